@@ -37,9 +37,11 @@ struct JumpPhase {
 struct MainActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)         // 0x800E7E90  `parent`, as the part that it holds on to
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
-    FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
-    FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
+    // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
+    FIELD(Ptr<Part>, parent_record, 0x10)
+    FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
+    FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)
@@ -63,12 +65,14 @@ struct MainActor : Actor {
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     FIELD(u8, jump_phase, 0x145)    // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, byte_146, 0x146)      // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
-    FIELD(u8, side, 0x147)          // 0x800E7FC7  1: it looks against `facing`
-    FIELD(u8, airborne, 0x148)      // 0x800E7FC8
-    FIELD(u8, steering, 0x149)      // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, flags_14A, 0x14A)     // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u32, word_148, 0x148)     // the three above at once
+    // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
+    FIELD(u8, motion_hold, 0x145)
+    FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    FIELD(u8, side, 0x147)       // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)   // 0x800E7FC8
+    FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u32, word_148, 0x148)  // the three above at once
     NESTED(ShortVector, probe_point,
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)
@@ -79,18 +83,22 @@ struct MainActor : Actor {
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
+    FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
-    FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE  stage I's camera follow divides its turn by it
-    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
+    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC
+    FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(u8, byte_160, 0x160)               // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    FIELD(u8, forces_mode_b, 0x169)  // stage A's placement: nonzero forces mode B
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it

@@ -855,12 +855,13 @@ inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
-/// Stage A's falling object falls once it is above 14, then writes 20 and raises it to 40; the idle and shift actor
-/// waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, and the spawn lists test it too.
-/// Stage B's contact-reaction actor and stage F's two-outcome object move it from 2 to 3; their spawn lists test it.
-inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
-/// 1, 2, 4, 8: the data block flags that are set. Stage A's falling object clears it on one choice, and its choice box
-/// plays an animation for each set bit.
+/// Stage A: one object's fall waits for it to exceed 14, then the object writes 20 and raises it to 40; the idle and
+/// shift actor waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, the multi-kind actor's
+/// parent-record case ends at 1, and the spawn lists test it too. Stage B's contact-reaction actor and stage F's
+/// two-outcome object move it from 2 to 3; their spawn lists test it.
+inline constexpr Cell<u8> progress_800BFA4E{0x800BFA4E};
+/// 1, 2, 4, 8: the data block flags that are set. The stage A object whose fall waits on progress_800BFA4E clears it on
+/// one choice, and its choice box plays an animation for each set bit.
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};
 inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 /// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.

@@ -18,7 +18,7 @@ enum Award { starting, choosing, playing, playing_last };
 
 constexpr int model_bank = 12, model = 41;
 constexpr int drop_height = 512, fall_gravity = 512, top_fall_speed = 0x2000, shake_time = 15;
-constexpr int cue_to_fall = 15, has_landed = 20, has_been_met = 40;  // falling_object_stage
+constexpr int cue_to_fall = 15, has_landed = 20, has_been_met = 40;  // progress_800BFA4E
 constexpr int landing_sound = 50, confirm_sound = 17;
 constexpr int offer_state_count = 6, spoken_to = 3, greeting = 88, greeting_top = 80;
 constexpr int card_screen = 10;  // the stage state in which the flow controller runs it
@@ -219,7 +219,7 @@ Answer arrive() {
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
         WHEN(awaiting_cue) {
             // The test readies the next state in v0, which both ways keep.
-            IF (AT(0x80120CE4, 6, (v0 = falling, falling_object_stage >= cue_to_fall))) {
+            IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= cue_to_fall))) {
                 BLOCK(0x80120CFC, 5);
                 self->state() = falling;
                 self->vertical_speed() = 0;
@@ -234,7 +234,7 @@ Answer arrive() {
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
-                falling_object_stage = has_landed;
+                progress_800BFA4E = has_landed;
                 camera->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);
@@ -318,9 +318,9 @@ Answer offer() {
             if (self->event() != spoken_to) goto draw;
             BLOCK(0x80120E5C, 11);
             ++self->state();
-            if (falling_object_stage >= has_been_met) goto draw;
+            if (progress_800BFA4E >= has_been_met) goto draw;
             BLOCK(0x80120E88, 2);
-            falling_object_stage = has_been_met;
+            progress_800BFA4E = has_been_met;
             goto draw;
         }
         ALSO(0x80120E4C);

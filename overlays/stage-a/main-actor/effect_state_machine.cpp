@@ -1,8 +1,8 @@
 // The effect state machine driven by a second record, its test-and-emit step and the fixed emission: effects at a
 // point built from a record's x and z and a level of the scratchpad.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 /// The record whose state the machine keeps.
@@ -28,7 +28,7 @@ struct EffectPair {
 constexpr EffectPair own_effects{effect_2313, effect_2314};
 
 constexpr Ref<Emitter> self{s0};
-constexpr Ref<Player> player{s1};
+constexpr Ref<MovedRecord> second_record{s1};
 constexpr Int speed{v1};
 constexpr LocalRecord<Position> spot{16};
 
@@ -69,7 +69,7 @@ Answer kind_1_path(EffectPair effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
         set_spot(self, ground_level);
-        if (player->jump_phase() != JumpPhase::none) {
+        if (second_record->motion_hold() != MotionHold::none) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, emit_pair(2, effects));
             return done(code_2);
@@ -92,11 +92,11 @@ Answer kind_2_path(EffectPair effects) {
             return done(idle);
         }
         BLOCK(0x80113274, 9);
-        if (player->y() + player->vertical_offset() - ground_height < least_height) return done(code_4);
+        if (second_record->y() + second_record->vertical_offset() - ground_height < least_height) return done(code_4);
         BLOCK(0x80113298, 9);
         set_spot(self, ground_height);
         CALL(spawn_at_effect_point(effects.first, spot), 0x801132BC, 4);
-        speed = player->speed();
+        speed = second_record->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
         if (s16(abs(speed)) > fastest_with_one_effect) {
@@ -115,8 +115,8 @@ Answer test_and_emit(EffectPair effects = own_effects) {
 
     ROUTINE(0x80113190, 13) {
         frame.open();
-        self = a0, player = a1;
-        if ((kind = player->surface_flags() & Surface::kind_mask) == Surface::kind_1) {
+        self = a0, second_record = a1;
+        if ((kind = second_record->surface_flags() & Surface::kind_mask) == Surface::kind_1) {
             RUN(0x801131D8, 0x80113258, kind_1_path(effects));
             v0 = verdict();
         } else IF (AT(0x801131C4, 3, kind == Surface::kind_2)) {
@@ -153,13 +153,13 @@ Answer wait_for_code() {
     constexpr Int code{v0};
 
     SECTION(0x80113384) {
-        if (player->flag_181()) {
+        if (second_record->flag_181()) {
             BLOCK(0x80113384, 2);
             self->state() = repetition_start;
             return done();
         }
         BLOCK(0x8011338C, 3);
-        CALL(test_and_emit_routine(self, player), 0x80113398, 3);
+        CALL(test_and_emit_routine(self, second_record), 0x80113398, 3);
         if (code == idle) return done();
         BLOCK(0x801133A4, 2);
         self->state() = code;
@@ -169,7 +169,7 @@ Answer wait_for_code() {
             return done();
         }
         BLOCK(0x801133B8, 4);
-        speed = player->speed();
+        speed = second_record->speed();
         RUN(0x801133C8, 0x801133E8, countdown_by_speed(0, 9));
         if (speed > slow_speed) {
             BLOCK(0x8011340C, 2);
@@ -190,12 +190,12 @@ Answer count_down_with_early_end() {
         BLOCK(0x8011343C, 4);
         if (!self->slow_flag()) return done(false);
         BLOCK(0x8011344C, 4);
-        speed = player->speed();
+        speed = second_record->speed();
         PASS(0x8011345C, 1, speed < 0);
         JOIN(0x80113460, 3);
         if (abs(speed) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
-        if (player->jump_phase() != JumpPhase::none) {
+        if (second_record->motion_hold() != MotionHold::none) {
             BLOCK(0x8011347C, 2);
             self->state() = idle;
         }
@@ -210,7 +210,7 @@ Answer effect_state_machine() {
 
     ROUTINE(0x8011332C, 10) {
         frame.open();
-        self = a0, player = a1;
+        self = a0, second_record = a1;
         if ((state = self->state()) >= effect_states) goto finish;
         BLOCK(0x80113354, 8);
         JUMP_OUT(state_cases[state])
@@ -226,17 +226,17 @@ Answer effect_state_machine() {
             self->state() = idle;
         }
         CASE(0x801134A8, 6) {  // start of repetition
-            speed = player->speed() + player->slide_speed();
+            speed = second_record->speed() + second_record->slide_speed();
             RUN(0x801134C0, 0x801134E0, countdown_by_speed(0, 14));
             ++self->state();
-            if (!player->flag_181()) goto back_to_idle;
+            if (!second_record->flag_181()) goto back_to_idle;
 
             BLOCK(0x80113518, 7);  // repetition step
             if (--self->countdown() != 0) goto finish;
             BLOCK(0x80113534, 6);
-            speed = player->speed() + player->slide_speed();
+            speed = second_record->speed() + second_record->slide_speed();
             RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
-            set_spot(player, ground_level);
+            set_spot(second_record, ground_level);
             CALL(spawn_at_effect_point(effect_2313, spot), 0x801135B4);
         }
         END_JUMP
@@ -247,10 +247,10 @@ Answer effect_state_machine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80113190, stage_a_player::test_and_emit());
+BODY(stage_a, func_80113190, stage_a_main_actor::test_and_emit());
 // Stage L's copy meets the levels of its own ground kinds 1 and 2 in the same way.
-BODY(stage_l, func_8010B09C, stage_a_player::test_and_emit({.first = 3846, .second = 3852}));
-BODY(stage_a, func_8011332C, stage_a_player::effect_state_machine());
-BODY(stage_a, func_8011370C, stage_a_player::fixed_emission());
+BODY(stage_l, func_8010B09C, stage_a_main_actor::test_and_emit({.first = 3846, .second = 3852}));
+BODY(stage_a, func_8011332C, stage_a_main_actor::effect_state_machine());
+BODY(stage_a, func_8011370C, stage_a_main_actor::fixed_emission());

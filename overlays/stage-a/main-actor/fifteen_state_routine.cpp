@@ -5,18 +5,18 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
 /// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
 enum Selector { larger_start = 4, to_sub_state_9 = 8 };
 
-constexpr int pose_blend = 6, horizontal_speed = 5120, larger_start_speed = -14336, smaller_start_speed = -10240;
+constexpr int change_mode = 6, horizontal_speed = 5120, larger_start_speed = -14336, smaller_start_speed = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 
 // Two ways to move on to the next sub-state and end the frame.
 constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
@@ -43,12 +43,12 @@ Answer take_odd_case() {
         CALL(resident_8004960C(self, (interaction_code & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
         if (result == case_1) {
             BLOCK(0x80110C60, 8);
-            self->code_61() = path_change_16 + 1;
+            self->code_61() = code_61_16 + 1;
             progress_800BF840 = case_1_progress;
             selector = self->surface_extra() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
-            self->code_61() = path_change_32 + 1;
+            self->code_61() = code_61_32 + 1;
             progress_800BF840 = case_3_progress;
             selector = self->surface_extra() >> 8 & 0xF;
         }
@@ -83,7 +83,7 @@ Answer contact_check() {
             RUN(0x80110BF8, 0x80110CD4, take_odd_case());
         } else {
             BLOCK(0x80110B9C, 9);
-            self->code_61() = no_path_change;
+            self->code_61() = code_61_clear;
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
@@ -116,7 +116,7 @@ Answer set_up_speed() {
         self->rotation_z() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
-        CALL(resident_object_change_state(self, pose_99, 0), 0x80110DB4, 6);
+        CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
         self->contact() = 0;
         ++self->sub_state();
         return done();
@@ -129,12 +129,12 @@ Answer attach() {
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
         self->anchor() = contact_linked_record_ptr;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->contact_mode() = 0;
-        self->flags_14A() = self->side() | idle_input;
+        self->flags_14A() = self->side() | flag_bit_1;
         CALL(play_sound(attach_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
-        CALL(resident_object_change_state(self, pose_64, 2), 0x80110E9C, 3);
+        CALL(resident_object_change_state(self, object_state_64, 2), 0x80110E9C, 3);
         self->timer() = attach_countdown;
         return done();
     }
@@ -147,7 +147,7 @@ Answer resident_motion_phase() {
         CALL(run_motion_step(self), 0x80110DCC, 3);
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
-        RUN(0x80110DEC, 0x80110E28, fly_on(self, pose_100, 3, 5));
+        RUN(0x80110DEC, 0x80110E28, motion_calls_and_change_at_2(self, object_state_100, 3, 5));
         if (self->vertical_speed() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
@@ -162,7 +162,7 @@ Answer resident_motion_phase() {
         if (self->contact()) {
             BLOCK(0x80110EB8, 4);
             self->contact_mode() = 0;
-            CALL(resident_object_change_state(self, pose_101, 2), 0x80110EC8, 5);
+            CALL(resident_object_change_state(self, object_state_101, 2), 0x80110EC8, 5);
             self->speed() = 0;
             self->state() = state_10;
             return continue_at(step_on);
@@ -171,7 +171,7 @@ Answer resident_motion_phase() {
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110EF8, 12);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = launch;
         self->timer() = countdown_start;
@@ -203,7 +203,7 @@ Answer set_up_horizontal_speed() {
     SECTION(0x80110FB0) {
         RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
         ++self->sub_state();
-        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80110FD4, 5);
+        CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80110FD4, 5);
         RUN(0x80110FE8, 0x80111030, follow_surface(self));
         return done();
     }
@@ -226,7 +226,7 @@ Answer timed_phase() {
             BLOCK(0x80111134, 5);
             if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
-                self->code_61() = path_change_32 + 1;
+                self->code_61() = code_61_32 + 1;
                 set_state(self, state_43, under_way);
                 return done(frame_over);
             }
@@ -235,7 +235,7 @@ Answer timed_phase() {
         if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111178, 5);
         self->sub_state() = no_op;
-        CALL(resident_object_change_state(self, pose_220, 8), 0x8011118C, 2);
+        CALL(resident_object_change_state(self, object_state_220, 8), 0x8011118C, 2);
         return done(frame_over);
     }
 }
@@ -249,7 +249,7 @@ Answer count_down_after_attach() {
         BLOCK(0x801111B8, 2);
         CALL(resident_80054198(self), 0x801111C0, 5);
         self->surface_flags() = 0;
-        CALL(resident_object_change_state(self, pose_65, 0), 0x801111D4, 3);
+        CALL(resident_object_change_state(self, object_state_65, 0), 0x801111D4, 3);
         return continue_at(step_on_at_once);
     }
 }
@@ -301,7 +301,7 @@ Call closing_writes() {
     self->contact_code() = 0;
     self->step() = 0;
     self->speed() = 0;
-    self->jump_phase() = JumpPhase::none;
+    self->motion_hold() = MotionHold::none;
     ++self->sub_state();
     return resident_8005314C(self);
 }
@@ -315,7 +315,7 @@ Answer run_closing() {
             self->vertical_speed() = 0;
             self->state() = state_10;
             CALL(closing_writes(), 0x80111374, 4);
-            CALL(resident_object_change_state(self, pose_22, pose_blend), 0x80111384, 2);
+            CALL(resident_object_change_state(self, object_state_22, change_mode), 0x80111384, 2);
             return done(frame_over);
         }
         BLOCK(0x8011138C, 4);
@@ -323,7 +323,7 @@ Answer run_closing() {
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(closing_writes(), 0x801113C8, 4);
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801113D8, 5);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
         return done(verdict());
     }
@@ -362,7 +362,7 @@ Answer fifteen_state_routine() {
             self->rotation_z() = 0;
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
-            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110B0C, 7);
+            CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110B0C, 7);
             RUN(0x80110B28, 0x80110B70, turn_to_target());
         }
         ALSO(0x80110B0C);
@@ -396,6 +396,6 @@ Answer fifteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80110AA0, stage_a_player::fifteen_state_routine());
+BODY(stage_a, func_80110AA0, stage_a_main_actor::fifteen_state_routine());

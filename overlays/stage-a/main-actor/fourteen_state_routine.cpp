@@ -4,23 +4,23 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
-enum SubState { approaching = 1, handing_back = 6, pausing = 11, turning_again, sub_states = 14 };
+enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
 
-constexpr int pose_blend = 6, pause_frames = 2;
+constexpr int change_mode = 6, countdown_start = 2;
 constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's address in a2, found or not
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
-constexpr Ref<Player> self{s1};
-constexpr Int pose{a1}, blend{a2};
+constexpr Ref<MovedRecord> self{s1};
+constexpr Int object_state{a1}, mode{a2};
 
-// Two ways to end the first frame of a start: with a change to `pose`, or without.
-constexpr Address pose_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
+// Two ways to end the first frame of a start: with a change to `object_state`, or without.
+constexpr Address change_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
 
-Call read_direction_along_new_path() { return resident_80055C9C(self, s16(target_heading)); }
+Call call_55C9C_with_second_angle() { return resident_80055C9C(self, s16(target_heading)); }
 
 /// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
 Answer take_side_from_surface(int count) {
@@ -39,22 +39,22 @@ Answer take_side_from_surface(int count) {
     }
 }
 
-Answer start_approach() {
+Answer state_0_step() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
-        self->code_61() = path_change_32 + 1;
+        self->code_61() = code_61_32 + 1;
         self->flags() |= ActorFlag::immovable;
         if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
-            self->sub_state() = handing_back;
-            pose = pose_99, blend = 2;
-            return continue_at(pose_and_finish_start);
+            self->sub_state() = sub_state_6;
+            object_state = object_state_99, mode = 2;
+            return continue_at(change_and_finish_start);
         }
         BLOCK(0x8011154C, 4);
         RUN(0x8011155C, 0x80111560, set_off(self, 10));
-        self->timer() = pause_frames;
+        self->timer() = countdown_start;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80111588, 5);
+        CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80111588, 5);
         RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
@@ -71,7 +71,7 @@ Answer motion_and_probe() {
     }
 }
 
-Answer approach() {
+Answer state_1_step() {
     constexpr Int time_left{v0};
 
     SECTION(0x8011164C) {
@@ -94,11 +94,11 @@ Answer approach() {
     }
 }
 
-Answer start_turn() {
+Answer state_2_step() {
     SECTION(0x8011179C) {
         ++self->sub_state();
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x8011179C, 4);
-        CALL(read_direction_along_new_path(), 0x801117AC, 3);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x8011179C, 4);
+        CALL(call_55C9C_with_second_angle(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
         RUN(0x801117C4, 0x801117DC, aim_along(self, turn_heading, target_heading, 3));
@@ -110,7 +110,7 @@ Answer start_turn() {
 }
 
 /// RUN(first, first + 0x64, ...).
-Answer turn() {
+Answer turn_step() {
     SECTION(0) {
         CALL(run_motion_step(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
@@ -120,26 +120,27 @@ Answer turn() {
     }
 }
 
-Call probe_on_new_path(Ptr<Player> player) {
-    const Call probe = probe_ground_under(player);
-    player->facing() = target_heading;
+Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
+    const Call probe = probe_ground_under(record);
+    record->facing() = target_heading;
     return probe;
 }
 
-/// Where bit 0x10 of surface_flags is set on the new path, the record turns once more.
-Answer join_new_path() {
+/// Where bit 0x10 of surface_flags is set, the record goes on at sub-state 12 and turns once more.
+Answer state_4_step() {
     constexpr Int next{v0};
 
     SECTION(0x8011189C) {
         CALL(resident_8004766C(self), 0x8011189C, 3);
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
-        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
+        RUN(0x801118C8, 0x80111910,
+            follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(run_motion_step(self), 0x80111928, 5);
-        self->code_61() = path_change_32;
+        self->code_61() = code_61_32;
         if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x8011193C, 2);
-            next = turning_again;
+            next = sub_state_12;
         } else {
             BLOCK(0x80111944, 7);
             RUN(0x80111960, 0x80111974, take_side_from_turn(self, 3));
@@ -152,7 +153,7 @@ Answer join_new_path() {
     }
 }
 
-Answer hand_back() {
+Answer hand_over_step() {
     SECTION(0x801119CC) {
         CALL(run_motion_step(self), 0x801119CC, 13);
         hand_over_to_state_29(self);
@@ -163,39 +164,39 @@ Answer hand_back() {
 
 // ---- from sub-state 7 on ----
 
-Answer start_leaving() {
+Answer state_7_step() {
     SECTION(0x80111A38) {
         RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
         ++self->sub_state();
-        pose = pose_219, blend = pose_blend;
-        JOIN(0x80111AEC, 2);  // pose_and_finish_start
-        CALL(resident_object_change_state(self, pose, blend), 0x80111AF4, 2);
+        object_state = object_state_219, mode = change_mode;
+        JOIN(0x80111AEC, 2);  // change_and_finish_start
+        CALL(resident_object_change_state(self, object_state, mode), 0x80111AF4, 2);
         CALL(resident_800551C4(self), 0x80111AFC, 2);
         return done(frame_over);
     }
 }
 
-Answer leave_corner() {
+Answer state_8_step() {
     SECTION(0x80111B44) {
         RUN(0x80111B44, 0x80111BE4, motion_and_probe());
         if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111BF8, 2);
         CALL(resident_80054198(self), 0x80111C00, 3);
-        self->sub_state() = pausing;
+        self->sub_state() = sub_state_11;
         return done(frame_over);
     }
 }
 
-Answer pause() {
+Answer state_11_step() {
     SECTION(0x80111EBC) {
         CALL(run_motion_step(self), 0x80111EBC, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80111ED8, 7);
             ++self->sub_state();
-            CALL(read_direction_along_new_path(), 0x80111EF4, 3);
+            CALL(call_55C9C_with_second_angle(), 0x80111EF4, 3);
             CALL(resident_80055E28(self, 0), 0x80111F00, 4);
             self->side() = v0 & 1;
             CALL(resident_80054198(self), 0x80111F10, 4);
@@ -208,9 +209,9 @@ Answer pause() {
     }
 }
 
-Answer end_second_turn() {
+Answer state_13_step() {
     SECTION(0x80111FF8) {
-        self->code_61() = path_change_32;
+        self->code_61() = code_61_32;
         CALL(run_motion_step(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
@@ -219,10 +220,10 @@ Answer end_second_turn() {
     }
 }
 
-// ---- the leap ----
+// ---- states 9 and 10 ----
 
-Answer take_off() {
-    constexpr int leap_rise = -12288;
+Answer state_9_step() {
+    constexpr int first_vertical_speed = -12288;
 
     SECTION(0x80111C24) {
         self->surface_flags() = 0;
@@ -230,15 +231,16 @@ Answer take_off() {
         self->step() = 0;
         self->rotation_z() = 0;
         RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
-        self->vertical_speed() = leap_rise;
+        self->vertical_speed() = first_vertical_speed;
         self->contact() = 0;
         ++self->sub_state();
         return done();
     }
 }
 
-/// After a leap, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
-Answer cross_at_once() {
+/// After state 10's change of state, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first,
+/// first + 0x54, ...).
+Answer set_up_target_if_marked() {
     constexpr Int frames{s2};
 
     SECTION(0) {
@@ -247,56 +249,57 @@ Answer cross_at_once() {
         BLOCK(0x18, 15);
         note_case(case_2_word);
         CALL(resident_8004960C(self, 0), 0x54, 6);
-        self->code_61() = path_change_32;
+        self->code_61() = code_61_32;
         self->timer() = frames;
         self->facing() = target_heading;
         return done();
     }
 }
 
-/// After one that falls short. RUN(first, first + 0x14, ...); its call returns to the caller's block at first + 0x38.
-Answer resume_approach(Pose approach_pose, s32 approach_blend) {
+/// Where the surface word lacks a bit of 0xC000. RUN(first, first + 0x14, ...); its call returns to the caller's
+/// block at first + 0x38.
+Answer back_to_sub_state_1(ObjectState next_state, s32 next_mode) {
     SECTION(0) {
         BLOCK(0x00, 4);
         RUN(0x10, 0x14, set_off(self, 9));
-        self->sub_state() = approaching;
-        self->timer() = pause_frames;
-        return leave_to_callee(resident_object_change_state(self, approach_pose, approach_blend), 0x38);
+        self->sub_state() = sub_state_1;
+        self->timer() = countdown_start;
+        return leave_to_callee(resident_object_change_state(self, next_state, next_mode), 0x38);
     }
 }
 
 /// State 11 takes over; it numbers its sub-states alike.
-Answer land_on_foot() {
+Answer end_on_contact() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
         self->state() = state_11;
-        CALL(resident_object_change_state(self, pose_23, 2), 0x80111CCC, 9);
+        CALL(resident_object_change_state(self, object_state_23, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
-            RUN(0x80111CF8, 0x80111D4C, cross_at_once());
+            RUN(0x80111CF8, 0x80111D4C, set_up_target_if_marked());
         } else {
-            RUN(0x80111D64, 0x80111D78, resume_approach(pose_4, 4));
+            RUN(0x80111D64, 0x80111D78, back_to_sub_state_1(object_state_4, 4));
             BLOCK(0x80111D9C, 2);
         }
         return done();
     }
 }
 
-Answer land_with_flag_181() {
+Answer end_on_flag_181() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
-        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80111DBC, 6);
+        CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80111DBC, 6);
         self->speed() = 0;
         self->step() = launch;
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();
-            RUN(0x80111DEC, 0x80111E40, cross_at_once());
+            RUN(0x80111DEC, 0x80111E40, set_up_target_if_marked());
         } else {
-            RUN(0x80111E58, 0x80111E6C, resume_approach(pose_219, pose_blend));
+            RUN(0x80111E58, 0x80111E6C, back_to_sub_state_1(object_state_219, change_mode));
         }
         BLOCK(0x80111E90, 5);
         RUN(0x80111EA4, 0x80111EAC, end_with_probe(self, 2, base_in_a2));
@@ -304,19 +307,19 @@ Answer land_with_flag_181() {
     }
 }
 
-Answer leap() {
+Answer state_10_step() {
     SECTION(0x80111C54) {
         CALL(run_motion_step(self), 0x80111C54, 3);
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
-        RUN(0x80111C68, 0x80111CA4, fly_on(self, pose_103, 8, 4));
-        s2 = pause_frames;
+        RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
+        s2 = countdown_start;
         if (self->contact()) {
-            RUN(0x80111CB4, 0x80111D9C, land_on_foot());
+            RUN(0x80111CB4, 0x80111D9C, end_on_contact());
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);
         if (!self->flag_181()) return done(frame_over);
-        RUN(0x80111DB4, 0x80111EAC, land_with_flag_181());
+        RUN(0x80111DB4, 0x80111EAC, end_on_flag_181());
         return done(verdict());
     }
 }
@@ -331,27 +334,27 @@ Answer fourteen_state_routine() {
         if ((sub_state = self->sub_state()) >= sub_states) goto finish;
         BLOCK(0x801114E4, 7);
         JUMP(sub_state_cases[sub_state])
-        CASE(0x80111500, 5) RUN(0x80111514, 0x801115F4, start_approach());
-        CASE(0x8011160C, 16) RUN(0x8011164C, 0x8011173C, approach());
-        CASE(0x80111780, 7) RUN(0x8011179C, 0x80111818, start_turn());
-        CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn());
-        CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, join_new_path());
+        CASE(0x80111500, 5) RUN(0x80111514, 0x801115F4, state_0_step());
+        CASE(0x8011160C, 16) RUN(0x8011164C, 0x8011173C, state_1_step());
+        CASE(0x80111780, 7) RUN(0x8011179C, 0x80111818, state_2_step());
+        CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn_step());
+        CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, state_4_step());
         CASE(0x801119B4, 4) {
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801119C4, 2);
-            RUN(0x801119CC, 0x80111A1C, hand_back());
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x801119C4, 2);
+            RUN(0x801119CC, 0x80111A1C, hand_over_step());
         }
         ALSO(0x801119C4);
-        CASE(0x80111A24, 5) RUN(0x80111A38, 0x80111AFC, start_leaving());
-        CASE(0x80111B04, 16) RUN(0x80111B44, 0x80111C00, leave_corner());
+        CASE(0x80111A24, 5) RUN(0x80111A38, 0x80111AFC, state_7_step());
+        CASE(0x80111B04, 16) RUN(0x80111B44, 0x80111C00, state_8_step());
         CASE(0x80111C0C, 6) {
-            RUN(0x80111C24, 0x80111C30, take_off());
+            RUN(0x80111C24, 0x80111C30, state_9_step());
             ENTRY(0x80111C4C, 2);
-            RUN(0x80111C54, 0x80111EAC, leap());
+            RUN(0x80111C54, 0x80111EAC, state_10_step());
         }
         ALSO(0x80111C4C);
-        CASE(0x80111EB4, 2) RUN(0x80111EBC, 0x80111F6C, pause());
-        CASE(0x80111F74, 2) RUN(0x80111F7C, 0x80111FE0, turn());
-        CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, end_second_turn());
+        CASE(0x80111EB4, 2) RUN(0x80111EBC, 0x80111F6C, state_11_step());
+        CASE(0x80111F74, 2) RUN(0x80111F7C, 0x80111FE0, turn_step());
+        CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, state_13_step());
         END_JUMP_WITH_WORD
 
         if (verdict() == surface_found) {
@@ -365,6 +368,6 @@ Answer fourteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_801114B8, stage_a_player::fourteen_state_routine());
+BODY(stage_a, func_801114B8, stage_a_main_actor::fourteen_state_routine());

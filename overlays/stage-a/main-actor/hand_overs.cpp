@@ -3,21 +3,21 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
-enum SubState { starting, under_way, handing_back };
+enum SubState { starting, under_way, handing_over };
 
-constexpr int pose_blend = 6;
+constexpr int change_mode = 6;
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 constexpr Int sub_state{v1};
 
-Answer start_turning_back() {
+Answer start_turn() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
-        CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80112474, 8);
+        CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -29,8 +29,8 @@ Answer start_turning_back() {
     }
 }
 
-Answer turn_back_to_path() {
-    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it is handed back
+Answer turn_and_hand_over() {
+    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it hands over
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -39,15 +39,15 @@ Answer turn_back_to_path() {
         RUN(0x8011243C, 0x8011245C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(starting, under_way) {
-            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turning_back());
+            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turn());
             JOIN(0x801124D8, 7);
             RUN(0x801124F4, 0x80112508, turn_toward(self, turn_target_angle, 5));
         }
-        WHEN(handing_back) {
+        WHEN(handing_over) {
             BLOCK(0x8011251C, 11);
             main_actor_ready = false;
-            self->flags() = untouchable;
-            self->timer_172() = usual_recovery;
+            self->flags() = active_and_dealt_with;
+            self->timer_172() = hand_over_timer;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
@@ -55,7 +55,7 @@ Answer turn_back_to_path() {
         }
         JOIN(0x80112550, 2);
         CALL(run_motion_step(self), 0x80112558, 3);
-        CALL(vertical_motion(self, slow_trail), 0x80112564, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
@@ -65,25 +65,25 @@ Answer turn_back_to_path() {
 // ---- the timed hand-over ----
 
 Answer start_timed_phase() {
-    constexpr int usual_frames = 28, frames_in_scene = 14;
+    constexpr int usual_frames = 28, gated_frames = 14;
     constexpr Int frames{v0};
 
     SECTION(0x80112634) {
         BLOCK(0x80112634, 3);
         main_actor_ready = false;
         CALL(resident_80053D90(self), 0x80112640, 5);
-        frames = object_gate_byte == 1 ? frames_in_scene : usual_frames;
-        PASS(0x80112654, 1, frames == frames_in_scene);
+        frames = object_gate_byte == 1 ? gated_frames : usual_frames;
+        PASS(0x80112654, 1, frames == gated_frames);
         JOIN(0x80112658, 12);
         self->timer() = frames;
         self->byte_146() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->side() = side_flag_byte >> 4;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
-        CALL(resident_object_change_state(self, pose_219, 0), 0x801126A0, 4);
+        CALL(resident_object_change_state(self, object_state_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
         self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
@@ -104,7 +104,7 @@ Answer run_timed_phase() {
         CALL(run_motion_step(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
-        CALL(vertical_motion(self, slow_trail), 0x8011278C, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_state_43(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);
@@ -131,16 +131,16 @@ Answer timed_hand_over() {
         SELECT(sub_state)
         WHEN(starting) RUN(0x80112634, 0x80112750, start_timed_phase());
         WHEN(under_way) RUN(0x8011275C, 0x8011289C, run_timed_phase());
-        WHEN(handing_back) {
+        WHEN(handing_over) {
             BLOCK(0x801128AC, 4);
             RUN(0x801128BC, 0x80112904, follow_surface(self));
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
-            self->flags() = untouchable;
-            self->timer_172() = usual_recovery;
+            self->flags() = active_and_dealt_with;
+            self->timer_172() = hand_over_timer;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
-            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);
+            CALL(resident_object_change_state(self, object_state_221, change_mode), 0x8011294C, 4);
             main_actor_ready = true;
             CALL(resident_800551C4(self), 0x8011295C);
         }
@@ -150,7 +150,7 @@ Answer timed_hand_over() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112418, stage_a_player::turn_back_to_path());
-BODY(stage_a, func_801125E4, stage_a_player::timed_hand_over());
+BODY(stage_a, func_80112418, stage_a_main_actor::turn_and_hand_over());
+BODY(stage_a, func_801125E4, stage_a_main_actor::timed_hand_over());

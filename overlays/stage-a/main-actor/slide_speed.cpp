@@ -3,7 +3,7 @@
 // Modules cut this routine at several of its blocks, so what one block hands to the next must stay in these registers.
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
@@ -12,7 +12,7 @@ constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, pu
 constexpr int own_area_bit = 0x100;  // in area_bits
 constexpr Address bare_return = 0x801100EC;
 
-constexpr Ref<Player> self{a0};
+constexpr Ref<MovedRecord> self{a0};
 constexpr Int mode{a1}, speed{a1}, limit_on_slope{a2}, limit_on_level{a3};
 constexpr Int new_speed{v0};
 
@@ -130,6 +130,6 @@ Answer regulate_slide_speed() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_8010FF9C, stage_a_player::regulate_slide_speed());
+BODY(stage_a, func_8010FF9C, stage_a_main_actor::regulate_slide_speed());

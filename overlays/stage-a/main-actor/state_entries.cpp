@@ -1,7 +1,7 @@
 // The trampolines through which the resident program runs the three large routines of states 29, 42 and 43.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr Routine sub_state_routine{0x801100F4}, fifteen_state_routine{0x80110AA0}, fourteen_state_routine{0x801114B8};
@@ -15,9 +15,9 @@ Answer forward_to(Routine state) {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-using namespace stage_a_player;
+using namespace stage_a_main_actor;
 
 BODY(stage_a, func_801135C8, forward_to(sub_state_routine));
 BODY(stage_a, func_801135E8, forward_to(fifteen_state_routine));

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 
 /// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
@@ -19,13 +19,13 @@ struct ContactFlags {
 
 /// The parameter word that a case stores in interaction_code.
 enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
-/// Values of `code_61`. One more marks a change that is under way.
-enum PathChange { no_path_change = 0, path_change_16 = 16, path_change_32 = 32 };
+/// Values of `code_61`; the routines also write one more than some of them (17, 33).
+enum Code61 { code_61_clear = 0, code_61_16 = 16, code_61_32 = 32 };
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
-/// vertical_motion's trail pace selector: the trail effect on every eighth tick, or on every fourth.
-enum TrailPace { slow_trail, fast_trail };
+/// vertical_motion's pace selector for the effect behind the record: on every eighth tick, or on every fourth.
+enum EffectPace { every_eighth_tick, every_fourth_tick };
 
 inline constexpr int horizontal_speed = 4096;
 inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
@@ -36,7 +36,7 @@ inline Call play_sound_51() { return play_sound(51, 0, 0); }
 /// One of the resident contact routines, which leaves its contact result flags in ground_extra.
 inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
-inline bool is_on_marked_surface(Ptr<Player> self) {
+inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
     return (self->surface_extra() & ContactFlags::marked) == ContactFlags::marked;
 }
 
@@ -47,13 +47,13 @@ inline void note_case(ParameterWord word) {
     target_heading = ref_heading & angle_mask;
 }
 
-/// Ends a change of path.
-inline void hand_over_to_state_29(Ptr<Player> self) {
-    self->timer_172() = usual_recovery;
+/// The hand-over to state 29, with sub-state 1.
+inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
+    self->timer_172() = hand_over_timer;
     self->state() = state_29;
-    self->code_61() = no_path_change;
+    self->code_61() = code_61_clear;
     self->sub_state() = hand_over_sub_state;
-    self->flags() &= untouchable;
+    self->flags() &= active_and_dealt_with;
 }
 
 // ---- following the surface ----
@@ -61,7 +61,7 @@ inline void hand_over_to_state_29(Ptr<Player> self) {
 enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 
 /// The height is read before the surface words are cleared, the second of them in the call's delay slot.
-inline Call probe_ground_under(Ptr<Player> self) {
+inline Call probe_ground_under(Ptr<MovedRecord> self) {
     const s32 y = self->y();
     self->surface_extra() = 0;
     self->surface_flags() = 0;
@@ -69,7 +69,7 @@ inline Call probe_ground_under(Ptr<Player> self) {
 }
 
 /// The same with the surface words cleared before the height is read, as the routines of state 29 have it.
-inline Call probe_ground_under_after_clearing(Ptr<Player> self) {
+inline Call probe_ground_under_after_clearing(Ptr<MovedRecord> self) {
     self->surface_extra() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, self->y());
@@ -94,7 +94,7 @@ inline bool surface_is_in_reach(SurfaceReads reads) {
 }
 
 /// The caller copies the slope once the call returns.
-inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::level_first) {
+inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
     self->surface_flags() = ground_flags;
@@ -106,8 +106,8 @@ inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::le
 /// With `base_in_a2` the branch on the probe's answer leaves the scratchpad's address in a2 on both of its ways, as the
 /// fourteen-state routine has it in the branch's delay slot.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under, bool base_in_a2 = false,
-                             SurfaceReads reads = SurfaceReads::level_first) {
+inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under,
+                             bool base_in_a2 = false, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
@@ -122,7 +122,8 @@ inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = prob
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr<Player>) = probe_ground_under) {
+inline Answer follow_surface_long(Ref<MovedRecord> self, int count,
+                                  Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
@@ -136,7 +137,7 @@ inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr
 }
 
 /// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
-inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under) {
+inline Answer try_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     constexpr Int taken{v0};
 
     SECTION(0) {
@@ -152,7 +153,7 @@ inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_g
 enum FrameEnd { frame_over, surface_found };
 
 /// `base_in_a2` as for follow_surface. Blocks 2, `count`: RUN(first, first + 8, ...).
-inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
+inline Answer end_with_probe(Ref<MovedRecord> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(probe_ground_under(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
@@ -163,16 +164,16 @@ inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = 
 }
 
 /// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
-inline Answer move_vertically_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
+inline Answer move_vertically_and_probe(Ref<MovedRecord> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(vertical_motion(self, slow_trail), 0x00, 5);
+        CALL(vertical_motion(self, every_eighth_tick), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
 }
 
 /// Blocks 7, 8, 4: RUN(first, first + 0x3C, ...).
-inline Answer settle_on_surface(Ref<Player> self, SurfaceReads reads = SurfaceReads::level_first) {
+inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         JOIN(0x00, 7);
         if (!surface_is_in_reach(reads)) return done();
@@ -185,16 +186,17 @@ inline Answer settle_on_surface(Ref<Player> self, SurfaceReads reads = SurfaceRe
 
 // ---- turning ----
 
-/// Along `path`, or against it if the actor's side says so. Blocks 6, `count`: RUN(first, first + 0x18, ...).
-template <class Path>
-Answer aim_along(Ref<Player> self, Cell<u16> target, Path path, int count) {
+/// The angle, or the angle turned by half a turn if the side flag is set. Blocks 6, `count`: RUN(first, first + 0x18,
+/// ...).
+template <class Angle>
+Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count) {
     SECTION(0) {
         if (self->side()) {
             BLOCK(0x00, 6);
-            target = (path - half_turn) & angle_mask;
+            target = (angle - half_turn) & angle_mask;
         } else {
             BLOCK(0x18, count);
-            target = path;
+            target = angle;
         }
         return done();
     }
@@ -202,7 +204,7 @@ Answer aim_along(Ref<Player> self, Cell<u16> target, Path path, int count) {
 
 /// Moves on to the next sub-state once the heading is there. It takes s0.
 /// Blocks 5, `count`: RUN(first, first + 0x14, ...).
-inline Answer turn_toward(Ref<Player> self, Cell<u16> target, int count) {
+inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
     constexpr int turn_rate = 256;
     constexpr Int goal{s0};
 
@@ -219,7 +221,7 @@ inline Answer turn_toward(Ref<Player> self, Cell<u16> target, int count) {
 
 /// The actor looks against the new path unless it has turned to that path's own heading.
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
-inline Answer take_side_from_turn(Ref<Player> self, int count) {
+inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
     SECTION(0) {
         if (turn_heading == target_heading) {
             BLOCK(0x00, 2);
@@ -237,7 +239,7 @@ inline Answer take_side_from_turn(Ref<Player> self, int count) {
 // ---- moving by itself ----
 
 /// Sets the speed toward the actor's side. Blocks 1, `count`: RUN(first, first + 4, ...).
-inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
+inline Answer set_off(Ref<MovedRecord> self, int count, u8 side_bits = 0xFF) {
     constexpr Int speed{v0};
 
     SECTION(0) {
@@ -250,11 +252,11 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
 }
 
 /// The resident motion calls around the vertical motion. Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
-inline Answer run_motion_calls(Ref<Player> self) {
+inline Answer run_motion_calls(Ref<MovedRecord> self) {
     SECTION(0) {
         CALL(run_motion_step(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(vertical_motion(self, slow_trail), 0x18, 2);
+        CALL(vertical_motion(self, every_eighth_tick), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }
@@ -281,7 +283,7 @@ inline Answer seven_count_call(int count) {
 }
 
 /// Passes if bit 0x10 of surface_flags is set, and hands the record to state 43. RUN(first, first + 0x14, ...).
-inline Answer enter_state_43(Ref<Player> self) {
+inline Answer enter_state_43(Ref<MovedRecord> self) {
     constexpr Int entered{v0};
 
     SECTION(0) {
@@ -301,7 +303,7 @@ inline Answer enter_state_43(Ref<Player> self) {
 // ---- the resident motion phase ----
 
 /// Blocks 2, 1, `count`: RUN(first, first + 0x0C, ...).
-inline Answer set_sided_speed(Ref<Player> self, s32 speed, int count) {
+inline Answer set_sided_speed(Ref<MovedRecord> self, s32 speed, int count) {
     SECTION(0) {
         if (!self->side()) {
             BLOCK(0x00, 2);
@@ -317,24 +319,24 @@ inline Answer set_sided_speed(Ref<Player> self, s32 speed, int count) {
 }
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
-inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) {
-    constexpr int motion_argument = 17, hand_over_mode = 1, rebound_mode = 2;
+inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, ObjectState state_at_2, s32 mode, int count) {
+    constexpr int motion_argument = 17, contact_mode_1 = 1, contact_mode_2 = 2;
 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
         CALL(resident_800574E0(self, motion_argument), 0x0C, 4);
-        if (self->contact_mode() == hand_over_mode) {
+        if (self->contact_mode() == contact_mode_1) {
             BLOCK(0x1C, 1);
-            self->contact_mode() = rebound_mode;
+            self->contact_mode() = contact_mode_2;
         }
         JOIN(0x20, 4);
-        if (self->jump_phase() == JumpPhase::falling) {
+        if (self->motion_hold() == MotionHold::state_change) {
             BLOCK(0x30, 3);
-            CALL(resident_object_change_state(self, falling_pose, blend), 0x3C);
+            CALL(resident_object_change_state(self, state_at_2, mode), 0x3C);
         }
         BLOCK(0x3C, count);
         return done();
     }
 }
 
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor

@@ -3,23 +3,23 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_state_3 };
 enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
-constexpr int press_countdown = 8, pose_blend = 6;
-constexpr int wall_contact = 4;  // in turn_code
+constexpr int press_countdown = 8, change_mode = 6;
+constexpr int bit_2 = 4;  // of the flag byte +0x5F, turn_code
 
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
-bool is_unsteered() { return self->flags_14A() & idle_input; }
+bool flag_14A_bit_1_set() { return self->flags_14A() & flag_bit_1; }
 bool press_seen() { return pad_buttons & button_mask_170; }
-Call steer(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
+Call call_56878(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
 
 void move_by_slide_speed() {
     const s32 slide = self->slide_speed();
@@ -30,7 +30,7 @@ void move_by_slide_speed() {
 
 /// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
 template <class Pace>
-Answer move_and_lift(s32 mode, Pace pace) {
+Answer move_and_run_vertical_motion(s32 mode, Pace pace) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(regulate_slide_speed(self), 0x08, 24);
@@ -40,7 +40,7 @@ Answer move_and_lift(s32 mode, Pace pace) {
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {
             BLOCK(0x8C, 5);
-            self->turn_code() &= ~wall_contact;
+            self->turn_code() &= ~bit_2;
         }
         JOIN(0xA0, 2);
         CALL(vertical_motion(self, pace), 0xA8, 2);
@@ -77,11 +77,11 @@ Answer speed_step() {
 }
 
 /// The actor step, and the change of state that a take-over leads to. RUN(first, first + 0x214, ...).
-Answer actor_step(TrailPace pace) {
+Answer actor_step(EffectPace pace) {
     constexpr Int answered{v0};
 
     SECTION(0) {
-        RUN(0x00, 0xA8, move_and_lift(0, pace));
+        RUN(0x00, 0xA8, move_and_run_vertical_motion(0, pace));
         CALL(resident_80055D5C(self), 0xB0, 2);
         CALL(resident_80055284(self), 0xB8, 5);
         RUN(0xCC, 0x130, try_surface(self, probe_ground_under_after_clearing));
@@ -113,14 +113,14 @@ Answer set_up() {
         self->fall_speed() = 0;
         self->busy() = true;
         self->rotation_z() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->byte_146() = 0;
         self->step() = launch;
         self->sub_state() = sub_state_1;
-        CALL(vertical_motion(self, slow_trail), 0x80110190, 4);
-        CALL(resident_object_change_state(self, pose_220, 4), 0x801101A0, 1);
+        CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
+        CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
     }
@@ -131,19 +131,19 @@ Answer run_sub_state_1() {
         JOIN(0x801101A4, 4);
         self->rotation_z() = 0;
         CALL(resident_80055E28(self, 1), 0x801101B4, 5);
-        if (!is_unsteered()) {
+        if (!flag_14A_bit_1_set()) {
             BLOCK(0x801101C8, 5);
             ++self->sub_state();
         } else {
             BLOCK(0x801101DC, 5);
-            if (self->steering() & idle_input) {
+            if (self->steering() & flag_bit_1) {
                 BLOCK(0x801101F0, 4);
-                CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110200);
+                CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110200);
             }
         }
         BLOCK(0x80110200, 4);
-        CALL(steer(0), 0x80110210, 3);
-        RUN(0x8011021C, 0x80110430, actor_step(slow_trail));
+        CALL(call_56878(0), 0x80110210, 3);
+        RUN(0x8011021C, 0x80110430, actor_step(every_eighth_tick));
         return done();
     }
 }
@@ -153,14 +153,14 @@ Answer run_sub_state_2() {
     SECTION(0x80110438) {
         BLOCK(0x80110438, 3);
         CALL(resident_80055E28(self, 1), 0x80110444, 5);
-        if (is_unsteered()) {
+        if (flag_14A_bit_1_set()) {
             BLOCK(0x80110458, 3);
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110464, 7);
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110464, 7);
             --self->sub_state();
             presses = 0;
         } else {
             BLOCK(0x80110480, 3);
-            CALL(resident_object_change_state(self, pose_219, pose_blend), 0x8011048C, 8);
+            CALL(resident_object_change_state(self, object_state_219, change_mode), 0x8011048C, 8);
             if (press_seen()) {
                 BLOCK(0x801104AC, 9);
                 self->timer() = press_countdown;
@@ -172,8 +172,8 @@ Answer run_sub_state_2() {
             }
         }
         JOIN(0x801104DC, 2);
-        CALL(steer(presses), 0x801104E4, 3);
-        RUN(0x801104F0, 0x80110704, actor_step(slow_trail));
+        CALL(call_56878(presses), 0x801104E4, 3);
+        RUN(0x801104F0, 0x80110704, actor_step(every_eighth_tick));
 
         JOIN(0x8011070C, 12);
         {
@@ -191,11 +191,11 @@ Answer run_sub_state_3() {
         BLOCK(0x80110744, 2);
         CALL(run_motion_step(self), 0x8011074C, 3);  // a second time in this sub-state
         CALL(resident_80055E28(self, 1), 0x80110758, 5);
-        if (is_unsteered()) {
+        if (flag_14A_bit_1_set()) {
             BLOCK(0x8011076C, 3);
-            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110778, 5);
+            CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110778, 5);
             self->sub_state() = sub_state_1;
-            CALL(steer(0), 0x8011078C, 2);
+            CALL(call_56878(0), 0x8011078C, 2);
         } else {
             BLOCK(0x80110794, 8);
             if (press_seen()) {
@@ -207,7 +207,7 @@ Answer run_sub_state_3() {
                 presses = 0;
             }
             JOIN(0x801107E0, 2);
-            CALL(steer(presses), 0x801107E8, 7);
+            CALL(call_56878(presses), 0x801107E8, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80110804, 4);
                 --self->sub_state();
@@ -215,7 +215,7 @@ Answer run_sub_state_3() {
             JOIN(0x80110814, 1);
         }
         JOIN(0x80110818, 2);
-        RUN(0x80110820, 0x80110A34, actor_step(fast_trail));
+        RUN(0x80110820, 0x80110A34, actor_step(every_fourth_tick));
 
         JOIN(0x80110A3C, 15);
         if (!pace_is_due<fast_pace>()) return done(false);
@@ -256,7 +256,7 @@ Answer sub_state_routine() {
     }
 }
 
-/// The actor step on its own, without sub-states. Takes the record and a TrailPace.
+/// The actor step on its own, without sub-states. Takes the record and an EffectPace.
 Answer actor_step_alone() {
     constexpr Int pace{s1};
 
@@ -264,7 +264,7 @@ Answer actor_step_alone() {
         medium_frame.open();
         self = a0, pace = a1;
         CALL(resident_80055284(self), 0x801120E0, 3);
-        RUN(0x801120EC, 0x80112194, move_and_lift(1, pace));
+        RUN(0x801120EC, 0x80112194, move_and_run_vertical_motion(1, pace));
         CALL(resident_80055D5C(self), 0x8011219C, 5);
         RUN(0x801121B0, 0x80112214, try_surface(self, probe_ground_under_after_clearing));
         if (!passed()) {
@@ -277,7 +277,7 @@ Answer actor_step_alone() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_801100F4, stage_a_player::sub_state_routine());
-BODY(stage_a, func_801120C4, stage_a_player::actor_step_alone());
+BODY(stage_a, func_801100F4, stage_a_main_actor::sub_state_routine());
+BODY(stage_a, func_801120C4, stage_a_main_actor::actor_step_alone());

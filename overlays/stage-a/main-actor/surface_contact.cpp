@@ -3,13 +3,13 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 // The bits of word_148 that cases 1 and 3 ask for.
 constexpr u32 case_1_input = 0x60000, case_3_input = 0xA0000;
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 
 bool input_has(u32 bits) { return (self->word_148() & bits) == bits; }
 
@@ -41,7 +41,7 @@ Answer surface_contact_switch_body() {
             CALL(run_contact_routine(self, 1), 0x8010F9E0, 6);
             if (ground_extra & ContactFlags::case_3_flag) {
                 BLOCK(0x8010F9F8, 18);
-                self->code_61() = path_change_32;
+                self->code_61() = code_61_32;
                 note_case(case_3_word);
                 RUN(0x8010FA40, 0x8010FA40, switch_to(state_42, case_3));
                 goto finish;
@@ -58,7 +58,7 @@ Answer surface_contact_switch_body() {
         }
         IF (AT(0x8010FABC, 5, input_has(case_1_input)), AND(0x8010FAD0, 3, flags & ContactFlags::case_1_flag)) {
             BLOCK(0x8010FADC, 18);
-            self->code_61() = path_change_16;
+            self->code_61() = code_61_16;
             note_case(case_1_word);
             RUN(0x8010FB24, 0x8010FB24, switch_to(state_42, case_1));
             goto finish;
@@ -73,6 +73,6 @@ Answer surface_contact_switch_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_8010F98C, stage_a_player::surface_contact_switch_body());
+BODY(stage_a, func_8010F98C, stage_a_main_actor::surface_contact_switch_body());

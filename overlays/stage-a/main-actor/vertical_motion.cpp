@@ -3,7 +3,7 @@
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr int launch_speed = 5120, launch_measure_base = 12800, most_extra_speed = 3072, short_launch_drop = 20 << 16;
@@ -11,7 +11,7 @@ constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fast
 
 constexpr Table<Address> step_cases{0x80109470};
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MovedRecord> self{s0};
 constexpr Int landing_offset{s1};  // from the ground level, for the landing and the ground test
 constexpr Int speed{v0};
 
@@ -103,7 +103,7 @@ Answer fall_and_land() {
         self->y() = ground_level;
         CALL(spawn_at_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
         self->y() += landing_offset;
-        IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & idle_input)) {
+        IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & flag_bit_1)) {
             BLOCK(0x8010FDC0, 2);
             self->step() = bounce;
         } else {
@@ -116,15 +116,15 @@ Answer fall_and_land() {
     }
 }
 
-/// Falls back to the ground level, and calls the trail effect behind the record at its pace.
-Answer rest_and_trail() {
-    constexpr int trail_distance = 200, trail_height = 30;
+/// Falls back to the ground level, and calls the effect behind the record at its pace.
+Answer rest_and_effect() {
+    constexpr int effect_distance = 200, effect_height = 30;
     constexpr LocalRecord<Position> spot{16};
     constexpr Int pace{a1}, tick_mask{a2};
 
     SECTION(0x8010FE24) {
-        tick_mask = pace == slow_trail ? 7 : 3;
-        PASS(0x8010FE24, 1, pace != slow_trail);
+        tick_mask = pace == every_eighth_tick ? 7 : 3;
+        PASS(0x8010FE24, 1, pace != every_eighth_tick);
         JOIN(0x8010FE28, 9);
         if (is_above_ground()) {
             BLOCK(0x8010FE4C, 12);
@@ -134,7 +134,7 @@ Answer rest_and_trail() {
                 self->fall_speed() = fastest_fall;
             }
         } else {
-            IF (AT(0x8010FE88, 4, self->byte_146()), OR(0x8010FE98, 5, self->flags_14A() & idle_input)) {
+            IF (AT(0x8010FE88, 4, self->byte_146()), OR(0x8010FE98, 5, self->flags_14A() & flag_bit_1)) {
                 BLOCK(0x8010FEAC, 1);
                 self->step() = bounce;
             }
@@ -144,15 +144,15 @@ Answer rest_and_trail() {
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);
-        spot->x() = self->x() + (s32(word(v0) * trail_distance) >> 12);
-        spot->y() = ground_level + trail_height;
+        spot->x() = self->x() + (s32(word(v0) * effect_distance) >> 12);
+        spot->y() = ground_level + effect_height;
         CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
-        spot->z() = self->z() - (s32(word(v0) * trail_distance) >> 12);
+        spot->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
         return leave_to_callee(spawn_at_effect_point(effect_8, spot), 0x8010FF48);
     }
 }
 
-/// Takes the record and a TrailPace, and always answers 1.
+/// Takes the record and an EffectPace, and always answers 1.
 Answer vertical_motion_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1};
@@ -160,7 +160,7 @@ Answer vertical_motion_body() {
     ROUTINE(0x8010FB44, 10) {
         frame.open();
         self = a0;
-        if (self->jump_phase() & JumpPhase::rising) goto finish;
+        if (self->motion_hold() & MotionHold::suspended) goto finish;
         RUN(0x8010FB6C, 0x8010FB98, choose_landing_offset());
         JOIN(0x8010FB9C, 5);
         if ((step = self->step()) >= vertical_states) goto final_test;
@@ -202,7 +202,7 @@ Answer vertical_motion_body() {
                 --self->step();
             }
         }
-        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_trail());
+        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_effect());
         END_JUMP_WITH_WORD
 
     final_test:
@@ -221,6 +221,6 @@ Answer vertical_motion_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_8010FB44, stage_a_player::vertical_motion_body());
+BODY(stage_a, func_8010FB44, stage_a_main_actor::vertical_motion_body());

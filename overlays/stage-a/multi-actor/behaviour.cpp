@@ -1,4 +1,5 @@
-// The props' behaviour routine, and what each variant does once it is set up. The longer scenes have workers.
+// The multi-kind actor's behaviour routine, and what each variant does once it is set up. The longer cases have
+// workers.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/multi-actor/run_steps.h"
 
@@ -6,52 +7,52 @@ namespace multi_actor {
 namespace {
 
 constexpr Table<u32> run_cases{0x80109FE4};
-constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_cache{0x80126E24}, run_tossed_prop{0x801273B4},
-    run_dart{0x801277E0}, run_spilling_box{0x80127C58};
+constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_eight_case_sequence{0x80126E24},
+    run_wait_and_hop{0x801273B4}, run_four_step_approach{0x801277E0}, run_timed_sequence{0x80127C58};
 
 constexpr Ref<MultiActor> self{s0};
 
-Answer run_gift() {
-    constexpr Ref<Actor> giver{v1};
+Answer run_on_parent_records() {
+    constexpr Ref<Actor> parent_record{v1};
     constexpr Int stage{v0};
 
     SECTION(0x801286E8) {
         s1 = 1;
-        stage = falling_object_stage;
-        giver = self->parent();
-        if (stage == gift_is_due) {
+        stage = progress_800BFA4E;
+        parent_record = self->parent();
+        if (stage == progress_4E_end) {
             BLOCK(0x801286E8, 3);
-            CALL(resident_8004D4C4(gift_item, 1), 0x801286F4, 2);
+            CALL(resident_8004D4C4(end_call_value, 1), 0x801286F4, 2);
             CALL(resident_8004B0D8(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }
         BLOCK(0x80128704, 5);
-        CALL(follow_givers_hands(self, giver), 0x80128718, 2);
+        CALL(pass_parents_records(self, parent_record), 0x80128718, 2);
         self->visible() = true;
         return done();
     }
 }
 
-Answer run_sinking_piece() {
+Answer run_climb() {
     SECTION(0x80128750) {
-        RUN(0x80128750, 0x80128780, sink_when_due(self));
+        RUN(0x80128750, 0x80128780, climb_when_due(self));
         SELECT(verdict())
-        WHEN(Sinking::under_way) {
-            return continue_at(short_showing_tail);
+        WHEN(Climb::under_way) {
+            return continue_at(short_notify_tail);
         }
-        WHEN(Sinking::unknown_state) {
+        WHEN(Climb::unknown_state) {
             self->visible() = true;
             return continue_at(updating_tail);
         }
-        WHEN(Sinking::ended) {
+        WHEN(Climb::ended) {
             BLOCK(0x801287A4, 6);
-            finish_sinking(self);
+            finish_climb(self);
         }
-        return continue_at(showing_tail);
+        return continue_at(notify_tail);
     }
 }
 
-Answer run_room_prop() {
+Answer run_while_entry_flag() {
     constexpr Int in_view{v0};
 
     SECTION(0x80128818) {
@@ -64,19 +65,19 @@ Answer run_room_prop() {
     }
 }
 
-Answer carry_until_due() {
+Answer follow_until_placed() {
     SECTION(0x80128860) {
         BLOCK(0x80128860, 6);
-        CALL(follow_main_actors_hands_offset_first(self), 0x80128878, 6);
-        if (is_due_to_be_set_down()) {
+        CALL(pass_main_actors_records_offset_first(self), 0x80128878, 6);
+        if (progress_30_bit_0_set()) {
             BLOCK(0x80128890, 8);
-            set_down(self);
+            place_and_advance(self);
         }
         return done();
     }
 }
 
-Answer run_held_item() {
+Answer run_between_records() {
     constexpr Int state{v1};
 
     SECTION(0x80128950) {
@@ -87,24 +88,24 @@ Answer run_held_item() {
         SELECT(state)
         WHEN(with_main_actor) {
             BLOCK(0x80128960, 7);
-            CALL(follow_main_actors_hands_offset_first(self), 0x8012897C, 2);
+            CALL(pass_main_actors_records_offset_first(self), 0x8012897C, 2);
         }
         WHEN(with_parent) {
             BLOCK(0x80128984, 34);
-            rest_in_hands(self, self->parent());
+            place_between_records(self, self->parent());
         }
         return done();
     }
 }
 
-Answer run_lidded_box() {
+Answer run_lowering() {
     SECTION(0x80128AE4) {
         if (watched_progress != progress_done) return done();
-        RUN(0x80128AE4, 0x80128B34, open_lid_when_due(self));
-        if (!passed()) return continue_at(short_showing_tail);
+        RUN(0x80128AE4, 0x80128B34, lower_when_due(self));
+        if (!passed()) return continue_at(short_notify_tail);
         BLOCK(0x80128B68, 6);
         finish_lowering(self);
-        return continue_at(showing_tail);
+        return continue_at(notify_tail);
     }
 }
 
@@ -125,7 +126,7 @@ Answer run_variant() {
             CALL(stage_objects::test_height_gap(self, view_target->y()), 0x801286C8, 2);
         }
         CASE(0x801286D0, 6) {
-            RUN(0x801286E8, 0x80128718, run_gift());
+            RUN(0x801286E8, 0x80128718, run_on_parent_records());
         }
         CASE(0x80128720, 2) {
             CALL(run_approach(self), 0x80128728, 2);
@@ -134,23 +135,23 @@ Answer run_variant() {
             CALL(run_lift(self), 0x80128738, 2);
         }
         CASE(0x80128740, 4) {
-            RUN(0x80128750, 0x801287A4, run_sinking_piece());
+            RUN(0x80128750, 0x801287A4, run_climb());
         }
         CASE(0x801287BC, 4) {
-            RUN(0x801287CC, 0x801287FC, await_journey(self));
+            RUN(0x801287CC, 0x801287FC, await_3A_mark(self));
             if (passed()) goto show_at_once;
         }
         CASE(0x80128804, 5) {
-            RUN(0x80128818, 0x80128828, run_room_prop());
+            RUN(0x80128818, 0x80128828, run_while_entry_flag());
         }
         CASE(0x80128830, 2) {
-            CALL(run_cache(self), 0x80128838, 2);
+            CALL(run_eight_case_sequence(self), 0x80128838, 2);
         }
         CASE(0x80128840, 3) {
             self->visible() = true;
         }
         CASE(0x8012884C, 5) {
-            if (self->state() == prop_carried) RUN(0x80128860, 0x80128890, carry_until_due());
+            if (self->state() == following_main_actor) RUN(0x80128860, 0x80128890, follow_until_placed());
             JOIN(0x801288B0, 2);
             CALL(resident_800517F8(self), 0x801288B8);
         }
@@ -158,38 +159,38 @@ Answer run_variant() {
             CALL(test_visibility(self), 0x801288C0, 2);
         }
         CASE(0x801288C8, 8) {
-            if (switch_is_thrown(self)) goto retire;
+            if (bit_is_set(self)) goto retire;
             BLOCK(0x801288E8, 4);
-            CALL(show_marker(self), 0x801288F8, 5);
-            self->x() += marker_offset;
+            CALL(notify_with_DAEC(self), 0x801288F8, 5);
+            self->x() += x_step;
         }
         CASE(0x8012890C, 2) {
-            CALL(run_tossed_prop(self), 0x80128914, 2);
+            CALL(run_wait_and_hop(self), 0x80128914, 2);
         }
         CASE(0x8012891C, 5) {
-            if (progress_800BFA3A == journey_made) goto begin_retiring;
+            if (progress_800BFA3A == progress_3A_mark) goto begin_retiring;
             BLOCK(0x80128930, 2);
             goto show_at_once;
         }
         CASE(0x80128938, 6) {
-            RUN(0x80128950, 0x80128984, run_held_item());
+            RUN(0x80128950, 0x80128984, run_between_records());
         }
         CASE(0x80128A0C, 2) {
-            CALL(run_dart(self), 0x80128A14, 2);
+            CALL(run_four_step_approach(self), 0x80128A14, 2);
         }
         CASE(0x80128A1C, 4) {
-            RUN(0x80128A2C, 0x80128AB4, ease_glow(self, false));
+            RUN(0x80128A2C, 0x80128AB4, step_ramp(self, false));
         }
         CASE(0x80128ACC, 6) {
-            RUN(0x80128AE4, 0x80128B68, run_lidded_box());
+            RUN(0x80128AE4, 0x80128B68, run_lowering());
         }
         CASE(0x80128B98, 2) {
-            CALL(run_spilling_box(self), 0x80128BA0, 2);
+            CALL(run_timed_sequence(self), 0x80128BA0, 2);
         }
         CASE(0x80128BA8, 5) {
             if (colour_effect_progress == progress_done) goto begin_retiring;
             BLOCK(0x80128BC8, 3);
-            CALL(submit_blocker(self), 0x80128BD4, 2);
+            CALL(notify_with_7EBC(self), 0x80128BD4, 2);
         }
         WHEN(moved(routine_end)) {
         }

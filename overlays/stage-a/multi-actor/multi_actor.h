@@ -1,4 +1,4 @@
-// The props of stage A's scenes: one actor kind whose variant picks a set-up case and a run case.
+// The multi-kind actor of stage A: one actor kind whose variant picks a set-up case and a run case.
 //
 // Most cases also stand as callbacks of their own, so their steps are here and in set_up_steps.h and run_steps.h.
 // A step that returns a number returns the last one that it stored, which is what such a callback answers.
@@ -11,41 +11,48 @@ namespace multi_actor {
 using namespace actor_presets;
 
 struct MultiActor : Actor {
-    FIELD(Ptr<Actor>, effect, 0x10)  // where it has no parent
-    FIELD(Routine, draw_routine, 0x18)
+    FIELD(Ptr<Actor>, linked_record, 0x10)  // a record that a resident routine returned, where it has no parent
+    FIELD(Routine, routine_18, 0x18)        // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)
-    FIELD(s16, fall_speed, 0x50)     // 8.8
-    FIELD(s16, path_heading, 0x60)   // of the cache
-    FIELD(s16, switch_number, 0x60)  // of a marker: its bit in opening_switch_bits
-    FIELD(s16, glow, 0x80)           // 0 to 256
-    FIELD(u8, level, 0x40)           // the low byte of the timer, which the ten-case sequence's grey level shows
+    FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
+    FIELD(s16, bit_number, 0x60)           // its bit in opening_switch_bits
+    FIELD(s16, ramp_level, 0x80)           // 0 to 256
+    FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
 inline constexpr u32 variant_count = 28;
-inline constexpr s32 model_bank = 12;
+inline constexpr s32 id_set = 12;
 inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
 inline constexpr int draw_mode_246 = 246;
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
 
-// States that a set-up case leaves for a run case. The first is that of a prop whose scene is over.
-inline constexpr int at_rest = 10;
-inline constexpr int travel_prop_hidden = 0, travel_prop_shown = 1;
-inline constexpr int prop_carried = 0, prop_set_down = 1;
+// States that a set-up case leaves for a run case.
+inline constexpr int state_10 = 10;
+inline constexpr int mark_waiting = 0, mark_reached = 1;
+inline constexpr int following_main_actor = 0, at_fixed_spot = 1;
 
-/// Values of progress_800BFA3B, through which three props and the scene's actors take turns.
+/// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
 struct LiftStage {
-    enum : u8 { lower = 12, lowered, sink, sunk, approach_start, second_mark_passed, edge_reached };
+    enum : u8 {
+        lift_start = 12,
+        lift_stopped,
+        second_lift_start,
+        second_lift_end,
+        approach_start,
+        second_mark_passed,
+        edge_reached
+    };
 };
 
 /// Values of progress_800BFA50.
 struct HandShake {
-    enum : u8 { pieces_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
+    enum : u8 { bursts_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 
 /// Bits of progress_800BFA3F.
 struct HopFlag {
-    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, arrived_bit = 4, record_bit = 0x80 };
+    enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
 };
 
 // The second part record, whose pitch the lowering steps take down.
@@ -62,12 +69,12 @@ inline s32 place(Ptr<Actor> actor, Spot spot) {
     return actor->z() = spot.z;
 }
 
-/// Where the carried prop is set down.
-inline constexpr Spot resting_spot{16585, -3768, 4333};
+/// The fixed point of variant id 87's record.
+inline constexpr Spot fixed_spot{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
 
-inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, model_bank, model); }
+inline Call take_id(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, id_set, model); }
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
@@ -77,30 +84,30 @@ inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
     return body->byte_3F() = mode;
 }
 
-inline Call show(Ptr<Actor> actor) {
+inline Call notify(Ptr<Actor> actor) {
     actor->visible() = true;
     return resident_800517F8(actor);
 }
 
-/// Reads the two hands' records, then stores the fifth argument.
-inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
-    return resident_8004BD64(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+/// Reads the two part records, then stores the fifth argument.
+inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
+    return resident_8004BD64(actor, 0, owner->part(first_part), owner->part(second_part), 0);
 }
-/// The same with the fifth argument stored before the hands' records are read.
-inline Call hold_between_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
+/// The same with the fifth argument stored before the part records are read.
+inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
     Local<u32>{16} = 0;
-    a2 = holder->part(first_hand);
-    a3 = holder->part(second_hand);
+    a2 = owner->part(first_part);
+    a3 = owner->part(second_part);
     return resident_8004BD64(actor, 0, a2, a3);
 }
 
-inline constexpr int right_hand = 7, left_hand = 4;  // parts
+inline constexpr int part_at_DC = 7, part_at_D0 = 4;  // the parts whose words +0xDC and +0xD0 are passed
 
-inline Call follow_main_actors_hands(Ptr<Actor> actor) {
-    return hold_between(actor, main_actor, right_hand, left_hand);
+inline Call pass_main_actors_records(Ptr<Actor> actor) {
+    return pass_records(actor, main_actor, part_at_DC, part_at_D0);
 }
-inline Call follow_main_actors_hands_offset_first(Ptr<Actor> actor) {
-    return hold_between_offset_first(actor, main_actor, right_hand, left_hand);
+inline Call pass_main_actors_records_offset_first(Ptr<Actor> actor) {
+    return pass_records_offset_first(actor, main_actor, part_at_DC, part_at_D0);
 }
 
 /// Lowers the second part's pitch by one step. True once it is at lowest_pitch.
@@ -109,19 +116,19 @@ inline bool lower_one_step(Ptr<Actor> record) {
     return record->part(lowered_part)->pitch() <= lowest_pitch;
 }
 
-/// Makes a new record the item that the cache held, halfway up the cache.
-inline void make_cache_item(Ptr<Actor> item, Ptr<Actor> cache) {
-    constexpr int cache_item = 39;
-    item->behaviour() = resident_8004C930;
-    item->x() = cache->x();
-    const s32 half_offset = cache->vertical_offset() / 2;
-    item->y() = cache->y() - half_offset;
-    const s32 z = cache->z();
-    item->variant() = cache_item;
-    item->z() = z;
+/// Presets a new record that runs a resident behaviour routine, at the source's place less half its +0x84.
+inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
+    constexpr int byte_3_value = 39;
+    made->behaviour() = resident_8004C930;
+    made->x() = source->x();
+    const s32 half_offset = source->vertical_offset() / 2;
+    made->y() = source->y() - half_offset;
+    const s32 z = source->z();
+    made->variant() = byte_3_value;
+    made->z() = z;
 }
 
-inline Call allocate_item(Ptr<Actor> source) { return resident_actor_alloc(source, 0, 5, 4); }
+inline Call allocate_resident_actor(Ptr<Actor> source) { return resident_actor_alloc(source, 0, 5, 4); }
 
 /// How several workers end. One block of 2, before their last block at first + 8.
 inline Answer update_if_visible(Ref<MultiActor> self) {
@@ -135,7 +142,7 @@ inline Answer update_if_visible(Ref<MultiActor> self) {
 }
 
 // The tails that the behaviour routine's cases share, for continue_at. A short one skips its tail's first instruction.
-inline constexpr Address showing_tail = 0x80128B80, short_showing_tail = 0x80128B84, updating_tail = 0x80128B88,
+inline constexpr Address notify_tail = 0x80128B80, short_notify_tail = 0x80128B84, updating_tail = 0x80128B88,
                          retiring_tail = 0x80128BBC, short_retiring_tail = 0x80128BC0;
 
 /// The behaviour routine's section for the first run.

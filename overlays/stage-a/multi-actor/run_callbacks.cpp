@@ -1,15 +1,15 @@
-// The behaviour routine's short run cases as routines of their own. Each takes the prop.
+// The behaviour routine's short run cases as routines of their own. Each takes the record.
 #include "overlays/stage-a/multi-actor/run_steps.h"
 
 namespace multi_actor {
 namespace {
 
-// Those that need the prop after a call keep it in `self`.
+// Those that need the record after a call keep it in `self`.
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<MultiActor> self{s0}, given{a0};
 constexpr Int result{v0};
 
-Answer show_if_level_with_view() {
+Answer pass_y_difference() {
     ROUTINE(0x80128C40, 10) {
         short_frame.open(0);
         a1 = view_target->y();
@@ -19,24 +19,24 @@ Answer show_if_level_with_view() {
     }
 }
 
-Answer run_gift() {
+Answer run_on_parent_records() {
     constexpr Frame wide_frame{40, 24, s0, s1, ra};
-    constexpr Ref<Actor> giver{v1};
+    constexpr Ref<Actor> parent_record{v1};
 
     ROUTINE(0x80128DB8, 11) {
-        result = falling_object_stage;
+        result = progress_800BFA4E;
         wide_frame.open();
         self = given;
         s1 = 1;
-        giver = self->parent();
-        if (result == gift_is_due) {
+        parent_record = self->parent();
+        if (result == progress_4E_end) {
             BLOCK(0x80128DE4, 3);
-            CALL(resident_8004D4C4(gift_item, 1), 0x80128DF0, 2);
+            CALL(resident_8004D4C4(end_call_value, 1), 0x80128DF0, 2);
             CALL(resident_8004B0D8(self), 0x80128DF8, 3);
             result = retire(self);
         } else {
             BLOCK(0x80128E04, 5);
-            CALL(follow_givers_hands(self, giver), 0x80128E18, 1);
+            CALL(pass_parents_records(self, parent_record), 0x80128E18, 1);
             self->visible() = true;
         }
         JOIN(0x80128E1C, 5);
@@ -44,37 +44,37 @@ Answer run_gift() {
     }
 }
 
-Answer run_sinking_piece() {
+Answer run_climb() {
     ROUTINE(0x80128F08, 6) {
         short_frame.open();
-        RUN(0x80128F20, 0x80128F50, sink_when_due(given));
+        RUN(0x80128F20, 0x80128F50, climb_when_due(given));
         SELECT(verdict())
-        WHEN(Sinking::ended) {
+        WHEN(Climb::ended) {
             BLOCK(0x80128F74, 5);
-            finish_sinking(given);
+            finish_climb(given);
             goto changed;
         }
-        WHEN(Sinking::begun) {
+        WHEN(Climb::begun) {
         changed:
             JOIN(0x80128F88, 1);
         }
         JOIN(0x80128F8C, 2);
-        CALL(show(given), 0x80128F94, 4);
+        CALL(notify(given), 0x80128F94, 4);
         return short_frame.ret();
     }
 }
 
-Answer run_travel_prop() {
+Answer notify_after_3A_mark() {
     ROUTINE(0x80128FF0, 6) {
         short_frame.open();
-        RUN(0x80129008, 0x80129038, await_journey(given));
-        if (passed()) CALL(show(given), 0x80129040);
+        RUN(0x80129008, 0x80129038, await_3A_mark(given));
+        if (passed()) CALL(notify(given), 0x80129040);
         BLOCK(0x80129040, 4);
         return short_frame.ret();
     }
 }
 
-Answer run_room_prop() {
+Answer run_while_entry_flag() {
     constexpr Int in_view{v0};
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
@@ -98,13 +98,13 @@ Answer run_room_prop() {
     }
 }
 
-Answer keep_visible() {
+Answer set_notify_byte() {
     ROUTINE(0x801292F4, 3) {
         return ret(given->visible() = true);
     }
 }
 
-Answer show_if_in_view() {
+Answer ask_test_routine() {
     STORES(0x80129378);
     ROUTINE(0x80129374, 4) {
         short_frame.open();
@@ -113,19 +113,19 @@ Answer show_if_in_view() {
     }
 }
 
-Answer run_carried_prop() {
+Answer follow_then_place() {
     constexpr Frame wide_frame{32, 24, s0, ra};
 
     STORES(0x80129428, 0x80129434, 0x80129448, 0x80129474, 0x8012947C, 0x80129488, 0x80129490);
     ROUTINE(0x80129424, 9) {
         wide_frame.open();
         self = given;
-        if (self->state() == prop_carried) {
+        if (self->state() == following_main_actor) {
             BLOCK(0x80129448, 5);
-            CALL(follow_main_actors_hands_offset_first(self), 0x8012945C, 6);
-            if (is_due_to_be_set_down()) {
+            CALL(pass_main_actors_records_offset_first(self), 0x8012945C, 6);
+            if (progress_30_bit_0_set()) {
                 BLOCK(0x80129474, 8);
-                set_down(self);
+                place_and_advance(self);
             }
         }
         JOIN(0x80129494, 2);
@@ -135,91 +135,91 @@ Answer run_carried_prop() {
     }
 }
 
-Answer run_marker() {
-    constexpr Int bit_number{v1};  // stays in v1 when the switch is thrown
+Answer run_until_bit_set() {
+    constexpr Int bit_number{v1};  // stays in v1 when the bit is set
 
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
         result = opening_switch_bits;
         frame.open();
         self = given;
-        bit_number = self->switch_number();
+        bit_number = self->bit_number();
         if (word(result) >> (word(bit_number) & 31) & 1) {
             BLOCK(0x8012958C, 2);
             result = retire(self);
         } else {
             BLOCK(0x80129594, 4);
-            CALL(show_marker(self), 0x801295A4, 4);
-            self->x() = result = u16(self->x()) + marker_offset;
+            CALL(notify_with_DAEC(self), 0x801295A4, 4);
+            self->x() = result = u16(self->x()) + x_step;
         }
         JOIN(0x801295B4, 4);
         return frame.ret();
     }
 }
 
-Answer show_until_journey() {
+Answer notify_until_3A_mark() {
     ROUTINE(0x801296E0, 6) {
         short_frame.open(0);
         v1 = progress_800BFA3A;
         short_frame.save_from(0);
-        if (v1 == journey_made) {
+        if (v1 == progress_3A_mark) {
             BLOCK(0x801296F8, 3);
             result = retire(given);
         } else {
             BLOCK(0x80129704, 3);
-            CALL(show(given), 0x80129710);
+            CALL(notify(given), 0x80129710);
         }
         BLOCK(0x80129710, 4);
         return short_frame.ret();
     }
 }
 
-Answer show_always() {
+Answer notify_always() {
     ROUTINE(0x80129760, 5) {
         short_frame.open();
-        CALL(show(given), 0x80129774, 4);
+        CALL(notify(given), 0x80129774, 4);
         return short_frame.ret();
     }
 }
 
-Answer run_held_item() {
+Answer run_between_records() {
     constexpr Frame wide_frame{32, 24, ra};
     constexpr Int state{v1};
-    constexpr Ref<MultiActor> item{a1};  // a copy, so that a0 may take the parent
+    constexpr Ref<MultiActor> actor{a1};  // a copy, so that a0 may take the parent
     constexpr Ref<Actor> parent{a0};
 
     ROUTINE(0x8012983C, 9) {
         wide_frame.open();
-        item = given;
-        state = item->state();
-        item->visible() = true;
+        actor = given;
+        state = actor->state();
+        actor->visible() = true;
         result = 0;
         PASS(0x80129860, 2, state != with_parent);
         PASS(0x80129868, 2, state < with_parent);
         SELECT(state)
         WHEN(with_main_actor) {
             BLOCK(0x80129870, 6);
-            CALL(follow_main_actors_hands_offset_first(given), 0x80129888, 2);
+            CALL(pass_main_actors_records_offset_first(given), 0x80129888, 2);
         }
         WHEN(with_parent) {
             BLOCK(0x80129890, 33);
-            parent = item->parent();
-            result = rest_in_hands(item, parent, true);
+            parent = actor->parent();
+            result = place_between_records(actor, parent, true);
         }
         JOIN(0x80129914, 4);
         return wide_frame.ret();
     }
 }
 
-Answer run_glow() {
+Answer run_ramp() {
     ROUTINE(0x801299A8, 4) {
-        RUN(0x801299B8, 0x80129A40, ease_glow(given, true));
+        RUN(0x801299B8, 0x80129A40, step_ramp(given, true));
         return ret();
     }
 }
 
-Answer run_lidded_box() {
-    constexpr Int opening{a1};  // kept from the start; the show call still finds it unless the lowering step has run
+Answer run_lowering() {
+    constexpr Int opening{a1};  // kept from the start; the notify call still finds it unless the lowering step has run
     constexpr Int watched{v1};
 
     ROUTINE(0x80129A5C, 10) {
@@ -229,20 +229,20 @@ Answer run_lidded_box() {
         result = progress_done;
         opening = lowering;
         if ((watched = watched_progress) == progress_done) {
-            RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
+            RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
                 finish_lowering(self);
             }
             JOIN(0x80129B24, 3);
-            CALL(show(self), 0x80129B30);
+            CALL(notify(self), 0x80129B30);
         }
         BLOCK(0x80129B30, 4);
         return frame.ret();
     }
 }
 
-Answer run_blocker() {
+Answer run_until_8E3_done() {
     ROUTINE(0x80129B6C, 6) {
         short_frame.open(0);
         v1 = colour_effect_progress;
@@ -252,7 +252,7 @@ Answer run_blocker() {
             result = retire(given);
         } else {
             BLOCK(0x80129B90, 3);
-            CALL(submit_blocker(given), 0x80129B9C);
+            CALL(notify_with_7EBC(given), 0x80129B9C);
         }
         BLOCK(0x80129B9C, 4);
         return short_frame.ret();
@@ -264,19 +264,19 @@ Answer run_blocker() {
 
 using namespace multi_actor;
 
-BODY(stage_a, func_80128C40, show_if_level_with_view());
-BODY(stage_a, func_80128CE4, show_if_level_with_view());
-BODY(stage_a, func_80128DB8, run_gift());
-BODY(stage_a, func_80128F08, run_sinking_piece());
-BODY(stage_a, func_80128FF0, run_travel_prop());
-BODY(stage_a, func_80129268, run_room_prop());
-BODY(stage_a, func_801292F4, keep_visible());
-BODY(stage_a, func_80129374, show_if_in_view());
-BODY(stage_a, func_80129424, run_carried_prop());
-BODY(stage_a, func_8012955C, run_marker());
-BODY(stage_a, func_801296E0, show_until_journey());
-BODY(stage_a, func_80129760, show_always());
-BODY(stage_a, func_8012983C, run_held_item());
-BODY(stage_a, func_801299A8, run_glow());
-BODY(stage_a, func_80129A5C, run_lidded_box());
-BODY(stage_a, func_80129B6C, run_blocker());
+BODY(stage_a, func_80128C40, pass_y_difference());
+BODY(stage_a, func_80128CE4, pass_y_difference());
+BODY(stage_a, func_80128DB8, run_on_parent_records());
+BODY(stage_a, func_80128F08, run_climb());
+BODY(stage_a, func_80128FF0, notify_after_3A_mark());
+BODY(stage_a, func_80129268, run_while_entry_flag());
+BODY(stage_a, func_801292F4, set_notify_byte());
+BODY(stage_a, func_80129374, ask_test_routine());
+BODY(stage_a, func_80129424, follow_then_place());
+BODY(stage_a, func_8012955C, run_until_bit_set());
+BODY(stage_a, func_801296E0, notify_until_3A_mark());
+BODY(stage_a, func_80129760, notify_always());
+BODY(stage_a, func_8012983C, run_between_records());
+BODY(stage_a, func_801299A8, run_ramp());
+BODY(stage_a, func_80129A5C, run_lowering());
+BODY(stage_a, func_80129B6C, run_until_8E3_done());

@@ -1,4 +1,5 @@
-// The routines through which other actors bring a prop, or the cache's item, into the stage.
+// The routines through which other actors bring a multi-kind actor, or an actor with a resident behaviour routine,
+// into the stage.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -6,7 +7,7 @@ namespace multi_actor {
 namespace {
 
 struct Variant {
-    enum : u8 { scene_prop = 5, companion = 11, marker = 18, attachment = 20, held_item = 22 };
+    enum : u8 { variant_5 = 5, variant_11 = 11, variant_18 = 18, variant_20 = 20, variant_22 = 22 };
 };
 
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
@@ -14,30 +15,30 @@ constexpr Ref<Actor> given{a0}, owner{s0};
 constexpr Ref<MultiActor> spawned{v0}, made{a0};  // some keep the new record in a0, where their callers find it
 constexpr Int variant{v1};                        // where the variant is set from a register, it stays there
 
-Call allocate_prop(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
+Call allocate_multi_actor(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
 
 Answer spawn_variant_5() {
     ROUTINE(0x80128D1C, 6) {
         short_frame.open();
-        CALL(allocate_prop(given, 128), 0x80128D34, 3);
+        CALL(allocate_multi_actor(given, 128), 0x80128D34, 3);
         if (spawned) {
             BLOCK(0x80128D40, 4);
             spawned->behaviour() = multi_actor_behaviour;
-            spawned->variant() = Variant::scene_prop;
+            spawned->variant() = Variant::variant_5;
         }
         JOIN(0x80128D50, 4);
         return short_frame.ret(v1 = spawned);
     }
 }
 
-Answer spawn_cache_item() {
+Answer spawn_resident_actor() {
     ROUTINE(0x80129050, 8) {
         frame.open();
         owner = given;
-        CALL(allocate_item(owner), 0x80129070, 3);
+        CALL(allocate_resident_actor(owner), 0x80129070, 3);
         if ((made = spawned)) {
             BLOCK(0x8012907C, 19);
-            make_cache_item(made, owner);
+            preset_resident_actor(made, owner);
         }
         JOIN(0x801290C8, 5);
         return frame.ret();
@@ -47,12 +48,12 @@ Answer spawn_cache_item() {
 Answer spawn_variant_11() {
     ROUTINE(0x801291BC, 6) {
         short_frame.open();
-        CALL(allocate_prop(given, 1), 0x801291D4, 3);
+        CALL(allocate_multi_actor(given, 1), 0x801291D4, 3);
         if ((made = spawned)) {
             BLOCK(0x801291E0, 7);
             made->behaviour() = multi_actor_behaviour;
             const u8 flags = made->spawn_flags();
-            variant = Variant::companion;
+            variant = Variant::variant_11;
             made->variant() = variant;
             made->spawn_flags() = flags | 0x80;
         }
@@ -61,23 +62,23 @@ Answer spawn_variant_11() {
     }
 }
 
-/// Takes the number of the switch. It alone does not answer the record.
+/// Takes the bit number. It alone does not answer the record.
 Answer spawn_variant_18() {
     constexpr Address behaviour_page = 0x80130000;
-    constexpr Ref<MultiActor> marker{v1};
+    constexpr Ref<MultiActor> made_record{v1};
     constexpr Int number{s0}, result{v0};
 
     ROUTINE(0x801294B4, 9) {
         frame.open();
         number = a0;
-        CALL(allocate_prop(nullptr, 0), 0x801294D8, 3);
-        marker = spawned;
+        CALL(allocate_multi_actor(nullptr, 0), 0x801294D8, 3);
+        made_record = spawned;
         result = behaviour_page;
-        if (marker) {
+        if (made_record) {
             BLOCK(0x801294E4, 5);
-            marker->behaviour() = multi_actor_behaviour;
-            result = marker->variant() = Variant::marker;
-            marker->switch_number() = number;
+            made_record->behaviour() = multi_actor_behaviour;
+            result = made_record->variant() = Variant::variant_18;
+            made_record->bit_number() = number;
         }
         JOIN(0x801294F8, 4);
         return frame.ret();
@@ -91,8 +92,8 @@ Answer spawn_variant_20() {
     ROUTINE(0x8012963C, 8) {
         frame.open();
         owner = given;
-        CALL(allocate_prop(owner, 1), 0x8012965C, 2);
-        value = Variant::attachment;
+        CALL(allocate_multi_actor(owner, 1), 0x8012965C, 2);
+        value = Variant::variant_20;
         if (spawned) {
             BLOCK(0x80129664, 10);
             spawned->variant() = value;
@@ -114,12 +115,12 @@ Answer spawn_variant_22() {
     ROUTINE(0x80129784, 9) {
         frame.open();
         owner = given;
-        CALL(allocate_prop(nullptr, 0), 0x801297A8, 3);
+        CALL(allocate_multi_actor(nullptr, 0), 0x801297A8, 3);
         if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
             made->behaviour() = multi_actor_behaviour;
             const u8 flags = made->spawn_flags();
-            variant = Variant::held_item;
+            variant = Variant::variant_22;
             made->parent() = owner;
             made->variant() = variant;
             made->spawn_flags() = flags | 0x80;
@@ -133,7 +134,7 @@ Answer spawn_variant_22() {
 }  // namespace multi_actor
 
 BODY(stage_a, func_80128D1C, multi_actor::spawn_variant_5());
-BODY(stage_a, func_80129050, multi_actor::spawn_cache_item());
+BODY(stage_a, func_80129050, multi_actor::spawn_resident_actor());
 BODY(stage_a, func_801291BC, multi_actor::spawn_variant_11());
 BODY(stage_a, func_801294B4, multi_actor::spawn_variant_18());
 BODY(stage_a, func_8012963C, multi_actor::spawn_variant_20());

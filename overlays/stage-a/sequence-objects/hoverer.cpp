@@ -19,7 +19,7 @@ enum HoverStep { about_to_rise, rising, about_to_sink, sinking };
 enum Animation { hover_animation, rest_animation, fidget_animation };
 
 constexpr int part_count = 15, models = 36, resource = 37;
-constexpr int hover_begins = 10, hover_ends = 15;  // values of falling_object_stage
+constexpr int hover_begins = 10, hover_ends = 15;  // values of progress_800BFA4E
 constexpr int hover_height = 64, hover_speed = 6;
 constexpr int short_wait_mask = 15, long_wait_mask = 255;
 constexpr int announced = 0x81, announced_event = 64;
@@ -79,7 +79,7 @@ Answer set_up() {
 Answer idle() {
     SECTION(0x8012B5D4) {
         BLOCK(0x8012B5D4, 4);
-        if (falling_object_stage == hover_begins) {
+        if (progress_800BFA4E == hover_begins) {
             BLOCK(0x8012B5E4, 3);
             self->state() = hovering;
             self->sub_state() = about_to_rise;
@@ -136,7 +136,7 @@ Answer rise() {
         self->y() = highest;
     below_the_top:
         JOIN(0x8012B7C0, 5);
-        if (falling_object_stage != hover_ends) return done(false);
+        if (progress_800BFA4E != hover_ends) return done(false);
         BLOCK(0x8012B7D4, 2);
         CALL(resident_rand(), 0x8012B7DC, 2);
         self->timer() = chance & short_wait_mask;

@@ -11,7 +11,7 @@ enum Variant0Phase { first_phase, second_phase, last_phase };
 enum Variant1Phase { opening_phase, repeating_phase };
 enum Step { wait_for_trigger, install_table, run_table };
 
-// Values of falling_object_stage.
+// Values of progress_800BFA4E.
 constexpr int set_up_last_phase_from = 3, opening_from = 30, repeating_later_from = 40;
 
 constexpr int first_section = 16, section_after_first_phase = 18;
@@ -140,7 +140,7 @@ Answer variant_0_phases_body() {
 
 // ---- variant 1 ----
 
-/// The opening phase: its table runs once falling_object_stage has reached its value. Leaves its new state in v0, or 0.
+/// The opening phase: its table runs once progress_800BFA4E has reached its value. Leaves its new state in v0, or 0.
 Answer open_phase(Ref<Actor> self, Int step) {
     constexpr Int opened{v0};
 
@@ -150,7 +150,7 @@ Answer open_phase(Ref<Actor> self, Int step) {
         RUN(0x8012C96C, 0x8012C98C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(wait_for_trigger) {
-            IF (AT(0x8012C994, 6, falling_object_stage >= opening_from)) {
+            IF (AT(0x8012C994, 6, progress_800BFA4E >= opening_from)) {
                 BLOCK(0x8012C9AC, 2);
                 self->sub_state() = install_table;
             }
@@ -236,7 +236,7 @@ Answer repeatable_phase_body() {
             BLOCK(0x8012C418, 9);
             s1 = area_number.address;
             self->sub_state() = run_table;
-            if (falling_object_stage < repeating_later_from) {
+            if (progress_800BFA4E < repeating_later_from) {
                 BLOCK(0x8012C43C, 5);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, repeating_table), 0x8012C450, 2);
             } else {
@@ -343,7 +343,7 @@ Answer set_up(Ref<Actor> self) {
         }
         if (variant == variant_0) {
             BLOCK(0x8012C5FC, 7);
-            if (falling_object_stage >= set_up_last_phase_from) {
+            if (progress_800BFA4E >= set_up_last_phase_from) {
                 BLOCK(0x8012C618, 9);
                 self->state() = last_phase;
                 self->heading() = 3328;

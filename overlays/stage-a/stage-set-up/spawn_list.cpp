@@ -217,11 +217,11 @@ Answer run_own_test() {
             BLOCK(0x80115144, 2);
         }
         CASE(0x8011514C, 5) {
-            if (falling_object_stage < 4) return done(wanted);
+            if (progress_800BFA4E < 4) return done(wanted);
             BLOCK(0x80115160, 2);
         }
         CASE(0x80115168, 5) {
-            if (falling_object_stage >= 3) return done(wanted);
+            if (progress_800BFA4E >= 3) return done(wanted);
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {

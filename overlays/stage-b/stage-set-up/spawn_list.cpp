@@ -167,7 +167,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116780, 2);
         }
         CASE(0x80116788, 5) {
-            if (falling_object_stage < 3) return done(wanted);
+            if (progress_800BFA4E < 3) return done(wanted);
             BLOCK(0x8011679C, 1);
             finding = event_actor_stage;
         wanted_if_set:

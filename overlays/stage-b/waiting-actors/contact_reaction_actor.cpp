@@ -9,7 +9,7 @@ using namespace stage_objects;
 
 enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
 
-/// Values of falling_object_stage.
+/// Values of progress_800BFA4E.
 enum OneTimeStage { one_time_due = 2, one_time_started };
 
 constexpr int reaction_contact = 3;  // in the event byte
@@ -56,10 +56,10 @@ Answer choose_table() {
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
         s0 = area_number.address;
-        IF (falling_object_stage == one_time_due, AND(0x8012406C, 4, event_actor_stage == 0)) {
+        IF (progress_800BFA4E == one_time_due, AND(0x8012406C, 4, event_actor_stage == 0)) {
             BLOCK(0x8012407C, 5);
             CALL(install(one_time_table), 0x80124090, 5);
-            falling_object_stage = one_time_started;
+            progress_800BFA4E = one_time_started;
             next_step = self->sub_state() + (one_time_reaction - contact_seen);
         } else {
             BLOCK(0x801240A4, 1);

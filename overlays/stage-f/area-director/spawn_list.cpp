@@ -122,7 +122,7 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {
-            if (falling_object_stage < falling_object_limit) goto spawn;
+            if (progress_800BFA4E < falling_object_limit) goto spawn;
             BLOCK(0x80113AFC, 4);
             if (event_actor_stage != event_actor_excluded) goto spawn;
             BLOCK(0x80113B0C, 2);

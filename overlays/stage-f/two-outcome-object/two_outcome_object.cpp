@@ -109,12 +109,12 @@ Answer behave() {
     choose:
         BLOCK(0x8011D8AC, 6);
         base = area_number.address;
-        if (falling_object_stage != ready_stage) goto second;
+        if (progress_800BFA4E != ready_stage) goto second;
         BLOCK(0x8011D8C4, 4);
         if (event_actor_stage != ready_stage) goto second;
         BLOCK(0x8011D8D4, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
-        falling_object_stage = done_stage;
+        progress_800BFA4E = done_stage;
         self->outcome_phase() = phase + 2;
         goto playing;
     second:

@@ -1,183 +1,206 @@
 #include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::stage_a_player {
+namespace test::stage_a_main_actor {
 namespace {
 
-constexpr Record other = record(1), load = record(2), part = record(3), new_part = record(4), last_part = record(5);
+constexpr Record other = record(1), copy = record(2), part = record(3), new_part = record(4), last_part = record(5);
 
-TEST(Lifting, MakesAStandInWithTheSameParts) {
+TEST(RecordCopy, CopiesPAndItsPartRecords) {
     constexpr Address make = 0x80112970, allocate = 0x8007AB20, allocate_part = 0x8007AAE8;
-    constexpr Place free_parts = mem.s16(0x800ED098);
-    const auto looks = [](Record actor) {
+    constexpr Place stack_count = mem.s16(0x800ED098);
+    const auto copied_fields = [](Record actor) {
         return Values{{actor.u8(0x0B), 1},
                       {actor.u8(0x0D), 2},
                       {actor.u8(0x18), {3, 4, 5}},
                       {actor.u32(0x3C), 0x60007},
                       {actor.u16(0x5C), 0x108}};
     };
-    const auto shape = [](Record of) {
+    const auto part_fields = [](Record of) {
         return Values{{of.s16(0), {1, 2, 3, -1, 5, 6, 7}}, {of.s16(0x38), {8, 9, 10}}, {of.u32(0x40), 0x80150000}};
     };
     const Calls five{allocate_part, allocate_part, allocate_part, allocate_part, allocate_part};
     play({"stage-a",
           make,
           {self, other, 0x190},
-          {looks(other),
-           shape(part),
+          {copied_fields(other),
+           part_fields(part),
            {other.u32(0xC0), {other, other, other, other, part, part}},
-           {input, 3},
+           {flags_14A, 3},
            {heading, 900},
            {self.u8(0x2A), 4},
-           {free_parts, 6}},
-          {{allocate, load}, {allocate_part, {new_part, new_part, new_part, new_part, last_part}}}},
+           {stack_count, 6}},
+          {{allocate, copy}, {allocate_part, {new_part, new_part, new_part, new_part, last_part}}}},
          {
              {"five parts",
-              {fill(load, 0x60, 0xEE), {other.u8(6), 1}},
+              {fill(copy, 0x60, 0xEE), {other.u8(6), 1}},
               {},
               {{allocate, self, other, 0x190}, five},
-              {looks(load),
-               shape(last_part),
-               {load.u8(2), {0, 0x90, 0xEE}},
-               {load.u8(8), {5, 5}},
-               {load.u32(0x1C), 0x80068FBC},
-               {load.u8(0x2A), 4},
-               {load.u8(0x46), 3},
-               {load.s16(0x54), {0, 900, 0}},
-               {load.u8(0x5E), 0},
-               {load.u32(0xCC), {new_part, last_part, 0}},
+              {copied_fields(copy),
+               part_fields(last_part),
+               {copy.u8(2), {0, 0x90, 0xEE}},
+               {copy.u8(8), {5, 5}},
+               {copy.u32(0x1C), 0x80068FBC},
+               {copy.u8(0x2A), 4},
+               {copy.u8(0x46), 3},
+               {copy.s16(0x54), {0, 900, 0}},
+               {copy.u8(0x5E), 0},
+               {copy.u32(0xCC), {new_part, last_part, 0}},
                {other.u8(4), {2, 9, 0}}},
-              load},
+              copy},
              {"six",
-              {{other.u8(3), 1}, {free_parts, 7}},
+              {{other.u8(3), 1}, {stack_count, 7}},
               {},
               {allocate, five, allocate_part},
-              {load.u8(8), {6, 6}},
-              load},
+              {copy.u8(8), {6, 6}},
+              copy},
              {"a part record short",
               {mem.u32(0x40), 0x12345678},
               {allocate_part, {new_part, 0, last_part}},
               {allocate, five},
-              {{load.u32(0xC0), {new_part, 0, last_part, last_part, last_part}},
-               shape(last_part),
+              {{copy.u32(0xC0), {new_part, 0, last_part, last_part, last_part}},
+               part_fields(last_part),
                {mem.u32(0x40), 0x12345678}},
-              load},
-             {"too few for five", {free_parts, 5}, {}, {allocate}, {{load.u8(4), 3}, {other.u8(4), 0}}, 0},
-             {"too few for six", {other.u8(3), 1}, {}, {allocate}, {load.u8(4), 3}, 0},
+              copy},
+             {"too few for five", {stack_count, 5}, {}, {allocate}, {{copy.u8(4), 3}, {other.u8(4), 0}}, 0},
+             {"too few for six", {other.u8(3), 1}, {}, {allocate}, {copy.u8(4), 3}, 0},
              {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
          });
     play({"stage-a", 0x80113628, {self, other}, {self.u8(0x78), 1}},
          {
-             {"carries it",
+             {"copy made",
               {},
-              {make, load},
+              {make, copy},
               {{make, self, other, 144}},
-              only({{self.u8(0x78), 3}, {self.u32(0x10), load}}),
+              only({{self.u8(0x78), 3}, {self.u32(0x10), copy}}),
               3},
-             {"it gets away",
-              {{contact, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {rise, 1}},
+             {"no copy",
+              {{contact, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
               {},
-              {make, {pose, self, 38, 0}},
+              {make, {change_state, self, 38, 0}},
               only({{self.u8(0x78), 0},
                     {other.u8(4), {2, 2, 0}},
-                    {jump, 1},
+                    {byte_145, 1},
                     {step, 1},
                     {sub, 7},
                     {contact, 0},
                     {contact_mode, 0},
                     {self.u8(0x148), 0},
-                    {rise, 0},
-                    {roll, 32}}),
+                    {half_4A, 0},
+                    {half_58, 32}}),
               32},
          });
 }
 
-TEST(Captured, EachSubState) {
-    constexpr Address ground = 0x8005444C, jump_held = 0x80055844, footing = 0x80056C00;
+TEST(SeventeenStateRoutine, EachSubState) {
+    constexpr Address ground = 0x8005444C, speed_cut_call = 0x80055844, resident_80056C00 = 0x80056C00;
     const Values table{
         mem.u32(0x80109508),
         {0x80112C10, 0x80112C68, 0x80112C78, 0x80112CAC, 0x80112DA8, 0x80112DF4, 0x80112E74, 0x80112ED0, 0x80112F70}};
-    const Values down{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {jump, 0}, {recovery, 30}, {self.u8(0x2B), 0x23}};
-    const Values flying{{sub, 3}, {step, 1}, {jump, 2}, {heading, 0x1234}},
-        sprung{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}};
-    const Calls spring{
-        {sound, 15, 0, 0}, {sound, 37, 0, 0}, {pose, self, 18, 4}, {0x800538E0, self, self + 0x2C, 0}, finish};
+    const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {byte_145, 0}, {timer_172, 30}, {self.u8(0x2B), 0x23}};
+    const Values flight_step{{sub, 3}, {step, 1}, {byte_145, 2}, {heading, 0x1234}},
+        state_23{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}};
+    const Calls closing_tail{{sound, 15, 0, 0},
+                             {sound, 37, 0, 0},
+                             {change_state, self, 18, 4},
+                             {0x800538E0, self, self + 0x2C, 0},
+                             resident_800551C4};
     play({"stage-a", 0x80112BCC, {self}, table},
          {
-             {"seized",
-              {{contact, 1}, {action, 1}, {jump, 1}, {self.u8(0x0D), 1}},
+             {"set-up",
+              {{contact, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
               {},
-              {resident_80054198, resident_80053D90, {pose, self, 113, 4}, 0x8006625C},
-              only({{contact, 0}, {action, 0}, {jump, 0}, {sub, 1}, {recovery, 90}, {self.u8(0x0D), 0x83}})},
-             {"held", {sub, 1}, {}, {animate}, only()},
-             {"hurled",
+              {resident_80054198, resident_80053D90, {change_state, self, 113, 4}, 0x8006625C},
+              only({{contact, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {timer_172, 90}, {self.u8(0x0D), 0x83}})},
+             {"resident step only", {sub, 1}, {}, {resident_step}, only()},
+             {"launch",
               {sub, 2},
               {{math::cos, 4096}, {math::sin, -2048}},
-              {resident_80054198, finish, animate, math::cos, math::sin, face, finish, ground},
-              only({{speed, 0x3000}, {rise, 0x1000}, {jump, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
-             {"hits kind 1", {flying, {surface, 0x8100}}, {}, {etc}, only(down)},
-             {"hits kind 2", {flying, {surface, 0x8200}}, {}, {etc}, only(down)},
-             {"hits ground", {flying, {contact, 1}}, {}, {etc}, only(down)},
-             {"passes other surfaces", {flying, {surface, 0x8300}}, {}, {etc}, only()},
-             {"kind 1 without bit 15", {flying, {surface, 0x0100}}, {}, {etc}, only()},
-             {"set free",
-              {{state, {9, 4, 1}}, {code_61, 1}, {action, 1}, {jump, 1}, {roll, 1}},
+              {resident_80054198, resident_800551C4, resident_step, math::cos, math::sin, resident_80055D5C,
+               resident_800551C4, ground},
+              only({{speed, 0x3000}, {half_4A, 0x1000}, {byte_145, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
+             {"lands on kind 1", {flight_step, {surface, 0x8100}}, {}, {etc}, only(landed)},
+             {"lands on kind 2", {flight_step, {surface, 0x8200}}, {}, {etc}, only(landed)},
+             {"lands on +0x29", {flight_step, {contact, 1}}, {}, {etc}, only(landed)},
+             {"other kinds go on", {flight_step, {surface, 0x8300}}, {}, {etc}, only()},
+             {"kind 1 without bit 15", {flight_step, {surface, 0x0100}}, {}, {etc}, only()},
+             {"reset",
+              {{state, {9, 4, 1}}, {code_61, 1}, {byte_146, 1}, {byte_145, 1}, {half_58, 1}},
               {},
-              {resident_80053D90, {0x80054DAC, self, 2, 0}, finish},
-              only({{state, {0, 0, 0}}, {code_61, 0}, {action, 0}, {jump, 0}, {roll, 0}, {flags, 3}, {recovery, 30}})},
-             {"bounces",
-              {{sub, 5}, {step, 1}, {fall, 1}, {roll, 1}},
+              {resident_80053D90, {0x80054DAC, self, 2, 0}, resident_800551C4},
+              only({{state, {0, 0, 0}},
+                    {code_61, 0},
+                    {byte_146, 0},
+                    {byte_145, 0},
+                    {half_58, 0},
+                    {flags, 3},
+                    {timer_172, 30}})},
+             {"to state 23",
+              {{sub, 5}, {step, 1}, {half_50, 1}, {half_58, 1}},
               {},
-              {{0x80055F48, self, 0}, resident_80053D90, jump_held, spring},
-              only({sprung, {roll, 0}})},
-             {"higher", {sub, 5}, {jump_held, 1}, {etc}, {rise, -256}},
-             {"higher still", {{sub, 5}, {self.u8(0x165), 1}}, {jump_held, 1}, {etc}, {rise, -2560}},
-             {"crouches",
+              {{0x80055F48, self, 0}, resident_80053D90, speed_cut_call, closing_tail},
+              only({state_23, {half_58, 0}})},
+             {"small cut", {sub, 5}, {speed_cut_call, 1}, {etc}, {half_4A, -256}},
+             {"large cut", {{sub, 5}, {self.u8(0x165), 1}}, {speed_cut_call, 1}, {etc}, {half_4A, -2560}},
+             {"advance",
               {sub, 6},
               {},
-              {{direction, self, 1}, face, resident_80053D90, {pose, self, 22, 3}, finish, {footing, self, 1}},
+              {{resident_80055E28, self, 1},
+               resident_80055D5C,
+               resident_80053D90,
+               {change_state, self, 22, 3},
+               resident_800551C4,
+               {resident_80056C00, self, 1}},
               only({sub, 7})},
-             {"waits", {sub, 7}, {animate, 2}, {direction, face, footing, animate, finish}, only()},
-             {"springs", {sub, 7}, {animate, 1}, {etc, animate, spring}, only(sprung)},
-             {"idle", {sub, 8}, {}, {}, only()},
+             {"step not ended",
+              {sub, 7},
+              {resident_step, 2},
+              {resident_80055E28, resident_80055D5C, resident_80056C00, resident_step, resident_800551C4},
+              only()},
+             {"step ended", {sub, 7}, {resident_step, 1}, {etc, resident_step, closing_tail}, only(state_23)},
+             {"epilogue case", {sub, 8}, {}, {}, only()},
              {"beyond the table", {sub, 17}, {}, {}, only()},
          });
 }
 
-TEST(Handhold, HangsUntilThePlayerLetsGo) {
-    constexpr Address hang = 0x80112F84;
-    constexpr Place held = mem.u16(0x800ECF54);
-    const Values body{{self.u32(0x158), other},
-                      {self.u32(0x10), part},
-                      {other.u8(2), 0x58},
-                      {other.u8(0x0C), 4},
-                      {part.s32(0x2C), {1000, 2000, 3000}},
-                      {self.s16(0x64), 64},
-                      {self.s16(0x80), 24},
-                      {self.s16(0x152), {40, 0, 5}},
-                      {heading, 100},
-                      {roll, 200},
-                      {mem.u16(0x1F800172), 0x4000}};
-    const Values dangling{{other.u8(0x29), 2}, {x, 1000 - 20 - 8}, {y, 2005 + 32}, {z, 3000 + 10 + 4}};
-    play({"stage-a", 0x801136C4, {self}, body, {{hang, runs}, {math::cos, 2048}, {math::sin, 1024}}},
+TEST(ParentPlacement, PlacesByModeAOrB) {
+    constexpr Address place_by_parent = 0x80112F84;
+    constexpr Place mode_bits = mem.u16(0x800ECF54);
+    const Values linked_and_parent{{self.u32(0x158), other},
+                                   {self.u32(0x10), part},
+                                   {other.u8(2), 0x58},
+                                   {other.u8(0x0C), 4},
+                                   {part.s32(0x2C), {1000, 2000, 3000}},
+                                   {self.s16(0x64), 64},
+                                   {self.s16(0x80), 24},
+                                   {self.s16(0x152), {40, 0, 5}},
+                                   {heading, 100},
+                                   {half_58, 200},
+                                   {mem.u16(0x1F800172), 0x4000}};
+    const Values mode_b_place{{other.u8(0x29), 2}, {x, 1000 - 20 - 8}, {y, 2005 + 32}, {z, 3000 + 10 + 4}};
+    play({"stage-a",
+          0x801136C4,
+          {self},
+          linked_and_parent,
+          {{place_by_parent, runs}, {math::cos, 2048}, {math::sin, 1024}}},
          {
-             {"dangles",
-              {held, 0x20},
+             {"mode B",
+              {mode_bits, 0x20},
               {},
-              {{hang, self, other},
+              {{place_by_parent, self, other},
                {0x800635D4, self, 3},
-               animate,
+               resident_step,
                {math::cos, 100},
                {math::sin, 100},
                {math::sin, 200},
                {math::cos, 100},
                {math::sin, 100},
                {math::cos, 200}},
-              only(dangling),
+              only(mode_b_place),
               0},
-             {"jumps off", {held, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
-             {"drops off", {held, 0x40}, {}, {etc}, {x, 960}, 0x40},
+             {"mode A", {mode_bits, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
+             {"mode A by bit 0x40", {mode_bits, 0x40}, {}, {etc}, {x, 960}, 0x40},
              {.name = "the distance read again before x is placed",
-              .given = {held, 0x40},
+              .given = {mode_bits, 0x40},
               .accesses = {etc,
                            {math::sin, 100},
                            test::load(self.u16(0x152)),
@@ -185,7 +208,7 @@ TEST(Handhold, HangsUntilThePlayerLetsGo) {
                            test::load(part.u16(0x2C)),
                            store(x),
                            etc}},
-             {"+0x169 set", {{held, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, dangling, 0},
+             {"+0x169 set", {{mode_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
              {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
              {"another category", {other.u8(0x0C), 3}, {}, {}, only(), 0},
          });
@@ -215,7 +238,7 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
               .given = {kind_2, {speed, 4096}},
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
                            etc}},
-             {"kind 1 with +0x145 set", {{surface, 0x100}, {jump, 2}}, {}, pair(30), only(), 2},
+             {"kind 1 with +0x145 set", {{surface, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
              {"no height found", kind_2, {height_at, 0}, {{height_at, emitter, 2}}, only(), 0},
              {"below 21 above the height", {kind_2, {y, 49}}, {}, {height_at}, only(), 4},
              {"kind 2 up to 4096",
@@ -256,8 +279,8 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
               only({{phase, 1}, {countdown, 13}, {slow, 0}})},
              {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown, 4})},
              {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
-             {"+0x145 set", {waiting, {jump, 1}}, {}, {}, {phase, 0}},
-             {"was fast already", {waiting, {slow, 0}, {jump, 1}}, {}, {}, {phase, 1}},
+             {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {phase, 0}},
+             {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {phase, 1}},
              {"has waited", {waiting, {countdown, 1}}, {}, {}, {phase, 0}},
              {"after code 2", {{phase, 2}, {countdown, 1}}, {}, {}, only({{phase, 0}, {countdown, 0}})},
              {"flag_181 set", {flag_181, 1}, {}, {}, only({phase, 5})},
@@ -277,4 +300,4 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_player
+}  // namespace test::stage_a_main_actor

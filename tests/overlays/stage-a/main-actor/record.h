@@ -3,29 +3,31 @@
 
 #include "tests/support/machine.h"
 
-namespace test::stage_a_player {
+namespace test::stage_a_main_actor {
 
 inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                        contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                       timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), fall = self.s16(0x50),
-                       heading = self.s16(0x56), roll = self.s16(0x58), code_61 = self.u8(0x61),
-                       surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
-                       contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
-                       side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),
-                       recovery = self.s16(0x172), flag_181 = self.u8(0x181), slide_speed = self.s16(0x182);
+                       timer = self.s16(0x40), speed = self.s16(0x44), half_4A = self.s16(0x4A),
+                       half_50 = self.s16(0x50), heading = self.s16(0x56), half_58 = self.s16(0x58),
+                       code_61 = self.u8(0x61), surface = self.u16(0x6A), facing = self.s16(0x140),
+                       slope = self.s16(0x142), contact_mode = self.u8(0x144), byte_145 = self.u8(0x145),
+                       byte_146 = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
+                       extra = self.u16(0x16C), timer_172 = self.s16(0x172), flag_181 = self.u8(0x181),
+                       slide_speed = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
-                       path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
+                       second_angle = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
                        found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
 inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, slide_regulator = 0x8010FF9C,
                          probe = 0x8012DE84;
-inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054198 = 0x80054198,
-                         resident_80053D90 = 0x80053D90, direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C,
-                         walls = 0x80054650, finish = 0x800551C4, take_surface = 0x80049674, sound = 0x80074590,
-                         effect = 0x800312D4, approach = 0x800776F8, locate = 0x8004766C, contact_routine = 0x80047B5C,
+inline constexpr Address resident_step = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
+                         resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28, move = 0x80056B48,
+                         resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650, resident_800551C4 = 0x800551C4,
+                         take_surface = 0x80049674, sound = 0x80074590, effect = 0x800312D4,
+                         angle_approach = 0x800776F8, resident_8004766C = 0x8004766C, contact_routine = 0x80047B5C,
                          resident_8004960C = 0x8004960C;
 
 /// The position that an effect is asked for.
@@ -59,4 +61,4 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
          });
 }
 
-}  // namespace test::stage_a_player
+}  // namespace test::stage_a_main_actor

@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::stage_a_player {
+namespace test::stage_a_main_actor {
 namespace {
 
 constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = self.u8(0x78);
@@ -8,52 +8,56 @@ constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = se
 TEST(VerticalMotion, LaunchesFallsAndBounces) {
     const Values table{mem.u32(0x80109470),
                        {0x8010FBCC, 0x8010FC90, 0x8010FCCC, 0x8010FCF8, 0x8010FCF8, 0x8010FDD8, 0x8010FE1C}};
-    const Values landing{{step, 3}, {level, 100}, {y, 81}, {fall, 256}};
+    const Values landing{{step, 3}, {level, 100}, {y, 81}, {half_50, 256}};
     play(
         {"stage-a", vertical_motion, {self, 0}, {table, {tick, 1}}},
         {
-            {"suspended", {{jump, 1}, {y, 50}}, {}, {}, only(), 1},
+            {"suspended", {{byte_145, 1}, {y, 50}}, {}, {}, only(), 1},
             {"no step", {{step, 7}, {self.s16(0x62), -3}, {y, 0}}, {}, {}, only({airborne, 1}), 1},
             {.name = "the margin before the ground level",
              .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(airborne), etc}},
             {.name = "the probe's height before the slide speed is cleared",
-             .given = {{rise, 17800}, {slide_speed, 5}},
+             .given = {{half_4A, 17800}, {slide_speed, 5}},
              .accesses = {etc, load(y), store(slide_speed, 0), {probe, self, 0}, etc}},
             {"margin rounds to zero", {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}}, {}, {}, {airborne, 0}},
             {"long launch",
-             {{rise, 17800}, {slide_speed, 5}, {found_level, 40}},
+             {{half_4A, 17800}, {slide_speed, 5}, {found_level, 40}},
              {probe, 1},
              {{0x80058304, self, 2}, {probe, self, 0}},
-             {{step, 1}, {fine_y, 6656 << 8}, {fall, 6272}, {slide_speed, 0}, {level, 40}}},
-            {"middling launch", {rise, 12900}, {}, {etc}, {fall, 5170 - 384}},
+             {{step, 1}, {fine_y, 6656 << 8}, {half_50, 6272}, {slide_speed, 0}, {level, 40}}},
+            {"middling launch", {half_4A, 12900}, {}, {etc}, {half_50, 5170 - 384}},
             {"launch below the measure",
-             {{rise, 12799}, {found_level, 40}},
+             {{half_4A, 12799}, {found_level, 40}},
              {},
              {etc},
-             {{fall, 5120 - 384}, {level, 0}}},
-            {"short launch", {surface, 0x8200}, {}, {etc}, only({{fall, 5120}, {step, 2}, {fine_y, -0x140000}})},
-            {"stops rising", {{step, 1}, {fall, 384}}, {}, {}, {{fine_y, 384 << 8}, {fall, 0}, {step, 2}}},
-            {"apex", {{step, 2}, {y, 90}}, {}, {{effect, 2307, self + 0x2C, -10}}, {{step, 3}, {fall, 384}}},
+             {{half_50, 5120 - 384}, {level, 0}}},
+            {"short launch", {surface, 0x8200}, {}, {etc}, only({{half_50, 5120}, {step, 2}, {fine_y, -0x140000}})},
+            {"stops rising", {{step, 1}, {half_50, 384}}, {}, {}, {{fine_y, 384 << 8}, {half_50, 0}, {step, 2}}},
+            {"apex", {{step, 2}, {y, 90}}, {}, {{effect, 2307, self + 0x2C, -10}}, {{step, 3}, {half_50, 384}}},
             {"apex with +0x78 set", {{step, 2}, {y, 101}, {byte_78, 1}}, {}, {}, {step, 3}},
             {"top speed",
-             {{step, 4}, {y, 90}, {fall, 4000}},
+             {{step, 4}, {y, 90}, {half_50, 4000}},
              {},
              {},
-             {{fall, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
-            {"lands", landing, {}, {{effect, 2313, self + 0x2C, -10, with({y, 100})}}, {{y, 80}, {step, 6}, {fall, 0}}},
+             {{half_50, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
+            {"lands",
+             landing,
+             {},
+             {{effect, 2313, self + 0x2C, -10, with({y, 100})}},
+             {{y, 80}, {step, 6}, {half_50, 0}}},
             {"small offset and flag bit 1",
-             {landing, {self.s16(0x17E), -1}, {input, 2}},
+             {landing, {self.s16(0x17E), -1}, {flags_14A, 2}},
              {},
              {effect},
              {{y, 90}, {step, 5}}},
-            {"+0x146 set", {landing, {action, 1}}, {}, {effect}, {step, 5}},
+            {"+0x146 set", {landing, {byte_146, 1}}, {}, {effect}, {step, 5}},
             {"+0x78 set", {landing, {byte_78, 1}, {self.u16(0x84), 70}}, {}, {effect}, {{y, 130}, {step, 5}}},
-            {"ends a bounce", {{step, 5}, {fall, 1408}}, {}, {}, {{fine_y, 1408 << 8}, {fall, 0}, {step, 4}}},
-            {"falls back at rest", {{step, 6}, {fall, 3900}, {input, 2}}, {}, {}, {{fall, 4096}, {step, 6}}},
-            {"starts to bounce", {{step, 6}, {y, -20}, {input, 2}}, {}, {}, only({step, 5})},
-            {"slow trail", {{step, 6}, {tick, 4}}, {}, {}},
-            {"fast trail",
+            {"ends a bounce", {{step, 5}, {half_50, 1408}}, {}, {}, {{fine_y, 1408 << 8}, {half_50, 0}, {step, 4}}},
+            {"falls back at rest", {{step, 6}, {half_50, 3900}, {flags_14A, 2}}, {}, {}, {{half_50, 4096}, {step, 6}}},
+            {"starts to bounce", {{step, 6}, {y, -20}, {flags_14A, 2}}, {}, {}, only({step, 5})},
+            {"effect every eighth tick", {{step, 6}, {tick, 4}}, {}, {}},
+            {"effect every fourth tick",
              {{step, 6}, {tick, 4}, {a1, 1}, {x, 1000}, {z, 500}, {level, 7}, {heading, 1024}},
              {{math::cos, 2048}, {math::sin, -4096}},
              {{math::cos, 3072}, {math::sin, 3072}, {effect, 8, spot(1100, 37, 700), -80}}},
@@ -62,34 +66,39 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 }
 
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
-    const Values aimed{{target, 0x234}, {path_heading, 0x678}};
+    const Values aimed{{target, 0x234}, {second_angle, 0x678}};
     play({"stage-a",
           contact_switch,
           {self},
           {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
          {
-             {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
+             {"object gate byte set", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
              {"unmarked surface", {extra, 0x8000}, {}, {}, only(), 0},
              {"case 3",
-              {{input, 0x0A}, {found_extra, 2}},
+              {{flags_14A, 0x0A}, {found_extra, 2}},
               {},
-              {{locate, self}, {contact_routine, self, 1}},
+              {{resident_8004766C, self}, {contact_routine, self, 1}},
               only({{code_61, 32}, {code, 0x1100}, aimed, {state, 42}, {sub, 0}}),
               3},
              {"case 2",
-              {{input, 0x0A}, {found_extra, 8}},
+              {{flags_14A, 0x0A}, {found_extra, 8}},
               {},
-              {locate, contact_routine, {contact_routine, self, 0}},
+              {resident_8004766C, contact_routine, {contact_routine, self, 0}},
               only({{code, 0x2000}, aimed, {state, 43}, {sub, 0}}),
               2},
              {"case 1, already in state 42",
-              {{input, 6}, {found_extra, 4}, {state, 42}},
+              {{flags_14A, 6}, {found_extra, 4}, {state, 42}},
               {},
-              {locate, contact_routine},
+              {resident_8004766C, contact_routine},
               only({{code_61, 16}, {code, 0x1000}, aimed}),
               1},
-             {"input without the bits", {{input, 4}, {found_extra, 6}}, {}, {locate, contact_routine}, only(), 0},
-             {"no flag", {input, 6}, {}, {locate, contact_routine}, only(), 0},
+             {"flags_14A without the bits",
+              {{flags_14A, 4}, {found_extra, 6}},
+              {},
+              {resident_8004766C, contact_routine},
+              only(),
+              0},
+             {"no flag", {flags_14A, 6}, {}, {resident_8004766C, contact_routine}, only(), 0},
          });
 }
 
@@ -151,4 +160,4 @@ TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_player
+}  // namespace test::stage_a_main_actor

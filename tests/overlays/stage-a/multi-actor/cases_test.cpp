@@ -1,11 +1,11 @@
 #include "host/host.h"
-#include "tests/overlays/stage-a/multi-actor/props.h"
+#include "tests/overlays/stage-a/multi-actor/multi_actor.h"
 
-namespace test::props {
+namespace test::multi_actor {
 namespace {
 
-constexpr Address behaviour = 0x801280D0, model = 0x80051B70;
-constexpr Place variant = self.u8(3), rotation = self.s16(0x54), extents = self.s16(0x80);
+constexpr Address behaviour = 0x801280D0, take_id = 0x80051B70;
+constexpr Place variant = self.u8(3), rotation = self.s16(0x54), halves_80 = self.s16(0x80);
 
 /// Plays the rows on a case of the behaviour routine and on its callback. The results are the callback's.
 void play_both(Address its_case, Address callback, const Rows& rows, const Values& given = {}) {
@@ -19,8 +19,8 @@ void play_both(Address its_case, Address callback, const Rows& rows, const Value
 /// Shows stores of zero.
 const Values dirty = fill(self, 0x88, 0xEE);
 
-Calls attached(int id) { return {{model, self, 12, id}}; }
-Row no_parts(int result) { return {"no parts", {}, {model, 1}, {model}, only(), result}; }
+Calls taken(int id) { return {{take_id, self, 12, id}}; }
+Row refused(int result) { return {"refused", {}, {take_id, 1}, {take_id}, only(), result}; }
 
 TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
@@ -32,8 +32,8 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     };
     play({"stage-a", behaviour, {self}},
          {
-             {"lidded box", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({life, 1})},
-             {"spilling box", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},
+             {"two parts by 0x800BF922", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({life, 1})},
+             {"two parts", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},
              {"retires at once", set_up(2, 0x801285B8) + Values{mem.u8(0x800BFA42), 1}, {}, {}, only({life, 3}), 3},
              {"no such set-up", set_up(28, nowhere), {}, {}, only({life, 1}), 0},
              {"no such run", run(28, nowhere), {}, {}, only(), 0x80110000},
@@ -60,201 +60,218 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
          });
 }
 
-TEST(MultiActorSetUp, PicksItsModel) {
+TEST(MultiActorSetUp, TakesItsId) {
     constexpr Place count = mem.u8(0x800BFA31);
     play_both(0x8012815C, 0x80128BF8,
-              {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {attached(-16), {update, self}}, only()}});
+              {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {taken(-16), {update, self}}, only()}});
     play_both(0x80128188, 0x80128C78,
               {
-                  {"3", {count, 3}, {}, {attached(19), update}},
-                  {"4", {count, 4}, {}, {attached(20), update}},
-                  {"6", {count, 6}, {}, {attached(20), update}},
-                  {"7", {count, 7}, {}, {attached(21), update}},
+                  {"3", {count, 3}, {}, {taken(19), update}},
+                  {"4", {count, 4}, {}, {taken(20), update}},
+                  {"6", {count, 6}, {}, {taken(20), update}},
+                  {"7", {count, 7}, {}, {taken(21), update}},
               });
-    play_both(0x801283E4, 0x801292B8, {{"room prop", {}, {}, {attached(43), update}, only()}, no_parts(1)});
-    const auto upright = [](int id) {
-        return Rows{{"upright", dirty, {}, attached(id), only({rotation, {0, 0, 0}}), 0}, no_parts(1)};
+    play_both(0x801283E4, 0x801292B8, {{"id 43", {}, {}, {taken(43), update}, only()}, refused(1)});
+    const auto clearing_angles = [](int id) {
+        return Rows{{"angles cleared", dirty, {}, taken(id), only({rotation, {0, 0, 0}}), 0}, refused(1)};
     };
-    play_both(0x80128540, 0x801296A0, upright(110));
-    play_both(0x80128550, 0x80129720, upright(109));
+    play_both(0x80128540, 0x801296A0, clearing_angles(110));
+    play_both(0x80128550, 0x80129720, clearing_angles(109));
 }
 
-TEST(MultiActorSetUp, Sprites) {
-    const Values images = dirty + Values{mem.u32(0x800ECF80), 99};
-    const auto sprite = [](int index, const Values& own, int result) {
+TEST(MultiActorSetUp, TableEntries) {
+    const Values resource = dirty + Values{mem.u32(0x800ECF80), 99};
+    const auto table_entry = [](int index, const Values& own, int result) {
         return Rows{
-            {"sprite",
+            {"table entry",
              {},
              {},
              {{0x80077B38, self, 0x801486EC, index, with({self.u32(0x3C), 99})}},
              only({own, {self.u32(0x3C), 99}, {self.u8(0xB), 16}, {self.u16(0x5A), {0, 0}}, {self.u8(0x47), 0}}),
              result}};
     };
-    play_both(0x801281D8, 0x80128D60, sprite(9, {self.u8(8), 240}, 240), images);
-    play_both(0x801284C4, 0x80129508, sprite(12, {self.u8(0xD), 0}, 16), images);
-    play_both(0x8012857C, 0x801297E8, sprite(5, {self.u8(0xD), 0}, 16), images);
+    play_both(0x801281D8, 0x80128D60, table_entry(9, {self.u8(8), 240}, 240), resource);
+    play_both(0x801284C4, 0x80129508, table_entry(12, {self.u8(0xD), 0}, 16), resource);
+    play_both(0x8012857C, 0x801297E8, table_entry(5, {self.u8(0xD), 0}, 16), resource);
 }
 
-TEST(MultiActorSetUp, GoesByTheSavedGame) {
-    constexpr Place corner = mem.u8(0x800BF8E2);
+TEST(MultiActorSetUp, GoesByProgressBytes) {
+    constexpr Place byte_8E2 = mem.u8(0x800BF8E2);
     play_both(0x80128218, 0x80128E30,
-              {{"approach prop to come", {corner, 254}, {}, attached(32), only({{x, 1020}, {z, 2032}}), 2032},
-               {"approach prop gone", {corner, 255}, {}, attached(32), only({state, 10}), 10}});
+              {{"not done", {byte_8E2, 254}, {}, taken(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"done", {byte_8E2, 255}, {}, taken(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
-        return Rows{{"to come", {flag, over - 1}, {model, 5}, attached(id), only(), 5},
-                    {"over", {flag, over}, {}, {}, only({life, 3}), 3}};
+        return Rows{{"not done", {flag, over - 1}, {take_id, 5}, taken(id), only(), 5},
+                    {"done", {flag, over}, {}, {}, only({life, 3}), 3}};
     };
-    play_both(0x80128258, 0x80128E88, gated(corner, 255, 33));
-    play_both(0x80128280, 0x80128EC8, gated(corner, 255, 34));
+    play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
+    play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
     play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
     play_both(0x801282A8, 0x80128FA4,
-              {{"before the journey", {}, {}, {attached(31), update}, only(), 1},
-               {"after it", {mem.u8(0x800BF8DF), 255}, {}, {attached(31), update}, only({state, 1}), 1}});
+              {{"not done", {}, {}, {taken(31), update}, only(), 1},
+               {"done", {mem.u8(0x800BF8DF), 255}, {}, {taken(31), update}, only({state, 1}), 1}});
 
-    const Values level = {rotation, {0, 0, 0}};
-    play_both(
-        0x80128468, 0x801293B0,
-        {{"carried", {}, {}, attached(87), only({level, {state, 0}}), 1},
-         {"set down", {mem.u8(0x800BF928), 255}, {}, {model}, only({level, {state, 1}, at(16585, -3768, 4333)}), 4333},
-         no_parts(0x800C0000)},
-        dirty);
+    const Values angles_cleared = {rotation, {0, 0, 0}};
+    play_both(0x80128468, 0x801293B0,
+              {{"following", {}, {}, taken(87), only({angles_cleared, {state, 0}}), 1},
+               {"at the fixed spot",
+                {mem.u8(0x800BF928), 255},
+                {},
+                {take_id},
+                only({angles_cleared, {state, 1}, at(16585, -3768, 4333)}),
+                4333},
+               refused(0x800C0000)},
+              dirty);
     const Values reset = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
     play_both(0x801284E0, 0x801295C4,
-              {{"to be tossed", {}, {}, attached(107), only(reset), 255},
-               {"landed",
+              {{"not done", {}, {}, taken(107), only(reset), 255},
+               {"done",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
-                {model},
+                {take_id},
                 only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
                 246},
-               no_parts(1276)},
+               refused(1276)},
               dirty);
 }
 
 TEST(MultiActorSetUp, Presets) {
     play_both(
         0x801283A0, 0x8012920C,
-        {{"stuck dart", dirty, {}, attached(108), only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}), 12894},
-         no_parts(2765)});
+        {{"fixed pose", dirty, {}, taken(108), only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}), 12894},
+         refused(2765)});
     play_both(0x80128404, 0x80129300,
-              {{"pillar",
+              {{"id 88",
                 {self.u8(0xD), 1},
                 {},
-                {attached(88), update},
-                only({{self.u8(0), 1}, {self.u8(0xD), 5}, {part.u8(0x3F), 30}, {extents, {120, 240, 448, 448}}})},
-               no_parts(1)});
-    const Values glow = {
-        {self.u8(0xB), 32}, {self.u32(0x18), 0x8011973C}, at(12371, -4374, 6083), {extents, {0, 0, 200, 400}}};
-    play_both(0x801285E4, 0x80129960, {{"glow", dirty, {}, {}, only(glow), 400}});
+                {taken(88), update},
+                only({{self.u8(0), 1}, {self.u8(0xD), 5}, {part.u8(0x3F), 30}, {halves_80, {120, 240, 448, 448}}})},
+               refused(1)});
+    const Values routine_and_place = {
+        {self.u8(0xB), 32}, {self.u32(0x18), 0x8011973C}, at(12371, -4374, 6083), {halves_80, {0, 0, 200, 400}}};
+    play_both(0x801285E4, 0x80129960, {{"routine and place", dirty, {}, {}, only(routine_and_place), 400}});
     play_both(0x8012864C, 0x80129B40,
-              {{"blocker", {}, {}, {}, only({{self.u8(0), 1}, {extents, {64, 128, 400, 800}}}), 800}});
-    play({"stage-a", 0x80129394, {self}}, {{"resting spot", {}, {}, {}, only(at(16585, -3768, 4333)), 4333}});
+              {{"halves", {}, {}, {}, only({{self.u8(0), 1}, {halves_80, {64, 128, 400, 800}}}), 800}});
+    play({"stage-a", 0x80129394, {self}}, {{"fixed spot", {}, {}, {}, only(at(16585, -3768, 4333)), 4333}});
 }
 
-TEST(MultiActorSetUp, Cache) {
+TEST(MultiActorSetUp, WithAPartRecord) {
     play_both(0x801282DC, 0x801290DC,
               {
                   {"built",
                    {},
-                   {{effect, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
-                   {attached(77),
+                   {{linked_record_call, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
+                   {taken(77),
                     {0x801268D8, self, 0x801459BC, 4, 12, 78},
                     {0x8004766C, self},
                     {0x80048750, self},
                     {update, self},
-                    {effect, 2315, self + 0x2C, -32}},
+                    {linked_record_call, 2315, self + 0x2C, -32}},
                    {{self.u8(0), 1},
-                    {extents, {248, 496, 544, 544}},
+                    {halves_80, {248, 496, 544, 544}},
                     {self.u8(0x29), 0},
                     {self.u8(0x5F), 0},
                     {self.u16(0x60), 321},
                     {link, other}},
                    other},
-                  {.name = "no effect", .holds = {link, 0}, .result = 0},
-                  {"too few parts", {free_parts, 1}, {}, {}, only({life, 3}), 3},
-                  {"emptied", {mem.u8(0x800BFB22), 1}, {}, {}, only({life, 3}), 3},
+                  {.name = "no linked record", .holds = {link, 0}, .result = 0},
+                  {"too few stack entries", {stack_count, 1}, {}, {}, only({life, 3}), 3},
+                  {"0x800BFB22 set", {mem.u8(0x800BFB22), 1}, {}, {}, only({life, 3}), 3},
               },
-              dirty + Values{free_parts, 2});
+              dirty + Values{stack_count, 2});
 }
 
-TEST(MultiActorRun, ShowsItself) {
+TEST(MultiActorRun, NotifiesItself) {
     constexpr Address by_height = 0x800778E4;
-    const Rows level = {
+    const Rows y_difference = {
         {"wraps", {{mem.u16(0x1F8000E2), 0}, {y, -32768}}, {by_height, 7}, {{by_height, self, -32768}}, only(), 7},
         {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{by_height, self, -50}}}};
-    play_both(0x801286A8, 0x80128C40, level);
-    play({"stage-a", 0x80128CE4, {self}}, level);
-    play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({visible, 1}), 1}});
-    play_both(0x801288B8, 0x80129374, {{"tested", {}, {in_view, 5}, {{in_view, self}}, only(), 5}});
+    play_both(0x801286A8, 0x80128C40, y_difference);
+    play({"stage-a", 0x80128CE4, {self}}, y_difference);
+    play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
+    play_both(0x801288B8, 0x80129374, {{"tested", {}, {test_routine, 5}, {{test_routine, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
     play_both(0x80128804, 0x80129268,
-              {{"out of the room", {}, {}, {}, only({life, 3}), 3},
-               {"unseen", {entry_flag, 1}, {}, {in_view}, only(), 0},
-               {"seen", {entry_flag, 1}, {in_view, 1}, {in_view, {update, self}}, only()}});
+              {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
+               {"test answers 0", {entry_flag, 1}, {}, {test_routine}, only(), 0},
+               {"test answers 1", {entry_flag, 1}, {test_routine, 1}, {test_routine, {update, self}}, only()}});
     play_both(0x80128BA8, 0x80129B6C,
-              {{"blocks", {}, {}, {{0x80077EBC, self, with({visible, 1})}}},
-               {"cleared", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
+              {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
+               {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
 }
 
-TEST(MultiActorRun, GoesByTheJourney) {
-    constexpr Place journey = mem.u8(0x800BFA3A);
+TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
+    constexpr Place progress_3A = mem.u8(0x800BFA3A);
     play_both(0x801287BC, 0x80128FF0,
-              {{"hidden", {journey, 10}, {}, {}, only(), 1},
-               {"appears", {journey, 11}, {}, {}, only({state, 1}), 1},
-               {"shown", {state, 1}, {}, updated},
-               {"other state", {{state, 2}, {journey, 11}}, {}, {}, only(), 1}});
+              {{"below the mark", {progress_3A, 10}, {}, {}, only(), 1},
+               {"at the mark", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
+               {"mark reached", {state, 1}, {}, updated},
+               {"other state", {{state, 2}, {progress_3A, 11}}, {}, {}, only(), 1}});
     play_both(0x8012891C, 0x801296E0,
-              {{"leaves", {journey, 11}, {}, {}, only({life, 3}), 3}, {"stays", {journey, 12}, {}, updated}});
-    // Staying goes on to the tail that shows the actor at once, and its store takes the tail's own mark.
+              {{"leaves", {progress_3A, 11}, {}, {}, only({life, 3}), 3}, {"stays", {progress_3A, 12}, {}, updated}});
+    // Staying goes on to the tail that notifies at once, and its store takes the tail's own mark.
     play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
-         {{.name = "stays, shown in the tail's block",
-           .given = {journey, 12},
+         {{.name = "stays, notified in the tail's block",
+           .given = {progress_3A, 12},
            .result = any,
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
-TEST(MultiActorRun, SinkingPiece) {
+TEST(MultiActorRun, Climb) {
     play_both(0x80128740, 0x80128F08,
-              {{"waits", {lift_stage, 15}, {}, updated, only({visible, 1})},
-               {"begins", {lift_stage, 14}, {}, updated, only({{visible, 1}, {state, 1}})},
-               {"sinks", {{state, 1}, {y, 483}}, {}, updated, only({{visible, 1}, {y, 499}})},
+              {{"waits", {progress_3B, 15}, {}, updated, only({notify_byte, 1})},
+               {"begins", {progress_3B, 14}, {}, updated, only({{notify_byte, 1}, {state, 1}})},
+               {"climbs", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
                {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {life, 0}},
-               {"sunk", {{state, 1}, {y, 484}}, {}, updated, {{lift_stage, 15}, {life, 3}}},
-               {"other state", {{state, 2}, {lift_stage, 14}}, {}, updated, only({visible, 1})}});
+               {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {life, 3}}},
+               {"other state", {{state, 2}, {progress_3B, 14}}, {}, updated, only({notify_byte, 1})}});
 }
 
-TEST(MultiActorRun, HeldProps) {
+TEST(MultiActorRun, PassTwoRecords) {
+    play_both(0x801286D0, 0x80128DB8,
+              {{"parent's records",
+                {{other.u32(0xD8), 6}, {other.u32(0xCC), 3}},
+                {},
+                {{pass_records, self, 0, 6, 3, 0}},
+                only({notify_byte, 1})},
+               {"0x800BFA4E at 1",
+                {mem.u8(0x800BFA4E), 1},
+                {},
+                {{0x8004D4C4, 84, 1}, {0x8004B0D8, self}},
+                only({life, 3}),
+                3}},
+              {link, other});
+    constexpr Place progress_30 = mem.u8(0x800BFA30);
     play_both(
-        0x801286D0, 0x80128DB8,
-        {{"held out", {{other.u32(0xD8), 6}, {other.u32(0xCC), 3}}, {}, {{hold, self, 0, 6, 3, 0}}, only({visible, 1})},
-         {"given", {mem.u8(0x800BFA4E), 1}, {}, {{0x8004D4C4, 84, 1}, {0x8004B0D8, self}}, only({life, 3}), 3}},
-        {link, other});
-    constexpr Place due = mem.u8(0x800BFA30);
-    play_both(0x8012884C, 0x80129424,
-              {{"carried", {due, 2}, {in_view, 4}, {in_players_hands, update, in_view}, only(), 4},
-               {"set down", {due, 1}, {}, {hold, update, in_view}, only({at(16585, -3768, 4333), {state, 1}})},
-               {"at rest", {{due, 1}, {state, 1}}, {}, {update, in_view}, only()}});
-    const Values hands = {{link, other},
-                          {other.u32(0xD0), part},
-                          {other.u32(0xDC), second_part},
-                          {part.s32(0x2C), {3, 10, 0x20003}},
-                          {second_part.s32(0x2C), {-6, 20, 4}}};
+        0x8012884C, 0x80129424,
+        {{"following", {progress_30, 2}, {test_routine, 4}, {main_actors_records, update, test_routine}, only(), 4},
+         {"placed",
+          {progress_30, 1},
+          {},
+          {pass_records, update, test_routine},
+          only({at(16585, -3768, 4333), {state, 1}})},
+         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {update, test_routine}, only()}});
+    const Values parent_records = {{link, other},
+                                   {other.u32(0xD0), part},
+                                   {other.u32(0xDC), second_part},
+                                   {part.s32(0x2C), {3, 10, 0x20003}},
+                                   {second_part.s32(0x2C), {-6, 20, 4}}};
     play_both(0x80128938, 0x8012983C,
-              {{"with the player", {}, {}, in_players_hands, only({visible, 1})},
-               {"with its parent", {state, 1}, {}, {}, only({{visible, 1}, at(-1, -25, 3)}), 0x10003},
-               {"other state", {state, 7}, {}, {}, only({visible, 1}), 0}},
-              hands);
+              {{"with the main actor", {}, {}, main_actors_records, only({notify_byte, 1})},
+               {"with its parent", {state, 1}, {}, {}, only({{notify_byte, 1}, at(-1, -25, 3)}), 0x10003},
+               {"other state", {state, 7}, {}, {}, only({notify_byte, 1}), 0}},
+              parent_records);
 }
 
-// The held item's callback keeps the item in a1, takes the parent into a0 and leaves the z sum's sign bit in v1; the
-// lidded box's callback leaves the flags' base in a0 and the flag in v1 when it does nothing.
+// The midpoint callback keeps the record in a1, takes the parent into a0 and leaves the z sum's sign bit in v1; the
+// lowering callback leaves the flags' base in a0 and the flag in v1 when it does nothing.
 TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
-    const Values hands = {{link, other},
-                          {other.u32(0xD0), part},
-                          {other.u32(0xDC), second_part},
-                          {part.s32(0x34), -3},
-                          {second_part.s32(0x34), 2}};
-    play({"stage-a", 0x8012983C, {self}, hands},
+    const Values parent_records = {{link, other},
+                                   {other.u32(0xD0), part},
+                                   {other.u32(0xDC), second_part},
+                                   {part.s32(0x34), -3},
+                                   {second_part.s32(0x34), 2}};
+    play({"stage-a", 0x8012983C, {self}, parent_records},
          {{.name = "with its parent", .given = {state, 1}, .holds = {{a0, other}, {a1, self}, {v1, 1}}, .result = 0},
           {.name = "other state", .given = {state, 7}, .holds = {{a1, self}, {v1, 7}}, .result = 0}});
     play({"stage-a", 0x80129A5C, {self}}, {{.name = "not yet",
@@ -263,47 +280,48 @@ TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
                                             .result = 255}});
 }
 
-TEST(MultiActorRun, HandsOverInTheTextsOrder) {
-    // The fifth argument is stored before the hands' records are read: sp+16, in the case's frame or the callback's.
-    const auto hand_over = [](Place fifth, Record holder, int first_hand, int second_hand) {
-        return Accesses{store(fifth, 0), load(holder.u32(first_hand)), load(holder.u32(second_hand)), hold, etc};
+TEST(MultiActorRun, PassesRecordsInTheTextsOrder) {
+    // The fifth argument is stored before the two records are read: sp+16, in the case's frame or the callback's.
+    const auto passed_over = [](Place fifth, Record owner, int first_word, int second_word) {
+        return Accesses{store(fifth, 0), load(owner.u32(first_word)), load(owner.u32(second_word)), pass_records, etc};
     };
-    const Place in_case = stack.u32(16), gift_stage = mem.u8(0x800BFA4E);
+    const Place in_case = stack.u32(16), progress_4E = mem.u8(0x800BFA4E);
     const Values parent = linked + Values{{link, other}, {s0, self}};
-    struct Hand {
+    struct Passing {
         Address start;
         Place fifth;
         Accesses before;
-        Record holder;
-        int first_hand, second_hand;
+        Record owner;
+        int first_word, second_word;
     };
-    for (const Hand& hand : {
-             Hand{0x80128DB8, frame(40).u32(16), {load(gift_stage), etc, load(link)}, other, 0xD8, 0xCC},
-             Hand{0x801286D0, in_case, {load(gift_stage), load(link)}, other, 0xD8, 0xCC},
-             Hand{0x80129424, frame(32).u32(16), {etc, load(state)}, player, 0xDC, 0xD0},
-             Hand{0x8012884C, in_case, {load(state)}, player, 0xDC, 0xD0},
-             Hand{0x8012983C, frame(32).u32(16), {etc, load(state), store(visible, 1)}, player, 0xDC, 0xD0},
-             Hand{0x80128938, in_case, {load(state), store(visible, 1)}, player, 0xDC, 0xD0},
+    for (const Passing& passing : {
+             Passing{0x80128DB8, frame(40).u32(16), {load(progress_4E), etc, load(link)}, other, 0xD8, 0xCC},
+             Passing{0x801286D0, in_case, {load(progress_4E), load(link)}, other, 0xD8, 0xCC},
+             Passing{0x80129424, frame(32).u32(16), {etc, load(state)}, main_actor, 0xDC, 0xD0},
+             Passing{0x8012884C, in_case, {load(state)}, main_actor, 0xDC, 0xD0},
+             Passing{0x8012983C, frame(32).u32(16), {etc, load(state), store(notify_byte, 1)}, main_actor, 0xDC, 0xD0},
+             Passing{0x80128938, in_case, {load(state), store(notify_byte, 1)}, main_actor, 0xDC, 0xD0},
          }) {
-        SCOPED_TRACE(hand.start);
-        play({"stage-a", hand.start, {self}, parent},
-             {{.name = "hands over",
-               .accesses = hand.before + hand_over(hand.fifth, hand.holder, hand.first_hand, hand.second_hand)}});
+        SCOPED_TRACE(passing.start);
+        play({"stage-a", passing.start, {self}, parent},
+             {{.name = "passes them",
+               .accesses = passing.before
+                           + passed_over(passing.fifth, passing.owner, passing.first_word, passing.second_word)}});
     }
-    // Each axis of the resting place reads both hands' records afresh, then their coordinates.
+    // Each axis of the midpoint reads both of the parent's records afresh, then their coordinates.
     const auto axis = [](int offset, Place into) {
         return Accesses{load(other.u32(0xD0)), load(other.u32(0xDC)), load(part.s32(offset)),
                         load(second_part.s32(offset)), store(into)};
     };
-    const Values hands = {{link, other}, {other.u32(0xD0), part}, {other.u32(0xDC), second_part}, {state, 1}};
+    const Values parent_records = {{link, other}, {other.u32(0xD0), part}, {other.u32(0xDC), second_part}, {state, 1}};
     play_both(0x80128938, 0x8012983C,
-              {{.name = "rests",
+              {{.name = "midpoint",
                 .accesses = Accesses{etc, load(link)} + axis(0x2C, x) + axis(0x30, y) + axis(0x34, z) + Accesses{etc}}},
-              hands);
+              parent_records);
 }
 
-// The flag that a callback tests stays in v1, or what it loads there after the test; the pillar readies the prop in
-// a0 before it tests the model.
+// The flag that a callback tests stays in v1, or what it loads there after the test; the id 88 callback readies the
+// record in a0 before it tests the id's answer.
 TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
     const auto tested = [](Address callback, Place flag, int seen, int result) {
         play({"stage-a", callback, {self}, linked},
@@ -315,39 +333,39 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
     tested(0x801293B0, mem.u8(0x800BF928), 7, 1);
     tested(0x801293B0, mem.u8(0x800BF928), 255, 4333);
     play({"stage-a", 0x801295C4, {self}, linked},
-         {{.name = "to be tossed", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
-          {.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
+         {{.name = "not done", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
+          {.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
-         {{.name = "no parts", .answers = {model, 1}, .holds = {a0, self}, .result = 1}});
+         {{.name = "refused", .answers = {take_id, 1}, .holds = {a0, self}, .result = 1}});
 }
 
-// The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the model's call left it.
-TEST(MultiActorSetUp, LeavesV1AsTheModelsCallLeftIt) {
+// The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the id's call left it.
+TEST(MultiActorSetUp, LeavesV1AsTheIdsCallLeftIt) {
     const Values left = {v1, host::poison(v1.index)};
     play({"stage-a", 0x80128468, {}, linked + Values{s0, self}},
-         {{.name = "set down", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
+         {{.name = "at the fixed spot", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
     play({"stage-a", 0x801284E0, {}, linked + Values{s0, self}},
-         {{.name = "landed", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
+         {{.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
 }
 
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
-// scratchpad's y and the sprites' resource are read before ra is saved.
+// scratchpad's y and the resource word are read before ra is saved.
 TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
     const Place flags = self.u8(0xD), first_part = self.u32(0xC0);
     play_both(0x80128404, 0x80129300,
-              {{.name = "pillar",
+              {{.name = "id 88",
                 .accesses = {etc, load(flags), load(first_part), store(flags), store(part.u8(0x3F), 30), etc}}});
     play_both(0x801284E0, 0x801295C4,
-              {{.name = "laid to rest",
+              {{.name = "done",
                 .accesses = {etc, load(flags), store(state, 10), load(first_part), store(flags),
                              store(part.u8(0x3F), 246), etc}}},
               {mem.u8(0x800BF93E), 255});
     play_both(0x80128A1C, 0x801299A8,
               {{.name = "rises",
-                .given = {{state, 1}, {toss_flags, 0x80}, {extents, 9}},
-                .accesses = {etc, load(extents), load(extents), store(extents, 71), etc}}});
+                .given = {{state, 1}, {flags_3F, 0x80}, {halves_80, 9}},
+                .accesses = {etc, load(halves_80), load(halves_80), store(halves_80, 71), etc}}});
     play_both(0x8012884C, 0x80129424,
-              {{.name = "set down",
+              {{.name = "placed",
                 .given = {mem.u8(0x800BFA30), 1},
                 .accesses = {etc, store(x), store(y), load(state), store(z), store(state, 1), etc}}});
     for (const Address callback : {0x80128C40, 0x80128CE4})
@@ -356,47 +374,48 @@ TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
                .accesses = {load(mem.u16(0x1F8000E2)), save(ra), load(self.u16(0x32)), 0x800778E4, etc}}});
     for (const Address callback : {0x80128D60, 0x80129508, 0x801297E8})
         play({"stage-a", callback, {self}},
-             {{.name = "sprite",
+             {{.name = "table entry",
                .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), 0x80077B38, etc}}});
 }
 
-TEST(MultiActorRun, GlowLeavesItsWorkInV1) {
+TEST(MultiActorRun, RampLeavesItsWorkInV1) {
     // the quarter as it falls, the level plus one as it rises; the shared return is reached through the host
     const auto leaves = [](int direction, int from, int in_v1) {
         return Row{.name = "leaves",
-                   .given = {{state, direction}, {toss_flags, direction ? 0x80 : 0}, {extents, from}},
+                   .given = {{state, direction}, {flags_3F, direction ? 0x80 : 0}, {halves_80, from}},
                    .holds = {v1, in_v1}};
     };
     play({"stage-a", 0x801299A8, {self}, linked},
          {leaves(0, 256, 64), leaves(0, -8, -2), leaves(1, 0, 65), leaves(1, 0xFFFF, 0x10000 + 64)});
     play({"stage-a", 0x801299A8, {self}, linked}, {{.name = "settled",
-                                                    .given = {{state, 1}, {toss_flags, 0x80}, {extents, 256}},
+                                                    .given = {{state, 1}, {flags_3F, 0x80}, {halves_80, 256}},
                                                     .answers = {0x801299C4, stops},
                                                     .holds = {{v1, 257}, {v0, 0}},
                                                     .exit = 0x801299C4}});
 }
 
-TEST(MultiActorRun, Marker) {
+TEST(MultiActorRun, BitNumber) {
     constexpr Place number = self.s16(0x60);
-    play_both(0x801288C8, 0x8012955C,
-              {{"thrown", {number, 33}, {}, {}, only({life, 3}), 3},
-               {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({visible, 1})}}, {x, 16}, 0x10010}},
-              {mem.u8(0x800BFA32), 0xFB});
+    play_both(
+        0x801288C8, 0x8012955C,
+        {{"bit set", {number, 33}, {}, {}, only({life, 3}), 3},
+         {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({notify_byte, 1})}}, {x, 16}, 0x10010}},
+        {mem.u8(0x800BFA32), 0xFB});
     // Each store is marked with its own instruction, the one in the delay slot of the call too.
     play({"stage-a", 0x8012955C, {self}, linked + Values{mem.u8(0x800BFA32), 0xFB}},
-         {{.name = "thrown", .given = {number, 33}, .stores = {life, 3, marked(0x80129590)}},
+         {{.name = "bit set", .given = {number, 33}, .stores = {life, 3, marked(0x80129590)}},
           {.name = "not yet",
            .given = {number, 2},
-           .stores = {{visible, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
-    // The callback's bit number, sign-extended, stays in v1 when the switch is thrown.
+           .stores = {{notify_byte, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
+    // The callback's bit number, sign-extended, stays in v1 when the bit is set.
     play({"stage-a", 0x8012955C, {self}, {mem.u8(0x800BFA32), 0xFF}},
-         {{.name = "thrown", .given = {number, -31}, .holds = {v1, -31}, .result = 3}});
+         {{.name = "bit set", .given = {number, -31}, .holds = {v1, -31}, .result = 3}});
 }
 
-TEST(MultiActorRun, Glow) {
+TEST(MultiActorRun, Ramp) {
     const auto step = [](int direction, int flags, int from, int to, int result) {
-        const Values given = {{state, direction}, {toss_flags, flags}, {extents, from}};
-        return Row{"step", given, {}, {}, only({{visible, 1}, {extents, to}}), result};
+        const Values given = {{state, direction}, {flags_3F, flags}, {halves_80, from}};
+        return Row{"step", given, {}, {}, only({{notify_byte, 1}, {halves_80, to}}), result};
     };
     play_both(0x80128A1C, 0x801299A8,
               {step(0, 0x7F, 256, 191, 191),
@@ -406,25 +425,25 @@ TEST(MultiActorRun, Glow) {
                step(1, 0x80, 255, 256, 0),
                step(1, 0x80, 256, 256, 0),
                step(2, 0x80, 9, 9, 0x800C0000),
-               {"lit", {{toss_flags, 0x80}, {extents, 9}}, {}, {}, only({{visible, 1}, {state, 1}}), 1},
-               {"put out", {{state, 1}, {extents, 9}}, {}, {}, only({{visible, 1}, {state, 0}}), 0}});
+               {"turns to rise", {{flags_3F, 0x80}, {halves_80, 9}}, {}, {}, only({{notify_byte, 1}, {state, 1}}), 1},
+               {"turns to fall", {{state, 1}, {halves_80, 9}}, {}, {}, only({{notify_byte, 1}, {state, 0}}), 0}});
 }
 
 TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
     constexpr Place progress = mem.u8(0x800BF922), half_8 = second_part.s16(8);
     play_both(0x80128ACC, 0x80129A5C,
-              {{"0x800BF922 not 255", {{progress, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
-               {"below 30", {piece_stage, 29}, {}, updated, only({visible, 1})},
-               {"30", {piece_stage, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
-               {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, updated, only({{visible, 1}, {half_8, -1791}})},
-               {"below -1791", {{state, 1}, {half_8, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
-               {"sub-state 2", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
+              {{"0x800BF922 not 255", {{progress, 254}, {progress_50, 30}}, {}, {}, only(), 255},
+               {"below 30", {progress_50, 29}, {}, updated, only({notify_byte, 1})},
+               {"30", {progress_50, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
+               {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, updated, only({{notify_byte, 1}, {half_8, -1791}})},
+               {"below -1791", {{state, 1}, {half_8, -1728}}, {}, updated, {{state, 2}, {progress_50, 31}}},
+               {"sub-state 2", {{state, 2}, {progress_50, 31}}, {}, updated, only({notify_byte, 1})}},
               {progress, 255});
     // The callback's update finds 1 in a1, the tail's v0, unless resident_80074590 has just been called.
     play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
-         {{"below 30", {piece_stage, 29}, {}, {{update, self, 1}}},
+         {{"below 30", {progress_50, 29}, {}, {{update, self, 1}}},
           {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, {{update, self, 1}}}});
 }
 
 }  // namespace
-}  // namespace test::props
+}  // namespace test::multi_actor

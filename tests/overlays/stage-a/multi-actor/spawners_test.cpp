@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/multi-actor/props.h"
+#include "tests/overlays/stage-a/multi-actor/multi_actor.h"
 
-namespace test::props {
+namespace test::multi_actor {
 namespace {
 
 void play_spawner(Address spawner, const Calls& allocation, const Values& stores, int result = other, int failure = 0,
@@ -17,14 +17,20 @@ void play_spawner(Address spawner, const Calls& allocation, const Values& stores
 
 TEST(MultiActorSpawners, FillTheNewRecord) {
     constexpr Place variant = other.u8(3);
-    const Values prop = {other.u32(0x1C), 0x801280D0}, child = {other.u8(0x28), 0x83}, owned = {other.u32(0x10), self};
-    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {variant, 5}});
-    play_spawner(0x801291BC, {{alloc, self, 1, 3, 16}}, {prop, {variant, 11}, child});
-    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {variant, 18}, {other.u16(0x60), self.address & 0xFFFF}},
-                 18, 0x80130000);
+    const Values multi_actor_behaviour = {other.u32(0x1C), 0x801280D0}, child = {other.u8(0x28), 0x83},
+                 owned = {other.u32(0x10), self};
+    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {multi_actor_behaviour, {variant, 5}});
+    play_spawner(0x801291BC, {{alloc, self, 1, 3, 16}}, {multi_actor_behaviour, {variant, 11}, child});
+    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}},
+                 {multi_actor_behaviour, {variant, 18}, {other.u16(0x60), self.address & 0xFFFF}}, 18, 0x80130000);
     play_spawner(0x8012963C, {{alloc, self, 1, 3, 16}},
-                 {{variant, 20}, prop, owned, {other.s16(0x36), 0}, {other.s16(0x2E), 0}, {other.s16(0x32), 320}});
-    play_spawner(0x80129784, {{alloc, 0, 0, 3, 16}}, {prop, owned, {variant, 22}, child});
+                 {{variant, 20},
+                  multi_actor_behaviour,
+                  owned,
+                  {other.s16(0x36), 0},
+                  {other.s16(0x2E), 0},
+                  {other.s16(0x32), 320}});
+    play_spawner(0x80129784, {{alloc, 0, 0, 3, 16}}, {multi_actor_behaviour, owned, {variant, 22}, child});
     play_spawner(0x80129050, {{alloc, self, 0, 5, 4}},
                  {{other.u32(0x1C), 0x8004C930},
                   {other.s16(0x2E), 5},
@@ -33,8 +39,8 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                   {other.s16(0x36), 7}});
 }
 
-// The flags of the new record are read before the stores that the text puts between them, and the cache's item
-// reads the half of the cache's height before its y.
+// The flags of the new record are read before the stores that the text puts between them, and the resident actor's
+// spawner reads the half of its source's +0x84 before its y.
 TEST(MultiActorSpawners, ReadInTheTextsOrder) {
     const Place flags = other.u8(0x28);
     const Rows child = {{.name = "spawns",
@@ -42,21 +48,22 @@ TEST(MultiActorSpawners, ReadInTheTextsOrder) {
                          .accesses = {etc, alloc, store(other.u32(0x1C)), load(flags), etc, store(flags), etc}}};
     play({"stage-a", 0x801291BC, {self}}, child);
     play({"stage-a", 0x80129784, {self}}, child);
-    const Rows item = {{.name = "spawns",
-                        .answers = {alloc, other},
-                        .accesses = {etc, store(other.s16(0x2E)), load(self.s16(0x84)), load(self.s16(0x32)),
-                                     store(other.s16(0x32)), load(self.s16(0x36)), store(other.u8(3)), etc}}};
-    play({"stage-a", 0x80129050, {self}}, item);
-    play({"stage-a", 0x80126E24, {self}, {{state, 5}, {timer, 0}, {mem.u32(0x80109F10), 0x8012729C}}}, item);
+    const Rows resident_actor = {{.name = "spawns",
+                                  .answers = {alloc, other},
+                                  .accesses = {etc, store(other.s16(0x2E)), load(self.s16(0x84)), load(self.s16(0x32)),
+                                               store(other.s16(0x32)), load(self.s16(0x36)), store(other.u8(3)), etc}}};
+    play({"stage-a", 0x80129050, {self}}, resident_actor);
+    play({"stage-a", 0x80126E24, {self}, {{state, 5}, {timer, 0}, {mem.u32(0x80109F10), 0x8012729C}}}, resident_actor);
 }
 
 // Their callers find the new record, or 0, in the register that each of them keeps it in.
 TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
-    const Values prop = {other.u32(0x1C), 0x801280D0};
-    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {other.u8(3), 5}}, other, 0, {{v1, other}}, {{v1, 0}});
+    const Values multi_actor_behaviour = {other.u32(0x1C), 0x801280D0};
+    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {multi_actor_behaviour, {other.u8(3), 5}}, other, 0,
+                 {{v1, other}}, {{v1, 0}});
     play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}},
-                 {prop, {other.u8(3), 18}, {other.u16(0x60), self.address & 0xFFFF}}, 18, 0x80130000, {{v1, other}},
-                 {{v1, 0}});
+                 {multi_actor_behaviour, {other.u8(3), 18}, {other.u16(0x60), self.address & 0xFFFF}}, 18, 0x80130000,
+                 {{v1, other}}, {{v1, 0}});
     for (const Address spawner : {0x80129050, 0x801291BC, 0x80129784})
         play({"stage-a", spawner, {self}},
              {{.name = "spawns", .answers = {alloc, other}, .holds = {{a0, other}}, .result = other},
@@ -70,4 +77,4 @@ TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
 }
 
 }  // namespace
-}  // namespace test::props
+}  // namespace test::multi_actor

@@ -1,9 +1,9 @@
-#include "tests/overlays/stage-a/multi-actor/props.h"
+#include "tests/overlays/stage-a/multi-actor/multi_actor.h"
 
-namespace test::props {
+namespace test::multi_actor {
 namespace {
 
-constexpr Address player_motion = 0x800440E4;
+constexpr Address main_actor_motion_call = 0x800440E4;
 constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
 
 TEST(ApproachSequence, PassesTwoMarks) {
@@ -13,9 +13,9 @@ TEST(ApproachSequence, PassesTwoMarks) {
     const Calls moves = {{move, self, 1}, updated};
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
-             {"waits", {lift_stage, 15}, {}, {}, only(), 0},
-             {"launched",
-              {lift_stage, 16},
+             {"waits", {progress_3B, 15}, {}, {}, only(), 0},
+             {"jump set up",
+              {progress_3B, 16},
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
               only({{motion_x, -115}, {motion_z, 200}, {speed, 3072}, {state, 1}})},
@@ -23,11 +23,11 @@ TEST(ApproachSequence, PassesTwoMarks) {
              {"past both",
               {{state, 1}, {z, 1099}},
               {},
-              {{0x80041718, other, 4, 4}, {player_motion, player, 180, 4}, moves},
-              {{state, 3}, {lift_stage, 17}}},
-             {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({visible, 1})},
-             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({visible, 1})},
-             {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {lift_stage, 18}}},
+              {{0x80041718, other, 4, 4}, {main_actor_motion_call, main_actor, 180, 4}, moves},
+              {{state, 3}, {progress_3B, 17}}},
+             {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
+             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
+             {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
              {"at rest", {state, 4}, {}, updated},
              {"empty case", {state, 5}, {}, {}, only()},
              {.name = "a foreign word",
@@ -35,272 +35,285 @@ TEST(ApproachSequence, PassesTwoMarks) {
               .result = nowhere,
               .stores = {},
               .exit = nowhere},
-             {"beyond", {{state, 11}, {visible, 1}}, {}, updated},
+             {"beyond", {{state, 11}, {notify_byte, 1}}, {}, updated},
          });
 }
 
-// The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the dust.
+// The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the four records.
 TEST(Lift, LeavesItsOneInA1) {
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
          {
              {"waits", {state, 2}, {}, {{update, self, with({a1, 1})}}},
-             {"after the dust", {{state, 2}, {tick, 8}}, {}, {etc, {update, self, with({v0, 1})}}},
+             {"after the four records", {{state, 2}, {tick, 8}}, {}, {etc, {update, self, with({v0, 1})}}},
          });
 }
 
-TEST(Lift, SinksInTwoStagesAndRaisesDust) {
+TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
     const auto dust = [](int at_x, int at_z) { return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}}; };
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
          {
-             {"waits", {tick, 8}, {}, updated, only({visible, 1})},
+             {"waits", {tick, 8}, {}, updated, only({notify_byte, 1})},
              {"starts",
-              {{tick, 8}, {lift_stage, 12}},
+              {{tick, 8}, {progress_3B, 12}},
               {},
               {dust(12786, 7754), dust(13589, 7354), dust(12386, 6951), dust(13189, 6551), updated},
               {state, 1}},
-             {"lowers", {{state, 1}, {y, 618}}, {}, updated, only({{visible, 1}, {y, 634}})},
-             {"halts", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {lift_stage, 13}}},
-             {"goes on", {{state, 2}, {lift_stage, 14}}, {}, updated, {state, 3}},
-             {"sinks", {{state, 3}, {y, 700}}, {}, updated, only({{visible, 1}, {y, 716}})},
-             {"gone", {{state, 3}, {lift_stage, 15}}, {}, updated, only({{visible, 1}, {life, 3}})},
+             {"rises", {{state, 1}, {y, 618}}, {}, updated, only({{notify_byte, 1}, {y, 634}})},
+             {"stops", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {progress_3B, 13}}},
+             {"goes on", {{state, 2}, {progress_3B, 14}}, {}, updated, {state, 3}},
+             {"rises further", {{state, 3}, {y, 700}}, {}, updated, only({{notify_byte, 1}, {y, 716}})},
+             {"ends", {{state, 3}, {progress_3B, 15}}, {}, updated, only({{notify_byte, 1}, {life, 3}})},
          });
 }
 
-TEST(Cache, IsBrokenOpen) {
-    constexpr Place gate = mem.u8(0x1F800137), status = mem.u32(0x800BF880), touched = player.u8(0x29),
-                    side = self.u8(0x5F);
-    constexpr Record item = record(4);
+TEST(EightCaseSequence, RunsItsCases) {
+    constexpr Place gate = mem.u8(0x1F800137), status = mem.u32(0x800BF880), main_actor_29 = main_actor.u8(0x29),
+                    byte_5F = self.u8(0x5F);
+    constexpr Record spawned = record(4);
     const Values table = {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
-    const Values pushed = {{touched, 1}, {side, 2}, {self.u8(0x29), 1}};
-    const auto cover = [](int force) {
+    const Values both_set = {{main_actor_29, 1}, {byte_5F, 2}, {self.u8(0x29), 1}};
+    const auto second_part_pair = [](int force) {
         return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), force, 1}, {sound, 12, 0, 0}};
     };
-    const auto body = [](int force) { return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {sound, 12, 0, 0}}; };
-    const Calls four_showers = {cover(1024), cover(2048), cover(1536), cover(2048)};
+    const auto first_part_pair = [](int force) {
+        return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {sound, 12, 0, 0}};
+    };
+    const Calls four_pairs = {second_part_pair(1024), second_part_pair(2048), second_part_pair(1536),
+                              second_part_pair(2048)};
     const auto counting = [](int n) {
-        return Row{"counts", {{state, n}, {timer, 1}}, {}, {in_view}, only({timer, 0})};
+        return Row{"counts", {{state, n}, {timer, 1}}, {}, {test_routine}, only({timer, 0})};
     };
     play({"stage-a",
           0x80126E24,
           {self},
           {linked, table, {link, other}, {part.u32(0x40), 11}, {second_part.u32(0x40), 22}}},
          {
-             {"hints",
-              pushed,
-              {in_view, 6},
-              {{resident_8004ED94, 81, 65}, in_view},
-              only({{sub_state, 1}, {side, 0}, {self.u8(0x29), 0}}),
+             {"calls once",
+              both_set,
+              {test_routine, 6},
+              {{resident_8004ED94, 81, 65}, test_routine},
+              only({{sub_state, 1}, {byte_5F, 0}, {self.u8(0x29), 0}}),
               6},
-             {"hints once", {{sub_state, 1}, {side, 2}}, {}, {in_view}, {sub_state, 1}},
-             {"left alone", {sub_state, 1}, {}, {in_view}, {sub_state, 0}},
-             {"able, but not pushing", {{status, 0x2000}, {touched, 1}}, {}, {in_view}, only()},
-             {"starts the scene",
-              {pushed, {status, 0x1000}, {player.u8(6), 9}},
+             {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {test_routine}, {sub_state, 1}},
+             {"both clear", {sub_state, 1}, {}, {test_routine}, {sub_state, 0}},
+             {"bits clear", {{status, 0x2000}, {main_actor_29, 1}}, {}, {test_routine}, only()},
+             {"new main actor state",
+              {both_set, {status, 0x1000}, {main_actor.u8(6), 9}},
               {},
-              {{0x80054D14, player, 2, 4}, in_view},
-              {{self.u8(0), 2}, {state, 1}, {gate, 2}, {player.u8(4), {4, 33, 0}}}},
-             {"cover bursts",
+              {{0x80054D14, main_actor, 2, 4}, test_routine},
+              {{self.u8(0), 2}, {state, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
+             {"second part pairs",
               {{state, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
               {},
-              {four_showers, four_showers, in_view},
+              {four_pairs, four_pairs, test_routine},
               only({{state, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
-             {"drives",
-              {{state, 2}, {timer, 5}, {speed, 4095}, {player.s16(0x48), {2, 9, -3}}},
+             {"pushes",
+              {{state, 2}, {timer, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
               {},
-              {in_view},
-              only({{timer, 4}, {speed, 4335}, {player.s32(0x2C), 8190}, {player.s32(0x34), -12285}})},
+              {test_routine},
+              only({{timer, 4}, {speed, 4335}, {main_actor.s32(0x2C), 8190}, {main_actor.s32(0x34), -12285}})},
              {"last push",
-              {{state, 2}, {speed, 4096}, {player.s16(0x48), 1}},
+              {{state, 2}, {speed, 4096}, {main_actor.s16(0x48), 1}},
               {},
-              {in_view},
-              only({{state, 3}, {timer, 8}, {player.s32(0x2C), 4096}})},
+              {test_routine},
+              only({{state, 3}, {timer, 8}, {main_actor.s32(0x2C), 4096}})},
              counting(3),
              counting(4),
              counting(5),
-             {"body bursts",
+             {"first part pairs",
               {state, 3},
               {},
-              {body(1536), body(2048), body(2560), in_view},
+              {first_part_pair(1536), first_part_pair(2048), first_part_pair(2560), test_routine},
               only({{state, 4}, {timer, 8}})},
-             {"vanishes",
+             {"parent to main state 2",
               {{state, 4}, {other.u8(5), 7}},
               {},
-              {in_view},
+              {test_routine},
               only({{state, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
-             {"frees the item",
+             {"spawns",
               {{state, 5}, {y, 500}, {self.s16(0x84), 544}},
-              {alloc, item},
-              {{alloc, self, 0, 5, 4}, in_view},
-              {{item.u32(0x1C), 0x8004C930}, {item.u8(3), 39}, {item.s16(0x32), 228}}},
-             {"no room for it", {state, 5}, {}, {alloc, in_view}, only({{state, 6}, {timer, 8}})},
-             {"not taken yet", {state, 6}, {}, {in_view}, only()},
-             {"taken",
+              {alloc, spawned},
+              {{alloc, self, 0, 5, 4}, test_routine},
+              {{spawned.u32(0x1C), 0x8004C930}, {spawned.u8(3), 39}, {spawned.s16(0x32), 228}}},
+             {"no record", {state, 5}, {}, {alloc, test_routine}, only({{state, 6}, {timer, 8}})},
+             {"0x800BFB22 clear", {state, 6}, {}, {test_routine}, only()},
+             {"0x800BFB22 set",
               {{state, 6}, {mem.u8(0x800BFB22), 1}},
               {},
-              {{0x80040C00, 114}, in_view},
+              {{0x80040C00, 114}, test_routine},
               only({{state, 7}, {other.u8(4), 3}})},
-             {"notice showing", {{state, 7}, {gate, 2}}, {}, {0x80042728, in_view}, only()},
-             {"ends", {{state, 7}, {gate, 2}}, {0x80042728, 1}, {0x80042728, in_view}, only({{gate, 0}, {life, 3}})},
-             {"beyond", {state, 8}, {}, {in_view}, only()},
+             {"poll answers 0", {{state, 7}, {gate, 2}}, {}, {0x80042728, test_routine}, only()},
+             {"ends",
+              {{state, 7}, {gate, 2}},
+              {0x80042728, 1},
+              {0x80042728, test_routine},
+              only({{gate, 0}, {life, 3}})},
+             {"beyond", {state, 8}, {}, {test_routine}, only()},
          });
 }
 
-// The entry leaves the main actor in a0, which the notice's poll and a foreign case find; the pose's 2 is readied in a1
-// before the actor's side is tested.
-TEST(Cache, LeavesTheMainActorInA0) {
+// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the pose's 2 is
+// readied in a1 before the actor's byte_5F is tested.
+TEST(EightCaseSequence, LeavesTheMainActorInA0) {
     const Values table = {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     play({"stage-a", 0x80126E24, {self}, {linked, table}},
          {
-             {"notice showing", {state, 7}, {}, {{0x80042728, with({a0, player})}, in_view}},
-             {"able, but not pushing",
-              {{mem.u32(0x800BF880), 0x2000}, {player.u8(0x29), 1}},
+             {"poll answers 0", {state, 7}, {}, {{0x80042728, with({a0, main_actor})}, test_routine}},
+             {"bits clear",
+              {{mem.u32(0x800BF880), 0x2000}, {main_actor.u8(0x29), 1}},
               {},
-              {{in_view, self, with({a1, 2})}}},
+              {{test_routine, self, with({a1, 2})}}},
              {.name = "a foreign case",
               .given = {{state, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
-              .holds = {{a0, player}, {v1, 0x80109EFC + 8}},
+              .holds = {{a0, main_actor}, {v1, 0x80109EFC + 8}},
               .result = nowhere,
               .exit = nowhere},
          });
 }
 
 // Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
-TEST(Cache, ReadsInTheTextsOrder) {
+TEST(EightCaseSequence, ReadsInTheTextsOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     const Accesses expiring = {load(timer), store(timer, 0xFFFF)};
     play({"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
          {
-             {.name = "starts the scene",
-              .given = {{mem.u32(0x800BF880), 0x1000}, {player.u8(0x29), 1}, {self.u8(0x5F), 2}},
+             {.name = "new main actor state",
+              .given = {{mem.u32(0x800BF880), 0x1000}, {main_actor.u8(0x29), 1}, {self.u8(0x5F), 2}},
               .accesses = {etc, load(self.u8(0x5F)), load(state), store(self.u8(0), 2), store(state, 1), etc}},
-             {.name = "cover bursts",
+             {.name = "second part pairs",
               .given = {state, 1},
               .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(state), store(timer, 24),
-                           store(speed, 0), store(state, 2), in_view, etc}},
-             {.name = "drives",
+                           store(speed, 0), store(state, 2), test_routine, etc}},
+             {.name = "pushes",
               .given = {{state, 2}, {timer, 5}},
-              .accesses = {etc, load(player.s16(0x48)), load(speed), load(player.s32(0x2C)), load(player.s16(0x4C)),
-                           store(player.s32(0x2C)), load(speed), load(player.s32(0x34)), store(player.s32(0x34)), etc}},
+              .accesses = {etc, load(main_actor.s16(0x48)), load(speed), load(main_actor.s32(0x2C)),
+                           load(main_actor.s16(0x4C)), store(main_actor.s32(0x2C)), load(speed),
+                           load(main_actor.s32(0x34)), store(main_actor.s32(0x34)), etc}},
              {.name = "last push",
               .given = {state, 2},
               .accesses = Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 3), etc}},
-             {.name = "body bursts",
+             {.name = "first part pairs",
               .given = {state, 3},
               .accesses = Accesses{etc} + expiring
                           + Accesses{store(timer, 8), load(state), load(self.u32(0xC0)), store(state, 4),
                                      load(part.u32(0x40)), 0x80027144, sound, load(self.u32(0xC0)), etc}},
-             {.name = "vanishes",
+             {.name = "parent to main state 2",
               .given = {state, 4},
               .accesses = Accesses{etc} + expiring
                           + Accesses{store(timer, 4), load(state), load(self.u32(0xC0)), store(state, 5),
                                      store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
                                      store(other.u8(5), 0), etc}},
-             {.name = "frees the item",
+             {.name = "spawns",
               .given = {state, 5},
               .accesses =
                   Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 6), alloc, etc}},
          });
 }
 
-const Values toss_scene = {
+const Values wait_and_hop = {
     linked,
     {entry_flag, 1},
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
-TEST(TossedProp, SparklesAndIsPickedUp) {
-    constexpr Address sparkle = 0x800312D4;
-    const Values sparkling = {{sub_state, 1}, {link, other}};
-    play({"stage-a", 0x801273B4, {self}, toss_scene},
-         {
-             {"out of the room", {{entry_flag, 0}, {visible, 1}}, {}, {}, only({life, 3}), 3},
-             {"dull", {timer, 5}, {}, {}, only({timer, 4}), 0},
-             {"no effect", {toss_flags, 0x80}, {}, {{resident_8004ED94, 108, 65}, sparkle}, only({timer, 90})},
-             {"sparkles",
-              {{toss_flags, 0x80}, {timer, 2}, at(1, 2, 3)},
-              {sparkle, other},
-              {{sparkle, 2317, self + 0x2C, -20}},
-              only({{timer, 1}, sparkling, {other.s16(0x50), {1, 152, 3}}})},
-             {"stays lit", {sparkling, {toss_flags, 0x80}}, {}, {}, only()},
-             {"put out", sparkling, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
-             {"picked up", {sparkling, {toss_flags, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
-             {"picked up dull", {toss_flags, 1}, {}, {}, only({state, 1})},
-             {"carried", {state, 1}, {}, {in_players_hands, updated}, only({visible, 1})},
-             {"thrown",
-              {{state, 1}, {toss_flags, 2}},
-              {},
-              {{player_motion, player, 32920, 4}, {0x8004D604, 159, 1}, in_players_hands, updated},
-              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
-             {"wound up", {{state, 2}, {timer, 1}}, {}, {in_players_hands, updated}, {{state, 3}, at(-35, -30, 0)}},
-             {"tested", {state, 5}, {}, {{in_view, self}}},
-             {"empty case", {state, 6}, {}, {}, only()},
-         });
-}
-
-// What the steps leave: the flags' base in a0 while the prop waits, the put-out sparkle, the spawn's answer and the
-// address of its target, the table entry's address, and the launch's reciprocal and products for the update.
-TEST(TossedProp, LeavesTheRegistersOfItsSteps) {
-    constexpr Address sparkle = 0x800312D4;
-    const Values sparkling = {{sub_state, 1}, {link, other}};
+TEST(WaitAndHop, KeepsARecordAndHops) {
+    constexpr Address record_call = 0x800312D4;
+    const Values record_kept = {{sub_state, 1}, {link, other}};
     play(
-        {"stage-a", 0x801273B4, {self}, toss_scene},
+        {"stage-a", 0x801273B4, {self}, wait_and_hop},
         {
-            {.name = "dull", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
-            {.name = "stays lit",
-             .given = {sparkling, {toss_flags, 0x80}},
-             .holds = {{a0, 0x800BF870}, {v1, 1}},
-             .result = 0},
-            {.name = "put out", .given = sparkling, .holds = {a0, other}, .result = 0},
-            {.name = "picked up", .given = {sparkling, {toss_flags, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
-            {.name = "no effect", .given = {toss_flags, 0x80}, .answers = {sparkle, 0}, .holds = {{a0, 0}, {v1, 0x50}}},
-            {.name = "sparkles",
-             .given = {toss_flags, 0x80},
-             .answers = {sparkle, other},
-             .holds = {{a0, other}, {v1, other + 0x50}}},
-            {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
-            {.name = "launched",
-             .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
-             .calls = {{update, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
+            {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({life, 3}), 3},
+            {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
+            {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, record_call}, only({timer, 90})},
+            {"record kept",
+             {{flags_3F, 0x80}, {timer, 2}, at(1, 2, 3)},
+             {record_call, other},
+             {{record_call, 2317, self + 0x2C, -20}},
+             only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
+            {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
+            {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
+            {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
+            {"bit 0, no record", {flags_3F, 1}, {}, {}, only({state, 1})},
+            {"waits for bit 1", {state, 1}, {}, {main_actors_records, updated}, only({notify_byte, 1})},
+            {"bit 1",
+             {{state, 1}, {flags_3F, 2}},
+             {},
+             {{main_actor_motion_call, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, updated},
+             {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
+            {"drift ends", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 3}, at(-35, -30, 0)}},
+            {"tested", {state, 5}, {}, {{test_routine, self}}},
+            {"empty case", {state, 6}, {}, {}, only()},
         });
 }
 
-TEST(TossedProp, ReadsInTheTextsOrder) {
-    const Place fall = self.s16(0x50), ahead = self.s16(0x4A);
-    play({"stage-a", 0x801273B4, {self}, toss_scene},
+// What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
+// address of its target, the table entry's address, and the launch's reciprocal and products for the update.
+TEST(WaitAndHop, LeavesTheRegistersOfItsSteps) {
+    constexpr Address record_call = 0x800312D4;
+    const Values record_kept = {{sub_state, 1}, {link, other}};
+    play({"stage-a", 0x801273B4, {self}, wait_and_hop},
          {
-             {.name = "sparkles",
-              .given = {{toss_flags, 0x80}, {timer, 2}},
-              .answers = {0x800312D4, other},
-              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
-             {.name = "thrown",
-              .given = {{state, 1}, {toss_flags, 2}},
-              .accesses = {etc, player_motion, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
-                           store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
-             {.name = "wound up",
-              .given = {{state, 2}, {timer, 2}},
-              .accesses = {etc, load(timer), store(visible, 1), store(timer, 1), etc, hold, load(x), load(y), store(x),
-                           store(y), etc}},
-             {.name = "launched",
-              .given = {state, 3},
-              .accesses = {etc, load(x), load(y), store(visible, 1), store(timer, 30), store(fall), load(z),
-                           load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
-             {.name = "flies",
-              .given = {{state, 4}, {timer, 9}},
-              .accesses = {etc, store(visible, 1), load(motion_x), load(self.s32(0x2C)), load(fall), load(ahead),
-                           store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z), store(self.s32(0x30)),
-                           load(self.s32(0x34)), load(fall), store(self.s32(0x34)), load(timer), store(fall),
-                           load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)), etc}},
+             {.name = "counts down", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
+             {.name = "bit 7 still set",
+              .given = {record_kept, {flags_3F, 0x80}},
+              .holds = {{a0, 0x800BF870}, {v1, 1}},
+              .result = 0},
+             {.name = "bit 7 clear", .given = record_kept, .holds = {a0, other}, .result = 0},
+             {.name = "bit 0", .given = {record_kept, {flags_3F, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
+             {.name = "no record",
+              .given = {flags_3F, 0x80},
+              .answers = {record_call, 0},
+              .holds = {{a0, 0}, {v1, 0x50}}},
+             {.name = "record kept",
+              .given = {flags_3F, 0x80},
+              .answers = {record_call, other},
+              .holds = {{a0, other}, {v1, other + 0x50}}},
+             {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
+             {.name = "jump set up",
+              .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
+              .calls = {{update, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
          });
 }
 
-TEST(TossedProp, FliesAnArcToItsPlace) {
+TEST(WaitAndHop, ReadsInTheTextsOrder) {
+    const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
+    play(
+        {"stage-a", 0x801273B4, {self}, wait_and_hop},
+        {
+            {.name = "record kept",
+             .given = {{flags_3F, 0x80}, {timer, 2}},
+             .answers = {0x800312D4, other},
+             .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+            {.name = "bit 1",
+             .given = {{state, 1}, {flags_3F, 2}},
+             .accesses = {etc, main_actor_motion_call, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                          store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
+            {.name = "drift ends",
+             .given = {{state, 2}, {timer, 2}},
+             .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, pass_records, load(x), load(y),
+                          store(x), store(y), etc}},
+            {.name = "jump set up",
+             .given = {state, 3},
+             .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
+                          load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
+            {.name = "moves",
+             .given = {{state, 4}, {timer, 9}},
+             .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
+                          load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+                          store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
+                          load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
+                          etc}},
+        });
+}
+
+TEST(WaitAndHop, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
-    machine.given({toss_scene, {state, 3}, {toss_flags, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.given({wait_and_hop, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {state, 4}}));
     machine.call(0x801273B4, self);
@@ -309,62 +322,62 @@ TEST(TossedProp, FliesAnArcToItsPlace) {
     EXPECT_THAT(machine, Holds({state, 4}));
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Called({{sound, 44, 14, 0}, updated}));
-    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {toss_flags, 7}}));
+    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {flags_3F, 7}}));
 }
 
-TEST(Dart, SmokesAndFlies) {
-    constexpr Place cue = mem.u8(0x800BFA42);
-    const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+TEST(FourStepApproach, WaitsCallsAndMoves) {
+    constexpr Place progress_42 = mem.u8(0x800BFA42);
+    const Values moving = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
-             // The 1 that the steps store to visible() waits in a2 from the entry on.
-             {"waits", {cue, 132}, {}, {{in_view, self, with({a2, 1})}}, only(), 0},
-             {"appears",
-              {{cue, 129}, {self.s16(0x54), {9, 9, 9}}},
+             // The 1 that the steps store to notify_byte() waits in a2 from the entry on.
+             {"waits", {progress_42, 132}, {}, {{test_routine, self, with({a2, 1})}}, only(), 0},
+             {"placed",
+              {{progress_42, 129}, {self.s16(0x54), {9, 9, 9}}},
               {},
-              {in_view},
+              {test_routine},
               only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {state, 1}})},
-             {"between puffs", {{state, 1}, {tick, 4}}, {}, updated, only({visible, 1})},
-             {"last puff",
-              {{state, 1}, {cue, 132}, {y, 10}},
+             {"between calls", {{state, 1}, {tick, 4}}, {}, updated, only({notify_byte, 1})},
+             {"last call",
+              {{state, 1}, {progress_42, 132}, {y, 10}},
               {},
-              {{effect, 2314, self + 0x2C, -20, with({y, -20})}, updated},
+              {{linked_record_call, 2314, self + 0x2C, -20, with({y, -20})}, updated},
               {{state, 2}, {y, 10}}},
              {"aims",
               {{state, 2}, at(12928, 0, 4352)},
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
               {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, updated},
               {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
-             {"flies",
-              {flying, {x, 12502}},
+             {"moves",
+              {moving, {x, 12502}},
               {},
-              {{update, self, with({{visible, 1}, {a2, 1}})}},
+              {{update, self, with({{notify_byte, 1}, {a2, 1}})}},
               {at(12501, 0, 2), {life, 0}}},
-             {"arrives", {flying, {x, 12501}}, {}, updated, {life, 3}},
+             {"ends", {moving, {x, 12501}}, {}, updated, {life, 3}},
          });
 }
 
-// The cue stays in v1 where a step tests it, then the heading or the speed that it stores; the flight leaves its
-// products in t0 and a1 and the course stays in s0 for the update.
-TEST(Dart, LeavesTheRegistersOfItsSteps) {
-    constexpr Place cue = mem.u8(0x800BFA42);
-    const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+// The progress byte stays in v1 where a step tests it, then the heading or the speed that it stores; the move leaves
+// its products in t0 and a1 and the course stays in s0 for the update.
+TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
+    constexpr Place progress_42 = mem.u8(0x800BFA42);
+    const Values moving = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
-             {.name = "waits", .given = {cue, 132}, .holds = {v1, 132}, .result = 0},
-             {.name = "appears", .given = {cue, 129}, .holds = {v1, 1308}, .result = 0},
-             {.name = "smokes", .given = {{state, 1}, {cue, 7}, {tick, 4}}, .calls = {{update, with({v1, 7})}}},
+             {.name = "waits", .given = {progress_42, 132}, .holds = {v1, 132}, .result = 0},
+             {.name = "placed", .given = {progress_42, 129}, .holds = {v1, 1308}, .result = 0},
+             {.name = "calls", .given = {{state, 1}, {progress_42, 7}, {tick, 4}}, .calls = {{update, with({v1, 7})}}},
              {.name = "aims",
               .given = {state, 2},
               .answers = {math::atan2, 1744},
               .calls = {etc, {update, self, with({{s0, -1744}, {v1, 2048}})}}},
-             {.name = "flies",
-              .given = {flying, {x, 12502}},
+             {.name = "moves",
+              .given = {moving, {x, 12502}},
               .calls = {{update, self, with({{t0, -65536}, {a1, 131072}, {v1, 0}})}}},
          });
 }
 
-TEST(Boxes, AreBuiltFromTwoParts) {
+TEST(PartSetUps, BuildTwoParts) {
     constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
         return Scene{"stage-a",
@@ -372,7 +385,7 @@ TEST(Boxes, AreBuiltFromTwoParts) {
                      {self},
                      {fill(self, 0x60, 0xEE),
                       fill(second_part, 0x10, 0xEE),
-                      {free_parts, 2},
+                      {stack_count, 2},
                       {mem.s16(table), {-1, 1, 2, 3, 0, 4, 5, 6}}},
                      {take_part, {part, second_part}}};
     };
@@ -385,7 +398,7 @@ TEST(Boxes, AreBuiltFromTwoParts) {
                           {self.s16(0x54), {0, 1024, 0}},
                           {part.s16(0), {1, 2, 3, -1}},
                           {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
-    const Row too_few = {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3};
+    const Row too_few = {"too few parts", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3};
     play(scene(0x801279DC, 0x801459C4),
          {{"0x800BF922 not 255",
            {},
@@ -405,16 +418,16 @@ TEST(Boxes, AreBuiltFromTwoParts) {
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
-// The count of parts is read before the bytes that claim them; the first value goes through the new record in hand,
-// each later one through the link read afresh; the lid's link is read before the state is set.
-TEST(Boxes, BuildInTheTextsOrder) {
+// The count of parts is read before the bytes that claim them; the first value goes through the new record in passing,
+// each later one through the link read afresh; the second part's link is read before the state is set.
+TEST(PartSetUps, BuildInTheTextsOrder) {
     const Place link = self.u32(0xC0);
     const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
     const Accesses first_part = {0x8007AAE8, store(link, part),         load(mem.s16(0x801459C4)), store(part.s16(6)),
                                  load(link), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
-    const Values given = {{free_parts, 2}, {mem.u8(0x800BF922), 255}};
+    const Values given = {{stack_count, 2}, {mem.u8(0x800BF922), 255}};
     play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
-         {{.name = "open",
+         {{.name = "0x800BF922 is 255",
            .accesses = Accesses{etc} + claimed + first_part
                        + Accesses{load(self.u32(0xC4)), store(state, 2), store(second_part.s16(8)), etc}}});
     play({"stage-a", 0x80127B34, {self}, given, {0x8007AAE8, {part, second_part}}},
@@ -423,133 +436,143 @@ TEST(Boxes, BuildInTheTextsOrder) {
                        + Accesses{0x8007AAE8, store(link, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
 }
 
-TEST(Dart, ReadsInTheTextsOrder) {
-    const Place cue = mem.u8(0x800BFA42);
+TEST(FourStepApproach, ReadsInTheTextsOrder) {
+    const Place progress_42 = mem.u8(0x800BFA42);
     play({"stage-a", 0x801277E0, {self}},
-         {{.name = "appears",
-           .given = {cue, 129},
-           .accesses = {etc, load(cue), store(x), store(y), store(z), load(state), store(self.s16(0x58)),
+         {{.name = "placed",
+           .given = {progress_42, 129},
+           .accesses = {etc, load(progress_42), store(x), store(y), store(z), load(state), store(self.s16(0x58)),
                         store(self.s16(0x54)), store(self.s16(0x56)), store(state, 1), etc}},
           {.name = "aims",
            .given = {state, 2},
-           .accesses = {etc, load(z), store(visible, 1), load(x), math::atan2, etc, store(motion_z), load(state),
+           .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z), load(state),
                         store(speed), store(state, 3), etc}},
-          {.name = "flies",
+          {.name = "moves",
            .given = {state, 3},
-           .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(visible, 1),
+           .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(notify_byte, 1),
                         store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
 }
 
-const Scene spilling_box = {"stage-a",
-                            0x80127C58,
-                            {self},
-                            {linked,
-                             {tick, 2},
-                             {mem.u32(0x80109F4C),
-                              {0x80127CA0, 0x80127CB8, 0x80127CEC, 0x80127D3C, 0x80127DA4, 0x80127DEC, 0x80127E5C,
-                               0x80127EB4, 0x80127EF0, 0x80127F18}}}};
+const Scene timed_sequence = {"stage-a",
+                              0x80127C58,
+                              {self},
+                              {linked,
+                               {tick, 2},
+                               {mem.u32(0x80109F4C),
+                                {0x80127CA0, 0x80127CB8, 0x80127CEC, 0x80127D3C, 0x80127DA4, 0x80127DEC, 0x80127E5C,
+                                 0x80127EB4, 0x80127EF0, 0x80127F18}}}};
 
-TEST(SpillingBox, OpensAndSpills) {
-    constexpr Place lid = second_part.s16(8);
-    const auto spills = [](int first, int last) {
+TEST(TimedSequence, CountsLowersAndSpawns) {
+    constexpr Place half_8 = second_part.s16(8);
+    const auto bursts = [](int first, int last) {
         Calls calls = {};
-        for (int piece = first; piece <= last; ++piece) calls = {calls, {0x8013DD48, self + 0x2C, piece}};
+        for (int index = first; index <= last; ++index) calls = {calls, {0x8013DD48, self + 0x2C, index}};
         return Calls{calls, updated};
     };
-    play(
-        spilling_box,
-        {
-            {"starts", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
-            {"appears", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
-            {"held", {{state, 2}, {timer, 1}}, {}, {in_players_hands, updated}, {{state, 2}, {z, 20}}, 2},
-            {"held long enough", {state, 2}, {}, {hold, update}, {state, 3}},
-            {"opens", {{state, 3}, {lid, -1727}}, {}, {in_players_hands, updated}, {{lid, -1791}, {z, 20}, {state, 3}}},
-            {"first piece", {{state, 3}, {lid, -1728}}, {}, {hold, spills(0, 0)}, {{state, 4}, {timer, 8}}},
-            {"pauses", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {visible, 1}})},
-            {"two", {state, 4}, {}, spills(1, 2), {{state, 5}, {timer, 8}}},
-            {"four", {state, 5}, {}, spills(3, 6), {{state, 6}, {timer, 8}}},
-            {"the rest", {state, 6}, {}, spills(7, 19), {{state, 7}, {timer, 90}}},
-            {"emptied", {state, 7}, {}, updated, {{state, 8}, {piece_stage, 10}}},
-            {"waits", {{state, 8}, {piece_stage, 21}}, {}, updated, {state, 8}},
-            {"cued", {{state, 8}, {timer, -1}, {piece_stage, 20}}, {}, updated, {{state, 9}, {timer, 0}}},
-        });
+    play(timed_sequence,
+         {
+             {"first count", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
+             {"second count", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
+             {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 2}, {z, 20}}, 2},
+             {"count ends", {state, 2}, {}, {pass_records, update}, {state, 3}},
+             {"lowers",
+              {{state, 3}, {half_8, -1727}},
+              {},
+              {main_actors_records, updated},
+              {{half_8, -1791}, {z, 20}, {state, 3}}},
+             {"first spawn", {{state, 3}, {half_8, -1728}}, {}, {pass_records, bursts(0, 0)}, {{state, 4}, {timer, 8}}},
+             {"pauses", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {notify_byte, 1}})},
+             {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
+             {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
+             {"the rest", {state, 6}, {}, bursts(7, 19), {{state, 7}, {timer, 90}}},
+             {"bursts done", {state, 7}, {}, updated, {{state, 8}, {progress_50, 10}}},
+             {"waits", {{state, 8}, {progress_50, 21}}, {}, updated, {state, 8}},
+             {"0x800BFA50 at 20", {{state, 8}, {timer, -1}, {progress_50, 20}}, {}, updated, {{state, 9}, {timer, 0}}},
+         });
 }
 
-// The entry leaves the main actor in a1 for the waits' notify; the shown box leaves the held time in v1, the end of
-// the flash its stage and the 1 that every phase readies, and a foreign word the table entry's address.
-TEST(SpillingBox, LeavesTheRegistersOfItsSteps) {
-    play(spilling_box,
+// The entry leaves the main actor in a1 for the waits' notify; the first count leaves the second count in v1, the
+// end of the grey level its value of 0x800BFA50 and the 1 that every phase readies, and a foreign word the table
+// entry's address.
+TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
+    play(timed_sequence,
          {
-             {.name = "starts", .holds = {{v1, 60}, {a1, player}}, .result = 11},
-             {.name = "pauses", .given = {{state, 4}, {timer, 1}}, .calls = {{update, self, with({a1, player})}}},
+             {.name = "first count", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
+             {.name = "pauses", .given = {{state, 4}, {timer, 1}}, .calls = {{update, self, with({a1, main_actor})}}},
              {.name = "over",
               .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
               .holds = {{v1, 22}, {a1, 1}},
               .result = 3},
              {.name = "a foreign word",
               .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
-              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, player}},
+              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, main_actor}},
               .result = nowhere,
               .exit = nowhere},
          });
 }
 
-TEST(SpillingBox, FlashesAndShimmers) {
-    const auto flash = [](int phase, int level) { return Values{{state, 9}, {sub_state, phase}, {timer, level}}; };
+TEST(TimedSequence, GreyLevelAndPalette) {
+    const auto grey = [](int phase, int cleared) { return Values{{state, 9}, {sub_state, phase}, {timer, cleared}}; };
     const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
-    const auto shimmer = [](int in_state, int from, int to) {
-        return Row{"shimmers",
+    const auto palette_step = [](int in_state, int from, int to) {
+        return Row{"palette step",
                    {{state, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
                    {},
                    {updated, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
                    {self.s16(0x42), to}};
     };
-    play(spilling_box,
-         {
-             {"rises", flash(0, 240), {}, grey_level_call(0xF8F8F8), only({timer, 248}), 0x800C0000},
-             {"white", flash(0, 248), {}, grey_level_call(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
-             {"holds", flash(1, 255), {}, grey_level_call(0xFFFFFF), only()},
-             {"let go", {flash(1, 255), {piece_stage, 21}}, {}, grey_level_call(0xFFFFFF), only({sub_state, 2})},
-             {"falls", flash(2, 9), {}, grey_level_call(0x010101), only({timer, 1})},
-             {"over", flash(2, 8), {}, {}, {{piece_stage, 22}, {state, 3}}, 3},
-             shimmer(6, 4, 5),
-             shimmer(6, 5, 0),
-             shimmer(7, 2, 0),
-         });
+    play(timed_sequence, {
+                             {"rises", grey(0, 240), {}, grey_level_call(0xF8F8F8), only({timer, 248}), 0x800C0000},
+                             {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
+                             {"holds", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
+                             {"0x800BFA50 at 21",
+                              {grey(1, 255), {progress_50, 21}},
+                              {},
+                              grey_level_call(0xFFFFFF),
+                              only({sub_state, 2})},
+                             {"falls", grey(2, 9), {}, grey_level_call(0x010101), only({timer, 1})},
+                             {"over", grey(2, 8), {}, {}, {{progress_50, 22}, {state, 3}}, 3},
+                             palette_step(6, 4, 5),
+                             palette_step(6, 5, 0),
+                             palette_step(7, 2, 0),
+                         });
 }
 
-// The state is read before the stores that the text puts between, the z half and the lid's link before the
-// countdown and the z half are stored, the flash's grey level as a byte, and the palette before the rectangle.
-TEST(SpillingBox, ReadsInTheTextsOrder) {
-    constexpr Place lid = second_part.s16(8), level = self.u8(0x40), step = self.s16(0x42);
+// The state is read before the stores that the text puts between, the z half and the second part's link before the
+// countdown and the z half are stored, the grey level read as a byte, and the palette before the rectangle.
+TEST(TimedSequence, ReadsInTheTextsOrder) {
+    constexpr Place half_8 = second_part.s16(8), cleared = self.u8(0x40), step = self.s16(0x42);
     const Place rect = frame(48).u16(28);
-    play(spilling_box,
+    play(timed_sequence,
          {
-             {.name = "starts", .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
-             {.name = "appears",
+             {.name = "first count",
+              .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
+             {.name = "placed",
               .given = {state, 1},
               .accesses = {etc, store(timer, 0xFFFF), load(state), store(timer, 60), store(state, 2), etc}},
-             {.name = "held",
+             {.name = "passes records",
               .given = {{state, 2}, {timer, 1}},
-              .accesses = {etc, hold, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
-             {.name = "held long enough",
+              .accesses = {etc, pass_records, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
+             {.name = "count ends",
               .given = {state, 2},
-              .accesses = {etc, hold, load(z), load(timer), store(timer), store(z), load(state), store(state, 3), etc}},
-             {.name = "opens",
+              .accesses = {etc, pass_records, load(z), load(timer), store(timer), store(z), load(state),
+                           store(state, 3), etc}},
+             {.name = "lowers",
               .given = {state, 3},
-              .accesses = {etc, hold, load(z), load(self.u32(0xC4)), store(z), load(lid), store(lid), etc}},
-             {.name = "cued",
-              .given = {{state, 8}, {piece_stage, 20}},
-              .accesses = {etc, load(piece_stage), load(state), store(timer, 0), store(state, 9), etc}},
-             {.name = "white",
+              .accesses = {etc, pass_records, load(z), load(self.u32(0xC4)), store(z), load(half_8), store(half_8),
+                           etc}},
+             {.name = "0x800BFA50 at 20",
+              .given = {{state, 8}, {progress_50, 20}},
+              .accesses = {etc, load(progress_50), load(state), store(timer, 0), store(state, 9), etc}},
+             {.name = "top",
               .given = {{state, 9}, {timer, 248}},
-              .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1), load(level),
-                           0x8007E9C8, etc}},
-             {.name = "shimmers",
+              .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1),
+                           load(cleared), 0x8007E9C8, etc}},
+             {.name = "palette step",
               .given = {{state, 6}, {tick, 4}, {timer, 5}},
               .accesses = {etc, load(step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
          });
 }
 
 }  // namespace
-}  // namespace test::props
+}  // namespace test::multi_actor

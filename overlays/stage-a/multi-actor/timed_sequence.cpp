@@ -1,5 +1,5 @@
-// The timed ten-case sequence: countdowns, the second part record lowered step by step, bursts of pieces, hand-shakes
-// through a progress byte, and a grey level that rises and falls.
+// The timed ten-case sequence: countdowns, the second part record lowered step by step, bursts of spawned actors,
+// hand-shakes through a progress byte, and a grey level that rises and falls.
 #include "game/compare_tree.h"
 #include "game/packets.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
@@ -15,32 +15,32 @@ struct Palette : Record {
 constexpr Table<u32> states{0x80109F4C};
 constexpr Array<Palette> palettes{0x801459E4};
 constexpr Table<u8> palette_cycle{0x80145A64};
-constexpr Routine spawn_piece{0x8013DD48};
+constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder gives it
 
 constexpr int state_count = 10, first_empty_state = 7, state_after_grey = 3;
-constexpr int hidden_time = 12, held_time = 60, burst_interval = 8, settling_time = 90;
-constexpr int piece_count = 20, hold_offset = 20;
+constexpr int first_count = 12, second_count = 60, burst_interval = 8, last_count = 90;
+constexpr int spawn_count = 20, z_step = 20;
 
 constexpr Ref<MultiActor> self{s1};
 constexpr Int result{v0};
 
 bool time_is_up() { return --self->timer() == -1; }
-Call spawn_one_piece(s32 piece) { return spawn_piece(self->position(), piece); }
+Call spawn_one(s32 index) { return spawn_piece(self->position(), index); }
 
-Answer spawn_remaining_pieces() {
+Answer spawn_remaining() {
     constexpr int first_of_the_rest = 7;
-    constexpr Int piece{s0};
+    constexpr Int index{s0};
 
     SECTION(0x80127E7C) {
         BLOCK(0x80127E7C, 5);
         ++self->state();
-        piece = first_of_the_rest;
+        index = first_of_the_rest;
         do {
             JOIN(0x80127E90, 2);
-            CALL(spawn_one_piece(piece), 0x80127E98, 4);
-        } while (++piece < piece_count);
+            CALL(spawn_one(index), 0x80127E98, 4);
+        } while (++index < spawn_count);
         BLOCK(0x80127EA8, 3);
-        self->timer() = settling_time;
+        self->timer() = last_count;
         return done();
     }
 }
@@ -48,7 +48,7 @@ Answer spawn_remaining_pieces() {
 /// The timer holds the grey level.
 Answer run_grey_level() {
     enum Phase { rising, holding, falling };
-    constexpr int step = 8, white = 255, a1_value = 1,
+    constexpr int step = 8, top_level = 255, a1_value = 1,
                   a2_value = 4;  // what resident_8007E9C8 is handed beside the grey level
     constexpr Int phase{v1}, is_over{v0}, stage{v1};
 
@@ -58,11 +58,11 @@ Answer run_grey_level() {
         RUN(0x80127F28, 0x80127F48, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(rising) {
-            IF (AT(0x80127F50, 9, (self->timer() += step) > white)) {
+            IF (AT(0x80127F50, 9, (self->timer() += step) > top_level)) {
                 BLOCK(0x80127F74, 5);
                 {
                     const u8 next = self->sub_state() + 1;
-                    self->timer() = white;
+                    self->timer() = top_level;
                     self->sub_state() = next;
                 }
                 BLOCK(0x80127FCC, 1);
@@ -98,7 +98,7 @@ Answer run_grey_level() {
     }
 }
 
-/// Steps the palette for as long as pieces remain to be spawned.
+/// Steps the palette while the case index is below first_empty_state.
 Answer cycle_palette() {
     constexpr int period = 4, cycle_length = 6, palette_x = 1008, palette_y = 231;
     constexpr LocalRecord<VramRect> rect{24};
@@ -123,15 +123,15 @@ Answer cycle_palette() {
     }
 }
 
-Answer run_spilling_box() {
+Answer run_timed_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Position> origin{s0};
-    constexpr Int state{v1}, entry{v1}, last_piece{a1};
+    constexpr Int state{v1}, entry{v1}, last_index{a1};
 
     ROUTINE(0x80127C58, 11) {
         frame.open();
         self = a0;
-        a1 = main_actor;  // for the holding cases; the waits and the notify find it too
+        a1 = main_actor;  // for the two cases that pass its records; the waits and the notify find it too
         state = self->state();
         if (state >= state_count) goto worked;
         BLOCK(0x80127C84, 7);
@@ -140,24 +140,24 @@ Answer run_spilling_box() {
         CASE(0x80127CA0, 14) {
             {
                 const u8 next = self->state() + 1;
-                self->timer() = hidden_time;
+                self->timer() = first_count;
                 self->palette_step() = 0;
                 self->state() = next;
             }
             ENTRY(0x80127CB8, 8);
             result = --self->timer();
-            v1 = held_time;  // in the delay slot, so the shown record leaves it too
+            v1 = second_count;  // in the delay slot, so the path that does not expire leaves it too
             if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
             result = self->state() + 1;
-            self->timer() = held_time;
+            self->timer() = second_count;
             self->state() = result;
             goto finish;
         }
         CASE(0x80127CEC, 6) {
-            CALL(follow_main_actors_hands(self), 0x80127D04, 11);
+            CALL(pass_main_actors_records(self), 0x80127D04, 11);
             {
-                const s32 z = self->z() + hold_offset;
+                const s32 z = self->z() + z_step;
                 v1 = u16(self->timer()) - 1;
                 self->timer() = v1;
                 self->z() = z;
@@ -169,9 +169,9 @@ Answer run_spilling_box() {
             goto advance;
         }
         CASE(0x80127D3C, 6) {
-            CALL(follow_main_actors_hands(self), 0x80127D54, 15);
+            CALL(pass_main_actors_records(self), 0x80127D54, 15);
             {
-                const s32 z = self->z() + hold_offset;
+                const s32 z = self->z() + z_step;
                 const Ptr<Part> part = self->part(lowered_part);
                 self->z() = z;
                 part->pitch() -= lowering_step;
@@ -179,7 +179,7 @@ Answer run_spilling_box() {
             if (self->part(lowered_part)->pitch() > lowest_pitch) goto worked;
             BLOCK(0x80127D90, 5);
             ++self->state();
-            last_piece = 0;
+            last_index = 0;
             goto end_burst;
         }
         CASE(0x80127DA4, 8) {
@@ -188,7 +188,7 @@ Answer run_spilling_box() {
             origin = self->position();
             ++self->state();
             CALL(spawn_piece(origin, 1), 0x80127DE0, 3);
-            last_piece = 2;
+            last_index = 2;
             goto end_burst;
         }
         CASE(0x80127DEC, 8) {
@@ -199,21 +199,21 @@ Answer run_spilling_box() {
             CALL(spawn_piece(origin, 3), 0x80127E28, 3);
             CALL(spawn_piece(origin, 4), 0x80127E34, 3);
             CALL(spawn_piece(origin, 5), 0x80127E40, 2);
-            last_piece = 6;
+            last_index = 6;
         end_burst:
             JOIN(0x80127E48, 2);
-            CALL(spawn_one_piece(last_piece), 0x80127E50, 3);
+            CALL(spawn_one(last_index), 0x80127E50, 3);
             self->timer() = burst_interval;
         }
         CASE(0x80127E5C, 8) {
             if (!time_is_up()) goto waiting;
-            RUN(0x80127E7C, 0x80127EA8, spawn_remaining_pieces());
+            RUN(0x80127E7C, 0x80127EA8, spawn_remaining());
         }
         CASE(0x80127EB4, 8) {
             if (time_is_up()) {
                 BLOCK(0x80127ED4, 7);
                 ++self->state();
-                progress_800BFA50 = HandShake::pieces_done;
+                progress_800BFA50 = HandShake::bursts_done;
             }
             goto waiting;
         }
@@ -236,7 +236,7 @@ Answer run_spilling_box() {
         BLOCK(0x8012800C, 1);
     waiting:
         JOIN(0x80128010, 3);
-        CALL(show(self), 0x8012801C, 6);
+        CALL(notify(self), 0x8012801C, 6);
         RUN(0x80128034, 0x80128074, cycle_palette());
     finish:
         BLOCK(0x801280BC, 5);
@@ -247,4 +247,4 @@ Answer run_spilling_box() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_80127C58, multi_actor::run_spilling_box());
+BODY(stage_a, func_80127C58, multi_actor::run_timed_sequence());

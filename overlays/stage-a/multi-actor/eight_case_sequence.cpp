@@ -1,5 +1,6 @@
-// The eight-case sequence with a push on the main actor: a release wait that changes the main actor's state, call pairs
-// on the second and the first part, the push, the parent's release, a spawn, a progress wait and the end.
+// The eight-case sequence with a push on the main actor: a wait that ends in a new state of the main actor, call pairs
+// on the second and the first part, the push, the parent's hand-over to main state 2, a spawn, a progress wait and the
+// end.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr Table<u32> states{0x80109EFC};
 constexpr int state_count = 8;
 
-constexpr u32 release_bits = 0x3000;
+constexpr u32 wait_end_bits = 0x3000;
 
 constexpr int first_part = 0, second_part = 1;
 constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
@@ -27,16 +28,16 @@ void advance_with_pause(int frames) {
 }
 
 /// Sub-state 0 calls resident_8004ED94 (81, 65) once while main_actor +0x29 and the actor's +0x5F are set.
-Answer call_once_when_touched() {
+Answer call_once_while_both_set() {
     constexpr int first_argument = 81, not_called = 0, called = 1;
-    constexpr Int touch{v1};
+    constexpr Int sub{v1};
 
     SECTION(0x80126E84) {
         BLOCK(0x80126E84, 4);
-        touch = self->sub_state();
-        PASS(0x80126E94, 3, touch != not_called);
-        PASS(0x80126EA0, 2, touch > called);
-        SELECT(touch)
+        sub = self->sub_state();
+        PASS(0x80126E94, 3, sub != not_called);
+        PASS(0x80126EA0, 2, sub > called);
+        SELECT(sub)
         WHEN(not_called) {
             IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
@@ -54,13 +55,14 @@ Answer call_once_when_touched() {
     }
 }
 
-Answer end_release_wait() {
-    constexpr int scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
-    constexpr Int pose{a1};
+Answer end_wait() {
+    constexpr int main_actor_life = 4, main_actor_state = 33, new_state = 2, mode = 4;
+    constexpr Int object_state{a1};
 
     SECTION(0x80126F0C) {
-        // The pose is readied before the second test, so a main actor that touches nothing leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, (pose = running_pose, self->turn_code()))) {
+        // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
+        IF (AT(0x80126F0C, 4, main_actor->contact()),
+            AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
@@ -68,10 +70,10 @@ Answer end_release_wait() {
                 self->state() = next;
             }
             object_gate_byte = object_gate_2;
-            main_actor->main_state() = scripted_life;
-            main_actor->state() = scripted_state;
+            main_actor->main_state() = main_actor_life;
+            main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
-            CALL(resident_object_change_state(main_actor, running_pose, blend), 0x80126F64, 2);
+            CALL(resident_object_change_state(main_actor, new_state, mode), 0x80126F64, 2);
         }
         return done();
     }
@@ -173,16 +175,16 @@ Answer spawn_actor() {
         if (!time_is_up()) return done();
         BLOCK(0x801272BC, 9);
         advance_with_pause(pause_time);
-        CALL(allocate_item(self), 0x801272E0, 3);
+        CALL(allocate_resident_actor(self), 0x801272E0, 3);
         if (spawned) {
             BLOCK(0x801272EC, 20);
-            make_cache_item(spawned, self);
+            preset_resident_actor(spawned, self);
         }
         return done();
     }
 }
 
-Answer run_cache() {
+Answer run_eight_case_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Int state{v1}, entry{v1}, is_over{v0};
 
@@ -190,16 +192,16 @@ Answer run_cache() {
         frame.open();
         self = a0;
         state = self->state();
-        a0 = main_actor;  // for the release wait and the push; the notice's poll finds it too
+        a0 = main_actor;  // for the wait and the push; the test routine's call finds it too
         if (state >= state_count) goto finish;
         BLOCK(0x80126E50, 7);
         entry = states[state].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x80126E6C, 6) {
-            if (at<u32>(progress_800BF880.address) & release_bits) {
-                RUN(0x80126F0C, 0x80126F64, end_release_wait());
+            if (at<u32>(progress_800BF880.address) & wait_end_bits) {
+                RUN(0x80126F0C, 0x80126F64, end_wait());
             } else {
-                RUN(0x80126E84, 0x80126F04, call_once_when_touched());
+                RUN(0x80126E84, 0x80126F04, call_once_while_both_set());
             }
         }
         CASE(0x80126F6C, 20) {
@@ -221,8 +223,8 @@ Answer run_cache() {
                 self->state() = next;
             }
             v1.as<Part>()->model() = 0;
-            self->effect()->main_state() = Life::state_2;
-            self->effect()->state() = 0;
+            self->parent()->main_state() = Life::state_2;
+            self->parent()->state() = 0;
         }
         CASE(0x8012729C, 8) {
             RUN(0x801272BC, 0x801272EC, spawn_actor());
@@ -232,7 +234,7 @@ Answer run_cache() {
             BLOCK(0x80127350, 5);
             ++self->state();
             CALL(resident_80040C00(event_114), 0x80127364, 4);
-            retire(self->effect());
+            retire(self->parent());
         }
         CASE(0x80127374, 2) {
             CALL(resident_80042728(), 0x8012737C, 2);
@@ -254,4 +256,4 @@ Answer run_cache() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_80126E24, multi_actor::run_cache());
+BODY(stage_a, func_80126E24, multi_actor::run_eight_case_sequence());

@@ -7,7 +7,7 @@ namespace {
 
 struct PartSetUp {
     Array<PartPlacement> placements;
-    s32 first_model;
+    s32 first_id;
     u8 draw_mode;  // 0: the parts have none of their own
 };
 
@@ -71,8 +71,7 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(set_part_model(shifted->part(0), model_bank, kind.first_model + built++), 0x84,
-                 kind.draw_mode ? 8 : 5);
+            CALL(set_part_model(shifted->part(0), id_set, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());
@@ -80,7 +79,7 @@ Answer build_parts(PartSetUp kind) {
     }
 }
 
-Answer set_up_lidded_box() {
+Answer set_up_two_parts_by_922() {
     constexpr Int watched{v1};  // the flag byte stays in v1, or the second part once it is lowered
     constexpr Ref<Part> second{v1};
 
@@ -110,7 +109,7 @@ Answer set_up_lidded_box() {
     }
 }
 
-Answer set_up_spilling_box() {
+Answer set_up_two_parts() {
     ROUTINE(0x80127B34, 15) {
         frame.open();
         self = a0;
@@ -133,5 +132,5 @@ Answer set_up_spilling_box() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801279DC, multi_actor::set_up_lidded_box());
-BODY(stage_a, func_80127B34, multi_actor::set_up_spilling_box());
+BODY(stage_a, func_801279DC, multi_actor::set_up_two_parts_by_922());
+BODY(stage_a, func_80127B34, multi_actor::set_up_two_parts());

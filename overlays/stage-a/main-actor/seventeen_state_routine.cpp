@@ -1,16 +1,16 @@
 // A behaviour routine of seventeen sub-state handlers: it sets the record up for a sequence, launches it with a fixed
 // forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
 // Where a sub-state does not end by itself, other code moves it on.
-#include "overlays/stage-a/main-actor/player.h"
+#include "overlays/stage-a/main-actor/moved_record.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 namespace {
 
 constexpr int sub_states = 17;
 
 constexpr Table<Address> sub_state_cases{0x80109508};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MovedRecord> self{s1};
 
 /// What the routine does after a sub-state's own work.
 enum Sequel { nothing_more, end_of_move, to_closing_tail };
@@ -21,11 +21,11 @@ Answer set_up_sequence() {
     SECTION(0x80112C30) {
         self->contact() = 0;
         self->byte_146() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
-        CALL(resident_object_change_state(self, pose_113, 4), 0x80112C48, 2);
+        CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->timer_172() = first_timer;
         self->flags_0D() |= draw_flags;
@@ -41,7 +41,7 @@ Answer launch() {
         CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = vertical_launch_speed;
-        self->jump_phase() = JumpPhase::falling;
+        self->motion_hold() = MotionHold::state_change;
         ++self->sub_state();
         return done();
     }
@@ -79,11 +79,11 @@ Answer flight_step() {
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
         self->state() = landing_state;
-        self->flags() = untouchable;
+        self->flags() = active_and_dealt_with;
         self->sub_state() = 0;
         self->step() = 0;
-        self->jump_phase() = JumpPhase::none;
-        self->timer_172() = usual_recovery;
+        self->motion_hold() = MotionHold::none;
+        self->timer_172() = hand_over_timer;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
@@ -94,11 +94,11 @@ Answer reset() {
         self->code_61() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
-        self->jump_phase() = JumpPhase::none;
+        self->motion_hold() = MotionHold::none;
         self->rotation_z() = 0;
-        CALL(resident_80054DAC(self, pose_2, 0), 0x80112DD0, 9);
-        self->flags() = untouchable;
-        self->timer_172() = usual_recovery;
+        CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
+        self->flags() = active_and_dealt_with;
+        self->timer_172() = hand_over_timer;
         set_state(self, state_0, 0);
         self->step() = 0;
         return done(end_of_move);
@@ -108,7 +108,7 @@ Answer reset() {
 void enter_sub_state_1() {
     self->sub_state() = 1;
     self->step() = 0;
-    self->jump_phase() = JumpPhase::rising;
+    self->motion_hold() = MotionHold::suspended;
     self->fall_speed() = 0;
 }
 
@@ -145,7 +145,7 @@ Answer advance() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->rotation_z() = 0;
-        CALL(resident_object_change_state(self, pose_22, 3), 0x80112EA8, 2);
+        CALL(resident_object_change_state(self, object_state_22, 3), 0x80112EA8, 2);
         CALL(resident_800551C4(self), 0x80112EB0, 3);
         CALL(resident_80056C00(self, 1), 0x80112EBC, 5);
         ++self->sub_state();
@@ -176,13 +176,13 @@ Answer closing_tail() {
         JOIN(0x80112F2C, 2);
         CALL(play_sound(first_sound, 0, 0), 0x80112F34, 4);
         CALL(play_sound(second_sound, 0, 0), 0x80112F44, 4);
-        CALL(resident_object_change_state(self, pose_18, 4), 0x80112F54, 4);
+        CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();
     }
 }
 
-Answer captured() {
+Answer seventeen_state_routine() {
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80112BCC, 10) {
@@ -220,6 +220,6 @@ Answer captured() {
 }
 
 }  // namespace
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor
 
-BODY(stage_a, func_80112BCC, stage_a_player::captured());
+BODY(stage_a, func_80112BCC, stage_a_main_actor::seventeen_state_routine());

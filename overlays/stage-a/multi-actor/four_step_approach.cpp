@@ -1,5 +1,5 @@
-// The four-step approach: it waits for a progress byte, stands at a fixed point with a periodic effect, and then moves
-// toward a second fixed point until its x has come down far enough.
+// The four-step approach: it waits for a progress byte, stands at a fixed point with a periodic call of
+// resident_8003116C, and then moves toward a second fixed point until its x has come down far enough.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -11,11 +11,11 @@ enum State { waiting, at_first_point, aiming, moving };
 constexpr int first_value = 129, second_value = 132;  // of ordered_sequence_stage
 constexpr Spot first_point{12928, -4992, 4352};
 constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
-constexpr int effect_id = 2314, effect_period = 8, effect_height = 30;
+constexpr int record_id = 2314, call_period = 8, call_height = 30;
 
 constexpr Ref<MultiActor> self{s1};
 
-Answer periodic_effect() {
+Answer periodic_call() {
     constexpr Int cue{v1};
 
     SECTION(0x8012787C) {
@@ -26,11 +26,11 @@ Answer periodic_effect() {
             ++self->state();
         }
         JOIN(0x801278A8, 5);
-        if (run_pass_count % effect_period) return done();
+        if (run_pass_count % call_period) return done();
         BLOCK(0x801278BC, 6);
-        self->y() -= effect_height;
-        CALL(spawn_effect_at(effect_id, self->position(), -20), 0x801278D4, 5);
-        self->y() += effect_height;
+        self->y() -= call_height;
+        CALL(spawn_effect_at(record_id, self->position(), -20), 0x801278D4, 5);
+        self->y() += call_height;
         return done();
     }
 }
@@ -58,7 +58,7 @@ Answer aim() {
     }
 }
 
-Answer run_dart() {
+Answer run_four_step_approach() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0}, shown{a2};  // shown is the 1 that the steps store to visible()
     constexpr Int old_state{v0}, cue{v1}, heading{v1};
@@ -87,7 +87,7 @@ Answer run_dart() {
             }
         }
         WHEN(at_first_point) {
-            RUN(0x8012787C, 0x801278D4, periodic_effect());
+            RUN(0x8012787C, 0x801278D4, periodic_call());
         }
         WHEN(aiming) {
             RUN(0x801278E8, 0x8012793C, aim());
@@ -124,4 +124,4 @@ Answer run_dart() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801277E0, multi_actor::run_dart());
+BODY(stage_a, func_801277E0, multi_actor::run_four_step_approach());

@@ -6,22 +6,22 @@
 namespace multi_actor {
 namespace {
 
-struct KeptRecord : EffectActor {
-    NESTED(ShortVector, target, 0x50)
+struct LinkedRecord : EffectActor {
+    NESTED(ShortVector, point_50, 0x50)
 };
 
 constexpr Table<u32> states{0x80109F1C};
 constexpr int state_count = 11;
 
 constexpr Spot fixed_point{11885, -3776, 5774};
-constexpr int drift_time = 15, jump_time = 30, jump_speed = -12288, gravity = 832;
+constexpr int drift_time = 15, jump_time = 30, first_extra_step = -12288, extra_step_rise = 832;
 
 constexpr Ref<MultiActor> self{s0};
 
 Answer obtain_record() {
-    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, target_drop = 150;
-    constexpr Ref<KeptRecord> obtained{v0}, held{a0};
-    constexpr Ref<ShortVector> target{v1};
+    constexpr int first_argument = 108, call_interval = 90, record_id = 2317, y_above = 150;
+    constexpr Ref<LinkedRecord> obtained{v0}, kept_record{a0};
+    constexpr Ref<ShortVector> point_50{v1};
 
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
@@ -31,16 +31,16 @@ Answer obtain_record() {
         }
         JOIN(0x801274C0, 3);
         CALL(spawn_effect_at_position(record_id, self->position(), -20), 0x801274CC, 3);
-        held = obtained;
-        target = held->target();
-        if (!held) return done();
+        kept_record = obtained;
+        point_50 = kept_record->point_50();
+        if (!kept_record) return done();
         BLOCK(0x801274D8, 15);
-        target->x() = self->x();
-        target->y() = self->y() + target_drop;
-        target->z() = self->z();
+        point_50->x() = self->x();
+        point_50->y() = self->y() + y_above;
+        point_50->z() = self->z();
         {
             const u8 next = self->sub_state() + 1;
-            self->effect() = held;
+            self->linked_record() = kept_record;
             self->sub_state() = next;
         }
         return done();
@@ -75,9 +75,9 @@ Answer keep_record_while_set() {
             BLOCK(0x80127514, 5);
             if (progress_800BFA3F & HopFlag::record_bit) return done();
             BLOCK(0x80127528, 6);
-            released = self->effect();
+            released = self->linked_record();
             released->main_state() = Life::state_2;
-            self->effect() = nullptr;
+            self->linked_record() = nullptr;
             self->sub_state() = no_record;
         }
         return done();
@@ -93,7 +93,7 @@ Answer wait_for_first_bit() {
             return done();
         }
         BLOCK(0x80127428, 4);
-        if ((kept = self->effect())) {
+        if ((kept = self->linked_record())) {
             BLOCK(0x80127438, 1);
             kept->main_state() = Life::state_2;
         }
@@ -104,15 +104,15 @@ Answer wait_for_first_bit() {
 }
 
 Answer wait_for_second_bit() {
-    constexpr int throwing_motion = 32920, blend = 4, own_item = 159;
+    constexpr int main_actor_value = 32920, mode = 4, second_call_value = 159;
 
     SECTION(0x80127560) {
         self->visible() = true;
         if (progress_800BFA3F & HopFlag::second_wait_bit) {
             BLOCK(0x80127560, 4);
-            CALL(resident_800440E4(main_actor, throwing_motion, blend), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
             set_draw_mode(self, draw_mode_246);
-            CALL(resident_8004D604(own_item, 1), 0x80127594, 5);
+            CALL(resident_8004D604(second_call_value, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = drift_time;
@@ -120,7 +120,7 @@ Answer wait_for_second_bit() {
             }
         }
         JOIN(0x801275A8, 8);
-        CALL(follow_main_actors_hands(self), 0x801275C8, 2);
+        CALL(pass_main_actors_records(self), 0x801275C8, 2);
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer drift() {
         ++self->state();
     follow:
         JOIN(0x80127600, 7);
-        CALL(follow_main_actors_hands(self), 0x8012761C, 7);
+        CALL(pass_main_actors_records(self), 0x8012761C, 7);
         {
             const s32 x = self->x() - 35;
             const s32 y = self->y() - 30;
@@ -161,7 +161,7 @@ void start_jump() {
     y_product = high_word();
     self->visible() = true;
     self->timer() = jump_time;
-    self->fall_speed() = jump_speed;
+    self->extra_vertical_step() = first_extra_step;
     const s32 to_z = (fixed_point.z - self->z()) << 8;
     const u8 next = self->state() + 1;
     const s32 step_z = divide_by<jump_time>(to_z);
@@ -173,30 +173,30 @@ void start_jump() {
 }
 
 /// A straight line with an arc on top of it. True on the last frame.
-bool fly() {
+bool jump_step() {
     self->visible() = true;
     const s32 step_x = self->motion_x() << 8;
     const s32 x = self->fine_x();
-    const s32 fall = self->fall_speed() << 8;
+    const s32 extra = self->extra_vertical_step() << 8;
     const s32 step_y = self->vertical_speed() << 8;
     self->fine_x() = x + step_x;
     const s32 y = self->fine_y();
     const s32 step_z = self->motion_z() << 8;
     self->fine_y() = y + step_y;
     const s32 z = self->fine_z();
-    const s32 next_fall = u16(self->fall_speed()) + gravity;
+    const s32 next_extra = u16(self->extra_vertical_step()) + extra_step_rise;
     self->fine_z() = z + step_z;
     const s32 left = u16(self->timer()) - 1;
-    self->fall_speed() = next_fall;
+    self->extra_vertical_step() = next_extra;
     const s32 risen = self->fine_y();
     self->timer() = left;
-    self->fine_y() = risen + fall;
+    self->fine_y() = risen + extra;
     return u16(left) == 0;
 }
 
-Answer run_tossed_prop() {
+Answer run_wait_and_hop() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int landing_sound = 44, landing_sound_second = 14;
+    constexpr int end_sound = 44, end_sound_second = 14;
     constexpr Int state{v1}, entry{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
@@ -228,12 +228,12 @@ Answer run_tossed_prop() {
             start_jump();
         }
         CASE(0x801276EC, 30) {
-            if (!fly()) goto update;
+            if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
-            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80127774, 15);
-            progress_800BFA3F |= HopFlag::arrived_bit;
+            CALL(play_sound(end_sound, end_sound_second, 0), 0x80127774, 15);
+            progress_800BFA3F |= HopFlag::end_bit;
             place(self, fixed_point);
-            self->state() = at_rest;
+            self->state() = state_10;
         }
         CASE(0x801277B0, 2) {
             CALL(test_visibility(self), 0x801277B8);
@@ -252,4 +252,4 @@ Answer run_tossed_prop() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801273B4, multi_actor::run_tossed_prop());
+BODY(stage_a, func_801273B4, multi_actor::run_wait_and_hop());

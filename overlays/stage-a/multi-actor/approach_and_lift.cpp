@@ -12,7 +12,7 @@ constexpr Table<u32> approach_cases{0x80109ECC};
 
 constexpr Ref<MultiActor> self{s0};
 
-Call show_and_move() {
+Call set_byte_1_and_move() {
     self->visible() = true;
     return stage_objects::perform_move(self, 1);
 }
@@ -20,7 +20,7 @@ Call show_and_move() {
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
-    constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
+    constexpr int scratch_actor_value = 4, main_actor_value = 180, mode = 4;
     constexpr Int state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
@@ -43,12 +43,12 @@ Answer run_approach() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(resident_80041718(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
-                CALL(resident_800440E4(main_actor, main_actor_motion, blend), 0x80126B94, 4);
+                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, mode), 0x80126B80, 5);
+                CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80126B94, 4);
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);
-            CALL(show_and_move(), 0x80126BB8, 5);
+            CALL(set_byte_1_and_move(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
             progress_800BFA3B = LiftStage::second_mark_passed;
@@ -57,13 +57,13 @@ Answer run_approach() {
             ++self->state();
         }
         CASE(0x80126BE8, 5) {
-            CALL(show_and_move(), 0x80126BFC, 4);
+            CALL(set_byte_1_and_move(), 0x80126BFC, 4);
             IF (self->x() > 0, AND(0x80126C0C, 4, self->z() > 0)) goto finish;
             BLOCK(0x80126C1C, 7);
             self->z() = 0;
             self->x() = 0;
             progress_800BFA3B = LiftStage::edge_reached;
-            self->state() = at_rest;
+            self->state() = state_10;
         }
         CASE(0x80126C38, 2) {
             self->visible() = true;
@@ -79,34 +79,34 @@ Answer run_approach() {
     }
 }
 
-constexpr LocalRecord<ShortVector> dust_position{16};
+constexpr LocalRecord<ShortVector> record_position{16};
 
-Call raise_dust(s32 x, s32 z) {
-    constexpr int dust_style = 5, particles = 2;
-    dust_position->x() = x;
-    dust_position->z() = z;
-    return spawn_effect_record(dust_style, dust_position, particles);
+Call make_table_record(s32 x, s32 z) {
+    constexpr int entry_index = 5, preset_value = 2;
+    record_position->x() = x;
+    record_position->z() = z;
+    return spawn_effect_record(entry_index, record_position, preset_value);
 }
 
-Answer raise_dust_at_corners() {
+Answer make_four_table_records() {
     SECTION(0x80126D7C) {
         BLOCK(0x80126D7C, 10);
-        dust_position->y() = -8504;
-        CALL(raise_dust(12786, 7754), 0x80126DA4, 8);
-        CALL(raise_dust(13589, 7354), 0x80126DC4, 8);
-        CALL(raise_dust(12386, 6951), 0x80126DE4, 8);
-        CALL(raise_dust(13189, 6551), 0x80126E04, 1);
+        record_position->y() = -8504;
+        CALL(make_table_record(12786, 7754), 0x80126DA4, 8);
+        CALL(make_table_record(13589, 7354), 0x80126DC4, 8);
+        CALL(make_table_record(12386, 6951), 0x80126DE4, 8);
+        CALL(make_table_record(13189, 6551), 0x80126E04, 1);
         v0 = 1;
         return done();
     }
 }
 
 Answer run_lift() {
-    enum State { waiting, lowering, halted, sinking };
+    enum State { waiting, rising, stopped, rising_further };
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int speed = 16, halt_y = 635, dust_period = 8;
+    constexpr int speed = 16, stop_y = 635, record_period = 8;
     // The state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
-    // unless the dust was raised; the state is read again into v0 for the dust.
+    // unless the four records were made; the state is read again into v0 for them.
     constexpr Int state{a0}, one{a1}, state_again{v0};
 
     ROUTINE(0x80126C68, 8) {
@@ -117,27 +117,27 @@ Answer run_lift() {
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {
-            IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lower)) {
+            IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lift_start)) {
                 BLOCK(0x80126CC8, 2);
-                self->state() = lowering;
+                self->state() = rising;
             }
         }
-        WHEN(lowering) {
-            IF (AT(0x80126CD0, 9, (self->y() += speed) >= halt_y)) {
+        WHEN(rising) {
+            IF (AT(0x80126CD0, 9, (self->y() += speed) >= stop_y)) {
                 BLOCK(0x80126CF4, 8);
-                progress_800BFA3B = LiftStage::lowered;
-                self->y() = halt_y;
+                progress_800BFA3B = LiftStage::lift_stopped;
+                self->y() = stop_y;
                 ++self->state();
             }
         }
-        WHEN(halted) {
-            IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::sink)) {
+        WHEN(stopped) {
+            IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::second_lift_start)) {
                 BLOCK(0x80126D28, 2);
-                self->state() = sinking;
+                self->state() = rising_further;
             }
         }
-        WHEN(sinking) {
-            IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::sunk)) {
+        WHEN(rising_further) {
+            IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::second_lift_end)) {
                 BLOCK(0x80126D40, 5);
                 self->y() += speed;
             } else {
@@ -146,10 +146,10 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
-            RUN(0x80126D7C, 0x80126E04, raise_dust_at_corners());
+        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, run_pass_count % record_period == 0))
+            RUN(0x80126D7C, 0x80126E04, make_four_table_records());
         JOIN(0x80126E08, 3);
-        CALL(show(self), 0x80126E14, 4);
+        CALL(notify(self), 0x80126E14, 4);
         return frame.ret();
     }
 }

@@ -4,10 +4,17 @@
 #include "game/game.h"
 #include "game/maths.h"
 
-namespace stage_a_player {
+namespace stage_a_main_actor {
 
-struct Player : MainActor {
-    FIELD(s16, second_length, 0x64)  // along the second angle, in the placement's mode B
+struct MovedRecord : MainActor {
+    FIELD(s16, second_angle, 0x58)    // the placement's, in mode B
+    FIELD(s16, second_length, 0x64)   // along the second angle, in the placement's mode B
+    FIELD(s16, reach_addition, 0x80)  // added to the reach in the placement's mode A
+};
+
+/// Values of `motion_hold`.
+struct MotionHold {
+    enum : u8 { none, suspended, state_change };
 };
 
 /// Values of the main actor's `state`.
@@ -23,24 +30,24 @@ enum MainActorState {
     flag_181_start_state = 44,
 };
 
-/// Values that the moves pass to `resident_object_change_state` as its a1.
-enum Pose {
-    pose_2 = 2,
-    pose_4 = 4,
-    pose_18 = 18,
-    pose_22 = 22,
-    pose_23 = 23,
-    pose_38 = 38,
-    pose_64 = 64,
-    pose_65 = 65,
-    pose_99 = 99,
-    pose_100 = 100,
-    pose_101 = 101,
-    pose_103 = 103,
-    pose_113 = 113,
-    pose_219 = 219,
-    pose_220 = 220,
-    pose_221 = 221,
+/// The object states that the routines ask `resident_object_change_state` for, as its a1.
+enum ObjectState {
+    object_state_2 = 2,
+    object_state_4 = 4,
+    object_state_18 = 18,
+    object_state_22 = 22,
+    object_state_23 = 23,
+    object_state_38 = 38,
+    object_state_64 = 64,
+    object_state_65 = 65,
+    object_state_99 = 99,
+    object_state_100 = 100,
+    object_state_101 = 101,
+    object_state_103 = 103,
+    object_state_113 = 113,
+    object_state_219 = 219,
+    object_state_220 = 220,
+    object_state_221 = 221,
 };
 
 /// Of `surface_flags`.
@@ -56,9 +63,9 @@ struct Surface {
     };
 };
 
-inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
-inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // bit 1 of flags_14A and of steering
+inline constexpr u8 active_and_dealt_with = ActorFlag::active | ActorFlag::dealt_with;  // its flags
+inline constexpr int hand_over_timer = 30;
+inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of steering
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 
@@ -76,4 +83,4 @@ inline Call spawn_at_effect_point(s32 effect, Ptr<Position> where) {
     return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
 }
 
-}  // namespace stage_a_player
+}  // namespace stage_a_main_actor

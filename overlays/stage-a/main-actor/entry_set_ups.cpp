@@ -1,0 +1,298 @@
+// Sets an actor up by the progress byte after area_number, and places the main actor by the entry byte, or sets it
+// up by the entry byte.
+#include "game/stage-a/layout.h"
+#include "game/transform.h"
+#include "overlays/stage-a/main-actor/steps.h"
+
+namespace stage_a_main_actor {
+namespace {
+
+using stage_a_layout::register_marked_callback;
+
+/// The values of the progress byte after area_number that ask for more than an object state.
+enum ProgressValue {
+    state_29_value = 3,
+    second_state_29_value = 17,
+    first_mode_value = 12,
+    second_mode_value = 16,
+    third_mode_value = 19
+};
+
+constexpr int placement_count = 10, ground_mode_8 = 8, byte_1EC_value = 0x80;
+constexpr int flag_181_dispatch = 7;  // the byte that the per-frame dispatcher switches on, while flag_181 is set
+constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
+
+struct Spot {
+    s32 x, z;
+};
+
+// room_callback is the name that the shared body of 0x80114C78 has in its own folder.
+constexpr Routine place_main_actor_routine{0x80113780}, room_callback{0x80114C78};
+
+void place(Ptr<MovedRecord> record, Spot spot) {
+    record->x() = spot.x;
+    record->z() = spot.z;
+}
+
+// ---- the set-up by the progress byte ----
+
+constexpr Ref<MovedRecord> record{s1};
+
+Answer set_up_state_29() {
+    SECTION(0x801122CC) {
+        BLOCK(0x801122CC, 14);
+        record->flag_181() = true;
+        record->sub_state() = hand_over_sub_state;
+        record->state() = state_29;
+        record->step() = apex;
+        record->fall_speed() = 0;
+        record->vertical_speed() = 0;
+        RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
+        if (passed()) {
+            BLOCK(0x80112370, 3);
+            record->y() = ground_level;
+        }
+        JOIN(0x8011237C, 3);
+        return done();
+    }
+}
+
+Answer mode_step() {
+    constexpr int level_4C = 3, byte_818_value = 2;
+
+    SECTION(0x801123A0) {
+        BLOCK(0x801123A0, 15);
+        side_flag_byte = record->side() << 4;
+        {
+            const Ptr<ModeRecord> mode = mode_record_ptr;
+            mode->sub_mode() = level_4C;
+            mode->step() = 1;
+        }
+        CALL(resident_object_change_state(record, object_state_2, 0), 0x801123DC, 2);
+        CALL(resident_8001CF2C(), 0x801123E4, 2);
+        CALL(place_main_actor_routine(), 0x801123EC, 3);
+        handshake_byte = byte_818_value;
+        return done();
+    }
+}
+
+Answer set_up_by_progress_byte() {
+    constexpr int fixed_y = -5132;
+    constexpr Int progress{v1}, object_state{a1};
+
+    ROUTINE(0x80112238, 8) {
+        medium_frame.open();
+        record = a0;
+        follow_target_ptr = 0;  // cleared first
+        CALL(resident_8006F0E4(record), 0x80112258, 6);
+        record->visible() = true;
+        record->slope() = 0;
+        record->rotation_z() = 0;
+        CALL(resident_80054198(record), 0x80112270, 2);
+        CALL(resident_80055284(record), 0x80112278, 2);
+        CALL(resident_80055D5C(record), 0x80112280, 2);
+        CALL(resident_8003315C(record), 0x80112288, 6);
+        s0 = progress_flags;
+        IF ((progress = area_section) == state_29_value, OR(0x801122A0, 2, progress == second_state_29_value)) {
+            IF (AT(0x801122A8, 3, progress == second_state_29_value), AND(0x801122B4, 4, grey_mode_flag)) {
+                BLOCK(0x801122C4, 2);
+                record->y() = fixed_y;
+                goto finish;
+            }
+            RUN(0x801122CC, 0x8011237C, set_up_state_29());
+            object_state = object_state_220;
+        } else {
+            IF (AT(0x80112388, 2, progress == first_mode_value), OR(0x80112390, 2, progress == second_mode_value),
+                OR(0x80112398, 2, progress == third_mode_value))
+                RUN(0x801123A0, 0x801123EC, mode_step());
+            JOIN(0x801123F8, 1);
+            object_state = object_state_2;
+        }
+        JOIN(0x801123FC, 2);
+        CALL(resident_object_change_state(record, object_state, 0), 0x80112404);
+    finish:
+        BLOCK(0x80112404, 5);
+        return medium_frame.ret();
+    }
+}
+
+// ---- the main actor's placement and start set-up ----
+
+constexpr Ref<MovedRecord> main_actor_record{s0};
+
+void set_flag_181_path() {
+    main_actor_record->flags() = flag_181_dispatch;
+    main_actor_record->flag_181() = true;
+}
+
+/// The placement body of the entry byte: the start coordinates, and the number that it registers the routine with.
+Answer run_placement_body(Int entry) {
+    constexpr int third_mode_value_after = 18;
+    constexpr Table<Address> placement_table{0x8010956C};
+    constexpr Int code{a1};
+
+    SECTION(0x80113824) {
+        BLOCK(0x80113824, 7);
+        JUMP(placement_table[entry])
+        CASE(0x80113840, 5) {
+            place(main_actor_record, {8187, 11838});
+            goto prepared;
+        }
+        CASE(0x80113854, 7) {
+            main_actor_record->ground_mode() = ground_mode_8;
+            place(main_actor_record, {6746, 10574});
+            goto prepared;
+        }
+        CASE(0x80113870, 5) {
+            if (main_actor_record->flag_181()) return done();
+            BLOCK(0x80113884, 5);
+            place(main_actor_record, {11277, 5531});
+            goto prepared;
+        }
+        CASE(0x80113898, 5) {
+            if (!fourth_data_block_flag) return done();
+            BLOCK(0x801138AC, 3);
+            code = 28;
+        }
+        CASE(0x801138B8, 4) code = 32;
+        CASE(0x801138C8, 10) {
+            main_actor_record->sub_state() = entry_5_sub_state;
+            main_actor_record->ground_mode() = ground_mode_8;
+            code = 24;
+            goto hand_over;
+        }
+        CASE(0x801138F0, 5) {
+            if (area_section != second_mode_value) {
+                BLOCK(0x80113904, 3);
+                place(main_actor_record, {13952, 5604});
+            }
+            JOIN(0x80113910, 4);
+            code = 24;
+        }
+        CASE(0x80113920, 6) {
+            if (area_section != third_mode_value) {
+                BLOCK(0x80113938, 4);
+                place(main_actor_record, {13096, 7376});
+            } else {
+                BLOCK(0x80113948, 2);
+                area_section = third_mode_value_after;
+            }
+            JOIN(0x80113950, 3);
+            code = 30;
+        }
+        ALSO(0x80113978);
+        END_JUMP_WITH_WORD
+
+        JOIN(0x8011395C, 2);
+    hand_over:
+        JOIN(0x80113964, 4);
+        s0 = scratchpad;
+        CALL(register_marked_callback(room_callback, code), 0x80113974, 1);
+        registering_callback = 0;
+    prepared:
+        JOIN(0x80113978, 1);
+        return done();
+    }
+}
+
+Answer place_main_actor() {
+    constexpr Int entry{v1};
+
+    ROUTINE(0x80113780, 11) {
+        medium_frame.open();
+        main_actor_record = main_actor, s1 = main_actor_page;
+        camera->mode() = byte_1EC_value;
+        if (main_actor_record->flag_181()) {
+            BLOCK(0x801137AC, 2);
+            CALL(resident_80054198(main_actor_record), 0x801137B4, 9);
+            set_flag_181_path();
+            main_actor_record->state() = flag_181_start_state;
+            main_actor_ready = false;
+        } else {
+            BLOCK(0x801137D8, 2);
+            CALL(resident_80054198(main_actor_record), 0x801137E0, 2);
+            main_actor_record->state() = plain_start_state;
+        }
+        JOIN(0x801137E8, 15);
+        main_actor_record->sub_state() = 0;
+        entry_flag = true;
+        focus_object_ptr = nullptr;
+        main_actor_record->ground_mode() = 0;
+        start_facing = main_actor_record->facing();
+        if ((entry = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(entry));
+        JOIN(0x8011397C, 3);
+        CALL(resident_80074F24(area_number), 0x80113988, 5);
+        return medium_frame.ret();
+    }
+}
+
+/// Puts the actor, or the view, at the start position of its entry value.
+Answer place_by_entry_value() {
+    constexpr Int entry{v1};
+
+    SECTION(0x80113A34) {
+        if ((entry = entry_byte) == 0) {
+            BLOCK(0x80113A34, 3);
+            place(main_actor_record, {7771, 11630});
+        } else IF (AT(0x80113A40, 3, entry == 1)) {
+            BLOCK(0x80113A4C, 3);
+            place(main_actor_record, {6823, 10417});
+        } else IF (AT(0x80113A58, 3, entry == 5)) {
+            BLOCK(0x80113A64, 2);
+            main_actor_record->sub_state() = entry_5_sub_state;
+            return done();
+        } else IF (AT(0x80113A6C, 2, entry == 7)) {
+            BLOCK(0x80113A74, 3);
+            place(main_actor_record, {13952, 5309});
+        } else IF (AT(0x80113A80, 3, entry == 8)) {
+            BLOCK(0x80113A8C, 9);
+            view_origin->x() = 15074;
+            view_origin->y() = -10563;
+            view_origin->z() = 2532;
+            return done();
+        } else {
+            BLOCK(0x80113AB0, 2);
+            if (entry != 9) return done();
+            BLOCK(0x80113AB8, 2);
+            place(main_actor_record, {12734, 6652});
+        }
+        JOIN(0x80113AC0, 1);
+        return done();
+    }
+}
+
+Answer start_set_up_by_entry_byte() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011399C, 16) {
+        frame.open();
+        main_actor_record = main_actor;
+        entry_flag = false;
+        camera->mode() = 0;
+        camera->area_state() = 0;
+        focus_object_ptr = nullptr;
+        if (!main_actor_record->flag_181()) {
+            BLOCK(0x801139DC, 6);
+            set_state(main_actor_record, plain_start_state, 0);
+            main_actor_record->step() = 0;
+        } else {
+            BLOCK(0x801139F4, 9);
+            set_flag_181_path();
+            main_actor_ready = false;
+            set_state(main_actor_record, flag_181_start_state, 0);
+        }
+        JOIN(0x80113A18, 2);
+        CALL(resident_80054198(main_actor_record), 0x80113A20, 5);
+        RUN(0x80113A34, 0x80113AC0, place_by_entry_value());
+        JOIN(0x80113AC4, 5);
+        main_actor_record->ground_mode() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_main_actor
+
+BODY(stage_a, func_80112238, stage_a_main_actor::set_up_by_progress_byte());
+BODY(stage_a, func_80113780, stage_a_main_actor::place_main_actor());
+BODY(stage_a, func_8011399C, stage_a_main_actor::start_set_up_by_entry_byte());

@@ -1,0 +1,109 @@
+// The placement of an actor relative to its parent record, behind a check of the record that it links to.
+#include "overlays/stage-a/main-actor/moved_record.h"
+
+namespace stage_a_main_actor {
+namespace {
+
+constexpr int linked_category = 4, linked_kind = 88, linked_contact = 2;  // the last is a value of its `contact`
+
+constexpr Routine place_by_parent_routine{0x80112F84};
+
+constexpr Ref<MovedRecord> self{s2};
+constexpr Ref<Part> parent{s3};  // the parent record
+
+s32 mode_a_distance() { return self->heading_reach() + self->reach_addition() + 16; }
+
+/// Mode A: along the heading by the reach and the addition to it, with the second length added to y.
+Answer place_mode_a() {
+    constexpr int y_extra = 20;
+    constexpr Int x_offset{s0};
+
+    SECTION(0x80112FE8) {
+        BLOCK(0x80112FE8, 3);
+        CALL(resident_cos(self->heading()), 0x80112FF4, 10);
+        x_offset = fixed_mul(v0, mode_a_distance());
+        CALL(resident_sin(self->heading()), 0x8011301C, 24);
+        {
+            const s32 z_offset = fixed_mul(v0, mode_a_distance());  // the distance is read again before x is placed
+            self->x() = parent->x() - x_offset;
+            self->z() = parent->z() + z_offset;
+        }
+        self->y() = self->second_length() + parent->y() + self->y_addition() + y_extra;
+        return done();
+    }
+}
+
+/// Mode B: along the heading by the reach, and then by the second length at the second angle.
+Answer place_mode_b() {
+    constexpr Int x_offset{s0}, second_x{s1};
+    constexpr Var<s16> second_offset{s0};
+
+    SECTION(0x8011307C) {
+        BLOCK(0x8011307C, 3);
+        CALL(resident_cos(self->heading()), 0x80113088, 7);
+        x_offset = fixed_mul(v0, self->heading_reach());
+        CALL(resident_sin(self->heading()), 0x801130A4, 13);
+        self->x() = parent->x() - x_offset;
+        self->z() = parent->z() + fixed_mul(v0, self->heading_reach());
+
+        CALL(resident_sin(self->second_angle()), 0x801130D8, 7);
+        second_offset = fixed_mul(v0, self->second_length());
+        CALL(resident_cos(self->heading()), 0x801130F4, 7);
+        second_x = fixed_mul(v0, second_offset);
+        CALL(resident_sin(self->heading()), 0x80113110, 16);
+        self->x() -= second_x;
+        self->z() += fixed_mul(v0, second_offset);
+        self->y() = parent->y() + self->y_addition();
+        CALL(resident_cos(self->second_angle()), 0x80113150, 9);
+        self->y() += fixed_mul(v0, self->second_length());
+        return done();
+    }
+}
+
+/// Takes the actor and the linked record. Answers the u16 at 0x800ECF54 after mode A, and 0 after mode B.
+Answer place_by_parent() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> linked{a1};
+
+    ROUTINE(0x80112F84, 12) {
+        frame.open();
+        self = a0;
+        parent = self->parent_record();
+        linked->contact() = linked_contact;
+        CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
+        CALL(run_motion_step(self), 0x80112FBC, 4);
+        IF (!self->forces_mode_b(), AND(0x80112FCC, 7, input_bits & (input_mask_c | Pad::up | Pad::down))) {
+            RUN(0x80112FE8, 0x8011301C, place_mode_a());
+            v0 = input_bits;
+        } else {
+            RUN(0x8011307C, 0x80113150, place_mode_b());
+            v0 = 0;
+        }
+        JOIN(0x80113174, 7);
+        return frame.ret();
+    }
+}
+
+/// The gate: it answers 0 unless the linked record is of the expected kind.
+Answer check_linked_and_place() {
+    constexpr Ref<MovedRecord> record{a0};
+    constexpr Ref<Actor> linked{a1};
+
+    ROUTINE(0x801136C4, 8) {
+        small_frame.open();
+        linked = record->linked_record();
+        v0 = 0;
+        IF (linked->category() == linked_category, AND(0x801136E4, 4, linked->kind() == linked_kind)) {
+            BLOCK(0x801136F4, 2);
+            CALL(place_by_parent_routine(record, linked), 0x801136FC);
+        }
+        BLOCK(0x801136FC, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_main_actor
+
+BODY(stage_a, func_80112F84, stage_a_main_actor::place_by_parent());
+BODY(stage_a, func_801136C4, stage_a_main_actor::check_linked_and_place());

@@ -1,0 +1,163 @@
+// A copy of a record P for the object R, with P's part records copied into it; where no copy is made, R and P take
+// fixed states.
+#include "overlays/stage-a/main-actor/moved_record.h"
+
+namespace stage_a_main_actor {
+namespace {
+
+struct CopyRecord : Actor {
+    TABLE(u8, bytes_18, 0x18)
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u16, half_5C, 0x5C)
+};
+
+/// Steps through an actor's parts by moving the record's base.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+enum SourceState { no_copy_state = 2, copied_state = 9 };  // of P, as the routines end
+
+constexpr Routine make_copy_routine{0x80112970};
+
+void set_source_states(Ptr<Actor> source, SourceState how) {
+    source->main_state() = Life::state_2;
+    set_state(source, how, 0);
+}
+
+void copy_source_fields(Ptr<CopyRecord> copy, Ptr<CopyRecord> source) {
+    copy->half_5C() = source->half_5C();
+    copy->flags_0D() = source->flags_0D();
+    for (int i = 0; i < 3; ++i) copy->bytes_18(i) = source->bytes_18(i);
+    copy->resource() = source->resource();
+}
+
+void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
+    part->parent_index() = from->part()->parent_index();
+    part->offset_x() = from->part()->offset_x();
+    part->offset_y() = from->part()->offset_y();
+    part->offset_z() = from->part()->offset_z();
+    part->scale_x() = from->part()->scale_x();
+    part->scale_y() = from->part()->scale_y();
+    part->scale_z() = from->part()->scale_z();
+    part->pitch() = from->part()->pitch();
+    part->heading() = from->part()->heading();
+    part->roll() = from->part()->roll();
+    part->model() = from->part()->model();
+}
+
+/// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test
+/// failed.
+Answer make_copy() {
+    constexpr int plain_parts = 5, variant_parts = 6;
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MovedRecord> object{s0};
+    constexpr Ref<CopyRecord> copy{s1}, source{s4};
+    constexpr Int variant{s2}, parts{v0}, copied{s2};
+    constexpr Cursor<PartSlot> from{s0}, to{s3};
+
+    ROUTINE(0x80112970, 11) {
+        frame.open();
+        object = a0, source = a1, variant = a2;
+        CALL(resident_8007AB20(), 0x8011299C, 3);
+        if (!(copy = v0)) goto finish;
+
+        BLOCK(0x801129A8, 21);
+        copy->rotation_x() = 0;
+        copy->byte_46() = object->flags_14A();
+        copy->rotation_z() = 0;
+        copy->behaviour() = resident_80068FBC;
+        copy->heading() = object->heading();
+        copy->kind() = 0;
+        copy->variant() = variant;
+        copy->selector() = 0;
+        copy->zone() = object->zone();
+        copy->flags_0B() = source->flags_0B();
+        // One part record must be left over.
+        if (source->variant() == 0) {
+            BLOCK(0x801129FC, 5);
+            parts = plain_parts;
+            if (object_stack_count <= plain_parts) {
+                BLOCK(0x80112A10, 1);
+                goto count_test_failed;
+            }
+        } else {
+            BLOCK(0x80112A1C, 5);
+            if (object_stack_count <= variant_parts) goto count_test_failed;
+            BLOCK(0x80112A30, 1);
+            parts = variant_parts;
+        }
+
+        JOIN(0x80112A34, 21);
+        copy->second_part_count() = parts;
+        copy->part_count() = parts;
+        copy_source_fields(copy, source);
+        copied = 0;
+        if (copy->second_part_count() != 0) {
+            BLOCK(0x80112A88, 2);
+            from = source, to = copy;
+            do {
+                JOIN(0x80112A90, 2);
+                ++copied;
+                CALL(allocate_part_record(), 0x80112A98, 61);
+                to->part() = v0;
+                // Should the part records run out after all, the slot keeps the 0 and nothing is written through it.
+                if (v0) copy_part(v0.as<Part>(), from);
+                ++to, ++from;
+            } while (copied < copy->second_part_count());
+        }
+        BLOCK(0x80112B8C, 7);
+        v0 = copy;
+        set_source_states(source, copied_state);
+        goto finish;
+
+    count_test_failed:
+        JOIN(0x80112A14, 2);
+        copy->main_state() = Life::released;
+        BLOCK(0x80112BA8, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80112BAC, 8);
+        return frame.ret();
+    }
+}
+
+/// Where no copy is made, P goes to main state 2 and state 2, and R to sub-state 7 of the fourteen-state routine.
+Answer copy_or_set_states() {
+    constexpr int copy_byte_3 = 144, byte_78_with_copy = 3, sub_state_7 = 7, angle_58 = 32;
+    constexpr Ref<MovedRecord> self{s0};
+    constexpr Ref<Actor> source{s1}, copy{v1};
+
+    ROUTINE(0x80113628, 9) {
+        medium_frame.open();
+        self = a0, source = a1;
+        self->byte_78() = 0;
+        CALL(make_copy_routine(self, source, copy_byte_3), 0x8011364C, 3);
+        if ((copy = v0)) {
+            BLOCK(0x80113658, 3);
+            self->byte_78() = v0 = byte_78_with_copy;  // v0 keeps each path's last constant, as the game leaves it
+            self->parent() = copy;
+        } else {
+            BLOCK(0x80113664, 8);
+            set_source_states(source, no_copy_state);
+            CALL(resident_object_change_state(self, object_state_38, 0), 0x80113684, 11);
+            self->motion_hold() = MotionHold::suspended;
+            self->step() = 1;
+            self->sub_state() = sub_state_7;
+            self->contact() = 0;
+            self->contact_mode() = 0;
+            self->airborne() = 0;
+            self->vertical_speed() = 0;
+            self->rotation_z() = v0 = angle_58;
+        }
+        JOIN(0x801136B0, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_main_actor
+
+BODY(stage_a, func_80112970, stage_a_main_actor::make_copy());
+BODY(stage_a, func_80113628, stage_a_main_actor::copy_or_set_states());
