@@ -4,7 +4,7 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address animations = 0x8001B4DC;
-constexpr Place falling_object_stage = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
+constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
                 second_progress = mem.u8(0x800BF938);
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
@@ -60,11 +60,11 @@ TEST(Hoverer, FidgetsAndHovers) {
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
              {"announces", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
              {"not in a scene", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
-             {"cue", {{step, 1}, {falling_object_stage, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
+             {"cue", {{step, 1}, {progress_4E, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
              {"lifts off", {{state, 2}, {timer, 1}}, {}, {{blend, self, set, 0, 4}, pose}, {step, 1}},
              {"rises", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
              {"scene ends",
-              {{state, 2}, {step, 1}, {y, -560}, {falling_object_stage, 15}},
+              {{state, 2}, {step, 1}, {y, -560}, {progress_4E, 15}},
               {},
               {pose},
               only({{y, -564}, {step, 2}, {timer, 6}})},
@@ -84,7 +84,7 @@ TEST(Hoverer, ReadsItsHeightOnce) {
     play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
          {{.name = "floored",
            .given = {{step, 1}, {y, -560}},
-           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(falling_object_stage), etc}},
+           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_4E), etc}},
           {.name = "lands",
            .given = {{step, 3}, {y, -503}},
            .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
@@ -154,7 +154,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
     play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
          {
              {"variant 0",
-              {falling_object_stage, 2},
+              {progress_4E, 2},
               {},
               {attach, {start_animation, self, animations, 5}},
               only({{flags, 9},
@@ -170,7 +170,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
              {"first progress byte at 255", {first_progress, 255}, {}, {etc}, {heading, 3840}},
              {"falling object stage 3",
-              {falling_object_stage, 3},
+              {progress_4E, 3},
               {},
               {attach, {start_animation, self, animations, 6}},
               {{state, 2}, {heading, 3328}}},
@@ -233,8 +233,8 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
     for (const Address start : {0x8012C524, 0x8012C928}) {
         play({"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
              {
-                 {"stage below 30", {falling_object_stage, 29}, {}, {}, only()},
-                 {"stage 30", {falling_object_stage, 30}, {}, {}, only({step, 1})},
+                 {"stage below 30", {progress_4E, 29}, {}, {}, only()},
+                 {"stage 30", {progress_4E, 30}, {}, {}, only({step, 1})},
                  {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
                  {"the opening ends",
                   {{step, 2}, {status, 255}},
@@ -244,11 +244,11 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
              });
     }
     constexpr Place counted_bytes = mem.u8(0x800BF8AC);
-    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {falling_object_stage, 40}}},
+    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {progress_4E, 40}}},
          {
              {"event 3", {{step, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
              {"stage below 40",
-              {falling_object_stage, 39},
+              {progress_4E, 39},
               {},
               {{install, self, animations, 0x80145EC0}},
               only({{step, 2}, {status, 1}}),
