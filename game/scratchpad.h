@@ -70,6 +70,7 @@ inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
+inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact workers: posted with a second-list request
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 /// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
@@ -277,6 +278,8 @@ inline constexpr Cell<u32> keep_other_markers{0x1F800260};
 // (stage G's request offset and the offset of its side point from the object); stage F's actor set copies them into
 // its record's +0x7A and +0x7E.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
+// stage G's side-contact request worker: the request offset
+inline constexpr Cell<u16> request_offset_x{0x1F80026C}, request_offset_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
