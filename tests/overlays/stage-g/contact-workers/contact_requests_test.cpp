@@ -26,7 +26,11 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
         play({module, 0x801101D4, {self, object, 2}, met, touching(0)},
              {
                  {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
-                 {"ahead", {}, {}, {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}}, only({posted, pushed_out})},
+                 {"ahead",
+                  {},
+                  {},
+                  {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
+                  only({posted, pushed_out})},
                  {"three reaches", {a2, 3}, {}, {{contact, self, object, 60}, etc}},
                  {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},

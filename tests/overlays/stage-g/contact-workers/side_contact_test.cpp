@@ -12,8 +12,8 @@ constexpr Place variant = object.u8(3), mover_z = self.s16(0x36), type = self.u8
 
 Answers touching(int angle) { return {{contact, sets({mem.u32(0x1F80009C), angle}, 1)}, {pair_test, 2}}; }
 
-// The mover reaches 10, the object 20 and faces 0; side requests are allowed. The mover is toward -z of the object, so the
-// side is the one a quarter turn on: the point 150 toward -z.
+// The mover reaches 10, the object 20 and faces 0; side requests are allowed. The mover is toward -z of the object, so
+// the side is the one a quarter turn on: the point 150 toward -z.
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {variant, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
 const Values side_request{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
