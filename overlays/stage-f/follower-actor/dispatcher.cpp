@@ -26,8 +26,8 @@ constexpr u16 idle_sound_pace = 0x7F, waiting_sound_pace = 0x1F;
 constexpr s32 idle_sound = 131;
 
 constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
-/// (actor): draws the actor's model where it stands.
-constexpr Routine draw_fixed_model{0x801150DC};
+/// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
+constexpr Routine hand_off_stack_position{0x801150DC};
 
 /// One frame of the first mode.
 Answer first_mode_body() {
@@ -196,7 +196,7 @@ Answer follower() {
         if (self->visible() == 0) goto finish;
         BLOCK(0x80126D34, 2);
         CALL(resident_800518FC(self), 0x80126D3C, 2);
-        CALL(draw_fixed_model(self), 0x80126D44, 2);
+        CALL(hand_off_stack_position(self), 0x80126D44, 2);
         goto finish;
 
     release:
