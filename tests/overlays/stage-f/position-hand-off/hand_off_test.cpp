@@ -31,21 +31,20 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
     const auto placed = [](s32 x, s32 y, s32 z) {
         return Calls{{place, halves({x, y, z}), 0x1F800094, self + 0x54}, {draw, 0x8009FAE8, 0, -20, 0}};
     };
-    play(
-        {"stage-f-01", 0x801150DC, {self}, start},
-        {
-            {"h 100", {self.s16(0x80), 100}, {}, placed(300, 970, 700), {{byte_94, 9}, {byte_95, 16}, {byte_96, 9}}},
-            {"h 256", {self.s16(0x80), 256}, {}, {etc}, {{byte_94, 24}, {byte_96, 24}}},
-            {"h -100", {self.s16(0x80), -100}, {}, {etc}, {{byte_94, 0xF6}, {byte_96, 0xF6}}},
-            {"h -1", {self.s16(0x80), -1}, {}, {etc}, {{byte_94, 0}, {byte_96, 0}}},
-            {"h 32767 keeps a low byte",
-             {self.s16(0x80), 32767},
-             {},
-             {etc},
-             {{byte_94, 0}, {byte_95, 16}, {byte_96, 0}}},
-            {"a3 holds the quarter", {self.s16(0x80), -7}, {}, {{place, with({a3, -2})}, etc}},
-            {"the height wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
-        });
+    play({"stage-f-01", 0x801150DC, {self}, start},
+         {
+             {"h 100", {self.s16(0x80), 100}, {}, placed(300, 970, 700), {{byte_94, 9}, {byte_95, 16}, {byte_96, 9}}},
+             {"h 256", {self.s16(0x80), 256}, {}, {etc}, {{byte_94, 24}, {byte_96, 24}}},
+             {"h -100", {self.s16(0x80), -100}, {}, {etc}, {{byte_94, 0xF6}, {byte_96, 0xF6}}},
+             {"h -1", {self.s16(0x80), -1}, {}, {etc}, {{byte_94, 0}, {byte_96, 0}}},
+             {"h 32767 keeps a low byte",
+              {self.s16(0x80), 32767},
+              {},
+              {etc},
+              {{byte_94, 0}, {byte_95, 16}, {byte_96, 0}}},
+             {"a3 holds the quarter", {self.s16(0x80), -7}, {}, {{place, with({a3, -2})}, etc}},
+             {"the height wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
+         });
 }
 
 }  // namespace
