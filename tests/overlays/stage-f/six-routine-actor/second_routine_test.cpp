@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), rope = record(1), link = record(2), hero = Record{0x800E7E80};
+constexpr Record self = record(0), holder = record(1), link = record(2), main = Record{0x800E7E80};
 constexpr Address routine = 0x8012397C;
 constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, spawn = 0x8012C770,
                   start = 0x80040D68, wide_choice = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
                   step_script = 0x80041098, choose = 0x80130CF8, visibility = 0x8007778C, motions = 0x800416A8,
                   point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450, sound = 0x80074590,
                   make_link = 0x8007DEF8, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8;
-constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), cue = self.u8(0x5F), event = self.u8(0x2B),
+constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), event_byte = self.u8(0x5F), event = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), fine_y = self.s32(0x30),
                 speed = self.s16(0x44), v = self.s16(0x4A), lift = self.s16(0x50), timer = self.s16(0x40),
                 work = self.s16(0x60), draw = self.u8(0x0B), air = self.u8(0xBF), status = self.u8(0x70),
-                loaded = rope.u16(0x60), load_z = rope.u16(0x62), load_y = rope.s16(0x64), early = mem.u8(0x800BF8DA);
+                block_flag = holder.u16(0x60), block_z = holder.u16(0x62), block_y = holder.s16(0x64), early = mem.u8(0x800BF8DA);
 
 const Values tables{{mem.u32(0x801099A4),
                      {0x801239CC, 0x80123A28, 0x80123A68, 0x80123B8C, 0x80123DDC, 0x801240DC, 0x801241F8, 0x801243F8,
@@ -22,15 +22,15 @@ const Values tables{{mem.u32(0x801099A4),
                     {mem.u32(0x801099D4), {0x80123BCC, 0x80123BF8, 0x80123C34, 0x80123CAC, 0x80123D7C, 0x80123DAC}},
                     {mem.u32(0x801099EC),
                      {0x801248A8, 0x801248D8, 0x80124918, 0x801249E4, 0x80124AC8, 0x80124B24, 0x80124C1C, 0x80124C80}},
-                    {mem.u32(0x800BF864), rope}};
+                    {mem.u32(0x800BF864), holder}};
 
 Values at(int p, int s = 0) { return {{phase, p}, {step, s}}; }
 Call point_at(s32 px, s32 pz) { return {point, halves({px, -0xA00, pz}), 0x60, 1}; }
-// The main actor on the floor inside the box.
-const Values hero_in_box{{hero.u8(5), 2}, {hero.u16(0x2E), 0x231C}, {hero.u16(0x36), 0x22FB}};
+// The main actor inside the fixed box.
+const Values main_in_box{{main.u8(5), 2}, {main.u16(0x2E), 0x231C}, {main.u16(0x36), 0x22FB}};
 
-TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsCue) {
-    play({"stage-f-01", routine, {self}, tables + Values{{cue, 1}}},
+TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
+    play({"stage-f-01", routine, {self}, tables + Values{{event_byte, 1}}},
          {
              {"set up with a child",
               {early, 1},
@@ -41,7 +41,7 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsCue) {
                     {self.u8(0x7B), 23},
                     {self.u32(0x14), link},
                     {phase, 1},
-                    {cue, 0}})},
+                    {event_byte, 0}})},
              {"no child could be had",
               {{early, 1}, {self.u32(0x14), 5}},
               {},
@@ -52,19 +52,19 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsCue) {
               {},
               {set_motion, settle, visibility, animate},
               {self.u32(0x14), 5}},
-             {"beyond its phases", at(11), {}, {{animate, self, with({cue, 0})}}, only({cue, 0})},
+             {"beyond its phases", at(11), {}, {{animate, self, with({event_byte, 0})}}, only({event_byte, 0})},
              {"the trigger",
               at(1, 4) + Values{{event, 3}},
               {},
               {visibility, {wide_choice, 3, with({flags, 3})}, {start, self, 0x800A3CD0}, animate},
-              only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}, {cue, 0}})},
+              only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}, {event_byte, 0}})},
              {.name = "a foreign phase word",
               .given = at(3) + Values{{mem.u32(0x801099B0), 0x80100000}},
               .exit = 0x80100000},
          });
 }
 
-TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsOntoTheRope) {
+TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsUpToTheRaisedLevel) {
     const Values done{status, 0xFF};
     play({"stage-f-01", routine, {self}, tables},
          {
@@ -81,7 +81,7 @@ TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsOntoTheRope) {
              {"then the leap",
               at(3, 0) + Values{{draw, 0xFF}},
               {step_script, sets({status, 0xFF}, 0)},
-              {submit, {start, self, 0x80134924, with({{flags, 2}, {cue, 0}})}, {step_script, self}, animate},
+              {submit, {start, self, 0x80134924, with({{flags, 2}, {event_byte, 0}})}, {step_script, self}, animate},
               only({{self.u8(1), 1},
                     {flags, 9},
                     {status, 0xFF},
@@ -95,12 +95,12 @@ TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsOntoTheRope) {
               {},
               {submit, animate},
               {{v, -0x1E00}, {fine_y, -0x0D000000 - 0x1E0000}}},
-             {"above the rope",
+             {"above the raised level",
               at(3, 2) + Values{{v, -0x3800}, {lift, 0x280}, {fine_y, -0x0DA00000}},
               {},
               {submit, {motions, self, -1, 0}, {set_motion, self, 25, 0}, animate},
               {{v, -0x3580}, {fine_y, -0x0DA00000 - 0x358000}, {step, 3}}},
-             {"landing on the rope in the early progress",
+             {"landing on the raised level in the early progress",
               at(3, 3) + Values{{v, 0x100}, {lift, 0}, {fine_y, -0x0CF90000}, {x, 0x26C0}, {draw, 0x41}},
               {},
               {submit,
@@ -120,66 +120,66 @@ TEST(SixRoutineActorSecond, ReadsInTheGamesOrder) {
               .accesses = {etc, load(v), load(lift), store(v), etc, load(self.u32(0x30)), load(v),
                            store(self.u32(0x30)), etc}},
              {.name = "the hop's phase before its step",
-              .given = at(7, 1) + hero_in_box + Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}},
+              .given = at(7, 1) + main_in_box + Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}},
               .accesses = {etc, load(self.u16(0x4E)), load(self.u16(0x62)), store(self.u16(0x4E)), load(self.u16(0x4E)),
                            sin, etc}},
              {.name = "the box test: the main actor's x, its +0x80, then its +0x82, and so for z",
-              .given = at(4, 2) + hero_in_box + Values{{z, 0x2600}, {work, 4}},
-              .accesses = {etc, load(hero.u8(5)), load(hero.u16(0x2E)), load(hero.u16(0x80)), load(hero.u16(0x82)),
-                           load(hero.u16(0x36)), load(hero.u16(0x80)), load(hero.u16(0x82)), etc}},
+              .given = at(4, 2) + main_in_box + Values{{z, 0x2600}, {work, 4}},
+              .accesses = {etc, load(main.u8(5)), load(main.u16(0x2E)), load(main.u16(0x80)), load(main.u16(0x82)),
+                           load(main.u16(0x36)), load(main.u16(0x80)), load(main.u16(0x82)), etc}},
          });
 }
 
-TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
+TEST(SixRoutineActorSecond, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
     play({"stage-f-01", routine, {self}, tables},
          {
-             {"on the rope's sag",
+             {"inside the height rule's z range",
               at(4, 1) + Values{{speed, 0xF00}, {z, 0x2800}},
               {sin, 2048},
               {visibility, {walk, self, 1}, {sin, 691}, point_at(0x25B2, 0x2800), animate},
-              {{y, -0xCCC}, {loaded, 1}, {load_z, 0x2800}, {load_y, -0xC40}, {step, 1}}},
-             {"off the rope's ends",
-              at(4, 1) + Values{{speed, -0xF00}, {z, 0x2F00}, {loaded, 7}},
+              {{y, -0xCCC}, {block_flag, 1}, {block_z, 0x2800}, {block_y, -0xC40}, {step, 1}}},
+             {"outside its z range",
+              at(4, 1) + Values{{speed, -0xF00}, {z, 0x2F00}, {block_flag, 7}},
               {},
               {visibility, walk, animate},
-              {{loaded, 0}, {step, 1}}},
+              {{block_flag, 0}, {step, 1}}},
              {"back at the far end",
               at(4, 1) + Values{{speed, -0xF00}, {z, 0x2DD0}, {draw, 0xC5}},
               {},
               {visibility, walk, sin, animate},
               {{z, 0x2DDE}, {draw, 0x05}, {step, 2}}},
              {"the main actor in the box",
-              at(4, 2) + hero_in_box + Values{{z, 0x2600}, {work, 4}},
+              at(4, 2) + main_in_box + Values{{z, 0x2600}, {work, 4}},
               {},
               {visibility, point_at(0x25B2, 0x2600), animate},
-              only({{work, 0}, {step, 0}, {phase, 5}, {loaded, 1}})},
+              only({{work, 0}, {step, 0}, {phase, 5}, {block_flag, 1}})},
              {"the main actor just outside",
-              at(4, 2) + hero_in_box + Values{{z, 0x2600}, {hero.u16(0x36), 0x22FB + 0xD49}},
+              at(4, 2) + main_in_box + Values{{z, 0x2600}, {main.u16(0x36), 0x22FB + 0xD49}},
               {},
               {visibility, point_at(0x25B2, 0x2600), animate},
-              {{phase, 4}, {load_y, 0x8C}}},
+              {{phase, 4}, {block_y, 0x8C}}},
              {"at the far end it turns",
               at(5) + Values{{z, 0x2D16}, {work, 3}},
               {},
               {point_at(0x25B2, 0x2D16), visibility, animate},
-              only({{speed, -0xF00}, {phase, 6}, {work, 0}, {loaded, 1}})},
+              only({{speed, -0xF00}, {phase, 6}, {work, 0}, {block_flag, 1}})},
              {"a hop by chance",
               at(5) + Values{{z, 0x2800}, {mem.u8(0x80134A8D), 1}},
               {rand, 9},
               {point, visibility, rand, animate},
-              only({{phase, 7}, {work, 1}, {loaded, 1}})},
+              only({{phase, 7}, {work, 1}, {block_flag, 1}})},
              {"never two hops in a row",
               at(5) + Values{{z, 0x2800}, {work, 1}, {mem.u8(0x80134A8D), 1}},
               {rand, 9},
               {point, visibility, rand, rand, animate},
-              only({{speed, -0xF00}, {phase, 6}, {work, 0}, {loaded, 1}})},
+              only({{speed, -0xF00}, {phase, 6}, {work, 0}, {block_flag, 1}})},
              {"a walk starts",
-              at(6) + hero_in_box + Values{{z, 0x2800}},
+              at(6) + main_in_box + Values{{z, 0x2800}},
               {rand, 0x200},
               {point, visibility, rand, {change_motion, self, 29, 4}, walk, sin, animate},
               {{timer, 53}, {step, 1}}},
              {"the walk's time is up",
-              at(6, 1) + hero_in_box + Values{{z, 0x2800}, {timer, 1}},
+              at(6, 1) + main_in_box + Values{{z, 0x2800}, {timer, 1}},
               {},
               {point, visibility, walk, sin, animate},
               {{timer, 0}, {step, 0}, {phase, 5}}},
@@ -187,9 +187,9 @@ TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
               at(6, 1) + Values{{z, 0x2800}},
               {},
               {point, visibility, animate},
-              only({{phase, 4}, {step, 0}, {loaded, 1}})},
+              only({{phase, 4}, {step, 0}, {block_flag, 1}})},
              {"a hop starts",
-              at(7) + hero_in_box + Values{{z, 0x2800}, {y, -0xD00}, {timer, 9}},
+              at(7) + main_in_box + Values{{z, 0x2800}, {y, -0xD00}, {timer, 9}},
               {rand, 5},
               {point, visibility, rand, {change_motion, self, 30, 4}, animate},
               {{timer, 34},
@@ -197,10 +197,10 @@ TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
                {self.s16(0x4E), 0},
                {work, -0xD00},
                {step, 1},
-               {load_y, -0xD00 + 0x8C},
-               {loaded, 1}}},
-             {"the hop ends, and it waits for its cue",
-              at(7, 1) + hero_in_box
+               {block_y, -0xD00 + 0x8C},
+               {block_flag, 1}}},
+             {"the hop ends, and it waits for its event byte",
+              at(7, 1) + main_in_box
                   + Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}, {work, -0xD00}, {mem.u8(0x80134A95), 1}},
               {{sin, 0x1000}, {rand, 1}},
               {point, visibility, {sin, 0x100}, rand, {sound, 0x87, 0, 0}, animate},
@@ -209,8 +209,8 @@ TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
                {timer, 0},
                {phase, 8},
                {step, 0},
-               {load_y, -0xD00 + 0x8C},
-               {loaded, 1}}},
+               {block_y, -0xD00 + 0x8C},
+               {block_flag, 1}}},
          });
 }
 
@@ -218,11 +218,11 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
     play(
         {"stage-f-01", routine, {self}, tables},
         {
-            {"cued",
-             at(8, 2) + Values{{cue, 1}},
+            {"the event byte set",
+             at(8, 2) + Values{{event_byte, 1}},
              {make_link, link},
              {visibility, {sound, 0x89, 0, 0}, {make_link, 5, 12, 3}, animate},
-             only({{flags, 2}, {air, 0}, {self.u8(0x0C), 9}, {step, 0}, {phase, 9}, {self.u32(0x10), link}, {cue, 0}})},
+             only({{flags, 2}, {air, 0}, {self.u8(0x0C), 9}, {step, 0}, {phase, 9}, {self.u32(0x10), link}, {event_byte, 0}})},
             {"the leap down lands",
              at(8, 2) + Values{{v, 0x1C00}, {lift, 0x280}, {fine_y, -0x0A950000}, {x, 0x25B8}, {draw, 0x47}},
              {},
@@ -246,7 +246,7 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
              at(9, 3) + Values{{self.s16(0x58), -0x2790}, {work, 0x100}},
              {},
              {visibility, {0x80083F50, 0x800}, {sin, 0x800}, {0x80083F50, 0x800}, animate},
-             {{self.s16(0x58), 0x800}, {v, -0x3800}, {lift, 0x280}, {step, 4}, {loaded, 1}}},
+             {{self.s16(0x58), 0x800}, {v, -0x3800}, {lift, 0x280}, {step, 4}, {block_flag, 1}}},
             {"the leap down starts",
              at(8, 0) + Values{{z, 0x2000}},
              {},
@@ -261,18 +261,18 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
              at(9, 7) + Values{{self.u32(0x10), link}, {link.u8(4), 1}},
              {},
              {visibility, animate},
-             {{loaded, 1}, {phase, 9}}},
+             {{block_flag, 1}, {phase, 9}}},
             {"the link done",
              at(9, 7),
              {},
              {visibility, {sound, 0x8A, 0, 0x3C}, {sound, 0x8A, 0, 0x3C}, {start, self, 0x8013499C}, animate},
-             {{loaded, 1}, {status, 2}, {step, 0}, {phase, 10}}},
-            {"a step beyond", at(9, 8), {}, {visibility, animate}, only({rope.u16(0x60), 0})},
+             {{block_flag, 1}, {status, 2}, {step, 0}, {phase, 10}}},
+            {"a step beyond", at(9, 8), {}, {visibility, animate}, only({holder.u16(0x60), 0})},
         });
 }
 
-// The finale's airborne steps, away from the rope's middle so that no point call is made.
-TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRope) {
+// The finale's airborne steps, outside the point call's z range so that no point call is made.
+TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
     constexpr Place angle = self.s16(0x58), bob_base = self.s16(0x62);
     const Values away{{z, 0x2000}, {x, 0x2600}};
     play({"stage-f-01", routine, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
@@ -291,7 +291,7 @@ TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRope) {
               at(9, 2) + away + Values{{air, 2}, {v, 0x100}, {lift, 0x1C0}, {angle, 0x100}, {fine_y, -0x0C800000}},
               {},
               {visibility, {sound, 0xF, 0, 0}, {focus, self + 0x2C}, animate},
-              {{y, -0xC80}, {angle, 0x400}, {work, 0x26A0 - 0x2600}, {load_z, 0x2000}, {step, 3}, {v, 0x2C0}}},
+              {{y, -0xC80}, {angle, 0x400}, {work, 0x26A0 - 0x2600}, {block_z, 0x2000}, {step, 3}, {v, 0x2C0}}},
              {"the somersault turns past its end",
               at(9, 4) + away + Values{{angle, -0x2F00}, {v, -0x1000}, {lift, 0x280}},
               {},
@@ -302,7 +302,7 @@ TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRope) {
               {},
               {visibility, {sound, 6, -2, -20}, {focus, self + 0x2C}, animate},
               {{angle, -0x118}, {step, 4}}},
-             {"the drop lands on the rope, off its sag range",
+             {"the drop lands on the raised level, outside the height rule's z range",
               at(9, 5) + away + Values{{v, 0x100}, {lift, 0x280}, {fine_y, -0x0D0F8000}, {angle, 0x123}, {work, 9}},
               {sin, 1024},
               {visibility,
@@ -322,7 +322,7 @@ TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRope) {
               at(9, 6) + away + Values{{work, 0x2F80}, {bob_base, -0xCEC}},
               {sin, 4096},
               {visibility, {sin, 0}, animate},
-              {{work, 0}, {step, 7}, {y, -0xCEC + 64}, {load_y, -0xCEC + 64 + 0x8C}, {loaded, 1}}},
+              {{work, 0}, {step, 7}, {y, -0xCEC + 64}, {block_y, -0xCEC + 64 + 0x8C}, {block_flag, 1}}},
          });
 }
 
@@ -334,7 +334,7 @@ TEST(SixRoutineActorSecond, WalksOffAndHandsOver) {
               at(10, 1) + Values{{z, 0x2FA0}, {draw, 0x41}},
               {},
               {visibility, step_script, {walk, self, 1}, animate},
-              {{draw, 0x40 | 0x80}, {signal, 1}, {step, 2}, {loaded, 0}}},
+              {{draw, 0x40 | 0x80}, {signal, 1}, {step, 2}, {block_flag, 0}}},
              {"the walk-off starts",
               at(10, 0) + Values{{z, 0x2000}, {status, 0xFF}, {signal, 5}, {self.s16(0x48), 7}, {v, 9}},
               {},
@@ -343,7 +343,7 @@ TEST(SixRoutineActorSecond, WalksOffAndHandsOver) {
                {start, self, 0x801349B4, with({signal, 0})},
                {change_motion, self, 29, 4},
                animate},
-              {{loaded, 1},
+              {{block_flag, 1},
                {status, 2},
                {speed, 0xF00},
                {self.s16(0x48), 0},
