@@ -21,7 +21,7 @@ constexpr Table<u32> start_point_lists{0x80129B6C};
 /// The entry byte whose view takes its point by the band of the actor's start bits.
 constexpr u8 banded_entry_byte = 4;
 
-/// A small main actor stands this much higher at its start.
+/// A main actor with a negative status stands this much higher at its start.
 constexpr s32 small_start_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.

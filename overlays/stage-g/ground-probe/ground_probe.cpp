@@ -50,12 +50,12 @@ Answer probe_ground() {
             status = self->status();
             self->y() = y + sink;
         }
-        if (status < 0) goto small;
+        if (status < 0) goto negative_status;
         BLOCK(0x8010B67C, 3);
         reach = self->reach();
         position = word(self->position());
         goto centre;
-    small:
+    negative_status:
         BLOCK(0x8010B688, 8);
         reach = s16(self->reach()) / 2;
         position = word(self->position());

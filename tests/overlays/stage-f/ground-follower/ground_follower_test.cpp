@@ -25,7 +25,7 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
                     {self.u16(0x0E), 0},
                     {self.u16(0x40), 80},
                     {self.u16(0x42), 110}})},
-             {"set up for a small parent", {status, -1}, {}, {}, {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
+             {"set up for a parent with status bit 0x8000", {status, -1}, {}, {}, {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
              {"released", {life, 2}, {}, {{release, self}}, only()},
              {"released later", {life, 3}, {}, {{release, self}}, only()},
              {"past its life", {life, 4}, {}, {}, only()},

@@ -44,7 +44,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
                    {offset_x, 100},
                    {offset_y, 12}}),
              0x81},
-            {"small: half the reach, toward zero",
+            {"status bit 0x8000: half the reach, toward zero",
              {{status, 0x8000}, {reach, -7}, {heading, 0x400}},
              {query, 0},
              {queried(0, 12, 0), sin, cos, queried(0, 12, 3), queried(0, 12, -3)},

@@ -8,7 +8,7 @@ constexpr Place condition = self.u8(0x174), status = self.u16(0x17E), cursor = m
 
 TEST(HeldTest, AnswersForLastingStatesAndIntangibility) {
     play({"stage-f-01", 0x8010CF30, {self}}, {
-                                                 {"intangible", {status, 0x200}, {}, {}, only(), 1},
+                                                 {"status bit 0x200", {status, 0x200}, {}, {}, only(), 1},
                                                  {"other bits", {status, 0x1FF}, {}, {}, only(), 0},
                                                  {"all but that one", {status, 0xFDFF}, {}, {}, only(), 0},
                                                  {"a lasting state", {condition, 1}, {}, {}, only(), 1},

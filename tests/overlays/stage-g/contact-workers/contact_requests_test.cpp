@@ -115,12 +115,12 @@ const Rows first_list{
     {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
     {"approaching movers post for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
-    {"unnoticed: only pushed out, within one reach",
+    {"status bits: only pushed out, within one reach",
      {status, 0x200},
      {},
      {{contact, self, object, 20}, cos, sin},
      only(pushed_out)},
-    {"unnoticed and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
+    {"status bits and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
 };
 
 TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {

@@ -39,7 +39,7 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
             {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
             {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
-            {"a small mover never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
+            {"a mover with status bit 0x8000 never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
             // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
             {"at the height's end",
              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
@@ -60,7 +60,7 @@ TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
               {},
               {cos, sin, isqrt, atan2, contact, {cos, 2048}, {sin, 2048}},
               only({claim, {mover_x, 970}, {mover_z, 500}})},
-             {"a small mover is still pushed out",
+             {"a mover with status bit 0x8000 is still pushed out",
               {mover.u16(0x17E), 0x8000},
               {},
               {contact, cos, sin},
