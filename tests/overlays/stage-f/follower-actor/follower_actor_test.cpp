@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801
                   move = 0x80125E40, reach = 0x80126188;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041768, update = 0x800518FC,
                   draw = 0x801150DC, release = 0x8007A624, animate = 0x8004190C, idle = 0x8007703C, rand = 0x8009A450,
-                  sound = 0x80074590, rumble = 0x800521F4, start = 0x80040D68, step_table = 0x80041098,
+                  sound = 0x80074590, resident_800521F4 = 0x800521F4, start = 0x80040D68, step_table = 0x80041098,
                   atan2 = 0x80085690, turn = 0x80041438, cosine = 0x80083F50, sine = 0x80083E80,
                   keep_clear = 0x8010B5BC, step_sound = 0x80042EA4, isqrt = 0x80084080, push_out = 0x8012EE08,
                   visibility = 0x8007778C, scene = 0x80042354, view = 0x8006E1C0, view_at = 0x8006CBA8,
@@ -18,7 +18,7 @@ constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), entry_flag = mem.u8(0x800BF816);
 
-const Calls thud = {{sound, 130, 0, 0}, {rumble, 0, 0, 241, 2}};
+const Calls landing_calls = {{sound, 130, 0, 0}, {resident_800521F4, 0, 0, 241, 2}};
 
 TEST(Follower, Dispatcher) {
     const Calls set_up = {{attach, self, 10, 0x80150000, 0x80131BC0},
@@ -90,7 +90,7 @@ TEST(Follower, WalkIn) {
              {"waiting for it, with a step sound",
               {{mode_state, 4}, {self.u16(0x68), 5}},
               {},
-              {animate, thud},
+              {animate, landing_calls},
               only({self.u16(0x68), 128})},
              {"waiting for it, held", {{mode_state, 4}, {hold.u16(2), 1}}, {}, {animate}, only()},
              {"waiting for it, between sounds", {{mode_state, 4}, {mem.u16(0x1F80017C), 0x10}}, {}, {animate}, only()},
@@ -135,7 +135,7 @@ TEST(Follower, Steering) {
              {"near",
               {},
               {{atan2, 0x400}, {cosine, 4096}, {sine, -4096}, {isqrt, 500}},
-              {facing, stepping, {isqrt, 500 * 500}, thud},
+              {facing, stepping, {isqrt, 500 * 500}, landing_calls},
               only({{self.s16(0x48), 256}, {self.s16(0x4C), -256}, {self.s16(0x44), 3072}, {self.u16(0x68), 128}}),
               1},
              {"neither near nor far",
@@ -147,10 +147,10 @@ TEST(Follower, Steering) {
              {"far, held",
               {{hold.u16(2), 1}},
               {{atan2, 0x400}, {isqrt, 900}, {step_sound, 1}},
-              {facing, step_sound, {rumble, 0, 0, 241, 2}, isqrt},
+              {facing, step_sound, {resident_800521F4, 0, 0, 241, 2}, isqrt},
               only(),
               2},
-             {"far", {}, {{atan2, 0x400}, {isqrt, 900}}, {facing, stepping, isqrt, thud}, {self.u16(0x68), 128}, 2},
+             {"far", {}, {{atan2, 0x400}, {isqrt, 900}}, {facing, stepping, isqrt, landing_calls}, {self.u16(0x68), 128}, 2},
              {"no report", {{arg(1), 0}, {hold.u16(2), 1}}, {atan2, 0x400}, {facing, step_sound}, only(), 0},
          });
 }
@@ -408,7 +408,7 @@ TEST(Follower, PostHandBackAndReturn) {
 TEST(FollowerChecks, SmallRoutines) {
     play({"stage-f-01", 0x80126D6C, {self}, {{self.u32(0x38), hold}}},
          {
-             {"the step sound", {}, {}, thud, only({self.u16(0x68), 128}), 128},
+             {"the step sound", {}, {}, landing_calls, only({self.u16(0x68), 128}), 128},
              {"held", {hold.u16(2), 7}, {}, {}, only(), 7},
              {.name = "the band's top", .given = {ref_y, -3240}, .result = 0, .start = 0x80126DCC},
              {.name = "the band's bottom", .given = {ref_y, -2160}, .result = 0, .start = 0x80126DCC},

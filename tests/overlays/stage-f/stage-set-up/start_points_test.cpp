@@ -71,7 +71,7 @@ TEST(FirstRow, ByRoom) {
     const Values placed{{actor.s16(0x2E), 400}, {entry_flag, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", first_row, {}, start},
          {
-             {"the hall: a spot by bits 5-7",
+             {"a spot by bits 5-7",
               {{entry_byte, 10}, {selector, 0x20}},
               {},
               {{resident_80054198, actor}, {place_resident, follower, actor + 0x2C}},
@@ -142,24 +142,24 @@ TEST(Behind, PlacesThePointAtOnce) {
 }
 
 TEST(Placement, AnyActorAtAGivenRow) {
-    const Record someone = record(2);
-    const Values start = rows_of(list, 0) + Values{{someone.u16(0x2C), 0xABCD}};
-    play({"stage-f-01", placement, {someone, 0}, start},
+    const Record placed = record(2);
+    const Values start = rows_of(list, 0) + Values{{placed.u16(0x2C), 0xABCD}};
+    play({"stage-f-01", placement, {placed, 0}, start},
          {
-             {"row 0", {}, {}, {}, only({{someone.s16(0x2E), 0}, {someone.s16(0x36), 1000}}), 0},
+             {"row 0", {}, {}, {}, only({{placed.s16(0x2E), 0}, {placed.s16(0x36), 1000}}), 0},
              {"row 1",
               {a1, 1},
               {},
               {},
-              only({{someone.s16(0x2E), 100},
-                    {someone.s16(0x32), 1},
-                    {someone.s16(0x36), 1001},
-                    {someone.u16(0x56), 0x10}}),
+              only({{placed.s16(0x2E), 100},
+                    {placed.s16(0x32), 1},
+                    {placed.s16(0x36), 1001},
+                    {placed.u16(0x56), 0x10}}),
               0x10},
-             {"lifted", {{a1, 1}, {someone.s16(0x17E), -5}}, {}, {}, {someone.s16(0x32), 71}},
+             {"lifted", {{a1, 1}, {placed.s16(0x17E), -5}}, {}, {}, {placed.s16(0x32), 71}},
              {.name = "reads the lift before it places",
-              .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(someone.u16(0x6A)),
-                           load(someone.s16(0x17E)), load(list.u16(0)), store(someone.u16(0x2E)), load(list.u16(2)),
+              .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)),
+                           load(placed.s16(0x17E)), load(list.u16(0)), store(placed.u16(0x2E)), load(list.u16(2)),
                            etc}},
          });
 }
