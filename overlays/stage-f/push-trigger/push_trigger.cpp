@@ -30,8 +30,8 @@ struct PushStep {
 
 constexpr Table<u32> push_step_table{0x80109710};
 
-constexpr u16 bit_200 = 0x200;  // in progress_800BF89E
-constexpr s32 facing_limit = 8192;        // 16 times the widest folded heading difference that still faces it
+constexpr u16 bit_200 = 0x200;      // in progress_800BF89E
+constexpr s32 facing_limit = 8192;  // 16 times the widest folded heading difference that still faces it
 constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr s32 contact_event = 124;

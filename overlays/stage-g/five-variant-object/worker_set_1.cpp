@@ -129,7 +129,8 @@ constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, st
 constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for either
 constexpr Ref<Actor> made{v0};
 
-/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object animates.
+/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object
+/// animates.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> spot{16};

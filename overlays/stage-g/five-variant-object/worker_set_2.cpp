@@ -120,8 +120,8 @@ constexpr Ref<SpawnedMark> marker{v0};
 constexpr Ref<Actor> left_marker{v1};  // the text names no register for it
 constexpr Int replace_state{s1};
 
-/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and leaves a marker until the replacement's
-/// animation has run.
+/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and leaves a marker until the
+/// replacement's animation has run.
 Answer replace_with_marker() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};

@@ -129,8 +129,8 @@ constexpr Ref<Camera> sequence{s2};
 constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
-/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the object while the
-/// replacement's animation runs.
+/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the
+/// object while the replacement's animation runs.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 

@@ -125,8 +125,8 @@ Answer wandering_handler_body() {
     }
 }
 
-/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the second sequence
-/// that game progress picks, and waits again.
+/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the second
+/// sequence that game progress picks, and waits again.
 enum PairState : u8 { waiting, in_pair };
 
 /// The choices of the second sequence, by how far the game has come.

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record main{0x800E7E80};
-constexpr Address set_motion = 0x80041718, sound = 0x80074590, first_number_call = 0x8004ED0C, second_number_call = 0x8004EDDC,
-                  send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
+constexpr Address set_motion = 0x80041718, sound = 0x80074590, first_number_call = 0x8004ED0C,
+                  second_number_call = 0x8004EDDC, send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
 TEST(AnswerSteps, KeepsTheScriptArgument) {

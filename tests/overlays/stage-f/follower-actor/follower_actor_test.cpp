@@ -150,7 +150,12 @@ TEST(Follower, Steering) {
               {facing, step_sound, {resident_800521F4, 0, 0, 241, 2}, isqrt},
               only(),
               2},
-             {"far", {}, {{atan2, 0x400}, {isqrt, 900}}, {facing, stepping, isqrt, landing_calls}, {self.u16(0x68), 128}, 2},
+             {"far",
+              {},
+              {{atan2, 0x400}, {isqrt, 900}},
+              {facing, stepping, isqrt, landing_calls},
+              {self.u16(0x68), 128},
+              2},
              {"no report", {{arg(1), 0}, {hold.u16(2), 1}}, {atan2, 0x400}, {facing, step_sound}, only(), 0},
          });
 }

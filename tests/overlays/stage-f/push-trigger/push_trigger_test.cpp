@@ -68,7 +68,8 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
+    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}})
+        .answer(math::atan2, 0);
     machine.call(sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},

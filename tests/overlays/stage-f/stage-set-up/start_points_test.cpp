@@ -144,24 +144,21 @@ TEST(Behind, PlacesThePointAtOnce) {
 TEST(Placement, AnyActorAtAGivenRow) {
     const Record placed = record(2);
     const Values start = rows_of(list, 0) + Values{{placed.u16(0x2C), 0xABCD}};
-    play({"stage-f-01", placement, {placed, 0}, start},
-         {
-             {"row 0", {}, {}, {}, only({{placed.s16(0x2E), 0}, {placed.s16(0x36), 1000}}), 0},
-             {"row 1",
-              {a1, 1},
-              {},
-              {},
-              only({{placed.s16(0x2E), 100},
-                    {placed.s16(0x32), 1},
-                    {placed.s16(0x36), 1001},
-                    {placed.u16(0x56), 0x10}}),
-              0x10},
-             {"lifted", {{a1, 1}, {placed.s16(0x17E), -5}}, {}, {}, {placed.s16(0x32), 71}},
-             {.name = "reads the lift before it places",
-              .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)),
-                           load(placed.s16(0x17E)), load(list.u16(0)), store(placed.u16(0x2E)), load(list.u16(2)),
-                           etc}},
-         });
+    play(
+        {"stage-f-01", placement, {placed, 0}, start},
+        {
+            {"row 0", {}, {}, {}, only({{placed.s16(0x2E), 0}, {placed.s16(0x36), 1000}}), 0},
+            {"row 1",
+             {a1, 1},
+             {},
+             {},
+             only({{placed.s16(0x2E), 100}, {placed.s16(0x32), 1}, {placed.s16(0x36), 1001}, {placed.u16(0x56), 0x10}}),
+             0x10},
+            {"lifted", {{a1, 1}, {placed.s16(0x17E), -5}}, {}, {}, {placed.s16(0x32), 71}},
+            {.name = "reads the lift before it places",
+             .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)), load(placed.s16(0x17E)),
+                          load(list.u16(0)), store(placed.u16(0x2E)), load(list.u16(2)), etc}},
+        });
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
             {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
             {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
-            {"a mover with status bit 0x8000 never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
+            {"a mover with status bit 0x8000 never claims",
+             {mover.u16(0x17E), 0x8000},
+             {},
+             {{contact, mover, object, 20}},
+             only()},
             // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
             {"at the height's end",
              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
