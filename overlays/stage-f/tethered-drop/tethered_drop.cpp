@@ -1,6 +1,6 @@
-// The tethered drop actor: once started, and once the stage's progress lets it, it ties itself to the announced partner with a
-// tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it ends
-// together with its tether.
+// The tethered drop actor: once started, and once the stage's progress lets it, it ties itself to the announced partner
+// with a tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it
+// ends together with its tether.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"

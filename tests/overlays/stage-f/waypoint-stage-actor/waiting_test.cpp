@@ -105,15 +105,14 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnId) {
 
 TEST(WaypointStageActor, IdWindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
-    play(
-        {"stage-f-01", window_test, {self}, filled},
-        {
-            {"63", {id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-            {"64", {id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
-            {"68, gate open", {id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
-            {"69", {id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-            {"200", {id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-        });
+    play({"stage-f-01", window_test, {self}, filled},
+         {
+             {"63", {id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"64", {id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
+             {"68, gate open", {id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
+             {"69", {id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"200", {id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+         });
 }
 
 }  // namespace
