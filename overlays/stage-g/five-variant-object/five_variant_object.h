@@ -43,7 +43,7 @@ struct FiveVariantObject : Actor {
 };
 
 /// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
-struct SpawnedMark : Actor {};
+struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
 // alternating key chooses its replacement by bits 0 and 1 of strip_companion_bits.

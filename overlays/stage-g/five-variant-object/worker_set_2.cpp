@@ -1,6 +1,7 @@
 // The second worker set, of the five-variant object's fourth variant: once its child signals, it raises the ramp,
 // makes the handled object from a mapped key, moves it onto itself, lowers the ramp, replaces the object under two
-// main_actor_sequence runs and a marker, raises the ramp again and moves the new object away.
+// main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves the new object
+// away.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -111,18 +112,18 @@ constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
 constexpr s32 sequence_frames = 30;
 constexpr u16 animation_runs = 6;
 constexpr u32 sound_cadence = 7;
-constexpr s32 marker_effect = 0x301, marker_bias = -40, marker_rise = 180, marker_back = 200;
+constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200;
 constexpr s32 replace_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
-constexpr u8 dismissed = Life::state_2;
+constexpr u8 made_main_state = Life::state_2;
 
 constexpr Ref<Camera> sequence{s3};
-constexpr Ref<SpawnedMark> marker{v0};
-constexpr Ref<Actor> left_marker{v1};  // the text names no register for it
+constexpr Ref<SpawnedRecord> made{v0};
+constexpr Ref<Actor> kept_record{v1};  // the text names no register for it
 constexpr Int replace_state{s1};
 
-/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and leaves a marker until the
-/// replacement's animation has run.
-Answer replace_with_marker() {
+/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and keeps a record made by
+/// resident_8003116C until the replacement's animation has run.
+Answer replace_with_made_record() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
 
@@ -164,14 +165,14 @@ Answer replace_with_marker() {
         BLOCK(0x80119254, 13);
         sequence->byte_76() = u8(one);
         spot->x() = s16(u16(self->x()));
-        spot->y() = s16(u16(self->y()) - marker_rise);
-        spot->z() = s16(u16(self->z()) - marker_back);
-        CALL(spawn_effect_at(marker_effect, word(spot), marker_bias), 0x80119288, 3);
-        if (marker == 0) goto next_sub_state;
+        spot->y() = s16(u16(self->y()) - made_rise);
+        spot->z() = s16(u16(self->z()) - made_back);
+        CALL(spawn_effect_at(made_id, word(spot), made_bias), 0x80119288, 3);
+        if (made == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
-        self->parent() = marker;
-        actor_presets::raise_spawn_flags_top_bit(marker);
-        marker->event() = progress_800BF901 >> 7;
+        self->parent() = made;
+        actor_presets::raise_spawn_flags_top_bit(made);
+        made->event() = progress_800BF901 >> 7;
         goto next_sub_state;
 
     animate:
@@ -189,10 +190,10 @@ Answer replace_with_marker() {
         CALL(play_sound(done_sound, done_sound_second, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
         CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
-        left_marker = self->parent();  // read once: the next block only stores through it
-        if (left_marker == 0) goto next_sub_state;
+        kept_record = self->parent();  // read once: the next block only stores through it
+        if (kept_record == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);
-        left_marker->main_state() = dismissed;
+        kept_record->main_state() = made_main_state;
     next_sub_state:
         JOIN(0x80119348, 5);
         self->sub_state() = self->sub_state() + 1;
@@ -216,4 +217,4 @@ Answer replace_with_marker() {
 
 BODY(stage_g, func_8011903C, stage_g::five_variant_object::wait_with_ramp());
 BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::move_on_or_away());
-BODY(stage_g, func_801191B0, stage_g::five_variant_object::replace_with_marker());
+BODY(stage_g, func_801191B0, stage_g::five_variant_object::replace_with_made_record());
