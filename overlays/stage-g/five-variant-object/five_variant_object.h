@@ -42,7 +42,8 @@ struct FiveVariantObject : Actor {
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
-/// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
+/// A record that the worker sets have resident_8003116C make at a point; its event byte gets the top bit of
+/// progress_800BF901.
 struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
