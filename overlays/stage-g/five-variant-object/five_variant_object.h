@@ -42,7 +42,7 @@ struct FiveVariantObject : Actor {
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
-/// A record that the worker sets have resident_8003116C make at a point; its event byte gets the top bit of
+/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its event byte the top bit of
 /// progress_800BF901.
 struct SpawnedRecord : Actor {};
 
