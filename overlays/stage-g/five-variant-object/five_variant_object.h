@@ -42,8 +42,8 @@ struct FiveVariantObject : Actor {
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
-/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its event byte the top bit of
-/// progress_800BF901.
+/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its event byte the top
+/// bit of progress_800BF901.
 struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
