@@ -169,7 +169,10 @@ inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_fre
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 // stage G's text: the request record, the record that a posted request concerns
 inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
+// stage G's object passes: the claimed object of a target claim
+inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
+inline constexpr u32 record_word_1 = 1;  // stage G's text: the request record word compared with 1
 /// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
 /// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
@@ -183,8 +186,10 @@ struct PendingEvent {
         code_4800 = 0x4800,
     };
 };
-/// Stage G's text calls them the request codes that its contact workers post.
+/// Stage G's texts call them the request codes that its contact workers post, and the codes of the claim word that
+/// its object passes claim a target with.
 using RequestCode = PendingEvent;
+using ClaimWordCode = PendingEvent;
 
 /// main_actor +0x7E: 1 once the settle handler's ground probe has found the ground.
 inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};

@@ -174,7 +174,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F380, 3);
             action_done = 1;
             JOIN(0x8010F38C, 4);
-            if (word(pending_partner) != named_partner) goto vertical_step;
+            if (word(request_record_ptr) != record_word_1) goto vertical_step;
         hold_still:
             BLOCK(0x8010F39C, 3);
             self->fall_speed() = 0;
@@ -215,7 +215,7 @@ Answer dispatch_held() {
             CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F494, 3);
             action_done = done_mark;
             JOIN(0x8010F4A0, 4);
-            if (word(pending_partner) == named_partner) goto hold_still;
+            if (word(request_record_ptr) == record_word_1) goto hold_still;
             BLOCK(0x8010F4B0, 2);
             CALL(stage_g_ground_probe(self), 0x8010F4B8, 4);
             if (self->contact() == 0) goto in_the_air;

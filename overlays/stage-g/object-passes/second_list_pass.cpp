@@ -66,7 +66,7 @@ Answer meet_second_list() {
                 if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_heading();
-                if (request_code != 0) goto next;
+                if (claim_word != 0) goto next;
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;
                 BLOCK(0x80111AEC, 4);
@@ -83,7 +83,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
-                post_request(PendingEvent::code_1200, object, claim_code_75);
+                make_target_claim(ClaimWordCode::code_1200, object, claim_code_75);
                 goto next;
             }
             CASE(0x80111B6C, 3) {
