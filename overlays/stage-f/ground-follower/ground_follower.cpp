@@ -1,6 +1,7 @@
-// A record that follows its parent and keeps a point on the ground below it: the parent's footing, the floor of a room,
-// or the height of the last ground probe. Two sizes shrink as the parent rises above that point, and the record hides
-// when there is no such point or the parent is too high. A fast parent kicks up an effect every eighth frame.
+// A record that follows its parent and keeps a point on the ground below it: the parent's footing, a floor while the
+// parent's ground mode is 8, or the height of the last ground probe. Two sizes shrink as the parent rises above that
+// point, and the record hides when there is no such point or the parent is too high. A fast parent makes an effect
+// every eighth frame.
 #include "game/actor_set.h"
 
 namespace stage_f_ground_follower {

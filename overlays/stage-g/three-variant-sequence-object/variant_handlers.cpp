@@ -20,10 +20,10 @@ Answer wandering_handler_body() {
 
     ROUTINE(0x80122404, 9) {
         {
-            const u8 room = entry_flag;
+            const u8 entry = entry_flag;
             frame.open();
             self = a0;
-            if (room != 0) goto by_state;
+            if (entry != 0) goto by_state;
         }
         BLOCK(0x80122428, 3);
         self->main_state() = class_ending;
