@@ -66,7 +66,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {first, 0x80},
                {second, 0x100},
                {self.u16(0x40), 80}}},
-             {"on the room's floor",
+             {"on the floor of ground mode 8",
               {{contact, 0}, {parent.u8(0x16B), 8}, {mem.s16(0x800BF812), -100}, {mem.u16(0x1F800210), 0x333}},
               {},
               {},
