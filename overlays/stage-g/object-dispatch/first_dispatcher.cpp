@@ -1,6 +1,7 @@
-// The first per-type dispatcher of stage G's object set, which runs while a scene holds the object. Most types run
-// their handler and return; some wait on the object's animation through a sub-state, keep it on the ground or let it
-// fall, or send it back to standing on its own; once the scene lets go, most of them put the object into state 32.
+// The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
+// Most types run their handler and return; some wait on the object's animation through a sub-state, keep it on the
+// ground or let it fall, or send it back to standing on its own; when object_gate_byte is 0 after the handler, most of
+// them put the object into state 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-g/object-dispatch/handlers.h"
@@ -281,7 +282,7 @@ Answer dispatch_held() {
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
         goto check_gate;
 
-        // Once the scene lets go, state 32.
+        // Once object_gate_byte is 0, state 32.
     gate_tail:
         JOIN(0x8010F608, 1);
     check_gate:
