@@ -134,12 +134,15 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_17B, 0x17B)           // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)            // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(u8, hand_over_pause, 0x180)    // while nonzero the hand-over check takes nothing
-    FIELD(u8, hand_over_lockout, 0x180)  // stage G's and stage I's name
+    FIELD(u8, lockout, 0x180)            // stage G's text: the lockout byte of the action request check
+    FIELD(u8, hand_over_lockout, 0x180)  // stage I's name
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
 struct PartnerRecord : Actor {
-    FIELD(u8, hand_over, 0x2B)       // 2 or 1 while on offer; 3 once taken
+    FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
+    FIELD(u8, partner_state, 0x2B)   // stage G's text: 1 or 2 offered, 3 engaged
+    FIELD(u8, contact_mark, 0x2B)    // stage G's object passes' text: set by a contact
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
@@ -164,7 +167,12 @@ inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_fre
 /// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
+// stage G's text: the request record, the record that a posted request concerns
+inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
+// stage G's object passes: the claimed object of a target claim
+inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
+inline constexpr u32 record_word_1 = 1;  // stage G's text: the request record word compared with 1
 /// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
 /// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
@@ -178,6 +186,10 @@ struct PendingEvent {
         code_4800 = 0x4800,
     };
 };
+/// Stage G's texts call them the request codes that its contact workers post, and the codes of the claim word that
+/// its object passes claim a target with.
+using RequestCode = PendingEvent;
+using ClaimWordCode = PendingEvent;
 
 /// main_actor +0x7E: 1 once the settle handler's ground probe has found the ground.
 inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
@@ -204,7 +216,8 @@ inline constexpr Routine stage_i_wall_push_out{0x8011778C};
 inline constexpr Routine stage_g_ground_probe{0x8010B634};
 
 /// What the hand-over check answers: nothing taken, the pending partner taken from the first list for the caller to
-/// move the actor on, or the actor's state already set by the check itself.
+/// move the actor on, or the actor's state already set by the check itself. Stage G's action request check answers the
+/// same: nothing accepted, a first-list partner engaged, or the object switched to type 31.
 struct HandOver {
     enum : u8 { nothing, partner_taken, state_set };
 };

@@ -70,6 +70,7 @@ inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
+inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact workers: posted with a second-list request
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 /// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
@@ -77,6 +78,7 @@ inline constexpr Cell<u16> interaction_code{0x1F80018E};
 inline constexpr Cell<s16> pending_event{0x1F80018E};  // the event code of the actor set of stages F, G and I
 /// Stage G's contact passes and workers: the request code that they post, 0 when none is pending.
 inline constexpr Cell<s16> request_code{0x1F80018E};
+inline constexpr Cell<s16> claim_word{0x1F80018E};  // stage G's object passes: the target claim word, 0 = unclaimed
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is recorded, then 16 or 32
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
@@ -277,9 +279,12 @@ inline constexpr Cell<u32> keep_other_markers{0x1F800260};
 // (stage G's request offset and the offset of its side point from the object); stage F's actor set copies them into
 // its record's +0x7A and +0x7E.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
+// stage G's side-contact request worker: the request offset
+inline constexpr Cell<u16> request_offset_x{0x1F80026C}, request_offset_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
+inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};  // stage G's side-point claim
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};  // nonzero: the objects that test it hold still
 /// A gate while the acting record's +0x146 is 4: nonzero ends stage A's height-probe path and stage L's status step,
 /// and blocks stage D's request of the first kind.

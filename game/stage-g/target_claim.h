@@ -1,5 +1,5 @@
 // The frame's target claim of stage G's object passes: a contact handler that finds an object ahead of the mover names
-// it to the action request check, with the event and the claim code that go with the way it was found.
+// it to the action request check, with the request code and the claim code that go with the way it was found.
 #pragma once
 
 #include "game/actor_set.h"
@@ -15,6 +15,13 @@ enum ClaimCode : u8 {
     claim_code_77 = 77,
     claim_code_78 = 78,
 };
+/// The same codes as the contact request workers' text gives them: the post codes that they write to post_code.
+enum PostCode : u8 {
+    post_code_75 = 75,
+    post_code_76 = 76,
+    post_code_77 = 77,
+    post_code_78 = 78,
+};
 
 /// The turn from the mover's heading to the contact, as fine_angle_difference gives it, must be no larger than this
 /// either way; half a turn fails always.
@@ -23,9 +30,16 @@ inline constexpr s32 ahead_window = 16 * eighth_turn, wide_ahead_window = 16 * q
 /// The contact's direction from the mover toward the object.
 inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mask; }
 
-/// Names the object to the action request check.
-inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 code) {
-    request_code = event;
-    pending_partner = object;
-    claim_code = code;
+/// Posts a request for the action request check: the request code, the request record and the post code.
+inline void post_request(u16 code, Ptr<PartnerRecord> object, u8 post) {
+    request_code = code;
+    request_record_ptr = object;
+    post_code = post;
+}
+
+/// Makes the target claim, in this order: the claim word, the claimed object and the claim code.
+inline void make_target_claim(u16 word, Ptr<PartnerRecord> object, u8 claim) {
+    claim_word = word;
+    claimed_object_ptr = object;
+    claim_code = claim;
 }

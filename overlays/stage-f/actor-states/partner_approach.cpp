@@ -10,18 +10,18 @@ namespace {
 
 /// The events of ActorSetActor::event_code that pick the approach.
 enum PartnerEvent : s16 {
-    beside = 0x1000,  // glide to the partner; in area 7 a turn toward it instead
-    flank = 0x1100,   // glide, then turn to the partner's side
+    beside = 0x1000,         // glide to the partner; in area 7 a turn toward it instead
+    side_approach = 0x1100,  // glide, then turn to the partner's side
     face_and_wait = 0x1200,
     face_and_hold = 0x1400,
     in_front = 0x1500,  // glide to the point before the partner, with the gate held
     face_and_go_on = 0x1800,
 };
 
-constexpr s16 carry_a = 0x4400, carry_b = 0x4800;  // pending events for which the wait goes on
+constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events for which the wait goes on
 constexpr u8 plain_area = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
-constexpr s32 facing_step = 0x100, quarter = 0x400, flank_variants = 100;
+constexpr s32 facing_step = 0x100, quarter = 0x400, side_variants = 100;
 constexpr u8 standing_pose = 2, standing_mode = 6, gliding_pose = 4, arrived_pose = 0xCD, partnered_pose = 0xCE;
 constexpr u8 partnered_mode = 3;
 constexpr u8 beside_state = 2, after_glide_state = 3, facing_state = 4, go_on_state = 0x1B;
@@ -30,8 +30,8 @@ constexpr u8 gate_held = 2;
 /// Sub-states that the set-up and the final turn choose; the others follow on by one.
 enum : u8 { arrive = 2, snap = 4, face_then_wait = 5, face_then_hold = 8, face_then_go_on = 10 };
 
-s32 goal_beside_flank(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
-    if (partner->variant() < flank_variants && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
+s32 goal_at_side(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
+    if (partner->variant() < side_variants && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
     return (partner->heading() - quarter) & 0xFFF;
 }
 
@@ -144,8 +144,8 @@ Answer approach_partner(Address steps) {
         CASE(0x8010EB58, 2) {
             CALL(run_motion_step(self), 0x8010EB60, 28);
             event = self->event_code();
-            if (event == flank) {
-                goal = goal_beside_flank(self, partner);
+            if (event == side_approach) {
+                goal = goal_at_side(self, partner);
             } else if (event == in_front) {
                 goal = quarter;
             } else if (area_number == plain_area && event == beside) {
@@ -218,9 +218,9 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             CALL(run_motion_step(self), 0x8010EDA0, 4);
             posted = pending_event;
-            if (posted == carry_a) goto leave;
+            if (posted == pending_4400) goto leave;
             BLOCK(0x8010EDB0, 2);
-            if (posted == carry_b) goto leave;
+            if (posted == pending_4800) goto leave;
             BLOCK(0x8010EDB8, 3);
             self->byte_61() = 0;
             CALL(resident_80054198(self), 0x8010EDC4, 2);

@@ -49,7 +49,7 @@ Answer wait_for_linked_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Waiting> self{s0};
     constexpr Int phase{v1};
-    constexpr int start_motion = 45, blend = 4, cue_sound = 50, linked_ready = 2, story_cue = 5;
+    constexpr int start_motion = 45, blend = 4, sound_50 = 50, linked_ready = 2, progress_value_5 = 5;
 
     ROUTINE(0x80120C7C, 8) {
         frame.open();
@@ -74,8 +74,8 @@ Answer wait_for_linked_actor() {
         BLOCK(0x80120CE8, 5);
         if (self->linked()->main_state() != linked_ready) goto finish_when_played;
         BLOCK(0x80120CFC, 7);
-        story_step = story_cue;
-        CALL(play_sound(cue_sound, 0, 0), 0x80120D18, 3);
+        story_step = progress_value_5;
+        CALL(play_sound(sound_50, 0, 0), 0x80120D18, 3);
         self->script_step() = self->script_step() + 1;
     finish_when_played:
         JOIN(0x80120D24, 4);
@@ -91,52 +91,52 @@ Answer wait_for_linked_actor() {
 }
 
 /// Puts the main actor into state 4 / 33 and then 58: saves its state word in the scratchpad, sets its +0x6F to 16,
-/// and answers 1 once the main actor's +5 is back at 33. A main actor that is not free answers 1 at once.
-Answer hold_main_actor() {
+/// and answers 1 once the main actor's +5 is back at 33. A main actor with any of the bits 0x180 answers 1 at once.
+Answer put_main_actor_into_state_33() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> hero{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};
-    constexpr u16 not_free = 0x0180;
-    constexpr u8 held = 4, pose_33 = 33, second_pose = 58, put_away = 16;
+    constexpr u16 bits_180 = 0x0180;
+    constexpr u8 main_state_4 = 4, state_33 = 33, state_58 = 58, number_16 = 16;
 
     ROUTINE(0x80121C64, 9) {
         frame.open();
         self = a0;
-        hero = main_actor;
+        main = main_actor;
         phase = self->script_step();
         if (phase == 0) goto take_over;
         BLOCK(0x80121C88, 3);
         v0 = 1;
         if (phase != 1) goto not_done;
         BLOCK(0x80121C94, 4);
-        v0 = hero->state() == pose_33;
+        v0 = main->state() == state_33;
         goto leave;
     take_over:
         BLOCK(0x80121CA4, 4);
         v0 = 1;
-        if (u16(hero->status()) & not_free) goto leave;
+        if (u16(main->status()) & bits_180) goto leave;
         BLOCK(0x80121CB4, 13);
         state_6_request_allowed = 0;
-        hero->main_state() = held;
-        hero->state() = pose_33;
-        hero->sub_state() = 0;
-        hero->step() = 0;
-        v0 = hero->state_word();
-        a0 = hero->number_6F();
+        main->main_state() = main_state_4;
+        main->state() = state_33;
+        main->sub_state() = 0;
+        main->step() = 0;
+        v0 = main->state_word();
+        a0 = main->number_6F();
         state_word_copy = v0;
-        if (a0 != 0) goto swap_number;
+        if (a0 != 0) goto replace_number;
         BLOCK(0x80121CE8, 3);
-        CALL(resident_8004ED0C(put_away, 0), 0x80121CF4, 2);
-        goto put_away_done;
-    swap_number:
+        CALL(resident_8004ED0C(number_16, 0), 0x80121CF4, 2);
+        goto number_16_given;
+    replace_number:
         BLOCK(0x80121CFC, 3);
-        CALL(resident_8004EDDC(hero->number_6F(), put_away), 0x80121D08);
-    put_away_done:
+        CALL(resident_8004EDDC(main->number_6F(), number_16), 0x80121D08);
+    number_16_given:
         BLOCK(0x80121D08, 8);
-        hero->number_6F() = put_away;
-        hero->state() = second_pose;
-        hero->sub_state() = 0;
+        main->number_6F() = number_16;
+        main->state() = state_58;
+        main->sub_state() = 0;
         self->script_step() = self->script_step() + 1;
     not_done:
         JOIN(0x80121D28, 1);
@@ -152,9 +152,9 @@ Answer send_scratchpad_actor() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> second{a0};
-    constexpr LocalRecord<Position> goal{16};
+    constexpr LocalRecord<Position> buffer{16};
     constexpr Int phase{v1};
-    constexpr s16 goal_x = 8840, goal_y = -2850, goal_z = 14780;
+    constexpr s16 buffer_x = 8840, buffer_y = -2850, buffer_z = 14780;
     constexpr int send_mode = 1, mode_while_sent = 3, mode_once_arrived = 1;
 
     ROUTINE(0x80121D58, 8) {
@@ -165,10 +165,10 @@ Answer send_scratchpad_actor() {
         v0 = 1;
         if (phase != 0) goto not_first;
         BLOCK(0x80121D78, 14);
-        goal->x() = goal_x;
-        goal->y() = goal_y;
-        goal->z() = goal_z;
-        CALL(resident_80070F00(second, send_mode, goal), 0x80121DB0, 2);
+        buffer->x() = buffer_x;
+        buffer->y() = buffer_y;
+        buffer->z() = buffer_z;
+        CALL(resident_80070F00(second, send_mode, buffer), 0x80121DB0, 2);
         CALL(resident_800708B4(mode_while_sent), 0x80121DB8, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
@@ -223,8 +223,8 @@ Answer hand_on_50() {
 
 BODY(stage_f, func_80120C30, stage_f::answer_steps::keep_script_argument());
 BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
-BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());
-BODY(stage_f, func_80125BAC, stage_f::answer_steps::hold_main_actor());
+BODY(stage_f, func_80121C64, stage_f::answer_steps::put_main_actor_into_state_33());
+BODY(stage_f, func_80125BAC, stage_f::answer_steps::put_main_actor_into_state_33());
 BODY(stage_f, func_80121D58, stage_f::answer_steps::send_scratchpad_actor());
 BODY(stage_f, func_80121E04, stage_f::answer_steps::hand_over_companion());
 BODY(stage_f, func_80121E18, stage_f::answer_steps::hand_on_50());

@@ -1,5 +1,6 @@
 // The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
-// runs the sequence that answers the two claims of the handshake and has a room's list spawned between them.
+// runs the sequence that answers the two claims of the handshake and has the list of an entry_byte spawned between
+// them.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
@@ -9,7 +10,7 @@ namespace {
 using namespace stage_set_up;
 using kind_table_objects::Handshake;
 
-constexpr int special_room = 12, special_list = 13;  // entering this room spawns that list at once
+constexpr int special_entry = 12, special_list = 13;  // this entry_byte spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
 constexpr s32 sound_bank = 22, sound_set = 2;
@@ -39,7 +40,7 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // note the list of the room that the first claim leads to
+        CASE(0x80113764, 6) {  // note the list of the entry_byte that the first claim leads to
             v0 = 0;
             if (handshake_byte != Handshake::first_claim) goto finish;
             BLOCK(0x8011377C, 5);
@@ -135,7 +136,7 @@ Answer direct_area() {
             CALL(resident_8004D8D8(sound_bank, 0), 0x80114310, 6);
             if (entry_flag) {
                 BLOCK(0x80114328, 4);
-                if (entry_byte == special_room) {
+                if (entry_byte == special_entry) {
                     BLOCK(0x80114338, 4);
                     self->list_number() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

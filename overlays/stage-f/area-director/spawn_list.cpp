@@ -6,7 +6,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int test_count = 25;
-constexpr int styled_list = 10;  // the list of the rooms whose style byte is set
+constexpr int styled_list = 10;  // the list whose style byte is set
 
 constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 
@@ -64,7 +64,7 @@ Answer spawn_list() {
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);
         JUMP(spawn_tests[code])
-        CASE(0x801139D0, 3) {  // the room that the list belongs to, kept even when no actor is made
+        CASE(0x801139D0, 3) {  // the place that the list belongs to, kept even when no actor is made
             if (list_number == styled_list) {
                 BLOCK(0x801139DC, 2);
                 progress_800BF84D = 1;

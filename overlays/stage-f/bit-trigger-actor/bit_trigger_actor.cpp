@@ -1,6 +1,6 @@
-// The progress-bit trigger actor: it prompts while something touches it, and once it is triggered while the main
-// actor's number_6F is 21, it records its own bit among the stage's progress, bursts its model twice with a
-// sound each time, and hands itself back when the stage lets actors move again.
+// The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and once it is
+// triggered while the main actor's number_6F is 21, it records its own bit among the stage's progress, bursts its
+// model twice with a sound each time, and hands itself back when the stage lets actors move again.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -19,7 +19,7 @@ enum TriggerPhase : u8 { checking, waiting_to_end };
 
 constexpr s32 model_bank = 12, model = 56;
 constexpr s16 set_up_heading = 1592;
-constexpr s32 prompt_event = 53;
+constexpr s32 id_53 = 53;
 constexpr u8 trigger_number = 21;
 constexpr s32 burst_effect = 55, burst_effect_bias = -32, burst_speed = 1792, burst_style = 8, burst_sound = 12;
 
@@ -66,7 +66,7 @@ Answer behave() {
         BLOCK(0x8011D570, 3);
         if (trigger_actor_progress != 0) goto services;
         BLOCK(0x8011D57C, 2);
-        CALL(resident_80040B48(prompt_event), 0x8011D584);
+        CALL(resident_80040B48(id_53), 0x8011D584);
     services:
         BLOCK(0x8011D584, 2);
         CALL(test_visibility(self), 0x8011D58C, 2);
@@ -107,7 +107,7 @@ Answer behave() {
     burst:
         BLOCK(0x8011D60C, 3);
         self->trigger_phase() = one;
-        CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
+        CALL(resident_80040C00(id_53), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {

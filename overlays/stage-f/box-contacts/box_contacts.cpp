@@ -262,8 +262,8 @@ Answer push_out_of_box() {
     }
 }
 
-/// A solid box that the actor can act on: it is first pushed out, then offered the box's action when it stands
-/// before the box and faces it.
+/// A solid box that the actor can face and act on: it is first pushed out, then an interaction request is posted for
+/// the box when it stands before the box and faces it.
 Answer meet_solid_box() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s2};
@@ -307,7 +307,7 @@ Answer meet_solid_box() {
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);
-        if (actor->state() == carrying_state) {
+        if (actor->state() == linked_state) {
             BLOCK(0x8010B174, 3);
             if (actor->parent() != box) goto finish;
         }

@@ -21,7 +21,7 @@ struct ReplyStep {
 /// The values of the scripted stretch that move the actor on.
 constexpr u8 walking_stretch = 2, second_point_stretch = 3;
 constexpr u8 first_point_reply_code = 25, walking_reply_code = 27;
-constexpr u8 room_with_first_point = 6;
+constexpr u8 entry_of_first_point = 6;
 constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
 constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
 constexpr s16 second_point_x = 10082, second_point_z = 11991;
@@ -30,7 +30,7 @@ constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area rec
 constexpr s32 walk_motion_blend = 8;
 constexpr u32 walking_motion_a3 = 0x80130000;  // left in a3 by the game; the motion routine is handed it too
 
-/// Mode 2: the first point. It waits for a trigger only in the room of the point.
+/// Mode 2: the first point. It waits for a trigger only at the point's entry_byte.
 Answer first_point_mode() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -68,7 +68,7 @@ Answer first_point_mode() {
         JOIN(0x80127D9C, 4);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (entry_byte != room_with_first_point) goto finish;
+        if (entry_byte != entry_of_first_point) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(test_visibility(self), 0x80127DCC, 3);
         trigger = self->event();

@@ -1,6 +1,6 @@
-// The follower's behaviour routine, and its first mode: it waits for the room and its cue, plays its arrival, walks
-// toward the reference point through two stretches, and is placed for its last sequence before
-// it takes up its post.
+// The follower's behaviour routine, and its first mode: it waits for its entry_byte and its cue, plays its arrival,
+// walks toward the reference point through two stretches, and is placed for its last sequence before it takes up its
+// post.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -19,15 +19,15 @@ constexpr Address part_table = 0x80131BC0, state_table = 0x80140DC8;
 constexpr Address arrival_sequence = 0x80134D00, last_sequence = 0x80134D28;
 constexpr s32 model_parts_count = 10;
 
-constexpr u8 walking_room = 6, post_stretch = 3;
+constexpr u8 walking_entry = 6, post_stretch = 3;
 constexpr u8 cue_arrival = 2, first_stretch_done = 4, cue_last_sequence = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
 constexpr u16 idle_sound_pace = 0x7F, waiting_sound_pace = 0x1F;
 constexpr s32 idle_sound = 131;
 
 constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
-/// (actor): draws the actor's model where it stands.
-constexpr Routine draw_fixed_model{0x801150DC};
+/// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
+constexpr Routine hand_off_stack_position{0x801150DC};
 
 /// One frame of the first mode.
 Answer first_mode_body() {
@@ -46,7 +46,7 @@ Answer first_mode_body() {
         CASE(0x801262B8, 5) {
             if (entry_flag == 0) goto finish;
             BLOCK(0x801262CC, 4);
-            if (entry_byte != walking_room) goto finish;
+            if (entry_byte != walking_entry) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(resident_8007703C(self), 0x801262E8, 6);
             if ((run_pass_count & idle_sound_pace) != 0) goto cue;
@@ -196,7 +196,7 @@ Answer follower() {
         if (self->visible() == 0) goto finish;
         BLOCK(0x80126D34, 2);
         CALL(resident_800518FC(self), 0x80126D3C, 2);
-        CALL(draw_fixed_model(self), 0x80126D44, 2);
+        CALL(hand_off_stack_position(self), 0x80126D44, 2);
         goto finish;
 
     release:

@@ -27,7 +27,7 @@ constexpr s16 main_actor_x = 6000, main_actor_z = 6700, main_actor_limit_x = 600
 constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
-constexpr u8 motion_3 = 3, greeting_motion = 4, facing_turn = 16;
+constexpr u8 motion_3 = 3, motion_4 = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
 constexpr s32 handed_id = 50;
 constexpr u8 partner_state_3 = 3;
@@ -106,7 +106,7 @@ Answer second_mode() {
         near:
             BLOCK(0x80126728, 5);
             CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
-            CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x8012674C, 4);
+            CALL(change_actor_motion(self, motion_4, motion_blend), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Post::mode_3;
             goto exit;

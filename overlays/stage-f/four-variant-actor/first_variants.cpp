@@ -9,7 +9,7 @@ constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
-constexpr u8 pose_33 = 33, handshake_6 = 6, room_6 = 6, stretch_3 = 3;
+constexpr u8 pose_33 = 33, handshake_6 = 6, entry_6 = 6, stretch_3 = 3;
 constexpr u16 surface_0x2006 = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
@@ -128,8 +128,8 @@ Answer first_variant() {
 
 constexpr Table<u32> second_variant_steps{0x80109908};
 
-/// The second variant: from its second place it waits for the room's event, then either turns back or plays the
-/// sequence that moves the stretch on and gives way to the third variant.
+/// The second variant: from its second place it waits for entry_byte 6 and its event, then either turns back or plays
+/// the sequence that moves the stretch on and gives way to the third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -248,7 +248,7 @@ Answer second_variant() {
         JOIN(0x8012122C, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (entry_byte != room_6) goto finish;
+        if (entry_byte != entry_6) goto finish;
         BLOCK(0x80121254, 2);
         CALL(test_visibility(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

@@ -141,12 +141,12 @@ Answer third_variant() {
     }
 }
 
-/// The last variant: it answers only while the main actor is in the stretch's room.
+/// The last variant: it answers only while entry_flag is set and entry_byte is 6.
 Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, script_step{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
-    constexpr u8 stretch_room = 6;
+    constexpr u8 stretch_entry = 6;
 
     ROUTINE(0x801218B0, 11) {
         frame.open();
@@ -184,7 +184,7 @@ Answer last_variant() {
         JOIN(0x80121950, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (entry_byte != stretch_room) goto finish;
+        if (entry_byte != stretch_entry) goto finish;
         BLOCK(0x80121978, 2);
         CALL(test_visibility(self), 0x80121980, 2);
         if (v0 == 0) goto finish;

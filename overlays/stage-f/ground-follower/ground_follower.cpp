@@ -1,6 +1,7 @@
-// A record that follows its parent and keeps a point on the ground below it: the parent's footing, the floor of a room,
-// or the height of the last ground probe. Two sizes shrink as the parent rises above that point, and the record hides
-// when there is no such point or the parent is too high. A fast parent kicks up an effect every eighth frame.
+// A record that follows its parent and keeps a point on the ground below it: the parent's footing, a floor while the
+// parent's ground mode is 8, or the height of the last ground probe. Two sizes shrink as the parent rises above that
+// point, and the record hides when there is no such point or the parent is too high. A fast parent makes an effect
+// every eighth frame.
 #include "game/actor_set.h"
 
 namespace stage_f_ground_follower {
@@ -22,7 +23,7 @@ struct GroundFollower : Actor {
 enum Life : u8 { set_up, following, released_first, released_last };
 
 constexpr int trail_effect = 0x2C, trail_bias = -20, trail_speed = 0xC00, trail_cadence = 7;
-constexpr u16 first_size = 80, second_size = 110;  // halved for a small parent
+constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with a negative status
 constexpr int rise_allowance = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
 constexpr u8 floor_bears = 8;  // in the parent's ground_mode
@@ -30,9 +31,9 @@ constexpr u8 floor_bears = 8;  // in the parent's ground_mode
 constexpr Ref<GroundFollower> self{s0};
 constexpr Ref<ActorSetActor> parent{s1};
 
-void set_sizes(bool small) {
-    self->first_size() = small ? first_size / 2 : first_size;
-    self->second_size() = small ? second_size / 2 : second_size;
+void set_sizes(bool halved) {
+    self->first_size() = halved ? first_size / 2 : first_size;
+    self->second_size() = halved ? second_size / 2 : second_size;
 }
 
 bool moves_fast() {

@@ -5,7 +5,7 @@
 namespace stage_f::ground_probe {
 namespace {
 
-constexpr u8 room_of_point_b = 12;
+constexpr u8 entry_of_point_b = 12;
 
 /// Bits of the ground attribute.
 struct Surface {
@@ -23,7 +23,8 @@ constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
 
 bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
-/// Answers facing_point or faced_point when the actor stands at the target point of its room and faces as the
+/// Answers facing_point or faced_point when the actor stands at the target point that entry_flag and entry_byte
+/// pick and faces as the
 /// point wants, else 0.
 Answer test_target_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -38,7 +39,7 @@ Answer test_target_point() {
         if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
         if (entry_flag == 0) {
             point = target_point_a;
-        } else if (entry_byte == room_of_point_b) {
+        } else if (entry_byte == entry_of_point_b) {
             point = target_point_b;
         } else {
             goto leave;

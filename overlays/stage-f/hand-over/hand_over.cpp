@@ -7,12 +7,12 @@
 namespace stage_f::hand_over {
 namespace {
 
-constexpr s16 plain_scripted = PendingEvent::bit_1000;
+constexpr s16 exactly_1000 = PendingEvent::bit_1000;
 
-constexpr u8 request_accepted_state = 0x1F, second_list_sub_state = 6, taking_mark = 0x80;
-constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
+constexpr u8 taken_up_state = 0x1F, second_list_sub_state = 6, second_list_mark = 0x80;
+constexpr u8 ready_in_list_0 = 2, ready_in_list_1 = 1, taken = 3;  // the hand-over byte
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
-constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has taken it
+constexpr u8 partner_flags_1000 = 5;  // its flag byte, once the event 0x1000 has taken it
 
 /// The acceptance code that each hand-over writes: for the event 0x1000 itself, for another event of bit 0x1000, for a
 /// partner taken from the first list and for one taken from the second.
@@ -23,8 +23,8 @@ enum Acceptance : u8 {
     second_list_accepted = 141
 };
 
-/// One routine, though the game enters it at five places: the entry, the scripted event, the two takings and the
-/// walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
+/// One routine, though the game enters it at five places: the entry, the event with bit 0x1000, the two takings and
+/// the walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
 Answer check_hand_over() {
     constexpr Ref<ActorSetActor> actor{a3};
     constexpr Int base{a0}, walk_base{a1}, taking_base{t3}, answer{v0}, left{v0}, wanted{t0};
@@ -41,23 +41,23 @@ Answer check_hand_over() {
         BLOCK(0x8010D860, 2);
         return ret(HandOver::nothing);
 
-        // A scripted event: the actor goes into the partner's scene.
+        // An event with bit 0x1000: the check sets the actor's state itself, with the pending partner.
         BLOCK(0x8010D868, 5);
         event = pending_event;
         walk_base = base;
         if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
-        actor->state() = request_accepted_state;
+        actor->state() = taken_up_state;
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
         actor->parent() = partner;
-        if (s16(event) != plain_scripted) goto other_event;
+        if (s16(event) != exactly_1000) goto other_event;
         BLOCK(0x8010D8B0, 7);
         partner = pending_partner;
         acceptance_code = event_1000_accepted;
-        partner->flags() = partner_claimed;
+        partner->flags() = partner_flags_1000;
         goto state_is_set;
     other_event:
         BLOCK(0x8010D8CC, 2);
@@ -78,15 +78,15 @@ Answer check_hand_over() {
         record->hand_over() = answer;
         acceptance_code = second_list_accepted;
         partner = pending_partner;
-        actor->byte_61() = taking_mark;
-        actor->state() = request_accepted_state;
+        actor->byte_61() = second_list_mark;
+        actor->state() = taken_up_state;
         actor->sub_state() = second_list_sub_state;
         event = pending_event;
         actor->parent() = partner;
         actor->event_code() = event;
         return ret(HandOver::state_set);
 
-        // The event 0x4000: the pending partner must stand on offer in the first list.
+        // The event 0x4000: the pending partner must be ready in list 0.
         BLOCK(0x8010D944, 5);
         if (s16(event) != s16(PendingEvent::code_4000)) goto second_list_events;
         BLOCK(0x8010D958, 9);
@@ -108,7 +108,7 @@ Answer check_hand_over() {
         BLOCK(0x8010D9C4, 2);
         if ((flags & ActorFlag::dealt_with) != 0) goto first_passed_over;
         BLOCK(0x8010D9CC, 4);
-        if (record->hand_over() != on_offer_first) goto first_passed_over;
+        if (record->hand_over() != ready_in_list_0) goto first_passed_over;
         BLOCK(0x8010D9DC, 2);
         answer = taken;
         taking_base = scratchpad;  // the walk's own, whatever a1 holds: the taking relies on it
@@ -118,7 +118,7 @@ Answer check_hand_over() {
         JOIN(0x8010D9E8, 4);
         if (object_pass_cursor != 0) goto first_list;
 
-        // The events 0x4400 and 0x4800: the first record of the second list that is on offer.
+        // The events 0x4400 and 0x4800: the first record of list 1 that is ready.
     second_list_events:
         BLOCK(0x8010D9F8, 4);
         event_again = pending_event;
@@ -144,7 +144,7 @@ Answer check_hand_over() {
         if ((record->flags() & ActorFlag::active) == 0) goto second_passed_over;
         BLOCK(0x8010DA88, 4);
         answer = taken;
-        if (record->hand_over() == on_offer_second) goto at_0x8010D8FC;
+        if (record->hand_over() == ready_in_list_1) goto at_0x8010D8FC;
         BLOCK(0x8010DA98, 1);
     second_passed_over:
         JOIN(0x8010DA9C, 4);

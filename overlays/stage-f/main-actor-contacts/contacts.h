@@ -1,4 +1,4 @@
-// What stage F's contact handlers share: the request that the main actor may act on an object, the facing test that
+// What stage F's contact handlers share: the interaction request that they post for an object, the facing test that
 // goes with it, and the push to the touching distance.
 #pragma once
 
@@ -13,8 +13,8 @@
 
 namespace stage_f_contacts {
 
-/// The main actor's state while it carries a record; then only that record, its parent, may be acted on.
-inline constexpr u8 carrying_state = 31;
+/// The main actor's state in which a request is posted only for its linked record (+0x10).
+inline constexpr u8 linked_state = 31;
 
 /// Facing limits in sixteenths: within an eighth of a turn either side, or within a quarter.
 inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
@@ -22,13 +22,13 @@ inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
 /// The direction from the main actor to what a resident contact test found, as the handlers read it.
 inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & angle_mask; }
 
-/// While the main actor carries a record, it may act only on that one.
-inline bool may_act_on(Ptr<MainActor> player, Ptr<Actor> object) {
-    return player->state() != carrying_state || player->parent() == object;
+/// In state 31 the main actor may post a request only for its linked record.
+inline bool may_request_for(Ptr<MainActor> player, Ptr<Actor> object) {
+    return player->state() != linked_state || player->parent() == object;
 }
 
-/// Posts the request `code` for the object, with `progress` for progress_800BF840.
-inline void offer_action(Ptr<Actor> object, s32 code, s32 progress) {
+/// Posts the interaction request `code` for the object, with `progress` for progress_800BF840.
+inline void post_interaction_request(Ptr<Actor> object, s32 code, s32 progress) {
     interaction_code = code;
     interaction_object = object;
     progress_800BF840 = progress;

@@ -1,24 +1,24 @@
-// The main actor's contacts with round objects: each asks the resident test whether the two touch, may offer the
-// main actor an action on the object that it faces, and pushes it out to the touching distance.
+// The main actor's contacts with round objects: each asks the resident test whether the two touch, may post an
+// interaction request for the object that the main actor faces, and pushes it out to the touching distance.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
 namespace {
 
-constexpr int passed_over = 0x02;  // in the object's flags: no action is offered on it
-constexpr int near_margin = 90;    // within the touching distance and this, the object is marked as close
-constexpr int wide_reach = 200;    // added to the object's reach for the test of the round handlers
+constexpr int no_request = 0x02;  // in the object's flags: no request is posted for it
+constexpr int near_margin = 90;   // within the touching distance and this, the object is marked as close
+constexpr int wide_reach = 200;   // added to the object's reach for the test of the round handlers
 
-enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
+enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark, in its event byte
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
 constexpr int kind_8_code = 5120, plain_byte = 75, first_list_code = 16384, first_list_byte = 76;
 constexpr int round_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
               push_first_byte = 77;
 constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
-constexpr int quiet_path_change = 128;                // then the request of push_out_then_offer comes without its byte
+constexpr int code_61_without_byte = 128;             // then the request of push_out_then_post comes without its byte
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
+constexpr int refusing_state = 2;                     // the plain round handlers post nothing in it
 
 constexpr Routine meet_kind_11{0x8010A660};
 
@@ -26,7 +26,7 @@ constexpr Ref<MainActor> player{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
-bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::bit_8000; }
+bool has_bit_8000(Ptr<MainActor> actor) { return actor->status() & MainStatus::bit_8000; }
 
 /// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
 /// touching distance. Its test is a JOIN at `first`, its call's block at first + 0x1C;
@@ -45,7 +45,7 @@ Answer push_out_when_touching(u32 last_count) {
 
 // ---- the handlers of the first list ----
 
-/// A kind-8 object: offers its action while nothing else is offered; one that is passed over is only marked.
+/// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is only marked.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -58,22 +58,22 @@ Answer meet_kind_8() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BB10, 7);
         angle = angle_to_contact();
-        if (is_small(player)) goto offered;
+        if (has_bit_8000(player)) goto requested;
         IF (AT(0x8010BB2C, 4, interaction_code == 0), AND(0x8010BB3C, 4, !object_gate_byte),
-            AND(0x8010BB4C, 4, !(object->flags() & passed_over))) {
+            AND(0x8010BB4C, 4, !(object->flags() & no_request))) {
             RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, player, narrow_facing));
-            if (!passed()) goto offered;
+            if (!passed()) goto requested;
             BLOCK(0x8010BB84, 4);
-            if (player->state() == carrying_state) {
+            if (player->state() == linked_state) {
                 BLOCK(0x8010BB94, 3);
-                if (player->parent() != object) goto offered;
+                if (player->parent() != object) goto requested;
             }
             BLOCK(0x8010BBA0, 7);
-            offer_action(object, kind_8_code, plain_byte);
+            post_interaction_request(object, kind_8_code, plain_byte);
         }
-    offered:
+    requested:
         JOIN(0x8010BBBC, 5);
-        if (object->flags() & passed_over) {
+        if (object->flags() & no_request) {
             BLOCK(0x8010BBD0, 5);
             if (object->reach() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
@@ -91,8 +91,8 @@ Answer meet_kind_8() {
     }
 }
 
-/// A kind-11 object, which offers its action only while the main actor is small. The flow controller enters it at
-/// its gate test.
+/// A kind-11 object, for which a request is posted only while the main actor's status has bit 0x8000. The flow
+/// controller enters it at its test of the no-request bit.
 Answer meet_kind_11_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -109,12 +109,12 @@ Answer meet_kind_11_body() {
         BLOCK(0x8010A6C4, 12);
         object->event() = close_by;
         angle = angle_to_contact();
-        if (!is_small(player)) goto push;
-        IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & passed_over))) {
+        if (!has_bit_8000(player)) goto push;
+        IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & no_request))) {
             RUN(0x8010A718, 0x8010A734, facing_test(angle, player, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
-            offer_action(object, first_list_code, first_list_byte);
+            post_interaction_request(object, first_list_code, first_list_byte);
         }
     push:
         RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(14));
@@ -124,8 +124,8 @@ Answer meet_kind_11_body() {
     }
 }
 
-/// A bystander of the first list: kind 11 is handed on; others are marked as the main actor comes close, and offer
-/// their action when it faces them, kind 76 only from in front.
+/// A record whose +0x0C is 9: kind 11 is handed on; others are marked as the main actor comes close, and a request is
+/// posted for them when it faces them, for kind 76 only at a heading of 1536 to 2560.
 Answer meet_category_9() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
@@ -139,14 +139,14 @@ Answer meet_category_9() {
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
-        if (!(player->status() & MainStatus::blocks_range_tests)) goto noticed;
+        if (!(player->status() & MainStatus::blocks_range_tests)) goto marked;
         BLOCK(0x8010C214, 3);
         CALL(test_within_radius(player, object, object->reach()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C228, 3);
         angle = angle_to_contact();
         goto push;
-    noticed:
+    marked:
         BLOCK(0x8010C234, 4);
         CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
@@ -158,7 +158,7 @@ Answer meet_category_9() {
         angle = angle_to_contact();
         if (object_gate_byte) goto push;
         BLOCK(0x8010C290, 5);
-        if (object->flags() & passed_over) goto push;
+        if (object->flags() & no_request) goto push;
         BLOCK(0x8010C2A4, 3);
         if (object->kind() == turned_kind) {
             BLOCK(0x8010C2B0, 7);
@@ -169,7 +169,7 @@ Answer meet_category_9() {
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, player, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
-        offer_action(object, first_list_code, first_list_byte);
+        post_interaction_request(object, first_list_code, first_list_byte);
     push:
         RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(14));
     finish:
@@ -180,9 +180,9 @@ Answer meet_category_9() {
 
 // ---- the handlers of the second list ----
 
-/// A round object that pushes the main actor out first, at whatever distance the test found, then may offer its
-/// action.
-Answer push_out_then_offer() {
+/// A round object that pushes the main actor out first, at whatever distance the test found, then may post a request
+/// for it.
+Answer push_out_then_post() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int code{v0};
 
@@ -209,7 +209,7 @@ Answer push_out_then_offer() {
         RUN(0x8010BA00, 0x8010BA1C, facing_test(angle, player, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BA28, 4);
-        if (player->state() == carrying_state) {
+        if (player->state() == linked_state) {
             BLOCK(0x8010BA38, 4);
             if (player->parent() != object) goto finish;
         }
@@ -223,7 +223,7 @@ Answer push_out_then_offer() {
         interaction_code = code;
         interaction_object = object;
         object->event() = in_range;
-        if (player->code_61() == quiet_path_change) goto finish;
+        if (player->code_61() == code_61_without_byte) goto finish;
         BLOCK(0x8010BA7C, 2);
         progress_800BF840 = push_first_byte;
     finish:
@@ -232,10 +232,10 @@ Answer push_out_then_offer() {
     }
 }
 
-/// A round object that offers its action while one of the main actor's modes is on, then pushes it out.
-Answer offer_in_mode_then_push_out() {
+/// A round object for which a request is posted while one of the main actor's modes is on, then pushes it out.
+Answer post_in_mode_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr u16 offering_modes = 0x7C00;
+    constexpr u16 posting_modes = 0x7C00;
 
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
@@ -244,12 +244,12 @@ Answer offer_in_mode_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(player->status()) & offering_modes) != 0, AND(0x8010BCE4, 4, !objects_held),
-            AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & passed_over))) {
+        IF ((u16(player->status()) & posting_modes) != 0, AND(0x8010BCE4, 4, !objects_held),
+            AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & no_request))) {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, player, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            offer_action(object, mode_code, plain_byte);
+            post_interaction_request(object, mode_code, plain_byte);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
@@ -259,8 +259,8 @@ Answer offer_in_mode_then_push_out() {
     }
 }
 
-/// A round object that only offers its action: no push-out, and every failed test ends the contact.
-Answer offer_on_touch() {
+/// A round object that only has a request posted for it: no push-out, and every failed test ends the contact.
+Answer post_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Int facing_angle{a2};
@@ -280,26 +280,26 @@ Answer offer_on_touch() {
         BLOCK(0x8010BE68, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010BE78, 5);
-        if (object->flags() & passed_over) goto finish;
+        if (object->flags() & no_request) goto finish;
         BLOCK(0x8010BE8C, 4);
-        if (actor->state() == standing_state) goto finish;
+        if (actor->state() == refusing_state) goto finish;
         RUN(0x8010BE9C, 0x8010BEB8, facing_test(facing_angle, actor, narrow_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BEC8, 4);
-        if (actor->state() == carrying_state) {
+        if (actor->state() == linked_state) {
             BLOCK(0x8010BED8, 4);
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        offer_action(object, round_code, plain_byte);
+        post_interaction_request(object, round_code, plain_byte);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
     }
 }
 
-/// A round object that offers its action and is solid: a failed test only skips the offer.
-Answer offer_then_push_out() {
+/// A round object that has a request posted for it and is solid: a failed test only skips the request.
+Answer post_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BF14, 10) {
@@ -315,20 +315,20 @@ Answer offer_then_push_out() {
         BLOCK(0x8010BF6C, 4);
         if (object_gate_byte) goto push;
         BLOCK(0x8010BF7C, 5);
-        if (object->flags() & passed_over) goto push;
+        if (object->flags() & no_request) goto push;
         BLOCK(0x8010BF90, 4);
         if (grey_mode_flag) goto push;
         BLOCK(0x8010BFA0, 4);
-        if (player->state() == standing_state) goto push;
+        if (player->state() == refusing_state) goto push;
         RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, player, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010BFD8, 4);
-        if (player->state() == carrying_state) {
+        if (player->state() == linked_state) {
             BLOCK(0x8010BFE8, 4);
             if (player->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        offer_action(object, round_code, plain_byte);
+        post_interaction_request(object, round_code, plain_byte);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:
@@ -344,7 +344,7 @@ BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
 BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
 BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
 BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_category_9());
-BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_offer());
-BODY(stage_f, func_8010BC9C, stage_f_contacts::offer_in_mode_then_push_out());
-BODY(stage_f, func_8010BE08, stage_f_contacts::offer_on_touch());
-BODY(stage_f, func_8010BF14, stage_f_contacts::offer_then_push_out());
+BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_post());
+BODY(stage_f, func_8010BC9C, stage_f_contacts::post_in_mode_then_push_out());
+BODY(stage_f, func_8010BE08, stage_f_contacts::post_on_touch());
+BODY(stage_f, func_8010BF14, stage_f_contacts::post_then_push_out());

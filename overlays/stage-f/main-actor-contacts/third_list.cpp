@@ -1,19 +1,20 @@
 // The main actor against the stage objects of the third list: the resident contact for the first kinds, and for
-// kind 5 an offer to act on the object that it faces, then the push to the touching distance.
+// kind 5 an interaction request for the object that it faces, then the push to the touching distance.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
 namespace {
 
-constexpr int taking_part = 1;  // a flag byte; records whose flag byte is the acted-on kind take part too
-constexpr int acted_on_kind = 5;
-constexpr int act_code = 4096, act_byte = 73;
-constexpr int act_facing = 12289;  // within 768 units either side, inclusive
+constexpr int taking_part = 1;  // a flag byte; records whose flag byte is 5, the requesting kind, take part too
+constexpr int requesting_kind = 5;
+constexpr int kind_5_code = 4096, kind_5_byte = 73;
+constexpr int kind_5_facing = 12289;  // within 768 units either side, inclusive
 
-constexpr Routine meet_acted_on_object{0x8010B6F4};
+constexpr Routine meet_kind_5{0x8010B6F4};
 
-/// A kind-5 record: offers the action when the main actor stands close, level and facing it; then pushes it out.
-Answer meet_acted_on_object_body() {
+/// A kind-5 record: posts an interaction request for it when the main actor stands close, at its height and facing
+/// it; then pushes the main actor out.
+Answer meet_kind_5_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<ListedObject> object{s1};
@@ -47,18 +48,18 @@ Answer meet_acted_on_object_body() {
         difference = fine_angle_difference(facing_angle, u16(actor->heading()));
         PASS(0x8010B83C, 1, difference < 0);
         JOIN(0x8010B840, 3);
-        if (abs(difference) >= act_facing) goto contact;
+        if (abs(difference) >= kind_5_facing) goto contact;
         BLOCK(0x8010B84C, 4);
-        if (actor->state() == carrying_state) {
+        if (actor->state() == linked_state) {
             BLOCK(0x8010B85C, 4);
             if (actor->parent() != object) goto contact;
         }
         BLOCK(0x8010B86C, 13);
-        interaction_code = act_code;
+        interaction_code = kind_5_code;
         interaction_object = object;
         approach_b_x = 0;
         approach_b_z = 0;
-        progress_800BF840 = act_byte;
+        progress_800BF840 = kind_5_byte;
     contact:
         JOIN(0x8010B8A0, 4);
         CALL(test_within_radius(actor, object, object->reach()), 0x8010B8B0, 2);
@@ -80,7 +81,7 @@ Answer meet_third_list() {
     constexpr Entry entry{s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{a1};
-    constexpr Int acted_on{s2}, flags{v1}, kind{v0};
+    constexpr Int requesting{s2}, flags{v1}, kind{v0};
 
     ROUTINE(0x8010C940, 11) {
         frame.open();
@@ -91,30 +92,30 @@ Answer meet_third_list() {
         BLOCK(0x8010C97C, 5);
         if (actor->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);
-        s3 = scratchpad, acted_on = acted_on_kind;
+        s3 = scratchpad, requesting = requesting_kind;
         if (!begin_list_a(entry, third_lists)) goto finish;
         do {
             BLOCK(0x8010C9AC, 8);
             take_counted(entry, object);
             if ((flags = object->flags()) == taking_part) goto taking_part_flag;
             BLOCK(0x8010C9CC, 2);
-            if (flags != acted_on) goto next;
+            if (flags != requesting) goto next;
             BLOCK(0x8010C9D4, 4);
-            if ((kind = object->kind()) != acted_on) goto next;
+            if ((kind = object->kind()) != requesting) goto next;
             BLOCK(0x8010C9E4, 2);
-            goto acted;
+            goto requested;
         taking_part_flag:
             BLOCK(0x8010C9F0, 4);
-            if ((kind = object->kind()) >= acted_on_kind) goto later_kinds;
+            if ((kind = object->kind()) >= requesting_kind) goto later_kinds;
             BLOCK(0x8010CA00, 2);
             CALL(resident_80022060(actor, object), 0x8010CA08, 2);
             goto next;
         later_kinds:
             BLOCK(0x8010CA10, 2);
-            if (kind != acted_on) goto next;
-        acted:
+            if (kind != requesting) goto next;
+        requested:
             BLOCK(0x8010CA18, 6);
-            CALL(meet_acted_on_object(actor, object), 0x8010CA30);
+            CALL(meet_kind_5(actor, object), 0x8010CA30);
         next:
             BLOCK(0x8010CA30, 4);
         } while (object_pass_cursor != 0);
@@ -127,5 +128,5 @@ Answer meet_third_list() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_acted_on_object_body());
+BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_kind_5_body());
 BODY(stage_f, func_8010C940, stage_f_contacts::meet_third_list());

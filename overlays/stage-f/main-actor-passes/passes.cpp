@@ -19,11 +19,11 @@ constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 
 constexpr Routine meet_category_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
-constexpr Routine push_out_then_offer{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
-    offer_on_touch{0x8010BE08}, offer_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
-    offer_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
+constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
+    post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
+    post_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
 
-/// The main actor against the first list: bystanders, kind 8, and kind 84, which only pushes it out.
+/// The main actor against the first list: records whose +0x0C is 9, kind 8, and kind 84, which only pushes it out.
 Answer meet_first_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s2};
@@ -87,7 +87,7 @@ Answer meet_second_list() {
             BLOCK(0x8010C774, 5);
             JUMP(contact_kind_table[index])
             CASE(0x8010C788, 3) {
-                CALL(push_out_then_offer(actor, object), 0x8010C794, 2);
+                CALL(push_out_then_post(actor, object), 0x8010C794, 2);
                 goto next;
             }
             CASE(0x8010C79C, 3) {
@@ -115,11 +115,11 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C814, 3) {
-                CALL(offer_on_touch(actor, object), 0x8010C820, 2);
+                CALL(post_on_touch(actor, object), 0x8010C820, 2);
                 goto next;
             }
             CASE(0x8010C828, 3) {
-                CALL(offer_then_push_out(actor, object), 0x8010C834, 2);
+                CALL(post_then_push_out(actor, object), 0x8010C834, 2);
                 goto next;
             }
             CASE(0x8010C83C, 3) {
@@ -144,7 +144,7 @@ Answer meet_second_list() {
                 CALL(test_contact(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
-                CALL(offer_in_mode_then_push_out(actor, object), 0x8010C8FC, 2);
+                CALL(post_in_mode_then_push_out(actor, object), 0x8010C8FC, 2);
                 goto next;
             }
             CASE(0x8010C904, 3) {

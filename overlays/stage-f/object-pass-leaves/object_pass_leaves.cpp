@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routine answer_one{0x8010CF54};
 
-/// 1 while a lasting state holds the actor or it is intangible, else 0.
+/// 1 while a lasting state holds the actor or its status has bit 0x200, else 0.
 Answer test_held() {
     constexpr Ref<ActorSetActor> self{a0};
 

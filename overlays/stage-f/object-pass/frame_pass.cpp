@@ -19,9 +19,9 @@ constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
     meet_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
 
-// The exit trigger's two places: the room where the main actor must stand on ground of one code, and the open
+// The exit trigger's two places: entry_byte 12, where the main actor must stand on ground of one code, and the open
 // ground where it must be short of a line in x on ground of another.
-constexpr int trigger_room = 12, room_z_limit = 17000, room_ground_code = 8205, room_destination = 2048;
+constexpr int trigger_entry = 12, trigger_z_limit = 17000, trigger_ground_code = 8205, trigger_destination = 2048;
 constexpr int open_ground_code = 8192, open_x_limit = 4347, open_destination = 1552;
 constexpr int exit_style = 1;
 
@@ -104,18 +104,18 @@ Answer trigger_stage_exit() {
         s0 = progress_flags;
         if (!entry_flag) goto open_ground;
         BLOCK(0x8010A820, 4);
-        if (entry_byte != trigger_room) goto finish;
+        if (entry_byte != trigger_entry) goto finish;
         BLOCK(0x8010A830, 5);
-        // The room holds the actor short of its far wall whether or not the exit is taken.
-        if (actor->z() > room_z_limit) {
+        // At that entry_byte the actor is held short of z 17000 whether or not the exit is taken.
+        if (actor->z() > trigger_z_limit) {
             BLOCK(0x8010A844, 1);
-            actor->z() = room_z_limit;
+            actor->z() = trigger_z_limit;
         }
         JOIN(0x8010A848, 4);
-        if (actor->surface_flags() != room_ground_code) goto finish;
+        if (actor->surface_flags() != trigger_ground_code) goto finish;
         BLOCK(0x8010A858, 2);
         CALL(resident_80054198(actor), 0x8010A860, 2);
-        destination = room_destination;
+        destination = trigger_destination;
         goto take_exit;
     open_ground:
         BLOCK(0x8010A868, 4);

@@ -1,7 +1,7 @@
 // The three-part opening actor: when its event comes and the progress allows the opening, it plays a state table,
-// dismisses its variant actor, turns its two side parts open to a quarter turn, plays a second table, records that it
-// has opened, turns the parts back and plays a closing table. While the opening is not allowed it checks once (or after
-// a delay) and rests.
+// puts its variant actor into state 3, turns its two side parts open to a quarter turn, plays a second table, records
+// that it has opened, turns the parts back and plays a closing table. While the opening is not allowed it checks once
+// (or after a delay) and rests.
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -43,7 +43,7 @@ constexpr u8 wait_bit = 0x01;  // in progress_800BF822
 constexpr s32 refused_id = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
-/// (parent): a variant actor of the kind that this one dismisses, or 0.
+/// (parent): a variant actor of the kind that this one puts into state 3, or 0.
 constexpr Routine spawn_variant_actor{0x8011718C};
 
 Answer opening_actor() {

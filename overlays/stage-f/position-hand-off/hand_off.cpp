@@ -1,6 +1,6 @@
-// A routine that has the resident program draw its fixed model at the foot of an actor's contact cylinder, scaled
-// by the cylinder's reach. (Stage F's other hand-off, which draws a record's own model from its own words, is the
-// placed-model drawer of stage Z.)
+// A routine that takes values from an actor, builds a position of three halves on its stack and three bytes in the
+// scratchpad from them, and hands them to resident_800318A0 before it calls resident_80027768. (Stage F's other such
+// routine, which hands over addresses inside the record, is the placed-model drawer of stage Z.)
 #include "game/effects.h"
 
 namespace stage_f_hand_off {
@@ -8,20 +8,19 @@ namespace {
 
 using namespace effects;
 
-/// Three bytes in the scratchpad that the placement takes as its scale.
-struct ByteScale : Record {
-    FIELD(u8, x, 0)
-    FIELD(u8, y, 1)
-    FIELD(u8, z, 2)
+/// The three scratchpad bytes that resident_800318A0 takes as a1: the first and the last from +0x80, the middle fixed.
+struct ScratchpadBytes : Record {
+    FIELD(u8, byte_94, 0)
+    FIELD(u8, byte_95, 1)
+    FIELD(u8, byte_96, 2)
 };
-constexpr Ptr<ByteScale> byte_scale{0x1F800094};
-constexpr u8 byte_scale_y = 16;
+constexpr Ptr<ScratchpadBytes> scratchpad_bytes{0x1F800094};
+constexpr u8 middle_byte = 16;
 
-constexpr s32 fixed_model_depth_bias = -20;
+constexpr s32 draw_a2 = -20;  // a2 of resident_80027768
 
-/// Places the resident program's fixed model at the actor's position, moved down by the cylinder's height less its
-/// top, and draws it.
-Answer draw_fixed_model() {
+/// The stack position: the actor's x and z, and its y with +0x86 added and +0x84 taken off; the bytes from +0x80.
+Answer hand_off_stack_position() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<Actor> self{a0};
@@ -35,14 +34,14 @@ Answer draw_fixed_model() {
         {
             const s32 reach = self->reach();
             quarter = reach >> 2;
-            const s32 scale = (reach - (reach >> 2)) >> 3;
-            byte_scale->x() = scale;
-            byte_scale->z() = scale;
-            byte_scale->y() = byte_scale_y;
+            const s32 v = (reach - (reach >> 2)) >> 3;
+            scratchpad_bytes->byte_94() = v;
+            scratchpad_bytes->byte_96() = v;
+            scratchpad_bytes->byte_95() = middle_byte;
         }
         point->z() = self->z();
-        CALL(place_effect(point, byte_scale, self->rotation()), 0x8011514C, 6);
-        CALL(draw_effect_model(resident_8009FAE8, fixed_model_depth_bias), 0x80115164, 4);
+        CALL(place_effect(point, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
+        CALL(draw_effect_model(resident_8009FAE8, draw_a2), 0x80115164, 4);
         return frame.ret();
     }
 }
@@ -50,4 +49,4 @@ Answer draw_fixed_model() {
 }  // namespace
 }  // namespace stage_f_hand_off
 
-BODY(stage_f, func_801150DC, stage_f_hand_off::draw_fixed_model());
+BODY(stage_f, func_801150DC, stage_f_hand_off::hand_off_stack_position());

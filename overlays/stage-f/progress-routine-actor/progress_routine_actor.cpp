@@ -49,7 +49,7 @@ struct ThirdStep {
     enum : u8 { choosing_reply, turning_back };
 };
 constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
-constexpr u8 third_room = 10;
+constexpr u8 third_entry = 10;
 constexpr Address chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
 constexpr s32 reply_query = 5;
@@ -241,10 +241,10 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: in its room it answers a trigger with the common script at 0x800A3D18 and a reply that the gate
-/// and the reply tasks choose, then turns back to face 0.
+/// The third routine: at its entry_byte it answers a trigger with the common script at 0x800A3D18 and a reply that the
+/// gate and the reply tasks choose, then turns back to face 0.
 Answer third_routine_body() {
-    // The saved registers sit at the top of the frame, above the room that the compiler keeps for its locals.
+    // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Local<u32> reply_word{16};
@@ -270,7 +270,7 @@ Answer third_routine_body() {
         JOIN(0x80128A1C, 4);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (entry_byte != third_room) goto finish;
+        if (entry_byte != third_entry) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(visible_gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;

@@ -30,8 +30,8 @@ struct PushStep {
 
 constexpr Table<u32> push_step_table{0x80109710};
 
-constexpr u16 take_over_ability = 0x200;  // in progress_800BF89E
-constexpr s32 facing_limit = 8192;        // 16 times the widest folded heading difference that still faces it
+constexpr u16 bit_200 = 0x200;      // in progress_800BF89E
+constexpr s32 facing_limit = 8192;  // 16 times the widest folded heading difference that still faces it
 constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr s32 contact_event = 124;
@@ -68,7 +68,7 @@ Answer push_sequence() {
             a1 = s32(s16(u16(self->x()) - u16(player->x())));
             CALL(resident_atan2(a0, a1), 0x8011B1BC, 8);
             angle = (angle & 0xFFF) - u16(player->heading());
-            if ((progress_800BF89E & take_over_ability) == 0) goto flag_call;
+            if ((progress_800BF89E & bit_200) == 0) goto flag_call;
             BLOCK(0x8011B1DC, 4);
             folded = s32(s16(folded << 4));
             if (s32(folded) >= 0) goto compare_facing;

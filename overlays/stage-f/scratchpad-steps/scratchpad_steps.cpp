@@ -1,6 +1,6 @@
 // Three step routines on the scratchpad actor, the one that scratch_actor_ptr holds: each answers 1 once its step
 // is complete. One brings that actor to a fixed point and waits until it is there; one gives it a variant actor that
-// the record in a0 keeps; one starts its motion and dismisses that variant actor.
+// the record in a0 keeps; one starts its motion and puts that variant actor into main state 3.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/vector.h"
@@ -18,7 +18,7 @@ struct WalkStep {
 
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
 constexpr s32 bring_in_mode = 1, mode_on_the_way = 3, mode_once_there = 1, start_motion = 0, motion_blend = 4;
-constexpr u8 dismissed = 3;  // the variant actor's main state that ends it
+constexpr u8 main_state_3 = 3;  // the variant actor's main state that ends it
 
 /// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
 constexpr Routine spawn_variant_actor{0x80117444};
@@ -81,7 +81,7 @@ Answer give_variant_actor() {
     }
 }
 
-Answer start_motion_and_dismiss() {
+Answer start_motion_and_end_variant_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
 
@@ -91,7 +91,7 @@ Answer start_motion_and_dismiss() {
         CALL(resident_80041718(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
         v0 = self->variant_actor();
-        if (v0 != 0) v0.as<Actor>()->main_state() = dismissed;
+        if (v0 != 0) v0.as<Actor>()->main_state() = main_state_3;
         v0 = 1;
         return frame.ret();
     }
@@ -102,4 +102,4 @@ Answer start_motion_and_dismiss() {
 
 BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::bring_to_target());
 BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
-BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::start_motion_and_dismiss());
+BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::start_motion_and_end_variant_actor());

@@ -19,9 +19,9 @@ struct LastPhase {
     enum : u8 { set_up, standing, walking, replying };
 };
 
-constexpr u8 room_of_the_fourth = 6;  // in entry_byte, while entry_flag is set
-constexpr u8 hold_still = 0x02;       // in the event byte: the last routine stands still while it is set
-constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth routine runs
+constexpr u8 entry_of_the_fourth = 6;  // in entry_byte, while entry_flag is set
+constexpr u8 hold_still = 0x02;        // in the event byte: the last routine stands still while it is set
+constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
 
 constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
     second_form_reply{0x801347F0};
@@ -88,7 +88,7 @@ Answer fourth_routine() {
         BLOCK(0x80125274, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80125288, 4);
-        if (entry_byte != room_of_the_fourth) goto finish;
+        if (entry_byte != entry_of_the_fourth) goto finish;
         BLOCK(0x80125298, 3);
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;

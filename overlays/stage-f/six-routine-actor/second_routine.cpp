@@ -1,19 +1,29 @@
-// The six-routine actor's second routine: after its introduction it leaps up onto the rope's level, walks and hops
-// there while the main actor stands inside a box below, leaps down when it is cued, performs a jump, swing and
-// somersault that ends in a bobbing rest on the rope, and finally walks off and hands itself to the third routine.
-// While it stands on the rope it tells the rope where, through the record that the rope publishes.
+// The six-routine actor's second routine: after its introductory sequences it leaps up to a raised level, walks back
+// and forth and hops there while it watches for the main actor inside a fixed box, leaps down when its event byte is
+// set, performs a jump, swing and somersault sequence that ends in a bobbing rest, and finally walks off and hands
+// itself to the third routine. On the raised level it keeps the shared position block up to date: the block of the
+// record whose address is the word at 0x800BF864.
 #include "game/main_actor.h"
 #include "game/mode.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-f/rope/rope.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {
 namespace {
 
-using stage_f_rope::Rope;
-using stage_f_rope::RopeLine;
 using stage_objects::CameraMode;
+
+/// The shared position block: a flag (1 = valid), a z and a y + 0x8C.
+struct PositionBlock : Record {
+    FIELD(s16, flag, 0x0)
+    FIELD(s16, z, 0x2)
+    FIELD(s16, y, 0x4)
+};
+/// The record whose address is the word at 0x800BF864, which holds the block from +0x60 on.
+struct BlockHolder : Actor {
+    NESTED(PositionBlock, block, 0x60)
+};
+inline constexpr Cell<Ptr<BlockHolder>> block_holder_ptr = at<Ptr<BlockHolder>>(rope_actor_ptr.address);
 
 struct Leaper : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
@@ -65,18 +75,18 @@ using stage_f::spawn_carried_prop;
 constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
     landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4};
 
-// The rope's level, in world units: it walks along z between the two ends, at the point's x.
+// The raised level, in world units: it walks along z between the two ends, at the point's x.
 constexpr s16 point_x = 0x25B2, point_y = -0xA00;
 constexpr u16 walk_near_z = 0x2560, walk_far_z = 0x2DDE, walk_span = walk_far_z - walk_near_z;
-constexpr u16 sag_near_z = 0x24A0, sag_span = 0x9FE;  // sag_near_z .. 0x2E9E
-constexpr s32 sag_length = 2558, rope_top = -0xD0C, rope_lift = 0x8C;
+constexpr u16 height_near_z = 0x24A0, height_span = 0x9FE;  // height_near_z .. 0x2E9E
+constexpr s32 height_length = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
 constexpr s16 walk_speed = 0xF00;
 constexpr s16 set_up_heading = 0xC00;
 constexpr u8 set_up_motion = 49, climb_motion = 25, walk_motion = 29, hop_motion = 30, drop_motion = 31,
              flip_motion = 97, rest_motion = 32;
 constexpr u8 drawn_mask = 0xC0, drawn_in_front = 0x80, undrawn_mask = 0x3F;
 
-/// The main actor stands on the floor below the rope, inside this box.
+/// The fixed box that the main actor must stand inside.
 constexpr u16 box_x = 0x231C, box_z = 0x22FB;
 constexpr s32 box_width = 0x708, box_depth = 0xD48;
 
@@ -95,7 +105,7 @@ void rise_by_speed(Ptr<Leaper> self) {
     self->fine_y() = y + (s32(self->vertical_speed()) << 8);
 }
 
-/// The point that the resident program keeps the camera and the rope's load on, while the actor stands on the rope.
+/// The point call: the point (x, -0xA00, z) for resident_8002AE0C, while z lies in 0x2560..0x2DDE.
 Answer point_call(bool at_own_x) {
     constexpr Ref<Leaper> self{s1};
     constexpr LocalRecord<ShortVector> point{0x10};
@@ -110,25 +120,26 @@ Answer point_call(bool at_own_x) {
     }
 }
 
-/// After a walking step: on the rope its height follows the rope's sag, and the rope is told where the load is.
-Answer follow_the_sag() {
+/// The height-over-z rule, after a walking step: inside its z range the height follows z, and the shared position
+/// block gets the flag, the z and the y.
+Answer apply_height_over_z() {
     constexpr Ref<Leaper> self{s1};
-    constexpr Ref<Rope> rope{s0};
+    constexpr Ref<BlockHolder> holder{s0};
 
     SECTION(0) {
-        if (u16(u16(self->z()) - sag_near_z) > sag_span) goto off_the_rope;
+        if (u16(u16(self->z()) - height_near_z) > height_span) goto outside_the_rule;
         BLOCK(0x00, 13);
-        a0 = divide((s32(self->z()) - sag_near_z) << 11, sag_length);
+        a0 = divide((s32(self->z()) - height_near_z) << 11, height_length);
         CALL(resident_sin(a0), 0x34, 11);
-        self->y() = ((s32(v0) << 7) >> 12) + rope_top;
-        rope->line()->load_flag() = 1;
-        rope->line()->load_z() = self->z();
-        rope->line()->sag_y() = s32(self->y()) + rope_lift;
+        self->y() = ((s32(v0) << 7) >> 12) + raised_level;
+        holder->block()->flag() = 1;
+        holder->block()->z() = self->z();
+        holder->block()->y() = s32(self->y()) + block_y_offset;
         return done();
 
-    off_the_rope:
+    outside_the_rule:
         BLOCK(0x60, 1);
-        rope->line()->load_flag() = 0;
+        holder->block()->flag() = 0;
         return done();
     }
 }
@@ -149,7 +160,7 @@ Answer airborne_step(s16 cap) {
     }
 }
 
-/// Whether the main actor stands on the floor inside the box below the rope.
+/// The main-actor box test: whether the main actor stands inside the fixed box.
 Answer main_actor_in_box() {
     SECTION(0) {
         if (main_actor->state() != 2) return done(false);
@@ -169,8 +180,8 @@ Answer main_actor_in_box() {
 Answer second_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Leaper> self{s1};
-    constexpr Ref<Rope> rope{s0};
-    constexpr Ref<RopeLine> line{s0};
+    constexpr Ref<BlockHolder> holder{s0};
+    constexpr Ref<PositionBlock> block{s0};
     constexpr Int phase{v1}, step{v1}, next{v1};
 
     ROUTINE(0x8012397C, 13) {
@@ -204,7 +215,7 @@ Answer second_routine() {
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
             step = self->phase_step();
-            if (step == 1) goto turn_to_the_rope;
+            if (step == 1) goto turn_to_the_level;
             BLOCK(0x80123AA0, 2);
             if (step == 0) goto introduce;
             BLOCK(0x80123AA8, 3);
@@ -253,7 +264,7 @@ Answer second_routine() {
             self->phase_step() = 2;
             goto common_exit;
 
-        turn_to_the_rope:
+        turn_to_the_level:
             BLOCK(0x80123B5C, 5);
             CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
@@ -271,7 +282,7 @@ Answer second_routine() {
             JUMP(leap_step_table[step])
             CASE(0x80123BCC, 7) {
                 self->flags() = 2;
-                self->cue() = 0;
+                self->event_byte() = 0;
                 CALL(start_sequence_table(self, leap_script), 0x80123BE8, 4);
                 self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = self->phase_step() + 1;
@@ -287,7 +298,7 @@ Answer second_routine() {
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
             }
-            CASE(0x80123CAC, 17) {  // the arc onto the rope
+            CASE(0x80123CAC, 17) {  // the arc up to the raised level
                 self->vertical_speed() = lifted_speed(self);
                 rise_by_speed(self);
                 self->x() = plus(self->x(), 24);
@@ -338,7 +349,7 @@ Answer second_routine() {
             ALSO(0x80123BF8);
             END_JUMP
         }
-        CASE(0x80123DDC, 2) {  // out along the rope, watching
+        CASE(0x80123DDC, 2) {  // along the raised level, watching
             CALL(test_visibility(self), 0x80123DE4, 5);
             if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_out_steps;
             BLOCK(0x80123DF8, 5);
@@ -350,8 +361,8 @@ Answer second_routine() {
             self->hop_choices() = 0;
             self->phase_step() = 0;
             self->phase() = Phase::choosing;
-            rope = rope_actor_ptr;
-            rope->line()->load_flag() = 1;
+            holder = block_holder_ptr;
+            holder->block()->flag() = 1;
             goto common_exit;
 
         walk_out_steps:
@@ -426,15 +437,15 @@ Answer second_routine() {
             if (self->phase() != Phase::hopping) goto reset_choices;
             BLOCK(0x801241D4, 4);
             self->hop_choices() = plus(self->hop_choices(), 1);
-            goto tell_the_rope;
+            goto set_the_block;
 
         reset_choices:
             BLOCK(0x801241E4, 1);
             self->hop_choices() = 0;
-        tell_the_rope:
+        set_the_block:
             JOIN(0x801241E8, 4);
-            rope = rope_actor_ptr;
-            rope->line()->load_flag() = 1;
+            holder = block_holder_ptr;
+            holder->block()->flag() = 1;
             goto common_exit;
         }
         CASE(0x801241F8, 6) {  // walking
@@ -452,9 +463,9 @@ Answer second_routine() {
             self->phase_step() = self->phase_step() + 1;
         walk:
             JOIN(0x801242F8, 6);
-            rope = rope_actor_ptr;
+            holder = block_holder_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124310, 6);
-            RUN(0x80124328, 0x80124388, follow_the_sag());
+            RUN(0x80124328, 0x80124388, apply_height_over_z());
             JOIN(0x8012438C, 4);
             if (u16(u16(self->z()) - (walk_near_z + 1)) > walk_span - 2) goto at_an_end;
             BLOCK(0x8012439C, 7);
@@ -494,8 +505,8 @@ Answer second_routine() {
             BLOCK(0x801244BC, 8);
             self->phase() = Phase::walking_out;
             self->phase_step() = 0;
-            rope = rope_actor_ptr;
-            rope->line()->load_flag() = 1;
+            holder = block_holder_ptr;
+            holder->block()->flag() = 1;
             goto common_exit;
 
         start_hop:
@@ -522,9 +533,9 @@ Answer second_routine() {
             self->timer() = plus(self->timer(), -1);
             if (self->timer() <= 0) goto hop_done;
             BLOCK(0x8012459C, 3);
-            rope = rope_actor_ptr;
-            rope->line()->sag_y() = s32(self->y()) + rope_lift;
-            rope->line()->load_flag() = 1;
+            holder = block_holder_ptr;
+            holder->block()->y() = s32(self->y()) + block_y_offset;
+            holder->block()->flag() = 1;
             goto common_exit;
 
         hop_done:
@@ -544,16 +555,16 @@ Answer second_routine() {
             JOIN(0x801245F0, 8);
             self->phase() = next;
             self->phase_step() = 0;
-            rope = rope_actor_ptr;
-            rope->line()->sag_y() = s32(self->y()) + rope_lift;
-            rope->line()->load_flag() = 1;
+            holder = block_holder_ptr;
+            holder->block()->y() = s32(self->y()) + block_y_offset;
+            holder->block()->flag() = 1;
             goto common_exit;
         }
-        CASE(0x80124610, 6) {  // watching for the cue to leap down
+        CASE(0x80124610, 6) {  // watching for the event byte to leap down
             RUN(0x80124628, 0x80124628, point_call(false));
             BLOCK(0x8012464C, 2);
             CALL(test_visibility(self), 0x80124654, 4);
-            if (self->cue() == 0) goto leap_down;
+            if (self->event_byte() == 0) goto leap_down;
             BLOCK(0x80124664, 3);
             CALL(play_sound(0x89, 0, 0), 0x80124670, 11);
             self->flags() = 2;
@@ -625,7 +636,7 @@ Answer second_routine() {
             self->link() = 0;
         finale_steps:
             JOIN(0x8012486C, 7);
-            s0 = rope_actor_ptr + 0x60;
+            s0 = block_holder_ptr + 0x60;
             step = self->phase_step();
             if (step >= finale_steps) goto common_exit;
             BLOCK(0x80124888, 8);
@@ -666,12 +677,12 @@ Answer second_routine() {
             swing:
                 BLOCK(0x80124A50, 3);
                 CALL(resident_cos(self->swing_angle()), 0x80124A5C, 8);
-                line->sag_y() = (s32(v0) >> 6) - 0xC80;
-                line->load_flag() = 1;
+                block->y() = (s32(v0) >> 6) - 0xC80;
+                block->flag() = 1;
                 CALL(resident_sin(self->swing_angle()), 0x80124A7C, 10);
                 self->x() = 0x26A0 - (mul(self->swing_radius(), v0) >> 12);
                 CALL(resident_cos(self->swing_angle()), 0x80124AA4, 9);
-                self->y() = s32(line->sag_y()) + (mul(self->swing_radius(), v0) >> 12);
+                self->y() = s32(block->y()) + (mul(self->swing_radius(), v0) >> 12);
                 goto common_exit;
             }
             CASE(0x80124AC8, 9) {  // the somersault
@@ -699,12 +710,12 @@ Answer second_routine() {
                 JOIN(0x80124C48, 5);
                 CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
                 self->y() = s32(self->bob_base_y()) + (s32(v0) >> 6);
-                line->sag_y() = s32(self->y()) + rope_lift;
-                line->load_flag() = 1;
+                block->y() = s32(self->y()) + block_y_offset;
+                block->flag() = 1;
                 goto common_exit;
             }
             CASE(0x80124C80, 6) {  // waiting for the link to be done
-                line->load_flag() = 1;
+                block->flag() = 1;
                 if (self->link() != 0) goto common_exit;
                 BLOCK(0x80124C98, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
@@ -721,7 +732,7 @@ Answer second_routine() {
         }
         CASE(0x80124CE0, 2) {  // walking off, and the hand-over
             CALL(test_visibility(self), 0x80124CE8, 5);
-            rope = rope_actor_ptr;
+            holder = block_holder_ptr;
             step = self->phase_step();
             if (step == 1) goto walk_off;
             BLOCK(0x80124CFC, 3);
@@ -731,7 +742,7 @@ Answer second_routine() {
             BLOCK(0x80124D10, 13);
             RUN(0x80124D44, 0x80124D44, point_call(false));
             BLOCK(0x80124D68, 3);
-            rope->line()->load_flag() = 1;
+            holder->block()->flag() = 1;
             CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
@@ -751,9 +762,9 @@ Answer second_routine() {
             RUN(0x80124DE8, 0x80124DE8, point_call(false));
             BLOCK(0x80124E0C, 2);
             CALL(resident_80041098(self), 0x80124E14, 4);
-            rope = rope_actor_ptr;
+            holder = block_holder_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
-            RUN(0x80124E3C, 0x80124E9C, follow_the_sag());
+            RUN(0x80124E3C, 0x80124E9C, apply_height_over_z());
             JOIN(0x80124EA0, 4);
             if (self->z() <= 0x2F9E) goto common_exit;
             BLOCK(0x80124EB0, 15);
@@ -804,9 +815,9 @@ Answer second_routine() {
 
     walking_out:
         JOIN(0x80123F40, 6);
-        rope = rope_actor_ptr;
+        holder = block_holder_ptr;
         CALL(stage_objects::perform_move(self, 1), 0x80123F58, 6);
-        RUN(0x80123F70, 0x80123FD0, follow_the_sag());
+        RUN(0x80123F70, 0x80123FD0, apply_height_over_z());
         JOIN(0x80123FD4, 4);
         if (self->speed() < 0) goto walking_back;
         BLOCK(0x80123FE4, 9);
@@ -831,9 +842,9 @@ Answer second_routine() {
         BLOCK(0x80124080, 7);
         RUN(0x8012409C, 0x8012409C, point_call(false));
         BLOCK(0x801240C0, 7);
-        rope = rope_actor_ptr;
-        rope->line()->sag_y() = s32(self->y()) + rope_lift;
-        rope->line()->load_flag() = 1;
+        holder = block_holder_ptr;
+        holder->block()->y() = s32(self->y()) + block_y_offset;
+        holder->block()->flag() = 1;
         goto common_exit;
 
     falling:
@@ -854,7 +865,7 @@ Answer second_routine() {
         self->y() = -0xC80;
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
-        line->load_z() = self->z();
+        block->z() = self->z();
         self->phase_step() = self->phase_step() + 1;
         goto keep_in_view;
 
@@ -864,14 +875,14 @@ Answer second_routine() {
         JOIN(0x80124B60, 4);
         if (self->vertical_speed() < 0) goto keep_in_view;
         BLOCK(0x80124B70, 4);
-        if (self->y() < rope_top) goto keep_in_view;
+        if (self->y() < raised_level) goto keep_in_view;
         BLOCK(0x80124B80, 3);
         CALL(play_sound(0xF, 0, 0), 0x80124B8C, 15);
         self->bob_phase() = 0;
-        self->y() = rope_top;
-        a0 = divide((s32(self->z()) - sag_near_z) * 2048, sag_length);
+        self->y() = raised_level;
+        a0 = divide((s32(self->z()) - height_near_z) * 2048, height_length);
         CALL(resident_sin(a0), 0x80124BC8, 15);
-        self->bob_base_y() = ((s32(v0) << 7) >> 12) + rope_top;
+        self->bob_base_y() = ((s32(v0) << 7) >> 12) + raised_level;
         self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = actor_images;
@@ -884,7 +895,7 @@ Answer second_routine() {
 
     common_exit:
         JOIN(0x80124F18, 3);
-        self->cue() = 0;
+        self->event_byte() = 0;
         CALL(resident_8004190C(self), 0x80124F24, 8);
         return frame.ret();
     }

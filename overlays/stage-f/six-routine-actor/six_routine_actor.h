@@ -20,8 +20,8 @@ struct SixRoutineActor : Actor {
     FIELD(u8, came_down, 0x47)      // stage F's six routine actor
     FIELD(u8, routine, 0x5E)        // which of the six routines runs
     FIELD(u8, walk_axes, 0x5F)      // the last routine: the axes that the area walk keeps to
-    // stage F's six routine actor: set by others: leap down; cleared at every exit
-    FIELD(u8, cue, 0x5F)  // stage F's six routine actor
+    // stage F's six routine actor: the event byte; nonzero leaves for the leap down; cleared at every exit
+    FIELD(u8, event_byte, 0x5F)  // stage F's six routine actor
 };
 
 /// Bit 0x80 of area_bits chooses the second form of the actor's set-up values and sequences.

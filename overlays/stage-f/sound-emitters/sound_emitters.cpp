@@ -1,6 +1,6 @@
 // Two sounds of stage F that come from fixed places. Each is heard by its distance and direction from the reference
-// position while its room calls for it, and the running total that goes to resident_80075D24 loses the weighted level
-// of those in range.
+// position while the step number calls for it, and the running total that goes to resident_80075D24 loses the weighted
+// level of those in range.
 #include "game/maths.h"
 #include "game/sound_emitter.h"
 
@@ -12,7 +12,7 @@ constexpr int emitter_count = 2;
 constexpr s32 sound_set = 2;
 enum Sound : s32 { second_sound = 128, first_sound = 129 };
 constexpr s32 starting_sound_third = -top_level;
-constexpr int first_listening_room = 11;  // and the next: the first emitter is heard in a room of these two
+constexpr int first_heard_step = 11;  // and the next: the first emitter is heard at these two step numbers
 
 constexpr Array<EmitterEntry> emitters{0x80132B50};
 
@@ -157,7 +157,7 @@ Answer keep_emitters_playing() {
             BLOCK(0x80113F40, 4);
             if (!entry_flag) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(entry_byte - first_listening_room) < 2) goto audible;
+            if (u32(entry_byte - first_heard_step) < 2) goto audible;
             BLOCK(0x80113F68, 2);
             goto silenced;
         second_emitter:

@@ -1,43 +1,43 @@
-// How the tethered drop keeps its tether: both ends start at the drop, the second is carried to the carrier in
+// How the tethered drop keeps its tether: both ends start at the drop, the second is carried to the partner in
 // twenty steps, and afterwards both are placed afresh on every frame from the two part records' transforms.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 namespace stage_f_tethered_drop {
 namespace {
 
-constexpr s32 arm = -160, carrier_lift = 200;
+constexpr s32 arm = -160, partner_lift = 200;
 constexpr u16 tether_frames = 20;
 
 /// One term of a part's transform applied to an arm of -160 units along one axis.
-s32 lean(s32 element) { return (arm * element) >> 12; }
+s32 along_arm(s32 element) { return (arm * element) >> 12; }
 
 /// The point where the tether meets the drop: 160 units up the part's own y axis.
-s32 own_x(Ptr<Part> part) { return part->x() + lean(part->matrix()->element(0, 1)); }
-s32 own_y(Ptr<Part> part) { return part->y() + lean(part->matrix()->element(1, 1)); }
-s32 own_z(Ptr<Part> part) { return part->z() + lean(part->matrix()->element(2, 1)); }
+s32 own_x(Ptr<Part> part) { return part->x() + along_arm(part->matrix()->element(0, 1)); }
+s32 own_y(Ptr<Part> part) { return part->y() + along_arm(part->matrix()->element(1, 1)); }
+s32 own_z(Ptr<Part> part) { return part->z() + along_arm(part->matrix()->element(2, 1)); }
 
-/// Starts both ends at the drop and works out the step that carries the second end to the carrier in 20 frames.
+/// Starts both ends at the drop and works out the step that carries the second end to the partner in 20 frames.
 Answer start_tether() {
     constexpr Ref<TetheredDrop> self{a0};
 
     ROUTINE(0x8011C340, 100) {
         {
-            // The part, the tether and the carrier are each read once, before the first store.
+            // The part, the tether and the partner are each read once, before the first store.
             const Ptr<Part> own = self->part(0);
             const Ptr<RopeLine> line = self->tether()->line();
-            const Ptr<Actor> carrier = self->carrier();
+            const Ptr<Actor> partner = self->partner();
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
             line->end_b()->x() = line->end_a()->x();
             line->end_b()->y() = line->end_a()->y();
             line->end_b()->z() = line->end_a()->z();
-            // The target is taken from the whole words of the carrier's translation.
-            const Ptr<Part> far = carrier->part(0);
+            // The target is taken from the whole words of the partner's translation.
+            const Ptr<Part> far = partner->part(0);
             const Ptr<ShortVector> end = line->end_b();
-            const s32 dx = far->world_x() + lean(far->matrix()->element(0, 0)) - end->x();
-            const s32 dy = far->world_y() + lean(far->matrix()->element(1, 0)) - carrier_lift - end->y();
-            const s32 dz = far->world_z() + lean(far->matrix()->element(2, 0)) - end->z();
+            const s32 dx = far->world_x() + along_arm(far->matrix()->element(0, 0)) - end->x();
+            const s32 dy = far->world_y() + along_arm(far->matrix()->element(1, 0)) - partner_lift - end->y();
+            const s32 dz = far->world_z() + along_arm(far->matrix()->element(2, 0)) - end->z();
             self->frames() = tether_frames;
             self->tether_step_x() = divide_by<tether_frames>(dx);
             self->tether_step_y() = divide_by<tether_frames>(dy);
@@ -47,7 +47,7 @@ Answer start_tether() {
     }
 }
 
-/// Puts the first end on the drop and the second on the carrier, 200 units above its part's side.
+/// Puts the first end on the drop and the second on the partner, 200 units above its part's side.
 Answer track_tether() {
     constexpr Ref<TetheredDrop> self{a0};
     constexpr Ref<Part> far{a0};  // what the routine leaves in a0
@@ -55,15 +55,15 @@ Answer track_tether() {
     ROUTINE(0x8011C4D0, 75) {
         {
             const Ptr<RopeLine> line = self->tether()->line();
-            const Ptr<Actor> carrier = self->carrier();
+            const Ptr<Actor> partner = self->partner();
             const Ptr<Part> own = self->part(0);
-            far = carrier->part(0);  // read with the others, before the first store
+            far = partner->part(0);  // read with the others, before the first store
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
-            line->end_b()->x() = far->x() + lean(far->matrix()->element(0, 0));
-            line->end_b()->y() = far->y() + lean(far->matrix()->element(1, 0)) - carrier_lift;
-            line->end_b()->z() = far->z() + lean(far->matrix()->element(2, 0));
+            line->end_b()->x() = far->x() + along_arm(far->matrix()->element(0, 0));
+            line->end_b()->y() = far->y() + along_arm(far->matrix()->element(1, 0)) - partner_lift;
+            line->end_b()->z() = far->z() + along_arm(far->matrix()->element(2, 0));
         }
         return ret();
     }

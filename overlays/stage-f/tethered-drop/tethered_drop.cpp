@@ -1,6 +1,6 @@
-// The tethered drop actor: once started, and once the story lets it, it ties itself to the announced carrier with a
-// tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it ends
-// together with its tether.
+// The tethered drop actor: once started, and once the stage's progress lets it, it ties itself to the announced partner
+// with a tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it
+// ends together with its tether.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
@@ -16,7 +16,7 @@ enum ReleaseStep : u8 { attaching, extending, holding, flying, drifting };
 constexpr u8 release_step_count = 5;
 
 constexpr Table<u32> release_steps{0x80109758};
-/// The tether is a straight rope, whose ends the drop keeps.
+/// The tether record, made by func_80118294; the drop writes its two end points.
 constexpr Routine make_tether = stage_f_rope::spawn_straight_rope;
 constexpr Routine start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
@@ -84,7 +84,7 @@ Answer behave() {
             BLOCK(0x8011C6F8, 2);
             if (waiting != awaiting_start) goto tail;
             BLOCK(0x8011C700, 4);
-            // A start from outside wins over the story's leave to go on at once.
+            // A start from outside wins over the progress byte's leave to go on at once.
             if (self->start() == 0) goto no_start;
             BLOCK(0x8011C710, 13);
             self->start() = 0;
@@ -124,11 +124,11 @@ Answer behave() {
             CASE(0x8011C7FC, 5) {
                 if (scripted_progress != tether_allowed) goto tail;
                 BLOCK(0x8011C810, 4);
-                // Asked for again on every frame until both the carrier and a tether are there.
-                self->carrier() = area_actor_ptr;
+                // Asked for again on every frame until both the partner and a tether are there.
+                self->partner() = area_actor_ptr;
                 CALL(make_tether(self), 0x8011C820, 4);
                 self->tether() = tether;
-                if (self->carrier() == 0) goto tail;
+                if (self->partner() == 0) goto tail;
                 BLOCK(0x8011C830, 2);
                 if (tether == 0) goto tail;
                 BLOCK(0x8011C838, 3);
@@ -138,8 +138,8 @@ Answer behave() {
                 goto tail;
             }
             CASE(0x8011C850, 6) {
-                // The step lands short of the carrier; tracking puts the end on it next frame.
-                if (--self->frames() == 0) goto taut;
+                // The step lands short of the partner; tracking puts the end on it next frame.
+                if (--self->frames() == 0) goto arrived;
                 BLOCK(0x8011C868, 16);
                 {
                     const Ptr<ShortVector> end = self->tether()->line()->end_b();
@@ -148,7 +148,7 @@ Answer behave() {
                     end->z() += self->tether_step_z();
                 }
                 goto tail;
-            taut:
+            arrived:
                 BLOCK(0x8011C8A8, 9);
                 scripted_progress = tether_taut;
                 ++self->release_step();

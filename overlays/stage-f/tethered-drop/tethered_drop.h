@@ -1,4 +1,4 @@
-// The tethered drop actor, which ties itself to the announced carrier with a straight rope as its tether.
+// The tethered drop actor, which ties itself to the announced partner with a tether record.
 #pragma once
 
 #include "game/game.h"
@@ -8,19 +8,19 @@
 namespace stage_f_tethered_drop {
 
 using stage_f_rope::RopeLine;
-// scripted_progress: 15 lets the tether be tied, 16 says it is taut, 18 launches the drop.
+// scripted_progress: 15 lets the tether be tied, 16 says it has arrived, 18 launches the drop.
 
 struct TetheredDrop : Actor {
     FIELD(u8, waiting, 0x05)  // the sub-state of a running drop
     FIELD(u8, release_step, 0x06)
-    FIELD(Ptr<Actor>, carrier, 0x10)
+    FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)
     FIELD(u8, start, 0x2B)  // set from outside
     FIELD(u16, frames, 0x40)
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
     FIELD(s16, tether_step_z, 0x52)
-    FIELD(u16, fall_acceleration, 0x50)  // the same half once the tether is taut
+    FIELD(u16, fall_acceleration, 0x50)  // the same half once the tether has arrived
 };
 
 }  // namespace stage_f_tethered_drop

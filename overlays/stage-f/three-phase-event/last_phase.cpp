@@ -16,10 +16,10 @@ struct Pair {
     enum : u8 { first_running, second_running };
 };
 
-constexpr Address collected_sequence = 0x80133ED4, uncollected_sequence = 0x80133EBC;
+constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, area_7_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 23;
-constexpr u8 collected_choice = 6, first_choice = 2;
+constexpr u8 positive_choice = 6, first_choice = 2;
 
 using stage_f::wide_choice, stage_f::gate_query;
 
@@ -124,14 +124,14 @@ Answer last_phase() {
         goto closing;
     second_sequence:
         BLOCK(0x80120964, 5);
-        if (s8(progress_800BF937) <= 0) goto not_collected;
+        if (s8(progress_800BF937) <= 0) goto not_positive;
         BLOCK(0x80120978, 4);
-        choice = collected_choice;
-        a1 = collected_sequence;
+        choice = positive_choice;
+        a1 = positive_sequence;
         goto choose;
-    not_collected:
+    not_positive:
         BLOCK(0x80120988, 6);
-        a1 = uncollected_sequence;
+        a1 = other_sequence;
         // The test reuses the status byte that has just read as finished.
         if (event_sequence_progress != word(status)) goto first_time;
         BLOCK(0x801209A0, 2);

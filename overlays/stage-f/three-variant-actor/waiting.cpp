@@ -1,5 +1,6 @@
-// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until the room's event, and
-// answers its trigger with the sequence that the gate chooses; with the gate open a second sequence follows.
+// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until entry_flag and
+// entry_byte call for it, and answers its trigger with the sequence that the gate chooses; with the gate open a second
+// sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
 namespace stage_f_three_variant {
@@ -11,7 +12,7 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, higher_stand_y = -2720;
-constexpr u8 event_room = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
+constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
              sequence_ended = SequenceStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
 constexpr s32 turn_step = 256;
@@ -59,7 +60,7 @@ Answer waiting_variant() {
         JOIN(0x80122910, 4);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80122920, 5);
-        if (entry_byte != event_room) goto finish;
+        if (entry_byte != event_entry) goto finish;
         BLOCK(0x80122934, 2);
         CALL(test_visibility(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;

@@ -1,6 +1,6 @@
 // A trigger actor whose answer depends on the state that the main actor is in: in one state it takes the main actor
 // over and runs the six-step handshake, in another it takes it over only for a while, and otherwise it only
-// gives a refusal and watches for the first state to come.
+// makes the closing pair of calls and watches for the first state to come.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -15,7 +15,7 @@ enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
 constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
-constexpr int refusal_id = 81;
+constexpr int closing_pair_id = 81;
 constexpr int taken_sound = 141, taken_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
 
@@ -64,7 +64,7 @@ Answer run_branching_machine() {
         refuse:
             BLOCK(0x8011A074, 2);
             self->state() = watching;
-            goto refuse_and_call;
+            goto closing_pair;
         }
         CASE(0x8011A07C, 5) {  // the first branch: wait until the main actor is ready
             if ((answer = main_actor_ready) == 0) goto finish;
@@ -86,10 +86,10 @@ Answer run_branching_machine() {
             BLOCK(0x8011A0DC, 5);
             ++self->state();
             object_gate_byte = 0;
-        refuse_and_call:
+        closing_pair:
             JOIN(0x8011A0F0, 4);
             CALL(kind_table_objects::play_sound_25(15), 0x8011A100, 1);
-            id = refusal_id;
+            id = closing_pair_id;
         call_8004ED94:
             JOIN(0x8011A104, 2);
             CALL(resident_8004ED94(id, 65), 0x8011A10C, 2);

@@ -160,11 +160,12 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until the main actor shrinks, then the handshake once the stage is free
+        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the handshake
+                               // once the stage is free
             if (grey_mode_flag != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
-            if (state == running_handshake) goto handshake_while_shrunk;
+            if (state == running_handshake) goto handshake_while_bit_04;
             BLOCK(0x8011A704, 3);
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
@@ -182,7 +183,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A744, 3);
             CALL(timed_link(self), 0x8011A750, 2);
             goto follow_up;
-        handshake_while_shrunk:
+        handshake_while_bit_04:
             BLOCK(0x8011A758, 6);
             if ((main_actor->condition() & MainCondition::bit_04) != 0) goto handshake;
             BLOCK(0x8011A770, 2);

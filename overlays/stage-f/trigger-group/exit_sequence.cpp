@@ -1,5 +1,6 @@
-// A trigger actor that leads out of the area: in one stretch it first shuts behind the main actor, and on the
-// trigger it halts the main actor, holds the stage and, once open, asks for the exit.
+// A trigger actor's five-state sequence: while area_section is 2 it first runs an opening (a resident start call, a
+// 16-call wait and a resident completion test); then on the trigger it halts the main actor and sets the gate byte,
+// and once a resident test reports completion it writes four progress values, the exit request among them.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -7,11 +8,11 @@ namespace {
 
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109668};
-/// The stretch of the area in which the actor first shuts behind the main actor, and the one it then leaves.
-constexpr u8 closing_section = 2, shut_section = 1;
+/// The area_section that runs the opening, and the one that its completion leaves.
+constexpr u8 opening_section = 2, opened_section = 1;
 constexpr int skip_to_trigger = 3;
 constexpr s16 swing_preset = 1024;
-constexpr s16 closing_wait = 15;  // calls of 16
+constexpr s16 opening_wait = 15;  // calls of 16
 constexpr u8 exit_style = 1, exit_manner = 1;
 constexpr u16 exit_place = 285;
 
@@ -30,35 +31,35 @@ Answer run_exit_sequence() {
         if (step >= step_count) goto finish;
         BLOCK(0x80119DCC, 7);
         JUMP(step_table[step])
-        CASE(0x80119DE8, 5) {  // shut behind the main actor in one stretch only
-            if (area_section == closing_section) goto start_closing;
+        CASE(0x80119DE8, 5) {  // choose the opening
+            if (area_section == opening_section) goto start_opening;
             BLOCK(0x80119DFC, 2);
             self->sub_state() = skip_to_trigger;
             answer = skip_to_trigger;
             goto finish;
-        start_closing:
+        start_opening:
             BLOCK(0x80119E04, 5);
             self->turning_offset() = swing_preset;
             ++self->sub_state();
             CALL(resident_80072EFC(self), 0x80119E18, 5);
-            self->opening_timer() = closing_wait;
-            answer = closing_wait;
+            self->opening_timer() = opening_wait;
+            answer = opening_wait;
             goto finish;
         }
-        CASE(0x80119E2C, 9) {  // let it swing for a while
+        CASE(0x80119E2C, 9) {  // the opening wait
             answer = --self->opening_timer();
             if (answer != -1) goto finish;
             BLOCK(0x80119E50, 4);
             answer = ++self->sub_state();
             goto finish;
         }
-        CASE(0x80119E60, 2) {  // until it has shut
+        CASE(0x80119E60, 2) {  // the opening's completion
             CALL(resident_80072F14(self), 0x80119E68, 2);
             if (answer == 0) goto finish;
             BLOCK(0x80119E70, 7);
             ++self->sub_state();
-            area_section = shut_section;
-            answer = shut_section;
+            area_section = opened_section;
+            answer = opened_section;
             goto finish;
         }
         CASE(0x80119E8C, 6) {  // wait for the trigger, halt the main actor and hold the stage

@@ -36,8 +36,8 @@ Answer conditional_six_steps() {
     }
 }
 
-/// Marks a trigger of the group's kind with a call of resident_8004ED94 and a refusal, forgets it once it has gone, or
-/// runs the exit sequence.
+/// Marks a trigger of the group's kind with calls of resident_8004ED94 and resident_80074590 (25, 0, 15), forgets it
+/// once it has gone, or runs the exit sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -93,8 +93,8 @@ Answer watch_trigger() {
     }
 }
 
-/// A timed link until the main actor shrinks, the handshake while it stays so, and between them a wait for the stage
-/// to be free, which ends the linked object and arms the handshake afresh.
+/// A timed link until bit 0x04 of the main actor's condition is set, the handshake while it stays set, and between them
+/// a wait for the stage to be free, which ends the linked object and arms the handshake afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -107,7 +107,7 @@ Answer switch_over() {
         BLOCK(0x8011AA28, 4);
         state = self->state();
         one = 1;
-        if (state == running_handshake) goto handshake_while_shrunk;
+        if (state == running_handshake) goto handshake_while_bit_04;
         BLOCK(0x8011AA38, 3);
         if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
@@ -129,7 +129,7 @@ Answer switch_over() {
         BLOCK(0x8011AA80, 4);
         return frame.ret();
 
-    handshake_while_shrunk:
+    handshake_while_bit_04:
         BLOCK(0x8011AA90, 6);
         if ((answer = main_actor->condition() & MainCondition::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);

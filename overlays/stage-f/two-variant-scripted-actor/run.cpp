@@ -94,8 +94,8 @@ constexpr s16 drop_end_y = -2500, effect_line_y = -2750, trail_lift = 100;
 constexpr s32 trail_effect = 44, trail_bias = -20;
 constexpr s16 pause_frames = 29;
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
-/// Variant 1 at rest acts only in this room.
-constexpr u8 acting_room = 12;
+/// Variant 1 at rest acts only at this entry_byte.
+constexpr u8 acting_entry = 12;
 
 /// Variant 1: drops to the drop's end with a trail, pauses, moves to its resting point and then waits there.
 Answer run_dropping() {
@@ -168,7 +168,7 @@ Answer run_dropping() {
             BLOCK(0x8012B160, 5);
             if (entry_flag == 0) goto finish;
             BLOCK(0x8012B174, 4);
-            if (entry_byte != acting_room) goto finish;
+            if (entry_byte != acting_entry) goto finish;
             BLOCK(0x8012B184, 2);
             CALL(test_visibility(self), 0x8012B18C);
         }

@@ -1,16 +1,17 @@
-// What a wandering actor does when it is spoken to: a greeting, then its own reply or the common one, a turn back to
-// where it faced, and a short wait before it can be spoken to again. One step a call; it answers 1 when it is over.
+// The interaction sequence of the wandering interaction actor, started by event code 3: a first sequence, then a second
+// one (its spawn entry's own or the common one, as the gate query answers), a turn back to the heading it had at the
+// start, and a wait of 20 frames. One step a call; it answers 1 when it is over.
 #include "game/stage_objects.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
 namespace {
 
-enum Step : u8 { greeting, replying, ending_reply, turning_back, pausing, step_count };
+enum Step : u8 { first_sequence, second_sequence, second_sequence_end, turning_back, waiting, step_count };
 
 constexpr Table<u32> steps{0x801097F0};
-constexpr Address common_reply = 0x80133900;
-constexpr s16 pause_frames = 20;
+constexpr Address common_second_sequence = 0x80133900;
+constexpr s16 wait_frames = 20;
 constexpr int turn_rate = 256;
 
 Answer interaction_body() {
@@ -39,15 +40,15 @@ Answer interaction_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F08C, 2);
             CALL(gate_query(), 0x8011F094, 2);
-            if (v0 != 0) goto own_reply;
+            if (v0 != 0) goto own_second_sequence;
             BLOCK(0x8011F09C, 3);
-            CALL(start_sequence_table(self, common_reply), 0x8011F0A8, 2);
+            CALL(start_sequence_table(self, common_second_sequence), 0x8011F0A8, 2);
             goto started;
-        own_reply:
+        own_second_sequence:
             BLOCK(0x8011F0B0, 5);
             home = self->home();
             CALL(start_sequence_table(self, home->script()), 0x8011F0C4, 2);
-            self->script_choice() = home->reply_choice();
+            self->script_choice() = home->second_sequence_byte();
         started:
             JOIN(0x8011F0CC, 5);
             self->sequence_status() = SequenceStatus::playing;
@@ -66,7 +67,7 @@ Answer interaction_body() {
             BLOCK(0x8011F118, 2);
             CALL(resident_8006E1E4(), 0x8011F120, 2);
             CALL(resident_80042310(), 0x8011F128, 6);
-            self->timer() = pause_frames;
+            self->timer() = wait_frames;
             self->sub_state() = self->sub_state() + 1;
             goto tail;
         }

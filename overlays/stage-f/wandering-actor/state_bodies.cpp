@@ -1,5 +1,5 @@
 // The two state bodies of the wandering interaction actor, run once a frame by its behaviour routine: the standing
-// kind waits to be spoken to, the wandering kind also walks about its home while nobody holds it still.
+// kind waits for event code 3, the wandering kind also walks about its home while bit 1 of its event code is clear.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
@@ -129,12 +129,12 @@ Answer wandering_body() {
         if (!passed()) goto leave;
         if (object_gate_byte) goto leave;
         BLOCK(0x8011F900, 3);
-        if (self->event() & hold_still) goto check_spoken;
+        if (self->event() & hold_still) goto check_event_3;
         BLOCK(0x8011F90C, 4);
         self->flags() = busy;
         self->sub_state() = 0;
         self->state() = wandering;
-    check_spoken:
+    check_event_3:
         JOIN(0x8011F91C, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F92C, 3);

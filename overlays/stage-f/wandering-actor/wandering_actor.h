@@ -1,5 +1,5 @@
 // Stage F's wandering interaction actor: created from spawn lists, it stands or wanders about a home point, and plays
-// a two-part sequence when it is spoken to. Its spawn entry stays its home record for life.
+// its two-part interaction sequence on event code 3. Its spawn entry stays its home record for life.
 #pragma once
 
 #include "game/actor.h"
@@ -21,8 +21,8 @@ struct SpawnEntry : Record {
     FIELD(s16, home_y, 6)
     FIELD(s16, home_z, 8)
     FIELD(s16, heading, 10)
-    FIELD(u32, script, 12)  // the actor's state data, and its own reply sequence
-    FIELD(u8, reply_choice, 16)
+    FIELD(u32, script, 12)  // the actor's state data, and its own second sequence
+    FIELD(u8, second_sequence_byte, 16)
     FIELD(s16, half_size, 18)  // of the home area, on each axis
 };
 

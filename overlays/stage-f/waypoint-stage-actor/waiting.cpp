@@ -1,6 +1,6 @@
 // How the waypoint-staged actor waits at the start of a stage: at the hopping stage it counts down and sends out a
-// series of hopping children until it is touched; at the others it waits to be touched or to be offered the id it
-// waits for. Either way the gate then chooses which waypoint record it plays.
+// series of hopping children until it is touched; at the others it waits for event value 3, or for value 2 with
+// an id in its window. Either way the gate then chooses which waypoint record it plays.
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
 namespace stage_f::waypoint_stage {
@@ -8,8 +8,8 @@ namespace {
 
 constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
 constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
-constexpr Address shut_reply = 0x801360BC, offer_record = 0x80135BCC, touch_record = 0x80135C2C;
-constexpr u8 offer_open = 1;                             // in progress_800BF80A
+constexpr Address shut_reply = 0x801360BC, id_record = 0x80135BCC, touch_record = 0x80135C2C;
+constexpr u8 ids_open = 1;                               // in progress_800BF80A
 constexpr u8 first_window_id = 64, past_window_id = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
@@ -123,34 +123,34 @@ Answer wait_hopping() {
     }
 }
 
-/// The other stages' wait: a touch, or an id of the window offered while the gate is open.
+/// The other stages' wait: event value 3, or value 2 with an id of the window while progress_800BF80A is 1.
 Answer wait_for_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};
-    constexpr Int by_offer{s1}, trigger{v1};
+    constexpr Int by_id{s1}, trigger{v1};
 
     ROUTINE(0x8012A7A4, 9) {
         frame.open();
         self = a0;
         trigger = self->event();
-        by_offer = 0;
-        if (trigger == trigger_offer) goto offer_trigger;
+        by_id = 0;
+        if (trigger == trigger_id) goto id_trigger;
         BLOCK(0x8012A7C8, 3);
         if (trigger != trigger_touch) goto leave;
         BLOCK(0x8012A7D4, 2);
         goto ask_gate;
 
-    offer_trigger:
+    id_trigger:
         BLOCK(0x8012A7DC, 6);
-        by_offer = progress_flags;
-        if (progress_800BF80A != offer_open) goto leave;
+        by_id = progress_flags;
+        if (progress_800BF80A != ids_open) goto leave;
         BLOCK(0x8012A7F4, 2);
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
         handled_object_ptr = v0;
-        by_offer = 1;
+        by_id = 1;
         if (v0 == 0) goto ask_gate;
         BLOCK(0x8012A81C, 1);
         v0.as<Actor>()->selector() = 0;
@@ -166,13 +166,13 @@ Answer wait_for_trigger() {
         goto leave;
     gate_open:
         BLOCK(0x8012A850, 2);
-        if (by_offer != 0) goto offer_record_chosen;
+        if (by_id != 0) goto id_record_chosen;
         BLOCK(0x8012A858, 2);
         a1 = touch_record;
         goto install;
-    offer_record_chosen:
+    id_record_chosen:
         BLOCK(0x8012A860, 1);
-        a1 = offer_record;
+        a1 = id_record;
     install:
         JOIN(0x8012A864, 4);
         CALL(start_sequence_table(self, a1), 0x8012A874, 3);

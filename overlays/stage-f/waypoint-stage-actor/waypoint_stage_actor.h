@@ -44,8 +44,8 @@ struct HopWait {
     enum : u8 { counting_down, sending, draining, triggered = 255 };
 };
 
-inline constexpr u8 trigger_offer = 2, trigger_touch = 3;  // in Actor::event
-inline constexpr u8 installing = 1;                        // Actor::sequence_status right after a record is installed
+inline constexpr u8 trigger_id = 2, trigger_touch = 3;  // in Actor::event
+inline constexpr u8 installing = 1;                     // Actor::sequence_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 

@@ -22,7 +22,7 @@ enum State : u8 { waiting, opening, chaining, closing, handing_over };
 enum Link : u8 { first_link, second_link, third_link, fourth_link, fifth_link };
 
 /// Event codes that other code leaves in Actor::event.
-enum Event : u8 { id_offered = 2, started = 3 };
+enum Event : u8 { number_event = 2, started = 3 };  // 2 acts with the number in progress_800BF80B
 
 inline constexpr Table<u32> chain_sequences{0x8012C914};
 

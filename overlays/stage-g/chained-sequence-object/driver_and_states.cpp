@@ -175,7 +175,7 @@ Answer wait_for_event_state_body() {
         frame.open();
         object = a0;
         event = object->event();
-        if (event == id_offered) goto take_id;
+        if (event == number_event) goto take_id;
         BLOCK(0x80123860, 2);
         if (event == started) goto start;
         BLOCK(0x80123868, 2);

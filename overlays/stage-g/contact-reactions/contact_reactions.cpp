@@ -70,7 +70,7 @@ Answer claim_ahead() {
         BLOCK(0x801128A0, 6);
         v0 = at<u16>(contact_angle.address);
         angle = v0 & angle_mask;
-        if (request_code != 0) goto finish;
+        if (claim_word != 0) goto finish;
         BLOCK(0x801128B8, 5);
         v0 = scratchpad;
         ENTRY(0x801128BC, 4);
@@ -89,15 +89,15 @@ Answer claim_ahead() {
         if (turn > ahead_window) goto finish;
         BLOCK(0x8011290C, 4);
         if (record->state() != ActorSetState::state_31) {
-            v0 = PendingEvent::code_1200;
+            v0 = ClaimWordCode::code_1200;
             goto claim;
         }
         BLOCK(0x8011291C, 4);
-        v0 = PendingEvent::code_1200;
+        v0 = ClaimWordCode::code_1200;
         if (u32(record->parent()) != word(other)) goto finish;
     claim:
         BLOCK(0x8011292C, 6);
-        post_request(PendingEvent::code_1200, other, claim_code_75);
+        make_target_claim(ClaimWordCode::code_1200, other, claim_code_75);
         v0 = claim_code_75;
     finish:
         JOIN(0x80112944, 5);

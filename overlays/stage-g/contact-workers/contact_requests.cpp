@@ -1,21 +1,21 @@
-// Three contact workers of the object passes: each asks whether the mover touches an object, may name the object to
-// the action request check when it lies ahead of the mover, and pushes the mover out of it. No caller reads v0.
+// Three contact request and push-out workers of the object passes: each asks whether the mover touches an object, may
+// post a request for the action request check when the object lies ahead of the mover, and pushes the mover out of
+// it. No caller reads v0.
 #include "overlays/stage-g/contact-workers/contact_workers.h"
 
 namespace stage_g::contact_workers {
 namespace {
 
-/// The kind that a request is posted for even while the mover's status would keep it unnoticed.
-constexpr u8 always_posted_kind = 37;
-/// The kind of the second list that asks for its own engagement.
-constexpr u8 first_engaged_kind = 14;
-/// What the object's hand_over shows: in contact, and near enough to be engaged from the first list, or offered
-/// from the second.
-constexpr u8 in_contact = 1, within_offer = 2, offered = 1;
-constexpr s32 offer_margin = 90;
+/// The kind that lifts the test of the mover's status flags.
+constexpr u8 status_free_kind = 37;
+/// The kind that is posted with the request code 0x4400; any other, 0x4800.
+constexpr u8 kind_of_4400 = 14;
+/// The object's partner state: in contact, within the reach sum and the margin (first list), or posted (second list).
+constexpr u8 in_contact = 1, within_reach = 2, posted = 1;
+constexpr s32 reach_margin = 90;
 
 /// a0: the mover, a1: the object, a2: how many of the object's reaches count as contact.
-Answer offer_tie_ahead() {
+Answer post_request_ahead() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
@@ -29,7 +29,7 @@ Answer offer_tie_ahead() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011020C, 6);
         angle = contact_heading();
-        if (object->kind() == always_posted_kind) goto at_0x80110238;
+        if (object->kind() == status_free_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
         if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto push_out;
         BLOCK(0x80110238, 5);
@@ -50,7 +50,7 @@ Answer offer_tie_ahead() {
         BLOCK(0x801102AC, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
         BLOCK(0x801102BC, 6);
-        post_request(PendingEvent::code_1200, object, claim_code_75);
+        post_request(RequestCode::code_1200, object, post_code_75);
     push_out:
         JOIN(0x801102D4, 1);
         RUN(0x801102D8, 0x80110320, section::push_out_past_reach(mover, object, angle));
@@ -60,14 +60,14 @@ Answer offer_tie_ahead() {
     }
 }
 
-/// a0: the mover, a1: an object of the second list. The mover is pushed out on every contact; an object ahead of it
-/// is offered for engagement, with the contact's direction.
-Answer offer_engagement() {
+/// a0: the mover, a1: an object of the second list. The mover is pushed out on every contact; for an object ahead of
+/// it a second-list request is posted, with the request angle.
+Answer push_out_then_post_request() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
     constexpr Int x_push{s0}, base{s3}, angle{v1}, turn{v0};
-    constexpr Var<u16> event{v0};
+    constexpr Var<u16> code{v0};
 
     ROUTINE(0x8010FE90, 10) {
         frame.open();
@@ -86,7 +86,7 @@ Answer offer_engagement() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010FF38, 10);
         angle = contact_heading();
-        interaction_angle = angle;
+        request_angle = angle;
         turn = fine_angle_difference(angle, u16(mover->heading()));
         if (turn >= 0) goto at_0x8010FF64;
         BLOCK(0x8010FF60, 1);
@@ -98,29 +98,30 @@ Answer offer_engagement() {
         BLOCK(0x8010FF80, 4);
         if (u32(mover->parent()) != word(object)) goto finish;
         BLOCK(0x8010FF90, 4);
-        if (object->kind() != first_engaged_kind) goto at_0x8010FFA8;
+        if (object->kind() != kind_of_4400) goto at_0x8010FFA8;
         BLOCK(0x8010FFA0, 2);
-        event = PendingEvent::code_4400;
-        goto offer;
+        code = RequestCode::code_4400;
+        goto post;
         BLOCK(0x8010FFA8, 1);
-        event = PendingEvent::code_4800;
-    offer:
+        code = RequestCode::code_4800;
+    post:
         JOIN(0x8010FFAC, 9);
-        request_code = event;
-        pending_partner = object;
-        object->hand_over() = offered;
+        request_code = code;
+        request_record_ptr = object;
+        object->partner_state() = posted;
         if (mover->byte_61() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
-        post_code = claim_code_77;
+        post_code = post_code_77;
     finish:
         JOIN(0x8010FFD8, 7);
         return frame.ret();
     }
 }
 
-/// a0: the mover, a1: an object of the first list. Within twice the object's reach it is in contact; near enough, it
-/// is offered for engagement when it lies ahead. A mover whose status has any of `unnoticed` is only pushed out.
-Answer offer_first_list_engagement(u16 unnoticed) {
+/// a0: the mover, a1: an object of the first list. Within twice the object's reach it is in contact; near enough, a
+/// first-list request is posted for it when it lies ahead. A mover whose status has any of `status_bits` is only
+/// pushed out.
+Answer mark_partner_and_post_request(u16 status_bits) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
@@ -130,7 +131,7 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         frame.open();
         mover = a0;
         object = a1;
-        if ((u16(mover->status()) & unnoticed) == 0) goto at_0x8011073C;
+        if ((u16(mover->status()) & status_bits) == 0) goto at_0x8011073C;
         BLOCK(0x8011071C, 3);
         CALL(test_within_radius(mover, object, object->reach()), 0x80110728, 2);
         if (v0 == 0) goto finish;
@@ -142,10 +143,10 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         CALL(test_within_radius(mover, object, 2 * object->reach()), 0x80110750, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110758, 10);
-        object->hand_over() = in_contact;
-        if (reach_sum(mover, object) + offer_margin < s32(contact_distance)) goto finish;
+        object->partner_state() = in_contact;
+        if (reach_sum(mover, object) + reach_margin < s32(contact_distance)) goto finish;
         BLOCK(0x80110780, 10);
-        object->hand_over() = within_offer;
+        object->partner_state() = within_reach;
         angle = contact_heading();
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801107A8, 5);
@@ -158,7 +159,7 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         JOIN(0x801107DC, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801107E8, 7);
-        post_request(PendingEvent::code_4000, object, claim_code_76);
+        post_request(RequestCode::code_4000, object, post_code_76);
     push_out:
         JOIN(0x80110804, 1);
     distance_test:
@@ -172,8 +173,8 @@ Answer offer_first_list_engagement(u16 unnoticed) {
 }  // namespace
 }  // namespace stage_g::contact_workers
 
-BODY(stage_g, func_801101D4, stage_g::contact_workers::offer_tie_ahead());
-BODY(stage_g, func_8010FE90, stage_g::contact_workers::offer_engagement());
-BODY(stage_g, func_801106F0, stage_g::contact_workers::offer_first_list_engagement(MainStatus::blocks_range_tests));
-// Stage I's first test reads the intangible bit alone.
-BODY(stage_i, func_80109C0C, stage_g::contact_workers::offer_first_list_engagement(MainStatus::stops_contacts));
+BODY(stage_g, func_801101D4, stage_g::contact_workers::post_request_ahead());
+BODY(stage_g, func_8010FE90, stage_g::contact_workers::push_out_then_post_request());
+BODY(stage_g, func_801106F0, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::blocks_range_tests));
+// Stage I's first test reads bit 0x200 alone.
+BODY(stage_i, func_80109C0C, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::stops_contacts));

@@ -1,21 +1,21 @@
-// The side-contact worker of the object passes: an object ahead of the mover that has a side to be met at asks the
-// action request check for the partner approach there, with the point beside it; the mover is then pushed out of its
-// box. It answers what the pair push-out answers.
+// The side-contact request worker of the object passes: for an object ahead of the mover whose byte +0x03 is not 0 it
+// posts the request code 0x1100 with the request offset, a point beside one of the object's sides; the mover is then
+// pushed out of its box. It answers what the pair push-out answers.
 #include "overlays/stage-g/contact-workers/contact_workers.h"
 
 namespace stage_g::contact_workers {
 namespace {
 
-/// Bits of ActorSetActor::condition under which nothing is offered.
-constexpr u8 offer_blocking_condition = 7;
-/// An object's variant: 0 has no side to be met at, and from this on its side is always the one a quarter turn on.
+/// Bits of ActorSetActor::condition under which no request is posted.
+constexpr u8 post_blocking_condition = 7;
+/// An object's variant: 0 has no contact test, and from this on its side is always the one a quarter turn on.
 constexpr u8 fixed_side_variant = 100;
 constexpr s32 contact_margin = 100, side_gap = 120;
 
 constexpr Routine push_out_of_record{0x8010FBFC};
 
 /// a0: the mover, a1: the object.
-Answer offer_side_tie() {
+Answer post_side_request() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
@@ -35,15 +35,15 @@ Answer offer_side_tie() {
         v0 = scratchpad;
         BLOCK(0x8011003C, 6);
         angle = contact_heading();
-        if ((mover->condition() & offer_blocking_condition) != 0) goto not_offered;
+        if ((mover->condition() & post_blocking_condition) != 0) goto not_posted;
         BLOCK(0x80110054, 5);
-        if (request_code != 0) goto not_offered;
+        if (request_code != 0) goto not_posted;
         BLOCK(0x80110068, 5);
-        if (object_gate_byte != 0) goto not_offered;
+        if (object_gate_byte != 0) goto not_posted;
         BLOCK(0x8011007C, 5);
-        if ((object->flags() & ActorFlag::dealt_with) != 0) goto not_offered;
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto not_posted;
         BLOCK(0x80110090, 4);
-        if (contact_requests_allowed == 0) goto not_offered;
+        if (contact_requests_allowed == 0) goto not_posted;
         BLOCK(0x801100A0, 5);
         side = quarter_turn;
         if (object->variant() >= fixed_side_variant) goto at_0x801100D0;
@@ -68,14 +68,14 @@ Answer offer_side_tie() {
         BLOCK(0x8011016C, 4);
         if (u32(mover->parent()) != word(object)) goto not_ahead;
         BLOCK(0x8011017C, 11);
-        request_code = PendingEvent::code_1100;
-        pending_partner = object;
-        approach_a_x = side;
-        approach_a_z = z_offset;
-        post_code = claim_code_78;
+        request_code = RequestCode::code_1100;
+        request_record_ptr = object;
+        request_offset_x = side;
+        request_offset_z = z_offset;
+        post_code = post_code_78;
     not_ahead:
         JOIN(0x801101A8, 1);
-    not_offered:
+    not_posted:
         JOIN(0x801101AC, 1);
     push_out:
         JOIN(0x801101B0, 2);
@@ -87,4 +87,4 @@ Answer offer_side_tie() {
 }  // namespace
 }  // namespace stage_g::contact_workers
 
-BODY(stage_g, func_8010FFF4, stage_g::contact_workers::offer_side_tie());
+BODY(stage_g, func_8010FFF4, stage_g::contact_workers::post_side_request());

@@ -15,12 +15,12 @@ constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
 constexpr s16 first_fall_acceleration = 0x380, fall_acceleration_step = 3584;
 constexpr u8 bounce_total = 4;  // the slide, then three bounces
 constexpr u8 view_watching = 8, view_released = 7;
-constexpr u8 carry_mode = 2;
+constexpr u8 main_actor_flag_value = 2;
 constexpr u8 script_started = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
-constexpr u32 carry_states = 0x8012A194;
-constexpr Routine arrive_and_settle{0x8011AC40}, carry_out{0x8011AEF0}, carry_back{0x8011B1FC};
+constexpr u32 moving_states = 0x8012A194;
+constexpr Routine arrive_and_settle{0x8011AC40}, move_out_together{0x8011AEF0}, move_back_together{0x8011B1FC};
 
 Answer five_part_mover_driver() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
@@ -107,10 +107,10 @@ Answer five_part_mover_driver() {
             }
             BLOCK(0x8011B73C, 4);
             x_half = rest_x_half;
-            if (area_section == carry_back_entrance) {
+            if (area_section == move_back_entrance) {
                 BLOCK(0x8011B74C, 5);
                 self->x() = far_x_half;
-                self->state() = carrying_back;
+                self->state() = moving_back;
                 goto place_y;
             }
         place_x:
@@ -147,8 +147,8 @@ Answer five_part_mover_driver() {
                 if (self->event() == 0) goto tail;
                 BLOCK(0x8011B800, 8);
                 self->event() = 0;
-                main_actor->flags() = carry_mode;
-                CALL(resident_object_set_state_table(self, 0, carry_states), 0x8011B820, 6);
+                main_actor->flags() = main_actor_flag_value;
+                CALL(resident_object_set_state_table(self, 0, moving_states), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
                     self->sequence_status() = script_started;
@@ -157,18 +157,18 @@ Answer five_part_mover_driver() {
                 }
                 goto tail;
             }
-            WHEN(carrying_out) {
+            WHEN(moving_out) {
                 BLOCK(0x8011B838, 3);
                 self->visible() = 1;
                 CALL(resident_80077EBC(self), 0x8011B844, 2);
-                CALL(carry_out(self), 0x8011B84C, 2);
+                CALL(move_out_together(self), 0x8011B84C, 2);
                 goto tail;
             }
-            WHEN(carrying_back) {
+            WHEN(moving_back) {
                 BLOCK(0x8011B854, 3);
                 self->visible() = 1;
                 CALL(resident_80077EBC(self), 0x8011B860, 2);
-                CALL(carry_back(self), 0x8011B868);
+                CALL(move_back_together(self), 0x8011B868);
             }
         tail:
             BLOCK(0x8011B868, 4);
@@ -187,7 +187,7 @@ Answer five_part_mover_driver() {
     }
 }
 
-/// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes the carrier.
+/// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes variant 1.
 Answer arrive_and_settle_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
@@ -267,7 +267,7 @@ Answer arrive_and_settle_body() {
             goto turn_parts;
         first_bounce:
             BLOCK(0x8011ADA4, 5);
-            self->rotation_z() = (u16(self->y()) + tilt_offset) * 2;
+            self->rotation_z() = (u16(self->y()) + bounce_angle_offset) * 2;
         bouncing:
             JOIN(0x8011ADB8, 14);
             {

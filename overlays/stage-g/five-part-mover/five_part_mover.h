@@ -1,4 +1,4 @@
-// The object of five parts that slides in along -x, bounces to rest and later carries the main actor along with it.
+// The object of five parts that slides in along -x, bounces to rest and later moves main_actor along with it.
 #pragma once
 
 #include "game/game.h"
@@ -8,15 +8,15 @@ namespace stage_g::five_part_mover {
 
 /// The states of the first variant, which brings the object in.
 enum Arrival : u8 { awaiting_start, holding_back, sliding_in, awaiting_gate };
-/// The states of the second variant, which carries the main actor.
-enum Carry : u8 { awaiting_trigger, carrying_out, carrying_back };
+/// The states of the second variant, which moves main_actor with it.
+enum Worker : u8 { awaiting_trigger, moving_out, moving_back };
 
 constexpr u8 part_total = 5;
 constexpr s32 rest_x = 0x2C000000;        // 11264.0, where the object comes to rest
 constexpr s32 floor_y = s32(0xF2C20000);  // -3390.0, the level that it bounces on
 constexpr s16 rest_x_half = 0x2C00, far_x_half = 0x38A4, floor_y_half = -3390, rest_z_half = 0x2D82;
-constexpr s16 bounce_speed = -10240;  // upward, at each bounce
-constexpr s16 tilt_offset = 0xD3E;    // the tilt is twice the height above the floor
+constexpr s16 bounce_speed = -10240;        // upward, at each bounce
+constexpr s16 bounce_angle_offset = 0xD3E;  // +0x58 is twice the height above the bounce level
 
 struct FivePartMover : Actor {
     FIELD(s16, glide_speed, 0x48)  // along x, 8.8 of a unit per frame
@@ -26,6 +26,6 @@ struct FivePartMover : Actor {
 
 /// Values of progress_800BFA03: the arrival waits for the first, and writes the others as it goes.
 inline constexpr u8 arrival_starts = 5, arrival_sliding = 7, arrival_done = 6;
-inline constexpr u8 carry_back_entrance = 8;  // of area_section: the main actor comes back on the object
+inline constexpr u8 move_back_entrance = 8;  // of area_section: the main actor is placed back on the object
 
 }  // namespace stage_g::five_part_mover

@@ -1,4 +1,4 @@
-// Two steps that every worker set shares: the wait for a script entry to start and end, and the straight-line carry
+// Two steps that every worker set shares: the wait for a script entry to start and end, and the straight-line move
 // of the handled object to a point.
 #include "game/maths.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
@@ -47,20 +47,20 @@ Answer entry_wait_body() {
     }
 }
 
-// Sub-states of the carry.
-struct Carry {
+// Sub-states of the move.
+struct MoveStep {
     enum : u8 { aim, accelerate, cruise };
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 sound_cadence = 7;  // of run_pass_count: the carry is heard on one frame in eight
-constexpr s32 carry_sound = 132;
+constexpr u32 sound_cadence = 7;  // of run_pass_count: the move is heard on one frame in eight
+constexpr s32 move_sound = 132;
 
-constexpr Ref<FiveVariantObject> carrier{s2};
-constexpr Ref<Actor> carried{s0};
+constexpr Ref<FiveVariantObject> mover{s2};
+constexpr Ref<Actor> handled{s0};
 constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, angle{s0}, state{v1};
 
-/// Carries the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
+/// Moves the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
 /// point when the distance is used up. Answers 1 on the frame of arrival.
 Answer move_handled_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -70,75 +70,75 @@ Answer move_handled_object_body() {
            0x80119854, 0x8011985C);
     ROUTINE(0x80119694, 14) {
         frame.open();
-        carrier = a0;
+        mover = a0;
         target_x = a1;
         target_z = a2;
-        carried = handled_object_ptr;
-        state = carrier->sub_state();
-        if (state == Carry::accelerate) goto accelerate;
+        handled = handled_object_ptr;
+        state = mover->sub_state();
+        if (state == MoveStep::accelerate) goto accelerate;
         BLOCK(0x801196CC, 3);
         if (s32(state) >= 2) goto cruise_or_other;
         BLOCK(0x801196D8, 2);
-        if (state == Carry::aim) goto aim;
+        if (state == MoveStep::aim) goto aim;
         BLOCK(0x801196E0, 2);
         goto not_there;
     cruise_or_other:
         BLOCK(0x801196E8, 2);
-        if (state == Carry::cruise) goto cruise;
+        if (state == MoveStep::cruise) goto cruise;
         BLOCK(0x801196F0, 2);
         goto not_there;
 
     aim:
         BLOCK(0x801196F8, 17);
-        carrier->speed() = 0;
+        mover->speed() = 0;
         // The targets are not needed again on this frame: their registers take the offsets.
-        dx = s16(target_x - u16(carried->x()));
-        dz = s16(target_z - u16(carried->z()));
+        dx = s16(target_x - u16(handled->x()));
+        dz = s16(target_z - u16(handled->z()));
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8011973C, 4);
-        carrier->distance_left() = s16(v0);
+        mover->distance_left() = s16(v0);
         CALL(resident_atan2(dz, dx), 0x8011974C, 4);
         angle = (0 - v0) & 0xFFF;
         CALL(resident_cos(angle), 0x8011975C, 4);
-        carrier->motion_x() = s16(s32(v0) >> 4);
+        mover->motion_x() = s16(s32(v0) >> 4);
         CALL(resident_sin(angle), 0x8011976C, 7);
-        carrier->motion_z() = s16(s32(0 - v0) >> 4);
-        carrier->sub_state() = carrier->sub_state() + 1;
+        mover->motion_z() = s16(s32(0 - v0) >> 4);
+        mover->sub_state() = mover->sub_state() + 1;
         goto not_there;
 
     accelerate:
         BLOCK(0x80119788, 9);
-        v0 = carrier->speed() + acceleration;
-        carrier->speed() = v0;
+        v0 = mover->speed() + acceleration;
+        mover->speed() = v0;
         if (s16(v0) < top_speed) goto step;  // the new value, not read again
         BLOCK(0x801197AC, 5);
-        carrier->speed() = top_speed;
-        carrier->sub_state() = carrier->sub_state() + 1;
+        mover->speed() = top_speed;
+        mover->sub_state() = mover->sub_state() + 1;
     cruise:
         JOIN(0x801197C0, 1);
     step:
         JOIN(0x801197C4, 5);
         if (run_pass_count & sound_cadence) goto advance;
         BLOCK(0x801197D8, 3);
-        CALL(play_sound(carry_sound, 0, 0), 0x801197E4);
+        CALL(play_sound(move_sound, 0, 0), 0x801197E4);
     advance:
         BLOCK(0x801197E4, 25);
         {
             // Each step reads the coordinate, then the speed, then the factor.
-            const s32 fine_x = carried->fine_x(), speed_x = carrier->speed();
-            carried->fine_x() = fine_x + mul(carrier->motion_x(), speed_x);
-            const s32 fine_z = carried->fine_z(), speed_z = carrier->speed();
-            carried->fine_z() = fine_z + mul(carrier->motion_z(), speed_z);
+            const s32 fine_x = handled->fine_x(), speed_x = mover->speed();
+            handled->fine_x() = fine_x + mul(mover->motion_x(), speed_x);
+            const s32 fine_z = handled->fine_z(), speed_z = mover->speed();
+            handled->fine_z() = fine_z + mul(mover->motion_z(), speed_z);
             // The distance is read before the speed that shortens it.
-            const u32 left = u16(carrier->distance_left());
-            carrier->distance_left() = s16(left - (carrier->speed() >> 8));
+            const u32 left = u16(mover->distance_left());
+            mover->distance_left() = s16(left - (mover->speed() >> 8));
         }
-        if (carrier->distance_left() > 0) goto not_there;
+        if (mover->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);
         v0 = 1;
-        carried->x() = s16(target_x);
-        carried->z() = s16(target_z);
-        carrier->speed() = 0;
-        carrier->sub_state() = Carry::aim;
+        handled->x() = s16(target_x);
+        handled->z() = s16(target_z);
+        mover->speed() = 0;
+        mover->sub_state() = MoveStep::aim;
         goto epilogue;
     not_there:
         BLOCK(0x80119860, 1);

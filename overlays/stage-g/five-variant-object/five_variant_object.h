@@ -1,5 +1,5 @@
 // An object of five variants: two wait for a task and then animate or spawn, three run a worker set that makes a
-// handled object for the key byte, carries it to a point and swaps it for another while the camera plays a shot.
+// handled object for the key byte, moves it to a point and replaces it with another while main_actor_sequence runs.
 #pragma once
 
 #include "game/actor.h"
@@ -34,7 +34,7 @@ struct FiveVariantObject : Actor {
     FIELD(u8, limit_reached, 0x47)   // 1 once the ramp has reached its top, 0 once it is back at the bottom
     FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
-    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or runs of the swap's animation
+    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or runs of the replacement's animation
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the script entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
@@ -42,12 +42,13 @@ struct FiveVariantObject : Actor {
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
-/// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
-struct SpawnedMark : Actor {};
+/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its event byte the top
+/// bit of progress_800BF901.
+struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
-// alternating key swaps by bits 0 and 1 of strip_companion_bits.
-inline constexpr u8 far_point_bit = 0x80;  // of progress_phase_byte: the first set carries the object to its far point
+// alternating key chooses its replacement by bits 0 and 1 of strip_companion_bits.
+inline constexpr u8 far_point_bit = 0x80;  // of progress_phase_byte: the first set moves the object to its far point
 
 // Overlay data.
 inline constexpr Address animation_set = 0x80139F38;  // also the state table that the handled object's owner runs

@@ -1,4 +1,4 @@
-// The handled object that the worker sets carry about: made for the key byte, replaced by one of three makers,
+// The handled object that the worker sets move about: made for the key byte, replaced by one of three makers,
 // and the id that a key maps to.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 

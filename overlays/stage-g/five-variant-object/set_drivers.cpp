@@ -7,7 +7,7 @@ namespace {
 
 /// Where the first two sets differ: their state routines, and what an entry of the second half leads to.
 struct SetSteps {
-    Routine waiting, carrying, swapping;
+    Routine waiting, moving, replacing;
     bool second_half_clears_phase;  // the first set clears its phase; the second lowers its level next
 };
 
@@ -76,13 +76,13 @@ Answer drive(SetSteps steps) {
 
     moving:
         BLOCK(0x80119B80, 2);
-        CALL(steps.carrying(self), 0x80119B88, 2);
+        CALL(steps.moving(self), 0x80119B88, 2);
         self->event() = 0;
         goto epilogue;
 
     replacing:
         BLOCK(0x80119B90, 2);
-        CALL(steps.swapping(self), 0x80119B98);
+        CALL(steps.replacing(self), 0x80119B98);
     clear_trigger:
         BLOCK(0x80119B98, 1);
         self->event() = 0;
@@ -92,7 +92,7 @@ Answer drive(SetSteps steps) {
     }
 }
 
-constexpr Routine set_3_waiting{0x80119390}, set_3_carrying{0x8011A348}, set_3_swapping{0x80119510};
+constexpr Routine set_3_waiting{0x80119390}, set_3_moving{0x8011A348}, set_3_replacing{0x80119510};
 
 constexpr Ref<FiveVariantObject> record{s1};
 constexpr Int set_state{s0};
@@ -151,13 +151,13 @@ Answer set_3_driver() {
 
     moving:
         BLOCK(0x80119D28, 2);
-        CALL(set_3_carrying(record), 0x80119D30, 2);
+        CALL(set_3_moving(record), 0x80119D30, 2);
         record->event() = 0;
         goto epilogue;
 
     replacing:
         BLOCK(0x80119D38, 2);
-        CALL(set_3_swapping(record), 0x80119D40);
+        CALL(set_3_replacing(record), 0x80119D40);
     clear_trigger:
         BLOCK(0x80119D40, 1);
         record->event() = 0;

@@ -1,19 +1,19 @@
 // The first worker set, of the five-variant object's third variant: on a key it makes the handled object, runs an
-// entry, carries the object to a point, then swaps it for an object chosen from the key or a stocked table.
+// entry, moves the object to a point, then replaces it with an object chosen from the key or a stocked table.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-// Keys that start the set; the alternating key swaps to one of two objects in turn.
+// Keys that start the set; the alternating key is replaced by one of two objects in turn.
 constexpr u8 first_key = 0x7F, alternating_key = 0x80, single_key = 0x92;
-constexpr u8 started_phase = 0x81, near_point_reached = 3, swapped_without_key = 2;
+constexpr u8 started_phase = 0x81, near_point_reached = 3, replaced_without_key = 2;
 
 constexpr Ref<FiveVariantObject> self{s0};
 
 constexpr Int key{s1}, use_state{s2}, base{s3};
 
-/// Waits for the phase to start the carry at once, or for a key on a triggered frame, and then makes the object.
+/// Waits for the phase to start the move at once, or for a key on a triggered frame, and then makes the object.
 Answer wait_for_key_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 
@@ -63,8 +63,8 @@ Answer wait_for_key_body() {
 
 constexpr s32 near_point_x = 280, far_point_x = 330, point_z = 270;
 
-/// Carries the handled object onto the object, or to one of two points beside it, and steps the scroll counter.
-Answer carry_object_body() {
+/// Moves the handled object onto the object, or to one of two points beside it, and steps the scroll counter.
+Answer move_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     STORES(0x80118B54, 0x80118B5C, 0x80118B60, 0x80118B94, 0x80118BE0, 0x80118BE8, 0x80118BF0, 0x80118C24, 0x80118C28);
@@ -107,9 +107,9 @@ Answer carry_object_body() {
     }
 }
 
-// The swap's sub-states.
-struct Swap {
-    enum : u8 { choose, first_shot, animate, second_shot };
+// The replacement's sub-states.
+struct Replacement {
+    enum : u8 { choose, first_parameters, animate, second_parameters };
 };
 
 constexpr Table<s16> table_ids{0x8012A120};
@@ -117,20 +117,21 @@ constexpr Table<s16> stock_bit_positions{0x8012A140};  // for table indexes 4 to
 constexpr s32 unstocked_indexes = 4, low_indexes = 12;
 constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x81, second_alternate = 0x82;
 constexpr s32 stocked_only_if_untaken[] = {0x60, 0x5C};
-constexpr Address first_shot = 0x80129DD0, second_shot = 0x80129DDC;
-constexpr s32 shot_frames = 30;
-constexpr u16 swap_runs = 6;
-constexpr u32 spark_cadence = 7;
-constexpr s32 spark_sound = 133, spark_effect = 8, spark_side = 180, spark_rise = 50;
+constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
+constexpr s32 sequence_frames = 30;
+constexpr u16 animation_runs = 6;
+constexpr u32 effect_cadence = 7;
+constexpr s32 effect_sound = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
 
 constexpr Ref<FiveVariantObject> object{s1};
-constexpr Ref<Camera> view{s3};
+constexpr Ref<Camera> sequence{s3};
 constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
 constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for either
-constexpr Ref<Actor> spark{v0};
+constexpr Ref<Actor> made{v0};
 
-/// Swaps the handled object: chooses what comes next, plays the camera's shots and sparks while the object animates.
-Answer swap_object_body() {
+/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object
+/// animates.
+Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> spot{16};
 
@@ -141,14 +142,14 @@ Answer swap_object_body() {
     ROUTINE(0x80118C54, 12) {
         frame.open();
         object = a0;
-        view = camera;
+        sequence = main_actor_sequence;
         sub_state = object->sub_state();
         one_or_two = 1;
-        if (sub_state == one_or_two) goto wait_first_shot;
+        if (sub_state == one_or_two) goto wait_first_sequence;
         BLOCK(0x80118C84, 3);
         if (s32(sub_state) >= 2) goto later_sub_states;
         BLOCK(0x80118C90, 2);
-        if (sub_state == Swap::choose) goto choose;
+        if (sub_state == Replacement::choose) goto choose;
         BLOCK(0x80118C98, 2);
         goto epilogue;
     later_sub_states:
@@ -156,7 +157,7 @@ Answer swap_object_body() {
         one_or_two = 2;
         if (sub_state == one_or_two) goto animate;
         BLOCK(0x80118CAC, 2);
-        if (sub_state == Swap::second_shot) goto wait_second_shot;
+        if (sub_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
         goto epilogue;
 
@@ -166,10 +167,10 @@ Answer swap_object_body() {
         BLOCK(0x80118CD4, 3);
         CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
         object->object_id() = -1;
-        progress_phase_byte = swapped_without_key;
-        object->countdown() = swap_runs;
-        view->byte_76() = u8(one_or_two);
-        object->sub_state() = Swap::animate;
+        progress_phase_byte = replaced_without_key;
+        object->countdown() = animation_runs;
+        sequence->byte_76() = u8(one_or_two);
+        object->sub_state() = Replacement::animate;
         goto epilogue;
 
     choose_by_key:
@@ -266,40 +267,40 @@ Answer swap_object_body() {
     replace:
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
-        a1 = first_shot;
-        object->countdown() = swap_runs;
-        goto start_shot;
+        a1 = first_parameters;
+        object->countdown() = animation_runs;
+        goto start_sequence;
 
-    wait_first_shot:
+    wait_first_sequence:
         BLOCK(0x80118EE0, 2);
-        CALL(continue_camera_move(view), 0x80118EE8, 2);
+        CALL(resident_8006CDCC(sequence), 0x80118EE8, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80118EF0, 2);
-        view->byte_76() = u8(one_or_two);
+        sequence->byte_76() = u8(one_or_two);
         goto next_sub_state;
 
     animate:
         BLOCK(0x80118EF8, 6);
-        if (run_pass_count & spark_cadence) goto count_runs;
+        if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
-        CALL(play_sound(spark_sound, 0, 0), 0x80118F1C, 2);
+        CALL(play_sound(effect_sound, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);
-        if (!(v0 & 1)) goto spark_on_left;
+        if (!(v0 & 1)) goto effect_on_left;
         BLOCK(0x80118F30, 3);
-        v0 = u16(object->x()) + spark_side;
-        goto place_spark;
-    spark_on_left:
+        v0 = u16(object->x()) + effect_side;
+        goto effect_spot;
+    effect_on_left:
         BLOCK(0x80118F3C, 3);
-        v0 = u16(object->x()) - spark_side;
-    place_spark:
+        v0 = u16(object->x()) - effect_side;
+    effect_spot:
         JOIN(0x80118F48, 10);
         spot->x() = s16(v0);
         spot->z() = object->z();
-        spot->y() = s16(u16(object->y()) - spark_rise);
-        CALL(spawn_effect_at(spark_effect, word(spot), 0), 0x80118F70, 3);
-        if (spark == 0) goto count_runs;
+        spot->y() = s16(u16(object->y()) - effect_rise);
+        CALL(spawn_effect_at(effect_id, word(spot), 0), 0x80118F70, 3);
+        if (made == 0) goto count_runs;
         BLOCK(0x80118F7C, 4);
-        actor_presets::raise_spawn_flags_top_bit(spark);
+        actor_presets::raise_spawn_flags_top_bit(made);
     count_runs:
         JOIN(0x80118F8C, 2);
         CALL(run_motion_step(object), 0x80118F94, 3);
@@ -307,25 +308,25 @@ Answer swap_object_body() {
         BLOCK(0x80118FA0, 7);
         if (--object->countdown() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
-        view->byte_76() = 0;
-        if (progress_phase_byte & far_point_bit) goto second_shot_start;
+        sequence->byte_76() = 0;
+        if (progress_phase_byte & far_point_bit) goto second_sequence_start;
         BLOCK(0x80118FD0, 3);
         object->state() = WorkerState::moving;
         goto clear_sub_state;
-    second_shot_start:
+    second_sequence_start:
         BLOCK(0x80118FDC, 4);
-        a1 = second_shot;
-    start_shot:
+        a1 = second_parameters;
+    start_sequence:
         JOIN(0x80118FEC, 2);
-        CALL(start_camera_move(view, a1, shot_frames), 0x80118FF4);
+        CALL(resident_8006CC1C(sequence, a1, sequence_frames), 0x80118FF4);
     next_sub_state:
         BLOCK(0x80118FF4, 5);
         object->sub_state() = object->sub_state() + 1;
         goto epilogue;
 
-    wait_second_shot:
+    wait_second_sequence:
         BLOCK(0x80119008, 2);
-        CALL(continue_camera_move(view), 0x80119010, 2);
+        CALL(resident_8006CDCC(sequence), 0x80119010, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119018, 1);
         object->state() = WorkerState::moving;
@@ -342,5 +343,5 @@ Answer swap_object_body() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_8011A10C, stage_g::five_variant_object::wait_for_key_body());
-BODY(stage_g, func_80118B50, stage_g::five_variant_object::carry_object_body());
-BODY(stage_g, func_80118C54, stage_g::five_variant_object::swap_object_body());
+BODY(stage_g, func_80118B50, stage_g::five_variant_object::move_object_body());
+BODY(stage_g, func_80118C54, stage_g::five_variant_object::replace_object_body());

@@ -1,6 +1,7 @@
 // The second worker set, of the five-variant object's fourth variant: once its child signals, it raises the ramp,
-// makes the handled object from a mapped key, carries it onto itself, lowers the ramp, swaps the object under two
-// camera shots and a marker, raises the ramp again and carries the new object away.
+// makes the handled object from a mapped key, moves it onto itself, lowers the ramp, replaces the object under two
+// main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves the new object
+// away.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -71,8 +72,8 @@ Answer wait_with_ramp() {
 
 constexpr s32 away_distance = 450;
 
-/// Carries the handled object onto the object, or away from it; then lowers the ramp, or runs the last entry.
-Answer carry_on_or_away() {
+/// Moves the handled object onto the object, or away from it; then lowers the ramp, or runs the last entry.
+Answer move_on_or_away() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011A1F4, 0x8011A1FC, 0x8011A22C, 0x8011A234, 0x8011A260, 0x8011A268, 0x8011A26C);
@@ -102,27 +103,27 @@ Answer carry_on_or_away() {
     }
 }
 
-// Sub-states of the swap.
-struct Swap {
-    enum : u8 { replace, first_shot, animate, second_shot };
+// Sub-states of the replacement.
+struct Replacement {
+    enum : u8 { replace, first_parameters, animate, second_parameters };
 };
 
-constexpr Address first_shot = 0x80129DF4, second_shot = 0x80129DE8;
-constexpr s32 shot_frames = 30;
-constexpr u16 swap_runs = 6;
+constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
+constexpr s32 sequence_frames = 30;
+constexpr u16 animation_runs = 6;
 constexpr u32 sound_cadence = 7;
-constexpr s32 marker_effect = 0x301, marker_bias = -40, marker_rise = 180, marker_back = 200;
-constexpr s32 swap_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
-constexpr u8 dismissed = Life::state_2;
+constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200;
+constexpr s32 replace_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
+constexpr u8 made_main_state = Life::state_2;
 
-constexpr Ref<Camera> view{s3};
-constexpr Ref<SpawnedMark> marker{v0};
-constexpr Ref<Actor> left_marker{v1};  // the text names no register for it
-constexpr Int swap_state{s1};
+constexpr Ref<Camera> sequence{s3};
+constexpr Ref<SpawnedRecord> made{v0};
+constexpr Ref<Actor> kept_record{v1};  // the text names no register for it
+constexpr Int replace_state{s1};
 
-/// Swaps the handled object for one made by its id, under a camera shot, and leaves a marker until the swap's
-/// animation has run.
-Answer swap_with_marker() {
+/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and keeps a record made by
+/// resident_8003116C until the replacement's animation has run.
+Answer replace_with_made_record() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
 
@@ -132,53 +133,53 @@ Answer swap_with_marker() {
     ROUTINE(0x801191B0, 12) {
         frame.open();
         self = a0;
-        swap_state = self->sub_state();
+        replace_state = self->sub_state();
         one = 1;
-        view = camera;
-        if (swap_state == Swap::first_shot) goto wait_first_shot;
+        sequence = main_actor_sequence;
+        if (replace_state == Replacement::first_parameters) goto wait_first_sequence;
         BLOCK(0x801191E0, 3);
-        if (s32(swap_state) >= 2) goto later_sub_states;
+        if (s32(replace_state) >= 2) goto later_sub_states;
         BLOCK(0x801191EC, 2);
-        if (swap_state == Swap::replace) goto replace;
+        if (replace_state == Replacement::replace) goto replace;
         BLOCK(0x801191F4, 2);
         goto epilogue;
     later_sub_states:
         BLOCK(0x801191FC, 3);
-        if (swap_state == Swap::animate) goto animate;
+        if (replace_state == Replacement::animate) goto animate;
         BLOCK(0x80119208, 2);
-        if (swap_state == Swap::second_shot) goto wait_second_shot;
+        if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x80119210, 2);
         goto epilogue;
 
     replace:
         BLOCK(0x80119218, 2);
         CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
-        self->countdown() = swap_runs;
-        CALL(start_camera_move(view, first_shot, shot_frames), 0x8011923C, 2);
+        self->countdown() = animation_runs;
+        CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;
 
-    wait_first_shot:
+    wait_first_sequence:
         BLOCK(0x80119244, 2);
-        CALL(continue_camera_move(view), 0x8011924C, 2);
+        CALL(resident_8006CDCC(sequence), 0x8011924C, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119254, 13);
-        view->byte_76() = u8(one);
+        sequence->byte_76() = u8(one);
         spot->x() = s16(u16(self->x()));
-        spot->y() = s16(u16(self->y()) - marker_rise);
-        spot->z() = s16(u16(self->z()) - marker_back);
-        CALL(spawn_effect_at(marker_effect, word(spot), marker_bias), 0x80119288, 3);
-        if (marker == 0) goto next_sub_state;
+        spot->y() = s16(u16(self->y()) - made_rise);
+        spot->z() = s16(u16(self->z()) - made_back);
+        CALL(spawn_effect_at(made_id, word(spot), made_bias), 0x80119288, 3);
+        if (made == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
-        self->parent() = marker;
-        actor_presets::raise_spawn_flags_top_bit(marker);
-        marker->event() = progress_800BF901 >> 7;
+        self->parent() = made;
+        actor_presets::raise_spawn_flags_top_bit(made);
+        made->event() = progress_800BF901 >> 7;
         goto next_sub_state;
 
     animate:
         BLOCK(0x801192C0, 6);
         if (run_pass_count & sound_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);
-        CALL(play_sound(swap_sound, 0, 0), 0x801192E4);
+        CALL(play_sound(replace_sound, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
         CALL(run_motion_step(self), 0x801192EC, 2);
@@ -187,20 +188,20 @@ Answer swap_with_marker() {
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
         CALL(play_sound(done_sound, done_sound_second, 0), 0x8011931C, 6);
-        view->byte_76() = 0;
-        CALL(start_camera_move(view, second_shot, shot_frames), 0x80119334, 4);
-        left_marker = self->parent();  // read once: the next block only stores through it
-        if (left_marker == 0) goto next_sub_state;
+        sequence->byte_76() = 0;
+        CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
+        kept_record = self->parent();  // read once: the next block only stores through it
+        if (kept_record == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);
-        left_marker->main_state() = dismissed;
+        kept_record->main_state() = made_main_state;
     next_sub_state:
         JOIN(0x80119348, 5);
         self->sub_state() = self->sub_state() + 1;
         goto epilogue;
 
-    wait_second_shot:
+    wait_second_sequence:
         BLOCK(0x8011935C, 2);
-        CALL(continue_camera_move(view), 0x80119364, 2);
+        CALL(resident_8006CDCC(sequence), 0x80119364, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x8011936C, 2);
         self->state() = WorkerState::waiting;
@@ -215,5 +216,5 @@ Answer swap_with_marker() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_8011903C, stage_g::five_variant_object::wait_with_ramp());
-BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::carry_on_or_away());
-BODY(stage_g, func_801191B0, stage_g::five_variant_object::swap_with_marker());
+BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::move_on_or_away());
+BODY(stage_g, func_801191B0, stage_g::five_variant_object::replace_with_made_record());

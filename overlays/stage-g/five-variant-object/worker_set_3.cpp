@@ -1,5 +1,5 @@
 // The third worker set, of the five-variant object's fifth variant: like the second, but for two keys of its own;
-// a round counter decides after each carry whether it runs another entry or swaps the object.
+// a round counter decides after each move whether it runs another entry or replaces the object.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -73,9 +73,9 @@ Answer set_3_waiting() {
 
 constexpr s32 away_distance = 450;
 
-/// Carries the handled object onto the object or away from it, and counts the rounds: the first carry onto it
-/// of a count of 0 runs another entry, every other carry lowers the ramp.
-Answer set_3_carrying() {
+/// Moves the handled object onto the object or away from it, and counts the rounds: the first move onto it
+/// of a count of 0 runs another entry, every other move lowers the ramp.
+Answer set_3_moving() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011A34C, 0x8011A354, 0x8011A398, 0x8011A3A0, 0x8011A3A8, 0x8011A3AC, 0x8011A3B4, 0x8011A3F0, 0x8011A3F8,
@@ -113,25 +113,25 @@ Answer set_3_carrying() {
     }
 }
 
-// Sub-states of the swap.
-struct Swap {
-    enum : u8 { replace, first_shot, animate, second_shot };
+// Sub-states of the replacement.
+struct Replacement {
+    enum : u8 { replace, first_parameters, animate, second_parameters };
 };
 
 constexpr s16 replacement_id = 0x48;
-constexpr Address first_shot = 0x80129E0C, second_shot = 0x80129E00;
-constexpr s32 shot_frames = 30;
-constexpr u16 swap_runs = 6;
-constexpr u32 spark_cadence = 7;
-constexpr s32 swap_sound = 0x87, spark_effect = 0x302, spark_bias = -40;
+constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
+constexpr s32 sequence_frames = 30;
+constexpr u16 animation_runs = 6;
+constexpr u32 effect_cadence = 7;
+constexpr s32 replace_sound = 0x87, effect_id = 0x302, effect_bias = -40;
 
-constexpr Ref<Camera> view{s2};
-constexpr Ref<Actor> spark{v0};
-constexpr Int swap_state{v1}, constant_one{s1}, shot{a1};
+constexpr Ref<Camera> sequence{s2};
+constexpr Ref<Actor> made{v0};
+constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
-/// Swaps the handled object for the fixed replacement under two camera shots, with sparks at the object while the
-/// swap's animation runs.
-Answer set_3_swapping() {
+/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the
+/// object while the replacement's animation runs.
+Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
     STORES(0x80119514, 0x80119520, 0x80119524, 0x80119528, 0x80119580, 0x8011959C, 0x801195B4, 0x80119604, 0x80119628,
@@ -139,21 +139,21 @@ Answer set_3_swapping() {
     ROUTINE(0x80119510, 11) {
         frame.open();
         self = a0;
-        swap_state = self->sub_state();
+        replace_state = self->sub_state();
         constant_one = 1;
-        view = camera;
-        if (swap_state == Swap::first_shot) goto wait_first_shot;
+        sequence = main_actor_sequence;
+        if (replace_state == Replacement::first_parameters) goto wait_first_sequence;
         BLOCK(0x8011953C, 3);
-        if (s32(swap_state) >= 2) goto later_sub_states;
+        if (s32(replace_state) >= 2) goto later_sub_states;
         BLOCK(0x80119548, 2);
-        if (swap_state == Swap::replace) goto replace;
+        if (replace_state == Replacement::replace) goto replace;
         BLOCK(0x80119550, 2);
         goto epilogue;
     later_sub_states:
         BLOCK(0x80119558, 3);
-        if (swap_state == Swap::animate) goto animate;
+        if (replace_state == Replacement::animate) goto animate;
         BLOCK(0x80119564, 2);
-        if (swap_state == Swap::second_shot) goto wait_second_shot;
+        if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x8011956C, 2);
         goto epilogue;
 
@@ -161,27 +161,27 @@ Answer set_3_swapping() {
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
         CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
-        self->countdown() = swap_runs;
-        shot = first_shot;
-        goto start_shot;
+        self->countdown() = animation_runs;
+        parameters = first_parameters;
+        goto start_sequence;
 
-    wait_first_shot:
+    wait_first_sequence:
         BLOCK(0x801195A0, 2);
-        CALL(continue_camera_move(view), 0x801195A8, 2);
+        CALL(resident_8006CDCC(sequence), 0x801195A8, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x801195B0, 2);
-        view->byte_76() = u8(constant_one);
+        sequence->byte_76() = u8(constant_one);
         goto next_sub_state;
 
     animate:
         BLOCK(0x801195B8, 6);
-        if (run_pass_count & spark_cadence) goto count_runs;
+        if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
-        CALL(play_sound(swap_sound, 0, 0), 0x801195DC, 4);
-        CALL(spawn_effect_at(spark_effect, self + 0x2C, spark_bias), 0x801195EC, 3);
-        if (spark == 0) goto count_runs;
+        CALL(play_sound(replace_sound, 0, 0), 0x801195DC, 4);
+        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_bias), 0x801195EC, 3);
+        if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);
-        actor_presets::raise_spawn_flags_top_bit(spark);
+        actor_presets::raise_spawn_flags_top_bit(made);
     count_runs:
         JOIN(0x80119608, 2);
         CALL(run_motion_step(self), 0x80119610, 3);
@@ -189,19 +189,19 @@ Answer set_3_swapping() {
         BLOCK(0x8011961C, 7);
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119638, 4);
-        shot = second_shot;
-        view->byte_76() = 0;
-    start_shot:
+        parameters = second_parameters;
+        sequence->byte_76() = 0;
+    start_sequence:
         JOIN(0x80119648, 2);
-        CALL(start_camera_move(view, shot, shot_frames), 0x80119650);
+        CALL(resident_8006CC1C(sequence, parameters, sequence_frames), 0x80119650);
     next_sub_state:
         BLOCK(0x80119650, 5);
         self->sub_state() = self->sub_state() + 1;
         goto epilogue;
 
-    wait_second_shot:
+    wait_second_sequence:
         BLOCK(0x80119664, 2);
-        CALL(continue_camera_move(view), 0x8011966C, 2);
+        CALL(resident_8006CDCC(sequence), 0x8011966C, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119674, 2);
         self->state() = WorkerState::waiting;
@@ -216,5 +216,5 @@ Answer set_3_swapping() {
 }  // namespace stage_g::five_variant_object
 
 BODY(stage_g, func_80119390, stage_g::five_variant_object::set_3_waiting());
-BODY(stage_g, func_8011A348, stage_g::five_variant_object::set_3_carrying());
-BODY(stage_g, func_80119510, stage_g::five_variant_object::set_3_swapping());
+BODY(stage_g, func_8011A348, stage_g::five_variant_object::set_3_moving());
+BODY(stage_g, func_80119510, stage_g::five_variant_object::set_3_replacing());

@@ -11,7 +11,7 @@ constexpr Table<u32> number_cases{0x801097E8};
 constexpr u32 first_known_number = 119, known_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;
 /// The three numbers that the check replaces.
-constexpr u16 first_renumbered = 102, second_renumbered = 103, third_renumbered = 104;
+constexpr u16 number_102 = 102, number_103 = 103, number_104 = 104;
 
 /// a0: the object. Takes the number into the object; 1 for a known number, whose case sets the selector, and 0
 /// for any other, which leaves the number 0xFFFF. The cases leave for the common exit, a body of its own.
@@ -31,18 +31,18 @@ Answer check() {
         offset = number_cases.address + u32(offset);
         JUMP(offset.table<u32>()[0], v0)
         CASE(0x80122324, 5) {
-            self->selector() = Selector::renumbered;
-            self->number() = first_renumbered;
+            self->selector() = Selector::numbers_102_to_104;
+            self->number() = number_102;
             goto accepted;
         }
         CASE(0x80122338, 5) {
-            self->selector() = Selector::renumbered;
-            self->number() = second_renumbered;
+            self->selector() = Selector::numbers_102_to_104;
+            self->number() = number_103;
             goto accepted;
         }
         CASE(0x8012234C, 5) {
-            self->selector() = Selector::renumbered;
-            self->number() = third_renumbered;
+            self->selector() = Selector::numbers_102_to_104;
+            self->number() = number_104;
             goto accepted;
         }
         CASE(0x80122360, 3) {

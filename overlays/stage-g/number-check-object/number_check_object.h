@@ -24,7 +24,7 @@ inline constexpr u8 touched_with_number = 2, touched = 3;
 /// Actor::selector: which sequence the active phase plays. The first round, the later rounds, the one of the three
 /// numbers that are replaced, the closing round, and from 4 on the sequences of five single numbers.
 struct Selector {
-    enum : u8 { first_round, later_round, renumbered, closing_round, single_number };
+    enum : u8 { first_round, later_round, numbers_102_to_104, closing_round, single_number };
 };
 
 /// Sequence records in overlay data: the one it rests with, and the one that a known number starts.

@@ -277,7 +277,7 @@ Answer play_state_body() {
         goto number_played;
     later_selectors:
         BLOCK(0x80121F20, 3);
-        if (selector == Selector::renumbered) goto next_selector;
+        if (selector == Selector::numbers_102_to_104) goto next_selector;
         BLOCK(0x80121F2C, 3);
         a0 = self;
         if (selector == Selector::closing_round) goto restart_sequence;
@@ -334,7 +334,7 @@ Answer play_state_body() {
         selector = self->selector();
         if (selector == Selector::first_round) goto first_round_cue;
         BLOCK(0x80121FD8, 2);
-        if (selector == Selector::renumbered) goto renumbered_cue;
+        if (selector == Selector::numbers_102_to_104) goto numbers_102_to_104_cue;
         BLOCK(0x80121FE0, 2);
         goto leave;
     first_round_cue:
@@ -343,7 +343,7 @@ Answer play_state_body() {
         BLOCK(0x80121FF8, 2);
         CALL(cue_on_frame_cue(self), 0x80122000, 2);
         goto leave;
-    renumbered_cue:
+    numbers_102_to_104_cue:
         BLOCK(0x80122008, 4);
         if (self->sub_state() != 1) goto leave;
         BLOCK(0x80122018, 2);

@@ -1,6 +1,7 @@
-// The first per-type dispatcher of stage G's object set, which runs while a scene holds the object. Most types run
-// their handler and return; some wait on the object's animation through a sub-state, keep it on the ground or let it
-// fall, or send it back to standing on its own; once the scene lets go, most of them put the object into state 32.
+// The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
+// Most types run their handler and return; some wait on the object's animation through a sub-state, keep it on the
+// ground or let it fall, or send it back to standing on its own; when object_gate_byte is 0 after the handler, most of
+// them put the object into state 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-g/object-dispatch/handlers.h"
@@ -174,7 +175,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F380, 3);
             action_done = 1;
             JOIN(0x8010F38C, 4);
-            if (word(pending_partner) != named_partner) goto vertical_step;
+            if (word(request_record_ptr) != record_word_1) goto vertical_step;
         hold_still:
             BLOCK(0x8010F39C, 3);
             self->fall_speed() = 0;
@@ -215,7 +216,7 @@ Answer dispatch_held() {
             CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F494, 3);
             action_done = done_mark;
             JOIN(0x8010F4A0, 4);
-            if (word(pending_partner) == named_partner) goto hold_still;
+            if (word(request_record_ptr) == record_word_1) goto hold_still;
             BLOCK(0x8010F4B0, 2);
             CALL(stage_g_ground_probe(self), 0x8010F4B8, 4);
             if (self->contact() == 0) goto in_the_air;
@@ -281,7 +282,7 @@ Answer dispatch_held() {
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
         goto check_gate;
 
-        // Once the scene lets go, state 32.
+        // Once object_gate_byte is 0, state 32.
     gate_tail:
         JOIN(0x8010F608, 1);
     check_gate:

@@ -1,5 +1,5 @@
-// The release of an object from a scene, which the sub-state hand-over and both per-type dispatchers run: the parent
-// learns of it on the first frame, and once the scene lets go the object stands on its own again.
+// The release of an object, which the sub-state hand-over and both per-type dispatchers run: the parent learns of it
+// on the first frame, and once object_gate_byte is 0 the object is back at type 0 with the lockout byte set.
 #pragma once
 
 #include "game/actor_set.h"
@@ -9,7 +9,8 @@ namespace stage_g::object_dispatch {
 /// Sub-states of a release.
 enum ReleaseStep : u8 { release_start, releasing };
 
-inline constexpr u8 release_lockout = 20;   // frames before the hand-over check takes anything again
+/// For the lockout byte: while it is not 0 the action request check accepts nothing.
+inline constexpr u8 release_lockout = 20;
 inline constexpr u8 released_by_child = 1;  // in the parent's event byte
 inline constexpr u8 let_go = 3;             // in Actor::flags, as the gate byte takes the object over or gives it back
 inline constexpr s32 rest_pose = 2, rest_mode = 6;
@@ -22,7 +23,7 @@ inline void tell_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
 
 /// The object is its own again: standing, with a pause before the next hand-over.
 inline void stand_on_its_own(Ptr<ActorSetActor> self, bool let_go_first = false) {
-    self->hand_over_lockout() = release_lockout;
+    self->lockout() = release_lockout;
     if (let_go_first) self->flags() = let_go;
     self->main_state() = ActorSetMode::first_dispatcher;
     self->state() = ActorSetState::standing;

@@ -1,6 +1,6 @@
 // The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
 // a button of button_mask_170 or a lasting condition makes the object fast, then runs the handler of its type; after
-// four of them a scene that has begun takes the object over.
+// four of them a nonzero object_gate_byte takes the object over.
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

@@ -31,7 +31,7 @@ Answer hand_over() {
         CALL(run_motion_step(self), 0x8010F998, 5);
         answer = object_gate_byte;
         a0 = self;
-        if (answer != 0) goto finish;  // the scene still holds the object
+        if (answer != 0) goto finish;  // object_gate_byte still holds the object
         BLOCK(0x8010F9AC, 10);
         stand_on_its_own(self);
         CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F9D4);

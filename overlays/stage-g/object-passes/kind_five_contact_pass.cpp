@@ -43,9 +43,9 @@ Answer meet_kind_five_objects() {
             }
             BLOCK(0x801120CC, 5);
             record->contact() = one;
-            if (object->hand_over() != 0) goto next;
+            if (object->contact_mark() != 0) goto next;
             BLOCK(0x801120E0, 8);
-            object->hand_over() = one;
+            object->contact_mark() = one;
             object->part_count() = touched_part_count;
             CALL(resident_800517F8(object), 0x80112100, 3);
             CALL(resident_8004ED94(touch_id, 65), 0x8011210C);

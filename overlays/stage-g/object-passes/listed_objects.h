@@ -23,8 +23,9 @@ struct PassedObject : PartnerRecord {
 };
 
 // The overlay's contact workers, (mover, object) unless said.
-inline constexpr Routine offer_engagement{0x8010FE90}, touch_gate_object{0x8011053C}, offer_side_tie{0x8010FFF4};
-inline constexpr Routine offer_tie_ahead{0x801101D4};  // (mover, object, how many of its reaches)
+inline constexpr Routine push_out_then_post_request{0x8010FE90}, touch_gate_object{0x8011053C},
+    post_side_request{0x8010FFF4};
+inline constexpr Routine post_request_ahead{0x801101D4};  // (mover, object, how many of its reaches)
 inline constexpr Routine push_out_around_linked_point{0x801114B0};
 
 }  // namespace stage_g::object_passes

@@ -36,7 +36,7 @@ Answer meet_second_list() {
             BLOCK(0x80111A04, 7);
             JUMP(kind_cases[index])
             CASE(0x80111A20, 3) {
-                CALL(offer_engagement(mover, object), 0x80111A2C, 2);
+                CALL(push_out_then_post_request(mover, object), 0x80111A2C, 2);
                 goto next;
             }
             CASE(0x80111A34, 3) {
@@ -56,7 +56,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111A84, 3) {
-                CALL(offer_side_tie(mover, object), 0x80111A90, 2);
+                CALL(post_side_request(mover, object), 0x80111A90, 2);
                 goto next;
             }
             CASE(0x80111A98, 4) {  // the object ahead of the mover becomes the frame's target
@@ -66,7 +66,7 @@ Answer meet_second_list() {
                 if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_heading();
-                if (request_code != 0) goto next;
+                if (claim_word != 0) goto next;
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;
                 BLOCK(0x80111AEC, 4);
@@ -83,7 +83,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
-                post_request(PendingEvent::code_1200, object, claim_code_75);
+                make_target_claim(ClaimWordCode::code_1200, object, claim_code_75);
                 goto next;
             }
             CASE(0x80111B6C, 3) {
@@ -143,11 +143,11 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111C84, 4) {
-                CALL(offer_tie_ahead(mover, object, 2), 0x80111C94, 2);
+                CALL(post_request_ahead(mover, object, 2), 0x80111C94, 2);
                 goto next;
             }
             CASE(0x80111C9C, 4) {
-                CALL(offer_tie_ahead(mover, object, 3), 0x80111CAC, 2);
+                CALL(post_request_ahead(mover, object, 3), 0x80111CAC, 2);
                 goto next;
             }
             CASE(0x80111CB4, 5) {  // the mover takes the object

@@ -53,7 +53,7 @@ Answer claim_side_point() {
         BLOCK(0x80111E40, 12);
         CALL(direction_from_object(object, mover), 0x80111E70, 6);
         angle = v0 & angle_mask;
-        if (request_code != 0) goto push_out;
+        if (claim_word != 0) goto push_out;
         BLOCK(0x80111E88, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x80111E98, 6);
@@ -69,10 +69,10 @@ Answer claim_side_point() {
         if (u32(mover->parent()) != word(object)) goto push_out;
     claim:
         BLOCK(0x80111EE4, 10);
-        request_code = PendingEvent::bit_1000;
-        pending_partner = object;
-        approach_b_x = side_x;
-        approach_b_z = side_z;
+        claim_word = ClaimWordCode::bit_1000;
+        claimed_object_ptr = object;
+        side_point_x = side_x;
+        side_point_z = side_z;
         claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);

@@ -61,7 +61,7 @@ Answer find_touched_object() {
             CALL(test_within_radius(actor, object, reach), 0x801118A8, 2);
             if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
-            object->hand_over() = first_mark;
+            object->contact_mark() = first_mark;
             v0 = object;
             goto leave;
         next_in_first_list:
@@ -149,7 +149,7 @@ Answer touch_point_object_body() {
         BLOCK(0x80111788, 5);
         end_walk();
         selected_object_ptr = object;
-        object->hand_over() = found_in_second_list;
+        object->contact_mark() = found_in_second_list;
         v0 = found_in_second_list;
     finish:
         JOIN(0x8011179C, 5);

@@ -8,7 +8,7 @@
 namespace stage_g::position_triggers {
 namespace {
 
-// The zone: x within a window about its centre (wider for a small object), z and y in fixed ranges.
+// The zone: x within a window about its centre (wider for an object with status bit 0x8000), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, small_zone_margin = 130;
 constexpr u32 zone_depth = 159, zone_height = 321;

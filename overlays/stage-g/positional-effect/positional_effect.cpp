@@ -1,6 +1,6 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
 // first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
-// point in one room and is heard from its direction.
+// point while entry_flag and entry_byte call for it and is heard from its direction.
 #include "game/game.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr s32 effect_set = 2, starting_level = -127;
 constexpr s32 no_handle = -1;
 
 constexpr s32 depth_start = 2700;  // below y = -2700 the depth effect rises, 15 levels for each 512 units
-constexpr int point_room = 7;
+constexpr int point_entry = 7;
 constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
 constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
 constexpr u32 halved_levels_mask = 0x7FFF7FFF;
@@ -89,7 +89,7 @@ Answer keep_effects_running() {
         levels = 0;
         if (!entry_flag) goto adjust_point_effect;
         BLOCK(0x801134C0, 5);
-        if (entry_byte != point_room) goto adjust_point_effect;
+        if (entry_byte != point_entry) goto adjust_point_effect;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));

@@ -21,7 +21,7 @@ enum BoxSide : u8 { box_clear, plus_x, minus_z, minus_x, plus_z };
 /// The axis along which the moving record was pushed out of the other.
 enum PairAxis : u8 { pair_clear, along_z, along_x };
 
-/// A record whose status is negative (small) is met this much further off; a box also widens its spans by twice it.
+/// A record whose status is negative is met this much further off; a box also widens its spans by twice it.
 constexpr s32 box_margin = 20, pair_margin = 50;
 
 /// Pushes the record out of the box; 0 when the two do not overlap. Some builds cut it into three bodies, at the

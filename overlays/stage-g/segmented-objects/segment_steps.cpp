@@ -1,5 +1,5 @@
 // The running routines of the segmented objects' variants: each swings at most one segment, hands its angle to the
-// segments that follow it, and hides or shows the visible segments as the room and the screen change.
+// segments that follow it, and hides or shows the visible segments as the flag bytes 0x800BF816 and 0x800BF80F change.
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
 namespace stage_g::segmented_objects {
@@ -64,7 +64,7 @@ Answer pair_step_body() {
     }
 }
 
-/// One of four pairs swings, as the selector answers for the main actor's ground and the room: segments 1 and 2,
+/// One of four pairs swings, as the selector answers for the main actor's ground and the entry_byte: segments 1 and 2,
 /// 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
 Answer chosen_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};

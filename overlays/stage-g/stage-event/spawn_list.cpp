@@ -44,7 +44,7 @@ Answer spawn_list() {
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x80112F34, 7);
         JUMP(spawn_tests[code])
-        CASE(0x80112F50, 9) {  // the room that the list belongs to, kept even when no actor is made
+        CASE(0x80112F50, 9) {  // the place that the list belongs to, kept even when no actor is made
             start_point_x = u16(entry->position()->x());
             start_point_y = u16(entry->position()->y());
             start_point_z = u16(entry->position()->z());

@@ -1,5 +1,5 @@
 // The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
-// the sequence that answers the two claims of the handshake and has a room's list spawned between them.
+// the sequence that answers the two claims of the handshake and has the list of an entry_byte spawned between them.
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
@@ -17,7 +17,7 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageController> self{s0};
 
-/// Answers 1 on the frame on which the first claim is answered, when the object spawns the room's list.
+/// Answers 1 on the frame on which the first claim is answered, when the object spawns the list of the entry_byte.
 Answer handshake_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -30,7 +30,7 @@ Answer handshake_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // note the list of the room that the first claim leads to
+        CASE(0x80112D4C, 6) {  // note the list of the entry_byte that the first claim leads to
             v0 = 0;
             if (handshake_byte != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);

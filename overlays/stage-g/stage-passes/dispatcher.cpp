@@ -63,7 +63,7 @@ Answer dispatch_stage() {
                 BLOCK(0x80112414, 5);
                 if (object->category() != own_contact_category) goto by_kind;
                 BLOCK(0x80112428, 3);
-                CALL(offer_first_list_engagement(actor, object), 0x80112434, 2);
+                CALL(mark_partner_and_post_request(actor, object), 0x80112434, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8011243C, 4);

@@ -22,7 +22,7 @@ constexpr u8 first_list_kind = 8;
 /// What the pass over the third list hands to the objects' own contact pass.
 constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;
 
-constexpr Routine claim_side_point{0x80111D24}, offer_first_list_engagement{0x801106F0}, meet_kind_8{0x80110370},
+constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
     meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, pair_with_first_lists{0x80112140};
 
 // ---- the edge boxes ----

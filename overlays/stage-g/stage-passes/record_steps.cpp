@@ -175,7 +175,7 @@ Answer meet_first_list() {
             BLOCK(0x80112AF0, 6);
             if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x80112B08, 2);
-            CALL(offer_first_list_engagement(record, object), 0x80112B10, 2);
+            CALL(mark_partner_and_post_request(record, object), 0x80112B10, 2);
             goto next;
         by_kind:
             BLOCK(0x80112B18, 4);

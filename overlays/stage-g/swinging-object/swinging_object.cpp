@@ -360,7 +360,7 @@ Answer swinging_object_driver() {
                 BLOCK(0x8011AA40, 4);
                 if (entry_flag == 0) {
                     BLOCK(0x8011AA50, 2);
-                    self->main_state() = running_variant;  // 3: the object is done with the room
+                    self->main_state() = running_variant;  // 3: the object is done
                     goto finish;
                 }
                 goto swing;

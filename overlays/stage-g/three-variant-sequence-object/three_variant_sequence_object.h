@@ -1,6 +1,6 @@
 // An object of three variants. The first stands at a fixed point, plays one sequence and becomes the second; the
 // second wanders about its home until a contact sets its flags, and then plays the five-step sequence of its home
-// record; the third waits to be triggered and plays two sequences, the second in a dialogue that game progress picks.
+// record; the third waits to be triggered and plays two sequences, the second chosen by game progress.
 #pragma once
 
 #include "game/progress.h"

@@ -20,10 +20,10 @@ Answer wandering_handler_body() {
 
     ROUTINE(0x80122404, 9) {
         {
-            const u8 room = entry_flag;
+            const u8 entry = entry_flag;
             frame.open();
             self = a0;
-            if (room != 0) goto by_state;
+            if (entry != 0) goto by_state;
         }
         BLOCK(0x80122428, 3);
         self->main_state() = class_ending;
@@ -125,17 +125,17 @@ Answer wandering_handler_body() {
     }
 }
 
-/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the dialogue
-/// that game progress picks, and waits again.
+/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the second
+/// sequence that game progress picks, and waits again.
 enum PairState : u8 { waiting, in_pair };
 
-/// The dialogues of the second sequence, by how far the game has come.
-constexpr u8 first_dialogue = 30, second_dialogue = 31, last_dialogue = 33;
+/// The choices of the second sequence, by how far the game has come.
+constexpr u8 first_choice = 30, second_choice = 31, last_choice = 33;
 
 Answer triggered_pair_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SequenceObject> self{s0};
-    constexpr Int state{v1}, dialogue{v1};
+    constexpr Int state{v1}, choice{v1};
 
     ROUTINE(0x801225EC, 8) {
         frame.open();
@@ -170,19 +170,19 @@ Answer triggered_pair_handler_body() {
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
-        if (slots_closed == progress_done) goto by_closing_dialogue;
+        if (slots_closed == progress_done) goto by_later_progress;
         BLOCK(0x801226B4, 2);
-        dialogue = first_dialogue;
-        goto start_dialogue;
-    by_closing_dialogue:
+        choice = first_choice;
+        goto start_second_sequence;
+    by_later_progress:
         BLOCK(0x801226BC, 4);
-        dialogue = second_dialogue;
-        if (later_code_progress != progress_done) goto start_dialogue;
+        choice = second_choice;
+        if (later_code_progress != progress_done) goto start_second_sequence;
         BLOCK(0x801226CC, 1);
-        dialogue = last_dialogue;
-    start_dialogue:
+        choice = last_choice;
+    start_second_sequence:
         JOIN(0x801226D0, 5);
-        self->script_choice() = u8(dialogue);
+        self->script_choice() = u8(choice);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = u8(self->sub_state() + 1);

@@ -396,7 +396,7 @@ Answer third_variant_handler_body() {
     }
 }
 
-/// The fifth variant: once armed it plays one dialogue, picked by two tasks, and waits again.
+/// The fifth variant: once armed it plays one sequence, picked by two tasks, and waits again.
 Answer fifth_variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};

@@ -138,7 +138,7 @@ TEST(PointApproach, Leaps) {
     play({"stage-f", approach, {self}, table + Values{{y, -100}}},
          {
              {"rises until the gate opens", {{sub_state, 5}, {gate_record.u16(2), 1}}, {}, {animate}, only({y, -148})},
-             {"rises less when small",
+             {"rises less with status bit 0x8000",
               {{sub_state, 5}, {self.s16(0x17E), -1}, {gate_record.u16(2), 2}},
               {},
               {animate},

@@ -135,13 +135,13 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
                             etc}}});
 }
 
-// Stage G's copy probes with its own routine and thuds only above 0x1E00.
+// Stage G's copy probes with its own routine and sounds only above 0x1E00.
 TEST(TurnToAngle, StageGLandsItsOwnWay) {
     const Answers landed_g{0x8010B634, sets({contact, 0x81}, 0x81)};
     play({"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
          {
              {"quiet at 0x1E00", {fall, 0x1E00}, landed_g, {animate, {0x8010B634, self}}, {fall, 0}},
-             {"a thud above", {fall, 0x1E01}, landed_g, {animate, 0x8010B634, {sound, 3, 0, 0}}, {fall, 0}},
+             {"a sound above", {fall, 0x1E01}, landed_g, {animate, 0x8010B634, {sound, 3, 0, 0}}, {fall, 0}},
          });
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
-constexpr Record hero{0x800E7E80};
-constexpr Address set_motion = 0x80041718, sound = 0x80074590, put_away = 0x8004ED0C, swap_number = 0x8004EDDC,
-                  send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
+constexpr Record main{0x800E7E80};
+constexpr Address set_motion = 0x80041718, sound = 0x80074590, first_number_call = 0x8004ED0C,
+                  second_number_call = 0x8004EDDC, send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
 TEST(AnswerSteps, KeepsTheScriptArgument) {
@@ -49,18 +49,18 @@ TEST(AnswerSteps, WaitsForTheLinkedActor) {
 
 TEST(AnswerSteps, HoldsTheMainActor) {
     // Its three saved registers fill sp+16 to +27 of a 32-byte frame: the caller's word at sp stays.
-    const Values state{{hero.u8(4), 1}, {hero.u8(5), 2},         {hero.u8(6), 3},
-                       {hero.u8(7), 4}, {mem.u8(0x800BF81E), 1}, {stack.u32(0), 0x5A5A5A5A}};
-    const Values taken{{mem.u8(0x800BF81E), 0}, {hero.u8(4), 4}, {hero.u8(5), 58},
-                       {hero.u8(6), 0},         {hero.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
-                       {hero.u8(0x6F), 16},     {step, 1},       {stack.u32(0), 0x5A5A5A5A}};
+    const Values state{{main.u8(4), 1}, {main.u8(5), 2},         {main.u8(6), 3},
+                       {main.u8(7), 4}, {mem.u8(0x800BF81E), 1}, {stack.u32(0), 0x5A5A5A5A}};
+    const Values taken{{mem.u8(0x800BF81E), 0}, {main.u8(4), 4}, {main.u8(5), 58},
+                       {main.u8(6), 0},         {main.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
+                       {main.u8(0x6F), 16},     {step, 1},       {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
-        {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
-        {"+0x6F clear", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
-        {"+0x6F set", state + Values{{hero.u8(0x6F), 9}}, {}, {{swap_number, 9, 16}}, only(taken), 0},
-        {"waiting while +5 is 58", {{step, 1}, {hero.u8(5), 58}}, {}, {}, only(), 0},
-        {"+5 back at 33", {{step, 1}, {hero.u8(5), 33}}, {}, {}, only(), 1},
-        {"later phases", {{step, 2}, {hero.u8(5), 33}}, {}, {}, only(), 0},
+        {"bits 0x180: done at once", state + Values{{main.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
+        {"+0x6F clear", state, {}, {{first_number_call, 16, 0, with({main.u8(5), 33})}}, only(taken), 0},
+        {"+0x6F set", state + Values{{main.u8(0x6F), 9}}, {}, {{second_number_call, 9, 16}}, only(taken), 0},
+        {"waiting while +5 is 58", {{step, 1}, {main.u8(5), 58}}, {}, {}, only(), 0},
+        {"+5 back at 33", {{step, 1}, {main.u8(5), 33}}, {}, {}, only(), 1},
+        {"later phases", {{step, 2}, {main.u8(5), 33}}, {}, {}, only(), 0},
     };
     play({"stage-f-01", 0x80121C64, {self}}, rows);
     play({"stage-f-01", 0x80125BAC, {self}}, rows);

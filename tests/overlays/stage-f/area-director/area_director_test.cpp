@@ -19,14 +19,14 @@ TEST(AreaDirector, FirstFrame) {
     const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {sounds, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
-             {"outside a room", {}, {}, opening + closing, only({life, 1})},
-             {"entering the special room",
+             {"with entry_flag clear", {}, {}, opening + closing, only({life, 1})},
+             {"entry_byte 12 with entry_flag set",
               {{entry_flag, 1}, {entry_byte, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
-             {"another room", {{entry_flag, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
-             {"the special room number outside a room", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
+             {"another entry_byte", {{entry_flag, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
+             {"entry_byte 12 with entry_flag clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
          });
 }
 
@@ -68,7 +68,7 @@ TEST(TransitionSequence, StepsByTheTable) {
              {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
              {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
              {"the second claim", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
-             {"the room is entered",
+             {"entry_flag set",
               at(4, {}),
               {},
               {{enter, self}, {hand, self}},

@@ -74,9 +74,9 @@ TEST(SpawnList, RecordsAtMostFifteen) {
 
 TEST(SpawnList, GatesAndConditions) {
     auto with = [](Entry e, Values more) { return list_of({e}) + more; };
-    Entry area_gated = plain, grey_gated = plain, room = plain, early = plain, grey_object = plain, direct = plain,
-          bit_tail = plain, foreign = plain;
-    area_gated.gate = 1, grey_gated.gate = 2, room.test = 0, early.test = 1, grey_object.test = 8;
+    Entry area_gated = plain, grey_gated = plain, place_entry = plain, early = plain, grey_object = plain,
+          direct = plain, bit_tail = plain, foreign = plain;
+    area_gated.gate = 1, grey_gated.gate = 2, place_entry.test = 0, early.test = 1, grey_object.test = 8;
     grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
     play({"stage-f-01", spawn, {owner, 10}, {}, {{alloc, child}}},
          {
@@ -87,8 +87,8 @@ TEST(SpawnList, GatesAndConditions) {
               .accesses = {etc, load(areas), load(area), etc}},
              {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
              {"not grey", with(grey_gated, {}), {}, {alloc}},
-             {"the room's place, even with no actor",
-              with(room, {}),
+             {"the list's place, even with no actor",
+              with(place_entry, {}),
               {{alloc, 0}},
               {alloc},
               only({{count, 0}, {style, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
@@ -150,11 +150,11 @@ TEST(SpawnList, EveryTest) {
     }
 }
 
-TEST(SpawnList, RoomStyleOnlyForItsList) {
-    Entry room = plain;
-    room.test = 0;
+TEST(SpawnList, PlaceStyleOnlyForItsList) {
+    Entry place_entry = plain;
+    place_entry.test = 0;
     Machine machine("stage-f-01");
-    machine.given(list_of({room}) + Values{{style, 1}}).answer(alloc, child);
+    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(alloc, child);
     machine.call(spawn, owner, 9);
     EXPECT_EQ(machine[style], 0);
     EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
-                  prompted = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
+                  resident_80040C00 = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
                   burst = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
@@ -61,7 +61,7 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
              {"number 21: bit, scene, effect and two bursts",
               {},
               {},
-              {{prompted, 53, with({{phase, 1}})},
+              {{resident_80040C00, 53, with({{phase, 1}})},
                {scene, 8, 0x800BF870, with({{bits, 0x05}})},
                {focus, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},

@@ -47,7 +47,7 @@ TEST(HoppingChild, Frames) {
     const Calls frame_head = {{animate, child}, {submit, child, with({child.u8(1), 1})}};
     play({"stage-f", behaviour, {child}, hopping},
          {
-             {"out of the room", {entry_flag, 0}, {}, {}, only({state, 3})},
+             {"with entry_flag clear", {entry_flag, 0}, {}, {}, only({state, 3})},
              {"a short hop begins and takes its first step",
               {phase, 0},
               {},

@@ -21,28 +21,28 @@ const Values placed{{actor.s16(0x80), 20},
 const Answers halves{{touch, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
 
-Values offer(int action, int shown) { return {{code, action}, {focus, object}, {progress_byte, shown}}; }
+Values posted(int request, int byte) { return {{code, request}, {focus, object}, {progress_byte, byte}}; }
 
 const Rows kind_8_contacts{
     {"faced and touching",
      {},
      {},
      {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
-     only(offer(5120, 75) + pushed)},
-    {"out of reach of contacts", {status, 0x200}, {}, {}, only()},
+     only(posted(5120, 75) + pushed)},
+    {"status bit 0x200", {status, 0x200}, {}, {}, only()},
     {"no contact", {}, {touch, 0}, {touch}, only()},
-    {"small: no offer", {status, 0x8000}, {}, {etc}, only(pushed)},
-    {"an offer pending stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+    {"status bit 0x8000: no request", {status, 0x8000}, {}, {etc}, only(pushed)},
+    {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
     {"gate set", {gate, 1}, {}, {etc}, only(pushed)},
-    {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(5120, 75))},
-    {"turned an eighth away", {heading, -512}, {}, {etc}, offer(5120, 75)},
+    {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(posted(5120, 75))},
+    {"turned an eighth away", {heading, -512}, {}, {etc}, posted(5120, 75)},
     {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
-    {"a heading past the full turn", {heading, 4096}, {}, {etc}, offer(5120, 75)},
-    {"carrying another record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
-    {"carrying this one", {{state, 31}, {held, object}}, {}, {etc}, offer(5120, 75)},
+    {"a heading past the full turn", {heading, 4096}, {}, {etc}, posted(5120, 75)},
+    {"state 31 with another linked record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
+    {"state 31 with this one linked", {{state, 31}, {held, object}}, {}, {etc}, posted(5120, 75)},
 };
 
-TEST(Kind8, OffersItsActionWhenFacedAndPushesOut) {
+TEST(Kind8, PostsARequestWhenFacedAndPushesOut) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed, halves}, kind_8_contacts);
 }
 
@@ -92,7 +92,7 @@ TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
          {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
 }
 
-TEST(Kind8, OnePassedOverIsOnlyMarked) {
+TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
              {"within its reach", {}, {touch, touching_at(30)}, {touch}, only({object.u8(0x29), 1})},
@@ -100,60 +100,65 @@ TEST(Kind8, OnePassedOverIsOnlyMarked) {
          });
 }
 
-TEST(Kind11, MarksAsItComesCloseAndOffersItsActionWhenSmall) {
+TEST(Kind11, MarksAsItComesCloseAndPostsWithStatusBit8000) {
     play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{status, 0x8000}}, halves},
          {
-             {"small and facing",
+             {"status bit 0x8000 and facing",
               {},
               {},
               {{touch, actor, object, 60}, math::cos, math::sin},
-              only(offer(16384, 76) + pushed + Values{{event, 2}})},
-             {"not small: only pushed", {status, 0}, {}, {etc}, only(pushed + Values{{event, 2}})},
-             {"out of reach of contacts", {status, 0x8200}, {}, {}, only()},
-             {"close", {}, {touch, touching_at(140)}, {touch}, only(offer(16384, 76) + Values{{event, 2}})},
+              only(posted(16384, 76) + pushed + Values{{event, 2}})},
+             {"without bit 0x8000: only pushed", {status, 0}, {}, {etc}, only(pushed + Values{{event, 2}})},
+             {"status bit 0x200", {status, 0x8200}, {}, {}, only()},
+             {"close", {}, {touch, touching_at(140)}, {touch}, only(posted(16384, 76) + Values{{event, 2}})},
              {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
-             {"passed over", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{event, 2}})},
-             {"an offer pending is replaced", {code, 7}, {}, {etc}, offer(16384, 76)},
+             {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{event, 2}})},
+             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(16384, 76)},
          });
 }
 
-TEST(Kind11, EnteredAtItsGateTest) {
+TEST(Kind11, EnteredAtItsNoRequestBitTest) {
     // The flow controller's entry finds the contact taken: the angle in s0, the records in s1 and s2.
     play({"stage-f-01", 0x8010A704, {}, placed + Values{{s0, 0}, {s1, object}, {s2, actor}}, halves},
          {
-             {"offers and pushes", {}, {}, {math::cos, math::sin}, only(offer(16384, 76) + pushed)},
-             {"passed over: pushes only", {object.u8(0), 3}, {}, {math::cos, math::sin}, only(pushed)},
+             {"posts and pushes", {}, {}, {math::cos, math::sin}, only(posted(16384, 76) + pushed)},
+             {"the no-request bit: pushes only", {object.u8(0), 3}, {}, {math::cos, math::sin}, only(pushed)},
          });
 }
 
-TEST(Bystander, TestsByTheMainActorsState) {
-    const Values bystander = placed + Values{{object.u8(2), 20}};
-    play({"stage-f-01", 0x8010C1C8, {actor, object}, bystander, halves},
-         {
-             {"kind 11 is handed on", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
-             {"faced", {}, {}, {{touch, actor, object, 60}, etc}, only(offer(16384, 76) + pushed + Values{{event, 2}})},
-             {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
-             {"small: its own reach, no marks", {status, 0x8000}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
-             {"out of reach: the same", {status, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
-             {"no contact", {status, 0x200}, {touch, 0}, {touch}, only()},
-         });
+TEST(Category9, TestsByTheMainActorsStatus) {
+    const Values category_9 = placed + Values{{object.u8(2), 20}};
+    play(
+        {"stage-f-01", 0x8010C1C8, {actor, object}, category_9, halves},
+        {
+            {"kind 11 is handed on", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
+            {"faced", {}, {}, {{touch, actor, object, 60}, etc}, only(posted(16384, 76) + pushed + Values{{event, 2}})},
+            {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
+            {"status bit 0x8000: its own reach, no marks",
+             {status, 0x8000},
+             {},
+             {{touch, actor, object, 30}, etc},
+             only(pushed)},
+            {"status bit 0x200: the same", {status, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
+            {"no contact", {status, 0x200}, {touch, 0}, {touch}, only()},
+        });
 }
 
-TEST(Bystander, Kind76OnlyFromInFront) {
+TEST(Category9, Kind76OnlyAtHeadings1536To2560) {
     // The angle to the object is the heading: only the window on the heading itself decides.
     const Values front = placed + Values{{object.u8(2), 76}};
     const auto at = [](int h) { return Answers{{touch, touching_at(50, h & 0xFFF)}}; };
     play({"stage-f-01", 0x8010C1C8, {actor, object}, front, halves},
          {
-             {"1536", {heading, 1536}, at(1536), {etc}, offer(16384, 76)},
-             {"2560", {heading, 2560}, at(2560), {etc}, offer(16384, 76)},
+             {"1536", {heading, 1536}, at(1536), {etc}, posted(16384, 76)},
+             {"2560", {heading, 2560}, at(2560), {etc}, posted(16384, 76)},
              {"1535", {heading, 1535}, at(1535), {etc}, {{code, 0}, {heading, 1535}}},
              {"2561", {heading, 2561}, at(2561), {etc}, {{code, 0}, {heading, 2561}}},
-             {"masked to the turn", {heading, 4096 + 2000}, at(2000), {etc}, {offer(16384, 76), {heading, 2000}}},
+             {"masked to the turn", {heading, 4096 + 2000}, at(2000), {etc}, {posted(16384, 76), {heading, 2000}}},
          });
 }
 
-TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
+TEST(PushOutThenPost, PushedOutFirstThenPosted) {
     const Values kind_14 = placed + Values{{object.u8(2), 14}};
     play({"stage-f-01",
           0x8010B944,
@@ -161,7 +166,7 @@ TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
           kind_14,
           {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
          {
-             {"the left hold, at any distance",
+             {"kind 14, at any distance",
               {heading, 0x123},
               {},
               {{touch, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
@@ -171,7 +176,7 @@ TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
                             {event, 1},
                             {progress_byte, 77},
                             {mem.u16(0x1F80018C), 0x123}})},
-             {"the right one replaces what is pending",
+             {"kind 15 replaces what is pending",
               {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
               {},
               {etc},
@@ -182,54 +187,62 @@ TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
               {},
               {etc},
               only(pushed + Values{{mem.u16(0x1F80018C), 0x123}})},
-             {"kind 15 while greyed", {{object.u8(2), 15}, {grey, 1}}, {}, {etc}, only(pushed + Values{{grey, 1}})},
-             {"kind 14 while greyed", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
-             {"changing path quietly",
+             {"kind 15 while grey_mode_flag is set",
+              {{object.u8(2), 15}, {grey, 1}},
+              {},
+              {etc},
+              only(pushed + Values{{grey, 1}})},
+             {"kind 14 while grey_mode_flag is set", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
+             {"+0x61 at 128: no progress byte",
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
               {etc},
               {{code, 0x4400}, {progress_byte, 0}}},
-             {"carrying another", {{state, 31}, {held, other}, {heading, 0x123}}, {}, {etc}, {{code, 0}, {event, 0}}},
+             {"state 31 with another linked record",
+              {{state, 31}, {held, other}, {heading, 0x123}},
+              {},
+              {etc},
+              {{code, 0}, {event, 0}}},
              {"no contact", {}, {touch, 0}, {touch}, only()},
          });
 }
 
-TEST(OfferInMode, OfferedOnlyInTheModes) {
+TEST(PostInMode, PostedOnlyInTheModes) {
     play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{status, 0x400}}, halves},
          {
-             {"moving", {}, {}, {{touch, actor, object, 230}, etc}, only(offer(6144, 75) + pushed)},
-             {"standing", {status, 0}, {}, {etc}, only(pushed)},
-             {"a pending offer is replaced", {code, 7}, {}, {etc}, offer(6144, 75)},
-             {"actors frozen", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
-             {"a quarter turn away", {heading, 1024}, {}, {etc}, offer(6144, 75)},
+             {"mode bit 0x400", {}, {}, {{touch, actor, object, 230}, etc}, only(posted(6144, 75) + pushed)},
+             {"no mode bit", {status, 0}, {}, {etc}, only(pushed)},
+             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
+             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
+             {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
              {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
-             {"one unit beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(6144, 75))},
+             {"one unit beyond touching", {}, {touch, touching_at(51)}, {touch}, only(posted(6144, 75))},
          });
 }
 
-TEST(RoundOffers, OfferedWhenFacedWhileNothingIsPending) {
+TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     const Rows rows{
-        {"faced", {}, {}, {{touch, actor, object, 230}, etc}, offer(4608, 75)},
+        {"faced", {}, {}, {{touch, actor, object, 230}, etc}, posted(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
-        {"standing still", {state, 2}, {}, {etc}, {code, 0}},
-        {"greyed", {grey, 1}, {}, {etc}, {code, 0}},
-        {"small", {status, 0x8000}, {}, {etc}, {code, 0}},
-        {"an eighth turn away", {heading, 512}, {}, {etc}, offer(4608, 75)},
+        {"state 2", {state, 2}, {}, {etc}, {code, 0}},
+        {"grey_mode_flag set", {grey, 1}, {}, {etc}, {code, 0}},
+        {"status bit 0x8000", {status, 0x8000}, {}, {etc}, {code, 0}},
+        {"an eighth turn away", {heading, 512}, {}, {etc}, posted(4608, 75)},
         {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
     };
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
          {
-             {"no push-out", {}, {}, {touch}, only(offer(4608, 75))},
-             {"greyed: not even a test", {grey, 1}, {}, {}, only()},
-             {"small: the same", {status, 0x8000}, {}, {}, only()},
+             {"no push-out", {}, {}, {touch}, only(posted(4608, 75))},
+             {"grey_mode_flag set: not even a test", {grey, 1}, {}, {}, only()},
+             {"status bit 0x8000: the same", {status, 0x8000}, {}, {}, only()},
          });
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves},
          {
-             {"pushed out too", {}, {}, {touch, math::cos, math::sin}, only(offer(4608, 75) + pushed)},
+             {"pushed out too", {}, {}, {touch, math::cos, math::sin}, only(posted(4608, 75) + pushed)},
              {"even when pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-             {"and when small", {status, 0x8000}, {}, {etc}, only(pushed)},
+             {"and with status bit 0x8000", {status, 0x8000}, {}, {etc}, only(pushed)},
          });
 }
 

@@ -4,42 +4,46 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address radius_test = 0x8002300C, acted_on = 0x8010B6F4, walk = 0x8010C940, first_kinds = 0x80022060;
+constexpr Address radius_test = 0x8002300C, kind_5 = 0x8010B6F4, walk = 0x8010C940, first_kinds = 0x80022060;
 constexpr Place code = mem.u16(0x1F80018E), status = actor.u16(0x17E), heading = actor.s16(0x56);
 
 // The record stands 40 in front along z: the direction to it is 3072, where the actor looks.
 const Values placed{{actor.s16(0x80), 20}, {actor.s16(0x86), 100},   {actor.s16(0x56), 3072},
                     {first.s16(0x80), 30}, {first.s16(0x86), 100},   {first.s16(0x36), 40},
                     {first.u8(0), 1},      {mem.u16(0x1F800272), 9}, {mem.u16(0x1F800276), 9}};
-const Values offered{{code, 4096},
-                     {mem.u32(0x1F800184), first},
-                     {mem.u16(0x1F800272), 0},
-                     {mem.u16(0x1F800276), 0},
-                     {mem.u8(0x800BF840), 73}};
+const Values posted{{code, 4096},
+                    {mem.u32(0x1F800184), first},
+                    {mem.u16(0x1F800272), 0},
+                    {mem.u16(0x1F800276), 0},
+                    {mem.u8(0x800BF840), 73}};
 const Values pushed{{actor.s16(0x2E), 25}, {actor.s16(0x36), -10}};
 const Answers contact{{radius_test, sets({angle, 0}, 1)}, {math::cos, 2048}, {math::sin, 4096}};
 
-TEST(ActedOn, OfferedWhenCloseLevelAndFacedThenPushedOut) {
+TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
     play(
-        {"stage-f-01", acted_on, {actor, first}, placed, contact},
+        {"stage-f-01", kind_5, {actor, first}, placed, contact},
         {
             {"faced",
              {},
              {},
              {math::isqrt, {math::atan2, 40, 0}, {radius_test, actor, first, 30}, {math::cos, 2048}, {math::sin, 2048}},
-             only(offered + pushed)},
-            {"768 units aside", {heading, 3840}, {}, {etc}, offered},
+             only(posted + pushed)},
+            {"768 units aside", {heading, 3840}, {}, {etc}, posted},
             {"769", {heading, 3841}, {}, {etc}, only(pushed)},
             {"flag byte 5: pushed only", {first.u8(0), 5}, {}, {etc}, only(pushed)},
-            {"not to be acted on", {first.u8(0xBF), 1}, {}, {radius_test, math::cos, math::sin}, only(pushed)},
+            {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {radius_test, math::cos, math::sin}, only(pushed)},
             {"pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-            {"small", {status, 0x8000}, {}, {etc}, only(pushed)},
-            {"carrying another", {{actor.u8(5), 31}, {actor.u32(0x10), second}}, {}, {etc}, only(pushed)},
-            {"carrying it", {{actor.u8(5), 31}, {actor.u32(0x10), first}}, {}, {etc}, offered},
-            {"too far for the offer", {first.s16(0x36), 51}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
+            {"status bit 0x8000", {status, 0x8000}, {}, {etc}, only(pushed)},
+            {"state 31 with another linked record",
+             {{actor.u8(5), 31}, {actor.u32(0x10), second}},
+             {},
+             {etc},
+             only(pushed)},
+            {"state 31 with it linked", {{actor.u8(5), 31}, {actor.u32(0x10), first}}, {}, {etc}, posted},
+            {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
             {"too high", {actor.s16(0x32), -101}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
-            {"no contact", {}, {radius_test, 0}, {etc, radius_test}, only(offered)},
-            {"out of reach of contacts", {status, 0x200}, {}, {}, only()},
+            {"no contact", {}, {radius_test, 0}, {etc, radius_test}, only(posted)},
+            {"status bit 0x200", {status, 0x200}, {}, {}, only()},
         });
 }
 
@@ -53,11 +57,11 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
              {"each by its kind",
               {},
               {},
-              {{first_kinds, actor, first}, {acted_on, actor, second}, {acted_on, actor, third}},
+              {{first_kinds, actor, first}, {kind_5, actor, second}, {kind_5, actor, third}},
               {left, 0}},
-             {"no health", {actor.s16(0x16E), 0}, {}, {}},
-             {"a scene", {mem.s8(0x800BF80D), -1}, {}, {}},
-             {"out of reach of contacts", {status, 0x200}, {}, {}},
+             {"count_16E at 0", {actor.s16(0x16E), 0}, {}, {}},
+             {"events held", {mem.s8(0x800BF80D), -1}, {}, {}},
+             {"status bit 0x200", {status, 0x200}, {}, {}},
              {"ended by a contact", {}, {first_kinds, sets({left, 0})}, {first_kinds}},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4, radius_test = 0x8002300C;
-constexpr Address bystander = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, contact_test = 0x8001F830,
+constexpr Address category_9 = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, contact_test = 0x8001F830,
                   pushed_object = 0x8010BC9C, platform = 0x8010ABE4, push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
@@ -18,11 +18,11 @@ TEST(FirstList, ByClassThenKind) {
              {"each to its handler",
               {},
               {},
-              {{bystander, actor, first}, {used, actor, second}, {touch, actor, third}},
+              {{category_9, actor, first}, {used, actor, second}, {touch, actor, third}},
               {left, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {touch}},
              {"an empty list", {mem.u8(actors.count), 0}, {}, {}, {left, 0}},
-             {"ended by a handler", {}, {bystander, sets({left, 0})}, {bystander}},
+             {"ended by a handler", {}, {category_9, sets({left, 0})}, {category_9}},
          });
 }
 

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), other = record(1), list = record(9);
 constexpr Place condition = self.u8(0x174), status = self.u16(0x17E), cursor = mem.u8(0x1F800183);
 
-TEST(HeldTest, AnswersForLastingStatesAndIntangibility) {
+TEST(HeldTest, AnswersForLastingStatesAndStatusBit200) {
     play({"stage-f-01", 0x8010CF30, {self}}, {
-                                                 {"intangible", {status, 0x200}, {}, {}, only(), 1},
+                                                 {"status bit 0x200", {status, 0x200}, {}, {}, only(), 1},
                                                  {"other bits", {status, 0x1FF}, {}, {}, only(), 0},
                                                  {"all but that one", {status, 0xFDFF}, {}, {}, only(), 0},
                                                  {"a lasting state", {condition, 1}, {}, {}, only(), 1},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, prepare = 0x8002288C,
                   third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
-                  room_exit = 0x80054198;
+                  resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
@@ -78,10 +78,14 @@ TEST(ObjectPass, TheStageExit) {
           {first},
           {{entry_flag, 1}, {entry_byte, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
          {
-             {"from the room", {}, {}, {{room_exit, first}}, {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
+             {"from entry_byte 12",
+              {},
+              {},
+              {{resident_80054198, first}},
+              {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
              {"held short of the wall without it", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
              {"short of the wall already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
-             {"another room", {entry_byte, 11}, {}, {}, only()},
+             {"another entry_byte", {entry_byte, 11}, {}, {}, only()},
          });
     play({"stage-f-01", trigger, {first}, {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {

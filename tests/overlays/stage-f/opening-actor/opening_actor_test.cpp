@@ -11,7 +11,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
-constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opener = mem.u8(0x800BFAE7),
+constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opening_allowed = mem.u8(0x800BFAE7),
                 wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
@@ -99,7 +99,7 @@ TEST(OpeningActor, ActivationAndCheck) {
               {visibility, {resident_8004ED94, 43, 65}},
               only({{self.u8(0), 2}, {event, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
              {"an event while the opening is allowed starts at once, at the angle it holds",
-              {{event, 9}, {opener, 1}},
+              {{event, 9}, {opening_allowed, 1}},
               {},
               {visibility, {set_table, self, 0, 0x80133154}},
               only({{self.u8(0), 2}, {event, 0}, {status, 2}, {phase, 2}})},
@@ -109,13 +109,13 @@ TEST(OpeningActor, ActivationAndCheck) {
               {visibility, resident_80042310},
               only({{self.u8(0), 1}, {phase, 0}})},
              {"the check while the opening is allowed",
-              {{phase, 1}, {opener, 1}},
+              {{phase, 1}, {opening_allowed, 1}},
               {},
               {visibility},
               only({{angle, 0}, {phase, 2}})},
              {"the delay counts up", {{phase, 1}, {wait_bits, 1}, {delay, 118}}, {}, {visibility}, only({delay, 119})},
              {"and checks on its 120th frame",
-              {{phase, 1}, {wait_bits, 1}, {delay, 119}, {opener, 1}, {status, 7}},
+              {{phase, 1}, {wait_bits, 1}, {delay, 119}, {opening_allowed, 1}, {status, 7}},
               {},
               {visibility},
               only({{delay, 120}, {angle, 0}, {phase, 2}})},
@@ -136,7 +136,7 @@ TEST(OpeningActor, OpeningSequence) {
     play({"stage-f-01", run, {self}, opening, {{math::sin, 400}}},
          {
              {"waits for the first table", {{step, 0}, {status, 2}}, {}, {visibility, {step_table, self}}, only()},
-             {"then dismisses the variant actor",
+             {"then puts the variant actor into state 3",
               {{step, 0}, {status, 0xFF}},
               {},
               {visibility, step_table, {take_item, 51, 1}, {sound, 26, -5, 0}},

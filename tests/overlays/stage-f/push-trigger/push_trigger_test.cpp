@@ -9,7 +9,7 @@ constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x800541
                   resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728,
                   resident_8005082C = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29);
-constexpr Place abilities = mem.u16(0x800BF89E);
+constexpr Place progress_89E = mem.u16(0x800BF89E);
 
 const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
 
@@ -34,10 +34,10 @@ TEST(PushTrigger, Dispatcher) {
          });
 }
 
-// Both contact flags set, the main actor free and facing the actor: the take-over hangs on the ability bit and on
+// Both contact flags set, the main actor free and facing the actor: the take-over hangs on bit 0x200 and on
 // the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
-    const Values ready = step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}};
+    const Values ready = step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}};
     const Calls take_over{
         math::atan2,
         {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
@@ -55,8 +55,8 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
              {"513 off", {}, {math::atan2, 513}, {math::atan2, {resident_80040B48, 124}}, only()},
              {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {resident_80040B48, 124}}, only()},
              {"only the low 12 bits of the angle count", {}, {math::atan2, 0x1000 + 100}, take_over, {step, 1}},
-             {"without the ability bit only the flag call",
-              {abilities, 0x1FF},
+             {"without bit 0x200 only the flag call",
+              {progress_89E, 0x1FF},
               {math::atan2, 0},
               {math::atan2, {resident_80040B48, 124}},
               only()},
@@ -68,7 +68,8 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}}).answer(math::atan2, 0);
+    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}})
+        .answer(math::atan2, 0);
     machine.call(sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), walker = record(1), variant = record(2);
-constexpr Address walk_step = 0x8011BB38, give_step = 0x8011BBE4, dismiss_step = 0x8011BC1C;
+constexpr Address walk_step = 0x8011BB38, give_step = 0x8011BBE4, end_step = 0x8011BC1C;
 constexpr Address walk_to = 0x80070F00, lock_input = 0x800708B4, spawn_variant = 0x80117444, motion = 0x80041718;
 constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
@@ -32,15 +32,15 @@ TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     EXPECT_EQ(machine.call(walk_step, self), 1);
 }
 
-TEST(ScratchpadSteps, GivesAndDismissesTheVariantActor) {
+TEST(ScratchpadSteps, GivesAndEndsTheVariantActor) {
     play({"stage-f-01", give_step, {self}, {{scratchpad_actor, walker}}, {{spawn_variant, variant}}},
          {
              {"a variant actor", {}, {}, {{spawn_variant, walker}}, only({self.u32(0x14), variant}), 1},
              {"none to be had", {self.u32(0x14), 9}, {spawn_variant, 0}, {spawn_variant}, only({self.u32(0x14), 0}), 1},
          });
-    play({"stage-f-01", dismiss_step, {self}, {{scratchpad_actor, walker}}},
+    play({"stage-f-01", end_step, {self}, {{scratchpad_actor, walker}}},
          {
-             {"dismissed", {self.u32(0x14), variant}, {}, {{motion, walker, 0, 4}}, only({variant.u8(4), 3}), 1},
+             {"ended", {self.u32(0x14), variant}, {}, {{motion, walker, 0, 4}}, only({variant.u8(4), 3}), 1},
              {"a missing one is left alone", {}, {}, {{motion, walker, 0, 4}}, only(), 1},
          });
 }

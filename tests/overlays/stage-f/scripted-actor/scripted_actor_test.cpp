@@ -44,7 +44,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                         {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
     play({"stage-f-01", behaviour, {self}, family + Values{{main_visible, 5}}},
          {
-             {"the main actor unnoticed", running(0) + Values{{status, 0x0200}}, {}, {}, only()},
+             {"the main actor with status bit 0x200", running(0) + Values{{status, 0x0200}}, {}, {}, only()},
              {"stepping",
               running(0),
               {},

@@ -125,10 +125,10 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
     constexpr Address routine = 0x80125184;
     constexpr Place leave = mem.u8(0x800BFA2C), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                     event_done = mem.u8(0x800BF8DC);
-    const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
+    const Values at_its_entry{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", routine, {self}},
          {
-             {"set up, out of its room",
+             {"set up with entry_flag clear",
               {{step, 2}, {self.u8(0x28), 1}},
               {},
               {{set_motion, self, 23, 0}},
@@ -141,10 +141,10 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
                     {heading, 0x800},
                     {step, 0},
                     {phase, 1}})},
-             {"another room", at(1) + Values{{entry_flag, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
-             {"in its room, no trigger", at(1) + in_its_room, {}, {{visibility, self}, {animate, self}}, only()},
+             {"another entry_byte", at(1) + Values{{entry_flag, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
+             {"at its entry_byte, no trigger", at(1) + at_its_entry, {}, {{visibility, self}, {animate, self}}, only()},
              {"the trigger",
-              at(1) + in_its_room + Values{{event, 3}},
+              at(1) + at_its_entry + Values{{event, 3}},
               {},
               {visibility, {wide_choice, 1}, {start, self, 0x800A3D18}, animate},
               only({{status, 2}, {flags, 3}, {step, 0}, {phase, 2}})},

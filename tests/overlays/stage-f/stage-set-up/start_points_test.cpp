@@ -10,9 +10,9 @@ constexpr Address resident_80054198 = 0x80054198, place_resident = 0x8006E3B0, b
 constexpr Place entry_byte = mem.u8(0x800BF817), entry_flag = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
-/// Room 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
-Values rows_of(Record of, int room_number) {
-    Values values{{mem.u32(0x80131D88 + 4 * room_number), of}};
+/// Entry byte 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
+Values rows_of(Record of, int entry_number) {
+    Values values{{mem.u32(0x80131D88 + 4 * entry_number), of}};
     for (int row = 0; row < 6; ++row)
         values = values + Values{{of.u16(8 * row), {100 * row, row, 1000 + row, 0x10 * row}}};
     return values;
@@ -71,7 +71,7 @@ TEST(FirstRow, ByRoom) {
     const Values placed{{actor.s16(0x2E), 400}, {entry_flag, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", first_row, {}, start},
          {
-             {"the hall: a spot by bits 5-7",
+             {"a spot by bits 5-7",
               {{entry_byte, 10}, {selector, 0x20}},
               {},
               {{resident_80054198, actor}, {place_resident, follower, actor + 0x2C}},
@@ -82,7 +82,7 @@ TEST(FirstRow, ByRoom) {
                      {point_z, 23},
                      {actor.u8(5), 0x24},
                      {actor.u8(6), 0}}},
-             {"the open room: a sequence and no stance",
+             {"entry_byte 12: a sequence and no stance",
               {{entry_byte, 12}, {actor.u8(7), 9}},
               {},
               {{place_resident, follower, actor + 0x2C}},
@@ -93,12 +93,12 @@ TEST(FirstRow, ByRoom) {
                            {actor.u8(7), 0},
                            {selector, 0},
                            {actor.u16(0x7A), 0x40}}},
-             {"the ledge room",
+             {"entry_byte 9",
               {entry_byte, 9},
               {},
               {resident_80054198, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"a room whose spot has no x leaves the point, whatever its y and z",
+             {"an entry_byte whose spot has no x leaves the point, whatever its y and z",
               {{entry_byte, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {resident_80054198, place_resident},
@@ -109,7 +109,7 @@ TEST(FirstRow, ByRoom) {
 TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
     const Values start = rows_of(list, 4) + Values{{entry_byte, 4}};
     play({"stage-f-01", first_row, {}, start},
-         {{.name = "the selector before the list, and the room once to choose",
+         {{.name = "the selector before the list, and entry_byte once to choose",
            .accesses = {save(s0), save(s1), save(s2), save(ra), load(entry_byte), load(selector),
                         load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(entry_byte),
                         load(mem.s16(0x80131DBC + 24)), etc, resident_80054198, etc}}});
@@ -133,7 +133,7 @@ TEST(Behind, PlacesThePointAtOnce) {
                {entry_flag, 0},
                {actor.s16(0x2E), 100},
                {actor.u8(5), 0x24}}},
-             {"the open room",
+             {"entry_byte 12",
               {entry_byte, 12},
               {},
               {{behind_main, follower, 0x10}, place_resident},
@@ -142,26 +142,23 @@ TEST(Behind, PlacesThePointAtOnce) {
 }
 
 TEST(Placement, AnyActorAtAGivenRow) {
-    const Record someone = record(2);
-    const Values start = rows_of(list, 0) + Values{{someone.u16(0x2C), 0xABCD}};
-    play({"stage-f-01", placement, {someone, 0}, start},
-         {
-             {"row 0", {}, {}, {}, only({{someone.s16(0x2E), 0}, {someone.s16(0x36), 1000}}), 0},
-             {"row 1",
-              {a1, 1},
-              {},
-              {},
-              only({{someone.s16(0x2E), 100},
-                    {someone.s16(0x32), 1},
-                    {someone.s16(0x36), 1001},
-                    {someone.u16(0x56), 0x10}}),
-              0x10},
-             {"lifted", {{a1, 1}, {someone.s16(0x17E), -5}}, {}, {}, {someone.s16(0x32), 71}},
-             {.name = "reads the lift before it places",
-              .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(someone.u16(0x6A)),
-                           load(someone.s16(0x17E)), load(list.u16(0)), store(someone.u16(0x2E)), load(list.u16(2)),
-                           etc}},
-         });
+    const Record placed = record(2);
+    const Values start = rows_of(list, 0) + Values{{placed.u16(0x2C), 0xABCD}};
+    play(
+        {"stage-f-01", placement, {placed, 0}, start},
+        {
+            {"row 0", {}, {}, {}, only({{placed.s16(0x2E), 0}, {placed.s16(0x36), 1000}}), 0},
+            {"row 1",
+             {a1, 1},
+             {},
+             {},
+             only({{placed.s16(0x2E), 100}, {placed.s16(0x32), 1}, {placed.s16(0x36), 1001}, {placed.u16(0x56), 0x10}}),
+             0x10},
+            {"lifted", {{a1, 1}, {placed.s16(0x17E), -5}}, {}, {}, {placed.s16(0x32), 71}},
+            {.name = "reads the lift before it places",
+             .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)), load(placed.s16(0x17E)),
+                          load(list.u16(0)), store(placed.u16(0x2E)), load(list.u16(2)), etc}},
+        });
 }
 
 }  // namespace

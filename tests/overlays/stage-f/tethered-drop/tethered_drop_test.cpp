@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), own = record(1), carrier = record(2), far = record(3), tether = record(4);
+constexpr Record self = record(0), own = record(1), partner = record(2), far = record(3), tether = record(4);
 constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
 constexpr Address set_up_gate = 0x80051B70, visibility = 0x8007778C, motion = 0x800440E4, event = 0x80040B48,
                   poll = 0x80042728, resident_80042310 = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
@@ -19,7 +19,7 @@ Values unturned(Record part, s32 x, s32 y, s32 z) {
 
 const Values linked =
     unturned(own, 1000, 2000, 3000) + unturned(far, 3000, 495, 3100)
-    + Values{{self.u32(0xC0), own}, {self.u32(0x14), tether}, {self.u32(0x10), carrier}, {carrier.u32(0xC0), far}};
+    + Values{{self.u32(0xC0), own}, {self.u32(0x14), tether}, {self.u32(0x10), partner}, {partner.u32(0xC0), far}};
 
 TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
     play({"stage-f", start_tether, {self}, linked},
@@ -32,13 +32,13 @@ TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
                     {tether.s16(0x6C), {1000, 1840, 3000}},
                     {frames, 20},
                     {self.s16(0x4E), {92, -77, 5}}})},
-             // The part, the tether and the carrier are read once each, before the first store.
+             // The part, the tether and the partner are read once each, before the first store.
              {.name = "the links are read once, first",
               .given = {},
               .accesses = {load(self.u32(0xC0)), load(self.u32(0x14)), load(self.u32(0x10)), etc,
-                           store(tether.s16(0x64)), etc, store(tether.s16(0x70)), load(carrier.u32(0xC0)),
+                           store(tether.s16(0x64)), etc, store(tether.s16(0x70)), load(partner.u32(0xC0)),
                            load(far.s32(0x2C)), etc}},
-             {"a turned carrier part",
+             {"a turned partner part",
               {{far.s16(0x18), {0, 4096, 0, 4096, 0, 0, 0, 0, 4096}}},
               {},
               {},
@@ -49,7 +49,7 @@ TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
 TEST(Tether, TracksBothEnds) {
     play({"stage-f", track_tether, {self}, linked},
          {
-             {"the carrier's end hangs 200 above its part's side",
+             {"the partner's end hangs 200 above its part's side",
               {},
               {},
               {},
@@ -57,7 +57,7 @@ TEST(Tether, TracksBothEnds) {
              // All four links are read before the first store.
              {.name = "the links come first",
               .given = {},
-              .accesses = {load(self.u32(0x14)), load(self.u32(0x10)), load(self.u32(0xC0)), load(carrier.u32(0xC0)),
+              .accesses = {load(self.u32(0x14)), load(self.u32(0x10)), load(self.u32(0xC0)), load(partner.u32(0xC0)),
                            etc}},
          });
 }
@@ -116,15 +116,15 @@ TEST(TetheredDrop, TiesItsTether) {
         {"stage-f",
          behave,
          {self},
-         releasing + Values{{tether_stage, 15}, {carrier_word, carrier}},
+         releasing + Values{{tether_stage, 15}, {carrier_word, partner}},
          {{make_tether, tether}}},
         {
             {"tied",
              {},
              {},
-             {visibility, {make_tether, self, with({self.u32(0x10), carrier})}, {start_tether, self}},
-             only({{self.u32(0x10), carrier}, {tether.u16(0x60), 1}, {step, 1}})},
-            {"no carrier: asked again next frame",
+             {visibility, {make_tether, self, with({self.u32(0x10), partner})}, {start_tether, self}},
+             only({{self.u32(0x10), partner}, {tether.u16(0x60), 1}, {step, 1}})},
+            {"no partner: asked again next frame",
              {carrier_word, 0},
              {},
              {visibility, make_tether},
@@ -133,14 +133,14 @@ TEST(TetheredDrop, TiesItsTether) {
              {},
              {make_tether, 0},
              {visibility, make_tether},
-             only({{self.u32(0x10), carrier}, {self.u32(0x14), 0}})},
+             only({{self.u32(0x10), partner}, {self.u32(0x14), 0}})},
             {"not yet allowed", {tether_stage, 14}, {}, {visibility}, only()},
             {"extending",
              {{step, 1}, {frames, 20}, {self.s16(0x4E), {3, -4, 5}}, {tether.s16(0x6C), {10, 10, 0x7FFF}}},
              {},
              {visibility},
              only({{frames, 19}, {tether.s16(0x6C), {13, 6, -0x7FFC}}})},
-            {"taut on the 20th frame",
+            {"arrived on the 20th frame",
              {{step, 1}, {frames, 1}, {self.s16(0x4E), {3, -4, 5}}},
              {},
              {visibility},

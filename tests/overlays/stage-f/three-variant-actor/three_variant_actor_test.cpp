@@ -170,7 +170,7 @@ TEST(ThreeVariantActor, Waiting) {
                     {sub_state, 2},
                     {step, 0},
                     {status, 2}})},
-             {"placed on the floor, out of the room",
+             {"placed on the floor with entry_flag clear",
               {mem.u8(0x800BF817), 5},
               {},
               {},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address exit_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
-constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, start_shut = 0x80072EFC,
-                  shut = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
+constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, start_call = 0x80072EFC,
+                  completion_test = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
@@ -16,14 +16,14 @@ const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
 const Values actor_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
 
-TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
+TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
     play({"stage-f-01", exit_sequence, {self}, exit_table + actor_5_triggered},
          {
-             {"elsewhere the closing is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
-             {"in its stretch it shuts first",
+             {"elsewhere the opening is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
+             {"at section 2 it runs the opening first",
               {section, 2},
               {},
-              {{start_shut, self, with({{step, 1}, {self.u16(0x50), 1024}})}},
+              {{start_call, self, with({{step, 1}, {self.u16(0x50), 1024}})}},
               only({{step, 1}, {self.u16(0x50), 1024}, {self.s16(0x42), 15}}),
               15},
              {"swinging", {{step, 1}, {self.s16(0x42), 3}}, {}, {}, only({self.s16(0x42), 2}), 2},
@@ -33,8 +33,13 @@ TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
               {},
               only({{step, 2}, {self.s16(0x42), -1}}),
               2},
-             {"shut", {{step, 2}, {section, 2}}, {shut, 1}, {{shut, self}}, only({{step, 3}, {section, 1}}), 1},
-             {"not shut yet", {{step, 2}, {section, 2}}, {}, {shut}, only(), 0},
+             {"opening complete",
+              {{step, 2}, {section, 2}},
+              {completion_test, 1},
+              {{completion_test, self}},
+              only({{step, 3}, {section, 1}}),
+              1},
+             {"opening not complete yet", {{step, 2}, {section, 2}}, {}, {completion_test}, only(), 0},
              {"the trigger halts the main actor, whatever the phase, and holds the stage",
               {{step, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
               {},

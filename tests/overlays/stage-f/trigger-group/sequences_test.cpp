@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_steps = 0x801199C0, handshake_only = 0x8011A174, timed_link = 0x80119C84;
 constexpr Address halt = 0x80054198, sound = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
-                  start_shut = 0x80072EFC, shut = 0x80072F14;
+                  start_closing = 0x80072EFC, closing_test = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
 constexpr Place phase = mem.u8(0x800BF818), entry_byte = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
@@ -58,7 +58,7 @@ TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
              {"open with the main actor inside",
               {{step, 1}, {inside, 1}},
               {opened, 1},
-              {opened, {start_shut, self, with({step, 2})}},
+              {opened, {start_closing, self, with({step, 2})}},
               only({step, 2}),
               0},
              {"not open yet", {{step, 1}, {inside, 1}}, {opened, 0}, {opened}, only(), 0},
@@ -78,8 +78,8 @@ TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
              {"walking out leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
              {"the wrong phase", {{step, 4}, {phase, 2}}, {}, {}, only(), 0},
-             {"shut at last", {step, 5}, {shut, 7}, {{shut, self}}, only({step, 0}), 1},
-             {"not shut yet", {step, 5}, {}, {shut}, only(), 0},
+             {"closed at last", {step, 5}, {closing_test, 7}, {{closing_test, self}}, only({step, 0}), 1},
+             {"not closed yet", {step, 5}, {}, {closing_test}, only(), 0},
              {.name = "a foreign table word", .given = {mem.u32(0x80109650), 0x80100000}, .exit = 0x80100000},
          });
 }

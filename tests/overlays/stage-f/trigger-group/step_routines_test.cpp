@@ -45,28 +45,32 @@ TEST(TriggerSteps, TheWatchStep) {
 }
 
 TEST(TriggerSteps, TheSwitchOverStep) {
-    play(
-        {"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_steps, 1}}},
-        {
-            {"the grey area", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
-            {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
-            {"shrunk", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
-            {"the handshake while shrunk", {{state, 1}, {main_actor.u8(0x174), 4}}, {}, {{six_steps, self}}, only(), 1},
-            {"grown again", {state, 1}, {}, {}, only({state, 0}), 0},
-            {"the stage held", {{state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
-            {.name = "the stage free, in order",
-             .given = {{state, 2}, {step, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
-             .calls = {},
-             .result = linked,
-             .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {step, 0}, {self.u16(0x40), 0}}},
-            {"no linked object",
-             {{state, 2}, {step, 4}, {self.u16(0x40), 9}},
-             {},
-             {},
-             only({{state, 1}, {step, 0}, {self.u16(0x40), 0}}),
-             0},
-            {"past the states", {state, 9}, {}, {}, only(), 0x1F800000},
-        });
+    play({"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_steps, 1}}},
+         {
+             {"the grey area", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
+             {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
+             {"condition bit 0x04", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
+             {"the handshake while bit 0x04 is set",
+              {{state, 1}, {main_actor.u8(0x174), 4}},
+              {},
+              {{six_steps, self}},
+              only(),
+              1},
+             {"grown again", {state, 1}, {}, {}, only({state, 0}), 0},
+             {"the stage held", {{state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
+             {.name = "the stage free, in order",
+              .given = {{state, 2}, {step, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
+              .calls = {},
+              .result = linked,
+              .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {step, 0}, {self.u16(0x40), 0}}},
+             {"no linked object",
+              {{state, 2}, {step, 4}, {self.u16(0x40), 9}},
+              {},
+              {},
+              only({{state, 1}, {step, 0}, {self.u16(0x40), 0}}),
+              0},
+             {"past the states", {state, 9}, {}, {}, only(), 0x1F800000},
+         });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address scene = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, in
                   look_up = 0x8006FB0C;
 constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
-constexpr Place gate_byte = mem.u8(0x1F800137), offer_gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B);
+constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
 TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
     play({"stage-f-01", hopping_wait, {self}},
@@ -73,8 +73,8 @@ TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
          });
 }
 
-TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnOffer) {
-    const Values offer_ready = {{event, 2}, {offer_gate, 1}, {offered_id, 66}};
+TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnId) {
+    const Values id_ready = {{event, 2}, {ids_gate, 1}, {id, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {
              {"nothing", {event, 1}, {}, {}, only()},
@@ -88,15 +88,15 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnOffer) {
               {gate, 1},
               {gate, {install, self, 0x80135C2C}},
               only({{script, 1}, {phase, 1}})},
-             {"an id with progress_800BF80A clear", {{event, 2}, {offered_id, 66}}, {}, {}, only()},
-             {"an id outside the window", offer_ready + Values{offered_id, 69}, {}, {{window_test, self}}, only()},
-             {"an id offered, gate shut",
-              offer_ready,
+             {"an id with progress_800BF80A clear", {{event, 2}, {id, 66}}, {}, {}, only()},
+             {"an id outside the window", id_ready + Values{id, 69}, {}, {{window_test, self}}, only()},
+             {"an id in the window, gate shut",
+              id_ready,
               {{window_test, 1}, {look_up, handed}},
               {window_test, {look_up, self, 66}, gate, {install, self, 0x801360BC}},
               only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {phase, 3}})},
-             {"an id offered, gate open, no record",
-              offer_ready,
+             {"an id in the window, gate open, no record",
+              id_ready,
               {{window_test, 1}, {gate, 1}},
               {window_test, look_up, gate, {install, self, 0x80135BCC}},
               only({{mem.u32(0x800BF844), 0}, {script, 1}, {phase, 1}})},
@@ -105,15 +105,14 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnOffer) {
 
 TEST(WaypointStageActor, IdWindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
-    play(
-        {"stage-f-01", window_test, {self}, filled},
-        {
-            {"63", {offered_id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-            {"64", {offered_id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
-            {"68, gate open", {offered_id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
-            {"69", {offered_id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-            {"200", {offered_id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-        });
+    play({"stage-f-01", window_test, {self}, filled},
+         {
+             {"63", {id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"64", {id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
+             {"68, gate open", {id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
+             {"69", {id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"200", {id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+         });
 }
 
 }  // namespace

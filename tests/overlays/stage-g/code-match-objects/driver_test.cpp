@@ -92,7 +92,7 @@ TEST(StageGCodeMatchDriver, Run) {
               .calls = {{visible, self}, {update, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
-             {.name = "the first machine alone leaves the room byte",
+             {.name = "the first machine alone leaves the entry byte",
               .given = {{variant, 4}, {phase, 1}},
               .calls = {{visible, self}},
               .result = 0},

@@ -16,7 +16,7 @@ TEST(StageGContactReactions, TheOtherRecordEndsOnContact) {
          {
              {"touching", {}, {touch, 1}, {{touch, self, other}}, only({{other.u8(0), 2}, {other.u8(4), 2}}), 2},
              {"apart", {}, {touch, 0}, {{touch, self, other}}, only(), 2},
-             {"intangible", {status, 0x0200}, {}, {}, only(), 0x200},
+             {"status bit 0x200", {status, 0x0200}, {}, {}, only(), 0x200},
          });
 }
 
@@ -37,7 +37,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
              {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
              {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
              {"no contact", {}, {within, 0}, met, only(), 0},
-             {"small", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
+             {"status bit 0x8000", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
              {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
              {"a scene", {gate_byte, 3}, {within, 1}, met, only(), 3},
              {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},

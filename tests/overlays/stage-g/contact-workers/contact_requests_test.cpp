@@ -20,36 +20,40 @@ Answers touching(int angle, int distance = 25) {
 const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
 const Values pushed_out{{x, 970}, {z, 500}};
 
-TEST(StageGContactWorkers, TieAheadPostsWhileNothingIsPending) {
-    const Values tie{{request, 0x1200}, {request_record, object}, {post_code, 75}};
+TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
+    const Values posted{{request, 0x1200}, {request_record, object}, {post_code, 75}};
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, 0x801101D4, {self, object, 2}, met, touching(0)},
              {
                  {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
-                 {"ahead", {}, {}, {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}}, only({tie, pushed_out})},
+                 {"ahead",
+                  {},
+                  {},
+                  {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
+                  only({posted, pushed_out})},
                  {"three reaches", {a2, 3}, {}, {{contact, self, object, 60}, etc}},
                  {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only(pushed_out)},
-                 {"unnoticed", {status, 0x200}, {}, {etc}, only(pushed_out)},
-                 {"unnoticed, but of the kind that is always posted for",
+                 {"status bit 0x200", {status, 0x200}, {}, {etc}, only(pushed_out)},
+                 {"status bit 0x8000, but kind 37",
                   {{status, 0x8000}, {object.u8(2), 37}},
                   {},
                   {etc},
-                  only({tie, pushed_out})},
-                 {"approaching: not another", {{type, 31}, {parent, other}}, {}, {etc}, only(pushed_out)},
-                 {"approaching: its parent", {{type, 31}, {parent, object}}, {}, {etc}, only({tie, pushed_out})},
+                  only({posted, pushed_out})},
+                 {"type 31: not its parent", {{type, 31}, {parent, other}}, {}, {etc}, only(pushed_out)},
+                 {"type 31: its parent", {{type, 31}, {parent, object}}, {}, {etc}, only({posted, pushed_out})},
                  {"512 either way is ahead", {}, touching(512), {etc}, {request, 0x1200}},
                  {"-512", {}, touching(4096 - 512), {etc}, {request, 0x1200}},
                  {"513 is not", {}, touching(513), {etc}, {request, 0}},
                  {"behind", {}, touching(2048), {etc}, {request, 0}},
-                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({tie, pushed_out})},
-                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 40}}, only(tie)},
+                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({posted, pushed_out})},
+                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 40}}, only(posted)},
              });
 }
 
-TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
-    const Values offer{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {post_code, 77}};
+TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
+    const Values posted{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {post_code, 77}};
     play({"stage-g-01 stage-g-08", 0x8010FE90, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -57,14 +61,14 @@ TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
               {},
               {},
               {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
-              only({offer, pushed_out, {request_angle, 0}})},
+              only({posted, pushed_out, {request_angle, 0}})},
              {"kind 14", {object.u8(2), 14}, {}, {etc}, {request, 0x4400}},
              {"overwrites a pending request, and pays no heed to the object's flags",
               {{request, 0x1000}, {object.u8(0), 3}},
               {},
               {etc},
               {request, 0x4800}},
-             {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
+             {"at any distance", {}, touching(0, 1000), {etc}, {posted, pushed_out}},
              {"the gate is shut: only pushed out", {gate, 1}, {}, {etc}, only(pushed_out)},
              {"1024 either way is ahead", {}, touching(1024), {etc}, {request, 0x4800}},
              {"1025 is not, but the angle is kept",
@@ -83,12 +87,12 @@ TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
               {},
               {etc},
               only({{request, 0x4800}, {request_record, object}, {partner_state, 1}, {request_angle, 0}, pushed_out})},
-             {"approaching: not another",
+             {"type 31: not its parent",
               {{type, 31}, {parent, other}},
               {},
               {etc},
               only({pushed_out, {request_angle, 0}})},
-             {"approaching: its parent", {{type, 31}, {parent, object}}, {}, {etc}, {offer}},
+             {"type 31: its parent", {{type, 31}, {parent, object}}, {}, {etc}, {posted}},
          });
 }
 
@@ -100,32 +104,32 @@ const Rows first_list{
      {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
      only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}, pushed_out})},
     {"overwrites a pending request", {request, 0x1200}, {}, {etc}, {request, 0x4000}},
-    // 30 + 90 is as far as an offer goes.
-    {"at the offer's edge",
+    // 30 + 90 is as far as a post goes.
+    {"at the margin's edge",
      {},
      touching(0, 120),
      {contact},
      only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}})},
-    {"too far for an offer", {}, touching(0, 121), {contact}, only({partner_state, 1})},
+    {"too far for a post", {}, touching(0, 121), {contact}, only({partner_state, 1})},
     {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
     {"approaching movers post for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
-    {"unnoticed: only pushed out, within one reach",
+    {"status bits: only pushed out, within one reach",
      {status, 0x200},
      {},
      {{contact, self, object, 20}, cos, sin},
      only(pushed_out)},
-    {"unnoticed and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
+    {"status bits and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
 };
 
-TEST(StageGContactWorkers, FirstListObjectsAreOfferedWhenNear) {
+TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, 0x801106F0, {self, object}, met, touching(0)}, first_list);
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, first_list);
 }
 
-TEST(StageGContactWorkers, StageIReadsTheIntangibleBitAlone) {
+TEST(StageGContactWorkers, StageIReadsBit200Alone) {
     const Calls twice_the_reach{{contact, self, object, 40}, etc};
     play({"stage-g-01", 0x801106F0, {self, object}, {met, {status, 0x8000}}, touching(0)},
          {{"stage G", {}, {}, {{contact, self, object, 20}, etc}, only(pushed_out)}});

@@ -12,45 +12,45 @@ constexpr Place variant = object.u8(3), mover_z = self.s16(0x36), type = self.u8
 
 Answers touching(int angle) { return {{contact, sets({mem.u32(0x1F80009C), angle}, 1)}, {pair_test, 2}}; }
 
-// The mover reaches 10, the object 20 and faces 0; side ties are on. The mover is toward -z of the object, so the
-// side is the one a quarter turn on: the point 150 toward -z.
+// The mover reaches 10, the object 20 and faces 0; side requests are allowed. The mover is toward -z of the object, so
+// the side is the one a quarter turn on: the point 150 toward -z.
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {variant, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
-const Values side_tie{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
+const Values side_request{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
 const Calls offset_and_push{{contact, self, object, 120}, {cos, 1024}, {sin, 1024}, {pair_test, self, object}};
 const Calls push_only{{contact, self, object, 120}, {pair_test, self, object}};
 
-TEST(StageGSideContact, PostsATieBesideTheObjectThenPushesOut) {
+TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, side_contact, {self, object}, met, touching(0)},
              {
                  {"no side: only pushed out", {variant, 0}, {}, {{pair_test, self, object}}, only(), 2},
                  {"no contact", {}, {contact, 0}, {{contact, self, object, 120}}, only(), 0x1F800000},
-                 {"ahead", {}, {}, offset_and_push, only(side_tie), 2},
+                 {"ahead", {}, {}, offset_and_push, only(side_request), 2},
                  {"a request is pending", {request, 0x4000}, {}, push_only, only({request, 0x4000}), 2},
                  {"the mover's condition", {self.u8(0x174), 4}, {}, push_only, only(), 2},
                  {"the gate is shut", {mem.u8(0x1F800137), 1}, {}, push_only, only(), 2},
                  {"the object is dealt with", {object.u8(0), 3}, {}, push_only, only(), 2},
-                 {"side ties are off", {mem.u8(0x800BFABA), 0}, {}, push_only, only(), 2},
+                 {"side requests are not allowed", {mem.u8(0x800BFABA), 0}, {}, push_only, only(), 2},
                  {"variant 100 takes the same side from either z",
                   {{variant, 100}, {mover_z, 600}},
                   {},
                   offset_and_push,
-                  only(side_tie),
+                  only(side_request),
                   2},
                  {"variant 99 from further on z: the other side",
                   {{variant, 99}, {mover_z, 600}},
                   {},
                   {contact, {cos, -1024}, {sin, -1024}, pair_test},
-                  only({side_tie, {offset_z, -150}}),
+                  only({side_request, {offset_z, -150}}),
                   2},
                  {"equal z: the other side too", {mover_z, 500}, {}, {contact, {cos, -1024}, etc}, {offset_z, -150}, 2},
                  // The offset is worked out before the window is looked at.
                  {"512 either way is ahead", {}, touching(512), {etc}, {request, 0x1100}, 2},
                  {"-512", {}, touching(4096 - 512), {etc}, {request, 0x1100}, 2},
                  {"513 is not", {}, touching(513), offset_and_push, only(), 2},
-                 {"approaching: not another", {{type, 31}, {parent, other}}, {}, offset_and_push, only(), 2},
-                 {"approaching: its parent", {{type, 31}, {parent, object}}, {}, offset_and_push, only(side_tie), 2},
+                 {"type 31: not its parent", {{type, 31}, {parent, other}}, {}, offset_and_push, only(), 2},
+                 {"type 31: its parent", {{type, 31}, {parent, object}}, {}, offset_and_push, only(side_request), 2},
              });
 }
 

@@ -57,8 +57,8 @@ TEST(CounterVariantObject, WaitsForATouchOrTheTriggerByte) {
 }
 
 TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
-    const Values dialogues = {mem.u32(0x8012B5BC), {0x80130000, 0x80130100, 0x80130200}};
-    play({"stage-g-01", 0x80120610, {self}, dialogues + Values{condition, 255}},
+    const Values sequence_table = {mem.u32(0x8012B5BC), {0x80130000, 0x80130100, 0x80130200}};
+    play({"stage-g-01", 0x80120610, {self}, sequence_table + Values{condition, 255}},
          {
              {"the first still plays", {condition, 254}, {}, {}, only()},
              {"variant 2's sequence",

@@ -23,7 +23,7 @@ TEST(StageGFiveVariantShared, EntryWait) {
          });
 }
 
-TEST(StageGFiveVariantShared, Carry) {
+TEST(StageGFiveVariantShared, Move) {
     const Values object{
         {handled_ptr, handled}, {handled.s32(0x2C), 100 << 16}, {handled.s32(0x34), 200 << 16}, {passes, 1}};
     play({"stage-g-01", 0x80119694, {self, 130, 160}, object},

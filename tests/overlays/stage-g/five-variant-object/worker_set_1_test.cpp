@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spark = record(2);
+constexpr Record self = record(0), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
                   scroll = 0x801255A4, rand = 0x8009A450, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
-                  start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+                  start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 id = self.s16(0x60), phase = mem.u8(0x800BF9FE), use_state = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                key = mem.u8(0x800BF80B), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
                 pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
@@ -17,7 +17,7 @@ TEST(StageGFiveVariantSet1, Driver) {
          {
              {"waiting", {state, 0}, {}, {{0x8011A10C, self}}, only({trigger, 0})},
              {"entry not ended", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
-             {"entry ended, on to the carry",
+             {"entry ended, on to the move",
               {{state, 1}, {mode, 1}, {sub_state, 4}},
               {entry_wait, 1},
               {entry_wait},
@@ -27,8 +27,8 @@ TEST(StageGFiveVariantSet1, Driver) {
               {entry_wait, 1},
               {entry_wait},
               only({{trigger, 0}, {state, 0}, {phase, 0}})},
-             {"carrying", {state, 2}, {}, {{0x80118B50, self}}, only({trigger, 0})},
-             {"swapping", {state, 3}, {}, {{0x80118C54, self}}, only({trigger, 0})},
+             {"moving", {state, 2}, {}, {{0x80118B50, self}}, only({trigger, 0})},
+             {"replacing", {state, 3}, {}, {{0x80118C54, self}}, only({trigger, 0})},
              {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
          });
 }
@@ -38,7 +38,7 @@ TEST(StageGFiveVariantSet1, KeyStart) {
     const Values started{{self.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 0}};
     play({"stage-g-01", 0x8011A10C, {self}, {}, {make, 1}},
          {
-             {"the phase starts the carry", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
+             {"the phase starts the move", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
              {"no trigger", {{use_state, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key gate not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key 7F", keyed + Values{key, 0x7F}, {}, {{make, self}}, only(started + Values{id, 0x7F})},
@@ -50,7 +50,7 @@ TEST(StageGFiveVariantSet1, KeyStart) {
          });
 }
 
-TEST(StageGFiveVariantSet1, Carry) {
+TEST(StageGFiveVariantSet1, Move) {
     const Values at{{self.u16(0x2E), 100}, {self.u16(0x36), 0x8000}, {self.s16(0x44), 0x800}};
     play({"stage-g-01", 0x80118B50, {self}, at},
          {
@@ -71,94 +71,95 @@ TEST(StageGFiveVariantSet1, Carry) {
 
 TEST(StageGFiveVariantSet1, Choice) {
     const Values chosen{{sub_state, 0}, {phase, 0x80}};
-    const Values shot{{self.u16(0x42), 6}, {sub_state, 1}};
-    const Calls first_shot{{start_shot, 0x800E8008, 0x80129DD0, 30}};
-    play({"stage-g-01", 0x80118C54, {self}, chosen},
-         {
-             {"without the key bit, by the spawner",
-              {phase, 0},
-              {},
-              {{replace, self, 0}},
-              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {shake, 1}, {sub_state, 2}})},
-             {"the alternating key, first of the pair",
-              {{id, 0x80}, {pair_bits, 3}},
-              {},
-              Calls{{replace, self, 2}} + first_shot,
-              only(shot + Values{{pair_bits, 2}, {id, 0x81}})},
-             {.name = "and the second, the pair bits read once",
-              .given = {{id, 0x80}, {pair_bits, 2}},
-              .calls = {{replace, self, 2}, start_shot},
-              .holds = only(shot + Values{{pair_bits, 0}, {id, 0x82}}),
-              .accesses = {etc, load(id), load(pair_bits), store(pair_bits, 0), store(id, 0x82), etc}},
-             {"the single key", {id, 0x92}, {}, {{replace, self, 2}, start_shot}, only(shot + Values{id, 0x93})},
-             {"the one-time id on a first random bit",
-              {one_time, 0},
-              {rand, 1},
-              {rand, {replace, self, 2}, start_shot},
-              only(shot + Values{{one_time, 3}, {id, 0x4A}})},
-             {"always after one choice without it",
-              {one_time, 1},
-              {},
-              {{replace, self, 2}, start_shot},
-              only(shot + Values{{one_time, 3}, {id, 0x4A}})},
-             {"a low table index keeps the stock",
-              {{one_time, 2}, {mem.s16(0x8012A120 + 6), 0x44}, {stock, 0xFFFF}},
-              {rand, 0x13},
-              {rand, {replace, self, 1}, start_shot},
-              only(shot + Values{{id, 0xC4}, {self.u16(0x62), 1}})},
-             {.name = "a stocked index takes one from its field, the entry read twice before the stock and again after",
-              .given = {{one_time, 2}, {mem.s16(0x8012A120 + 26), 0x50}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x80}},
-              .answers = {rand, 13},
-              .calls = {rand, {replace, self, 2}, start_shot},
-              .holds = only(shot + Values{{id, 0x50}, {stock, 0x40}}),
-              .accesses = {etc, rand, load(mem.u16(0x8012A120 + 26)), load(mem.u16(0x8012A120 + 26)), load(stock),
-                           load(mem.s16(0x8012A140 + 18)), store(stock, 0x40), load(mem.u16(0x8012A120 + 26)),
-                           store(id, 0x50), etc}},
-             {"an exhausted one falls back to entry 0",
-              {{one_time, 2}, {mem.s16(0x8012A120), 0x33}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x3F}},
-              {rand, 13},
-              {rand, {replace, self, 1}, start_shot},
-              only(shot + Values{{id, 0xB3}, {self.u16(0x62), 1}})},
-             {.name = "an untaken id skips the stock, its entry read twice before the test",
-              .given = {{one_time, 2}, {mem.s16(0x8012A120 + 10), 0x5C}, {mem.s16(0x8012A140 + 2), 0}, {stock, 0}},
-              .answers = {rand, 5},
-              .calls = {rand, {replace, self, 1}, start_shot},
-              .holds = only(shot + Values{{id, 0xDC}, {self.u16(0x62), 1}}),
-              .accesses = {etc, rand, load(mem.u16(0x8012A120 + 10)), load(mem.u16(0x8012A120 + 10)),
-                           load(mem.u8(0x800BFAB4 + 0x5C)), store(id, 0x5C), etc}},
-         });
+    const Values sequence{{self.u16(0x42), 6}, {sub_state, 1}};
+    const Calls first_parameters{{start_sequence, 0x800E8008, 0x80129DD0, 30}};
+    play(
+        {"stage-g-01", 0x80118C54, {self}, chosen},
+        {
+            {"without the key bit, by the spawner",
+             {phase, 0},
+             {},
+             {{replace, self, 0}},
+             only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {byte_76, 1}, {sub_state, 2}})},
+            {"the alternating key, first of the pair",
+             {{id, 0x80}, {pair_bits, 3}},
+             {},
+             Calls{{replace, self, 2}} + first_parameters,
+             only(sequence + Values{{pair_bits, 2}, {id, 0x81}})},
+            {.name = "and the second, the pair bits read once",
+             .given = {{id, 0x80}, {pair_bits, 2}},
+             .calls = {{replace, self, 2}, start_sequence},
+             .holds = only(sequence + Values{{pair_bits, 0}, {id, 0x82}}),
+             .accesses = {etc, load(id), load(pair_bits), store(pair_bits, 0), store(id, 0x82), etc}},
+            {"the single key", {id, 0x92}, {}, {{replace, self, 2}, start_sequence}, only(sequence + Values{id, 0x93})},
+            {"the one-time id on a first random bit",
+             {one_time, 0},
+             {rand, 1},
+             {rand, {replace, self, 2}, start_sequence},
+             only(sequence + Values{{one_time, 3}, {id, 0x4A}})},
+            {"always after one choice without it",
+             {one_time, 1},
+             {},
+             {{replace, self, 2}, start_sequence},
+             only(sequence + Values{{one_time, 3}, {id, 0x4A}})},
+            {"a low table index keeps the stock",
+             {{one_time, 2}, {mem.s16(0x8012A120 + 6), 0x44}, {stock, 0xFFFF}},
+             {rand, 0x13},
+             {rand, {replace, self, 1}, start_sequence},
+             only(sequence + Values{{id, 0xC4}, {self.u16(0x62), 1}})},
+            {.name = "a stocked index takes one from its field, the entry read twice before the stock and again after",
+             .given = {{one_time, 2}, {mem.s16(0x8012A120 + 26), 0x50}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x80}},
+             .answers = {rand, 13},
+             .calls = {rand, {replace, self, 2}, start_sequence},
+             .holds = only(sequence + Values{{id, 0x50}, {stock, 0x40}}),
+             .accesses = {etc, rand, load(mem.u16(0x8012A120 + 26)), load(mem.u16(0x8012A120 + 26)), load(stock),
+                          load(mem.s16(0x8012A140 + 18)), store(stock, 0x40), load(mem.u16(0x8012A120 + 26)),
+                          store(id, 0x50), etc}},
+            {"an exhausted one falls back to entry 0",
+             {{one_time, 2}, {mem.s16(0x8012A120), 0x33}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x3F}},
+             {rand, 13},
+             {rand, {replace, self, 1}, start_sequence},
+             only(sequence + Values{{id, 0xB3}, {self.u16(0x62), 1}})},
+            {.name = "an untaken id skips the stock, its entry read twice before the test",
+             .given = {{one_time, 2}, {mem.s16(0x8012A120 + 10), 0x5C}, {mem.s16(0x8012A140 + 2), 0}, {stock, 0}},
+             .answers = {rand, 5},
+             .calls = {rand, {replace, self, 1}, start_sequence},
+             .holds = only(sequence + Values{{id, 0xDC}, {self.u16(0x62), 1}}),
+             .accesses = {etc, rand, load(mem.u16(0x8012A120 + 10)), load(mem.u16(0x8012A120 + 10)),
+                          load(mem.u8(0x800BFAB4 + 0x5C)), store(id, 0x5C), etc}},
+        });
 }
 
-TEST(StageGFiveVariantSet1, Shots) {
+TEST(StageGFiveVariantSet1, Replacement) {
     const Values animating{
         {sub_state, 2}, {self.u16(0x2E), 1000}, {self.u16(0x32), 40}, {self.u16(0x36), 7}, {self.u16(0x42), 1}};
-    play({"stage-g-01", 0x80118C54, {self}, {}, {{effect, spark}, {animate, 1}}},
+    play({"stage-g-01", 0x80118C54, {self}, {}, {{effect, made}, {animate, 1}}},
          {
-             {"first shot running", {sub_state, 1}, {}, {{continue_shot, 0x800E8008}}, only()},
-             {"first shot done",
+             {"first sequence running", {sub_state, 1}, {}, {{sequence_step, 0x800E8008}}, only()},
+             {"first sequence done",
               {sub_state, 1},
-              {continue_shot, 5},
-              {continue_shot},
-              only({{shake, 1}, {sub_state, 2}})},
-             {"a spark on the right; the count ends without the key bit",
-              animating + Values{shake, 1},
+              {sequence_step, 5},
+              {sequence_step},
+              only({{byte_76, 1}, {sub_state, 2}})},
+             {"a effect on the right; the count ends without the key bit",
+              animating + Values{byte_76, 1},
               {rand, 1},
               {{sound, 133, 0, 0}, rand, {effect, 8, halves({any, 1180, any, -10, any, 7}), 0}, {animate, self}},
-              only({{spark.u8(0x28), 0x80}, {self.u16(0x42), 0}, {shake, 0}, {state, 2}, {sub_state, 0}})},
-             {"on the left, with the key bit: the second shot",
+              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {byte_76, 0}, {state, 2}, {sub_state, 0}})},
+             {"on the left, with the key bit: the second sequence",
               animating + Values{{phase, 0x80}, {passes, 8}},
               {{rand, 0}, {effect, 0}},
-              {sound, rand, {effect, 8, halves({any, 820})}, animate, {start_shot, 0x800E8008, 0x80129DDC, 30}},
+              {sound, rand, {effect, 8, halves({any, 820})}, animate, {start_sequence, 0x800E8008, 0x80129DDC, 30}},
               only({{self.u16(0x42), 0}, {sub_state, 3}})},
-             {"no spark on other passes, no count unless the animation answers 1",
+             {"no effect on other passes, no count unless the animation answers 1",
               animating + Values{passes, 3},
               {animate, 2},
               {animate},
               only()},
-             {"second shot done",
+             {"second sequence done",
               {sub_state, 3},
-              {continue_shot, 1},
-              {continue_shot},
+              {sequence_step, 1},
+              {sequence_step},
               only({{state, 2}, {sub_state, 0}})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });
@@ -172,13 +173,13 @@ TEST(StageGFiveVariantSet1, DriverStoreMarks) {
         {{.name = "entry ended, back to waiting",
           .given = {{state, 1}, {phase, 0x81}},
           .stores = {{state, 0, marked(0x80119B74)}, {phase, 0, marked(0x80119B7C)}, {trigger, 0, marked(0x80119B98)}}},
-         {.name = "on to the carry",
+         {.name = "on to the move",
           .given = {{state, 1}, {mode, 1}},
           .stores = {{state, 2, marked(0x80119B64)},
                      {sub_state, 0, marked(0x80119B6C)},
                      {trigger, 0, marked(0x80119B98)}}},
          {.name = "beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119B2C)}}},
-         {.name = "carrying", .given = {state, 2}, .stores = {{trigger, 0, marked(0x80119B8C)}}}});
+         {.name = "moving", .given = {state, 2}, .stores = {{trigger, 0, marked(0x80119B8C)}}}});
     play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}, {{entry_wait, 1}}},
          {{.name = "second set, back to lower the level",
            .given = {state, 1},

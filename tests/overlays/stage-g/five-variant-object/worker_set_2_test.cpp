@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), marker = record(2), old_marker = record(3);
+constexpr Record self = record(0), child = record(1), made = record(2), kept_record = record(3);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
                   ramp = 0x80119D58, map_key = 0x8011A280, sound = 0x80074590, effect = 0x8003116C,
-                  animate = 0x80076D68, start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+                  animate = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                use_state = mem.u8(0x800BF80A), shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                use_state = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet2, Driver) {
     play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}},
@@ -24,8 +24,8 @@ TEST(StageGFiveVariantSet2, Driver) {
               {entry_wait, 1},
               {entry_wait},
               only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
-             {"carrying", {state, 2}, {}, {{0x8011A1F0, self}}, only({trigger, 0})},
-             {"swapping", {state, 3}, {}, {{0x801191B0, self}}, only({trigger, 0})},
+             {"moving", {state, 2}, {}, {{0x8011A1F0, self}}, only({trigger, 0})},
+             {"replacing", {state, 3}, {}, {{0x801191B0, self}}, only({trigger, 0})},
              {"beyond", {state, 9}, {}, {}, only({trigger, 0})},
          });
 }
@@ -59,7 +59,7 @@ TEST(StageGFiveVariantSet2, Waiting) {
          });
 }
 
-TEST(StageGFiveVariantSet2, Carry) {
+TEST(StageGFiveVariantSet2, Move) {
     const Values at{{self.u16(0x2E), 0xFF00}, {self.u16(0x36), 0x8100}, {state, 2}};
     play({"stage-g-01", 0x8011A1F0, {self}, at, {move, 1}},
          {
@@ -73,45 +73,41 @@ TEST(StageGFiveVariantSet2, Carry) {
          });
 }
 
-TEST(StageGFiveVariantSet2, Swap) {
-    const Values animating{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), old_marker}};
-    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, marker}, {animate, 1}, {continue_shot, 1}}},
+TEST(StageGFiveVariantSet2, Replacement) {
+    const Values animating{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), kept_record}};
+    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {animate, 1}, {sequence_step, 1}}},
          {
-             {"replaces and starts the first shot",
+             {"replaces and starts the first sequence",
               {sub_state, 0},
               {},
-              {{replace, self, 2}, {start_shot, 0x800E8008, 0x80129DF4, 30}},
+              {{replace, self, 2}, {start_sequence, 0x800E8008, 0x80129DF4, 30}},
               only({{self.u16(0x42), 6}, {sub_state, 1}})},
-             {"waits for it", {sub_state, 1}, {continue_shot, 0}, {{continue_shot, 0x800E8008}}, only()},
-             {"then leaves a marker",
+             {"waits for it", {sub_state, 1}, {sequence_step, 0}, {{sequence_step, 0x800E8008}}, only()},
+             {"then leaves a made",
               {{sub_state, 1},
                {self.u16(0x2E), 10},
                {self.u16(0x32), 100},
                {self.u16(0x36), 300},
                {mem.u8(0x800BF901), 0x80}},
               {},
-              {continue_shot, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
-              only({{shake, 1},
-                    {self.u32(0x10), marker},
-                    {marker.u8(0x28), 0x80},
-                    {marker.u8(0x2B), 1},
-                    {sub_state, 2}})},
-             {"or none", {sub_state, 1}, {effect, 0}, {continue_shot, effect}, only({{shake, 1}, {sub_state, 2}})},
+              {sequence_step, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
+              only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
+             {"or none", {sub_state, 1}, {effect, 0}, {sequence_step, effect}, only({{byte_76, 1}, {sub_state, 2}})},
              {"counts the animation's runs, sounding on every eighth pass",
               animating + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
               {{sound, 0x86, 0, 0}, {animate, self}},
               only({self.u16(0x42), 1})},
              {"not while it answers other than 1", animating + Values{passes, 1}, {animate, 2}, {animate}, only()},
-             {.name = "and dismisses the marker at the end, reading its link once",
-              .given = animating + Values{{passes, 1}, {shake, 1}},
-              .calls = {animate, {sound, 0x2A, 0x11, 0}, {start_shot, 0x800E8008, 0x80129DE8, 30}},
-              .holds = only({{self.u16(0x42), 0}, {shake, 0}, {old_marker.u8(4), 2}, {sub_state, 3}}),
-              .accesses = {etc, start_shot, load(self.u32(0x10)), store(old_marker.u8(4), 2), etc}},
-             {"the last shot over, the level goes up again",
+             {.name = "and sets the made's main state 2 at the end, reading its link once",
+              .given = animating + Values{{passes, 1}, {byte_76, 1}},
+              .calls = {animate, {sound, 0x2A, 0x11, 0}, {start_sequence, 0x800E8008, 0x80129DE8, 30}},
+              .holds = only({{self.u16(0x42), 0}, {byte_76, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
+              .accesses = {etc, start_sequence, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
+             {"the last sequence over, the level goes up again",
               {sub_state, 3},
               {},
-              {continue_shot},
+              {sequence_step},
               only({{state, 0}, {sub_state, 1}})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });

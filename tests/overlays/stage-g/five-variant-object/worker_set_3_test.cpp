@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), spark = record(2);
+constexpr Record self = record(0), child = record(1), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
                   ramp = 0x80119D58, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
-                  start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+                  start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 use_state = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
-                shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
     play({"stage-g-01", 0x80119C7C, {self}, {trigger, 1}},
@@ -26,8 +26,8 @@ TEST(StageGFiveVariantSet3, Driver) {
               {entry_wait},
               only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
              {"still running", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
-             {"carrying", {state, 2}, {}, {{0x8011A348, self}}, only({trigger, 0})},
-             {"swapping", {state, 3}, {}, {{0x80119510, self}}, only({trigger, 0})},
+             {"moving", {state, 2}, {}, {{0x8011A348, self}}, only({trigger, 0})},
+             {"replacing", {state, 3}, {}, {{0x80119510, self}}, only({trigger, 0})},
              {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
          });
 }
@@ -57,7 +57,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
          });
 }
 
-TEST(StageGFiveVariantSet3, CarryAndCount) {
+TEST(StageGFiveVariantSet3, MoveAndCount) {
     const Values at{{self.u16(0x2E), 40}, {self.u16(0x36), 500}, {state, 2}};
     play({"stage-g-01", 0x8011A348, {self}, at, {move, 1}},
          {
@@ -80,27 +80,31 @@ TEST(StageGFiveVariantSet3, CarryAndCount) {
          });
 }
 
-TEST(StageGFiveVariantSet3, Swap) {
+TEST(StageGFiveVariantSet3, Replacement) {
     const Values animating{{sub_state, 2}, {self.u16(0x42), 1}};
-    play({"stage-g-01", 0x80119510, {self}, {}, {{effect, spark}, {animate, 1}, {continue_shot, 1}}},
+    play({"stage-g-01", 0x80119510, {self}, {}, {{effect, made}, {animate, 1}, {sequence_step, 1}}},
          {
              {"sets the replacement's id before it replaces",
               {sub_state, 0},
               {},
-              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {start_shot, 0x800E8008, 0x80129E0C, 30}},
+              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {start_sequence, 0x800E8008, 0x80129E0C, 30}},
               only({{self.s16(0x60), 0x48}, {self.u16(0x42), 6}, {sub_state, 1}})},
-             {"first shot over", {sub_state, 1}, {}, {{continue_shot, 0x800E8008}}, only({{shake, 1}, {sub_state, 2}})},
-             {"sparks on the eighth pass, even when the animation answers otherwise",
+             {"first sequence over",
+              {sub_state, 1},
+              {},
+              {{sequence_step, 0x800E8008}},
+              only({{byte_76, 1}, {sub_state, 2}})},
+             {"effects on the eighth pass, even when the animation answers otherwise",
               animating + Values{passes, 16},
               {animate, 0},
               {{sound, 0x87, 0, 0}, {effect, 0x302, self.address + 0x2C, -40}, {animate, self}},
-              only({spark.u8(0x28), 0x80})},
-             {"the last run starts the second shot",
-              animating + Values{{passes, 1}, {shake, 1}},
+              only({made.u8(0x28), 0x80})},
+             {"the last run starts the second sequence",
+              animating + Values{{passes, 1}, {byte_76, 1}},
               {},
-              {animate, {start_shot, 0x800E8008, 0x80129E00, 30}},
-              only({{self.u16(0x42), 0}, {shake, 0}, {sub_state, 3}})},
-             {"second shot over", {sub_state, 3}, {}, {continue_shot}, only({{state, 0}, {sub_state, 1}})},
+              {animate, {start_sequence, 0x800E8008, 0x80129E00, 30}},
+              only({{self.u16(0x42), 0}, {byte_76, 0}, {sub_state, 3}})},
+             {"second sequence over", {sub_state, 3}, {}, {sequence_step}, only({{state, 0}, {sub_state, 1}})},
              {"beyond", {sub_state, 5}, {}, {}, only()},
          });
 }

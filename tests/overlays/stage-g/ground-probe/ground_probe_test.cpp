@@ -86,10 +86,10 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},
-             {.name = "another room: only the code goes",
+             {.name = "another entry_byte: only the code goes",
               .given = {entry_byte, 6},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
-             {.name = "outside the rooms",
+             {.name = "with entry_flag clear",
               .given = {entry_flag, 0},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},

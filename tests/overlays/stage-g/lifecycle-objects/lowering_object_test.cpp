@@ -62,7 +62,7 @@ TEST(StageGLoweringObject, SetUp) {
 TEST(StageGLoweringObject, MovesDownAndBack) {
     play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {entry_flag, 1}, {y, 500}}, {visible, 1}},
          {
-             {"out of the room", {{entry_flag, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+             {"with entry_flag clear", {{entry_flag, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
              {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
              {"waiting", {}, {}, {visible, {matrix, self}}, only()},
              {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},

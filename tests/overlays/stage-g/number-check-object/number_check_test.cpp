@@ -19,13 +19,13 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
         {"far beyond", {offered_number, 255}, {}, {}, only({number, 0xFFFF}), 0},
     };
     // The table, as the game's data gives it: three replaced numbers, then five of their own.
-    const u16 renumbered[] = {102, 103, 104};
+    const u16 numbers_102_to_104[] = {102, 103, 104};
     for (u32 n = 119; n <= 126; ++n) {
         const u32 k = n - 119;
         rows += Rows{Row{.name = "known",
                          .given = {offered_number, n},
                          .calls = {},
-                         .holds = only({{selector, k < 3 ? 2 : k + 1}, {number, k < 3 ? renumbered[k] : n}}),
+                         .holds = only({{selector, k < 3 ? 2 : k + 1}, {number, k < 3 ? numbers_102_to_104[k] : n}}),
                          .result = 1}};
     }
     play({"stage-g-01 stage-g-02", 0x801222DC, {self}, cases}, rows);

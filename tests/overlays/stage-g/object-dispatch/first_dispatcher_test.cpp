@@ -58,15 +58,15 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
 }
 
-TEST(StageGFirstDispatcher, TheScenesEnds) {
+TEST(StageGFirstDispatcher, TheGateByteEnds) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F080) + Values{{ready, 1}, {main_state, 4}}},
          {
-             {"pushing, the scene gone", {}, {}, {{0x8010DBE4, self}}, only({{ready, 0}, {main_state, 1}})},
-             {"pushing, the scene on", {gate, 1}, {}, {0x8010DBE4}, only()},
+             {"pushing, the gate byte clear", {}, {}, {{0x8010DBE4, self}}, only({{ready, 0}, {main_state, 1}})},
+             {"pushing, the gate byte set", {gate, 1}, {}, {0x8010DBE4}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
-             {"the scene step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
+             {"the resident step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
              {"held", {held, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F3E8) + Values{{angle, 9}, {ready, 1}, {sub_state, 4}}},
@@ -80,12 +80,12 @@ TEST(StageGFirstDispatcher, TheScenesEnds) {
 TEST(StageGFirstDispatcher, TheRelease) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
-             {"first frame, no scene",
+             {"first frame, gate byte clear",
               {},
               {},
               {{animate, self}, {change_state, self, 2, 6, with({step, 0})}},
               only(released + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, in a scene", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"first frame, gate byte set", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
              {"running", {sub_state, 1}, {}, {animate, change_state}, released},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
@@ -133,7 +133,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
-         {{"the scene gone", {}, {}, {animate, change_state, probe}, only(type_32)}});
+         {{"the gate byte clear", {}, {}, {animate, change_state, probe}, only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
@@ -160,15 +160,15 @@ TEST(StageGFirstDispatcher, TheStride) {
 }
 
 TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
-    const Values scene{{gate, 1}, {contact, 0x81}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + scene},
+    const Values gated{{gate, 1}, {contact, 0x81}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + gated},
          {
              {"first frame", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
              {"running", {sub_state, 1}, {}, {animate}, only({ready, 1})},
              {"past it", {sub_state, 2}, {}, {}, only()},
-             {"past it, the scene gone", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
+             {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + scene + Values{{ready, 7}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + gated + Values{{ready, 7}}},
          {
              {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
              {"the animation ends", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
@@ -180,7 +180,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               only({{fall, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + scene + Values{{ready, 7}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + gated + Values{{ready, 7}}},
          {
              {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
              {"the animation ends",
@@ -212,7 +212,7 @@ TEST(StageGFirstDispatcher, SettlingAfterAFade) {
              {"another area", {area, 6}, {probe, 1}, {animate, probe}, only({{sub_state, 1}, {settled, 1}})},
              {"settled already", {sub_state, 1}, {}, {animate}, only()},
              {"another fade", {style, 4}, {}, {animate}, only()},
-             {"the scene gone", {{style, 4}, {gate, 0}}, {}, {animate}, only(type_32)},
+             {"the gate byte clear", {{style, 4}, {gate, 0}}, {}, {animate}, only(type_32)},
          });
 }
 

@@ -63,24 +63,24 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
     play({"stage-g-01", dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
 }
 
-TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
+TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
     const Values given{{gate, 1}, {pad_a, 5}, {pad_b, 6}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EE04) + given},
          {
              {"standing still", {}, {}, {stand}, handed_over},
-             {"no scene", {gate, 0}, {}, {stand}, only({fast, 0})},
+             {"gate byte clear", {gate, 0}, {}, {stand}, only({fast, 0})},
              {"the handler moved it on", {type, 1}, {}, {stand}, only({fast, 0})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EE48) + given},
          {
              {"the push is over", {type, 2}, {}, {push}, handed_over},
              {"still pushing", {type, 0}, {}, {push}, only({fast, 0})},
-             {"no scene", {{type, 2}, {gate, 0}}, {}, {push}, only({fast, 0})},
+             {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push}, only({fast, 0})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EFC8) + given},
          {
              {"at its partner", {type, 7}, {}, {approach}, handed_over},
-             {"no scene", {gate, 0}, {}, {approach}, only({fast, 0})},
+             {"gate byte clear", {gate, 0}, {}, {approach}, only({fast, 0})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
          {
@@ -90,7 +90,7 @@ TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
               {play_progress_sequence},
               only(held + Values{{flags, 3}, {fast, 0}})},
              {"code 4: it stays", {code_80A, 4}, {}, {play_progress_sequence}, only(held + Values{{fast, 0}})},
-             {"no scene", {gate, 0}, {}, {play_progress_sequence}, only({fast, 0})},
+             {"gate byte clear", {gate, 0}, {}, {play_progress_sequence}, only({fast, 0})},
          });
 }
 
@@ -98,12 +98,12 @@ TEST(StageGSecondDispatcher, TheRelease) {
     const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
-             {"first frame, no scene",
+             {"first frame, gate byte clear",
               {},
               {},
               {{animate, self}, {change_state, self, 2, 6, with({step, 0})}},
               only(released + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
-             {"first frame, in a scene",
+             {"first frame, gate byte set",
               {gate, 1},
               {},
               {animate},

@@ -11,20 +11,20 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
 const Values released{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
 
 const Rows hand_over_rows{
-    {"first call, scene gone",
+    {"first call, gate byte clear",
      {},
      {change_state, 44},
      {{animate, self}, {change_state, self, 2, 6, with({{step, 0}, {main_state, 1}})}},
      only(released + Values{{partner, 1}}),
      44},
-    {"first call, scene on", {gate, 3}, {}, {{animate, self}}, only({{partner, 1}, {sub_state, 1}}), 3},
-    {"running, scene gone", {sub_state, 1}, {}, {animate, change_state}, only(released)},
-    {"running, scene on", {{sub_state, 1}, {gate, 1}}, {}, {animate}, only(), 1},
+    {"first call, gate byte set", {gate, 3}, {}, {{animate, self}}, only({{partner, 1}, {sub_state, 1}}), 3},
+    {"running, gate byte clear", {sub_state, 1}, {}, {animate, change_state}, only(released)},
+    {"running, gate byte set", {{sub_state, 1}, {gate, 1}}, {}, {animate}, only(), 1},
     {"past it", {{sub_state, 2}, {gate, 1}}, {}, {}, only(), 1},
     {"far past it", {sub_state, 0xFF}, {}, {}, only(), 1},
 };
 
-TEST(StageGSubStateHandOver, ReleasesTheObjectOnceTheSceneLetsGo) {
+TEST(StageGSubStateHandOver, ReleasesTheObjectOnceTheGateByteIsClear) {
     const Values given{{self.u32(0x10), parent}, {main_state, 4}, {state, 9}, {step, 9}, {pause, 0}};
     play({"stage-g-01 stage-g-02", 0x8010F948, {self}, given}, hand_over_rows);
     play({"stage-i-01 stage-i-02", 0x8010F830, {self}, given}, hand_over_rows);

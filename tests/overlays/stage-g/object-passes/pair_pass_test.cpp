@@ -55,7 +55,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
          });
 }
 
-TEST(StageGPairPass, FirstListBystandersAndKindEight) {
+TEST(StageGPairPass, FirstListCategory9AndKindEight) {
     play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {actor_count, 2}}},
          {
              {"a category-9 object, then kind 8",

@@ -73,8 +73,8 @@ TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
               any,
               {{cursor, 1}, {cursor, 0}, {object.u8(0), 2}, {object.u8(4), 2}}},
              {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
-             {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
-             {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+             {"a mover with status bit 0x200", {status, 0x200}, {}, {}, only({cursor, 0})},
+             {"bit 0x8000 is not bit 0x200", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
          });
 }
 
@@ -100,8 +100,8 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
              {"a pending claim", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, {cursor, 0}})},
              {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
              {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
-             {"a small mover", {status, 0x8000}, {}, {etc}, only({cursor, 0})},
-             {"an intangible mover", {status, 0x200}, {}, {etc}, only({cursor, 0})},
+             {"a mover with status bit 0x8000", {status, 0x8000}, {}, {etc}, only({cursor, 0})},
+             {"a mover with status bit 0x200", {status, 0x200}, {}, {etc}, only({cursor, 0})},
              {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
              {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
          });

@@ -27,7 +27,7 @@ TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
          {{.name = "both walks", .accesses = {etc, first_take, etc, second_take, etc}}});
 }
 
-TEST(StageGTouchedObjectQuery, FirstListBystandersByKind) {
+TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
     play({"stage-g-01 stage-g-16", query, {}, lists, {contact, 1}},
          {
              {"both lists empty",

@@ -65,10 +65,10 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
           lists + Values{{life, 1}, {state, 0}, {entry_flag, 1}, {entry_byte, 7}},
           {{alloc, first}}},
          {
-             {"in the room's event", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
+             {"at its entry_byte", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
              {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
              {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
-             {"another room", {entry_byte, 6}, {}, {}, only()},
+             {"another entry_byte", {entry_byte, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
              {"over: each tracked record ends",
               {{state, 1}, {entry_flag, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
@@ -82,10 +82,10 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
          {
-             {"renewed after the room is left", {request, 1}, {}, {}, only({request, 2})},
-             {"not while in the room", {{request, 1}, {entry_flag, 1}}, {}, {}, only()},
+             {"renewed once entry_flag is clear", {request, 1}, {}, {}, only({request, 2})},
+             {"not while entry_flag is set", {{request, 1}, {entry_flag, 1}}, {}, {}, only()},
              {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
-             {"even in another room's event",
+             {"even at another entry_byte",
               {{request, 2}, {entry_flag, 1}, {entry_byte, 6}},
               {},
               two_records,

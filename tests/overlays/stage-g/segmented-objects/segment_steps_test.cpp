@@ -31,7 +31,7 @@ Values hidden(std::initializer_list<int> list) {
 // The routines of one moving segment, one follower and one visible segment, with the four-state visibility step.
 const Rows pair_rows{
     {"swings and hands the angle on", {}, {}, {{swing, self, seg[1]}}, only({seg[2].u16(0x0A), 0x101})},
-    {"hides when the room is entered",
+    {"hides when entry_flag set",
      {hiding, 1},
      {},
      {swing},
@@ -107,7 +107,7 @@ TEST(StageGSegmentSteps, ChainOfFour) {
 }
 
 TEST(StageGSegmentSteps, ChosenPair) {
-    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 the room number.
+    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 the entry_byte.
     const Values ground{{mem.u16(0x800E7EEA), 0x1234}, {mem.u8(0x800BF817), 5}};
     play({"stage-g-01 stage-g-02", 0x80113E4C, {self}, {segments(), ground}},
          {

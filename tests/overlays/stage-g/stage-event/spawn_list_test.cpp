@@ -57,10 +57,10 @@ TEST(StageSpawnList, PlacesAndRecords) {
 }
 
 TEST(StageSpawnList, StoresInOrder) {
-    Entry room = plain;
-    room.test = 0;
-    play({"stage-g-01", spawn, {owner, 3}, list_of({room}), {{alloc, child}}},
-         {{.name = "the room's place, the actor, then the record",
+    Entry place_entry = plain;
+    place_entry.test = 0;
+    play({"stage-g-01", spawn, {owner, 3}, list_of({place_entry}), {{alloc, child}}},
+         {{.name = "the list's place, the actor, then the record",
            .calls = {alloc},
            .stores = {{count, 0},
                       {mem.u16(0x800BF810), 0xFFFB},
@@ -95,10 +95,10 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
     EXPECT_EQ(machine[count], 0);
 }
 
-TEST(StageSpawnList, RoomPlaceEvenWithoutAnActor) {
-    Entry room = plain;
-    room.test = 0;
-    play({"stage-g-01", spawn, {owner, 0}, list_of({room}), {{alloc, 0}}},
+TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
+    Entry place_entry = plain;
+    place_entry.test = 0;
+    play({"stage-g-01", spawn, {owner, 0}, list_of({place_entry}), {{alloc, 0}}},
          {{"copied before the allocation", {}, {}, {alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
 }
 

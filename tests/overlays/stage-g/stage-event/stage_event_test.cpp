@@ -62,7 +62,7 @@ TEST(HandshakeSequence, StepsByTheTable) {
         {"busy then", at(2, {{busy, 1}}), {}, {}, only(), 0},
         {"the second claim", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
         {"not yet closed", at(3, {{handshake, 2}}), {}, {}, only(), 0},
-        {"the room is entered",
+        {"entry_flag set",
          at(4, {}),
          {},
          {{enter, self}, {hand, self}},

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth
 constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact = 0x80022060, side_claim = 0x80111D24,
                   engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
-constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor.s16(0x16E), busy = actor.u8(0x17B),
+constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E), busy = actor.u8(0x17B),
                 status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), events_held = mem.s8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 areas = mem.u16(0x800BFE56);
@@ -15,7 +15,7 @@ constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
     {table, {0x801122FC, 0x80112528, 0x80115000, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC}},
-    {health, 1}};
+    {count_16E, 1}};
 
 const Values exit_taken{{mem.u8(0x1F800236), 1},
                         {mem.u8(0x1F800137), 2},
@@ -45,9 +45,9 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
     play({"stage-g-01 stage-g-08", dispatch, {}, states + lists},
          {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
-             {"no health", {health, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"count_16E at 0", {count_16E, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"a scene", {events_held, -1}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
-             {"intangible", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"status bit 0x200", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"a contact that ends the walk",
               {},
               {side_claim, [](Machine& m) { m.set(left, 0); }},
@@ -87,7 +87,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
-    const Values edge_entry_byte{{state, 0}, {entry_flag, 1}, {entry_byte, 7}, {health, 0}};
+    const Values edge_entry_byte{{state, 0}, {entry_flag, 1}, {entry_byte, 7}, {count_16E, 0}};
     const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_entry_byte},
@@ -194,9 +194,9 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {{resident_contact, mover, first}, {side_claim, mover, second}},
               {left, 0},
               0},
-             {"no health", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
+             {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"a scene", {events_held, 4}, {}, {}, only(), 4},
-             {"intangible", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
+             {"status bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });
     // The pass over the first list, which the record's own step leaves without the second list.

@@ -43,7 +43,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
             {"variant 1 refused", {variant, 1}, {attach, 3}, {attach}, only({life, 1})},
             {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
             {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
-            {"variant 3 runs while in the room",
+            {"variant 3 runs while entry_flag is set",
              {{life, 1}, {variant, 3}, {entry_flag, 1}},
              {},
              {{worker, self}},

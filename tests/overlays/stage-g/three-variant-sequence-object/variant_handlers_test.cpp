@@ -9,13 +9,13 @@ constexpr Address in_view = 0x8007778C, advance = 0x80076D68, resident_80042354 
                   step_script = 0x80041098, animate = 0x8004190C, start_script = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), visible = self.u8(1), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B), motion = self.u8(0x46),
-                room = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
+                entry_flag = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
     const Calls watching{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{room, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{entry_flag, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
          {
-             {"out of the room it ends at once", {{room, 0}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"with entry_flag clear it ends at once", {{entry_flag, 0}, {phase, 1}}, {}, {}, only({life, 3})},
              {"takes its home and watches on the same frame",
               {event, 2},
               {},
@@ -38,7 +38,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
 
 TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
     const Calls roaming{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{room, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{entry_flag, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
          {
              {"out of view", {}, {in_view, 0}, {{in_view, self}}, only()},
              {"held by its flags it stands again",
@@ -78,7 +78,7 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
               {},
               {{submit, self}, {step_script, self}, {animate, self}},
               only({visible, 1})},
-             {"then the first dialogue",
+             {"then the first choice",
               {{phase, 1}, {status, 255}},
               {},
               {submit, step_script, {start_script, self, 0x8012C690}, animate},
@@ -93,7 +93,7 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
               {},
               {submit, step_script, start_script, animate},
               only(after_start + Values{{visible, 1}, {choice, 33}})},
-             {"after the dialogue it waits again",
+             {"after the second sequence it waits again",
               {{phase, 1}, {status, 255}, {sub, 1}},
               {},
               {submit, step_script, animate},

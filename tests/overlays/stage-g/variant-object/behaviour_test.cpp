@@ -123,8 +123,8 @@ TEST(StageGVariantObject, FacingTheView) {
     play(
         {"stage-g-01", behaviour, {self}},
         {
-            {"out of the room it ends", running + Values{{entry_flag, 0}}, {}, {}, only({main_state, 3})},
-            {"in the room",
+            {"with entry_flag clear it ends", running + Values{{entry_flag, 0}}, {}, {}, only({main_state, 3})},
+            {"with entry_flag set",
              running + placed + Values{{entry_flag, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
              Calls{{advance_sprite, self, with({self.u8(1), 7})}} + rest,

@@ -137,7 +137,7 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
-             {"out of the room", {entry_flag, 0}, {}, {}, only({main_state, 3}), 3},
+             {"with entry_flag clear", {entry_flag, 0}, {}, {}, only({main_state, 3}), 3},
              {"facing the view",
               {{entry_flag, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},

@@ -1,26 +1,26 @@
-// An object of one part that, once something raises its event byte, plays a sound and squashes its height over eight
-// frames, and then stays flat. Type 0 starts flat and no event moves it.
+// An object of one part that, once other code stores a nonzero flag byte +0x2B, plays a sound and lowers the second of
+// its three scale values over eight runs, and then stays in that final state. Type 0 starts there and no flag moves it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
 
-namespace stage_g_flattening_object {
+namespace stage_g_scale_lowering_object {
 namespace {
 
-constexpr int model_bank = 12, flat_model = 14, standing_model = 39;
-constexpr int squash_sound = 136;
-constexpr s16 squash_frames = 8, squash_step = 464;  // 4096 falls to 384
+constexpr int model_bank = 12, lowered_model = 14, waiting_model = 39;
+constexpr int lowering_sound = 136;
+constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
-enum State : u8 { standing, squashing, flat };
-enum Event : u8 { untouched = 0, squashed = 2 };  // any other nonzero value starts the squash
+enum State : u8 { waiting, lowering, lowered };
+enum Flag : u8 { flag_clear = 0, flag_done = 2 };  // any other nonzero value starts the lowering
 
-struct FlatteningObject : Actor {
+struct ScaleLoweringObject : Actor {
     FIELD(s16, rest_y, 0x60)  // where it was set up
 };
 
-constexpr Ref<FlatteningObject> self{s0};
+constexpr Ref<ScaleLoweringObject> self{s0};
 
-Answer flattening_object() {
+Answer scale_lowering_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{s1}, one{v1}, in_view{v0}, next{v0}, y{v0}, type{v1}, state{v1}, count{v0};
     constexpr Ref<Part> part{v0};
@@ -75,19 +75,19 @@ Answer flattening_object() {
                 self->part(0)->scale_z() = fixed_one;
                 y = self->y();
                 type = self->variant();
-                self->event() = untouched;
+                self->event() = flag_clear;
                 self->rest_y() = y;
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
                     // The part is read before the state is stored, which the call's delay slot does.
                     a1 = model_bank;
                     a0 = self->part(0);
-                    a2 = flat_model;
-                    self->state() = flat;
+                    a2 = lowered_model;
+                    self->state() = lowered;
                     CALL(set_part_model(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
-                    CALL(set_part_model(self->part(0), model_bank, standing_model), 0x80117EDC, 2);
+                    CALL(set_part_model(self->part(0), model_bank, waiting_model), 0x80117EDC, 2);
                 }
             }
         }
@@ -97,32 +97,32 @@ Answer flattening_object() {
             if (!in_view) goto finish;
             BLOCK(0x80117EF4, 4);
             state = self->state();
-            if (state == squashing) {
+            if (state == lowering) {
                 BLOCK(0x80117F54, 7);
                 count = u16(self->timer()) - 1;
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x80117F70, 5);
                     count = self->state();
-                    self->event() = squashed;
+                    self->event() = flag_done;
                     self->flags() = ActorFlag::dealt_with;
                     self->state() = count + 1;
                 }
                 JOIN(0x80117F84, 4);
-                self->scale_y() = u16(self->scale_y()) - squash_step;
+                self->scale_y() = u16(self->scale_y()) - lowering_step;
             } else {
                 BLOCK(0x80117F04, 2);
-                if (state < squashing) {
+                if (state < lowering) {
                     BLOCK(0x80117F0C, 2);
-                    if (state == standing) {
+                    if (state == waiting) {
                         BLOCK(0x80117F14, 4);
-                        if (self->event() != untouched) {
+                        if (self->event() != flag_clear) {
                             BLOCK(0x80117F24, 10);
                             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                             count = self->state();
-                            self->timer() = squash_frames;
+                            self->timer() = lowering_runs;
                             self->state() = count + 1;
-                            CALL(play_sound(squash_sound, 0, 0), 0x80117F4C, 2);
+                            CALL(play_sound(lowering_sound, 0, 0), 0x80117F4C, 2);
                         }
                     }
                 }
@@ -141,6 +141,6 @@ Answer flattening_object() {
 }
 
 }  // namespace
-}  // namespace stage_g_flattening_object
+}  // namespace stage_g_scale_lowering_object
 
-BODY(stage_g, func_80117D64, stage_g_flattening_object::flattening_object());
+BODY(stage_g, func_80117D64, stage_g_scale_lowering_object::scale_lowering_object());

@@ -9,7 +9,7 @@ constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, set_model = 0x80051B04
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
                 height_scale = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
-TEST(StageGFlatteningObject, SetUp) {
+TEST(StageGScaleLoweringObject, SetUp) {
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
                       {self.u8(0), 1},
@@ -30,7 +30,7 @@ TEST(StageGFlatteningObject, SetUp) {
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
-             {.name = "standing, in the order of its stores",
+             {.name = "waiting, in the order of its stores",
               .calls = {alloc, {set_model, part, 12, 39}},
               .holds = made + cleared + Values{{state, 0}},
               .stores = {{self.u8(8), 1},
@@ -60,7 +60,7 @@ TEST(StageGFlatteningObject, SetUp) {
                          {part.u16(0x3C), 4096},
                          {event, 0},
                          {self.u16(0x60), 1234}}},
-             {.name = "type 0 starts flat, its part read before the state is stored",
+             {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
               .calls = {alloc, {set_model, part, 12, 14}},
               .holds = made + Values{{state, 2}},
@@ -68,7 +68,7 @@ TEST(StageGFlatteningObject, SetUp) {
          });
 }
 
-TEST(StageGFlatteningObject, Squashes) {
+TEST(StageGScaleLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
     play({"stage-g-01 stage-g-02", start, {self}, running, {visible, 1}},
          {
@@ -79,7 +79,7 @@ TEST(StageGFlatteningObject, Squashes) {
               {},
               {visible, {sound, 136, 0, 0}, scaled},
               only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
-             {"squashing",
+             {"lowering",
               {{state, 1}, {timer, 5}},
               {},
               {visible, scaled},
@@ -90,13 +90,13 @@ TEST(StageGFlatteningObject, Squashes) {
               {visible, scaled},
               only({{timer, 0}, {event, 2}, {self.u8(0), 2}, {state, 2}, {height_scale, 4096 - 464}})},
              {"a timer of 0 wraps", {{state, 1}, {timer, 0}}, {}, {visible, scaled}, {{timer, 0xFFFF}, {state, 1}}},
-             {"flat stays flat", {{state, 2}, {event, 1}}, {}, {visible, scaled}, only()},
+             {"lowered stays lowered", {{state, 2}, {event, 1}}, {}, {visible, scaled}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }
 
-TEST(StageGFlatteningObject, EightFramesFlattenIt) {
+TEST(StageGScaleLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
     machine.given({{life, 1}, {height_scale, 4096}, {event, 1}}).answer(visible, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);

@@ -1,5 +1,5 @@
-// The two carries of the five-part mover: out along +x with the main actor riding, and back along -x with the main
-// actor stepping off at the end.
+// The two workers of the five-part mover that move the object and main_actor together: out along +x after main_actor's
+// arc onto it, and back along -x, with main_actor moved off on an arc at the end.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,32 +9,32 @@
 namespace stage_g::five_part_mover {
 namespace {
 
-constexpr u8 ridden_state = 0x21;
-constexpr u8 mount_pose = 25, pose_mode = 4, landing_pose_mode = 8, step_off_pose = 2;
-constexpr s16 jump_on_speed = -12800, first_fall_acceleration = 0x380;
-constexpr s16 ride_level = -3410, step_off_level = -3200;  // less the main actor's own top
-constexpr s16 mount_x = 0x2BF2, step_off_x = 0x29FE;       // 11250 and 10750
-constexpr s16 jump_step = 12, step_off_step = 16;
-constexpr s16 ride_acceleration = 0xC0, top_speed = 0x4000, top_step_off_speed = 0x3000;
+constexpr u8 taken_over_state = 0x21;
+constexpr u8 pose_25 = 25, pose_mode = 4, pose_mode_8 = 8, pose_2 = 2;
+constexpr s16 arc_speed = -12800, first_fall_acceleration = 0x380;
+constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's own top
+constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
+constexpr s16 arc_step = 12, off_step = 16;
+constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;
-constexpr s16 exit_x = 0x32C8;  // 13000: the carry out leaves the area here
+constexpr s16 exit_x = 0x32C8;  // 13000: past it the move out sets the gate byte and the progress values
 constexpr u8 exit_transition = 2, exit_manner = 1;
 constexpr u16 exit_area = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
-constexpr u8 turn_sound = 0x89, land_sound = 3, halt_sound = 0x32, bounce_sound = 0x2F;
-constexpr s16 halt_sound_second = -6, halt_sound_third = 0x37, bounce_sound_second = -14;
-constexpr u8 main_actor_carried = 2, main_actor_free = 3;
-constexpr u8 bounces_done = 5;  // the step whose frames can end the carry back
+constexpr u8 turn_sound = 0x89, land_sound = 3, stop_sound = 0x32, bounce_sound = 0x2F;
+constexpr s16 stop_sound_second = -6, stop_sound_third = 0x37, bounce_sound_second = -14;
+constexpr u8 main_actor_flags_2 = 2, main_actor_flags_3 = 3;
+constexpr u8 bounces_done = 5;  // the step whose frames can end the move back
 
 constexpr Table<u32> landing_poses{0x801096DC};  // four, of which a random one is taken
 constexpr LocalTable<u32> poses{0x10};
-constexpr Table<u32> carry_back_steps{0x801096EC};
+constexpr Table<u32> move_back_steps{0x801096EC};
 
-/// The carry out: the main actor jumps on, and the object speeds away along +x with it.
-Answer carry_out() {
+/// Out along +x: main_actor moves on an arc onto the object, which then speeds away along +x with it.
+Answer move_out_together() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
     constexpr Ref<FivePartMover> self{s0};
-    constexpr Ref<MainActor> rider{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int sub_state{v1}, level{s2}, turn{a2}, index{a1};
     constexpr Ref<FivePartMover> slot{a0};
     constexpr Ref<Part> wrapping{v0}, part{v1}, wrapped{a0};
@@ -49,19 +49,19 @@ Answer carry_out() {
         self = a0;
         sub_state = self->sub_state();
         a0 = 1;
-        rider = main_actor;
+        main = main_actor;
         RUN(0x8011AF1C, 0x8011AF48, section::pass_wide_tree_of_four(sub_state));
         SELECT(sub_state)
         WHEN(0) {
-            // Waits for the state table to run out, then sends the main actor on its jump.
+            // Waits for the state table to run out, then sends main_actor on its arc.
             BLOCK(0x8011AF50, 4);
-            a0 = rider;
+            a0 = main;
             if (self->sequence_status() != SequenceStatus::finished) goto step_table;
             BLOCK(0x8011AF60, 3);
-            CALL(resident_80054DAC(rider, mount_pose, pose_mode), 0x8011AF6C, 10);
-            rider->state() = ridden_state;
-            rider->sub_state() = 0;
-            self->vertical_speed() = jump_on_speed;
+            CALL(resident_80054DAC(main, pose_25, pose_mode), 0x8011AF6C, 10);
+            main->state() = taken_over_state;
+            main->sub_state() = 0;
+            self->vertical_speed() = arc_speed;
             {
                 const u8 next = self->sub_state() + 1;
                 self->fall_acceleration() = first_fall_acceleration;
@@ -73,30 +73,30 @@ Answer carry_out() {
             goto finish;
         }
         WHEN(1) {
-            // The main actor's jump along +x, until it comes down onto the object.
+            // main_actor's arc along +x, until it comes down onto the object's level.
             BLOCK(0x8011AFA4, 9);
             {
-                const s16 x = u16(rider->x()) + jump_step;
-                rider->x() = x;
-                if (!(x >= mount_x)) goto jumped;
+                const s16 x = u16(main->x()) + arc_step;
+                main->x() = x;
+                if (!(x >= arc_end_x)) goto arc_done;
             }
             BLOCK(0x8011AFC8, 1);
-            rider->x() = mount_x;
-        jumped:
+            main->x() = arc_end_x;
+        arc_done:
             JOIN(0x8011AFCC, 14);
             {
                 const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
                 const u16 speed = old_speed + u16(self->fall_acceleration());
                 self->vertical_speed() = speed;
-                rider->fine_y() = rider->fine_y() + s32(s16(speed)) * 256;
+                main->fine_y() = main->fine_y() + s32(s16(speed)) * 256;
             }
-            level = ride_level;
+            level = arc_level;
             if (self->vertical_speed() < 0) goto finish;
             BLOCK(0x8011B004, 6);
             {
-                const s16 top = rider->vertical_offset();
+                const s16 top = main->vertical_offset();
                 a0 = land_sound;
-                if (rider->y() < s32(level) - top) goto finish;
+                if (main->y() < s32(level) - top) goto finish;
             }
             BLOCK(0x8011B01C, 14);
             poses[0] = landing_poses[0];
@@ -106,15 +106,15 @@ Answer carry_out() {
             poses[3] = a3;
             CALL(play_sound(land_sound, 0, 0), 0x8011B054, 6);
             {
-                const s16 top = rider->vertical_offset();
-                rider->x() = mount_x;
-                rider->y() = s32(level) - top;
+                const s16 top = main->vertical_offset();
+                main->x() = arc_end_x;
+                main->y() = s32(level) - top;
             }
             CALL(resident_rand(), 0x8011B06C, 8);
-            CALL(resident_80054DAC(rider, poses[v0 & 3], landing_pose_mode), 0x8011B08C, 13);
+            CALL(resident_80054DAC(main, poses[v0 & 3], pose_mode_8), 0x8011B08C, 13);
             wrapping = self->part(1);
             self->glide_speed() = 0;
-            self->glide_acceleration() = ride_acceleration;
+            self->glide_acceleration() = move_acceleration;
             wrapping->roll() = u16(wrapping->roll()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
@@ -180,19 +180,19 @@ Answer carry_out() {
         CALL(play_sound(turn_sound, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
-        rider->x() = u16(self->x());
+        main->x() = u16(self->x());
     finish:
         JOIN(0x8011B1E4, 6);
         return frame.ret();
     }
 }
 
-/// The carry back: the main actor is put on the object far out, the object drives in along -x and stops with a
-/// bounce, and the main actor steps off onto the ground.
-Answer carry_back() {
+/// Back along -x: main_actor is placed on the object far out, the object drives in along -x and stops with a
+/// bounce, and main_actor moves off on an arc down to its level.
+Answer move_back_together() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<FivePartMover> self{s1};
-    constexpr Ref<MainActor> rider{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Int step{v1}, turn{a2}, held{s0}, arrived{a1}, index{a1};
     constexpr Ref<FivePartMover> slot{a0};
     constexpr Ref<Part> part{v0}, wrapped{a0};
@@ -208,24 +208,24 @@ Answer carry_back() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        rider = main_actor;
+        main = main_actor;
         if (u32(step) >= 6) goto finish;
         BLOCK(0x8011B22C, 7);
-        JUMP(carry_back_steps[step])
+        JUMP(move_back_steps[step])
         CASE(0x8011B248, 23) {
-            // The main actor rides on the object, far out and facing in.
-            const s16 top = rider->vertical_offset();
-            rider->flags() = main_actor_carried;
-            rider->x() = far_x_half;
-            rider->z() = rest_z_half;
-            rider->heading() = 0x800;
-            rider->state() = ridden_state;
-            rider->sub_state() = 0;
-            rider->y() = ride_level - top;
+            // main_actor is placed on the object, far out and facing in.
+            const s16 top = main->vertical_offset();
+            main->flags() = main_actor_flags_2;
+            main->x() = far_x_half;
+            main->z() = rest_z_half;
+            main->heading() = 0x800;
+            main->state() = taken_over_state;
+            main->sub_state() = 0;
+            main->y() = arc_level - top;
             const u8 next = self->sub_state() + 1;
             self->timer() = 0;
             self->glide_speed() = 0;
-            self->glide_acceleration() = ride_acceleration;
+            self->glide_acceleration() = move_acceleration;
             self->sub_state() = next;
             goto finish;
         }
@@ -272,15 +272,15 @@ Answer carry_back() {
                 const s16 speed = self->glide_speed();
                 self->fine_x() = self->fine_x() - s32(speed) * 256;
             }
-            a0 = rider;
+            a0 = main;
             if (self->x() >= rest_x_half + 1) goto follow;
             BLOCK(0x8011B388, 3);
-            // At the rest point: the main actor braces, and the object brakes with a bounce.
-            CALL(resident_80054DAC(rider, mount_pose, pose_mode), 0x8011B394, 8);
+            // At the rest point: main_actor's pose call, and the object stops with a bounce.
+            CALL(resident_80054DAC(main, pose_25, pose_mode), 0x8011B394, 8);
             held = stopping_acceleration;
             self->glide_speed() = stopping_speed;
             self->glide_acceleration() = stopping_acceleration;
-            CALL(play_sound(halt_sound, halt_sound_second, halt_sound_third), 0x8011B3B4, 8);
+            CALL(play_sound(stop_sound, stop_sound_second, stop_sound_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
@@ -290,12 +290,13 @@ Answer carry_back() {
             }
         follow:
             JOIN(0x8011B3D4, 3);
-            rider->x() = u16(self->x());
+            main->x() = u16(self->x());
             goto finish;
         }
         CASE(0x8011B3E0, 10) {
-            // The first frame of the bounce tilts the object by its height; the parts go on turning while it bounces.
-            self->rotation_z() = (u16(self->y()) + tilt_offset) * 2;
+            // The first frame of the bounce sets the angle +0x58 from its height; the parts go on turning while it
+            // bounces.
+            self->rotation_z() = (u16(self->y()) + bounce_angle_offset) * 2;
             ENTRY(0x8011B3F4, 5);
             index = 1;
             slot = word(self) + 4;
@@ -329,7 +330,7 @@ Answer carry_back() {
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
         a0 = bounce_sound;
-        if (s32(v0) < s32(held)) goto step_off;
+        if (s32(v0) < s32(held)) goto move_off;
         BLOCK(0x8011B474, 3);
         CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
         {
@@ -341,17 +342,17 @@ Answer carry_back() {
             self->fall_acceleration() = bounced * bounce_acceleration_step;
             self->sub_state() = next;
         }
-    step_off:
-        // The main actor steps off along -x on an arc down to the ground.
+    move_off:
+        // main_actor moves off along -x on an arc down to its level.
         JOIN(0x8011B4B4, 9);
         {
-            const s16 x = u16(rider->x()) - step_off_step;
-            rider->x() = x;
+            const s16 x = u16(main->x()) - off_step;
+            main->x() = x;
             arrived = 0;
-            if (!(x <= step_off_x)) goto stepping;
+            if (!(x <= off_x)) goto stepping;
         }
         BLOCK(0x8011B4D8, 3);
-        rider->x() = step_off_x;
+        main->x() = off_x;
         arrived = 1;
     stepping:
         JOIN(0x8011B4E4, 10);
@@ -359,19 +360,19 @@ Answer carry_back() {
             const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
             const s16 speed = old_speed + u16(self->glide_acceleration());
             self->glide_speed() = speed;
-            if (!(speed >= top_step_off_speed)) goto falling;
+            if (!(speed >= top_off_speed)) goto falling;
         }
         BLOCK(0x8011B50C, 1);
-        self->glide_speed() = top_step_off_speed;
+        self->glide_speed() = top_off_speed;
     falling:
         JOIN(0x8011B510, 12);
         {
             const s16 speed = self->glide_speed();
-            const s32 y = rider->fine_y();
-            const s16 top = rider->vertical_offset();
-            held = step_off_level;
-            rider->fine_y() = y + s32(speed) * 256;
-            if (rider->y() < step_off_level - top) goto landed;
+            const s32 y = main->fine_y();
+            const s16 top = main->vertical_offset();
+            held = off_level;
+            main->fine_y() = y + s32(speed) * 256;
+            if (main->y() < off_level - top) goto landed;
         }
         BLOCK(0x8011B540, 1);
         arrived = arrived + 1;
@@ -382,14 +383,14 @@ Answer carry_back() {
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
         CALL(play_sound(land_sound, 0, 0), 0x8011B568, 4);
-        CALL(resident_80054DAC(rider, step_off_pose, pose_mode), 0x8011B578, 13);
+        CALL(resident_80054DAC(main, pose_2, pose_mode), 0x8011B578, 13);
         {
-            const s16 top = rider->vertical_offset();
-            rider->x() = step_off_x;
-            rider->y() = step_off_level - top;
+            const s16 top = main->vertical_offset();
+            main->x() = off_x;
+            main->y() = off_level - top;
         }
         self->event() = 0;
-        rider->flags() = main_actor_free;
+        main->flags() = main_actor_flags_3;
         area_section = 0;
         object_gate_byte = 0;
         self->state() = awaiting_trigger;
@@ -402,5 +403,5 @@ Answer carry_back() {
 }  // namespace
 }  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::carry_out());
-BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::carry_back());
+BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::move_out_together());
+BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::move_back_together());
