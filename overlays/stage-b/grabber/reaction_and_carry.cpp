@@ -30,7 +30,7 @@ Call measure_and_take_bearing(Ptr<Grabber> self, Int squared_distance) {
     return resident_atan2(dz, dx);
 }
 
-/// Without the caller's flag a random draw must agree too, more often from close by.
+/// Without the caller's flag a random draw must agree too, less often from close by.
 Answer reference_point_test() {
     constexpr Ref<Grabber> self{s0};
     constexpr Int highest_draw{s0}, squared_distance{s1}, caller_flag{s2};

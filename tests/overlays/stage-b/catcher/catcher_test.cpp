@@ -44,7 +44,7 @@ TEST(Catcher, SetsUpByVariant) {
            {main_actor.s16(0x80), 40},
            {mem.u8(0x80141AB4), {50, 51, 52, 53}}}},
          {
-             {"plain",
+             {"variant 0",
               {},
               {},
               {{resident_80051B70, self, 12, 53}, {resident_80041194, self, 128, 0, 0}},
@@ -192,11 +192,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                {main_actor.u8(5), {24, 11, 0}},
                {main_actor.u8(0x144), 0},
                {main_actor.u8(0x78), 0}}},
-             {"resident_80080750",
-              {state, 1},
-              {resident_80080750, 1},
-              {{resident_80080750, self, 0, 0}},
-              only({life, 3})},
+             {"ends", {state, 1}, {resident_80080750, 1}, {{resident_80080750, self, 0, 0}}, only({life, 3})},
              {"makes the child",
               {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
               {turn, 1},
@@ -243,7 +239,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {},
               {{resident_80041A1C, self, 0}, resident_80041AC0, ground},
               {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
-             {.name = "hits a contact_probe",
+             {.name = "contact probe",
               .given = {reversed, 1},
               .answers = {contact_probe, 1},
               .holds = {outcome_fired,
@@ -262,7 +258,7 @@ TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
            .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(main_actor.u8(0x147)), etc}}});
     play({"stage-b-01", airborne_step, {self, 0}, standing, {}, {resident_80041AC0, contact_probe}},
          {
-             {.name = "resident_80055824", .accesses = {spins, load(main_actor.u8(0x147)), etc}},
+             {.name = "jump", .accesses = {spins, load(main_actor.u8(0x147)), etc}},
              {.name = "rises",
               .given = {{a1, 1}, {vertical_speed, -384}},
               .accesses = {etc, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)), load(vertical_speed),
@@ -372,7 +368,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {},
               per_actor_calls,
               {{state, 3}, {counter, 0}, {reversed, 1}}},
-             {"pushed into a contact_probe",
+             {"contact probe in state 1",
               {{state, 1}, {counter, 30}},
               {contact_probe, 1},
               per_actor_calls,
@@ -444,7 +440,7 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
               only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
              {.name = "ride", .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
              {.name = "other side", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
-             {.name = "contact_probe", .answers = {contact_probe, 1}, .holds = {outcome_fired, {main_actor.u8(0), 0}}},
+             {.name = "contact probe", .answers = {contact_probe, 1}, .holds = {outcome_fired, {main_actor.u8(0), 0}}},
              {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
          });
 }
