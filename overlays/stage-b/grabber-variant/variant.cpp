@@ -73,7 +73,7 @@ Answer run_active() {
     }
 }
 
-/// Passes when the model is to be updated if `in_view`.
+/// Passes when resident_800518FC is to be called, if `in_view`.
 Answer run() {
     constexpr Int skip_countdown{v0};
 

@@ -176,7 +176,7 @@ Answer place() {
         self->flags() = ActorFlag::active;
         self->skip_countdown() = 0;
         clear_contact_bytes(self);
-        CALL(routine::set_ranges(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
+        CALL(routine::set_ranges(self, 60, usual_second_range, usual_addition), 0x8012CF40, 25);
         move_to_spawn_point(self);
         CALL(resident_8004766C(self), 0x8012CFA4, 2);
         CALL(resident_80049760(self), 0x8012CFAC, 34);
@@ -207,7 +207,7 @@ Answer start_sequence() {
         self->sequence_phase() = full_turn - mul(blend, phase_rates[sequence]);
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
-            part_2 = self->part_2();  // read before the kind
+            part_2 = self->part_2();  // read before the variant byte
             CALL(set_part_model(part_2, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
             self->last_id() = id;
         }
@@ -217,27 +217,28 @@ Answer start_sequence() {
 }
 
 /// The enlarged variant's ranges are half as much again.
-s32 extra_size(Ptr<Grabber> self, s32 length) { return is_enlarged(self) ? length >> 1 : 0; }
+s32 enlarged_extra(Ptr<Grabber> self, s32 length) { return is_enlarged(self) ? length >> 1 : 0; }
 
-/// A negative argument changes nothing, and a negative depth keeps the top too.
+/// The four range fields: the first range and its double, the second range, and the second range plus a3. A negative
+/// argument changes nothing, and a negative a3 keeps the second range too.
 Answer set_ranges() {
     constexpr Ref<Grabber> self{a0};
-    constexpr Int reach{a1}, top{a2}, depth{a3}, plain_height{a1};
+    constexpr Int first_range{a1}, second_range{a2}, added{a3}, plain_sum{a1};
 
     ROUTINE(0x8012F690, 20) {
-        if (reach >= 0) {
-            self->reach() = reach + extra_size(self, reach);
+        if (first_range >= 0) {
+            self->reach() = first_range + enlarged_extra(self, first_range);
             self->half_82() = 2 * self->reach();
         }
-        if (depth < 0) return ret();
-        if (top >= 0) {
+        if (added < 0) return ret();
+        if (second_range >= 0) {
             BLOCK(0x8012F6EC, 3);
-            self->vertical_offset() = top + extra_size(self, top);
+            self->vertical_offset() = second_range + enlarged_extra(self, second_range);
         }
         JOIN(0x8012F6F8, 11);
-        plain_height = u16(self->vertical_offset()) + depth;
-        self->height() = plain_height;  // stored plain first, then once more for the enlarged variant
-        if (is_enlarged(self)) self->height() = plain_height + (depth >> 1);
+        plain_sum = u16(self->vertical_offset()) + added;
+        self->height() = plain_sum;  // stored plain first, then once more for the enlarged variant
+        if (is_enlarged(self)) self->height() = plain_sum + (added >> 1);
         return ret();
     }
 }

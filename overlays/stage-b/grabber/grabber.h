@@ -111,7 +111,8 @@ inline constexpr int phase_reset = 1;  // in motion_result
 inline constexpr u8 value_2A = 17;     // the patrol writes it into +0x2A before the spawn placement
 inline constexpr int upward = -256, downward = 256;
 inline constexpr int mark_drop = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;
-inline constexpr int unchanged = -1, usual_top = 40, usual_depth = 60, reaching_depth = 90;  // for set_ranges
+inline constexpr int unchanged = -1, usual_second_range = 40, usual_addition = 60,
+                     long_addition = 90;  // for set_ranges
 
 // Both by variant.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
@@ -127,10 +128,10 @@ inline constexpr Routine set_up_reaction{0x8012E9EC};
 inline constexpr Routine vertical_step{0x8012EAF4};  // (grabber, speed limit)
 inline constexpr Routine aim{0x8012EC48}, carry_main_actor{0x8012EE00}, sway_step{0x8012F054};
 inline constexpr Routine choose_next_action{0x8012F298}, turn_about{0x8012F32C};
-inline constexpr Routine start_sequence{0x8012F41C};  // (grabber, animation, frames of blending)
+inline constexpr Routine start_sequence{0x8012F41C};  // (grabber, sequence, frames of lead-in)
 inline constexpr Routine move{0x8012F4FC};            // (grabber, level)
 inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634};
-inline constexpr Routine set_ranges{0x8012F690};  // (grabber, reach, top, depth)
+inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, added to the second)
 }  // namespace routine
 
 inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }

@@ -63,7 +63,7 @@ Answer set_marked_reaction(Ref<Grabber> self) {
         if (!main_actor_blocks_tests()) self->hold_mark() = HoldMark::reacting;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
-        CALL(routine::set_ranges(self, unchanged, unchanged, reaching_depth), 0x8012EA80, 2);
+        CALL(routine::set_ranges(self, unchanged, unchanged, long_addition), 0x8012EA80, 2);
         return done();
     }
 }

@@ -11,7 +11,7 @@ enum FallStep { airborne, in_contact, countdown_expired };
 
 constexpr u8 triple_fall = 5, triple_launch = 8;  // behaviour indices whose fall or launch passes a byte triple
 constexpr int fall_countdown = 100, fall_speed = 16, pitch_step = 256, turn_step = 256;
-constexpr int turns_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, airborne_range = 66;
+constexpr int turns_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, airborne_second_range = 66;
 constexpr int launch_speed = 4096, launch_direction_y = -512, direction_y_step = 48, direction_y_cap = 4096;
 constexpr int launch_pitch_step = 384;
 
@@ -47,7 +47,7 @@ Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
         self->flags() = ActorFlag::active;
-        CALL(routine::set_ranges(self, unchanged, usual_top, usual_depth), 0x8012E638, 19);
+        CALL(routine::set_ranges(self, unchanged, usual_second_range, usual_addition), 0x8012E638, 19);
         self->speed() = speed_cap;
         self->motion_y() = upward;
         enter(self, State::swooping, Swoop::returning);
@@ -84,7 +84,7 @@ Answer test_contact(s16 (*depth)()) {
     }
 }
 
-Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_range, reaching_depth); }
+Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_addition); }
 
 void start_turning(s32 draw) {
     self->turn_rate() = draw & 1 ? turn_step : -turn_step;
@@ -379,7 +379,7 @@ Answer hold_state() {
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);
-            CALL(routine::set_ranges(self, unchanged, 20, usual_depth), 0x8012F260, 4);
+            CALL(routine::set_ranges(self, unchanged, 20, usual_addition), 0x8012F260, 4);
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);

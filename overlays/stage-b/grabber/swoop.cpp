@@ -23,7 +23,7 @@ constexpr Int turn{s2}, achieved{s2};
 constexpr Var<s16> progress{v0};
 
 bool has_caught() { return self->hold_mark() == HoldMark::caught; }
-Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_depth); }
+Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_addition); }
 
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
