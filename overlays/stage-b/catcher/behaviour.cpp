@@ -1,4 +1,5 @@
-// A catcher's life from set-up to release, and the course of the variant that is ridden.
+// The catcher's behaviour routine: its set-up, its active state with variant 4's ride, jump, high launch and final
+// flight, and its outcome phase.
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/catcher/catcher.h"
@@ -6,22 +7,23 @@
 namespace stage_b::catcher {
 namespace {
 
-enum RideState { rolling, jumping, springing, flying };
+enum RideState { riding, jumping, high_launch, final_flight };
 enum EndStep { starting, going_on };
 
 constexpr u8 kind_13 = 13;
-constexpr int ride_delay = 30, regrip_frames = 16, regrip_speed = 512, spring_speed = -30720;
-constexpr int closing_sound = 135, child_sound = 132, rumble_sound = 134;
+constexpr int ride_delay = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
+constexpr int sound_135 = 135, sound_132 = 132, sound_134 = 134;
 
-// The ride runs toward lower z.
-constexpr int steerable_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, brink_z = 11100;
-constexpr int ramp_speed = 0x2E00, ramp_slope = 256, ramp_lift = 4096, brink_lift = 8192;
+// Variant 4's z decides its throttle mode and its launches.
+constexpr int buttons_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, launch_below_z = 11100;
+constexpr int ramp_speed = 0x2E00, ramp_ground_value = 256, ramp_launch = 4096, low_z_launch = 8192;
 
-/// Bits of throttle_ride's mode.
-enum Throttle { coasting = 0, in_air = 1, steered = 2 };
+/// Bits of throttle_variant_4's mode: bit 0 halves the button step and drops the gain of -32, bit 1 lets the buttons
+/// act.
+enum Throttle { no_bits = 0, bit_0 = 1, buttons_act = 2 };
 
-constexpr Table<u32> set_up_cases{0x8010A0D8}, ending_cases{0x8010A0F0};
-constexpr int variant_count = 5, ending_count = 12;
+constexpr Table<u32> set_up_cases{0x8010A0D8}, outcome_phase_cases{0x8010A0F0};
+constexpr int variant_count = 5, outcome_phase_count = 12;
 
 constexpr Ref<Catcher> self{s0};
 
@@ -38,7 +40,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     clear_rotation(kind_13_record);
 }
 
-Call take_model(int index) { return resident_80051B70(self, models_12, models[index]); }
+Call take_model(int index) { return resident_80051B70(self, models_12, ids[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;
@@ -99,7 +101,8 @@ void start_running() {
     if (self->variant() != Variant::ride) reset_hold_distance(self);
 }
 
-/// In the plain form of the stage there are no catchers: a kind-13 record stands in the place of each but variant 0.
+/// While bit 0x10 of the progress half 0x800BFE56 is set, a kind-13 actor takes the place of each catcher but variant
+/// 0.
 Answer set_up() {
     constexpr Ref<Catcher> kind_13_record{v0};
 
@@ -125,66 +128,67 @@ Answer set_up() {
     }
 }
 
-// ---- the ride ----
+// ---- variant 4 ----
 
-bool rumble_is_due() {
+bool sound_134_is_due() {
     constexpr u32 period = 20;
     const u32 pass = run_pass_count;
     return pass == divide_unsigned_by<period>(pass) * period;
 }
 
-/// Trades forward speed, which is negative here, for a rise.
-void take_off(int lift, s16 speed) {
+/// A launch by d: the speed goes up by d, but to no more than 0, and the vertical speed becomes the speed less d.
+void launch_by(int d, s16 speed) {
     ++self->state();
-    self->speed() = min(s16(speed + lift), 0);
-    self->vertical_speed() = speed - lift;
+    self->speed() = min(s16(speed + d), 0);
+    self->vertical_speed() = speed - d;
     self->path_slope() = 0;
     self->airborne() = true;
 }
 
-void take_off_where_due() {
+void launch_where_due() {
     const s16 z = self->z();
-    if (z < brink_z) {
-        take_off(brink_lift, self->speed());
+    if (z < launch_below_z) {
+        launch_by(low_z_launch, self->speed());
         return;
     }
     const s16 speed = self->speed();
-    if (abs(speed) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z) && self->path_slope() >= ramp_slope) {
-        take_off(ramp_lift, speed);
+    if (abs(speed) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z)
+        && self->path_slope() >= ramp_ground_value) {
+        launch_by(ramp_launch, speed);
     }
 }
 
-Answer roll_downhill() {
+Answer ride_step() {
     SECTION(0x8012BF9C) {
         BLOCK(0x8012BF9C, 16);
-        if (rumble_is_due()) CALL(play_sound(rumble_sound, 0, 0), 0x8012BFDC);
+        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
-        CALL(routine::throttle_ride(self, self->z() < steerable_below_z ? steered : coasting), 0x8012C008, 2);
+        CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
         if (self->contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
         if (passed()) {
             BLOCK(0x8012C124, 18);
-            throw_off_main_actor();
+            let_go_of_main_actor();
             JOIN(0x8012C16C, 6);
-            main_actor->event() = recoil_direction(self);
+            main_actor->event() = angle_byte(self);
         } else {
             BLOCK(0x8012C184, 22);
-            if (self->flags() == ActorFlag::active) take_off_where_due();
+            if (self->flags() == ActorFlag::active) launch_where_due();
         }
         return done();
     }
 }
 
-void spring_up() {
+void start_high_launch() {
     launch_flag = true;
     self->airborne() = true;
     ++camera->area_state();
-    self->vertical_speed() = spring_speed;
+    self->vertical_speed() = high_launch_speed;
     self->reversed() = true;
     self->speed() = 0;
-    self->state() = flying;
+    self->state() = final_flight;
 }
 
 Answer ride() {
@@ -195,30 +199,30 @@ Answer ride() {
         BLOCK(0x8012BF44, 14);
         self->visible() = true;
         SELECT(self->state())
-        WHEN(rolling) {
+        WHEN(riding) {
             delay = self->counter();
             if (delay == 0) {
-                RUN(0x8012BF9C, 0x8012C184, roll_downhill());
+                RUN(0x8012BF9C, 0x8012C184, ride_step());
             } else {
                 self->counter() = delay - 1;
                 CALL(routine::ground_step(self), 0x8012C260, 2);
             }
         }
         WHEN(jumping) {
-            CALL(routine::throttle_ride(self, in_air | steered), 0x8012C274, 3);
-            return leave_to_callee(routine::fly(self, false), end_of_frame);
+            CALL(routine::throttle_variant_4(self, bit_0 | buttons_act), 0x8012C274, 3);
+            return leave_to_callee(routine::airborne_step(self, false), end_of_frame);
         }
-        WHEN(springing) {
+        WHEN(high_launch) {
             BLOCK(0x8012C280, 26);
-            spring_up();
+            start_high_launch();
             CALL(emit_effect_1282(self), 0x8012C2E8, 2);
         }
-        WHEN(flying) return leave_to_callee(routine::fly(self, true), end_of_frame);
+        WHEN(final_flight) return leave_to_callee(routine::airborne_step(self, true), end_of_frame);
         return done();
     }
 }
 
-Answer run() {
+Answer active_state() {
     constexpr Int in_view{v0};
 
     SECTION(0x8012BEE8) {
@@ -226,7 +230,7 @@ Answer run() {
         self->visible() = false;
         SELECT(self->variant())
         WHEN(0, 1, Variant::lying_in_wait) CALL(routine::grab(self), 0x8012BF2C, 2);
-        WHEN(Variant::charger) {
+        WHEN(Variant::charging) {
             BLOCK(0x8012BF34, 2);
             CALL(routine::charge(self), 0x8012BF3C, 2);
         }
@@ -246,9 +250,9 @@ Answer run() {
     }
 }
 
-// ---- the endings ----
+// ---- the outcome phase ----
 
-void start_regrip() {
+void start_re_hold() {
     self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     self->pitch_angle() = full_turn - quarter_turn;
     self->rotation_z() = 0;
@@ -256,40 +260,40 @@ void start_regrip() {
     self->hold_distance() = abs(main_actor->y() - self->y());
     const s16 speed = main_actor->speed();
     const bool backward = speed ? speed < 0 : main_actor->side() != 0;
-    self->speed() = backward ? -regrip_speed : regrip_speed;
+    self->speed() = backward ? -re_hold_speed : re_hold_speed;
     self->reversed() = backward;
     self->counter() = 0;
 }
 
-Call resume_holding() {
+Call hand_back() {
     self->flags() = ActorFlag::active;
     self->main_state() = Life::running;
     self->state() = Grab::holding;
     self->sub_state() = 0;
-    take_over_main_actor(Caught::rolling);
+    take_over_main_actor(Caught::handed_back);
     main_actor->contact_mode() = 0;
     main_actor->byte_78() = false;
     return resident_object_change_state(main_actor, 2, 4);
 }
 
-/// Draws in a main actor that is on top of the catcher, and goes back to running with it.
+/// The re-hold: holds the main actor again, and after 16 runs hands the catcher back to the active state.
 Answer re_hold() {
     SECTION(0x8012C3A4) {
         self->heading() = self->path_heading();
         SELECT(self->sub_state())
         WHEN(starting) {
             BLOCK(0x8012C3A4, 32);
-            start_regrip();
+            start_re_hold();
         }
         WHEN(going_on) {
         }
         else return done();
         BLOCK(0x8012C43C, 10);
-        if (self->counter()++ >= regrip_frames) CALL(resume_holding(), 0x8012C49C);
+        if (self->counter()++ >= re_hold_frames) CALL(hand_back(), 0x8012C49C);
         BLOCK(0x8012C49C, 2);
         CALL(routine::throttle(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
-        if (rumble_is_due()) CALL(play_sound(rumble_sound, 0, 0), 0x8012C4F0, 2);
+        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012C4F0, 2);
         return done();
     }
 }
@@ -309,12 +313,12 @@ Answer close() {
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
-                CALL(play_sound(closing_sound, 0, 0), 0x8012C5E0);
+                CALL(play_sound(sound_135, 0, 0), 0x8012C5E0);
             } else {
                 CALL(routine::spawn_state_machine_actor(self, self->reversed(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
-                CALL(play_sound(child_sound, 0, 0), 0x8012C5E0);
+                CALL(play_sound(sound_132, 0, 0), 0x8012C5E0);
             }
         }
         BLOCK(0x8012C5E0, 14);
@@ -323,17 +327,17 @@ Answer close() {
     }
 }
 
-Answer end() {
-    constexpr Int gone{v0}, in_view{v0}, state{v1};
+Answer outcome_phase() {
+    constexpr Int ended{v0}, in_view{v0}, state{v1};
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
-        if ((state = self->state()) >= ending_count) goto draw;
-        JUMP(ending_cases[state])
+        if ((state = self->state()) >= outcome_phase_count) goto draw;
+        JUMP(outcome_phase_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
-            if (gone) {
+            if (ended) {
                 self->main_state() = Life::released;
                 goto draw;
             }
@@ -364,8 +368,8 @@ Answer behave() {
         s1 = 1, s2 = main_actor;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
-        WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, run());
-        WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, end());
+        WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, active_state());
+        WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, outcome_phase());
         WHEN(Life::released) CALL(release_actor(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();

@@ -1,23 +1,23 @@
-// One frame of a catcher that has the main actor, on the ground or in the air.
+// The catcher's hold step and airborne step: one frame each while the main actor moves with it.
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
 namespace {
 
-constexpr int hold_tightening = 4;
-constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, terminal_speed = 15872;
+constexpr int hold_distance_step = 4;
+constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, vertical_speed_cap = 15872;
 constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1, falling = 2;  // in the main actor's jump_phase; `falling` also in the catcher's `airborne`
-constexpr u8 on_floor = 0x01, just_landed = 0x80;            // in the contact byte
+constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the contact byte
 constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in ground_flags
 
-/// Turns the main actor forward if it looks the way that the catcher rolls, else backward.
+/// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
     main_actor->rotation_z() += main_actor->side() == self->reversed() ? angle : -angle;
 }
 
-/// Puts the main actor on the circle that it spins in, which stands along the catcher's heading.
-Answer place_on_rim(Ref<Catcher> self) {
+/// Places the main actor at the hold distance from the catcher, by the pitch angle and the heading.
+Answer place_at_hold_distance(Ref<Catcher> self) {
     constexpr Var<s16> level_distance{s0};
     constexpr Int offset_x{s1};
 
@@ -35,7 +35,7 @@ Answer place_on_rim(Ref<Catcher> self) {
     }
 }
 
-/// Rolls on and draws the main actor in. One that is thrown off is still placed on that frame.
+/// Spins, probes and draws the main actor in by 4 a frame. One that is let go is still placed on that frame.
 Answer hold() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Catcher> self{s2};
@@ -52,17 +52,17 @@ Answer hold() {
         }
         CALL(stage_objects::perform_move(self, !self->contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
-        RUN(0x8012A8FC, 0x8012A94C, probe_ahead(self));
+        RUN(0x8012A8FC, 0x8012A94C, contact_probe(self));
         CALL(routine::ground_step(self), 0x8012A96C, 11);
         RUN(0x8012A998, 0x8012A9F4, check_outcome(self));
         if (passed()) {
             BLOCK(0x8012AA04, 21);
-            throw_off_main_actor();
-            main_actor->event() = recoil_direction(self);
+            let_go_of_main_actor();
+            main_actor->event() = angle_byte(self);
         }
         JOIN(0x8012AA58, 7);
-        if ((self->hold_distance() -= hold_tightening) > 0) {
-            RUN(0x8012AAA4, 0x8012AB08, place_on_rim(self));
+        if ((self->hold_distance() -= hold_distance_step) > 0) {
+            RUN(0x8012AAA4, 0x8012AB08, place_at_hold_distance(self));
         } else {
             BLOCK(0x8012AA74, 9);
             self->hold_distance() = 0;
@@ -76,8 +76,8 @@ Answer hold() {
 /// A jump gains forward speed throughout; the final flight only on its way down, and up to a limit.
 /// Answers whether the catcher is on its way down.
 bool accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
-    if ((self->vertical_speed() += final_flight ? flight_gravity : jump_gravity) > terminal_speed) {
-        self->vertical_speed() = terminal_speed;
+    if ((self->vertical_speed() += final_flight ? flight_gravity : jump_gravity) > vertical_speed_cap) {
+        self->vertical_speed() = vertical_speed_cap;
     }
     self->fine_y() += self->vertical_speed() << 8;
     if (!final_flight) {
@@ -89,7 +89,8 @@ bool accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
     return self->vertical_speed() > 0;
 }
 
-/// Coming down on the ground stops the catcher. Only a jump that an object has caught goes on to the next state.
+/// A downward frame. With the ground-contact byte already set, a jump goes on to the next state and the final flight
+/// posts the side outcome; a landing that the ground probe finds posts it too.
 Answer come_down(Ref<Catcher> self, Int final_flight) {
     constexpr Var<u8> found{v0}, landed{v1};
 
@@ -107,16 +108,16 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
             }
             return done();
         }
-        CALL(probe_for_ground(self, 0, ground_clearance(self)), 0x8012ADAC, 4);
+        CALL(probe_for_ground(self, 0, height_span(self)), 0x8012ADAC, 4);
         if ((self->contact() = found) == 0) return done();
         BLOCK(0x8012ADBC, 24);
-        self->contact() = found & on_floor;
+        self->contact() = found & contact_found;
         if ((ground_flags & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->contact();
         if (!landed) return done();
         self->airborne() = false;
         post_side_outcome(self);
-        self->contact() = landed | just_landed;
+        self->contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
         self->path_slope() = ground_slope;
         return done();
@@ -124,7 +125,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
 }
 
 /// a1 is nonzero for the final flight, and 0 for a jump.
-Answer fly() {
+Answer airborne_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Catcher> self{s0};
     constexpr Int final_flight{s2}, turn{v1};
@@ -145,7 +146,7 @@ Answer fly() {
         }
         CALL(stage_objects::perform_move(self, 1), 0x8012AC48, 2);
         CALL(resident_80041AC0(self), 0x8012AC50, 4);
-        RUN(0x8012AC60, 0x8012ACB0, probe_ahead(self));
+        RUN(0x8012AC60, 0x8012ACB0, contact_probe(self));
         JOIN(0x8012ACC8, 30);
         if (accelerate_in_air(self, final_flight)) {
             RUN(0x8012AD4C, 0x8012AE1C, come_down(self, final_flight));
@@ -156,8 +157,8 @@ Answer fly() {
         RUN(0x8012AE8C, 0x8012AEE8, check_outcome(self));
         if (passed()) {
             BLOCK(0x8012AEF8, 23);
-            throw_off_main_actor(true);
-            main_actor->event() = recoil_direction(self);
+            let_go_of_main_actor(true);
+            main_actor->event() = angle_byte(self);
         }
         JOIN(0x8012AF54, 18);
         copy_position(main_actor, self);
@@ -169,4 +170,4 @@ Answer fly() {
 }  // namespace stage_b::catcher
 
 BODY(stage_b, func_8012A80C, catcher::hold());
-BODY(stage_b, func_8012AB58, catcher::fly());
+BODY(stage_b, func_8012AB58, catcher::airborne_step());

@@ -26,15 +26,15 @@ struct Catcher : PathActor {
 
 struct Variant {
     enum : u8 {
-        lying_in_wait = 2,  // it and those below it lie still until they are touched
-        charger,            // rolls off by itself
-        ride,               // has the main actor from the start, and jumps with it
+        lying_in_wait = 2,  // runs the id sequence and the approach test, which makes it variant 3
+        charging,           // the charge-and-hold routine
+        ride,               // the behaviour routine's own states: ride, jump, high launch and final flight
     };
 };
 
-/// The states in which the variants up to the one lying in wait run.
+/// The states of the grab state machine, which variants 0 to 2 run.
 struct Grab {
-    enum : u8 { waiting, grabbing, holding, sliding_out };
+    enum : u8 { waiting, taking_over, holding, slowing_down };
 };
 
 /// The states that the outcome check starts the outcome phase in.
@@ -54,21 +54,21 @@ inline constexpr u8 contact_bit = 0x08;
 inline constexpr int charge_speed = 5376;
 inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_bias = -50;
 
-inline constexpr Table<u8> models{0x80141AB4};
-inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `models`
+inline constexpr Table<u8> ids{0x80141AB4};
+inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
 
 namespace routine {
 inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, side, 0 or 1)
-inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_ride{0x8012A714};
-inline constexpr Routine hold{0x8012A80C}, fly{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
+inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_variant_4{0x8012A714};
+inline constexpr Routine hold{0x8012A80C}, airborne_step{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};
 }  // namespace routine
 
-// ---- rolling ----
+// ---- spin and probes ----
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->rotation_z() += spin_rate(self); }
-inline s16 ground_clearance(Ptr<Catcher> self) {
+inline s16 height_span(Ptr<Catcher> self) {
     const s16 height = self->height();
     return height - self->vertical_offset();
 }
@@ -77,9 +77,9 @@ inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = mai
 
 inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->reversed(); }
 
-/// The contact probe ahead: a hit posts the side outcome.
-inline Answer probe_ahead(Ref<Catcher> self) {
-    constexpr int step_height = 24;
+/// The contact probe: a contact posts the side outcome.
+inline Answer contact_probe(Ref<Catcher> self) {
+    constexpr int height_less = 24;
     constexpr Int blocked{v0};
 
     SECTION(0x8012A8FC) {
@@ -89,7 +89,7 @@ inline Answer probe_ahead(Ref<Catcher> self) {
         ENTRY(0x8012A928, 9);
         // The reach, then the height, then the heading.
         a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
-        a2 = s16(ground_clearance(self) - step_height);
+        a2 = s16(height_span(self) - height_less);
         a3 = self->path_heading();
         CALL(probe_wall(self, a1, a2, a3), 0x8012A94C, 6);
         if (blocked) post_side_outcome(self);
@@ -118,21 +118,21 @@ inline bool effect_is_due(Ptr<Catcher> self) {
     return (run_pass_count & (period - 1)) == 0;
 }
 
-inline Call show_model(Ptr<Catcher> self, int index) {
-    const u8 model = models[index];  // the model before the part
+inline Call send_id(Ptr<Catcher> self, int index) {
+    const u8 id = ids[index];  // the id before the part
     const Ptr<Part> part = self->part(0);
-    return set_part_model(part, models_12, model);
+    return set_part_model(part, models_12, id);
 }
 
-/// Shows the cycle's sixteen models on as many frames, then pauses. The frame is read as an Index.
+/// Sends the sequence's sixteen ids on as many frames, then pauses. The position is read as an Index.
 template <class Index>
-Answer cycle_models(Ref<Catcher> self) {
+Answer run_id_sequence(Ref<Catcher> self) {
     SECTION(0x8012B08C) {
         if (const s16 pause = self->timer()) {
             self->timer() = pause - 1;
             return done();
         }
-        CALL(show_model(self, id_sequence[Index(self->id_sequence_position())]), 0x8012B08C, 8);
+        CALL(send_id(self, id_sequence[Index(self->id_sequence_position())]), 0x8012B08C, 8);
         if ((self->id_sequence_position() = (self->id_sequence_position() + 1) & 15) == 0) {
             CALL(resident_rand(), 0x8012B0AC, 3);
             self->timer() = (v0 & 63) + 10;
@@ -141,7 +141,7 @@ Answer cycle_models(Ref<Catcher> self) {
     }
 }
 
-// ---- struggling free ----
+// ---- the press counter ----
 
 enum class Press { too_few, late, enough };
 
@@ -152,22 +152,22 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
 
     const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
     self->presses() = counted | pause;
-    const u16 action = action_button_mask, letting_go = input_mask_c;
-    const u16 struggle = action | letting_go | (button_mask_170 | Pad::directions);
-    if (!(pad_buttons & struggle)) return Press::too_few;
+    const u16 mask_174 = action_button_mask, mask_172 = input_mask_c;
+    const u16 mask = mask_174 | mask_172 | (button_mask_170 | Pad::directions);
+    if (!(pad_buttons & mask)) return Press::too_few;
     if (pause >= quick) return Press::late;
     if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
     post_side_outcome(self);
     return Press::enough;
 }
 
-inline void count_struggle(Ptr<Catcher> self) {
+inline void count_presses(Ptr<Catcher> self) {
     if (count_press(self, self->presses() + 1) == Press::late) self->presses() = 0;
 }
 
 // ---- the end ----
 
-inline u8 recoil_direction(Ptr<Catcher> self) {
+inline u8 angle_byte(Ptr<Catcher> self) {
     const s32 turn = self->reversed() ? 0 : half_turn;
     return to_byte_angle(self->path_heading() + turn);
 }
@@ -177,7 +177,7 @@ inline bool outcome_applies(Ptr<Catcher> self) {
     return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->reversed());
 }
 
-/// Begins the catcher's end if this frame's outcome calls for it, and answers whether it did.
+/// The outcome check: starts the outcome phase if this frame's outcome code fires, and answers whether it did.
 inline Answer check_outcome(Ref<Catcher> self) {
     constexpr Int direction{v0};
 
@@ -193,7 +193,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
             self->state() = OutcomePhase::side_matched;
             ENTRY(0x8012B848, 8);
             ENTRY(0x8012B85C, 3);
-            direction = recoil_direction(self);
+            direction = angle_byte(self);
             JOIN(0x8012B868, 1);
             self->event() = direction;
         }
@@ -209,28 +209,28 @@ inline void fade_step(Ptr<Catcher> self) {
 
 // ---- the main actor ----
 
-/// Its sub-states while a catcher has it.
-enum class Caught : u8 { seized = 10, rolling };
+/// Its sub-states as a catcher takes it over, and at the end of the re-hold.
+enum class Caught : u8 { taken_over = 10, handed_back };
 
 inline void take_over_main_actor(Caught how) {
-    constexpr u8 carried = 24;
+    constexpr u8 state_24 = 24;
 
     main_actor->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
-    main_actor->state() = carried;
+    main_actor->state() = state_24;
     main_actor->sub_state() = how;
     main_actor->step() = 0;
 }
 
-/// The caller then gives it the direction in which it is thrown.
-inline void throw_off_main_actor(bool in_flight = false) {
-    constexpr int thrown = 2, recovery_frames = 120;
+/// The let-go. The caller then gives the main actor the angle byte.
+inline void let_go_of_main_actor(bool in_flight = false) {
+    constexpr int state_2 = 2, value_172 = 120;
 
     main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
     main_actor->main_state() = Life::state_2;
-    main_actor->state() = thrown;
+    main_actor->state() = state_2;
     if (in_flight) main_actor->jump_phase() = 0;
     main_actor->sub_state() = 0;
-    main_actor->timer_172() = recovery_frames;
+    main_actor->timer_172() = value_172;
 }
 
 }  // namespace stage_b::catcher

@@ -1,13 +1,14 @@
-// The catchers that start without the main actor: those that wait to be pushed, and the one that charges.
+// The grab state machine of variants 0 to 2, with the id sequence and the approach test, and the charge-and-hold
+// routine of variant 3.
 #include "game/contact.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
 namespace {
 
-constexpr int notice_radius = 900, passed_by = 400;
-constexpr int frames_to_seize = 31, frames_to_escape = 16, braking = 256;
-constexpr int slowest_charge = 4096, charge_acceleration = 64;
+constexpr int approach_radius = 900, approach_z_margin = 400;
+constexpr int take_over_frames = 31, let_go_frames = 16, slow_down_step = 256;
+constexpr int charge_floor = 4096, charge_acceleration = 64;
 
 constexpr Ref<Catcher> self{s0};
 
@@ -16,39 +17,39 @@ void enter(u8 state) {
     self->sub_state() = 0;
 }
 
-/// One lying in wait starts to charge once the main actor has gone past it. Answers whether it has.
-Answer lurk() {
-    constexpr Int near{v0};
+/// Variant 2: the id sequence, then the approach test, which makes it variant 3. Answers whether the test passed.
+Answer approach_test() {
+    constexpr Int within{v0};
 
     SECTION(0x8012B048) {
         BLOCK(0x8012B048, 10);
-        RUN(0x8012B08C, 0x8012B0AC, cycle_models<s16>(self));
+        RUN(0x8012B08C, 0x8012B0AC, run_id_sequence<s16>(self));
         JOIN(0x8012B0B8, 8);
         if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
-        CALL(test_within_radius(main_actor, self, notice_radius), 0x8012B0D8, 10);
-        if (!near || self->z() + passed_by >= ref_position->z()) return done(false);
-        self->variant() = Variant::charger;
+        CALL(test_within_radius(main_actor, self, approach_radius), 0x8012B0D8, 10);
+        if (!within || self->z() + approach_z_margin >= ref_position->z()) return done(false);
+        self->variant() = Variant::charging;
         self->speed() = charge_speed;
         self->byte_46() = 1;
         self->reversed() = false;
-        CALL(show_model(self, 0), 0x8012B124, 2);
+        CALL(send_id(self, 0), 0x8012B124, 2);
         return done(true);
     }
 }
 
-Answer lie_in_wait() {
+Answer wait_state() {
     constexpr Int landed{v0};
 
     SECTION(0x8012B004) {
         BLOCK(0x8012B004, 9);
         if (self->flag_byte() & contact_bit) {
-            enter(Grab::grabbing);
+            enter(Grab::taking_over);
             self->counter() = 0;
             reset_hold_distance(self);
             return done();
         }
         if (self->variant() == Variant::lying_in_wait) {
-            RUN(0x8012B048, 0x8012B124, lurk());
+            RUN(0x8012B048, 0x8012B124, approach_test());
             if (passed()) return done();
         }
         BLOCK(0x8012B12C, 6);
@@ -65,22 +66,24 @@ Answer lie_in_wait() {
     }
 }
 
-/// A frame of rolling empty, once the caller has spun the catcher. Answers whether that has ended the catcher.
-Answer roll_along() {
+/// The resident per-actor routines, the effect step, the contact probe, the ground step and the outcome check, once
+/// the caller has spun the catcher. Answers whether the outcome fired.
+Answer move_and_check() {
     SECTION(0x8012B218) {
         CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
         CALL(resident_80041AC0(self), 0x8012B220, 15);
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
-        RUN(0x8012B29C, 0x8012B2EC, probe_ahead(self));
+        RUN(0x8012B29C, 0x8012B2EC, contact_probe(self));
         CALL(routine::ground_step(self), 0x8012B30C, 11);
         RUN(0x8012B338, 0x8012B394, check_outcome(self));
         return done(passed());
     }
 }
 
-/// Rolls ahead of the main actor, and seizes one that keeps pushing.
-Answer be_pushed() {
+/// Sub-state 0 of state 1: takes the main actor's speed and, while the contact bit stays set for 31 counted frames,
+/// takes the main actor over.
+Answer count_contact() {
     SECTION(0x8012B1E0) {
         BLOCK(0x8012B1E0, 14);
         {
@@ -88,13 +91,13 @@ Answer be_pushed() {
             self->speed() = speed;
             self->rotation_z() += speed >> 5;
         }
-        RUN(0x8012B218, 0x8012B394, roll_along());
+        RUN(0x8012B218, 0x8012B394, move_and_check());
         if (passed()) return done();
         BLOCK(0x8012B3A4, 14);
-        if (++self->counter() < frames_to_seize) {
+        if (++self->counter() < take_over_frames) {
             if (self->flag_byte() & contact_bit) return done();
             self->counter() = 0;
-            self->state() = Grab::sliding_out;
+            self->state() = Grab::slowing_down;
             self->reversed() = self->speed() < 0;
             return done();
         }
@@ -102,28 +105,28 @@ Answer be_pushed() {
         self->counter() = 0;
         ++self->sub_state();
         reset_hold_distance(self);
-        take_over_main_actor(Caught::seized);
+        take_over_main_actor(Caught::taken_over);
         JOIN(0x8012B44C, 6);
         self->pitch_angle() = (self->reversed() = self->speed() < 0) ? 0 : half_turn;
         return done();
     }
 }
 
-/// For a moment after it is seized the main actor can still jump off.
-Answer tighten_grip() {
-    constexpr u8 jumping = 2;
-    constexpr Int jumps{v0}, state{s1};
+/// The later sub-states of state 1: for 15 frames resident_80055824 may let the main actor go; then state 2.
+Answer after_take_over() {
+    constexpr u8 state_2 = 2;
+    constexpr Int lets_go{v0}, state{s1};
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 12);
-        if (++self->counter() < frames_to_escape) {
+        if (++self->counter() < let_go_frames) {
             CALL(resident_80055824(self), 0x8012B4B0, 9);
-            if (jumps) {
+            if (lets_go) {
                 main_actor->flags() = ActorFlag::active;
-                main_actor->state() = jumping;
+                main_actor->state() = state_2;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
-                enter(Grab::sliding_out);
+                enter(Grab::slowing_down);
             }
         } else {
             enter(u8(word(state)) + 1);  // the state as the routine read it on entry
@@ -135,30 +138,30 @@ Answer tighten_grip() {
     }
 }
 
-/// What comes before each frame's hold once the main actor is caught.
-Answer steer_and_struggle() {
+/// What comes before each frame's hold step in the holding state: the throttle, the effect step and the press counter.
+Answer before_hold_step() {
     SECTION(0x8012B550) {
         BLOCK(0x8012B550, 2);
         CALL(routine::throttle(self), 0x8012B558, 15);
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B5C4);
         BLOCK(0x8012B5C4, 28);
-        count_struggle(self);
+        count_presses(self);
         return done();
     }
 }
 
-void brake() {
-    const s32 speed = max(s16(abs(self->speed()) - braking), 0);
+void lower_speed() {
+    const s32 speed = max(s16(abs(self->speed()) - slow_down_step), 0);
     self->speed() = self->reversed() ? -speed : speed;
 }
 
-Answer slide_out() {
+Answer slow_down() {
     SECTION(0x8012B684) {
         BLOCK(0x8012B684, 18);
-        brake();
+        lower_speed();
         JOIN(0x8012B6CC, 9);
         spin(self);
-        RUN(0x8012B6F0, 0x8012B86C, roll_along());
+        RUN(0x8012B6F0, 0x8012B86C, move_and_check());
         if (passed()) return done();
         BLOCK(0x8012B880, 6);
         if (self->speed() == 0) enter(Grab::waiting);
@@ -175,20 +178,20 @@ Answer grab() {
         self = a0;
         s2 = main_actor, s3 = main_actor_page;
         SELECT(state = self->state())
-        WHEN(Grab::waiting) RUN(0x8012B004, 0x8012B1D8, lie_in_wait());
-        WHEN(Grab::grabbing) {
+        WHEN(Grab::waiting) RUN(0x8012B004, 0x8012B1D8, wait_state());
+        WHEN(Grab::taking_over) {
             if (self->sub_state() == 0) {
-                RUN(0x8012B1E0, 0x8012B44C, be_pushed());
+                RUN(0x8012B1E0, 0x8012B44C, count_contact());
             } else {
-                RUN(0x8012B470, 0x8012B548, tighten_grip());
+                RUN(0x8012B470, 0x8012B548, after_take_over());
                 CALL(routine::hold(self), 0x8012B67C);
             }
         }
         WHEN(Grab::holding) {
-            RUN(0x8012B550, 0x8012B5C4, steer_and_struggle());
+            RUN(0x8012B550, 0x8012B5C4, before_hold_step());
             CALL(routine::hold(self), 0x8012B67C, 2);
         }
-        WHEN(Grab::sliding_out) RUN(0x8012B684, 0x8012B880, slide_out());
+        WHEN(Grab::slowing_down) RUN(0x8012B684, 0x8012B880, slow_down());
         JOIN(0x8012B898, 7);
         return frame.ret();
     }
@@ -202,15 +205,15 @@ void speed_up() {
     if (self->reversed()) {
         const s16 faster = s16(sloped - charge_acceleration);
         self->speed() = faster;
-        if (faster > -slowest_charge) self->speed() = -slowest_charge;
+        if (faster > -charge_floor) self->speed() = -charge_floor;
     } else {
         const s16 faster = s16(sloped + charge_acceleration);
         self->speed() = faster;
-        if (faster < slowest_charge) self->speed() = slowest_charge;
+        if (faster < charge_floor) self->speed() = charge_floor;
     }
 }
 
-/// Rolls ever faster. A contact that catches the main actor gives it another state than `waiting`.
+/// Charges ever faster in state 0; any other state, which only other code writes, holds the main actor.
 Answer charge() {
     constexpr Frame frame{40, 32, s0, ra};
 
@@ -224,13 +227,13 @@ Answer charge() {
             spin(self);
             CALL(stage_objects::perform_move(self, !self->contact()), 0x8012B980, 2);
             CALL(resident_80041AC0(self), 0x8012B988, 4);
-            RUN(0x8012B998, 0x8012B9E8, probe_ahead(self));
+            RUN(0x8012B998, 0x8012B9E8, contact_probe(self));
             CALL(routine::ground_step(self), 0x8012BA08, 15);
             if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012BA74);
             BLOCK(0x8012BA74, 8);
             RUN(0x8012BAA0, 0x8012BAFC, check_outcome(self));
         } else {
-            RUN(0x8012BB04, 0x8012BB78, steer_and_struggle());
+            RUN(0x8012BB04, 0x8012BB78, before_hold_step());
             CALL(routine::hold(self), 0x8012BC30);
         }
         BLOCK(0x8012BC30, 4);

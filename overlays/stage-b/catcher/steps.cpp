@@ -1,4 +1,5 @@
-// Single steps of the catcher as routines of their own, for any actor whose record is laid out like it.
+// Steps of the catcher as routines of their own, for any record laid out like it: the closing routine, the effect
+// step, the id step and the contact probe, and the pad-press counter and the signal consumer.
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
@@ -53,38 +54,38 @@ Answer effect_step() {
     }
 }
 
-Answer animate() {
+Answer id_step() {
     constexpr Ref<Catcher> self{s0};
-    constexpr Int still{a1};
+    constexpr Int first_id{a1};
 
     ROUTINE(0x8012C934, 10) {
         small_frame.open();
         self = a0;
-        if (still) {
-            CALL(show_model(self, 0), 0x8012C95C, 2);
+        if (first_id) {
+            CALL(send_id(self, 0), 0x8012C95C, 2);
         } else {
-            RUN(0x8012C9A4, 0x8012C9C4, cycle_models<u16>(self));
+            RUN(0x8012C9A4, 0x8012C9C4, run_id_sequence<u16>(self));
         }
         JOIN(0x8012C9D0, 4);
         return small_frame.ret();
     }
 }
 
-/// Answers the outcome.
-Answer probe() {
+/// Answers the outcome code.
+Answer contact_probe_routine() {
     constexpr Ref<Catcher> self{s0};
 
     ROUTINE(0x8012C9E0, 9) {
         small_frame.open();
         self = a0;
-        RUN(0x8012CA04, 0x8012CA54, probe_ahead(self));
+        RUN(0x8012CA04, 0x8012CA54, contact_probe(self));
         JOIN(0x8012CA6C, 5);
         return small_frame.ret(self->outcome());
     }
 }
 
-/// Answers whether the outcome has ended the actor.
-Answer take_outcome() {
+/// The signal consumer: answers whether the outcome check fired.
+Answer consume_signal() {
     constexpr Ref<Catcher> self{a0};
 
     ROUTINE(0x8012CA80, 8) {
@@ -95,23 +96,24 @@ Answer take_outcome() {
     }
 }
 
-constexpr Ref<Catcher> struggler{a3};
+constexpr Ref<Catcher> counted{a3};
 
-Answer struggle() {
+/// The pad-press counter.
+Answer count_pad_presses() {
     constexpr Address start_afresh = 0x8012CBC8, bare_return = 0x8012CBCC;
 
     ROUTINE(0x8012CB18, 28) {
-        struggler = a0;
-        SELECT(count_press(struggler, ++struggler->presses()))
+        counted = a0;
+        SELECT(count_press(counted, ++counted->presses()))
         WHEN(Press::too_few) return leave(bare_return);
         WHEN(Press::late) return leave(start_afresh);
         return ret();
     }
 }
 
-Answer forget_presses() {
+Answer clear_press_counter() {
     ROUTINE(0x8012CBC8, 1) {
-        struggler->presses() = 0;
+        counted->presses() = 0;
         JOIN(0x8012CBCC, 2);
         return ret();
     }
@@ -122,8 +124,8 @@ Answer forget_presses() {
 
 BODY(stage_b, func_8012C7CC, catcher::close_and_fade());
 BODY(stage_b, func_8012C8AC, catcher::effect_step());
-BODY(stage_b, func_8012C934, catcher::animate());
-BODY(stage_b, func_8012C9E0, catcher::probe());
-BODY(stage_b, func_8012CA80, catcher::take_outcome());
-BODY(stage_b, func_8012CB18, catcher::struggle());
-BODY(stage_b, func_8012CBC8, catcher::forget_presses());
+BODY(stage_b, func_8012C934, catcher::id_step());
+BODY(stage_b, func_8012C9E0, catcher::contact_probe_routine());
+BODY(stage_b, func_8012CA80, catcher::consume_signal());
+BODY(stage_b, func_8012CB18, catcher::count_pad_presses());
+BODY(stage_b, func_8012CBC8, catcher::clear_press_counter());

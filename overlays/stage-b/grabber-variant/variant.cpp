@@ -1,5 +1,5 @@
-// The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
-// rest.
+// The second variant of the grabber's kind: its own dispatcher, with other set-up values and jump tables, and its
+// own watch state; the other state routines are the grabber's.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
@@ -7,7 +7,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
+constexpr Table<u32> active_cases{0x8010A1D0}, second_phase_cases{0x8010A1E8};
 
 constexpr Routine watch_state{0x801323A4};
 
@@ -21,19 +21,19 @@ void clear_contacts() {
 }
 
 Answer set_up() {
-    constexpr int model_slot = 21;
+    constexpr int part_word_slot = 21;
     constexpr Address part_table = 0x8014163C;
 
     SECTION(0x80131FC4) {
         BLOCK(0x80131FC4, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[part_word_slot], part_table), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
         self->flags_0B() = 0;
-        self->resource() = resource_ptr_table[animation_slot];
-        CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
-        self->zone() = spawn_zone;
+        self->resource() = resource_ptr_table[resource_word_slot];
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x80132000, 4);
+        self->zone() = value_2A;
         CALL(routine::place(self), 0x80132010, 13);
         self->contact_probe_reach() = 135;
         self->ground_reach() = 60;
@@ -45,21 +45,21 @@ Answer set_up() {
     }
 }
 
-Answer animate_and_act() {
+Answer run_active() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
         CALL(run_motion_step(self), 0x80132090, 13);
-        self->animation_status() = v0;
+        self->motion_result() = v0;
         advance_sequence_phase(self);
-        if (self->animation_status() == animation_restarted) {
+        if (self->motion_result() == phase_reset) {
             BLOCK(0x801320C4, 1);
             self->sequence_phase() = 0;
         }
         JOIN(0x801320C8, 5);
         state = self->state();
-        if (state < running_state_count) {
+        if (state < active_case_count) {
             BLOCK(0x801320DC, 7);
-            JUMP(running_cases[state])
+            JUMP(active_cases[state])
             CASE(0x801320F8, 2) CALL(watch_state(self), 0x80132100, 2);
             CASE(0x80132108, 2) CALL(routine::rise(self), 0x80132110, 2);
             CASE(0x80132118, 2) CALL(routine::patrol(self), 0x80132120, 2);
@@ -73,7 +73,7 @@ Answer animate_and_act() {
     }
 }
 
-/// Passes when the model is to be updated if `in_view`.
+/// Passes when resident_800518FC is to be called, if `in_view`.
 Answer run() {
     constexpr Int skip_countdown{v0};
 
@@ -86,10 +86,9 @@ Answer run() {
             self->skip_countdown() = skip_countdown - 1;
         } else {
             IF (AT(0x80132064, 5, objects_held), OR(0x80132078, 4, object_gate_byte)) return done(false);
-            RUN(0x80132088, 0x80132140, animate_and_act());
+            RUN(0x80132088, 0x80132140, run_active());
             if (!in_view) return done(false);
-            IF (AT(0x80132150, 8, cue_sound_sequences[self->sequence()]),
-                AND(0x80132170, 6, frame_counter_at_1(self))) {
+            IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
                 BLOCK(0x80132188, 3);
                 CALL(play_sound(Sound::id_143, 0, 0), 0x80132194);
             }
@@ -101,21 +100,21 @@ Answer run() {
 }
 
 /// Passes likewise.
-Answer suffer() {
+Answer run_second_phase() {
     SECTION(0x801321A0) {
         BLOCK(0x801321A0, 2);
         CALL(test_visibility(self), 0x801321A8, 5);
         state = self->state();
-        if (state < struck_state_count) {
+        if (state < second_phase_case_count) {
             BLOCK(0x801321BC, 7);
-            JUMP(struck_cases[state])
+            JUMP(second_phase_cases[state])
             CASE(0x801321D8, 5) {
                 IF (!objects_held, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
                     CALL(routine::fall(self), 0x80132204, 2);
                 }
             }
-            CASE(0x8013220C, 2) CALL(routine::be_held(self), 0x80132214, 2);
+            CASE(0x8013220C, 2) CALL(routine::hold_state(self), 0x80132214, 2);
             CASE(0x8013221C, 4) {
                 CALL(test_for_end(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
@@ -124,9 +123,9 @@ Answer suffer() {
                     return done(false);
                 }
                 BLOCK(0x8013223C, 4);
-                self->state() = Struck::knocked_away;
+                self->state() = SecondPhase::launch;
                 ENTRY(0x80132244, 2);
-                CALL(routine::be_knocked_away(self), 0x8013224C);
+                CALL(routine::launch(self), 0x8013224C);
             }
             ALSO(0x80132244);
             ALSO(0x8013224C);
@@ -153,7 +152,7 @@ Answer behave_as_variant() {
             if (life == Life::running) {
                 RUN(0x80132044, 0x80132194, run());
             } else {
-                RUN(0x801321A0, 0x8013224C, suffer());
+                RUN(0x801321A0, 0x8013224C, run_second_phase());
             }
             if (!passed()) goto finish;
             JOIN(0x80132258, 2);
@@ -179,8 +178,8 @@ Answer behave_as_variant() {
     }
 }
 
-/// Plays an idle motion out. Its cry is only heard in the grabber's own zones.
-Answer idle() {
+/// Plays the chosen motion out; its one-shot call is made only while the zone byte lies within the bounds.
+Answer play_motion() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
@@ -211,31 +210,31 @@ Answer watch_state_body() {
     ROUTINE(0x801323A4, 6) {
         frame.open();
         self = a0;
-        CALL(routine::notices_main_actor(self, true), 0x801323BC, 3);
+        CALL(routine::reference_point_test(self, true), 0x801323BC, 3);
         if (found) {
             BLOCK(0x801323C8, 3);
-            CALL(routine::animate(self, Animation::fly, 0), 0x801323D4, 3);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x801323D4, 3);
             enter(self, State::rising);
         } else {
             BLOCK(0x801323E0, 4);
             phase = self->sub_state();
             PASS(0x801323F0, 2, phase != Wait::choosing);
-            PASS(0x801323F8, 2, phase > Wait::resting);
+            PASS(0x801323F8, 2, phase > Wait::waiting);
             SELECT(phase)
             WHEN(Wait::choosing) {
                 BLOCK(0x80132400, 2);
                 CALL(routine::choose_next_action(self), 0x80132408, 2);
             }
-            WHEN(Wait::resting) RUN(0x80132410, 0x8013249C, idle());
+            WHEN(Wait::waiting) RUN(0x80132410, 0x8013249C, play_motion());
         }
         JOIN(0x801324A0, 4);
         return frame.ret();
     }
 }
 
-/// Whether a patrolling grabber goes back to its start: the main actor has left its zones, or is low and doesn't see
-/// it.
-Answer should_reset() {
+/// The reset test of the patrol: 1 when the zone byte lies outside 15 to 20, or when ref_position's y is not below
+/// -10000 and byte +1 is 0.
+Answer reset_test() {
     constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
     constexpr Ref<Grabber> patroller{a0};
     constexpr Int base{v0}, result{v0};
@@ -262,6 +261,6 @@ Answer should_reset() {
 }  // namespace
 }  // namespace stage_b::grabber
 
-BODY(stage_b, func_8012F734, grabber::should_reset());
+BODY(stage_b, func_8012F734, grabber::reset_test());
 BODY(stage_b, func_80131F6C, grabber::behave_as_variant());
 BODY(stage_b, func_801323A4, grabber::watch_state_body());

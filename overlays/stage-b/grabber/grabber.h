@@ -1,4 +1,5 @@
-// The grabber: it waits, rises, patrols a path, descends, and swoops at the main actor to strike it or carry it off.
+// The grabber: placed at a spawn point, it waits, rises, patrols, descends and swoops at ref_position, can pull the
+// main actor in and carry it until pad presses free it, and has a second phase of fall, launch and hold.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -11,7 +12,7 @@ namespace stage_b::grabber {
 /// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
 struct Grabber : PathActor {
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, skip_countdown, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
+    FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, `event` is a direction in 1/256 turns
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
     FIELD(s16, turn_rate, 0x50)
@@ -30,8 +31,8 @@ struct Grabber : PathActor {
     FIELD(s16, zone_window_high, 0x76)
     FIELD(s16, skip_motion_step, 0x78)  // nonzero: the hold state makes no motion step
     FIELD(s16, sequence, 0x7A)
-    FIELD(s16, animation_status, 0x7C)
-    FIELD(s16, last_model_id, 0x7E)
+    FIELD(s16, motion_result, 0x7C)
+    FIELD(s16, last_id, 0x7E)
     FIELD(Ptr<Part>, part_2, 0xC8)
 };
 
@@ -47,85 +48,100 @@ struct State {
     enum : u8 { waiting, rising, patrolling, descending, swooping };
 };
 struct Wait {
-    enum : u8 { choosing, resting };
+    enum : u8 { choosing, waiting };
 };
 struct Rise {
-    enum : u8 { starting, climbing, hovering, about_to_descend, last_look };
+    enum : u8 { starting, climbing, waiting, about_to_descend, last_wait };
 };
 struct Patrol {
-    enum : u8 { planning, turning, flying, hovering, turning_to_descend };
+    enum : u8 { planning, turning, running, waiting, turning_to_descend };
 };
 struct Swoop {
-    enum : u8 { turning, lifting, facing, poised, diving, pulling_out, climbing_back, pulling_out_laden, carrying };
+    enum : u8 { turning, lifting, second_turn, waiting, diving, pulling_out, returning, pulling_out_caught, carrying };
 };
 
-/// The state that it is given once it is struck and not captured.
-struct Struck {
-    enum : u8 { knocked_away = 2 };
+/// The second phase's entry that the dispatcher writes before the launch.
+struct SecondPhase {
+    enum : u8 { launch = 2 };
 };
 
-struct Animation {
-    enum : u8 { fly, perch, cry, held, knocked_away, grounded, tumble, snatch, lower, dive, hover };
+/// The motion sequences, by the index that start_sequence takes.
+struct SequenceNumber {
+    enum : u8 {
+        sequence_0,
+        sequence_1,
+        sequence_2,
+        sequence_3,
+        sequence_4,
+        sequence_5,
+        sequence_6,
+        sequence_7,
+        sequence_8,
+        sequence_9,
+        sequence_10,
+    };
 };
 
-/// Values of Grabber::hold_mark. The value 2 is written by a contact handler, and marks a caught main actor.
+/// Values of Grabber::hold_mark, the reaction and hold mark. No routine of the grabber writes 2, which marks a caught
+/// main actor.
 struct HoldMark {
-    enum : u8 { none, open, closed };
+    enum : u8 { none, reacting, caught };
 };
 
 struct Sound {
-    enum : u8 { crash = 27, id_143 = 143, id_144, struck };
+    enum : u8 { id_27 = 27, id_143 = 143, id_144, id_145 };
 };
 
-/// What move_vertically answers.
+/// What vertical_step answers.
 struct Move {
     enum : u8 { under_way, blocked, finished };
 };
 
 /// What turn_about answers.
 struct Turn {
-    enum : u8 { under_way, reversed, needless };
+    enum : u8 { under_way, reversed, not_needed };
 };
 
-inline constexpr u8 large_kind = 28;
+inline constexpr u8 enlarged_variant = 28;
 inline constexpr u8 end_held =
     0x40;  // in flags_1B: set once resident_800331D8 has been called; the end then waits a frame
-inline constexpr int part_count = 16, animation_slot = 22;
-inline constexpr int running_state_count = 5, struck_state_count = 12;
-inline constexpr int animation_restarted = 1;  // in animation_status
-inline constexpr u8 spawn_zone = 17;
+inline constexpr int part_count = 16, resource_word_slot = 22;
+inline constexpr int active_case_count = 5, second_phase_case_count = 12;
+inline constexpr int phase_reset = 1;  // in motion_result
+inline constexpr u8 value_2A = 17;     // the patrol writes it into +0x2A before the spawn placement
 inline constexpr int upward = -256, downward = 256;
-inline constexpr int hover_height = 400, gentle_speed = 1536, climb_limit = 5120, pause_frames = 30;
-inline constexpr int unchanged = -1, usual_top = 40, usual_depth = 60, reaching_depth = 90;  // for set_size
+inline constexpr int mark_drop = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;
+inline constexpr int unchanged = -1, usual_second_range = 40, usual_addition = 60,
+                     long_addition = 90;  // for set_ranges
 
 // Both by variant.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
-// Both by animation.
-inline constexpr Table<u8> cue_sound_sequences{0x80141B00}, phase_rates{0x80141B0C};
+// Both by sequence index.
+inline constexpr Table<u8> id_143_permitted{0x80141B00}, phase_rates{0x80141B0C};
 
 namespace routine {
 inline constexpr Routine place{0x8012CF08};
 inline constexpr Routine rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
-inline constexpr Routine fall{0x8012E0A8}, be_knocked_away{0x8012E6A4}, be_held{0x8012F1E4};
-inline constexpr Routine notices_main_actor{0x8012E87C};  // (grabber, surely)
-inline constexpr Routine begin_attack{0x8012E9EC};
-inline constexpr Routine move_vertically{0x8012EAF4};  // (grabber, speed limit)
-inline constexpr Routine aim{0x8012EC48}, draw_in{0x8012EE00}, bob{0x8012F054};
+inline constexpr Routine fall{0x8012E0A8}, launch{0x8012E6A4}, hold_state{0x8012F1E4};
+inline constexpr Routine reference_point_test{0x8012E87C};  // (grabber, caller_flag)
+inline constexpr Routine set_up_reaction{0x8012E9EC};
+inline constexpr Routine vertical_step{0x8012EAF4};  // (grabber, speed limit)
+inline constexpr Routine aim{0x8012EC48}, carry_main_actor{0x8012EE00}, sway_step{0x8012F054};
 inline constexpr Routine choose_next_action{0x8012F298}, turn_about{0x8012F32C};
-inline constexpr Routine animate{0x8012F41C};  // (grabber, animation, frames of blending)
-inline constexpr Routine move{0x8012F4FC};     // (grabber, level)
-inline constexpr Routine hold_main_actor{0x8012F56C}, count_presses{0x8012F634};
-inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
+inline constexpr Routine start_sequence{0x8012F41C};  // (grabber, sequence, frames of lead-in)
+inline constexpr Routine move{0x8012F4FC};            // (grabber, level)
+inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634};
+inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, added to the second)
 }  // namespace routine
 
 inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
 
-inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }
-/// Until tally_byte has begun to count, the large one starts higher up and rises less.
-inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && tally_byte == 0; }
+inline bool is_enlarged(Ptr<Grabber> self) { return self->kind() == enlarged_variant; }
+/// While the progress byte 0x800BF9C8 is 0, the enlarged variant starts 316 higher and its height mark lies lower.
+inline bool starts_high(Ptr<Grabber> self) { return is_enlarged(self) && tally_byte == 0; }
 /// The current motion's frame counter, the half at +4 of the record that +0x38 names, is 1.
 inline bool frame_counter_at_1(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
-inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
+inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 inline bool main_actor_in_zone_window(Ptr<Grabber> self) {
     const u8 zone = current_zone;

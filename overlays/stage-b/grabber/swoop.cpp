@@ -1,16 +1,17 @@
-// A grabber's attack: it lifts, dives at the main actor, pulls out, perhaps laden, and climbs back to its patrol.
+// The grabber's swoop: it turns about, lifts, aims at ref_position, dives, pulls out with or without a caught main
+// actor, carries it, and returns to its height mark and the patrol.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
-constexpr int lift_height = 240, lift_speed = 3072, poise_frames = 15;
+constexpr int lift_height = 240, lift_speed = 3072, swoop_wait = 15;
 constexpr int dive_speed = 0x2000, top_speed = 0x2800, dive_acceleration = 64;
 constexpr int braking = 512, pull_out_speed = 2048, levelling_rate = 128;
-constexpr int load_depth = 270;  // how far below it the ground must stay while it carries the main actor
+constexpr int held_reach_raise = 270;  // added to the reach +0x66 while the main actor is held
 
-/// The main actor's sub-states as the grabber lets go.
-enum class Release : u8 { dropped = 2, broke_free };
+/// The main actor's sub-states as the grabber lets go: at the end of the return, or freed by the escape test.
+enum class Release : u8 { at_return = 2, freed };
 
 /// What a frame of the pull-out has achieved.
 enum PullOut { slowed = 1, levelled = 2 };
@@ -21,23 +22,23 @@ constexpr Ref<Grabber> self{s1};
 constexpr Int turn{s2}, achieved{s2};
 constexpr Var<s16> progress{v0};
 
-bool is_laden() { return self->hold_mark() == HoldMark::closed; }
-Call draw_in_talons() { return routine::set_size(self, unchanged, unchanged, usual_depth); }
+bool has_caught() { return self->hold_mark() == HoldMark::caught; }
+Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_addition); }
 
-void take_up_load() {
-    self->sub_state() = Swoop::pulling_out_laden;
+void start_catch() {
+    self->sub_state() = Swoop::pulling_out_caught;
     self->step() = 0;
-    self->ground_reach() += load_depth;
+    self->ground_reach() += held_reach_raise;
 }
 
 void release_main_actor(Release how) {
-    constexpr u8 carried = 24;
+    constexpr u8 state_24 = 24;
 
-    main_actor->state() = carried;
+    main_actor->state() = state_24;
     main_actor->sub_state() = how;
 }
 
-Answer turn_to_attack() {
+Answer turn_and_lift() {
     SECTION(0x8012DA58) {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
@@ -52,30 +53,30 @@ Answer turn_to_attack() {
 
 Answer lift_and_aim() {
     SECTION(0x8012DAB4) {
-        CALL(routine::bob(self), 0x8012DAB4, 2);
+        CALL(routine::sway_step(self), 0x8012DAB4, 2);
         CALL(resident_8004766C(self), 0x8012DABC, 3);
-        CALL(routine::move_vertically(self, top_speed), 0x8012DAC8, 5);
+        CALL(routine::vertical_step(self, top_speed), 0x8012DAC8, 5);
         if (progress == Move::under_way) return done();
         CALL(routine::aim(self), 0x8012DADC, 7);
-        if (is_large(self)) self->height_mark() = self->y();
+        if (is_enlarged(self)) self->height_mark() = self->y();
         next_sub_state(self);
         return done();
     }
 }
 
-/// Having to turn round takes the place of the pause before the dive.
-Answer face_main_actor() {
+/// Having to turn about takes the place of the wait before the reaction set-up.
+Answer second_turn() {
     SECTION(0x8012DB00) {
-        CALL(routine::bob(self), 0x8012DB00, 2);
+        CALL(routine::sway_step(self), 0x8012DB00, 2);
         CALL(routine::turn_about(self), 0x8012DB08, 11);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::reversed) {
             self->reversed() ^= 1;
-            CALL(routine::begin_attack(self), 0x8012DB34, 7);
+            CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
             self->step() = 0;
         } else {
-            self->counter() = poise_frames;
+            self->counter() = swoop_wait;
             ++self->sub_state();
         }
         self->speed() = dive_speed;
@@ -83,11 +84,11 @@ Answer face_main_actor() {
     }
 }
 
-Answer stay_poised() {
+Answer wait_then_react() {
     SECTION(0x8012DB6C) {
-        CALL(routine::bob(self), 0x8012DB6C, 9);
+        CALL(routine::sway_step(self), 0x8012DB6C, 9);
         if (--self->counter() != 0) return done();
-        CALL(routine::begin_attack(self), 0x8012DB90, 2);
+        CALL(routine::set_up_reaction(self), 0x8012DB90, 2);
         next_sub_state(self);
         return done();
     }
@@ -118,7 +119,7 @@ Answer dive() {
     constexpr Int blocked{v0}, ground{v0};
 
     SECTION(0x8012DBB4) {
-        if (main_actor_unnoticed()) self->hold_mark() = HoldMark::none;
+        if (main_actor_blocks_tests()) self->hold_mark() = HoldMark::none;
         JOIN(0x8012DBB4, 28);
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
         step_toward(self->pitch(), self->target_pitch());
@@ -126,7 +127,7 @@ Answer dive() {
         CALL(resident_8004766C(self), 0x8012DC50, 21);
         {
             const s16 distance = self->timer();  // read before the speed
-            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || is_laden() || self->contact_signal())
+            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || has_caught() || self->contact_signal())
                 return done(true);
         }
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DCA4, 5);
@@ -139,11 +140,11 @@ Answer dive() {
 Answer end_dive() {
     SECTION(0x8012DCC4) {
         BLOCK(0x8012DCC4, 8);
-        if (is_laden()) {
-            CALL(routine::animate(self, Animation::lower, 0), 0x8012DCE4, 7);
-            take_up_load();
+        if (has_caught()) {
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 0), 0x8012DCE4, 7);
+            start_catch();
         } else {
-            CALL(routine::animate(self, Animation::fly, 4), 0x8012DD0C, 4);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DD0C, 4);
             ++self->sub_state();
         }
         JOIN(0x8012DD1C, 9);
@@ -153,21 +154,21 @@ Answer end_dive() {
     }
 }
 
-/// Draws a caught main actor to the talons, and then keeps it there.
-Answer secure_load() {
+/// The catch steps: pulls a caught main actor in to the hold point, and then holds it there.
+Answer catch_steps() {
     constexpr Int arrived{v0};
     enum { drawing_in, holding };
 
     SECTION(0x8012DED4) {
         SELECT(self->sub_state())
-        WHEN(Swoop::pulling_out) take_up_load();
-        WHEN(Swoop::pulling_out_laden) {
+        WHEN(Swoop::pulling_out) start_catch();
+        WHEN(Swoop::pulling_out_caught) {
             SELECT(self->step())
             WHEN(drawing_in) {
-                CALL(routine::draw_in(self), 0x8012DED4, 7);
+                CALL(routine::carry_main_actor(self), 0x8012DED4, 7);
                 if (arrived) ++self->step();
             }
-            WHEN(holding) return leave_to_callee(routine::hold_main_actor(self), 0x8012DEF8);
+            WHEN(holding) return leave_to_callee(routine::place_main_actor(self), 0x8012DEF8);
         }
         return done();
     }
@@ -197,14 +198,14 @@ Answer pull_out() {
         CALL(resident_8004766C(self), 0x8012DE48, 4);
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DE58, 4);
         CALL(probe_below(self), 0x8012DE68, 8);
-        if (is_laden()) RUN(0x8012DED4, 0x8012DED4, secure_load());
+        if (has_caught()) RUN(0x8012DED4, 0x8012DED4, catch_steps());
         BLOCK(0x8012DEF8, 4);
         if ((achieved & (slowed | levelled)) != (slowed | levelled)) return done();
         BLOCK(0x8012DF08, 18);
         head_for_hover_height();
-        if (!is_laden()) {
-            CALL(routine::animate(self, Animation::fly, 4), 0x8012DF58, 5);
-            CALL(draw_in_talons(), 0x8012DF6C, 6);
+        if (!has_caught()) {
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DF58, 5);
+            CALL(restore_ranges(), 0x8012DF6C, 6);
             self->hold_mark() = HoldMark::none;
         }
         next_sub_state(self);
@@ -217,30 +218,30 @@ Answer carry() {
 
     SECTION(0x8012DF8C) {
         CALL(routine::count_presses(self), 0x8012DF8C, 6);
-        if (!breaks_free) return leave_to_callee(routine::hold_main_actor(self), 0x8012DFF8);
-        release_main_actor(Release::broke_free);
-        self->ground_reach() -= load_depth;
-        CALL(routine::animate(self, Animation::fly, 4), 0x8012DFC4, 5);
-        CALL(draw_in_talons(), 0x8012DFD8, 6);
+        if (!breaks_free) return leave_to_callee(routine::place_main_actor(self), 0x8012DFF8);
+        release_main_actor(Release::freed);
+        self->ground_reach() -= held_reach_raise;
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
+        CALL(restore_ranges(), 0x8012DFD8, 6);
         self->flags() = ActorFlag::active;
         self->hold_mark() = HoldMark::none;
-        self->sub_state() = Swoop::climbing_back;
+        self->sub_state() = Swoop::returning;
         return done();
     }
 }
 
-Answer climb_back() {
+Answer return_to_height_mark() {
     SECTION(0x8012E000) {
-        CALL(routine::bob(self), 0x8012E000, 2);
+        CALL(routine::sway_step(self), 0x8012E000, 2);
         CALL(resident_8004766C(self), 0x8012E008, 3);
-        CALL(routine::move_vertically(self, top_speed), 0x8012E014, 7);
+        CALL(routine::vertical_step(self, top_speed), 0x8012E014, 7);
         s0 = 2;
         if (progress == Move::under_way) return done();
-        if (is_laden()) {
-            release_main_actor(Release::dropped);
-            CALL(routine::animate(self, Animation::fly, 4), 0x8012E054, 8);
-            self->ground_reach() -= load_depth;
-            CALL(draw_in_talons(), 0x8012E074, 1);
+        if (has_caught()) {
+            release_main_actor(Release::at_return);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
+            self->ground_reach() -= held_reach_raise;
+            CALL(restore_ranges(), 0x8012E074, 1);
             self->hold_mark() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
@@ -261,10 +262,10 @@ Answer swoop() {
         achieved = 0;
         if ((sub_state = self->sub_state()) <= Swoop::carrying) {
             JUMP(swoop_cases[sub_state])
-            CASE(0x8012DA50, 2) RUN(0x8012DA58, 0x8012DA58, turn_to_attack());
+            CASE(0x8012DA50, 2) RUN(0x8012DA58, 0x8012DA58, turn_and_lift());
             CASE(0x8012DAAC, 2) RUN(0x8012DAB4, 0x8012DADC, lift_and_aim());
-            CASE(0x8012DAF8, 2) RUN(0x8012DB00, 0x8012DB34, face_main_actor());
-            CASE(0x8012DB64, 2) RUN(0x8012DB6C, 0x8012DB90, stay_poised());
+            CASE(0x8012DAF8, 2) RUN(0x8012DB00, 0x8012DB34, second_turn());
+            CASE(0x8012DB64, 2) RUN(0x8012DB6C, 0x8012DB90, wait_then_react());
             CASE(0x8012DB98, 7) {
                 RUN(0x8012DBB4, 0x8012DCB8, dive());
                 if (passed()) RUN(0x8012DCC4, 0x8012DD1C, end_dive());
@@ -273,7 +274,7 @@ Answer swoop() {
             CASE(0x8012DF84, 2) {
                 RUN(0x8012DF8C, 0x8012DFD8, carry());
                 BLOCK(0x8012DFF8, 2);
-                RUN(0x8012E000, 0x8012E078, climb_back());
+                RUN(0x8012E000, 0x8012E078, return_to_height_mark());
             }
             ALSO(0x8012DFF8);
             END_JUMP

@@ -1,4 +1,4 @@
-// The pulling actor's life: its set-up, its behaviour routine and its end.
+// The pulling actor's main states: its set-up, its behaviour routine and its ending block.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
@@ -9,14 +9,15 @@ namespace {
 
 constexpr Ref<PullingActor> self{s0};
 
-void take_root() {
-    constexpr int stem_height = 70;
+/// The fixed values, and the height, heading and one more half that the scratchpad holds for the actor being set up.
+void write_fixed_values() {
+    constexpr int below_placement = 70;
 
-    const s16 ground = ground_height, heading = ref_heading, slope = ground_slope;
+    const s16 placement_y = ground_height, placement_heading = ref_heading, placement_half = ground_slope;
     const u8 life = self->main_state();
-    self->front_offset()->y() = resting_front_height;
-    self->shown_layout() = unset;
-    self->offset_index() = unset;
+    self->front_offset()->y() = set_up_front_height;
+    self->layout_code() = no_index;
+    self->offset_index() = no_index;
     self->height_limit() = 30000;
     self->rotation_x() = 0;
     self->front_offset()->x() = 0;
@@ -25,37 +26,37 @@ void take_root() {
     self->flag_half() = FlagHalf::none;
     self->event() = 0;
     self->target_ended() = false;
-    self->shown_model() = 0;
+    self->motion_value() = 0;
     self->hold_asked() = false;
-    self->target_sub_state() = TargetSubState::picking;
-    self->y() = ground - stem_height;
-    self->heading() = heading;
-    self->rotation_z() = slope;
+    self->target_sub_state() = TargetSubState::pick_and_judge;
+    self->y() = placement_y - below_placement;
+    self->heading() = placement_heading;
+    self->rotation_z() = placement_half;
     self->main_state() = life + 1;
 }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int part_total = 5;
-    constexpr Cell<u32> animation_data = resource_ptr_table[32];
-    constexpr Int refused{v0}, counted{v0};
+    constexpr int part_count = 5;
+    constexpr Cell<u32> resource_word = resource_ptr_table[32];
+    constexpr Int refused{v0}, finished_before{v0};
 
     ROUTINE(0x801282A8, 12) {
         frame.open();
         self = a0;
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[first_data_block], first_layout), 0x801282D8, 2);
         if (refused) goto finish;
         BLOCK(0x801282E0, 12);
         {
-            const u32 data = animation_data;
+            const u32 data = resource_word;
             const u8 number = self->variant();
             self->target() = nullptr;
             self->effect_record() = nullptr;
             self->resource() = data;
-            counted = instance_counters & counter_unit(number);
+            finished_before = instance_counters & counter_unit(number);
         }
-        if (counted) {
+        if (finished_before) {
             BLOCK(0x80128310, 4);
             CALL(start_animation(self, motions, Motion::motion_10), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
@@ -69,30 +70,30 @@ Answer set_up() {
         set_extents(self, 80, 160, 80, 150);
         CALL(resident_8004766C(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);
-        take_root();
+        write_fixed_values();
     finish:
         JOIN(0x80128400, 5);
         return frame.ret();
     }
 }
 
-/// A target that passes the target test takes the actor out of any state, unless it holds something.
-Answer act() {
+/// A passing target test starts state 2 from any state, unless bit 1 of the flag byte or of the flag half blocks it.
+Answer active_step() {
     constexpr Int state{v1};
-    constexpr Var<s16> in_reach{v0};
+    constexpr Var<s16> in_position{v0};
 
     SECTION(0x8012812C) {
         BLOCK(0x8012812C, 3);
-        CALL(routine::advance_motion(self, model_slot), 0x80128138, 5);
-        self->motion_status() = v0;
-        IF (!(self->flag_byte() & occupied), AND(0x8012814C, 5, !(self->flag_half() & occupied))) {
+        CALL(routine::advance_motion(self, value_slot), 0x80128138, 5);
+        self->motion_answer() = v0;
+        IF (!(self->flag_byte() & blocks_target_test), AND(0x8012814C, 5, !(self->flag_half() & blocks_target_test))) {
             BLOCK(0x80128160, 2);
             CALL(routine::target_test(self), 0x80128168, 3);
-            if (in_reach) {
+            if (in_position) {
                 BLOCK(0x80128174, 2);
                 CALL(routine::let_go_of_effect(self), 0x8012817C, 7);
-                self->flag_byte() = occupied;
-                self->offset_index() = unset;
+                self->flag_byte() = blocks_target_test;
+                self->offset_index() = no_index;
                 self->flag_half() = FlagHalf::none;
                 self->state() = State::acting_on_target;
                 self->sub_state() = 0;
@@ -118,25 +119,25 @@ Answer act() {
     }
 }
 
-Answer run_struck() {
-    constexpr u32 state_count = 7;
-    constexpr Table<u32> state_handlers{0x8010A07C};
+Answer run_ending() {
+    constexpr u32 block_count = 7;
+    constexpr Table<u32> ending_blocks{0x8010A07C};
     constexpr Int state{v1};
 
     SECTION(0x80128230) {
         BLOCK(0x80128230, 2);
         CALL(test_visibility(self), 0x80128238, 5);
         state = self->state();
-        if (word(state) < state_count) {
+        if (word(state) < block_count) {
             BLOCK(0x8012824C, 7);
-            JUMP_OUT(state_handlers[state])
+            JUMP_OUT(ending_blocks[state])
             CASE(0x80128268, 2) CALL(routine::run_ending_block(self), 0x80128270);
             END_JUMP
         }
         BLOCK(0x80128270, 4);
         if (self->visible()) {
             BLOCK(0x80128280, 2);
-            CALL(routine::place_parts(self), 0x80128288, 2);
+            CALL(routine::transform_parts(self), 0x80128288, 2);
         }
         return done();
     }
@@ -159,16 +160,16 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x80128118, 5);
-            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, act());
+            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
             if (!self->visible()) goto finish;
             BLOCK(0x80128208, 2);
-            CALL(routine::place_parts(self), 0x80128210, 4);
+            CALL(routine::transform_parts(self), 0x80128210, 4);
             if (!self->hold_asked()) goto finish;
             BLOCK(0x80128220, 2);
             CALL(routine::hold(self), 0x80128228, 2);
         }
-        WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_struck());
+        WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_ending());
         WHEN(Life::released) {
             BLOCK(0x80128290, 2);
             CALL(release_actor(self), 0x80128298);
@@ -179,8 +180,8 @@ Answer behave() {
     }
 }
 
-/// Ends the actor and its target, spawns a typed actor and an effect at its place, and counts its variant in the
-/// instance counters.
+/// Lets go of the target, calls func_80119004 and resident_8003116C, counts the instance in its two-bit counter and
+/// writes main state 3.
 Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine spawn_typed_actor{0x80119004};

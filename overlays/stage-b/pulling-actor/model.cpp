@@ -1,5 +1,4 @@
-// The pulling actor's model: its animation frames choose among three layouts of its parts, and each part has its own
-// scale.
+// The pulling actor's part layout switch, slot updates and motion starts, and its part transform service.
 #include "game/compare_tree.h"
 #include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
@@ -8,9 +7,11 @@ namespace {
 
 // ---- layouts ----
 
-enum Layout { closed, gaping, withered };
+/// The layout codes that have a table.
+enum Layout { layout_0, layout_1, layout_2 };
 
-struct Joint : Record {
+/// An entry of a layout table, one for each part: h0 goes to the part's +6, h1 to h3 to +0, +2 and +4.
+struct LayoutEntry : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
     FIELD(s16, x, 2)
@@ -18,36 +19,37 @@ struct Joint : Record {
     FIELD(s16, z, 6)
 };
 
-struct ModelSet : Record {
-    TABLE(u32, offset, 4)  // from the set's start, one for each part
+/// The data block that a data-block word of resource_ptr_table points to.
+struct DataBlock : Record {
+    TABLE(u32, offset, 4)  // from the block's start, one for each part
 };
 
 /// RUN(first, first + 0x18, ...)
 Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
-    constexpr int joints_per_layout = 5;
-    constexpr Array<Joint> joints{first_layout};
-    constexpr Ref<ModelSet> models{t1};
+    constexpr int entries_per_table = 5;
+    constexpr Array<LayoutEntry> entries{first_layout};
+    constexpr Ref<DataBlock> data_block{t1};
     constexpr Int index{t0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        models = resource_ptr_table[first_models + layout];
+        data_block = resource_ptr_table[first_data_block + layout];
         index = 0;
         do {
             JOIN(0x18, 22);
-            const Ptr<Joint> joint = joints[joints_per_layout * layout + word(index)];
+            const Ptr<LayoutEntry> entry = entries[entries_per_table * layout + word(index)];
             const Ptr<Part> part = self->part(index);
-            part->parent_index() = joint->parent_index();
-            part->offset_x() = joint->x();
-            part->offset_y() = joint->y();
-            part->offset_z() = joint->z();
-            part->model() = word(models) + models->offset(index);
+            part->parent_index() = entry->parent_index();
+            part->offset_x() = entry->x();
+            part->offset_y() = entry->y();
+            part->offset_z() = entry->z();
+            part->model() = word(data_block) + data_block->offset(index);
         } while (word(++index) < u32(parts));
         return done();
     }
 }
 
-/// Rebuilds the parts if the frame asks for another layout than slot a1 records.
+/// Copies the layout's table into the part records when the motion record's layout code differs from slot a1.
 Answer switch_layout() {
     constexpr Ref<PullingActor> self{a0};
     constexpr Int slot{a1}, layout{t2};
@@ -58,9 +60,9 @@ Answer switch_layout() {
         BLOCK(0x80129768, 2);
         RUN(0x80129770, 0x80129794, section::pass_tree_of_three(layout));
         SELECT(layout)
-        WHEN(closed) RUN(0x8012979C, 0x801297B4, apply_layout(self, closed, 5));
-        WHEN(gaping) RUN(0x80129810, 0x80129828, apply_layout(self, gaping, 5));
-        WHEN(withered) RUN(0x80129884, 0x8012989C, apply_layout(self, withered, 3));
+        WHEN(layout_0) RUN(0x8012979C, 0x801297B4, apply_layout(self, layout_0, 5));
+        WHEN(layout_1) RUN(0x80129810, 0x80129828, apply_layout(self, layout_1, 5));
+        WHEN(layout_2) RUN(0x80129884, 0x8012989C, apply_layout(self, layout_2, 3));
         JOIN(0x801298F4, 2);
         self->slot(slot) = layout;
     finish:
@@ -75,37 +77,37 @@ constexpr Frame motion_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<PullingActor> self{s1};
 constexpr Int slot{s3};
 
-/// Brings the layout, in the slot after `slot`, and the third part's model, in `slot`, into line with the frame.
-/// RUN(first, first + 0x60, ...)
-Answer follow_pose() {
-    constexpr int model_bank = 35;
-    constexpr Int model{s2};
+/// The slot update: the layout switch on the slot after `slot`; under layout 2, `slot` follows the motion record's
+/// 12-bit value, each change reported to resident_80051B04. RUN(first, first + 0x60, ...)
+Answer slot_update() {
+    constexpr int value_35 = 35;
+    constexpr Int value{s2};
 
     SECTION(0) {
         s0 = word(slot) + 1;
         CALL(routine::switch_layout(self, s0), 0x00, 9);
-        if (self->slot(s0) != withered) {
+        if (self->slot(s0) != layout_2) {
             BLOCK(0x24, 3);
             self->slot(slot) = 0;
             return done();
         }
         BLOCK(0x30, 9);
-        model = self->motion_record()->layout_word() >> 4;
+        value = self->motion_record()->layout_word() >> 4;
         s0 = self->slot(slot).address;
-        if (model == self->slot(slot)) return done();
+        if (value == self->slot(slot)) return done();
         BLOCK(0x54, 3);
-        CALL(set_part_model(self->part(2), model_bank, model), 0x60, 1);
-        self->slot(slot) = model;
+        CALL(set_part_model(self->part(2), value_35, value), 0x60, 1);
+        self->slot(slot) = value;
         return done();
     }
 }
 
-Answer refresh_model() {
+Answer update_slot() {
     ROUTINE(0x80129AA8, 11) {
         motion_frame.open();
         self = a0;
         slot = a1;
-        RUN(0x80129AD4, 0x80129B34, follow_pose());
+        RUN(0x80129AD4, 0x80129B34, slot_update());
         JOIN(0x80129B38, 7);
         return motion_frame.ret();
     }
@@ -126,38 +128,39 @@ Answer begin_motion() {
             CALL(resident_80077CFC(self, motions, motion, s16(blend)), 0x80129BB4);
         }
         BLOCK(0x80129BB4, 4);
-        RUN(0x80129BC4, 0x80129C24, follow_pose());
+        RUN(0x80129BC4, 0x80129C24, slot_update());
         JOIN(0x80129C28, 7);
         return motion_frame.ret();
     }
 }
 
-/// Answers the motion's status.
+/// Answers the low half of resident_80076D68's answer.
 Answer advance_motion() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int status{s4};
+    constexpr Int answer{s4};
 
     ROUTINE(0x80129C44, 10) {
         frame.open();
         self = a0;
         slot = a1;
         CALL(run_motion_step(self), 0x80129C6C, 5);
-        status = v0;
-        RUN(0x80129C80, 0x80129CE0, follow_pose());
+        answer = v0;
+        RUN(0x80129C80, 0x80129CE0, slot_update());
         JOIN(0x80129CE4, 10);
-        return frame.ret(s16(status));
+        return frame.ret(s16(answer));
     }
 }
 
-// ---- placing the parts ----
+// ---- part transforms ----
 
-Ptr<Matrix> matrix_above(Ptr<PullingActor> owner, Ptr<Part> part) {
-    const s16 above = part->parent_index();
-    return above == -1 ? owner->matrix() : owner->part(above)->matrix();
+Ptr<Matrix> parent_block(Ptr<PullingActor> owner, Ptr<Part> part) {
+    const s16 parent = part->parent_index();
+    return parent == -1 ? owner->matrix() : owner->part(parent)->matrix();
 }
 
-/// Works out all rotations first and scales afterwards, so that no part inherits the scale of the one that it hangs on.
-Answer place_parts() {
+/// The first pass builds each part's block from its parent's block and its own values; the second passes each part's
+/// three values at +0x38 to resident_800517BC and its block to resident_80084250.
+Answer transform_parts() {
     constexpr Frame frame{64, 48, s2, ra, s1, s0};
     constexpr LocalRecord<Matrix> work{16};
     constexpr Ref<PullingActor> owner{s2};
@@ -176,7 +179,7 @@ Answer place_parts() {
             CALL(resident_80051794(work), 0x80129674, 4);
             CALL(resident_800847F0(cursor->part(0)->rotation(), work), 0x80129684, 13);
             part = cursor->part(0);
-            CALL(multiply_rotations(matrix_above(owner, part), work, part->matrix()), 0x801296C4, 5);
+            CALL(multiply_rotations(parent_block(owner, part), work, part->matrix()), 0x801296C4, 5);
         }
         BLOCK(0x801296D8, 5);
         for (index = 0, cursor = owner; index < owner->part_count(); ++index, cursor += 4) {
@@ -193,8 +196,8 @@ Answer place_parts() {
 }  // namespace
 }  // namespace stage_b::pulling_actor
 
-BODY(stage_b, func_80129628, pulling_actor::place_parts());
+BODY(stage_b, func_80129628, pulling_actor::transform_parts());
 BODY(stage_b, func_80129744, pulling_actor::switch_layout());
-BODY(stage_b, func_80129AA8, pulling_actor::refresh_model());
+BODY(stage_b, func_80129AA8, pulling_actor::update_slot());
 BODY(stage_b, func_80129B54, pulling_actor::begin_motion());
 BODY(stage_b, func_80129C44, pulling_actor::advance_motion());

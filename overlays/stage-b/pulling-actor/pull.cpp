@@ -1,76 +1,78 @@
-// How the pulling actor pulls what it aims at in and holds it, and the effect record that shows the pull.
+// The pulling actor's pull step and hold service, and the placing and letting go of its effect record.
 #include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
 namespace stage_b::pulling_actor {
 namespace {
 
-constexpr Ref<Actor> aimed_at{s0};
+constexpr Ref<Actor> pulled{s0};  // the held or pulled record
 
-/// Squeezes the aimed_at a little, down to three quarters of its size.
-void squeeze() {
-    constexpr int smallest = 3072, step = 64;
+/// Lowers the pulled record's scale halves by 64, down to 3072.
+void shrink_scale() {
+    constexpr int scale_floor = 3072, step = 64;
 
-    if (u16(aimed_at->scale_x()) <= smallest) return;
-    if (u16(aimed_at->scale_x() -= step) < smallest) aimed_at->scale_x() = smallest;
-    const s16 scale = aimed_at->scale_x();
-    aimed_at->scale_y() = scale;
-    aimed_at->scale_z() = scale;
+    if (u16(pulled->scale_x()) <= scale_floor) return;
+    if (u16(pulled->scale_x() -= step) < scale_floor) pulled->scale_x() = scale_floor;
+    const s16 scale = pulled->scale_x();
+    pulled->scale_y() = scale;
+    pulled->scale_z() = scale;
 }
 
-/// Tilts target as the head is tilted, and places its model anew. RUN(first, first + 0x10, ...).
-Answer align_target(Ref<PullingActor> self) {
-    constexpr u8 rigid = 0x80;  // in the target's variant
+/// Copies part record 3's angle into the target's +0x58 and hands the target to resident_800517F8 or, with bit 7 of
+/// its +3 clear, to resident_800518FC. RUN(first, first + 0x10, ...).
+Answer copy_angle_to_target(Ref<PullingActor> self) {
+    constexpr u8 bit_7 = 0x80;  // in the target's +3
 
     SECTION(0) {
-        aimed_at->rotation_z() = self->part_3()->roll();
-        if (aimed_at->variant() & rigid) {
-            CALL(resident_800517F8(aimed_at), 0x00, 2);
+        pulled->rotation_z() = self->part_3()->roll();
+        if (pulled->variant() & bit_7) {
+            CALL(resident_800517F8(pulled), 0x00, 2);
         } else {
-            CALL(resident_800518FC(aimed_at), 0x10);
+            CALL(resident_800518FC(pulled), 0x10);
         }
         BLOCK(0x10, 5);
         return done();
     }
 }
 
-constexpr s32 pull_on_player(s32 distance) {
+constexpr s32 main_actor_speed(s32 distance) {
     return distance <= 336 ? 16 : distance <= 528 ? 12 : distance <= 720 ? 8 : 0;
 }
 
-/// Moves what it aims at toward the front offset. Answers whether it was there already.
+/// Moves the target toward the pull point, part record 3 plus the front offset. Answers whether it was within 50 units
+/// already.
 Answer pull() {
     constexpr Frame frame{48, 16, s5, s6, s1, ra, s4, s3, s2, s0};
-    constexpr int front_radius = 50, pull_on_target = 8;
+    constexpr int arrival_distance = 50, target_speed = 8;
     constexpr Ref<PullingActor> self{s5};
     constexpr Ref<EffectRecord> effect_record{s1};
-    constexpr Int x{s2}, y{s3}, z{s4};  // the front, then the way to it
-    constexpr Int whom{s6}, speed{a1}, product{v1}, step_x{a2}, step_y{a3}, arrived{v0};
+    constexpr Int x{s2}, y{s3}, z{s4};  // the pull point, then the differences point minus target
+    constexpr Int mode{s6}, speed{a1}, product{v1}, step_x{a2}, step_y{a3}, arrived{v0};
     constexpr Var<s16> distance{a0};
 
     ROUTINE(0x80129168, 28) {
         frame.open();
         self = a0;
-        whom = a1;
+        mode = a1;
         effect_record = nullptr;
-        aimed_at = whom == the_main_actor ? word(main_actor) : word(self->target());
+        pulled = mode == the_main_actor ? word(main_actor) : word(self->target());
         {
-            const Point front = front_of(self);
-            x = front.x, y = front.y, z = front.z;
+            const Point point = front_of(self);
+            x = point.x, y = point.y, z = point.z;
         }
-        if (whom == the_main_actor) {
+        if (mode == the_main_actor) {
             BLOCK(0x801291DC, 8);
             CALL(place_effect(self, {x, y, z}), 0x801291FC, 1);
             effect_record = v0;
         }
         JOIN(0x80129200, 27);
-        x -= u16(aimed_at->x());
-        y -= u16(aimed_at->y());
-        z -= u16(aimed_at->z());
+        x -= u16(pulled->x());
+        y -= u16(pulled->y());
+        z -= u16(pulled->z());
         CALL(resident_isqrt(sum_of_squares(s16(x), s16(y), s16(z))), 0x8012926C, 22);
         distance = v0;
-        speed = whom == the_main_actor ? pull_on_player(distance) : pull_on_target;
+        speed = mode == the_main_actor ? main_actor_speed(distance) : target_speed;
         if (effect_record) effect_record->counter() += 1 + 2 * speed;
-        arrived = distance <= front_radius;
+        arrived = distance <= arrival_distance;
         if (arrived) goto finish;
 
         BLOCK(0x801292E8, 9);
@@ -85,14 +87,14 @@ Answer pull() {
         product = mul(s16(z), speed);
         RUN(0x80129394, 0x801293AC, checked_divide(product, distance));
         JOIN(0x801293B0, 12);
-        aimed_at->x() += step_x;
-        aimed_at->y() += step_y;
-        aimed_at->z() += quotient();
-        if (whom != the_main_actor) {
+        pulled->x() += step_x;
+        pulled->y() += step_y;
+        pulled->z() += quotient();
+        if (mode != the_main_actor) {
             BLOCK(0x801293E0, 11);
-            RUN(0x8012940C, 0x8012941C, align_target(self));
+            RUN(0x8012940C, 0x8012941C, copy_angle_to_target(self));
             BLOCK(0x80129430, 13);
-            squeeze();
+            shrink_scale();
         }
         arrived = false;
     finish:
@@ -101,7 +103,8 @@ Answer pull() {
     }
 }
 
-/// Keeps what it aims at at the front, wherever part 3 swings.
+/// Places the held record at part record 3 plus the front offset, which it works out from part record 3's angle and
+/// the heading, and lowers its scale halves.
 Answer hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PullingActor> self{s1};
@@ -109,7 +112,7 @@ Answer hold() {
     ROUTINE(0x8012948C, 15) {
         frame.open();
         self = a0;
-        aimed_at = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
+        pulled = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
         CALL(resident_cos(self->part_3()->roll()), 0x801294D0, 9);
         self->front_offset()->y() = -5 * word(v0) >> 8;
         CALL(resident_sin(self->part_3()->roll()), 0x801294F4, 6);
@@ -118,21 +121,22 @@ Answer hold() {
         turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x8012952C, 28);
         turn_front_x(self, v0);
-        aimed_at->x() = self->part_3()->x() + 4 * self->front_offset()->x();
-        aimed_at->y() = self->part_3()->y() + 2 * self->front_offset()->y();
-        aimed_at->z() = self->part_3()->z() + 4 * self->front_offset()->z();
+        pulled->x() = self->part_3()->x() + 4 * self->front_offset()->x();
+        pulled->y() = self->part_3()->y() + 2 * self->front_offset()->y();
+        pulled->z() = self->part_3()->z() + 4 * self->front_offset()->z();
         if (self->flag_half() != FlagHalf::holds_main_actor) {
             BLOCK(0x8012959C, 10);
-            RUN(0x801295C4, 0x801295D4, align_target(self));
+            RUN(0x801295C4, 0x801295D4, copy_angle_to_target(self));
         }
         BLOCK(0x801295E8, 11);
-        squeeze();
+        shrink_scale();
         JOIN(0x80129614, 5);
         return frame.ret();
     }
 }
 
-/// Puts the effect_record at (a1, a2, a3), tilted half as far again as the head. Answers its record, or 0.
+/// Puts the effect record at (a1, a2, a3), with the heading and part record 3's angle, folded and taken one and a
+/// half times. Answers its record, or 0.
 Answer place_effect_record() {
     constexpr Ref<PullingActor> self{a0};
     constexpr Ref<EffectRecord> effect_record{t0};
@@ -146,10 +150,10 @@ Answer place_effect_record() {
             effect_record->z() = a3;
             effect_record->rotation()->x() = self->part_3()->pitch();
             effect_record->rotation()->y() = self->heading();
-            const s16 roll = self->part_3()->roll();
-            effect_record->rotation()->z() = roll <= half_turn ? roll : roll - full_turn;
-            const s16 tilt = effect_record->rotation()->z();
-            effect_record->rotation()->z() = tilt + (tilt >> 1);
+            const s16 angle = self->part_3()->roll();
+            effect_record->rotation()->z() = angle <= half_turn ? angle : angle - full_turn;
+            const s16 folded = effect_record->rotation()->z();
+            effect_record->rotation()->z() = folded + (folded >> 1);
             effect_record->motion_half() = self->motion_record()->effect_half();
         }
         JOIN(0x80129A80, 2);

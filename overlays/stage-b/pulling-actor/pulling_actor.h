@@ -1,5 +1,5 @@
-// The pulling actor: fixed to its spot, it waits for a trigger, aims at the main actor or at a target record, pulls
-// it in, holds it, and ends targets.
+// The pulling actor, drawn from five part records: it waits for a trigger near ref_position, aims at the main actor
+// or at a target record from the primary_object_ptr list, pulls it in, holds it, and ends targets.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -18,24 +18,24 @@ struct EffectRecord : EffectActor {
 /// What the actor's motion record carries.
 struct MotionRecord : Record {
     FIELD(u16, effect_half, 0x02)
-    FIELD(s16, layout_word, 0x04)  // bits 0-3 the Layout; above them, in the last layout, the model of the third part
+    FIELD(s16, layout_word, 0x04)  // bits 0-3 the layout code, bits 4-15 a signed 12-bit value
 };
 
 /// A target record from the primary_object_ptr list. A nonzero `event` of its own drops it.
 struct Target : ChainRecord {
-    FIELD(u32, identity_word, 0x00)  // flags, visible, kind and variant at once
+    FIELD(u32, identity_word, 0x00)  // bytes +0 to +3 at once
 };
 
 struct PullingActor : Actor {
     FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
-    FIELD(u8, flag_byte, 0x5E)               // has the bit `occupied` from the moment that it goes for target
+    FIELD(u8, flag_byte, 0x5E)               // bit 1 (blocks_target_test) set from the passing target test on
     TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
-    NESTED(ShortVector, front_offset, 0x60)  // from the head
-    FIELD(s16, shown_model, 0x66)
-    FIELD(s16, shown_layout, 0x68)
-    FIELD(s16, motion_status, 0x6A)  // 1: the motion has played through
+    NESTED(ShortVector, front_offset, 0x60)  // from part record 3
+    FIELD(s16, motion_value, 0x66)
+    FIELD(s16, layout_code, 0x68)
+    FIELD(s16, motion_answer, 0x6A)  // the motion step's answer; the state routines act when it is 1
     FIELD(s16, offset_index, 0x6C)   // the index last given to set_offset_index, chosen by the elevation
     FIELD(s16, height_limit, 0x6E)
     FIELD(s16, hold_asked, 0x72)
@@ -60,12 +60,12 @@ struct FlagHalf {
     enum : s16 { none, flag_1, holds_main_actor };
 };
 
-/// What is known of the target that was last picked.
+/// The target test's own state.
 struct TargetSubState {
-    enum : s16 { rejected = -1, picking, awaiting_height, awaiting_distance };
+    enum : s16 { rejected = -1, pick_and_judge, wait_for_height, wait_for_distance };
 };
 
-/// Whom the aiming and the pulling are for.
+/// What the aiming and the pull step go for: a1 = 0, or any other a1.
 enum AimedAt { the_main_actor, the_target };
 
 struct Motion {
@@ -84,18 +84,18 @@ struct Motion {
 };
 
 inline constexpr u8 finished_mark = 0x80;  // in the instance byte, whose other bits are the instance number
-inline constexpr int occupied = 2;
-inline constexpr int unset = 255;  // no offset index and no layout equals it
+inline constexpr int blocks_target_test = 2;
+inline constexpr int no_index = 255;  // no offset index and no layout equals it
 inline constexpr int offset_index_2 = 2;
-inline constexpr int resting_front_height = 60;
-inline constexpr int model_slot = 3;  // shown_model, with shown_layout after it
+inline constexpr int set_up_front_height = 60;
+inline constexpr int value_slot = 3;  // motion_value, with layout_code after it
 inline constexpr Address motions = 0x80145A00, first_layout = 0x801416BC;
-inline constexpr int first_models = 33;  // in resource_ptr_table: one word for each layout
+inline constexpr int first_data_block = 33;  // in resource_ptr_table: one data-block word for each layout
 
 namespace routine {
 inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
     target_state{0x801288E0}, trigger_test{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC}, pull{0x80129168},
-    hold{0x8012948C}, place_parts{0x80129628}, switch_layout{0x80129744}, set_offset_index{0x80129904},
+    hold{0x8012948C}, transform_parts{0x80129628}, switch_layout{0x80129744}, set_offset_index{0x80129904},
     pick_target{0x80129998}, place_effect_record{0x801299E8}, let_go_of_effect{0x80129A88}, begin_motion{0x80129B54},
     advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
 /// (actor, 1 if the finished mark has only just been set)
@@ -103,19 +103,20 @@ inline constexpr Routine spawn_stack{0x80119F24};
 }  // namespace routine
 
 inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {
-    return routine::begin_motion(self, motion, blend, model_slot);
+    return routine::begin_motion(self, motion, blend, value_slot);
 }
 
-inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_status() == 1; }
+inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_answer() == 1; }
 
 /// Sums of unsigned halves: only their low halves mean anything.
 struct Point {
     s32 x, y, z;
 };
 
-inline Point front_of(Ptr<PullingActor> self, Ptr<Part> head) {
+inline Point front_of(Ptr<PullingActor> self, Ptr<Part> part_3) {
     const Ptr<ShortVector> offset = self->front_offset();
-    return {u16(offset->x()) + u16(head->x()), u16(offset->y()) + u16(head->y()), u16(offset->z()) + u16(head->z())};
+    return {u16(offset->x()) + u16(part_3->x()), u16(offset->y()) + u16(part_3->y()),
+            u16(offset->z()) + u16(part_3->z())};
 }
 
 inline Point front_of(Ptr<PullingActor> self) { return front_of(self, self->part_3()); }
@@ -124,7 +125,7 @@ inline Call place_effect(Ptr<PullingActor> self, Point at) {
     return routine::place_effect_record(self, s16(at.x), s16(at.y), s16(at.z));
 }
 
-/// These two turn the distance in the front offset's x by the heading; the sine comes first.
+/// These two turn the radius in the front offset's x by the heading; the sine comes first.
 inline void turn_front_z(Ptr<PullingActor> self, s32 sine) {
     self->front_offset()->z() = fixed_mul(0 - u32(sine), self->front_offset()->x());
 }

@@ -1,5 +1,5 @@
-// How the pulling actor notices the main actor, picks its target and aims at either. Stage E's kind does the last two
-// alike.
+// The pulling actor's trigger test, its aiming, its front offset and its target test and picker. Stage E holds the
+// last four alike.
 #include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
 namespace stage_b::pulling_actor {
@@ -10,50 +10,53 @@ s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
 
 // ---- the main actor ----
 
-bool player_is_free() {
+/// The four gates on the main actor and the flags, in the text's order.
+bool main_actor_gates_pass() {
     return !(main_actor->status() & MainStatus::blocks_range_tests) && !events_held && !main_actor->contact_code()
            && !(main_actor->flags() & ActorFlag::dealt_with);
 }
 
-/// PullingActor 2 has a stretch of ground to itself. In zone 1 the others only mind the upper path.
-bool player_is_on_its_ground(Ptr<PullingActor> self) {
-    constexpr int upper_path = -8649;
+/// Instance 2 passes in zones 10 to 12; the others in zone 5, and in zone 1 while the main actor's y is below the
+/// limit.
+bool zone_gate_passes(Ptr<PullingActor> self) {
+    constexpr int y_limit = -8649;
 
-    const bool stands_apart = self->variant() == 2;
+    const bool instance_2 = self->variant() == 2;
     const u8 zone = current_zone;
-    if (stands_apart) return is_between(zone, 10, 12);
-    return zone == 1 ? main_actor->y() < upper_path : zone == 5;
+    if (instance_2) return is_between(zone, 10, 12);
+    return zone == 1 ? main_actor->y() < y_limit : zone == 5;
 }
 
-/// Answers whether the main actor is near the actor, or with a nonzero a1 near the point ahead of its front.
+/// Answers whether the gates pass and ref_position lies within reach of the actor, or with a nonzero a1 of its front
+/// point taken at twice the front offset.
 Answer trigger_test() {
-    constexpr int root_range = 736, front_range = 640;
+    constexpr int own_range = 736, front_range = 640;
     constexpr Ref<PullingActor> self{a3};
-    constexpr Int from_front{a1}, sensed{v0};
+    constexpr Int from_front_point{a1}, triggered{v0};
 
     ROUTINE(0x80128BEC, 22) {
         self = a0;
-        IF (!player_is_free(), OR(0x80128C48, 14, !player_is_on_its_ground(self))) {
+        IF (!main_actor_gates_pass(), OR(0x80128C48, 14, !zone_gate_passes(self))) {
             BLOCK(0x80128D00, 2);
             return ret(false);
         }
         BLOCK(0x80128C98, 2);
         a0 = scratchpad;
-        if (from_front) {
+        if (from_front_point) {
             BLOCK(0x80128D08, 28);
             {
-                const Ptr<Part> head = self->part_3();
-                const s32 dx = head->x() + 2 * self->front_offset()->x() - ref_position->x();
-                const s32 dz = head->z() + 2 * self->front_offset()->z() - ref_position->z();
-                sensed = false;
+                const Ptr<Part> part_3 = self->part_3();
+                const s32 dx = part_3->x() + 2 * self->front_offset()->x() - ref_position->x();
+                const s32 dz = part_3->z() + 2 * self->front_offset()->z() - ref_position->z();
+                triggered = false;
                 if (square_of(dx, dz) > front_range * front_range) goto finish;
             }
             BLOCK(0x80128D78, 1);
-            sensed = true;
+            triggered = true;
         } else {
             BLOCK(0x80128CA0, 24);
             const s32 dx = ref_position->x() - self->x();
-            sensed = square_of(dx, ref_position->z() - self->z()) <= root_range * root_range;
+            triggered = square_of(dx, ref_position->z() - self->z()) <= own_range * own_range;
         }
     finish:
         JOIN(0x80128D7C, 2);
@@ -64,24 +67,25 @@ Answer trigger_test() {
 // ---- aiming ----
 
 struct Aiming {
-    Table<u8> motions;  // by aim
+    Table<u8> motions;  // by bucket
     Routine start_motion, set_offset_index;
 };
 
-/// From 0, ahead, over `upright` to 4, behind. What lies below the actor counts as the nearer end.
-s32 aim_for(s32 elevation) {
-    constexpr int below = 3 * quarter_turn, last_band = half_turn + eighth_turn / 2;
+/// The bucket 0-4 of an elevation: 512-unit bands from 256 on, with 1792 to 2816 in bucket 4 and the rest in 0.
+s32 bucket_of(s32 elevation) {
+    constexpr int last_angle = 3 * quarter_turn, last_band = half_turn + eighth_turn / 2;
 
     const s32 angle = (word(elevation) + eighth_turn / 2) & angle_mask;
-    return angle > below ? 0 : min(angle, last_band) / eighth_turn;
+    return angle > last_angle ? 0 : min(angle, last_band) / eighth_turn;
 }
 
-/// Points the front at what it aims at. Answers whether that took a new motion.
+/// Starts the bucket's motion and sets its front offset when the elevation's bucket differs from the offset index.
+/// Answers whether it applied a new bucket.
 Answer take_aim(Aiming kind) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PullingActor> self{s3};
     constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
-    constexpr Int dy{s4}, offset_index{s0}, behind{v0}, changed{v0};
+    constexpr Int dy{s4}, bucket{s0}, turned{v0}, changed{v0};
 
     ROUTINE(0x80128D84, 34) {
         frame.open();
@@ -96,13 +100,13 @@ Answer take_aim(Aiming kind) {
         distance = v0;
         CALL(resident_atan2(dz, dx), 0x80128E28, 5);
         CALL(resident_turn_direction(self->heading(), -word(v0) & angle_mask, 1), 0x80128E3C, 7);
-        CALL(resident_atan2(s16(dy), s16(behind ? -distance : +distance)), 0x80128E58, 13);
-        offset_index = aim_for(v0);
+        CALL(resident_atan2(s16(dy), s16(turned ? -distance : +distance)), 0x80128E58, 13);
+        bucket = bucket_of(v0);
         changed = false;
-        if (offset_index != self->offset_index()) {
+        if (bucket != self->offset_index()) {
             BLOCK(0x80128E90, 7);
-            CALL(kind.start_motion(self, kind.motions[offset_index], 8, model_slot), 0x80128EAC, 4);
-            CALL(kind.set_offset_index(self, offset_index), 0x80128EBC, 3);
+            CALL(kind.start_motion(self, kind.motions[bucket], 8, value_slot), 0x80128EAC, 4);
+            CALL(kind.set_offset_index(self, bucket), 0x80128EBC, 3);
             changed = true;
         }
         JOIN(0x80128EC8, 9);
@@ -110,14 +114,14 @@ Answer take_aim(Aiming kind) {
     }
 }
 
-/// Where the front is in one aim.
-struct FrontPlace : Record {
+/// An entry of the offset table, by the offset index.
+struct OffsetEntry : Record {
     static constexpr u32 size = 4;
-    FIELD(s16, distance, 0)
+    FIELD(s16, radius, 0)
     FIELD(s16, height, 2)
 };
 
-Answer set_offset_index(Array<FrontPlace> places) {
+Answer set_offset_index(Array<OffsetEntry> entries) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PullingActor> self{s0};
     constexpr Int offset_index{s1};
@@ -127,16 +131,16 @@ Answer set_offset_index(Array<FrontPlace> places) {
         self = a0;
         offset_index = a1;
         {
-            const Ptr<FrontPlace> place = places[s16(offset_index)];
-            const s16 distance = place->distance(), height = place->height();
-            self->front_offset()->x() = distance;
+            const Ptr<OffsetEntry> entry = entries[s16(offset_index)];
+            const s16 radius = entry->radius(), height = entry->height();
+            self->front_offset()->x() = radius;
             self->front_offset()->y() = height;
         }
         CALL(resident_sin(self->heading()), 0x80129948, 8);
         turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);
         self->offset_index() = offset_index;
-        v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned distance in v0
+        v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned radius in v0
         self->front_offset()->x() = v0;
         return frame.ret();
     }
@@ -144,19 +148,20 @@ Answer set_offset_index(Array<FrontPlace> places) {
 
 // ---- target ----
 
-constexpr int target_height = 70, drop_range = 200, drop_height = 900, throw_range = 800, throw_height = 680;
+constexpr int height_offset = 70, near_range = 200, near_height = 900, far_range = 800, far_height = 680;
 
 constexpr Ref<PullingActor> self{s3};
 constexpr Ref<Target> target{s0};
 
-s16 height_of_target() { return self->y() - (target->y() - target_height); }
+s16 height_of_target() { return self->y() - (target->y() - height_offset); }
 
-/// Passes for new target that is in reach at once. Target that drops must come down close by; other target must be
-/// coming this way. What is only too high or too far for now is watched.
+/// Passes for a new target that is in position at once: under the near rule (its +0x46 is 8) within 200 and low
+/// enough, under the far rule low enough, turned the right way and within 800. One only too high or too far for now is
+/// waited for.
 Answer judge_target() {
-    constexpr u8 dropping = 8;  // its aim
+    constexpr u8 near_rule = 8;  // in its +0x46
     constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
-    constexpr Int approaching{v0};
+    constexpr Int turned{v0};
 
     SECTION(0x80128F84) {
         BLOCK(0x80128F84, 12);
@@ -166,21 +171,21 @@ Answer judge_target() {
         BLOCK(0x80128FB4, 10);
         dx = self->x() - target->x();
         dz = self->z() - target->z();
-        if (target->direction_code() == dropping) {
+        if (target->direction_code() == near_rule) {
             BLOCK(0x80128FDC, 22);
-            if (square_of(dx, dz) > drop_range * drop_range) goto reject;
-            if (height <= drop_height) return done(true);
+            if (square_of(dx, dz) > near_range * near_range) goto reject;
+            if (height <= near_height) return done(true);
             ++self->target_sub_state();
             return done(false);
         }
         BLOCK(0x80129034, 9);
-        if (height > throw_height) goto reject;
+        if (height > far_height) goto reject;
         CALL(resident_atan2(dz, dx), 0x80129058, 6);
         CALL(resident_turn_direction(target->heading(), s16(-word(v0)), 1), 0x80129070, 2);
-        if (!approaching) goto reject;
+        if (!turned) goto reject;
         BLOCK(0x80129078, 13);
-        if (square_of(dx, dz) <= throw_range * throw_range) return done(true);
-        self->target_sub_state() = TargetSubState::awaiting_distance;
+        if (square_of(dx, dz) <= far_range * far_range) return done(true);
+        self->target_sub_state() = TargetSubState::wait_for_distance;
         return done(false);
     reject:
         BLOCK(0x801290AC, 3);
@@ -189,44 +194,45 @@ Answer judge_target() {
     }
 }
 
-/// Answers whether target is in reach. Target that was rejected blocks all other until something happens to it.
+/// Answers whether the target is in position. A rejected target stays in +0x10 and blocks all others until its event
+/// byte becomes nonzero.
 Answer target_test(Routine pick_target) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int in_reach{v0};
+    constexpr Int in_position{v0};
 
     ROUTINE(0x80128EEC, 15) {
         frame.open();
         self = a0;
         target = self->target();
-        in_reach = false;
+        in_position = false;
         if (!target) {
-            self->target_sub_state() = TargetSubState::picking;
+            self->target_sub_state() = TargetSubState::pick_and_judge;
         } else if (target->event()) {
             BLOCK(0x80128F28, 3);
             self->target() = nullptr;
-            self->target_sub_state() = TargetSubState::picking;
+            self->target_sub_state() = TargetSubState::pick_and_judge;
             goto finish;
         }
         BLOCK(0x80128F38, 9);
         SELECT(self->target_sub_state())
-        WHEN(TargetSubState::picking) {
+        WHEN(TargetSubState::pick_and_judge) {
             BLOCK(0x80128F70, 2);
             CALL(pick_target(self), 0x80128F78, 3);
             target = v0;
             if (!target) goto finish;
             RUN(0x80128F84, 0x801290AC, judge_target());
-            in_reach = passed();
+            in_position = passed();
         }
-        WHEN(TargetSubState::awaiting_height) {
+        WHEN(TargetSubState::wait_for_height) {
             BLOCK(0x801290B8, 11);
-            in_reach = height_of_target() <= drop_height;
-            if (in_reach) self->target_sub_state() = TargetSubState::picking;
+            in_position = height_of_target() <= near_height;
+            if (in_position) self->target_sub_state() = TargetSubState::pick_and_judge;
         }
-        WHEN(TargetSubState::awaiting_distance) {
+        WHEN(TargetSubState::wait_for_distance) {
             BLOCK(0x801290E8, 25);
             const s32 dx = self->x() - target->x();
-            in_reach = square_of(dx, self->z() - target->z()) <= throw_range * throw_range;
-            if (in_reach) self->target_sub_state() = TargetSubState::picking;
+            in_position = square_of(dx, self->z() - target->z()) <= far_range * far_range;
+            if (in_position) self->target_sub_state() = TargetSubState::pick_and_judge;
         }
     finish:
         JOIN(0x8012914C, 7);
@@ -234,7 +240,7 @@ Answer target_test(Routine pick_target) {
     }
 }
 
-/// Answers the first actor of the primary chain that is of kind 0 and just active, or 0.
+/// Answers the first record of the primary_object_ptr list whose byte +0 is 1 and byte +2 is 0, or 0.
 Answer pick_target() {
     constexpr Int flags_and_kind{a0}, wanted{a1};
     constexpr Ref<Target> actor{v1};

@@ -6,14 +6,15 @@
 namespace stage_b::pulling_actor {
 namespace {
 
-enum Sense { from_root, from_front };
+/// The trigger test's selector.
+enum TriggerFrom { from_own_position, from_front_point };
 
-/// What a contact leaves in the event byte.
-enum Touch { by_target = 2, by_player };
+/// What code outside the actor leaves in the event byte.
+enum EventCode { moves_state_2_on = 2, ends_aiming };
 
 constexpr Ref<PullingActor> self{s0};
 constexpr Int sub_state{v1};
-constexpr Var<s16> sensed{v0}, arrived{v0};
+constexpr Var<s16> triggered{v0}, arrived{v0};
 
 Call play_sound_8_18() { return play_sound(8, 18, 0); }
 
@@ -22,10 +23,10 @@ void centre_front() {
     self->front_offset()->z() = 0;
 }
 
-void rest_front() {
-    self->front_offset()->y() = resting_front_height;
+void reset_front() {
+    self->front_offset()->y() = set_up_front_height;
     centre_front();
-    self->offset_index() = unset;
+    self->offset_index() = no_index;
 }
 
 void return_to_waiting(u8 from = TriggerWait::waiting) {
@@ -35,18 +36,20 @@ void return_to_waiting(u8 from = TriggerWait::waiting) {
 
 // ---- waiting ----
 
-void let_go_of_main_actor() {
-    constexpr u8 carried = 24, spat_out = 6;
+/// The fixed values that sub-state 2 writes into the main actor while the flag half is set.
+void write_main_actor_values() {
+    constexpr u8 state_24 = 24, sub_state_6 = 6;
 
-    main_actor->state() = carried;
-    main_actor->sub_state() = spat_out;
+    main_actor->state() = state_24;
+    main_actor->sub_state() = sub_state_6;
     main_actor->visible() = true;
     main_actor->scale_x() = fixed_one;
     main_actor->scale_y() = fixed_one;
     main_actor->scale_z() = fixed_one;
 }
 
-/// Opens up when the main actor comes near. The second half of that also serves to let go of it.
+/// Waits for the trigger test and makes four motion starts before state 1. After a hold (the flag half set) it writes
+/// fixed values into the main actor and starts again.
 Answer wait_state() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int motion{a1};
@@ -60,15 +63,15 @@ Answer wait_state() {
         SELECT(sub_state)
         WHEN(TriggerWait::waiting) {
             BLOCK(0x8012846C, 3);
-            CALL(routine::trigger_test(self, from_root), 0x80128478, 3);
-            if (!sensed) goto finish;
+            CALL(routine::trigger_test(self, from_own_position), 0x80128478, 3);
+            if (!triggered) goto finish;
             BLOCK(0x80128484, 4);
             CALL(start_motion(self, Motion::motion_1, 4), 0x80128494, 6);
             {
-                const u8 waited = self->sub_state();  // read again, before the stores: the block has no room after
+                const u8 current = self->sub_state();  // read again, before the stores: the block has no room after
                 self->timer() = 1;
                 self->step() = 0;
-                self->sub_state() = waited + 1;
+                self->sub_state() = current + 1;
             }
         }
         WHEN(TriggerWait::sub_state_1) {
@@ -85,7 +88,7 @@ Answer wait_state() {
             BLOCK(0x801284F0, 3);
             if (self->flag_half() != FlagHalf::none) {
                 BLOCK(0x801284FC, 11);
-                let_go_of_main_actor();
+                write_main_actor_values();
             }
             motion = Motion::motion_3;
         next_motion:
@@ -116,55 +119,55 @@ Answer wait_state() {
 
 // ---- pulling the main actor ----
 
-constexpr int inhale_sound = 148, effect_sound = 149, effect_sound_period = 31;
+constexpr int sound_148 = 148, sound_149 = 149, sound_period = 31;
 
 Answer start_effect() {
     constexpr int effect_number = 1285;
-    constexpr Ref<Part> head{v1};
+    constexpr Ref<Part> part_3{v1};
 
     SECTION(0x8012861C) {
         self->flag_half() = FlagHalf::flag_1;
-        self->timer() = effect_sound_period;
-        CALL(play_sound(inhale_sound, 0, 0), 0x8012861C, 4);
-        CALL(play_sound(effect_sound, 0, 0), 0x8012862C, 3);
+        self->timer() = sound_period;
+        CALL(play_sound(sound_148, 0, 0), 0x8012861C, 4);
+        CALL(play_sound(sound_149, 0, 0), 0x8012862C, 3);
         CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
-        head = self->part_3();
+        part_3 = self->part_3();
         self->effect_record() = v0;
-        CALL(place_effect(self, front_of(self, head)), 0x80128684, 3);
+        CALL(place_effect(self, front_of(self, part_3)), 0x80128684, 3);
         ++self->sub_state();
         return done();
     }
 }
 
-Answer draw_in_player() {
-    constexpr u8 engulfing = 4;
+Answer aim_and_pull_main_actor() {
+    constexpr u8 pull_until_done = 4;
 
     SECTION(0x8012869C) {
         CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
         if (--self->timer() == 0) {
             BLOCK(0x801286B8, 3);
-            CALL(play_sound(effect_sound, 0, 0), 0x801286C4, 2);
-            self->timer() = effect_sound_period;
+            CALL(play_sound(sound_149, 0, 0), 0x801286C4, 2);
+            self->timer() = sound_period;
         }
         JOIN(0x801286CC, 4);
-        if (self->event() == by_player) {
+        if (self->event() == ends_aiming) {
             BLOCK(0x801286DC, 2);
             CALL(routine::let_go_of_effect(self), 0x801286E4, 5);
             self->flag_half() = FlagHalf::holds_main_actor;
             self->event() = 0;
-            self->sub_state() = engulfing;
+            self->sub_state() = pull_until_done;
             return done();
         }
         BLOCK(0x801286F8, 2);
-        CALL(routine::trigger_test(self, from_front), 0x80128700, 3);
-        if (sensed) {
+        CALL(routine::trigger_test(self, from_front_point), 0x80128700, 3);
+        if (triggered) {
             BLOCK(0x80128754, 2);
             CALL(routine::pull(self, the_main_actor), 0x8012875C, 2);
             return done();
         }
         BLOCK(0x8012870C, 2);
         CALL(routine::let_go_of_effect(self), 0x80128714, 11);
-        self->offset_index() = unset;
+        self->offset_index() = no_index;
         self->flag_half() = FlagHalf::none;
         ++self->sub_state();
         CALL(start_motion(self, Motion::motion_18, 4), 0x80128740, 3);
@@ -186,8 +189,8 @@ Answer main_actor_state() {
         BLOCK(0x801285E0, 7);
         JUMP_OUT(steps[sub_state])
         CASE(0x801285FC, 8) RUN(0x8012861C, 0x80128684, start_effect());
-        CASE(0x80128690, 3) RUN(0x8012869C, 0x8012875C, draw_in_player());
-        CASE(0x80128764, 4) {  // the main actor got away
+        CASE(0x80128690, 3) RUN(0x8012869C, 0x8012875C, aim_and_pull_main_actor());
+        CASE(0x80128764, 4) {  // the trigger test failed
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128774, 4);
             CALL(start_motion(self, Motion::motion_1, 4), 0x80128784, 3);
@@ -197,10 +200,10 @@ Answer main_actor_state() {
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x801287A0, 4);
             CALL(start_motion(self, Motion::motion_0, 2), 0x801287B0, 9);
-            rest_front();
+            reset_front();
             return_to_waiting();
         }
-        CASE(0x801287D4, 3) {  // event 3 came
+        CASE(0x801287D4, 3) {  // the event byte was 3
             CALL(routine::pull(self, the_main_actor), 0x801287E0, 3);
             if (!arrived) goto finish;
             BLOCK(0x801287EC, 4);
@@ -227,8 +230,8 @@ Answer main_actor_state() {
         CASE(0x80128894, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801288B0, 8);
-            self->front_offset()->y() = resting_front_height;
-            self->offset_index() = unset;
+            self->front_offset()->y() = set_up_front_height;
+            self->offset_index() = no_index;
             centre_front();
             return_to_waiting(TriggerWait::sub_state_2);
         }
@@ -245,7 +248,7 @@ constexpr Ref<Target> target{s1};
 
 constexpr Int ended{v0};
 
-/// Passes if something else got to the target before it touched the actor.
+/// Passes when it drops the target: its own event byte is 0, and the target's is nonzero or its +0 is 2.
 Answer drop_unusable_target() {
     SECTION(0x80128904) {
         if (ended || !target) return done(false);
@@ -254,10 +257,10 @@ Answer drop_unusable_target() {
         BLOCK(0x8012893C, 5);
         self->target() = nullptr;
         CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
-        self->front_offset()->y() = resting_front_height;
+        self->front_offset()->y() = set_up_front_height;
         self->flag_byte() = 0;
         centre_front();
-        self->offset_index() = unset;
+        self->offset_index() = no_index;
         return_to_waiting();
         return done(true);
     }
@@ -279,7 +282,7 @@ Answer finish_pull() {
     }
 }
 
-Answer await_sub_state_5() {
+Answer wait_for_sub_state_5() {
     SECTION(0x80128A68) {
         if (!motion_is_over(self)) return done(false);
         BLOCK(0x80128A68, 7);
@@ -309,14 +312,14 @@ Answer end_target() {
     }
 }
 
-/// The meal is entered in the saved game, unless the event is refused.
+/// Sets the instance's progress bit and the finished mark, unless resident_80040B48(102) answers negative.
 Answer set_finished_mark() {
-    constexpr int finish_event = 102;
+    constexpr int value_102 = 102;
 
     SECTION(0x80128B30) {
         BLOCK(0x80128B30, 4);
         CALL(start_motion(self, Motion::motion_10, 4), 0x80128B40, 2);
-        CALL(resident_80040B48(finish_event), 0x80128B48, 2);
+        CALL(resident_80040B48(value_102), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
             instance_counters |= counter_unit(self->variant());
@@ -332,7 +335,7 @@ Answer target_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr u32 step_count = 7;
     constexpr Table<u32> steps{0x8010A0BC};
-    constexpr u8 biting = 3;
+    constexpr u8 pull_sub_state = 3;
 
     ROUTINE(0x801288E0, 9) {
         frame.open();
@@ -356,16 +359,16 @@ Answer target_state() {
                 ++self->sub_state();
             }
             JOIN(0x801289D4, 4);  // the table leads here too
-            if (self->event() == by_target) {
+            if (self->event() == moves_state_2_on) {
                 BLOCK(0x801289E4, 5);
                 const u8 flags = self->flag_byte();
-                self->sub_state() = biting;
+                self->sub_state() = pull_sub_state;
                 self->flag_byte() = flags + 1;
             }
             goto finish;
         }
         CASE(0x801289F8, 3) RUN(0x80128A04, 0x80128A48, finish_pull());
-        CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, await_sub_state_5());
+        CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, wait_for_sub_state_5());
         CASE(0x80128AA4, 7) RUN(0x80128AC0, 0x80128B04, end_target());
         CASE(0x80128B0C, 4) {
             if (!motion_is_over(self)) goto finish;
@@ -376,7 +379,7 @@ Answer target_state() {
             }
             BLOCK(0x80128B9C, 4);
             CALL(start_motion(self, Motion::motion_0, 16), 0x80128BAC, 11);
-            rest_front();
+            reset_front();
             self->flag_byte() = 0;
             self->event() = 0;
             self->target_ended() = false;

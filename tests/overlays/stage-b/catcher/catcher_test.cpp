@@ -3,19 +3,23 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), child = record(2), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), child = record(2), main_actor{0x800E7E80};
 
-constexpr Address hold = 0x8012A80C, fly = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4, behave = 0x8012BC40;
-constexpr Address ground = 0x8012A480, throttle = 0x8012A598, ride_throttle = 0x8012A714, spawn_child = 0x80127D70;
-constexpr Address advance = 0x80041A1C, follow = 0x80041AC0, wall = 0x80045CAC, floor_probe = 0x80049250;
-constexpr Address alloc = 0x8007A980, attach = 0x80051B70, set_model = 0x80051B04, resident_80041194 = 0x80041194;
-constexpr Address effect = 0x8003116C, sound = 0x80074590, dice = 0x8009A450, in_view = 0x8007778C;
+constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
+                  behave = 0x8012BC40;
+constexpr Address ground = 0x8012A480, throttle = 0x8012A598, throttle_variant_4 = 0x8012A714, spawn_child = 0x80127D70;
+constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0, contact_probe = 0x80045CAC,
+                  resident_80049250 = 0x80049250;
+constexpr Address alloc = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
+                  resident_80041194 = 0x80041194;
+constexpr Address effect = 0x8003116C, sound = 0x80074590, rand = 0x8009A450, in_view = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
-constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), roll = self.s16(0x58), touch = self.u8(0x5E);
+constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
+                flag_byte = self.u8(0x5E);
 constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), reversed = self.u8(0xBE);
-constexpr Place tick = mem.u16(0x1F80017C), pad = mem.u16(0x800E7E68), flatness = part.u16(0x3A);
+constexpr Place tick = mem.u16(0x1F80017C), pad = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), depth}};
@@ -23,54 +27,58 @@ Values at(Record actor, int x, int y, int depth) {
 
 const Values standing = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200, 128, 256}},
                          {self.s16(0x60), 0x120},      {self.u32(0xC0), part},
-                         {player.s16(0x80), 40},       {mem.u8(0x80141AB4), {50, 51, 52, 53}},
+                         {main_actor.s16(0x80), 40},   {mem.u8(0x80141AB4), {50, 51, 52, 53}},
                          {mem.u8(0x80141ABC + 15), 1}, {tick, 1}};
-const Values thrown_off = {{player.u8(0), 3}, {player.u8(4), {2, 2, 0}}, {player.s16(0x172), 120}};
-const Values stopped = {{self.u8(0), 2}, {life, {2, 2, 0}}};
+const Values let_go = {{main_actor.u8(0), 3}, {main_actor.u8(4), {2, 2, 0}}, {main_actor.s16(0x172), 120}};
+const Values outcome_fired = {{self.u8(0), 2}, {life, {2, 2, 0}}};
 
 TEST(Catcher, SetsUpByVariant) {
     const Values cases = {mem.u32(0x8010A0D8), {0x8012BD88, 0x8012BD98, 0x8012BDD8, 0x8012BE2C, 0x8012BE6C}};
-    const Values plain_form = {mem.u16(0x800BFE56), 0x10};
+    const Values bit_0x10 = {mem.u16(0x800BFE56), 0x10};
     play({"stage-b-01",
           behave,
           {self},
           {fill(self + 0x28, 0x98, 0xEE),
            at(self, 1, 2, 3),
            cases,
-           {player.s16(0x80), 40},
+           {main_actor.s16(0x80), 40},
            {mem.u8(0x80141AB4), {50, 51, 52, 53}}}},
          {
-             {"plain",
+             {"variant 0",
               {},
               {},
-              {{attach, self, 12, 53}, {resident_80041194, self, 128, 0, 0}},
+              {{resident_80051B70, self, 12, 53}, {resident_80041194, self, 128, 0, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, {0, 0, 0}},
                     {speed, 0},
                     {self.u8(0x46), 0},
-                    {roll, 0},
-                    {touch, {0, 0}},
+                    {spin_angle, 0},
+                    {flag_byte, {0, 0}},
                     {self.s16(0x62), {0, 0, 0, 0, 140, 0}},
                     {self.s16(0x80), {100, 200, 128, 256}},
                     {self.u8(0xBF), 0}})},
-             {"no part", {variant, 1}, {attach, 1}, {{attach, self, 12, 52}}, {life, 0}},
+             {"no part", {variant, 1}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 52}}, {life, 0}},
              {"lying in wait",
               {{variant, 2}, {self.u16(0xE), 7}},
-              {dice, 0x3F},
-              {{attach, self, 12, 50}, resident_80041194, dice},
+              {rand, 0x3F},
+              {{resident_80051B70, self, 12, 50}, resident_80041194, rand},
               {{timer, 61}, {self.u16(0xE), 0}}},
-             {"charger",
+             {"charging",
               {{variant, 3}, {reversed, 1}},
               {},
-              {{attach, self, 12, 50}},
+              {{resident_80051B70, self, 12, 50}},
               {{speed, -5376}, {self.u8(0x46), 1}}},
-             {"ride", {variant, 4}, {}, {{attach, self, 12, 53}}, {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
+             {"ride",
+              {variant, 4},
+              {},
+              {{resident_80051B70, self, 12, 53}},
+              {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
              {"unknown", {variant, 5}, {}, {}, {life, 1}},
-             {"plain form, empty", plain_form, {}, {}, only({life, 3})},
-             {"plain form, no room", {plain_form, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
-             {"plain form",
-              {plain_form, {variant, 4}, fill(child, 0x60, 0xEE)},
+             {"bit 0x10, variant 0", bit_0x10, {}, {}, only({life, 3})},
+             {"bit 0x10, no record", {bit_0x10, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
+             {"bit 0x10",
+              {bit_0x10, {variant, 4}, fill(child, 0x60, 0xEE)},
               {alloc, child},
               {alloc},
               only({{life, 3},
@@ -84,80 +92,81 @@ TEST(Catcher, SetsUpByVariant) {
 }
 
 TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
-    play({"stage-b-01", behave, {self}, {{life, 1}, {self.u8(1), 1}, {contact, 1}, {touch, {8, 2}}}},
+    play({"stage-b-01", behave, {self}, {{life, 1}, {self.u8(1), 1}, {contact, 1}, {flag_byte, {8, 2}}}},
          {
              {"unseen",
               {variant, 2},
               {},
               {{grab, self}, in_view},
-              only({{self.u8(1), 0}, {contact, 0}, {touch, {0, 0}}})},
-             {"seen", {variant, 3}, {in_view, 1}, {{charge, self}, in_view, {0x800517F8, self}}},
+              only({{self.u8(1), 0}, {contact, 0}, {flag_byte, {0, 0}}})},
+             {"approach test passes", {variant, 3}, {in_view, 1}, {{charge, self}, in_view, {0x800517F8, self}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 
-TEST(Catcher, RidesJumpsAndFlies) {
+TEST(Catcher, RidesJumpsAndLaunches) {
     const Values on_ramp = {{z, 12156}, {speed, -0x2E00}, {self.s16(0x62), 256}};
-    play(
-        {"stage-b-01",
-         behave,
-         {self},
-         {standing, {self.u8(0), 1}, {variant, {4, 1}}, {z, 14400}},
-         {},
-         {0x80077E7C, 0x800517F8}},
-        {
-            {.name = "delayed",
-             .given = {counter, 1},
-             .calls = {ground},
-             .holds = {{counter, 0}, {self.u8(1), 1}},
-             .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground, etc}},
-            {"rolls",
-             {{tick, 80}, {contact, 1}},
-             {},
-             {{sound, 134, 0, 0},
-              {ride_throttle, self, 0},
-              hold,
-              {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
-            {.name = "ramp",
-             .given = on_ramp,
-             .calls = {{ride_throttle, self, 2}, hold},
-             .holds = {{state, 1}, {speed, -7680}, {rise, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}},
-             .accesses = {etc, load(z), load(speed), load(self.s16(0x62)), load(state), store(state, 1), etc}},
-            {.name = "past the ramp", .given = {on_ramp, {z, 12157}}, .holds = {state, 0}},
-            {.name = "too slow for it", .given = {on_ramp, {speed, -0x2DFF}}, .holds = {state, 0}},
-            {.name = "brink", .given = {{z, 11099}, {speed, -5000}}, .holds = {{state, 1}, {speed, 0}, {rise, -13192}}},
-            {.name = "fatal ground",
-             .given = {{z, 11099}, {outcome, 255}},
-             .holds = {{life, {2, 3}}, {self.u8(0x2B), 0}, thrown_off, {player.u8(0x2B), 0x92}, {rise, 0}}},
-            {"jump", {state, 1}, {}, {{ride_throttle, self, 3}, {fly, self, 0}}},
-            {"spring",
-             {{state, 2}, {speed, 9}},
-             {},
-             {{effect, 1282}},
-             {{state, 3},
-              {rise, -30720},
-              {speed, 0},
-              {reversed, {1, 1}},
-              {mem.u8(0x800BF821), 1},
-              {mem.u8(0x800E800B), 1}}},
-            {"flight", {state, 3}, {}, {{fly, self, 1}}},
-        });
+    play({"stage-b-01",
+          behave,
+          {self},
+          {standing, {self.u8(0), 1}, {variant, {4, 1}}, {z, 14400}},
+          {},
+          {0x80077E7C, 0x800517F8}},
+         {
+             {.name = "delayed",
+              .given = {counter, 1},
+              .calls = {ground},
+              .holds = {{counter, 0}, {self.u8(1), 1}},
+              .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground, etc}},
+             {"moves",
+              {{tick, 80}, {contact, 1}},
+              {},
+              {{sound, 134, 0, 0},
+               {throttle_variant_4, self, 0},
+               hold,
+               {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
+             {.name = "ramp",
+              .given = on_ramp,
+              .calls = {{throttle_variant_4, self, 2}, hold},
+              .holds = {{state, 1}, {speed, -7680}, {vertical_speed, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}},
+              .accesses = {etc, load(z), load(speed), load(self.s16(0x62)), load(state), store(state, 1), etc}},
+             {.name = "past the ramp", .given = {on_ramp, {z, 12157}}, .holds = {state, 0}},
+             {.name = "too slow for it", .given = {on_ramp, {speed, -0x2DFF}}, .holds = {state, 0}},
+             {.name = "below 11100",
+              .given = {{z, 11099}, {speed, -5000}},
+              .holds = {{state, 1}, {speed, 0}, {vertical_speed, -13192}}},
+             {.name = "marked ground",
+              .given = {{z, 11099}, {outcome, 255}},
+              .holds = {{life, {2, 3}}, {self.u8(0x2B), 0}, let_go, {main_actor.u8(0x2B), 0x92}, {vertical_speed, 0}}},
+             {"jump", {state, 1}, {}, {{throttle_variant_4, self, 3}, {airborne_step, self, 0}}},
+             {"high launch",
+              {{state, 2}, {speed, 9}},
+              {},
+              {{effect, 1282}},
+              {{state, 3},
+               {vertical_speed, -30720},
+               {speed, 0},
+               {reversed, {1, 1}},
+               {mem.u8(0x800BF821), 1},
+               {mem.u8(0x800E800B), 1}}},
+             {"final flight", {state, 3}, {}, {{airborne_step, self, 1}}},
+         });
 }
 
-TEST(Catcher, RegripsOrBursts) {
-    constexpr Address turn = 0x80077768, gone = 0x80080750;
+TEST(Catcher, ReHoldsOrCloses) {
+    constexpr Address turn = 0x80077768, resident_80080750 = 0x80080750;
     play({"stage-b-01",
           behave,
           {self},
           {standing,
            {life, 2},
-           {flatness, 4096},
+           {fade_value, 4096},
            {mem.u32(0x8010A0F0), {0x8012C374, 0x8012C4F8, 0x8012C518, 0x8012C518}}},
           {},
           {in_view}},
          {
-             {"regrips",
-              {{player.s16(0x32), 50}, {player.u8(0x147), 1}},
+             {"re-holds",
+              {{main_actor.s16(0x32), 50}, {main_actor.u8(0x147), 1}},
               {},
               {throttle, hold},
               only({{self.u8(0), 6},
@@ -173,203 +182,243 @@ TEST(Catcher, RegripsOrBursts) {
               {},
               {throttle, hold, {sound, 134}},
               {life, 2}},
-             {"has it",
-              {{sub_state, 1}, {counter, 16}, {player.u8(0x144), 1}, {player.u8(0x78), 1}},
+             {"holds it",
+              {{sub_state, 1}, {counter, 16}, {main_actor.u8(0x144), 1}, {main_actor.u8(0x78), 1}},
               {},
-              {{0x80054D14, player, 2, 4}, throttle, hold},
+              {{0x80054D14, main_actor, 2, 4}, throttle, hold},
               {{self.u8(0), 1},
                {life, {1, 2, 0}},
-               {player.u8(0), 6},
-               {player.u8(5), {24, 11, 0}},
-               {player.u8(0x144), 0},
-               {player.u8(0x78), 0}}},
-             {"gone", {state, 1}, {gone, 1}, {{gone, self, 0, 0}}, only({life, 3})},
-             {"lets the child out",
+               {main_actor.u8(0), 6},
+               {main_actor.u8(5), {24, 11, 0}},
+               {main_actor.u8(0x144), 0},
+               {main_actor.u8(0x78), 0}}},
+             {"ends", {state, 1}, {resident_80080750, 1}, {{resident_80080750, self, 0, 0}}, only({life, 3})},
+             {"makes the child",
               {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
               {turn, 1},
-              {gone,
+              {resident_80080750,
                {turn, 0x920, 0x120, 0},
                {effect, 1286, halves({any, 100, any, 200, any, 300}), -50},
                {spawn_child, self, 1, 1},
                {sound, 132}},
-              only({{state, {2, 1}}, {reversed, 1}, {flatness, 3840}})},
+              only({{state, {2, 1}}, {reversed, 1}, {fade_value, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
               .calls = {turn, effect, {sound, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
              {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
-             {"flat", {{state, {2, 1}}, {flatness, 512}}, {in_view, 1}, {{0x80051844, self}}, {life, 3}},
-             {"wraps", {{state, {2, 1}}, {flatness, 200}}, {}, {}, only({flatness, 65480})},
-             {"unknown ending", {state, 12}, {}, {}, only()},
+             {"flat", {{state, {2, 1}}, {fade_value, 512}}, {in_view, 1}, {{0x80051844, self}}, {life, 3}},
+             {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
+             {"unknown outcome phase case", {state, 12}, {}, {}, only()},
          });
 }
 
 TEST(Catcher, HoldsTheMainActor) {
     play({"stage-b-01", hold, {self}, {standing, {self.u8(0x2A), 9}}},
          {
-             {"on the rim",
+             {"at the hold distance",
               {{speed, -1}, {distance, 104}, {self.s16(0x64), 701}, {self.s16(0x56), 900}},
               {{math::sin, {2048, 1024}}, {math::cos, {3072, -4096}}},
-              {{advance, self, 1},
-               follow,
-               {wall, self, -100, 104, 0x120},
+              {{resident_80041A1C, self, 1},
+               resident_80041AC0,
+               {contact_probe, self, -100, 104, 0x120},
                ground,
                {math::sin, 700},
                {math::cos, 700},
                {math::cos, 900},
                {math::sin, 900}},
-              only({{roll, -1},
+              only({{spin_angle, -1},
                     {self.s16(0x64), 700},
                     {distance, 100},
-                    {player.s16(0x58), 1},
-                    at(player, 25, 250, 282),
-                    {player.u8(0x2A), 9}}),
+                    {main_actor.s16(0x58), 1},
+                    at(main_actor, 25, 250, 282),
+                    {main_actor.u8(0x2A), 9}}),
               9},
              {"at the centre",
-              {{distance, 4}, {contact, 1}, {outcome, 3}, {speed, 64}, {player.u8(0x147), 1}},
+              {{distance, 4}, {contact, 1}, {outcome, 3}, {speed, 64}, {main_actor.u8(0x147), 1}},
               {},
-              {{advance, self, 0}, follow, ground},
-              {{distance, 0}, at(player, 100, 200, 300), {player.s16(0x58), -2}, {life, 0}}},
-             {.name = "hits a wall",
+              {{resident_80041A1C, self, 0}, resident_80041AC0, ground},
+              {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
+             {.name = "contact probe",
               .given = {reversed, 1},
-              .answers = {wall, 1},
-              .holds = {stopped,
+              .answers = {contact_probe, 1},
+              .holds = {outcome_fired,
                         {outcome, 3},
                         {self.u8(0x2B), 0x12},
-                        thrown_off,
-                        {player.u8(0x2B), 0x12},
-                        at(player, 100, 200, 300)}},
+                        let_go,
+                        {main_actor.u8(0x2B), 0x12},
+                        at(main_actor, 100, 200, 300)}},
          });
 }
 
 TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
-    const Accesses spins = {load(speed), load(roll), store(roll)};
+    const Accesses spins = {load(speed), load(spin_angle), store(spin_angle)};
     play({"stage-b-01", hold, {self}, standing},
          {{.name = "holds",
-           .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(player.u8(0x147)), etc}}});
-    play(
-        {"stage-b-01", fly, {self, 0}, standing, {}, {follow, wall}},
-        {
-            {.name = "jumps", .accesses = {spins, load(player.u8(0x147)), etc}},
-            {.name = "rises",
-             .given = {{a1, 1}, {rise, -384}},
-             .accesses = {etc, load(rise), load(self.u32(0x30)), store(self.u32(0x30)), load(rise),
-                          store(player.u8(0x145), 1), etc}},
-            {.name = "lands",
-             .answers = {floor_probe, 1},
-             .accesses = {etc, floor_probe, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)), load(contact),
-                          store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81), etc}},
-        });
+           .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(main_actor.u8(0x147)), etc}}});
+    play({"stage-b-01", airborne_step, {self, 0}, standing, {}, {resident_80041AC0, contact_probe}},
+         {
+             {.name = "jump", .accesses = {spins, load(main_actor.u8(0x147)), etc}},
+             {.name = "rises",
+              .given = {{a1, 1}, {vertical_speed, -384}},
+              .accesses = {etc, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)), load(vertical_speed),
+                           store(main_actor.u8(0x145), 1), etc}},
+             {.name = "lands",
+              .answers = {resident_80049250, 1},
+              .accesses = {etc, resident_80049250, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)),
+                           load(contact), store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81),
+                           etc}},
+         });
 }
 
-TEST(Catcher, FliesUntilItLands) {
+TEST(Catcher, RunsItsAirborneStepUntilItLands) {
     const Values marked_ground = {mem.u16(0x1F8001A6), 0x9701};
-    play(
-        {"stage-b-01", fly, {self, 0}, {standing, {mem.u8(0x800BF821), 1}}, {}, {follow, wall}},
-        {
-            {"rises",
-             {{a1, 1}, {rise, -384}},
-             {},
-             {{advance, self, 1}},
-             only(
-                 {{rise, 0}, {roll, 128}, {player.s16(0x58), -128}, {player.u8(0x145), 1}, at(player, 100, 200, 300)})},
-            {"falls",
-             {{rise, 15500}, {speed, 2560}},
-             {},
-             {advance, {floor_probe, self, 0, 128}},
-             only({{rise, 15872},
-                   {self.s16(0x32), 262},
-                   {speed, 2624},
-                   {roll, 80},
-                   {player.s16(0x58), 80},
-                   {self.u8(0xBF), 2},
-                   {player.u8(0x145), 2},
-                   {mem.u8(0x800BF821), 0},
-                   at(player, 100, 262, 300)})},
-            {"jump is caught", {{contact, 1}, {state, 1}}, {}, {advance}, {{state, 2}, {life, 0}, {self.u8(0xBF), 0}}},
-            {"flight is caught", {{a1, 1}, {contact, 1}, {speed, 2500}}, {}, {advance}, {stopped, {speed, 2560}}},
-            {"lands",
-             {marked_ground, {mem.s16(0x1F8001A2), 77}},
-             {floor_probe, 1},
-             {advance, floor_probe, {0x80049674, self}},
-             {stopped,
-              {contact, 0x81},
-              {self.s16(0x62), 77},
-              thrown_off,
-              {player.u8(0x145), 0},
-              {player.u8(0x2B), 0x92}}},
-            {"grazes fatal ground",
-             marked_ground,
-             {floor_probe, 2},
-             {advance, floor_probe},
-             {{contact, 0}, {life, {2, 3}}}},
-        });
+    play({"stage-b-01",
+          airborne_step,
+          {self, 0},
+          {standing, {mem.u8(0x800BF821), 1}},
+          {},
+          {resident_80041AC0, contact_probe}},
+         {
+             {"rises",
+              {{a1, 1}, {vertical_speed, -384}},
+              {},
+              {{resident_80041A1C, self, 1}},
+              only({{vertical_speed, 0},
+                    {spin_angle, 128},
+                    {main_actor.s16(0x58), -128},
+                    {main_actor.u8(0x145), 1},
+                    at(main_actor, 100, 200, 300)})},
+             {"falls",
+              {{vertical_speed, 15500}, {speed, 2560}},
+              {},
+              {resident_80041A1C, {resident_80049250, self, 0, 128}},
+              only({{vertical_speed, 15872},
+                    {self.s16(0x32), 262},
+                    {speed, 2624},
+                    {spin_angle, 80},
+                    {main_actor.s16(0x58), 80},
+                    {self.u8(0xBF), 2},
+                    {main_actor.u8(0x145), 2},
+                    {mem.u8(0x800BF821), 0},
+                    at(main_actor, 100, 262, 300)})},
+             {"jump with contact",
+              {{contact, 1}, {state, 1}},
+              {},
+              {resident_80041A1C},
+              {{state, 2}, {life, 0}, {self.u8(0xBF), 0}}},
+             {"final flight with contact",
+              {{a1, 1}, {contact, 1}, {speed, 2500}},
+              {},
+              {resident_80041A1C},
+              {outcome_fired, {speed, 2560}}},
+             {"lands",
+              {marked_ground, {mem.s16(0x1F8001A2), 77}},
+              {resident_80049250, 1},
+              {resident_80041A1C, resident_80049250, {0x80049674, self}},
+              {outcome_fired,
+               {contact, 0x81},
+               {self.s16(0x62), 77},
+               let_go,
+               {main_actor.u8(0x145), 0},
+               {main_actor.u8(0x2B), 0x92}}},
+             {"ground probe on marked ground",
+              marked_ground,
+              {resident_80049250, 2},
+              {resident_80041A1C, resident_80049250},
+              {{contact, 0}, {life, {2, 3}}}},
+         });
 }
 
-TEST(Catcher, WaitsGrabsAndSlidesOut) {
-    constexpr Address is_near = 0x8002300C, jumps = 0x80055824;
-    const Values lurking = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
-    const Calls rolls = {{advance, self, 0}, follow, wall, ground};
+TEST(Catcher, WaitsTakesOverAndSlowsDown) {
+    constexpr Address resident_8002300C = 0x8002300C, resident_80055824 = 0x80055824;
+    const Values variant_2 = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
+    const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, contact_probe, ground};
     play({"stage-b-01", grab, {self}, standing},
          {
-             {"settles", {}, {ground, 1}, {ground}, only({sub_state, 1})},
-             {"fatal ground", {}, {ground, sets({outcome, 255})}, {ground}, {{life, {2, 3}}, {player.u8(0), 0}}},
-             {"touched", {{touch, 8}, {counter, 9}}, {}, {}, only({{state, 1}, {counter, 0}, {distance, 140}})},
-             {"ends its cycle",
-              {lurking, {timer, 0}, {self.u16(0xE), 15}, {player.u16(0x17E), 0x200}},
-              {dice, 0x7F},
-              {{set_model, part, 12, 51}, dice},
-              only({{self.u16(0xE), 0}, {timer, 73}})},
-             {"not yet passed", {lurking, {z, 301}}, {is_near, 1}, {{is_near, player, self, 900}}, only({timer, 4})},
-             {"charges",
-              {lurking, {reversed, 1}},
-              {is_near, 1},
-              {is_near, {set_model, part, 12, 50}},
-              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {reversed, 0}})},
-             {"pushed",
-              {{state, 1}, {touch, 8}, {counter, 29}, {player.s16(0x44), 640}},
+             {"lands", {}, {ground, 1}, {ground}, only({sub_state, 1})},
+             {"marked ground", {}, {ground, sets({outcome, 255})}, {ground}, {{life, {2, 3}}, {main_actor.u8(0), 0}}},
+             {"contact bit set",
+              {{flag_byte, 8}, {counter, 9}},
               {},
-              rolls,
-              only({{counter, 30}, {speed, 640}, {roll, 20}})},
-             {"left alone", {{state, 1}, {player.s16(0x44), -1}}, {}, rolls, {{state, 3}, {counter, 0}, {reversed, 1}}},
-             {"pushed into a wall", {{state, 1}, {counter, 30}}, {wall, 1}, rolls, {stopped, {counter, 30}}},
-             {"seizes",
+              {},
+              only({{state, 1}, {counter, 0}, {distance, 140}})},
+             {"ends the id sequence",
+              {variant_2, {timer, 0}, {self.u16(0xE), 15}, {main_actor.u16(0x17E), 0x200}},
+              {rand, 0x7F},
+              {{resident_80051B04, part, 12, 51}, rand},
+              only({{self.u16(0xE), 0}, {timer, 73}})},
+             {"not past the z margin",
+              {variant_2, {z, 301}},
+              {resident_8002300C, 1},
+              {{resident_8002300C, main_actor, self, 900}},
+              only({timer, 4})},
+             {"charges",
+              {variant_2, {reversed, 1}},
+              {resident_8002300C, 1},
+              {resident_8002300C, {resident_80051B04, part, 12, 50}},
+              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {reversed, 0}})},
+             {"contact counted",
+              {{state, 1}, {flag_byte, 8}, {counter, 29}, {main_actor.s16(0x44), 640}},
+              {},
+              per_actor_calls,
+              only({{counter, 30}, {speed, 640}, {spin_angle, 20}})},
+             {"contact bit clear",
+              {{state, 1}, {main_actor.s16(0x44), -1}},
+              {},
+              per_actor_calls,
+              {{state, 3}, {counter, 0}, {reversed, 1}}},
+             {"contact probe in state 1",
+              {{state, 1}, {counter, 30}},
+              {contact_probe, 1},
+              per_actor_calls,
+              {outcome_fired, {counter, 30}}},
+             {"takes over",
               {{state, 1}, {counter, 30}},
               {},
-              rolls,
+              per_actor_calls,
               only({{counter, 0},
                     {sub_state, 1},
                     {distance, 140},
                     {self.s16(0x64), 2048},
-                    {player.u8(0), 6},
-                    {player.u8(5), {24, 10}}})},
-             {"escapes",
+                    {main_actor.u8(0), 6},
+                    {main_actor.u8(5), {24, 10}}})},
+             {"let go",
               {{state, {1, 1}}, {counter, 14}},
-              {jumps, 1},
-              {jumps, throttle, hold},
-              {{state, {3, 0}}, {player.u8(0), 1}, {player.u8(5), {2, 0, 0}}}},
-             {"too late to", {{state, {1, 1}}, {counter, 15}}, {jumps, 1}, {throttle, hold}, {state, {2, 0}}},
-             {"struggles free",
+              {resident_80055824, 1},
+              {resident_80055824, throttle, hold},
+              {{state, {3, 0}}, {main_actor.u8(0), 1}, {main_actor.u8(5), {2, 0, 0}}}},
+             {"too late for",
+              {{state, {1, 1}}, {counter, 15}},
+              {resident_80055824, 1},
+              {throttle, hold},
+              {state, {2, 0}}},
+             {"freed by presses",
               {{state, 2}, {presses, 0x408}, {pad, 0x10}, {tick, 16}},
               {},
               {throttle, effect, {hold, self, with({outcome, 2})}},
               {presses, 0x500}},
              {"presses late", {{state, 2}, {presses, 0x409}, {pad, 0x10}}, {}, {throttle, hold}, only({presses, 0})},
-             {"brakes", {{state, 3}, {speed, -300}}, {}, rolls, only({{speed, 44}, {roll, 1}})},
-             {"comes to rest", {{state, {3, 1}}, {speed, 256}}, {}, rolls, only({{speed, 0}, {state, {0, 0}}})},
+             {"slows down", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
+             {"speed reaches 0",
+              {{state, {3, 1}}, {speed, 256}},
+              {},
+              per_actor_calls,
+              only({{speed, 0}, {state, {0, 0}}})},
          });
 }
 
 TEST(Catcher, ReadsTheSpeedStateAndMasksWhereItsTextDoes) {
     play({"stage-b-01", grab, {self}, standing},
          {
-             {.name = "pushed",
-              .given = {{state, 1}, {player.s16(0x44), 640}},
-              .accesses = {etc, load(player.s16(0x44)), store(speed, 640), load(roll), store(roll, 20), etc}},
-             {.name = "too late to escape",
+             {.name = "contact counted",
+              .given = {{state, 1}, {main_actor.s16(0x44), 640}},
+              .accesses = {etc, load(main_actor.s16(0x44)), store(speed, 640), load(spin_angle), store(spin_angle, 20),
+                           etc}},
+             {.name = "too late to let go",
               .given = {{state, {1, 1}}, {counter, 15}},
               .accesses = {etc, load(counter), store(counter, 16), store(state, 2), store(sub_state, 0), etc}},
-             {.name = "struggles",
+             {.name = "presses",
               .given = {{state, 2}, {presses, 0x408}, {pad, 0x10}},
               .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800170)), load(pad), etc}},
@@ -387,13 +436,11 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
              {"starts",
               {tick, 0},
               {},
-              {{advance, self, 1}, follow, wall, ground, effect},
-              only({{speed, 4096}, {roll, 128}, {distance, 140}})},
-             {.name = "downhill",
-              .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}},
-              .holds = {speed, -4170}},
-             {.name = "wrong way", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
-             {.name = "wall", .answers = {wall, 1}, .holds = {stopped, {player.u8(0), 0}}},
+              {{resident_80041A1C, self, 1}, resident_80041AC0, contact_probe, ground, effect},
+              only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
+             {.name = "ride", .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
+             {.name = "other side", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
+             {.name = "contact probe", .answers = {contact_probe, 1}, .holds = {outcome_fired, {main_actor.u8(0), 0}}},
              {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
          });
 }
@@ -403,8 +450,8 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
     const Values source = {at(self, 10, 50, 30),   {self.u8(0x2A), 9},  {self.s16(0x60), {700, 3}},
                            {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(child, 0xC0, 0xEE)};
     play({"stage-b-01", 0x8012C658, {self}, source}, {
-                                                         {"no room", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
-                                                         {"charger",
+                                                         {"no record", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
+                                                         {"charging",
                                                           {},
                                                           {alloc, child},
                                                           {alloc, {effect, 1286, self + 0x2C, -50}},
@@ -417,7 +464,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
                                                           1},
                                                      });
     play({"stage-b-01", 0x8012C724, {self}, source}, {
-                                                         {"no room", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
+                                                         {"no record", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
                                                          {"ride",
                                                           {},
                                                           {alloc, child},
@@ -433,15 +480,15 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
                                                      });
 }
 
-TEST(CatcherSteps, BurstEffectStepAnimateAndProbe) {
-    play({"stage-b-01", 0x8012C7CC, {self}, {standing, {flatness, 600}}},
+TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
+    play({"stage-b-01", 0x8012C7CC, {self}, {standing, {fade_value, 600}}},
          {
-             {"occupied",
+             {"byte +0 not 1",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
               {},
               {{effect, 1286}, {spawn_child, self, 1, 0}},
-              only({{self.u8(0x46), 0}, {sub_state, 1}, {flatness, 344}})},
-             {"empty", {{variant, 3}, {flatness, 300}}, {}, {effect}, {life, 3}},
+              only({{self.u8(0x46), 0}, {sub_state, 1}, {fade_value, 344}})},
+             {"no record", {{variant, 3}, {fade_value, 300}}, {}, {effect}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-b-01", 0x8012C8AC, {self, 1}, {standing, {tick, 0x24}}},
@@ -452,29 +499,38 @@ TEST(CatcherSteps, BurstEffectStepAnimateAndProbe) {
          });
     play({"stage-b-01", 0x8012C934, {self, 0}, {standing, {self.u16(0xE), 15}}},
          {
-             {"cycles", {}, {}, {{set_model, part, 12, 51}, dice}, only({{self.u16(0xE), 0}, {timer, 10}})},
-             {"still", {a1, 1}, {}, {{set_model, part, 12, 50}}, only()},
-             {.name = "the model before the part",
+             {"sends the id sequence",
+              {},
+              {},
+              {{resident_80051B04, part, 12, 51}, rand},
+              only({{self.u16(0xE), 0}, {timer, 10}})},
+             {"still", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
+             {.name = "the id before the part",
               .given = {a1, 1},
-              .accesses = {etc, load(mem.u8(0x80141AB4)), load(self.u32(0xC0)), set_model, etc}},
+              .accesses = {etc, load(mem.u8(0x80141AB4)), load(self.u32(0xC0)), resident_80051B04, etc}},
          });
     play({"stage-b-01", 0x8012C9E0, {self}, standing},
          {
-             {"blocked", {reversed, 1}, {wall, 1}, {{wall, self, 100, 104, 0x120}}, only({outcome, 3}), 3},
+             {"blocked",
+              {reversed, 1},
+              {contact_probe, 1},
+              {{contact_probe, self, 100, 104, 0x120}},
+              only({outcome, 3}),
+              3},
              // The probe reads the reach, the two heights and then the heading.
              {.name = "in the text's order",
               .given = {reversed, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
-                           load(self.s16(0x84)), load(self.s16(0x60)), wall, etc}},
+                           load(self.s16(0x84)), load(self.s16(0x60)), contact_probe, etc}},
              {"decided", {outcome, 2}, {}, {}, only(), 2},
          });
 }
 
-TEST(CatcherSteps, CountPressesAndTakeTheOutcome) {
+TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
     constexpr Address bare_return = 0x8012CBCC;
     play({"stage-b-01", 0x8012CB18, {self}, {{mem.u16(0x1F800170), 0x8000}, {pad, 0x8000}}, {bare_return, stops}},
          {
-             {.name = "idle",
+             {.name = "no presses",
               .given = {{pad, 1}, {presses, 0x280}},
               .holds = only({presses, 0x280}),
               .exit = bare_return},
@@ -486,16 +542,19 @@ TEST(CatcherSteps, CountPressesAndTakeTheOutcome) {
          {
              {"none", {}, {}, {}, only(), 0},
              {"other direction", {{outcome, 2}, {reversed, 1}}, {}, {}, only(), 0},
-             {"stopped", {outcome, 2}, {}, {}, only({stopped, {self.u8(0x2B), 0x92}}), 1},
-             {"fatal", {{outcome, 0x80}, {reversed, 1}}, {}, {}, only({stopped, {state, 3}}), 1},
+             {"outcome_fired", {outcome, 2}, {}, {}, only({outcome_fired, {self.u8(0x2B), 0x92}}), 1},
+             {"marked", {{outcome, 0x80}, {reversed, 1}}, {}, {}, only({outcome_fired, {state, 3}}), 1},
          });
 }
 
 TEST(Catcher, CanBeEnteredPartWay) {
     play({"stage-b-07", 0x8012AA74, {}, {standing, {s0, self}, {s2, self}, {distance, -3}}},
          {
-             {"centring", {}, {}, {}, only({{distance, 0}, at(player, 100, 200, 300)})},
-             {.name = "storing the recoil", .given = {v0, 7}, .holds = only({self.u8(0x2B), 7}), .start = 0x8012B868},
+             {"at the hold distance", {}, {}, {}, only({{distance, 0}, at(main_actor, 100, 200, 300)})},
+             {.name = "storing the angle byte",
+              .given = {v0, 7},
+              .holds = only({self.u8(0x2B), 7}),
+              .start = 0x8012B868},
          });
 }
 

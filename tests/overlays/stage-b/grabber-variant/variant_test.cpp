@@ -7,7 +7,7 @@ constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, model = 0x800518FC;
+constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
@@ -22,7 +22,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
            frame_counter_1}},
-         {{"no model", {life, 0}, {attach, 1}, {attach}, only()},
+         {{"no parts", {life, 0}, {attach, 1}, {attach}, only()},
           {"set up",
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
@@ -35,29 +35,29 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
                  {self.u32(0x3C), 0xB0},
                  {self.u16(0x64), {135, 60}},
                  {self.u16(0x72), {0, 15, 18}}})},
-          {"watches",
+          {"watch state",
            {{cycle, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
            {advance, 2},
            {zone_test, advance, {0x801323A4, self}},
            only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rises, motion over", {state, 1}, {advance, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
-          {"patrols in view", {{state, 2}, {visible, 1}}, {}, {etc, 0x8012D424, model}},
-          {"descends, flapping",
+          {"patrols in view", {{state, 2}, {visible, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
+          {"descends, swaying",
            {{state, 3}, {visible, 1}, {mem.u8(0x80141B02), 1}},
            {},
-           {etc, 0x8012D844, {sound, 143, 0, 0}, model}},
+           {etc, 0x8012D844, {sound, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_test, advance}},
           {"paused",
            {{self.u8(0x2B), 2}, {visible, 1}, {frozen, 1}, {contact, 1}},
            {},
-           {zone_test, model},
+           {zone_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"in a scene", {{gate, 1}, {visible, 1}}, {}, {zone_test}, only()}});
+          {"frame held", {{gate, 1}, {visible, 1}}, {}, {zone_test}, only()}});
 }
 
-TEST(GrabberVariant, SuffersAndEnds) {
-    constexpr Address in_view = 0x8007778C, capture = 0x80080750, thrown = 0x8012E6A4;
+TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
+    constexpr Address in_view = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     play({"stage-b-04",
           0x80131F6C,
           {self},
@@ -65,18 +65,22 @@ TEST(GrabberVariant, SuffersAndEnds) {
            {life, 2},
            {visible, 1},
            {contact, 1}}},
-         {{"stunned", {}, {}, {in_view, {0x8012E0A8, self}, model}, only({contact, 0})},
-          {"frozen", {frozen, 1}, {}, {in_view, model}},
-          {"held", {state, 1}, {}, {in_view, 0x8012F1E4, model}},
-          {"thrown", {state, 2}, {}, {in_view, {thrown, self}, model}},
-          {"not captured", {state, 3}, {}, {in_view, {capture, self, 0, 0}, thrown, model}, {state, 2}},
-          {"captured", {state, 3}, {capture, 1}, {in_view, capture}, only({life, 3})},
-          {"nothing to do", {state, 4}, {}, {in_view, model}},
+         {{"in contact", {}, {}, {in_view, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
+          {"held frame", {frozen, 1}, {}, {in_view, resident_800518FC}},
+          {"held", {state, 1}, {}, {in_view, 0x8012F1E4, resident_800518FC}},
+          {"launched", {state, 2}, {}, {in_view, {launch, self}, resident_800518FC}},
+          {"not caught",
+           {state, 3},
+           {},
+           {in_view, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
+           {state, 2}},
+          {"caught", {state, 3}, {resident_80080750, 1}, {in_view, resident_80080750}, only({life, 3})},
+          {"nothing to do", {state, 4}, {}, {in_view, resident_800518FC}},
           {"effect first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
-TEST(GrabberVariant, IdlesUntilItFindsItsTarget) {
+TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
     constexpr Address find = 0x8012E87C;
     constexpr Place timer = self.u16(0x40);
     play({"stage-b-01",
@@ -85,8 +89,8 @@ TEST(GrabberVariant, IdlesUntilItFindsItsTarget) {
           {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
           {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
-          {"cries", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
-          {"unheard", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
+          {"makes the call", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
+          {"no call", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
           {"time is up", {{timer, 1}, {visible, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
 }
 
@@ -96,9 +100,9 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
         play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
              {{.name = "below its zones", .given = {current_zone, 14}, .result = 1},
               {.name = "above them", .given = {current_zone, 21}, .result = 1},
-              {.name = "high up", .result = 0},
-              {.name = "low and unseen", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
-              {.name = "low and seen", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
+              {.name = "enlarged start", .result = 0},
+              {.name = "low, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
+              {.name = "low, byte +1 set", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
 }
 
 // The press counter's early ends jump here. Its alias body holds only these two instructions.

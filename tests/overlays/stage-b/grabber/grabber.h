@@ -5,15 +5,16 @@
 
 namespace test::grabber {
 
-inline constexpr Record self = record(0), head = record(1), frame_header = record(2), player{0x800E7E80};
+inline constexpr Record self = record(0), part_2 = record(1), motion_record = record(2), main_actor{0x800E7E80};
 
-inline constexpr Address place = 0x8012CF08, notices = 0x8012E87C, attack = 0x8012E9EC, vertical = 0x8012EAF4,
-                         aim = 0x8012EC48, draw_in = 0x8012EE00, bob = 0x8012F054, pastime = 0x8012F298,
-                         turn_about = 0x8012F32C, animate = 0x8012F41C, fly_on = 0x8012F4FC, hold = 0x8012F56C,
-                         struggle = 0x8012F634, resize = 0x8012F690;
-inline constexpr Address follow = 0x8004766C, find_heading = 0x80049760, resident_8004954C = 0x8004954C,
-                         ground = 0x80049250, turn = 0x80077768, sound = 0x80074590, dice = 0x8009A450,
-                         play_on = 0x80076D68;
+inline constexpr Address place = 0x8012CF08, reference_test = 0x8012E87C, reaction_set_up = 0x8012E9EC,
+                         vertical = 0x8012EAF4, aim = 0x8012EC48, carry = 0x8012EE00, sway = 0x8012F054,
+                         next_action = 0x8012F298, turn_about = 0x8012F32C, start_sequence = 0x8012F41C,
+                         move = 0x8012F4FC, place_main_actor = 0x8012F56C, count_presses = 0x8012F634,
+                         set_ranges = 0x8012F690;
+inline constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_8004954C = 0x8004954C,
+                         resident_80049250 = 0x80049250, turn = 0x80077768, sound = 0x80074590, rand = 0x8009A450,
+                         motion_step = 0x80076D68;
 
 inline constexpr Place visible = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
                        sub_state = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
@@ -22,15 +23,15 @@ inline constexpr Place visible = self.u8(1), kind = self.u8(2), life = self.u8(4
                        turn_rate = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
                        pitch = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
                        target_pitch = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
-                       height_mark = self.s16(0x70), eager = self.s16(0x72), reversed = self.u8(0xBE);
-inline constexpr Place path_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207), status = player.u16(0x17E);
+                       height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72), reversed = self.u8(0xBE);
+inline constexpr Place path_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207), status = main_actor.u16(0x17E);
 
 inline Values at(Record actor, int x, int height, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), height}, {actor.s16(0x36), z}};
 }
 
-inline const Values large = {kind, 28};
-inline const Values placed = {at(self, 1000, -2000, 3000), {self.u8(3), 1},        {self.s16(0x64), {200, 90}},
-                              {self.s16(0x74), {3, 4}},    {self.u32(0xC8), head}, {self.u32(0x38), frame_header}};
+inline const Values enlarged = {kind, 28};
+inline const Values placed = {at(self, 1000, -2000, 3000), {self.u8(3), 1},          {self.s16(0x64), {200, 90}},
+                              {self.s16(0x74), {3, 4}},    {self.u32(0xC8), part_2}, {self.u32(0x38), motion_record}};
 
 }  // namespace test::grabber

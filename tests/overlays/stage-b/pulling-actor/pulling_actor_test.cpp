@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), target_record = record(1), effect = record(2), motion_record = record(3),
                  other = record(4), part_0 = record(5), part_1 = record(6), part_2 = record(7), part_3 = record(8),
-                 part_4 = record(9), player{0x800E7E80};
+                 part_4 = record(9), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6), target = self.u32(0x10),
                 event = self.u8(0x2B), timer = self.s16(0x40), flag_byte = self.u8(0x5E), front_offset = self.s16(0x60),
                 motion_answer = self.s16(0x6A), offset_index = self.s16(0x6C), hold_asked = self.s16(0x72),
@@ -13,11 +13,12 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub
                 counters = mem.u8(0x800BF9EC);
 constexpr Address state_0 = 0x80128414, state_1 = 0x801285BC, state_2 = 0x801288E0, trigger_test = 0x80128BEC,
                   aiming = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168, hold = 0x8012948C,
-                  place = 0x80129628, layout = 0x80129744, set_offset_index = 0x80129904, place_effect = 0x801299E8,
-                  let_go_effect = 0x80129A88, start = 0x80129B54, advance = 0x80129C44, ending_block = 0x80129D0C,
-                  link_record = 0x80119F24, zone_test = 0x80116B48;
-constexpr Address sound = 0x80074590, cut = 0x80077C40, blend = 0x80077CFC, side = 0x80077768, motions = 0x80145A00,
-                  place_rigid = 0x800517F8, place_jointed = 0x800518FC;
+                  transform_parts = 0x80129628, layout = 0x80129744, set_offset_index = 0x80129904,
+                  place_effect = 0x801299E8, let_go_effect = 0x80129A88, start = 0x80129B54, advance = 0x80129C44,
+                  ending_block = 0x80129D0C, link_record = 0x80119F24, zone_test = 0x80116B48;
+constexpr Address sound = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
+                  turn_direction = 0x80077768, motions = 0x80145A00, resident_800517F8 = 0x800517F8,
+                  resident_800518FC = 0x800518FC;
 
 Values at(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
@@ -26,7 +27,7 @@ Values at(Record actor, int x, int y, int z) {
 const Values with_parts{{self.u32(0xC0), {part_0, part_1, part_2, part_3, part_4}},
                         {self.u32(0x38), motion_record},
                         {part_3.s32(0x2C), {1000, 2000, 3000}}};
-const Values at_rest{{front_offset, {0, 60, 0}}, {offset_index, 255}, {state, 0}};
+const Values front_reset{{front_offset, {0, 60, 0}}, {offset_index, 255}, {state, 0}};
 
 TEST(PullingActor, SetsUp) {
     constexpr Address attach = 0x800519E0;
@@ -38,7 +39,7 @@ TEST(PullingActor, SetsUp) {
              {"no parts", {}, {attach, 1}, {{attach, self, 5, 6, 0x801416BC}}, only()},
              {.name = "progress bit clear",
               .given = {counters, 0xEF},
-              .calls = {attach, {cut, self, motions, 0}, 0x8004766C, 0x80048894},
+              .calls = {attach, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
               .holds = only({{self.u8(0), 1},
                              {life, 1},
                              {self.u32(0x3C), 5},
@@ -51,7 +52,7 @@ TEST(PullingActor, SetsUp) {
              {"progress bit set",
               {counters, 0x10},
               {},
-              {attach, {cut, self, motions, 10}, {link_record, self, 0}, etc},
+              {attach, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
               {variant, 0x82}},
          });
 }
@@ -82,9 +83,9 @@ TEST(PullingActor, RunsItsLifeCycle) {
              {"holds the main actor",
               {{state, 1}, {flag_half, 2}, {self.u8(1), 1}, {hold_asked, 1}},
               {},
-              {zone_test, advance, state_1, place, hold}},
-             {"finished mark", {{variant, 0x80}, {self.u8(1), 1}}, {}, {zone_test, place}},
-             {"main state 2", {{life, 2}, {self.u8(1), 1}}, {}, {0x8007778C, place}},
+              {zone_test, advance, state_1, transform_parts, hold}},
+             {"finished mark", {{variant, 0x80}, {self.u8(1), 1}}, {}, {zone_test, transform_parts}},
+             {"main state 2", {{life, 2}, {self.u8(1), 1}}, {}, {0x8007778C, transform_parts}},
              {.name = "ending block",
               .given = {{life, 2},
                         {state, 1},
@@ -111,11 +112,11 @@ TEST(PullingActor, WaitsForTheTrigger) {
              {"awaits the motion step", {{sub, 1}, {timer, 1}, {motion_answer, 2}}, {}, {}, only()},
              {"sub-state 1", {{sub, 1}, {timer, 1}}, {}, {{start, self, 2, 4}}, {sub, 2}},
              {"sub-state 2", {sub, 2}, {}, {{start, self, 3, 4}}, only({sub, 3})},
-             {"lets the main actor go",
+             {"writes fixed values into the main actor",
               {{sub, 2}, {flag_half, 2}},
               {},
               {start},
-              {{player.u8(1), 1}, {player.u8(5), {24, 6}}, {player.s16(0xB8), {4096, 4096, 4096}}}},
+              {{main_actor.u8(1), 1}, {main_actor.u8(5), {24, 6}}, {main_actor.s16(0xB8), {4096, 4096, 4096}}}},
              {"sub-state 3",
               {sub, 3},
               {},
@@ -167,25 +168,25 @@ TEST(PullingActor, PullsTheMainActor) {
               {},
               {aiming, sound, let_go_effect},
               {{sub, 4}, {flag_half, 2}, {event, 0}}},
-             {"closing sub-state 2", {sub, 2}, {}, {{start, self, 1, 4}}, {sub, 3}},
-             {"back to state 0", {sub, 3}, {}, {{start, self, 0, 2}}, {at_rest, {sub, 0}}},
+             {"sub-state 2", {sub, 2}, {}, {{start, self, 1, 4}}, {sub, 3}},
+             {"back to state 0", {sub, 3}, {}, {{start, self, 0, 2}}, {front_reset, {sub, 0}}},
              {"pull ends",
               {sub, 4},
               {pull, 1},
               {pull, {start, self, 18, 4}},
               only({{hold_asked, 1}, {timer, 12}, {sub, 5}})},
              {"sub-state 5",
-              {{sub, 5}, {hold_asked, 1}, {player.u8(1), 1}},
+              {{sub, 5}, {hold_asked, 1}, {main_actor.u8(1), 1}},
               {},
               {{sound, 8, 18, 0}},
-              {{hold_asked, 0}, {player.u8(1), 0}, {sub, 6}}},
+              {{hold_asked, 0}, {main_actor.u8(1), 0}, {sub, 6}}},
              {"sub-state 6", {sub, 6}, {}, {{start, self, 2, 4}}, {{timer, 30}, {sub, 7}}},
-             {"sub-state 7", {sub, 7}, {}, {}, {at_rest, {sub, 2}}},
+             {"sub-state 7", {sub, 7}, {}, {}, {front_reset, {sub, 2}}},
          });
 }
 
 TEST(PullingActor, ActsOnATarget) {
-    constexpr Address report = 0x80040B48;
+    constexpr Address resident_80040B48 = 0x80040B48;
     play(
         {"stage-b-01",
          state_2,
@@ -203,7 +204,7 @@ TEST(PullingActor, ActsOnATarget) {
              {target_record.u8(0), 2},
              {},
              {{start, self, 0, 12}},
-             {at_rest, {target, 0}, {flag_byte, 0}}},
+             {front_reset, {target, 0}, {flag_byte, 0}}},
             {.name = "aims",
              .calls = {{aiming, self, 1}},
              .holds = only({sub, 1}),
@@ -230,32 +231,32 @@ TEST(PullingActor, ActsOnATarget) {
             {"finished",
              {sub, 6},
              {},
-             {{start, self, 10, 4}, {report, 102}, {link_record, self, 1}},
+             {{start, self, 10, 4}, {resident_80040B48, 102}, {link_record, self, 1}},
              only({{counters, 0x41}, {variant, 0x83}, {self.u8(0), 1}, {sub, 7}})},
-            {"the event is refused", {sub, 6}, {report, -1}, {etc, link_record}, only({sub, 7})},
-            {"the screen changes",
+            {"resident_80040B48 negative", {sub, 6}, {resident_80040B48, -1}, {etc, link_record}, only({sub, 7})},
+            {"0x800BF80F set",
              {{sub, 6}, {target_ended, 1}, {event, 2}, {mem.u8(0x800BF80F), 1}},
              {},
              {{start, self, 0, 16}},
-             {at_rest, {sub, 0}, {target_ended, 0}, {event, 0}, {flag_byte, 0}}},
+             {front_reset, {sub, 0}, {target_ended, 0}, {event, 0}, {flag_byte, 0}}},
         });
 }
 
 TEST(PullingActor, RunsTheTriggerTest) {
-    constexpr Place zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160);
+    constexpr Place zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160);
     const Values off_front{{a1, 1}, {front_offset, {100, 0, -1500}}};
     play({"stage-b-01", trigger_test, {self, 0}, {with_parts, {zone, 5}}},
          {
-             {.name = "at 736", .given = {player_x, -736}, .result = 1},
-             {.name = "at 737", .given = {player_x, 737}, .result = 0},
-             {.name = "640 from the front point", .given = {off_front, {player_x, 1840}}, .result = 1},
-             {.name = "641", .given = {off_front, {player_x, 1841}}, .result = 0},
-             {.name = "status bit 0x200", .given = {player.u16(0x17E), 0x200}, .result = 0},
+             {.name = "at 736", .given = {ref_x, -736}, .result = 1},
+             {.name = "at 737", .given = {ref_x, 737}, .result = 0},
+             {.name = "640 from the front point", .given = {off_front, {ref_x, 1840}}, .result = 1},
+             {.name = "641", .given = {off_front, {ref_x, 1841}}, .result = 0},
+             {.name = "status bit 0x200", .given = {main_actor.u16(0x17E), 0x200}, .result = 0},
              {.name = "0x800BF80D set", .given = {mem.u8(0x800BF80D), 1}, .result = 0},
-             {.name = "main actor +0x164 set", .given = {player.u8(0x164), 1}, .result = 0},
-             {.name = "main actor flags 3", .given = {player.u8(0), 3}, .result = 0},
-             {.name = "zone 1 below", .given = {{zone, 1}, {player.s16(0x32), -8649}}, .result = 0},
-             {.name = "zone 1 above", .given = {{zone, 1}, {player.s16(0x32), -8650}}, .result = 1},
+             {.name = "main actor +0x164 set", .given = {main_actor.u8(0x164), 1}, .result = 0},
+             {.name = "main actor flags 3", .given = {main_actor.u8(0), 3}, .result = 0},
+             {.name = "zone 1 below", .given = {{zone, 1}, {main_actor.s16(0x32), -8649}}, .result = 0},
+             {.name = "zone 1 above", .given = {{zone, 1}, {main_actor.s16(0x32), -8650}}, .result = 1},
              {.name = "instance 2 in another zone", .given = {variant, 2}, .result = 0},
              {.name = "instance 2 in zone 12", .given = {{variant, 2}, {zone, 12}}, .result = 1},
          });
@@ -263,7 +264,7 @@ TEST(PullingActor, RunsTheTriggerTest) {
 
 constexpr struct {
     const char* modules;
-    Address aiming, motions, start, set_offset_index, places, target_test, target_walk;
+    Address aiming, motions, start, set_offset_index, offset_table, target_test, target_walk;
 } copies[] = {
     {"stage-b-01", aiming, 0x8014190C, start, set_offset_index, 0x80141914, target_test, 0x80129998},
     {"stage-e-01", 0x8011CF9C, 0x8013616C, 0x8011DE34, 0x8011DC4C, 0x80136174, 0x8011D2C4, 0x8011DD38},
@@ -274,25 +275,25 @@ TEST(PullingActor, AimsByElevation) {
         play({copy.modules,
               copy.aiming,
               {self, 0},
-              {at(player, 30, -7, 40),
+              {at(main_actor, 30, -7, 40),
                {target, target_record},
                {self.s16(0x56), 512},
                {mem.u8(copy.motions), {5, 6, 7, 8, 9}},
-               {mem.s16(copy.places + 16), {100, -9}}},
+               {mem.s16(copy.offset_table + 16), {100, -9}}},
               {{copy.set_offset_index, runs}, {math::sin, 2048}, {math::cos, 1024}}},
              {
-                 {"behind",
+                 {"turn direction nonzero",
                   {},
-                  {{math::atan2, {100, 2816}}, {side, 1}},
+                  {{math::atan2, {100, 2816}}, {turn_direction, 1}},
                   {{math::isqrt, 2500},
                    {math::atan2, -40, -30},
-                   {side, 512, 3996, 1},
+                   {turn_direction, 512, 3996, 1},
                    {math::atan2, 7, -50},
                    {copy.start, self, 9, 8, 3},
                    etc},
                   only({{front_offset, {25, -9, -50}}, {offset_index, 4}}),
                   1},
-                 {.name = "below", .answers = {math::atan2, 2817}, .holds = only(), .result = 0},
+                 {.name = "2817 in bucket 0", .answers = {math::atan2, 2817}, .holds = only(), .result = 0},
                  {"at the target", {a1, 1}, {math::atan2, 256}, {{math::isqrt, 0}, etc}, {offset_index, 1}},
              });
     }
@@ -303,66 +304,69 @@ TEST(PullingActor, TurnsTheFrontOffsetByItsHeading) {
         play({copy.modules,
               copy.set_offset_index,
               {self, 4},
-              {{self.s16(0x56), 512}, {mem.s16(copy.places + 16), {100, -9}}},
+              {{self.s16(0x56), 512}, {mem.s16(copy.offset_table + 16), {100, -9}}},
               {{math::sin, 2048}, {math::cos, -1024}}},
-             {{.name = "facing away",
+             {{.name = "turned by the heading",
                .calls = {{math::sin, 512}, {math::cos, 512}},
                .holds = only({{front_offset, {-25, -9, -50}}, {offset_index, 4}}),
                .result = -25,
-               .accesses = {load(mem.s16(copy.places + 16)), load(mem.s16(copy.places + 18)),
+               .accesses = {load(mem.s16(copy.offset_table + 16)), load(mem.s16(copy.offset_table + 18)),
                             store(self.s16(0x60), 100), store(self.s16(0x62), -9), etc}}});
     }
 }
 
 TEST(PullingActor, RunsTheTargetTest) {
-    constexpr Place chain = mem.u32(0x800F2738);
-    const Values flag_46_set{target_record.u8(0x46), 8};
+    constexpr Place primary_object_ptr = mem.u32(0x800F2738);
+    const Values near_rule{target_record.u8(0x46), 8};
     for (const auto& copy : copies) {
         play({copy.modules,
               copy.target_test,
               {self},
               {{self.s16(0x6E), 30000},
-               {chain, other},
+               {primary_object_ptr, other},
                {other.u32(0), 0x10001},
                {other.u32(0x24), target_record},
                {target_record.u32(0), 0xFF000101}},
-              {{copy.target_walk, runs}, {side, 1}}},
+              {{copy.target_walk, runs}, {turn_direction, 1}}},
              {
                  {.name = "none",
                   .given = {{target_record.u8(0), 3}, {target_sub, -1}},
                   .holds = only({target_sub, 0}),
                   .result = 0},
-                 {.name = "in reach",
+                 {.name = "in position",
                   .given = at(target_record, 800, -610, 0),
                   .holds = only({target, target_record}),
                   .result = 1},
                  {.name = "too far", .given = at(target_record, 0, 0, 801), .holds = {target_sub, 2}, .result = 0},
                  {.name = "too high", .given = at(target_record, 0, -611, 0), .holds = {target_sub, -1}, .result = 0},
-                 {.name = "below", .given = at(target_record, 0, 71, 0), .holds = {target_sub, -1}, .result = 0},
-                 {.name = "leaving", .answers = {side, 0}, .holds = {target_sub, -1}, .result = 0},
-                 {.name = "flag 0x46 in reach", .given = {flag_46_set, at(target_record, 200, -830, 0)}, .result = 1},
-                 {.name = "flag 0x46 from high",
-                  .given = {flag_46_set, at(target_record, 0, -831, 0)},
-                  .holds = {target_sub, 1},
-                  .result = 0},
-                 {.name = "flag 0x46 wide",
-                  .given = {flag_46_set, at(target_record, 201, 0, 0)},
+                 {.name = "too low", .given = at(target_record, 0, 71, 0), .holds = {target_sub, -1}, .result = 0},
+                 {.name = "turned the other way",
+                  .answers = {turn_direction, 0},
                   .holds = {target_sub, -1},
                   .result = 0},
-                 {"has come down",
+                 {.name = "near rule in position", .given = {near_rule, at(target_record, 200, -830, 0)}, .result = 1},
+                 {.name = "near rule too high",
+                  .given = {near_rule, at(target_record, 0, -831, 0)},
+                  .holds = {target_sub, 1},
+                  .result = 0},
+                 {.name = "near rule too far",
+                  .given = {near_rule, at(target_record, 201, 0, 0)},
+                  .holds = {target_sub, -1},
+                  .result = 0},
+                 {"height wait passes",
                   {{target, target_record}, {target_sub, 1}, at(target_record, 999, -830, 0)},
                   {},
                   {},
                   {target_sub, 0},
                   1},
-                 {"has come near",
+                 {"distance wait passes",
                   {{target, target_record}, {target_sub, 2}, at(target_record, 800, -999, 0)},
                   {},
                   {},
                   {target_sub, 0},
                   1},
                  {"stays rejected", {{target, target_record}, {target_sub, -1}}, {}, {}, only(), 0},
-                 {"is taken",
+                 {"its event byte set",
                   {{target, target_record}, {target_sub, -1}, {target_record.u8(0x2B), 1}},
                   {},
                   {},
@@ -381,18 +385,21 @@ TEST(PullingActor, PullsHarderFromNearer) {
           {place_effect, effect}},
          {
              {"arrived",
-              at(player, 1050, 2060, 3000),
+              at(main_actor, 1050, 2060, 3000),
               {},
               {{place_effect, self, 1000, 2060, 3000}, math::isqrt},
               only({effect_4E, 33}),
               1},
-             {.name = "336", .given = at(player, 1336, 2060, 3000), .holds = at(player, 1320, 2060, 3000), .result = 0},
-             {.name = "528", .given = at(player, 1000, 2588, 3000), .holds = at(player, 1000, 2576, 3000)},
+             {.name = "336",
+              .given = at(main_actor, 1336, 2060, 3000),
+              .holds = at(main_actor, 1320, 2060, 3000),
+              .result = 0},
+             {.name = "528", .given = at(main_actor, 1000, 2588, 3000), .holds = at(main_actor, 1000, 2576, 3000)},
              {.name = "720, no effect",
-              .given = at(player, 1000, 2060, 2280),
+              .given = at(main_actor, 1000, 2060, 2280),
               .answers = {place_effect, 0},
-              .holds = only({player.s16(0x36), 2288})},
-             {.name = "721", .given = at(player, 1721, 2060, 3000), .holds = only({effect_4E, 1})},
+              .holds = only({main_actor.s16(0x36), 2288})},
+             {.name = "721", .given = at(main_actor, 1721, 2060, 3000), .holds = only({effect_4E, 1})},
              {"target",
               {{a1, 1},
                at(target_record, 1600, 2060, 2200),
@@ -400,7 +407,7 @@ TEST(PullingActor, PullsHarderFromNearer) {
                {target_record.s16(0xB8), 3100},
                {part_3.s16(0xC), 9}},
               {},
-              {math::isqrt, {place_rigid, target_record}},
+              {math::isqrt, {resident_800517F8, target_record}},
               only({at(target_record, 1596, 2060, 2206),
                     {target_record.s16(0x58), 9},
                     {target_record.s16(0xB8), {3072, 3072, 3072}}}),
@@ -417,76 +424,86 @@ TEST(PullingActor, HoldsItsRecordAtItsFrontPoint) {
           .ignore = {math::sin, math::cos}},
          {
              {"the main actor",
-              {{flag_half, 2}, {player.s16(0xB8), 4096}},
+              {{flag_half, 2}, {main_actor.s16(0xB8), 4096}},
               {},
               {},
               only({{front_offset, {10, -80, -40}},
-                    at(player, 1040, 1840, 2840),
-                    {player.s16(0xB8), {4032, 4032, 4032}}})},
+                    at(main_actor, 1040, 1840, 2840),
+                    {main_actor.s16(0xB8), {4032, 4032, 4032}}})},
              {"the target record",
               {target_record.s16(0xB8), 3072},
               {},
-              {{place_jointed, target_record}},
+              {{resident_800518FC, target_record}},
               {at(target_record, 1040, 1840, 2840), {target_record.s16(0x58), 9}, {target_record.s16(0xBA), 0}}},
          });
 }
 
 TEST(PullingActor, ChangesItsLayoutWithTheMotionRecord) {
-    constexpr Address set_model = 0x80051B04, animate = 0x80076D68;
-    constexpr Place layout_half = motion_record.u16(4), model = self.s16(0x66), shown = self.s16(0x68);
+    constexpr Address resident_80051B04 = 0x80051B04, motion_step = 0x80076D68;
+    constexpr Place layout_half = motion_record.u16(4), motion_value = self.s16(0x66), layout_code = self.s16(0x68);
     const Values tables{{mem.u32(0x800ECFDC), {other, other + 0x100, other + 0x200}},
                         {other.u32(0x114), 0x40},
                         {other.u32(0x20C), 0x50},
                         {mem.s16(0x801416E4 + 32), {3, 4, 5, 6}},
                         {mem.s16(0x8014170C + 16), {1, 7, 8, 9}}};
     play(
-        {"stage-b-01", start, {self, 7, 0, 3}, {with_parts, tables, {shown, 255}, {model, 5}}, {layout, runs}},
+        {"stage-b-01",
+         start,
+         {self, 7, 0, 3},
+         {with_parts, tables, {layout_code, 255}, {motion_value, 5}},
+         {layout, runs}},
         {
             {"layout code 1",
              {layout_half, 0x51},
              {},
-             {{cut, self, motions, 7}, {layout, self, 4}},
-             {{part_4.s16(0), {4, 5, 6, 3}}, {part_4.u32(0x40), other + 0x140}, {model, 0}, {shown, 1}}},
+             {{resident_80077C40, self, motions, 7}, {layout, self, 4}},
+             {{part_4.s16(0), {4, 5, 6, 3}}, {part_4.u32(0x40), other + 0x140}, {motion_value, 0}, {layout_code, 1}}},
             {"layout code 2",
              {{layout_half, 0xFFF2}, {a2, 0x10000}},
              {},
-             {{blend, self, motions, 7, 0}, layout, {set_model, part_2, 35, -1}},
-             {{part_2.s16(0), {7, 8, 9, 1}}, {part_2.u32(0x40), other + 0x250}, {part_3.u32(0x40), 0}, {model, -1}}},
-            {.name = "no such layout", .given = {layout_half, 3}, .holds = only({{shown, 3}, {model, 0}})},
-            {.name = "closed", .given = {a1, 3}, .holds = {{part_4.u32(0x40), other}, {shown, 0}}, .start = 0x80129AA8},
+             {{resident_80077CFC, self, motions, 7, 0}, layout, {resident_80051B04, part_2, 35, -1}},
+             {{part_2.s16(0), {7, 8, 9, 1}},
+              {part_2.u32(0x40), other + 0x250},
+              {part_3.u32(0x40), 0},
+              {motion_value, -1}}},
+            {.name = "no such layout", .given = {layout_half, 3}, .holds = only({{layout_code, 3}, {motion_value, 0}})},
+            {.name = "the slot update alone",
+             .given = {a1, 3},
+             .holds = {{part_4.u32(0x40), other}, {layout_code, 0}},
+             .start = 0x80129AA8},
             {.name = "unchanged",
-             .given = {{a1, 3}, {layout_half, 0x52}, {shown, 2}},
-             .answers = {animate, 0x18000},
-             .calls = {animate, layout},
+             .given = {{a1, 3}, {layout_half, 0x52}, {layout_code, 2}},
+             .answers = {motion_step, 0x18000},
+             .calls = {motion_step, layout},
              .holds = only(),
              .result = -0x8000,
              .start = advance},
         });
 }
 
-TEST(PullingActor, RotatesItsPartsAndThenScalesThem) {
-    constexpr Address clear = 0x80051794, rotate = 0x800847F0, chain = 0x80084110, scaling = 0x800517BC,
-                      scale = 0x80084250;
+TEST(PullingActor, TransformsItsPartsInTwoPasses) {
+    constexpr Address resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
+                      resident_800517BC = 0x800517BC, resident_80084250 = 0x80084250;
     const Record work = frame(64) + 16;
-    play({"stage-b-01", place, {self}, {with_parts, {part_0.s16(6), -1}, {part_2.s16(0x38), {-1, 2, 3}}}},
+    play({"stage-b-01", transform_parts, {self}, {with_parts, {part_0.s16(6), -1}, {part_2.s16(0x38), {-1, 2, 3}}}},
          {
              {"two of three",
               {self.u8(8), {3, 2}},
               {},
-              {place_jointed,
-               {clear, work},
-               {rotate, part_0 + 8, work},
-               {chain, self + 0x98, work, part_0 + 0x18},
-               clear,
-               rotate,
-               {chain, part_0 + 0x18, work, part_1 + 0x18},
-               scaling,
-               scale,
-               scaling,
-               scale,
-               {scaling, work, -1, 2, 3},
-               {scale, part_2 + 0x18, work}}},
-             {"none", {self.u8(8), {0, 5}}, {}, {place_jointed}},
+              {resident_800518FC,
+               {resident_80051794, work},
+               {resident_800847F0, part_0 + 8, work},
+               {resident_80084110, self + 0x98, work, part_0 + 0x18},
+               resident_80051794,
+               resident_800847F0,
+               {resident_80084110, part_0 + 0x18, work, part_1 + 0x18},
+               resident_800517BC,
+               resident_80084250,
+               resident_800517BC,
+               resident_80084250,
+               {resident_800517BC, work, -1, 2, 3},
+               {resident_80084250, part_2 + 0x18, work}}},
+             {"none", {self.u8(8), {0, 5}}, {}, {resident_800518FC}},
          });
 }
 

@@ -1,22 +1,22 @@
-// How a grabber notices the main actor, aims at it and holds it.
+// The grabber's reference-point test, reaction set-up and aim, its carry of the main actor and its press counter.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
-constexpr int sight_above = 240, sight_below = 1000, sight_radius = 1280, near_radius = 640;
-constexpr int stop_short = 100, snatch_height = 230, nose_rate = 32;
-constexpr int hang_depth = 220, arrival_radius = 50, presses_to_escape = 3;
+constexpr int band_above = 240, band_below = 1000, test_radius = 1280, near_radius = 640;
+constexpr int stop_short = 100, reaction_height = 230, pitch_rate = 32;
+constexpr int hold_height = 220, arrival_radius = 50, presses_to_free = 3;
 
 constexpr Frame four_saved{32, 16, s0, s1, s2, ra};
 
-/// Reverses target_heading if the main actor is behind it. Runs on the answer of resident_atan2.
+/// Turns target_heading by half a turn when resident_turn_direction says so. Runs on the answer of resident_atan2.
 Answer face_bearing(Ref<Grabber> self) {
-    constexpr Int bearing{v0}, behind{v0};
+    constexpr Int bearing{v0}, turned{v0};
 
     SECTION(0x8012E96C) {
         CALL(resident_turn_direction(s16(-bearing), self->target_heading(), 0), 0x8012E96C, 2);
-        if (behind) {
+        if (turned) {
             BLOCK(0x8012E974, 5);
             self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
         }
@@ -30,72 +30,74 @@ Call measure_and_take_bearing(Ptr<Grabber> self, Int squared_distance) {
     return resident_atan2(dz, dx);
 }
 
-/// Unless it is asked for a sure answer it often overlooks the main actor, and more often from close by.
-Answer notices_main_actor() {
+/// Without the caller's flag a random draw must agree too, less often from close by.
+Answer reference_point_test() {
     constexpr Ref<Grabber> self{s0};
-    constexpr Int highest_throw{s0}, squared_distance{s1}, surely{s2};
+    constexpr Int highest_draw{s0}, squared_distance{s1}, caller_flag{s2};
 
     ROUTINE(0x8012E87C, 11) {
         four_saved.open();
         self = a0;
-        surely = a1;
-        if (main_actor_unnoticed()) return four_saved.ret(false);
+        caller_flag = a1;
+        if (main_actor_blocks_tests()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
         if (!main_actor_in_zone_window(self)
-            || !is_between(s16(ref_position->y() - self->y()), -sight_above, sight_below)) {
+            || !is_between(s16(ref_position->y() - self->y()), -band_above, band_below)) {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);
         CALL(measure_and_take_bearing(self, squared_distance), 0x8012E954, 6);
         RUN(0x8012E96C, 0x8012E974, face_bearing(self));
         JOIN(0x8012E988, 14);
-        if (squared_distance > sight_radius * sight_radius) return four_saved.ret(false);
-        if (surely) return four_saved.ret(true);
-        highest_throw = squared_distance <= near_radius * near_radius ? 6 : 12;
+        if (squared_distance > test_radius * test_radius) return four_saved.ret(false);
+        if (caller_flag) return four_saved.ret(true);
+        highest_draw = squared_distance <= near_radius * near_radius ? 6 : 12;
         CALL(resident_rand(), 0x8012E9C0, 11);
-        return four_saved.ret((v0 & 15) <= highest_throw);
+        return four_saved.ret((v0 & 15) <= highest_draw);
     }
 }
 
-Answer open_talons(Ref<Grabber> self) {
+Answer set_marked_reaction(Ref<Grabber> self) {
     SECTION(0x8012EA4C) {
-        CALL(routine::animate(self, Animation::snatch, 4), 0x8012EA4C, 7);
-        if (!main_actor_unnoticed()) self->hold_mark() = HoldMark::open;
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_7, 4), 0x8012EA4C, 7);
+        if (!main_actor_blocks_tests()) self->hold_mark() = HoldMark::reacting;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
-        CALL(routine::set_size(self, unchanged, unchanged, reaching_depth), 0x8012EA80, 2);
+        CALL(routine::set_ranges(self, unchanged, unchanged, long_addition), 0x8012EA80, 2);
         return done();
     }
 }
 
-/// It dives head first. From high enough up, the large one tries half the time to snatch the main actor instead.
-Answer begin_attack() {
+/// Picks one of two settings: for the enlarged variant whose y + 230 is below ref_position's, one time in two, the one
+/// that sets the reaction mark; otherwise sequence 9 with a pitch rate toward the target pitch.
+Answer set_up_reaction() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Grabber> self{s0};
 
     ROUTINE(0x8012E9EC, 14) {
         frame.open();
         self = a0;
-        if (is_large(self) && self->y() + snatch_height < ref_position->y()) {
+        if (is_enlarged(self) && self->y() + reaction_height < ref_position->y()) {
             CALL(resident_rand(), 0x8012EA34, 6);
             if (v0 & 1) {
-                RUN(0x8012EA4C, 0x8012EA80, open_talons(self));
-                goto cry;
+                RUN(0x8012EA4C, 0x8012EA80, set_marked_reaction(self));
+                goto call_144;
             }
         }
-        CALL(routine::animate(self, Animation::dive, 4), 0x8012EA94, 12);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_9, 4), 0x8012EA94, 12);
         {
             const s16 pitch = self->pitch(), target = self->target_pitch();
-            self->rate() = pitch < target ? nose_rate : pitch > target ? -nose_rate : 0;
+            self->rate() = pitch < target ? pitch_rate : pitch > target ? -pitch_rate : 0;
         }
-    cry:
+    call_144:
         CALL(play_sound(Sound::id_144, 0, 0), 0x8012EADC, 2);
         CALL(routine::aim(self), 0x8012EAE4, 4);
         return frame.ret();
     }
 }
 
-/// Sets the direction and the length of a dive. It goes straight down or up if the grabber has yet to turn round.
+/// Aims at ref_position: the target pitch, the direction and the distance in the timer. The horizontal run counts only
+/// when resident_turn_direction answers nonzero for the heading and the target heading.
 Answer aim() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Grabber> self{s1};
@@ -121,7 +123,7 @@ Answer aim() {
         BLOCK(0x8012ED34, 6);
         CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
         self->timer() = v0;
-        drop += stop_short - (self->hold_mark() == HoldMark::none ? 0 : snatch_height);
+        drop += stop_short - (self->hold_mark() == HoldMark::none ? 0 : reaction_height);
         CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
         self->target_pitch() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));
@@ -130,8 +132,8 @@ Answer aim() {
     }
 }
 
-/// How far behind the grabber the main actor hangs, by the ways that the two face.
-s16 hang_offset(Ptr<Grabber> self) {
+/// How far from the grabber along its heading the hold point lies, by the two side bytes.
+s16 hold_offset(Ptr<Grabber> self) {
     if (main_actor->side()) return self->reversed() ? 0 : 64;
     return self->reversed() ? 64 : -32;
 }
@@ -154,8 +156,8 @@ void carry_along(Ptr<Grabber> self, Cell<s16> component, Cell<s32> coordinate) {
     coordinate += mul(along, speed);
 }
 
-/// Takes the main actor along and draws it toward the talons. Answers whether it has arrived.
-Answer draw_in() {
+/// Takes the main actor along and pulls it toward the hold point. Answers whether it has arrived.
+Answer carry_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Grabber> self{s4};
     constexpr Int offset{s0}, dx{s2}, dy{s3}, dz{s0}, squared_distance{a0}, distance{v0};
@@ -164,7 +166,7 @@ Answer draw_in() {
         frame.open();
         self = a0;
         s1 = main_actor;
-        offset = hang_offset(self) << 16;
+        offset = hold_offset(self) << 16;
         carry_along(self, self->motion_x(), main_actor->fine_x());
         carry_along(self, self->motion_y(), main_actor->fine_y());
         carry_along(self, self->motion_z(), main_actor->fine_z());
@@ -176,7 +178,7 @@ Answer draw_in() {
             const s32 hold_x = x - fixed_mul(v0, offset);
             dx = hold_x - main_actor->x();
             const s16 y = self->y();
-            dy = y - main_actor->y() + hang_depth;
+            dy = y - main_actor->y() + hold_height;
         }
         CALL(resident_sin(self->heading()), 0x8012EF00, 24);
         {
@@ -186,7 +188,7 @@ Answer draw_in() {
         }
         squared_distance = sum_of_squares(dx, dy, dz);
         if (squared_distance < arrival_radius * arrival_radius) {
-            CALL(routine::hold_main_actor(self), 0x8012F030, 9);
+            CALL(routine::place_main_actor(self), 0x8012F030, 9);
             return frame.ret(true);
         }
         CALL(resident_isqrt(squared_distance), 0x8012EF60, 4);
@@ -198,7 +200,7 @@ Answer draw_in() {
     }
 }
 
-Answer hold_main_actor() {
+Answer place_main_actor() {
     constexpr Ref<Grabber> self{s2};
     constexpr Var<s16> offset{s1};
 
@@ -206,33 +208,33 @@ Answer hold_main_actor() {
         four_saved.open();
         self = a0;
         ENTRY(0x8012F5B4, 4);
-        offset = hang_offset(self);
+        offset = hold_offset(self);
         CALL(resident_cos(self->heading()), 0x8012F5C4, 16);
         s0 = main_actor;
         main_actor->x() = self->x() - fixed_mul(v0, offset);
-        main_actor->y() = self->y() + hang_depth;
+        main_actor->y() = self->y() + hold_height;
         CALL(resident_sin(self->heading()), 0x8012F604, 12);
         main_actor->z() = self->z() + fixed_mul(v0, offset);
         return four_saved.ret();
     }
 }
 
-/// Answers whether the main actor has struggled enough.
+/// Answers whether three presses have been counted.
 Answer count_presses() {
     constexpr Ref<Grabber> self{a0};
 
     ROUTINE(0x8012F634, 20) {
         if (pad_buttons & (input_mask_c | action_button_mask | Pad::directions)) ++self->counter();
-        return ret(self->counter() >= presses_to_escape);
+        return ret(self->counter() >= presses_to_free);
     }
 }
 
 }  // namespace
 }  // namespace stage_b::grabber
 
-BODY(stage_b, func_8012E87C, grabber::notices_main_actor());
-BODY(stage_b, func_8012E9EC, grabber::begin_attack());
+BODY(stage_b, func_8012E87C, grabber::reference_point_test());
+BODY(stage_b, func_8012E9EC, grabber::set_up_reaction());
 BODY(stage_b, func_8012EC48, grabber::aim());
-BODY(stage_b, func_8012EE00, grabber::draw_in());
-BODY(stage_b, func_8012F56C, grabber::hold_main_actor());
+BODY(stage_b, func_8012EE00, grabber::carry_main_actor());
+BODY(stage_b, func_8012F56C, grabber::place_main_actor());
 BODY(stage_b, func_8012F634, grabber::count_presses());

@@ -1,10 +1,10 @@
-// The moves that a grabber's flights are made of, a frame at a time.
+// The grabber's movement steps, a frame at a time: the vertical step, the sway step, the half turn and the move.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
-constexpr u8 on_floor = 0x01, under_ceiling = 0x80;  // in the contact byte
+constexpr u8 ends_down_step = 0x01, ends_up_step = 0x80;  // in the contact flags
 constexpr int turning_rate = 128;
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -16,33 +16,33 @@ Answer probe_vertically() {
 
     SECTION(0x8012EBC4) {
         if (self->motion_y() > 0) {
-            if (self->contact() & on_floor) return done(true);
+            if (self->contact() & ends_down_step) return done(true);
             CALL(probe_below(self), 0x8012EBC4, 4);
             return done(found == 1);
         }
-        if (self->contact() & under_ceiling) return done(true);
+        if (self->contact() & ends_up_step) return done(true);
         CALL(resident_800493E8(self, 0, s16(-self->ground_reach())), 0x8012EC08, 2);
         return done(found != 0);
     }
 }
 
-/// Climbs or sinks until the distance in the timer is overrun. Answers a Move.
-Answer move_vertically() {
+/// Moves along y until the distance in the timer is used up. Answers a Move.
+Answer vertical_step() {
     constexpr Var<s16> limit{a1};
     constexpr Int stride{a3};
-    enum { unlimited, limited };
+    enum { capping, capped };
 
     ROUTINE(0x8012EAF4, 10) {
         frame.open();
         self = a0;
         SELECT(self->step())
-        WHEN(unlimited) {
+        WHEN(capping) {
             if (self->speed() >= limit) {
                 self->speed() = limit;
-                self->step() = limited;
+                self->step() = capped;
             }
         }
-        WHEN(limited) {
+        WHEN(capped) {
         }
         else {
             BLOCK(0x8012EB1C, 6);
@@ -52,9 +52,9 @@ Answer move_vertically() {
         self->path_heading() = ref_heading;
         {
             // the direction is read before the speed
-            const s16 rise = self->motion_y();
+            const s16 direction_y = self->motion_y();
             const s16 speed = self->speed();
-            stride = mul(rise, speed);
+            stride = mul(direction_y, speed);
         }
         self->fine_y() += stride;
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0, stride), 0x8012EB90, 13);
@@ -66,8 +66,8 @@ Answer move_vertically() {
     }
 }
 
-/// Rises and sinks with the beat of its wings.
-Answer bob() {
+/// Moves y by a sine of the sequence phase.
+Answer sway_step() {
     ROUTINE(0x8012F054, 7) {
         frame.open();
         self = a0;
@@ -88,7 +88,7 @@ Answer turn_about() {
         SELECT(self->step())
         WHEN(starting) {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
-            if (facing) return frame.ret(Turn::needless);
+            if (facing) return frame.ret(Turn::not_needed);
             const s32 sense = self->reversed() ? -1 : 1;
             self->turn_rate() = sense * turning_rate;
             self->target_heading() = self->heading() + sense * half_turn;
@@ -130,7 +130,7 @@ Answer move() {
 }  // namespace
 }  // namespace stage_b::grabber
 
-BODY(stage_b, func_8012EAF4, grabber::move_vertically());
-BODY(stage_b, func_8012F054, grabber::bob());
+BODY(stage_b, func_8012EAF4, grabber::vertical_step());
+BODY(stage_b, func_8012F054, grabber::sway_step());
 BODY(stage_b, func_8012F32C, grabber::turn_about());
 BODY(stage_b, func_8012F4FC, grabber::move());

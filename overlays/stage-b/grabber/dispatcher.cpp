@@ -1,32 +1,32 @@
-// A grabber's life from set-up to release, and what sets its place, its size and its animation.
+// The grabber's dispatcher, its spawn placement, its sequence starts and its range fields.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
-constexpr int model_slot = 20;
-constexpr int large_head_bank = 20, head_bank = 21, high_start = 316, high_hover = 556;
-constexpr Address part_table = 0x801415BC, animations = 0x80144A98;
+constexpr int part_word_slot = 20;
+constexpr int enlarged_a1 = 20, usual_a1 = 21, enlarged_start_rise = 316, enlarged_mark_drop = 556;
+constexpr Address part_table = 0x801415BC, sequences = 0x80144A98;
 
-constexpr Table<u8> head_models{0x80141AF4};  // by animation
-constexpr Table<u32> running_cases{0x8010A120}, struck_cases{0x8010A138};
+constexpr Table<u8> sequence_ids{0x80141AF4};  // by sequence index
+constexpr Table<u32> active_cases{0x8010A120}, second_phase_cases{0x8010A138};
 
-constexpr Routine perch{0x8012D05C};
+constexpr Routine wait_behaviour{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-bool holds_still() { return objects_held || object_gate_byte; }
+bool frame_held() { return objects_held || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
 
     SECTION(0x8012CC48) {
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[part_word_slot], part_table), 0x8012CC48, 9);
         if (refused) return done();
         self->flags_0B() = 15;
-        self->resource() = resource_ptr_table[animation_slot];
-        CALL(routine::animate(self, Animation::perch, 0), 0x8012CC6C, 2);
+        self->resource() = resource_ptr_table[resource_word_slot];
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
         self->contact_probe_reach() = 200;
         self->ground_reach() = 90;
@@ -37,8 +37,8 @@ Answer set_up(Ref<Grabber> self) {
     }
 }
 
-/// Answers whether the model is to be brought up to date.
-Answer run(Ref<Grabber> self) {
+/// Answers whether resident_800518FC is to be called.
+Answer run_active(Ref<Grabber> self) {
     constexpr Int state{v1};
 
     SECTION(0x8012CCAC) {
@@ -47,14 +47,14 @@ Answer run(Ref<Grabber> self) {
             self->skip_countdown() = time - 1;
             goto draw;
         }
-        if (holds_still()) return done(false);
+        if (frame_held()) return done(false);
         CALL(run_motion_step(self), 0x8012CCF0, 26);
-        self->animation_status() = v0;
+        self->motion_result() = v0;
         advance_sequence_phase(self);
-        if (self->animation_status() == animation_restarted) self->sequence_phase() = 0;
-        if ((state = self->state()) < running_state_count) {
-            JUMP(running_cases[state])
-            CASE(0x8012CD58, 2) CALL(perch(self), 0x8012CD60, 2);
+        if (self->motion_result() == phase_reset) self->sequence_phase() = 0;
+        if ((state = self->state()) < active_case_count) {
+            JUMP(active_cases[state])
+            CASE(0x8012CD58, 2) CALL(wait_behaviour(self), 0x8012CD60, 2);
             CASE(0x8012CD68, 2) CALL(routine::rise(self), 0x8012CD70, 2);
             CASE(0x8012CD78, 2) CALL(routine::patrol(self), 0x8012CD80, 2);
             CASE(0x8012CD88, 2) CALL(routine::descend(self), 0x8012CD90, 2);
@@ -64,7 +64,7 @@ Answer run(Ref<Grabber> self) {
         BLOCK(0x8012CDA0, 16);
         clear_contact_bytes(self);
         if (!self->visible()) return done(false);
-        if (cue_sound_sequences[self->sequence()] && frame_counter_at_1(self))
+        if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
             CALL(play_sound(Sound::id_143, 0, 0), 0x8012CDF4);
     draw:
         BLOCK(0x8012CDF4, 3);
@@ -73,29 +73,29 @@ Answer run(Ref<Grabber> self) {
 }
 
 /// Answers likewise.
-Answer run_struck(Ref<Grabber> self) {
+Answer run_second_phase(Ref<Grabber> self) {
     constexpr Int gone{v0}, state{v1};
 
     SECTION(0x8012CE08) {
         CALL(test_visibility(self), 0x8012CE08, 12);
-        if ((state = self->state()) < struck_state_count) {
-            JUMP(struck_cases[state])
+        if ((state = self->state()) < second_phase_case_count) {
+            JUMP(second_phase_cases[state])
             CASE(0x8012CE38, 9) {
-                if (!holds_still()) {
+                if (!frame_held()) {
                     BLOCK(0x8012CE5C, 2);
                     CALL(routine::fall(self), 0x8012CE64, 2);
                 }
             }
-            CASE(0x8012CE6C, 2) CALL(routine::be_held(self), 0x8012CE74, 2);
+            CASE(0x8012CE6C, 2) CALL(routine::hold_state(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
                 CALL(test_for_end(self, 0, 0), 0x8012CE8C, 6);
                 if (gone) {
                     self->main_state() = Life::released;
                     return done(false);
                 }
-                self->state() = Struck::knocked_away;
+                self->state() = SecondPhase::launch;
                 JOIN(0x8012CEA4, 2);
-                CALL(routine::be_knocked_away(self), 0x8012CEAC);
+                CALL(routine::launch(self), 0x8012CEAC);
             }
             ALSO(0x8012CEA4);
             ALSO(0x8012CEAC);
@@ -117,15 +117,15 @@ Answer behave() {
         SELECT(life = self->main_state())
         WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
         WHEN(Life::running) {
-            RUN(0x8012CCAC, 0x8012CDF4, run(self));
+            RUN(0x8012CCAC, 0x8012CDF4, run_active(self));
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8);
         }
         WHEN(Life::state_2) {
-            RUN(0x8012CE08, 0x8012CEAC, run_struck(self));
+            RUN(0x8012CE08, 0x8012CEAC, run_second_phase(self));
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
         WHEN(Life::released) {
-            // The effect on its head gets a frame in which to let go of the record.
+            // Bit 0x40: resident_800331D8 was called for the record; the end waits a frame.
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
             } else {
@@ -144,26 +144,26 @@ void move_to_spawn_point(Ptr<Grabber> self) {
     self->z() = spot->z();
 }
 
-/// The large one faces against the path.
-void take_starting_pose(Ptr<Grabber> self) {
+/// The enlarged variant faces against the reference heading.
+void set_start_values(Ptr<Grabber> self) {
     self->rotation_x() = 0;
     self->pitch() = 0;
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
-    const bool reversed = is_large(self);
+    const bool reversed = is_enlarged(self);
     const u16 along = ref_heading;
     self->reversed() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_high(self)) {
         const s16 y = self->y();
-        self->y() = y - high_start;
-        self->height_mark() = y - high_hover;
+        self->y() = y - enlarged_start_rise;
+        self->height_mark() = y - enlarged_mark_drop;
     } else {
-        self->height_mark() = self->y() - hover_height;
+        self->height_mark() = self->y() - mark_drop;
     }
     self->target_pitch() = 0;
-    self->last_model_id() = 0;
+    self->last_id() = 0;
 }
 
 Answer place() {
@@ -176,68 +176,69 @@ Answer place() {
         self->flags() = ActorFlag::active;
         self->skip_countdown() = 0;
         clear_contact_bytes(self);
-        CALL(routine::set_size(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
+        CALL(routine::set_ranges(self, 60, usual_second_range, usual_addition), 0x8012CF40, 25);
         move_to_spawn_point(self);
         CALL(resident_8004766C(self), 0x8012CFA4, 2);
         CALL(resident_80049760(self), 0x8012CFAC, 34);
-        take_starting_pose(self);
+        set_start_values(self);
         return frame.ret();
     }
 }
 
-/// Starts an animation, with the wing phase set to come round to 0 as the blending ends.
-Answer animate() {
+/// Starts a motion sequence, with its phase set to come round to 0 as the lead-in ends.
+Answer start_sequence() {
     constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Grabber> self{s1};
-    constexpr Int animation{s0}, model{s0}, blend{s2};
-    constexpr Ref<Part> head{a0};
+    constexpr Int sequence{s0}, id{s0}, blend{s2};
+    constexpr Ref<Part> part_2{a0};
 
     ROUTINE(0x8012F41C, 13) {
         wide_frame.open();
         self = a0;
-        animation = a1;
+        sequence = a1;
         blend = a2;
         if (blend == 0) {
-            CALL(start_animation(self, animations, animation), 0x8012F450, 2);
+            CALL(start_animation(self, sequences, sequence), 0x8012F450, 2);
         } else {
-            CALL(resident_80077CFC(self, animations, animation, s16(blend)), 0x8012F474);
+            CALL(resident_80077CFC(self, sequences, sequence, s16(blend)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
-        self->sequence() = animation;
-        self->sequence_phase() = full_turn - mul(blend, phase_rates[animation]);
-        model = head_models[animation];
-        if (self->last_model_id() != model) {
-            head = self->part_2();  // read before the kind
-            CALL(set_part_model(head, is_large(self) ? large_head_bank : head_bank, model), 0x8012F4E0, 1);
-            self->last_model_id() = model;
+        self->sequence() = sequence;
+        self->sequence_phase() = full_turn - mul(blend, phase_rates[sequence]);
+        id = sequence_ids[sequence];
+        if (self->last_id() != id) {
+            part_2 = self->part_2();  // read before the variant byte
+            CALL(set_part_model(part_2, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
+            self->last_id() = id;
         }
         JOIN(0x8012F4E4, 6);
         return wide_frame.ret();
     }
 }
 
-/// What the large one has over the others: half as much again.
-s32 extra_size(Ptr<Grabber> self, s32 length) { return is_large(self) ? length >> 1 : 0; }
+/// The enlarged variant's ranges are half as much again.
+s32 enlarged_extra(Ptr<Grabber> self, s32 length) { return is_enlarged(self) ? length >> 1 : 0; }
 
-/// A negative argument changes nothing, and a negative depth keeps the top too.
-Answer set_size() {
+/// The four range fields: the first range and its double, the second range, and the second range plus a3. A negative
+/// argument changes nothing, and a negative a3 keeps the second range too.
+Answer set_ranges() {
     constexpr Ref<Grabber> self{a0};
-    constexpr Int reach{a1}, top{a2}, depth{a3}, plain_height{a1};
+    constexpr Int first_range{a1}, second_range{a2}, added{a3}, plain_sum{a1};
 
     ROUTINE(0x8012F690, 20) {
-        if (reach >= 0) {
-            self->reach() = reach + extra_size(self, reach);
+        if (first_range >= 0) {
+            self->reach() = first_range + enlarged_extra(self, first_range);
             self->half_82() = 2 * self->reach();
         }
-        if (depth < 0) return ret();
-        if (top >= 0) {
+        if (added < 0) return ret();
+        if (second_range >= 0) {
             BLOCK(0x8012F6EC, 3);
-            self->vertical_offset() = top + extra_size(self, top);
+            self->vertical_offset() = second_range + enlarged_extra(self, second_range);
         }
         JOIN(0x8012F6F8, 11);
-        plain_height = u16(self->vertical_offset()) + depth;
-        self->height() = plain_height;  // stored plain first, then once more when the grabber is large
-        if (is_large(self)) self->height() = plain_height + (depth >> 1);
+        plain_sum = u16(self->vertical_offset()) + added;
+        self->height() = plain_sum;  // stored plain first, then once more for the enlarged variant
+        if (is_enlarged(self)) self->height() = plain_sum + (added >> 1);
         return ret();
     }
 }
@@ -247,5 +248,5 @@ Answer set_size() {
 
 BODY(stage_b, func_8012CBD4, grabber::behave());
 BODY(stage_b, func_8012CF08, grabber::place());
-BODY(stage_b, func_8012F41C, grabber::animate());
-BODY(stage_b, func_8012F690, grabber::set_size());
+BODY(stage_b, func_8012F41C, grabber::start_sequence());
+BODY(stage_b, func_8012F690, grabber::set_ranges());

@@ -1,20 +1,20 @@
-// What a grabber does between attacks: it perches, rises, patrols and comes down again.
+// The grabber's wait, rise, patrol and descend behaviours, and its choice of the next action.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
-constexpr int short_rise = 240, rest_frames = 60, perch_sinking = 8;
-constexpr int patrol_speed = 3072, patrol_step = 12, short_flight = 320, long_flight = 640;
+constexpr int short_rise = 240, choice_wait_frames = 60, descent_end_direction = 8;
+constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
 
-constexpr Routine should_reset{0x8012F734};
+constexpr Routine reset_test{0x8012F734};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<Grabber> self{s0};
-constexpr Int dice{v0}, sub_state{v1};
-constexpr Var<s16> noticed{v0};
+constexpr Int draw{v0}, sub_state{v1};
+constexpr Var<s16> test_passed{v0};
 
 bool time_is_up() { return --self->timer() == 0; }
 
@@ -24,20 +24,20 @@ void start_swoop() {
     self->step() = 0;
 }
 
-void start_resting() {
-    enter(self, State::waiting, Wait::resting);
+void start_waiting() {
+    enter(self, State::waiting, Wait::waiting);
     self->swoop_at_once() = false;
 }
 
-/// A short look round, which may be followed by one long one.
-void time_hovering() {
-    self->timer() = pause_frames;
+/// A wait of 30 frames, which may be repeated once.
+void start_wait() {
+    self->timer() = wait_frames;
     self->counter() = 1;
 }
 
 // ---- waiting ----
 
-Answer rest() {
+Answer count_wait() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
         if (self->visible() && self->counter() && frame_counter_at_1(self)) {
@@ -50,9 +50,9 @@ Answer rest() {
     }
 }
 
-/// Takes wing when nothing bears it any more.
-Answer perch() {
-    constexpr Int borne{v0};
+/// Waits at its place until resident_80049250 finds nothing, then starts sequence 0 and hands over to the rise.
+Answer wait_behaviour() {
+    constexpr Int found{v0};
 
     ROUTINE(0x8012D05C, 5) {
         small_frame.open();
@@ -62,8 +62,8 @@ Answer perch() {
         self->y() += self->motion_y();
         if (!self->contact()) {
             CALL(probe_below(self), 0x8012D0A8, 5);
-            if (!borne) {
-                CALL(routine::animate(self, Animation::fly, 0), 0x8012D0BC, 5);
+            if (!found) {
+                CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
                 enter(self, State::rising);
                 self->swoop_at_once() = false;
                 goto finish;
@@ -72,33 +72,33 @@ Answer perch() {
         BLOCK(0x8012D0D0, 8);
         SELECT(self->sub_state())
         WHEN(Wait::choosing) CALL(routine::choose_next_action(self), 0x8012D0F8, 2);
-        WHEN(Wait::resting) RUN(0x8012D100, 0x8012D170, rest());
+        WHEN(Wait::waiting) RUN(0x8012D100, 0x8012D170, count_wait());
     finish:
         JOIN(0x8012D190, 4);
         return small_frame.ret();
     }
 }
 
-/// It rests in silence or with a cry. Only the large one may leave its perch of its own accord.
+/// Picks the next action at random: a wait, or a wait with sequence 2, or for the enlarged variant the rise.
 Answer choose_next_action() {
-    constexpr int silent_below = 7, cries_below = 10;  // of 16
+    constexpr int plain_below = 7, sequence_2_below = 10;  // of 16
 
     ROUTINE(0x8012F298, 5) {
         small_frame.open();
         self = a0;
         CALL(resident_rand(), 0x8012F2AC, 11);
-        dice &= 15;
-        if (dice < cries_below) {
-            if (dice < silent_below) {
+        draw &= 15;
+        if (draw < sequence_2_below) {
+            if (draw < plain_below) {
                 self->counter() = 0;
             } else {
-                CALL(routine::animate(self, Animation::cry, 0), 0x8012F2FC, 8);
+                CALL(routine::start_sequence(self, SequenceNumber::sequence_2, 0), 0x8012F2FC, 8);
                 self->counter() = 1;
             }
-            self->timer() = rest_frames;
-            self->sub_state() = Wait::resting;
-        } else if (is_large(self)) {
-            CALL(routine::animate(self, Animation::fly, 0), 0x8012F2D8, 4);
+            self->timer() = choice_wait_frames;
+            self->sub_state() = Wait::waiting;
+        } else if (is_enlarged(self)) {
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012F2D8, 4);
             self->state() = State::rising;
             self->swoop_at_once() = false;
         }
@@ -110,9 +110,9 @@ Answer choose_next_action() {
 // ---- rising ----
 
 void start_climb() {
-    self->timer() = starts_high(self) ? short_rise : hover_height;
+    self->timer() = starts_high(self) ? short_rise : mark_drop;
     self->motion_y() = upward;
-    self->speed() = gentle_speed;
+    self->speed() = start_speed;
     self->step() = 0;
     self->height_mark() = self->y() - self->timer();
     ++self->sub_state();
@@ -123,57 +123,58 @@ Answer climb() {
 
     SECTION(0x8012D24C) {
         CALL(resident_8004766C(self), 0x8012D24C, 3);
-        CALL(routine::move_vertically(self, climb_limit), 0x8012D258, 8);
+        CALL(routine::vertical_step(self, speed_cap), 0x8012D258, 8);
         if (progress == Move::under_way) return done();
         if (self->swoop_at_once()) {
             start_swoop();
             return done();
         }
-        CALL(routine::animate(self, Animation::hover, 8), 0x8012D29C, 7);
-        time_hovering();
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D29C, 7);
+        start_wait();
         ++self->sub_state();
         return done();
     }
 }
 
-Answer choose_after_hovering() {
+Answer choose_after_waiting() {
     constexpr int patrols_from = 6;  // of 16
 
     SECTION(0x8012D2DC) {
         if (!time_is_up()) return done();
-        CALL(routine::notices_main_actor(self, false), 0x8012D2DC, 9);
-        if (noticed) {
+        CALL(routine::reference_point_test(self, false), 0x8012D2DC, 9);
+        if (test_passed) {
             start_swoop();
         } else {
             CALL(resident_rand(), 0x8012D308, 18);
-            if ((dice & 15) >= patrols_from) {
+            if ((draw & 15) >= patrols_from) {
                 enter(self, State::patrolling);
             } else if (self->counter()) {
-                self->timer() = rest_frames;
+                self->timer() = choice_wait_frames;
                 --self->counter();
                 return done();
             } else {
-                self->timer() = pause_frames;
-                self->sub_state() = is_large(self) ? self->sub_state() + 1 : Rise::last_look;
+                self->timer() = wait_frames;
+                self->sub_state() = is_enlarged(self) ? self->sub_state() + 1 : Rise::last_wait;
             }
         }
-        CALL(routine::animate(self, Animation::fly, 4), 0x8012D384, 2);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012D384, 2);
         return done();
     }
 }
 
-/// The small ones go back to their perch only while the main actor is about.
-Answer take_last_look() {
+/// When the wait is up, the reference-point test with the caller's flag set sends it to the descent; otherwise it
+/// waits again.
+Answer wait_then_test() {
     SECTION(0x8012D3D4) {
         if (!time_is_up()) return done();
-        CALL(routine::notices_main_actor(self, true), 0x8012D3D4, 7);
-        if (noticed) {
+        CALL(routine::reference_point_test(self, true), 0x8012D3D4, 7);
+        if (test_passed) {
             enter(self, State::descending);
             return done();
         }
-        CALL(routine::animate(self, Animation::hover, 8), 0x8012D3FC, 6);
-        time_hovering();
-        self->sub_state() = Rise::hovering;
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D3FC, 6);
+        start_wait();
+        self->sub_state() = Rise::waiting;
         return done();
     }
 }
@@ -182,19 +183,19 @@ Answer rise() {
     ROUTINE(0x8012D1A0, 5) {
         small_frame.open();
         self = a0;
-        CALL(routine::bob(self), 0x8012D1B4, 12);
-        if ((sub_state = self->sub_state()) <= Rise::last_look) {
+        CALL(routine::sway_step(self), 0x8012D1B4, 12);
+        if ((sub_state = self->sub_state()) <= Rise::last_wait) {
             JUMP(rise_cases[sub_state])
             CASE(0x8012D1E4, 24) {
                 ENTRY(0x8012D208, 15);
                 start_climb();
             }
             CASE(0x8012D244, 2) RUN(0x8012D24C, 0x8012D29C, climb());
-            CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, choose_after_hovering());
+            CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, choose_after_waiting());
             CASE(0x8012D38C, 9) {
                 if (time_is_up()) enter(self, State::descending);
             }
-            CASE(0x8012D3B0, 9) RUN(0x8012D3D4, 0x8012D3FC, take_last_look());
+            CASE(0x8012D3B0, 9) RUN(0x8012D3D4, 0x8012D3FC, wait_then_test());
             END_JUMP
         }
         JOIN(0x8012D414, 4);
@@ -206,14 +207,14 @@ Answer rise() {
 
 Answer start_over() {
     SECTION(0x8012D46C) {
-        self->zone() = spawn_zone;
+        self->zone() = value_2A;
         CALL(routine::place(self), 0x8012D46C, 5);
         self->aim_flag() = false;
-        CALL(routine::animate(self, Animation::perch, 8), 0x8012D480, 10);
-        self->timer() = pause_frames;
-        self->motion_y() = perch_sinking;
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D480, 10);
+        self->timer() = wait_frames;
+        self->motion_y() = descent_end_direction;
         self->counter() = 0;
-        start_resting();
+        start_waiting();
         return done();
     }
 }
@@ -222,7 +223,7 @@ void head_for(s32 heading, bool as_given) {
     self->target_heading() = (heading + (as_given ? 0 : half_turn)) & angle_mask;
 }
 
-Answer plan_flight_home() {
+Answer plan_run_home() {
     constexpr Int dx{s2}, dz{s3}, along_path{v0};
 
     SECTION(0x8012D554) {
@@ -241,18 +242,18 @@ Answer plan_flight_home() {
     }
 }
 
-Answer plan_flight() {
+Answer plan_run() {
     SECTION(0x8012D554) {
         if (self->aim_flag()) {
-            RUN(0x8012D554, 0x8012D5C0, plan_flight_home());
+            RUN(0x8012D554, 0x8012D5C0, plan_run_home());
         } else {
             CALL(resident_rand(), 0x8012D5D0, 11);
-            self->timer() = dice & 1 ? short_flight : long_flight;
-            if (is_large(self)) {
+            self->timer() = draw & 1 ? short_run : long_run;
+            if (is_enlarged(self)) {
                 head_for(self->heading(), true);
             } else {
                 CALL(resident_rand(), 0x8012D5FC, 8);
-                head_for(self->heading(), dice & 1);
+                head_for(self->heading(), draw & 1);
             }
         }
         BLOCK(0x8012D628, 7);
@@ -262,7 +263,7 @@ Answer plan_flight() {
     }
 }
 
-Answer turn_for_flight() {
+Answer turn_for_run() {
     constexpr Int turn{s2};
 
     SECTION(0x8012D64C) {
@@ -275,7 +276,7 @@ Answer turn_for_flight() {
     }
 }
 
-/// The large one lands once it is home, facing against the path.
+/// At the home point: with side 1 it descends at once, otherwise it turns about first.
 void arrive_home() {
     self->aim_flag() = false;
     if (self->reversed()) {
@@ -287,7 +288,7 @@ void arrive_home() {
     }
 }
 
-Answer fly_level() {
+Answer run_along() {
     constexpr Int blocked{v0};
 
     SECTION(0x8012D6B0) {
@@ -299,24 +300,24 @@ Answer fly_level() {
             if (!blocked) return done();
         }
         BLOCK(0x8012D70C, 18);
-        if (self->aim_flag() && is_large(self)) {
+        if (self->aim_flag() && is_enlarged(self)) {
             arrive_home();
             return done();
         }
-        self->timer() = pause_frames;
+        self->timer() = wait_frames;
         ++self->sub_state();
-        CALL(routine::animate(self, Animation::hover, 8), 0x8012D78C, 2);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D78C, 2);
         return done();
     }
 }
 
-/// Unless it attacks, it flies at random and toward home by turns.
-Answer hover_between_flights() {
+/// Unless the swoop follows, its runs go at random and toward the home point by turns.
+Answer wait_between_runs() {
     SECTION(0x8012D7BC) {
         if (!time_is_up()) return done();
-        CALL(routine::animate(self, Animation::fly, 4), 0x8012D7BC, 3);
-        CALL(routine::notices_main_actor(self, false), 0x8012D7C8, 9);
-        if (noticed) {
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012D7BC, 3);
+        CALL(routine::reference_point_test(self, false), 0x8012D7C8, 9);
+        if (test_passed) {
             start_swoop();
         } else {
             self->sub_state() = Patrol::planning;
@@ -334,23 +335,23 @@ Answer patrol() {
     ROUTINE(0x8012D424, 13) {
         frame.open();
         self = a0;
-        if (!is_large(self)) {
-            CALL(should_reset(self), 0x8012D458, 5);
+        if (!is_enlarged(self)) {
+            CALL(reset_test(self), 0x8012D458, 5);
             if (starts_over) {
                 RUN(0x8012D46C, 0x8012D480, start_over());
                 goto finish;
             }
         }
-        CALL(routine::bob(self), 0x8012D4B0, 2);
+        CALL(routine::sway_step(self), 0x8012D4B0, 2);
         CALL(resident_8004766C(self), 0x8012D4B8, 2);
         CALL(resident_80049760(self), 0x8012D4C0, 14);
         self->path_heading() = ref_heading;
         if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
         JUMP(patrol_cases[sub_state])
-        CASE(0x8012D4F8, 16) RUN(0x8012D554, 0x8012D628, plan_flight());
-        CASE(0x8012D644, 2) RUN(0x8012D64C, 0x8012D64C, turn_for_flight());
-        CASE(0x8012D6A0, 14) RUN(0x8012D6B0, 0x8012D78C, fly_level());
-        CASE(0x8012D794, 10) RUN(0x8012D7BC, 0x8012D7C8, hover_between_flights());
+        CASE(0x8012D4F8, 16) RUN(0x8012D554, 0x8012D628, plan_run());
+        CASE(0x8012D644, 2) RUN(0x8012D64C, 0x8012D64C, turn_for_run());
+        CASE(0x8012D6A0, 14) RUN(0x8012D6B0, 0x8012D78C, run_along());
+        CASE(0x8012D794, 10) RUN(0x8012D7BC, 0x8012D7C8, wait_between_runs());
         CASE(0x8012D800, 2) {
             CALL(routine::turn_about(self), 0x8012D808, 8);
             if (turn == Turn::under_way) goto finish;
@@ -366,21 +367,21 @@ Answer patrol() {
 
 // ---- descending ----
 
-/// It comes down to its home point or, when homing, to hover above that.
+/// It goes down to its home point's height or, with the aim flag set, to 400 short of it.
 void start_descent() {
     s32 target_y = home_points[self->variant()]->y();
-    if (self->aim_flag()) self->height_mark() = target_y -= hover_height;
+    if (self->aim_flag()) self->height_mark() = target_y -= mark_drop;
     self->timer() = target_y - self->y();
     self->motion_y() = downward;
-    self->speed() = gentle_speed;
+    self->speed() = start_speed;
     next_sub_state(self);
 }
 
-/// It has found nothing to perch on.
+/// The descent has ended without contact: back to the rise.
 void climb_again() {
     self->motion_y() = upward;
     self->swoop_at_once() = false;
-    self->speed() = gentle_speed;
+    self->speed() = start_speed;
     enter(self, State::rising, Rise::climbing);
     self->step() = 0;
     self->timer() = self->y() - self->height_mark();
@@ -391,20 +392,20 @@ Answer sink() {
 
     SECTION(0x8012D924) {
         CALL(resident_8004766C(self), 0x8012D924, 3);
-        CALL(routine::move_vertically(self, climb_limit), 0x8012D930, 9);
+        CALL(routine::vertical_step(self, speed_cap), 0x8012D930, 9);
         progress = v0;
         if (progress == Move::blocked) {
             self->aim_flag() = false;
-            CALL(routine::animate(self, Animation::perch, 8), 0x8012D954, 9);
-            self->timer() = pause_frames;
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D954, 9);
+            self->timer() = wait_frames;
             self->counter() = 0;
-            self->motion_y() = perch_sinking;
-            start_resting();
+            self->motion_y() = descent_end_direction;
+            start_waiting();
         } else if (progress == Move::finished && self->aim_flag()) {
             self->aim_flag() = false;
-            CALL(routine::animate(self, Animation::hover, 8), 0x8012D9A0, 7);
-            time_hovering();
-            enter(self, State::rising, Rise::hovering);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D9A0, 7);
+            start_wait();
+            enter(self, State::rising, Rise::waiting);
         } else if (progress == Move::finished) {
             climb_again();
         }
@@ -420,11 +421,11 @@ Answer descend() {
     ROUTINE(0x8012D844, 7) {
         frame.open();
         self = a0;
-        CALL(routine::bob(self), 0x8012D860, 8);
+        CALL(routine::sway_step(self), 0x8012D860, 8);
         SELECT(stage = self->sub_state())
         WHEN(starting) {
             BLOCK(0x8012D880, 4);
-            CALL(routine::animate(self, Animation::lower, 4), 0x8012D890, 26);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 4), 0x8012D890, 26);
             start_descent();
         }
         WHEN(sinking) RUN(0x8012D924, 0x8012D9A0, sink());
@@ -436,7 +437,7 @@ Answer descend() {
 }  // namespace
 }  // namespace stage_b::grabber
 
-BODY(stage_b, func_8012D05C, grabber::perch());
+BODY(stage_b, func_8012D05C, grabber::wait_behaviour());
 BODY(stage_b, func_8012D1A0, grabber::rise());
 BODY(stage_b, func_8012D424, grabber::patrol());
 BODY(stage_b, func_8012D844, grabber::descend());

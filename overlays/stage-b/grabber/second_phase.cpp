@@ -1,53 +1,56 @@
-// A grabber that has been struck: it falls end_held and recovers, is held, or is knocked away for good.
+// The grabber's second phase: the fall state, which hands it back to the swoop, the launch state, which ends it, and
+// the hold state; and the turn toward the scratchpad angle and the vertical-move set-up.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
 namespace {
 
 enum SubState { starting, under_way };
-enum FallStep { tumbling, grounded, righting };
+/// The fall's phase byte.
+enum FallStep { airborne, in_contact, countdown_expired };
 
-constexpr u8 triple_fall = 5, triple_knock = 8;  // states whose fall or knock passes a byte triple
-constexpr int daze_frames = 100, fall_speed = 16, tumble_rate = 256, spin_rate = 256;
-constexpr int spins_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, tumbling_top = 66;
-constexpr int knock_speed = 4096, knock_lift = -512, knock_gravity = 48, steepest_drop = 4096, knock_tumble = 384;
+constexpr u8 triple_fall = 5, triple_launch = 8;  // behaviour indices whose fall or launch passes a byte triple
+constexpr int fall_countdown = 100, fall_speed = 16, pitch_step = 256, turn_step = 256;
+constexpr int turns_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, airborne_second_range = 66;
+constexpr int launch_speed = 4096, launch_direction_y = -512, direction_y_step = 48, direction_y_cap = 4096;
+constexpr int launch_pitch_step = 384;
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
-/// Hands resident_80077E20 the byte triple of the grabber's size.
+/// Hands resident_80077E20 the byte triple of the variant.
 Call pass_triple(Ptr<Grabber> self) {
-    return is_large(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
+    return is_enlarged(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
 }
 
-/// Settles the side that it will fly to, and sets the timer to the frames that its spin needs to face that way.
-/// The caller has loaded the target heading into a0 and the path's heading into a1.
+/// Settles the side byte, and sets the timer to the turn still to go, in steps of the turn step.
+/// The caller has loaded the target heading into a0 and the reference heading into a1.
 Answer measure_turn(Ref<Grabber> self) {
-    constexpr Int along_path{v0};
+    constexpr Int same_way{v0};
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->reversed() = !along_path;
+        self->reversed() = !same_way;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
         if ((self->timer() = self->turn_rate() > 0 ? target - heading : heading - target) < 0) {
             self->timer() += full_turn;
         }
-        self->timer() = self->timer() / spin_rate;
+        self->timer() = self->timer() / turn_step;
         self->pitch() &= angle_mask;
         return done();
     }
 }
 
-/// Sends it back up to its hovering height, as at the end of a swoop.
-Answer recover(Ref<Grabber> self) {
+/// Hands it back to the active state, at the swoop's sub-state 6, with a vertical move up to its height mark.
+Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
-        CALL(routine::animate(self, Animation::fly, 8), 0x8012E61C, 7);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
         self->flags() = ActorFlag::active;
-        CALL(routine::set_size(self, unchanged, usual_top, usual_depth), 0x8012E638, 19);
-        self->speed() = climb_limit;
+        CALL(routine::set_ranges(self, unchanged, usual_second_range, usual_addition), 0x8012E638, 19);
+        self->speed() = speed_cap;
         self->motion_y() = upward;
-        enter(self, State::swooping, Swoop::climbing_back);
+        enter(self, State::swooping, Swoop::returning);
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->skip_motion_step() = false;
@@ -60,18 +63,18 @@ Answer recover(Ref<Grabber> self) {
 
 namespace falling {
 
-/// What a frame of righting itself has achieved.
-enum Righted { level = 1, facing = 2, fully = 3 };
+/// What a run of phases 1 and 2 has done: the pitch is back at 0, the turn is done, or both.
+enum Settled { pitch_done = 1, turn_done = 2, both_done = 3 };
 
 constexpr Ref<Grabber> self{s1};
-constexpr Int righted{s0};
+constexpr Int settled{s0};
 
 s16 first_probe_depth() { return self->ground_reach() + 50; }
 s16 probe_depth() { return self->ground_reach(); }
-s16 lying_probe_depth() { return self->height() - self->vertical_offset(); }
+s16 contact_probe_depth() { return self->height() - self->vertical_offset(); }
 
-/// Answers whether it lies on something.
-Answer feel_ground(s16 (*depth)()) {
+/// Answers whether there is contact.
+Answer test_contact(s16 (*depth)()) {
     constexpr Int ground{v0};
 
     SECTION(0x8012E190) {
@@ -81,10 +84,10 @@ Answer feel_ground(s16 (*depth)()) {
     }
 }
 
-Call spread_out() { return routine::set_size(self, unchanged, tumbling_top, reaching_depth); }
+Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_addition); }
 
-void start_spinning(s32 dice) {
-    self->turn_rate() = dice & 1 ? spin_rate : -spin_rate;
+void start_turning(s32 draw) {
+    self->turn_rate() = draw & 1 ? turn_step : -turn_step;
     self->rate() = 128;
 }
 
@@ -96,34 +99,34 @@ Answer start() {
         shown = self->visible();
         self->event() = 0;
         self->hold_mark() = HoldMark::none;
-        if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
+        if (shown) CALL(play_sound(Sound::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
             self->flags_1B() |= end_held;
         }
         JOIN(0x8012E138, 12);
-        self->counter() = daze_frames;
+        self->counter() = fall_countdown;
         ++self->sub_state();
         if (self->pitch() > 0) self->pitch() &= angle_mask;
         CALL(resident_8004766C(self), 0x8012E168, 10);
-        RUN(0x8012E190, 0x8012E190, feel_ground(first_probe_depth));
+        RUN(0x8012E190, 0x8012E190, test_contact(first_probe_depth));
         if (passed()) {
-            CALL(routine::animate(self, Animation::grounded, 4), 0x8012E1A8, 5);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E1A8, 5);
             self->rate() = 0;
             self->timer() = 0;
-            self->step() = grounded;
+            self->step() = in_contact;
         } else {
-            CALL(routine::animate(self, Animation::tumble, 0), 0x8012E1C8, 6);
-            self->step() = tumbling;
-            CALL(spread_out(), 0x8012E1E0, 2);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E1C8, 6);
+            self->step() = airborne;
+            CALL(set_airborne_ranges(), 0x8012E1E0, 2);
             CALL(resident_rand(), 0x8012E1E8, 7);
-            start_spinning(v0);
+            start_turning(v0);
         }
         JOIN(0x8012E204, 8);
         self->motion_y() = fall_speed;
         if (self->state() != triple_fall) return done();
-        if (is_large(self)) {
+        if (is_enlarged(self)) {
             CALL(pass_triple(self), 0x8012E23C, 2);
         } else {
             CALL(pass_triple(self), 0x8012E254, 2);
@@ -143,17 +146,17 @@ Answer plan_turn() {
     }
 }
 
-/// Tumbles until it lands or the daze wears off; when both come on one frame, the second counts.
-Answer tumble() {
+/// Phase 0: drops until there is contact or the countdown runs out; when both come in one run, the second counts.
+Answer run_airborne() {
     SECTION(0x8012E2CC) {
         BLOCK(0x8012E2CC, 21);
-        if (self->pitch() < spins_below) {
+        if (self->pitch() < turns_below) {
             self->heading() += self->turn_rate();
             if (self->pitch() <= lowest_pitch) self->pitch() = lowest_pitch;
         }
-        RUN(0x8012E320, 0x8012E320, feel_ground(probe_depth));
+        RUN(0x8012E320, 0x8012E320, test_contact(probe_depth));
         if (passed()) {
-            CALL(routine::animate(self, Animation::grounded, 4), 0x8012E338, 2);
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E338, 2);
             RUN(0x8012E340, 0x8012E370, plan_turn());
             self->rate() = 0;
             ++self->step();
@@ -161,77 +164,77 @@ Answer tumble() {
         JOIN(0x8012E3F4, 7);
         if (--self->counter() == 0) {
             RUN(0x8012E418, 0x8012E448, plan_turn());
-            self->step() = righting;
+            self->step() = countdown_expired;
         }
         return done();
     }
 }
 
-/// Lets the tumble and the spin run out.
-Answer right_itself() {
+/// Brings the pitch back to 0 and runs the turn out.
+Answer settle() {
     SECTION(0x8012E5BC) {
         BLOCK(0x8012E5BC, 4);
         if (self->pitch() <= 0) {
             BLOCK(0x8012E5CC, 2);
             self->pitch() = 0;
-            righted |= level;
+            settled |= pitch_done;
         }
         JOIN(0x8012E5D4, 13);
         if (const s16 frames = self->timer()) {
             self->timer() = frames - 1;
             self->heading() += self->turn_rate();
         } else {
-            righted |= facing;
+            settled |= turn_done;
         }
         return done();
     }
 }
 
-/// Lies out the daze, and tumbles on if the ground goes from under it. Answers whether it is ready to fly.
-Answer lie_dazed() {
+/// Phase 1: counts the countdown out, and goes back to phase 0 if contact is lost. Answers whether it may finish.
+Answer run_in_contact() {
     SECTION(0x8012E4C4) {
-        RUN(0x8012E4C4, 0x8012E4DC, right_itself());
+        RUN(0x8012E4C4, 0x8012E4DC, settle());
         JOIN(0x8012E510, 18);
         if (const s16 frames = self->counter()) {
             self->counter() = frames - 1;
-        } else if (righted == fully) {
+        } else if (settled == both_done) {
             return done(true);
         }
-        RUN(0x8012E564, 0x8012E564, feel_ground(lying_probe_depth));
+        RUN(0x8012E564, 0x8012E564, test_contact(contact_probe_depth));
         if (passed()) return done(false);
-        CALL(routine::animate(self, Animation::tumble, 0), 0x8012E57C, 5);
-        CALL(spread_out(), 0x8012E590, 2);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E57C, 5);
+        CALL(set_airborne_ranges(), 0x8012E590, 2);
         CALL(resident_rand(), 0x8012E598, 9);
-        start_spinning(v0);
-        self->step() = tumbling;
+        start_turning(v0);
+        self->step() = airborne;
         return done(false);
     }
 }
 
-Answer go_on() {
+Answer run_step() {
     SECTION(0x8012E25C) {
         BLOCK(0x8012E25C, 5);
-        self->pitch() -= tumble_rate;
+        self->pitch() -= pitch_step;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
         CALL(probe_wall(self, self->contact_probe_reach(), 0, self->path_heading()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
-        WHEN(tumbling) {
-            RUN(0x8012E2CC, 0x8012E448, tumble());
+        WHEN(airborne) {
+            RUN(0x8012E2CC, 0x8012E448, run_airborne());
             return done();
         }
-        WHEN(grounded) {
-            RUN(0x8012E4C4, 0x8012E598, lie_dazed());
+        WHEN(in_contact) {
+            RUN(0x8012E4C4, 0x8012E598, run_in_contact());
             if (!passed()) return done();
         }
-        WHEN(righting) {
-            RUN(0x8012E5BC, 0x8012E5D4, right_itself());
-            if (righted != fully) return done();
+        WHEN(countdown_expired) {
+            RUN(0x8012E5BC, 0x8012E5D4, settle());
+            if (settled != both_done) return done();
         }
         else return done();
         BLOCK(0x8012E610, 3);
-        RUN(0x8012E61C, 0x8012E638, recover(self));
+        RUN(0x8012E61C, 0x8012E638, hand_back(self));
         return done();
     }
 }
@@ -244,11 +247,11 @@ Answer fall() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        righted = 0;
+        settled = 0;
         PASS(0x8012E0D0, 3, sub_state != starting);
         SELECT(sub_state)
         WHEN(starting) RUN(0x8012E0E4, 0x8012E254, start());
-        WHEN(under_way) RUN(0x8012E25C, 0x8012E638, go_on());
+        WHEN(under_way) RUN(0x8012E25C, 0x8012E638, run_step());
         JOIN(0x8012E684, 2);
         CALL(run_motion_step(self), 0x8012E68C, 6);
         return frame.ret();
@@ -259,8 +262,8 @@ Answer fall() {
 
 constexpr Ref<Grabber> self{s0};
 
-/// Answers the frames of the turn.
-Answer plan_righting() {
+/// Answers the turn still to go, in sixteenths of a turn.
+Answer turn_toward_reference() {
     ROUTINE(0x8012F090, 9) {
         small_frame.open();
         self = a0;
@@ -272,27 +275,28 @@ Answer plan_righting() {
     }
 }
 
-Answer take_wing() {
+Answer set_up_vertical_move() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8012F148, 8) {
         frame.open();
         self = a0;
         s1 = 1;
-        RUN(0x8012F168, 0x8012F184, recover(self));
+        RUN(0x8012F168, 0x8012F184, hand_back(self));
         JOIN(0x8012F1D0, 5);
         return frame.ret();
     }
 }
 
-void go_limp() {
+void clear_marks() {
     self->hold_mark() = HoldMark::none;
     self->flags_1B() &= ~end_held;
 }
 
-/// Throws it forward or backward along its heading, as the blow came.
-Answer start_knock() {
-    constexpr Int backward{v0}, shown{v0};
+/// Gives it a horizontal direction along its heading, its sign chosen by resident_turn_direction for the direction
+/// byte, and the launch's y direction and speed.
+Answer set_up_launch() {
+    constexpr Int reversed{v0}, shown{v0};
 
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
@@ -302,11 +306,11 @@ Answer start_knock() {
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~end_held;
         }
-        if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
+        if (shown) CALL(play_sound(Sound::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
-        CALL(routine::animate(self, Animation::knocked_away, 0), 0x8012E70C, 5);
+        CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);
-        if (backward) {
+        if (reversed) {
             CALL(resident_cos(self->heading()), 0x8012E734, 5);
             self->motion_x() = -v0 >> 4;
             CALL(resident_sin(self->heading()), 0x8012E748, 2);
@@ -318,9 +322,9 @@ Answer start_knock() {
             self->motion_z() = -v0 >> 4;
         }
         JOIN(0x8012E774, 9);
-        self->motion_y() = knock_lift;
-        self->speed() = knock_speed;
-        if (self->state() == triple_knock) {
+        self->motion_y() = launch_direction_y;
+        self->speed() = launch_speed;
+        if (self->state() == triple_launch) {
             BLOCK(0x8012E7A8, 9);
             CALL(pass_triple(self), 0x8012E7CC);
         }
@@ -330,52 +334,52 @@ Answer start_knock() {
     }
 }
 
-Answer hurtle() {
-    constexpr Int crashed{v0};
+Answer run_launch() {
+    constexpr Int contact{v0};
 
     SECTION(0x8012E7E8) {
         CALL(routine::move(self, false), 0x8012E7E8, 5);
-        self->pitch() += knock_tumble;
+        self->pitch() += launch_pitch_step;
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
-        if (crashed) {
+        if (contact) {
             if (self->visible()) {
-                CALL(play_sound(Sound::crash, 0, 0), 0x8012E830, 2);
+                CALL(play_sound(Sound::id_27, 0, 0), 0x8012E830, 2);
                 CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::released;
-        } else if ((self->motion_y() += knock_gravity) > steepest_drop) {
+        } else if ((self->motion_y() += direction_y_step) > direction_y_cap) {
             BLOCK(0x8012E868, 1);
-            self->motion_y() = steepest_drop;
+            self->motion_y() = direction_y_cap;
         }
         return done();
     }
 }
 
-Answer be_knocked_away() {
+Answer launch() {
     ROUTINE(0x8012E6A4, 10) {
         small_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(starting) RUN(0x8012E6D4, 0x8012E7CC, start_knock());
-        WHEN(under_way) RUN(0x8012E7E8, 0x8012E868, hurtle());
+        WHEN(starting) RUN(0x8012E6D4, 0x8012E7CC, set_up_launch());
+        WHEN(under_way) RUN(0x8012E7E8, 0x8012E868, run_launch());
         else BLOCK(0x8012E6CC, 2);
         JOIN(0x8012E86C, 4);
         return small_frame.ret();
     }
 }
 
-/// Whoever holds it ends this state.
-Answer be_held() {
+/// It never leaves this state by itself.
+Answer hold_state() {
     ROUTINE(0x8012F1E4, 8) {
         small_frame.open();
         self = a0;
         if (self->sub_state() == starting) {
-            CALL(play_sound(Sound::struck, 0, 0), 0x8012F210, 8);
-            go_limp();
-            CALL(routine::animate(self, Animation::held, 0), 0x8012F230, 7);
-            CALL(resident_80026100(is_large(self) ? 12 : 6), 0x8012F24C, 5);
-            CALL(routine::set_size(self, unchanged, 20, usual_depth), 0x8012F260, 4);
+            CALL(play_sound(Sound::id_145, 0, 0), 0x8012F210, 8);
+            clear_marks();
+            CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
+            CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);
+            CALL(routine::set_ranges(self, unchanged, 20, usual_addition), 0x8012F260, 4);
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);
@@ -392,7 +396,7 @@ Answer be_held() {
 }  // namespace stage_b::grabber
 
 BODY(stage_b, func_8012E0A8, grabber::falling::fall());
-BODY(stage_b, func_8012E6A4, grabber::be_knocked_away());
-BODY(stage_b, func_8012F090, grabber::plan_righting());
-BODY(stage_b, func_8012F148, grabber::take_wing());
-BODY(stage_b, func_8012F1E4, grabber::be_held());
+BODY(stage_b, func_8012E6A4, grabber::launch());
+BODY(stage_b, func_8012F090, grabber::turn_toward_reference());
+BODY(stage_b, func_8012F148, grabber::set_up_vertical_move());
+BODY(stage_b, func_8012F1E4, grabber::hold_state());

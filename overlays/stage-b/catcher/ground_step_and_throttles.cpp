@@ -1,4 +1,4 @@
-// What drives a catcher: gravity, the slope, and the direction buttons while the main actor is inside.
+// The catcher's ground step and its two throttles: the ground value, the scratchpad's input halves and the direction.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
@@ -12,27 +12,27 @@ bool ground_is_marked() {
     return (ground_flags & surface_bits) == marked_surface;
 }
 
-/// Lands the catcher or lets it fall. Answers its contact byte, which is nonzero on the ground.
+/// Lands the catcher or lets it fall. Answers its ground-contact byte.
 Answer ground_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr u8 on_ground = 1, slope_known = 0x80;
-    constexpr int sag = 16, gravity = 768, terminal_speed = 12288;
+    constexpr u8 on_ground = 1, landing_bit = 0x80;
+    constexpr int y_step = 16, gravity = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
     constexpr Var<u8> found{v0}, landed{v0};
-    constexpr Int clearance{a2};
+    constexpr Int span{a2};
 
     ROUTINE(0x8012A480, 8) {
         frame.open();
         self = a0;
-        a1 = 0;  // readied for the probe, and left there when the record rests already
+        a1 = 0;  // set for the probe, and left there when the ground-contact byte is set already
         if (self->contact()) goto rest;
         BLOCK(0x8012A4A0, 9);
         {
             const u16 y = self->y();
-            clearance = ground_clearance(self);
-            self->y() = y + sag;
+            span = height_span(self);
+            self->y() = y + y_step;
         }
-        CALL(probe_ground_ahead(self, 0, clearance), 0x8012A4C4, 3);
+        CALL(probe_ground_ahead(self, 0, span), 0x8012A4C4, 3);
         self->contact() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);
@@ -41,7 +41,7 @@ Answer ground_step() {
             landed = self->contact();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
-            self->contact() = landed | slope_known;
+            self->contact() = landed | landing_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
             self->path_slope() = ground_slope;
         }
@@ -53,7 +53,8 @@ Answer ground_step() {
         } else {
         fall:
             BLOCK(0x8012A548, 15);
-            if ((self->ground_step_speed() += gravity) > terminal_speed) self->ground_step_speed() = terminal_speed;
+            if ((self->ground_step_speed() += gravity) > vertical_speed_cap)
+                self->ground_step_speed() = vertical_speed_cap;
             self->fine_y() += self->ground_step_speed() * 256;
         }
         JOIN(0x8012A584, 5);
@@ -70,8 +71,8 @@ struct SpeedRange {
     s32 creep;  // per frame, until `slowest` is first reached
 };
 
-/// 1 along the path, -1 against it, 0 with no direction held.
-int steering() {
+/// 1 for the first input half, -1 for the second, 0 for neither.
+int input_sign() {
     const u16 held = input_bits;
     return input_mask_a & held ? 1 : input_mask_b & held ? -1 : 0;
 }
@@ -90,17 +91,17 @@ void note_speed(SpeedRange range) {
     if (abs(self->speed()) >= range.slowest) self->throttle_flag() = true;
 }
 
-/// The slope and the buttons can only speed the catcher up.
+/// The ground value and the input halves only add to the speed in its direction.
 Answer throttle() {
     constexpr SpeedRange range{4096, 6144, 256};
-    constexpr int push = 128;
+    constexpr int button_step = 128;
     constexpr Var<s16> gain{a1};
 
     ROUTINE(0x8012A598, 26) {
         {
             const int sense = self->reversed() ? -1 : 1;
-            const s16 slope = self->path_slope();
-            gain = sense * (slope + push * steering());
+            const s16 ground_value = self->path_slope();
+            gain = sense * (ground_value + button_step * input_sign());
             if (gain < 0) gain = 0;
         }
         BLOCK(0x8012A630, 20);
@@ -115,22 +116,22 @@ Answer throttle() {
     }
 }
 
-/// The ride always goes against the path. a1 holds the two mode bits.
-Answer throttle_ride() {
+/// Variant 4's throttle, which keeps the speed in a negative range. a1 holds the two mode bits.
+Answer throttle_variant_4() {
     constexpr SpeedRange range{8192, 13312, 32};
-    constexpr int in_the_air = 1, steerable = 2, drift = -32;
+    constexpr int bit_0 = 1, buttons_act = 2, drift = -32;
     constexpr Int mode{a1}, gain{a2};
 
     ROUTINE(0x8012A714, 10) {
-        if (const s16 slope = self->path_slope()) {
-            gain = slope >> 1;
+        if (const s16 ground_value = self->path_slope()) {
+            gain = ground_value >> 1;
         } else {
-            gain = mode & in_the_air ? 0 : drift;
+            gain = mode & bit_0 ? 0 : drift;
         }
-        if (mode & steerable) {
+        if (mode & buttons_act) {
             BLOCK(0x8012A744, 20);
-            const int direction = steering(), push = mode & in_the_air ? 64 : 128;
-            gain += direction ? direction * push : drift;
+            const int direction = input_sign(), button_step = mode & bit_0 ? 64 : 128;
+            gain += direction ? direction * button_step : drift;
         }
         JOIN(0x8012A794, 14);
         change_speed(gain, -1, range);
@@ -145,4 +146,4 @@ Answer throttle_ride() {
 
 BODY(stage_b, func_8012A480, catcher::ground_step());
 BODY(stage_b, func_8012A598, catcher::throttle());
-BODY(stage_b, func_8012A714, catcher::throttle_ride());
+BODY(stage_b, func_8012A714, catcher::throttle_variant_4());

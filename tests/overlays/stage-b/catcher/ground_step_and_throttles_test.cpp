@@ -1,0 +1,69 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place speed = self.s16(0x44), ground_value = self.s16(0x62), throttle_flag = self.s16(0x66),
+                held = mem.u16(0x800ECF54);
+const Values buttons{mem.u16(0x1F80016C), {0x20, 0x80}};
+
+TEST(CatcherGroundStep, LandsOrFalls) {
+    constexpr Address probe = 0x801322A8, resident_80049674 = 0x80049674;
+    constexpr Place contact = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
+                    ground_kind = mem.u16(0x1F8001A6);
+    play({"stage-b-35",
+          0x8012A480,
+          {self},
+          {{self.s16(0x84), {128, 300}}, {vertical_speed, 12000}, {mem.s16(0x1F8001A2), 7}}},
+         {
+             {"on the ground", {contact, 0x81}, {}, {}, only({{vertical_speed, 0}, {a1, 0}}), 0x81},
+             {.name = "falls",
+              .calls = {{probe, self, 0, 172, with({y, 16})}},
+              .holds = only({{vertical_speed, 12288}, {y, 64}}),
+              .result = 0,
+              .accesses = {load(contact), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16), probe,
+                           etc}},
+             {.name = "lands",
+              .given = {ground_kind, 0x700},
+              .answers = {probe, 1},
+              .calls = {probe, resident_80049674},
+              .holds = only({{contact, 0x81}, {ground_value, 7}, {vertical_speed, 0}, {y, 16}}),
+              .result = 0x81,
+              .accesses = {etc, load(ground_kind), load(contact, 1), store(contact, 0x81), resident_80049674, etc}},
+             {"marked ground",
+              {{ground_kind, 0x8700}, {vertical_speed, 0}},
+              {probe, 2},
+              {probe},
+              only({{self.u8(0x5F), 255}, {vertical_speed, 768}, {y, 19}}),
+              0},
+         });
+}
+
+TEST(CatcherThrottles, KeepItsSpeedInRange) {
+    constexpr Place reversed = self.u8(0xBE);
+    play({"stage-b-01", 0x8012A598, {self}, buttons},
+         {
+             {"slow start", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
+             {"never again", {{speed, 1000}, {throttle_flag, 1}}, {}, {}, only({speed, 4096})},
+             {"reversed", {{reversed, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
+             {"no bit 0", {{speed, 6000}, {held, 0x80}}, {}, {}, only({throttle_flag, 1})},
+             {"both buttons", {{speed, 5000}, {ground_value, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
+             {"top speed",
+              {{reversed, 1}, {speed, -6000}, {ground_value, -200}},
+              {},
+              {},
+              {{speed, -6144}, {throttle_flag, 1}}},
+         });
+    play({"stage-b-01", 0x8012A714, {self, 2}, buttons},
+         {
+             {"the ride starts", {}, {}, {}, only({speed, -96}), 1},
+             {"bit 0 set", {{a1, 3}, {held, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {throttle_flag, 1}}},
+             {"bit 1 clear", {{a1, 0}, {held, 0x20}, {ground_value, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
+             {"its least speed", {{ground_value, 400}, {speed, -8200}, {throttle_flag, 1}}, {}, {}, {speed, -8192}},
+             {"its top speed", {{held, 0x80}, {speed, -13200}}, {}, {}, {speed, -13312}},
+         });
+}
+
+}  // namespace
+}  // namespace test

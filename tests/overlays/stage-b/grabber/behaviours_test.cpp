@@ -1,0 +1,234 @@
+#include "tests/overlays/stage-b/grabber/grabber.h"
+
+namespace test::grabber {
+namespace {
+
+const Values home = {mem.s16(0x80141AE6), {1300, -1000, 2600}};
+const Values swooping = {{timer, 15}, {state, {4, 0, 0}}};
+const Values resting = {{timer, {30, 0}}, {direction_y, 8}, {state, {0, 1}}, {swoop_at_once, 0}, {aim_flag, 0}};
+
+TEST(GrabberBehaviours, Waits) {
+    const Values waiting_with_call = {
+        {contact, 1}, {sub_state, 1}, {visible, 1}, {timer, {2, 1}}, {motion_record.u16(4), 1}};
+    play({"stage-b-01",
+          0x8012D05C,
+          {self},
+          {placed, {swoop_at_once, 1}},
+          {next_action, runs},
+          {resident_8004766C, resident_8004954C, next_action}},
+         {
+             {"nothing below",
+              {direction_y, 8},
+              {},
+              {{resident_80049250, self, 0, 90}, {start_sequence, self, 0, 0}},
+              only({{y, -1992}, {state, 1}, {swoop_at_once, 0}})},
+             {"waits",
+              {counter, 1},
+              {{resident_80049250, 1}, {rand, 6}},
+              {resident_80049250, rand},
+              only({{timer, {60, 0}}, {sub_state, 1}})},
+             {"with sequence 2",
+              {contact, 1},
+              {rand, 0x19},
+              {rand, {start_sequence, self, 2, 0}},
+              only({{timer, {60, 1}}, {sub_state, 1}})},
+             {"stays", {contact, 1}, {rand, 10}, {rand}, only()},
+             {"starts the rise",
+              {{contact, 1}, enlarged},
+              {rand, 10},
+              {rand, {start_sequence, self, 0, 0}},
+              only({{state, 1}, {swoop_at_once, 0}})},
+             {"makes the call", {waiting_with_call, {zone, 4}}, {}, {{sound, 144, 0, 0}}, only({timer, {1, 0}})},
+             {"outside the zone window",
+              {waiting_with_call, {zone, 5}, {timer, 1}},
+              {},
+              {},
+              only({{timer, {0, 0}}, {sub_state, 0}})},
+         });
+}
+
+TEST(GrabberBehaviours, RisesAndWaits) {
+    const Values cases = {mem.u32(0x8010A168), {0x8012D1E4, 0x8012D244, 0x8012D2B8, 0x8012D38C, 0x8012D3B0}};
+    play({"stage-b-01", 0x8012D1A0, {self}, {placed, cases, {timer, 1}}, {}, {sway, resident_8004766C, rand}},
+         {
+             {"starts",
+              {step, 1},
+              {},
+              {},
+              only({{timer, 400}, {direction_y, -256}, {speed, 1536}, {height_mark, -2400}, {sub_state, {1, 0}}})},
+             {"enlarged", enlarged, {}, {}, {{timer, 240}, {height_mark, -2240}}},
+             {"climbs", {sub_state, 1}, {vertical, 0x10000}, {{vertical, self, 5120}}, only()},
+             {"arrives",
+              {sub_state, 1},
+              {vertical, 2},
+              {vertical, {start_sequence, self, 10, 8}},
+              only({{timer, {30, 1}}, {sub_state, 2}})},
+             {"swoop_at_once", {{sub_state, 1}, {swoop_at_once, 1}}, {vertical, 1}, {vertical}, only(swooping)},
+             {"reference_test",
+              {sub_state, 2},
+              {reference_test, 1},
+              {{reference_test, self, 0}, {start_sequence, self, 0, 4}},
+              only(swooping)},
+             {"patrols", {sub_state, 2}, {rand, 6}, {reference_test, start_sequence}, {state, {2, 0}}},
+             {"tests again", {{sub_state, 2}, {counter, 1}}, {rand, 5}, {reference_test}, only({timer, {60, 0}})},
+             {"gives up", {sub_state, 2}, {}, {reference_test, start_sequence}, only({{timer, 30}, {sub_state, 4}})},
+             {"enlarged gives up", {{sub_state, 2}, enlarged}, {}, {reference_test, start_sequence}, {sub_state, 3}},
+             {"descends", {sub_state, 3}, {}, {}, {state, {3, 0}}},
+             {"last test passes", {sub_state, 4}, {reference_test, 1}, {{reference_test, self, 1}}, {state, {3, 0}}},
+             {"last test fails",
+              {sub_state, 4},
+              {},
+              {reference_test, {start_sequence, self, 10, 8}},
+              only({{timer, {30, 1}}, {sub_state, 2}})},
+         });
+}
+
+TEST(GrabberBehaviours, Patrols) {
+    constexpr Address reset_test = 0x8012F734;
+    const Values cases = {mem.u32(0x8010A180), {0x8012D4F8, 0x8012D644, 0x8012D6A0, 0x8012D794, 0x8012D800}};
+    const Values running = {{sub_state, 2}, {timer, {12, 12}}},
+                 home_again = {running, enlarged, {aim_flag, 1}, {timer, 11}};
+    play({"stage-b-01",
+          0x8012D424,
+          {self},
+          {placed, cases, home, {state, 2}, {heading, 0x900}, {path_heading, 0xA00}},
+          {},
+          {reset_test, sway, resident_8004766C, resident_80049760}},
+         {
+             {"starts over",
+              {{aim_flag, 1}, {swoop_at_once, 1}},
+              {reset_test, 1},
+              {{place, self, with({self.u8(0x2A), 17})}, {start_sequence, self, 1, 8}},
+              only({resting, {self.u8(0x2A), 17}})},
+             {"at random",
+              {},
+              {rand, {1, 2}},
+              {rand, rand},
+              only({{timer, {320, 12}}, {target, 0x100}, {sub_state, 1}, {self.s16(0x60), 0xA00}})},
+             {"enlarged goes straight on", enlarged, {reset_test, 1}, {rand}, {{timer, 640}, {target, 0x900}}},
+             {"homeward",
+              {aim_flag, 1},
+              {math::atan2, 5},
+              {{math::atan2, -400, 300}, {turn, -5, 0xA00, 1}, {math::isqrt, 250000}},
+              {{timer, 500}, {target, 0x200}}},
+             {"turning", {sub_state, 1}, {}, {turn_about}, {sub_state, 1}},
+             {"turned",
+              {sub_state, {1, 1}},
+              {turn_about, 1},
+              {turn_about},
+              {{reversed, 1}, {speed, -3072}, {sub_state, {2, 0}}}},
+             {"no need to", {sub_state, 1}, {turn_about, 2}, {turn_about}, {{reversed, 0}, {speed, 3072}}},
+             {"moves",
+              {running, {reversed, 1}},
+              {},
+              {{move, self, 1}, {resident_8004954C, self, 200, 0}},
+              {{heading, 0x200}, {timer, 0}, {sub_state, 2}}},
+             {.name = "shortens its run, the length read before the step",
+              .given = running,
+              .accesses = {etc, move, load(self.u16(0x40), 12), load(self.u16(0x42), 12), store(self.u16(0x40), 0),
+                           etc}},
+             {"blocked",
+              running,
+              {resident_8004954C, 1},
+              {move, resident_8004954C, {start_sequence, self, 10, 8}},
+              {{timer, 30}, {sub_state, 3}}},
+             {"home", {home_again, {reversed, 1}}, {}, {move}, {{state, {3, 0}}, {aim_flag, 0}}},
+             {"home the wrong way", home_again, {}, {move}, {{state, {2, 4}}, {target, 0x200}}},
+             {"hands back",
+              {{sub_state, 3}, {timer, 1}},
+              {},
+              {{start_sequence, self, 0, 4}, {reference_test, self, 0}},
+              {{sub_state, 0}, {aim_flag, 1}}},
+             {"swoops at once",
+              {{sub_state, 3}, {timer, 1}},
+              {reference_test, 1},
+              {start_sequence, reference_test},
+              swooping},
+             {"turns to descend", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{state, {3, 0}}, {reversed, 1}}},
+         });
+}
+
+TEST(GrabberBehaviours, Descends) {
+    play({"stage-b-01",
+          0x8012D844,
+          {self},
+          {placed, home, {state, {3, 1, 1}}, {height_mark, -2100}, {swoop_at_once, 1}},
+          {},
+          {resident_8004766C}},
+         {
+             {"to the wait",
+              {sub_state, 0},
+              {},
+              {sway, {start_sequence, self, 8, 4}},
+              only({{timer, 1000}, {direction_y, 256}, {speed, 1536}, {sub_state, {1, 0}}})},
+             {.name = "to above it",
+              .given = {{sub_state, 0}, {aim_flag, 1}},
+              .holds = {{timer, 600}, {height_mark, -1400}}},
+             {"sinks", {}, {}, {sway, {vertical, self, 5120}}, only()},
+             {"contact", {aim_flag, 1}, {vertical, 1}, {etc, {start_sequence, self, 1, 8}}, only(resting)},
+             {"waits",
+              {aim_flag, 1},
+              {vertical, 2},
+              {etc, {start_sequence, self, 10, 8}},
+              only({{aim_flag, 0}, {timer, {30, 1}}, {state, {1, 2}}})},
+             {"descent ends without contact",
+              {},
+              {vertical, 2},
+              {sway, vertical},
+              only({{direction_y, -256}, {swoop_at_once, 0}, {speed, 1536}, {state, {1, 1, 0}}, {timer, 100}})},
+         });
+}
+
+TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
+    constexpr Address resident_800493E8 = 0x800493E8;
+    play({"stage-b-01", move, {self, 0}, {placed, {speed, 512}, {direction, {256, -512, 128}}}},
+         {
+             {"freely", {}, {}, {}, only(at(self, 1002, -2004, 3001)), 0},
+             {"level", {a1, 1}, {}, {}, only(at(self, 1002, -2000, 3001)), 0},
+             {.name = "speed before each component",
+              .accesses = {load(speed), load(direction), load(self.u32(0x2C)), store(self.u32(0x2C)), load(speed),
+                           load(self.s16(0x4C)), load(self.u32(0x34)), store(self.u32(0x34)), load(speed),
+                           load(direction_y), load(self.u32(0x30)), store(self.u32(0x30))}},
+             {.name = "sway", .given = {phase, 1024}, .holds = only({y, -2004}), .start = sway},
+         });
+    play({"stage-b-01",
+          vertical,
+          {self, 5120},
+          {placed, {speed, 6000}, {direction_y, 256}, {timer, 20}, {path_heading, 7}}},
+         {
+             {"down",
+              {contact, 0x80},
+              {resident_80049250, 2},
+              {resident_80049760, {resident_8004954C, self, 200, 0, 20 << 16}, {resident_80049250, self, 0, 90}},
+              only({{speed, 5120}, {step, 1}, {y, -1980}, {timer, 0}, {self.s16(0x60), 7}}),
+              0},
+             {"overrun", {step, 1}, {}, {etc}, {{speed, 6000}, {timer, -3}}, 2},
+             {.name = "direction before speed",
+              .given = {step, 1},
+              .accesses = {etc, resident_80049760, load(path_heading), store(self.s16(0x60)), load(direction_y),
+                           load(speed), load(self.u32(0x30)), store(self.u32(0x30)), load(self.s16(0x64)),
+                           resident_8004954C, etc}},
+             {"contact below", {contact, 1}, {}, {resident_80049760, resident_8004954C}, {timer, 20}, 1},
+             {"contact above",
+              {{direction_y, -256}, {contact, 1}},
+              {resident_800493E8, 2},
+              {etc, {resident_800493E8, self, 0, -90}},
+              {y, -2020},
+              1},
+             {"off", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(GrabberMovement, TurnsAboutInSixteenFrames) {
+    for (const int side : {0, 1}) {
+        Machine machine("stage-b-01");
+        machine.given({{heading, 100}, {reversed, side}}).answer(turn, 1);
+        EXPECT_EQ(machine.call(turn_about, self), 2);
+        machine.answer(turn, 0);
+        for (int frames = 1; frames <= 16; ++frames) EXPECT_EQ(machine.call(turn_about, self), frames / 16);
+        EXPECT_THAT(machine, Holds({heading, side ? -1948 : 2148}));
+    }
+}
+
+}  // namespace
+}  // namespace test::grabber

@@ -1,0 +1,285 @@
+#include "tests/overlays/stage-b/grabber/grabber.h"
+
+namespace test::grabber {
+namespace {
+
+constexpr Address swoop = 0x8012DA04;
+
+const Values swoop_cases = {
+    mem.u32(0x8010A198),
+    {0x8012DA50, 0x8012DAAC, 0x8012DAF8, 0x8012DB64, 0x8012DB98, 0x8012DD50, 0x8012DFF8, 0x8012DD50, 0x8012DF84}};
+const Calls restores_ranges = {{start_sequence, self, 0, 4}, {set_ranges, self, -1, -1, 60}};
+
+Values ref_at(int dx, int dy, int dz) { return {mem.s16(0x1F800160), {1000 + dx, -2000 + dy, 3000 + dz}}; }
+
+TEST(GrabberSwoop, LiftsAndDives) {
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {rate, 32}, {target_pitch, 100}};
+    play(
+        {"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}}, {}, {resident_8004766C}},
+        {
+            {"turns",
+             {},
+             {turn_about, 1},
+             {turn_about},
+             only({{reversed, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
+            {"lifts", {sub_state, 1}, {}, {sway, {vertical, self, 0x2800}}, only()},
+            {"aims",
+             {{sub_state, 1}, enlarged},
+             {vertical, 2},
+             {sway, vertical, aim},
+             only({{height_mark, -2000}, {sub_state, {2, 0}}})},
+            {"has turned",
+             {sub_state, 2},
+             {turn_about, 1},
+             {sway, turn_about, reaction_set_up},
+             only({{reversed, 1}, {sub_state, {4, 0}}, {speed, 0x2000}})},
+            {"pauses",
+             {sub_state, 2},
+             {turn_about, 2},
+             {sway, turn_about},
+             only({{counter, 15}, {sub_state, 3}, {speed, 0x2000}})},
+            {"sets off", {{sub_state, 3}, {counter, 1}}, {}, {sway, reaction_set_up}, {sub_state, {4, 0}}},
+            {"dives",
+             {diving, {hold_mark, 2}, {status, 0x8000}},
+             {resident_80049250, 2},
+             {{move, self, 0}, {resident_8004954C, self, 200, 0}, {resident_80049250, self, 0, 90}},
+             only({{hold_mark, 0}, {speed, 0x2040}, {timer, 0}, {pitch, 32}})},
+            {.name = "counts its distance down, the distance read before the speed",
+             .given = diving,
+             .accesses = {etc, load(self.u16(0x40), 32), load(self.u16(0x44), 0x2040), store(self.u16(0x40), 0), etc}},
+            {"overshoots",
+             {diving, {speed, 0x2800}, {pitch, 90}},
+             {},
+             {move, {start_sequence, self, 0, 4}},
+             only({{timer, -8}, {pitch, 100}, {sub_state, 5}, {rate, -128}})},
+            {"bumps", {diving, {self.u8(0x5F), 1}, {target_pitch, 0}}, {}, {move, start_sequence}, {rate, 0}},
+            {"contact below", diving, {resident_80049250, 1}, {etc, resident_80049250, start_sequence}, {sub_state, 5}},
+            {"catches",
+             {diving, {hold_mark, 2}, {target_pitch, -1}},
+             {},
+             {move, {start_sequence, self, 8, 0}},
+             {{sub_state, {7, 0}}, {reach, 360}, {rate, 128}}},
+        });
+}
+
+// The dive adds the pitch rate to its pitch (the pitch read first), and reads the target pitch only then, and only with
+// a rate.
+TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
+    const Accesses into_dive = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x58)), load(self.u16(0x52))};
+    play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}, diving}, {}, {resident_8004766C}},
+         {{.name = "with a rate",
+           .accesses = {into_dive, store(self.u16(0x58), 32), load(self.u16(0x6A), 100), move, etc}},
+          {.name = "without",
+           .given = {self.s16(0x52), 0},
+           .accesses = {into_dive, store(self.u16(0x58), 0), move, etc}}});
+}
+
+TEST(GrabberSwoop, PullsOutAndCarries) {
+    const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{hold_mark, 2}, {reach, 360}};
+    const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {state, {2, 0}}};
+    play({"stage-b-01",
+          swoop,
+          {self},
+          {placed,
+           swoop_cases,
+           {sub_state, 5},
+           {speed, 0x2800},
+           {target_pitch, 1152},
+           {rate, -128},
+           {height_mark, -2400}},
+          {},
+          {math::sin, math::cos, move, resident_8004766C, resident_8004954C, resident_80049250}},
+         {
+             {"pulls out",
+              {},
+              {},
+              {},
+              only({{speed, 0x2600}, {target_pitch, 1024}, {pitch, 1024}, {direction, {0, 256, 0}}})},
+             {"levels",
+              {pulling_out, {hold_mark, 1}, {pitch, 5}, {heading, 1024}},
+              {},
+              restores_ranges,
+              only({{speed, 2048},
+                    {target_pitch, 0},
+                    {direction, {0, -256, -256}},
+                    {timer, 400},
+                    {hold_mark, 0},
+                    {sub_state, 6}})},
+             {"never, without a rate", {pulling_out, {target_pitch, 0}, {rate, 0}}, {}, {}, {sub_state, 5}},
+             {.name = "measures its height from its mark, the height read first",
+              .given = {pulling_out, {hold_mark, 1}},
+              .accesses = {etc, load(self.u16(0x32)), load(self.u16(0x70), -2400), store(self.u16(0x40)), etc}},
+             {.name = "reads the target pitch before the rate",
+              .accesses = {etc, store(self.u16(0x44), 0x2600), load(self.u16(0x6A), 1152), load(self.u16(0x52)),
+                           store(self.u16(0x6A), 1024), etc}},
+             {"catches at the last",
+              {pulling_out, {hold_mark, 2}, {height_mark, -1900}},
+              {},
+              {},
+              {{sub_state, 8}, {reach, 360}, {timer, 100}, {direction_y, 256}}},
+             {"pulls in", {caught, {sub_state, 7}}, {carry, 1}, {{carry, self}}, {sub_state, {7, 1}}},
+             {"holds", {caught, {sub_state, {7, 1}}}, {}, {{place_main_actor, self}}},
+             {"carries",
+              {caught, {sub_state, 8}},
+              {},
+              {count_presses, place_main_actor, sway, {vertical, self, 0x2800}},
+              only()},
+             {"freed",
+              {caught, {sub_state, 8}},
+              {{count_presses, 1}, {vertical, 2}},
+              {count_presses, restores_ranges, sway, vertical},
+              only({{main_actor.u8(5), {24, 3}}, {reach, 90}, {hold_mark, 0}, patrolling})},
+             {"lets go",
+              {caught, {sub_state, 6}},
+              {vertical, 1},
+              {sway, vertical, restores_ranges},
+              only({{main_actor.u8(5), {24, 2}}, {reach, 90}, {hold_mark, 0}, patrolling})},
+         });
+}
+
+TEST(GrabberReferencePointTest, PassesWithinBounds) {
+    play({"stage-b-01",
+          reference_test,
+          {self, 1},
+          {placed, {zone, 3}, ref_at(0, 0, 0), {target, 0x900}},
+          {math::atan2, 9}},
+         {
+             {"no contact", {status, 0x200}, {}, {}, only(), 0},
+             {"other zone", {zone, 2}, {}, {}, only(), 0},
+             {"too high", ref_at(0, -241, 0), {}, {}, only(), 0},
+             {"too low", ref_at(0, 1001, 0), {}, {}, only(), 0},
+             {"at the limits", ref_at(-1280, 1000, 0), {}, {{math::atan2, 0, -1280}, {turn, -9, 0x900, 0}}, only(), 1},
+             {"too far, yet it turns", ref_at(1280, -240, 1), {turn, 1}, {etc}, only({target, 0x100}), 0},
+             {"draw fails nearby", {{a1, 0}, ref_at(640, 0, 0)}, {rand, 7}, {etc, rand}, {}, 0},
+             {"draw passes further off", {{a1, 0}, ref_at(641, 0, 0)}, {rand, 0x1C}, {etc, rand}, {}, 1},
+         });
+}
+
+TEST(GrabberReaction, ChoosesItsSettingAndAims) {
+    const Calls sets_off = {{sound, 144, 0, 0}, {aim, self}};
+    play({"stage-b-01", reaction_set_up, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {rand, 1}},
+         {
+             {"dives", {target_pitch, 1}, {}, {{start_sequence, self, 9, 4}, sets_off}, only({rate, 32})},
+             {"too low to mark",
+              {enlarged, ref_at(0, 230, 0), {pitch, 1}},
+              {},
+              {start_sequence, sets_off},
+              only({rate, -32})},
+             {"marks the reaction",
+              enlarged,
+              {},
+              {rand, {start_sequence, self, 7, 4}, {set_ranges, self, -1, -1, 90}, sets_off},
+              only({{hold_mark, 1}, {rate, 0}})},
+             {"at nothing", {enlarged, {status, 0x200}}, {}, {etc}, only({rate, 0})},
+         });
+    play({"stage-b-01",
+          aim,
+          {self},
+          {placed, ref_at(180, 500, -240), {heading, 5}, {target, 0x900}},
+          {{math::atan2, {9, 600}}, {math::sin, {2048, 1024}}, {math::cos, {3072, 2048}}}},
+         {
+             {"facing",
+              {},
+              {turn, 1},
+              {{math::atan2, -240, 180},
+               {turn, -9, 0x900, 0},
+               {turn, 5, 0x100, 1},
+               {math::isqrt, 90000},
+               {math::isqrt, 250000},
+               {math::atan2, 500, 300},
+               {math::sin, 600},
+               {math::cos, 600},
+               {math::cos, 0x100},
+               {math::sin, 0x100}},
+              only({{target_pitch, {600, 0x100}}, {timer, 500}, {direction, {96, 128, -48}}}),
+              1},
+             {"turned, reaction marked",
+              {hold_mark, 1},
+              {},
+              {etc, turn, {math::isqrt, 160000}, {math::atan2, 270, 0}, etc},
+              {timer, 400}},
+         });
+}
+
+TEST(GrabberCarry, HoldsTheMainActorUntilThreePresses) {
+    play({"stage-b-01",
+          carry,
+          {self},
+          {placed, {speed, 256}, {direction, {256, 512, 768}}},
+          {place_main_actor, runs},
+          {math::sin, math::cos}},
+         {
+             {"pulls in",
+              at(main_actor, 1031, -1832, 2997),
+              {},
+              {{math::isqrt, 2500}},
+              only(at(main_actor, 1032, -1814, 3000))},
+             {"sideways",
+              {at(main_actor, 1031, -1782, 3097)},
+              {},
+              {math::isqrt},
+              only(at(main_actor, 1032, -1780, 3084)),
+              0},
+             {"arrives",
+              at(main_actor, 1031, -1831, 2997),
+              {},
+              {{place_main_actor, self}},
+              only(at(main_actor, 1032, -1780, 3000)),
+              1},
+             {.name = "each component before the speed, the grabber before the main actor",
+              .given = at(main_actor, 1031, -1832, 2997),
+              .accesses = {etc,
+                           load(direction),
+                           load(speed),
+                           load(main_actor.u32(0x2C)),
+                           store(main_actor.u32(0x2C)),
+                           load(direction_y),
+                           load(speed),
+                           load(main_actor.u32(0x30)),
+                           store(main_actor.u32(0x30)),
+                           load(self.s16(0x4C)),
+                           load(speed),
+                           load(main_actor.u32(0x34)),
+                           store(main_actor.u32(0x34)),
+                           load(heading),
+                           load(self.s16(0x2E)),
+                           load(main_actor.s16(0x2E)),
+                           load(self.s16(0x32)),
+                           load(main_actor.s16(0x32)),
+                           load(heading),
+                           load(self.s16(0x36)),
+                           load(main_actor.s16(0x36)),
+                           etc}},
+         });
+    play({"stage-b-01", place_main_actor, {self}, {placed, {heading, 1024}}},
+         {
+             {.name = "reversed", .given = {reversed, 1}, .holds = only(at(main_actor, 1000, -1780, 3064))},
+             {.name = "main actor reversed",
+              .given = {main_actor.u8(0x147), 1},
+              .holds = at(main_actor, 1000, -1780, 3064)},
+             {.name = "both",
+              .given = {{reversed, 1}, {main_actor.u8(0x147), 1}},
+              .holds = at(main_actor, 1000, -1780, 3000)},
+         });
+    play({"stage-b-01", count_presses, {self}, {{counter, 2}, {mem.u16(0x1F800170), {0x8000, 0x4000, 0x2000}}}},
+         {
+             {"run button", {mem.u16(0x800E7E68), 0x8000}, {}, {}, only(), 0},
+             {"third press", {mem.u16(0x800E7E68), 0x4000}, {}, {}, only({counter, 3}), 1},
+         });
+}
+
+// The vertical step counts its budget down by the speed, the budget read first.
+TEST(GrabberMovement, CountsDownTheBudgetOfAVerticalStep) {
+    play({"stage-b-01",
+          vertical,
+          {self, 0x2800},
+          {{self.u8(7), 1}, {self.s16(0x4A), 256}, {self.s16(0x44), 0x1000}, {self.s16(0x40), 100}}},
+         {{.name = "on its way",
+           .result = 0,
+           .accesses = {etc, resident_80049250, load(self.u16(0x40), 100), load(self.u16(0x44), 0x1000),
+                        store(self.u16(0x40), 84), etc}}});
+}
+
+}  // namespace
+}  // namespace test::grabber
