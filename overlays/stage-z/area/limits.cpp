@@ -53,15 +53,15 @@ Answer keep_in_area_limits(Ref<Player> player, Int floor_y) {
 
 void fall_to_hazard(Ptr<Player> player) {
     player->flags() = hit_flags;
-    player->main_state() = Control::stricken;
+    player->main_state() = MainState::state_2;
     player->surface_flags() = 0;
-    enter_state(player, Stricken::on_hazard);
+    enter_state(player, State2::state_5);
 }
 
 void suffer_exposure(Ptr<Player> player) {
     const u8 flags = player->flags();
-    player->main_state() = Control::stricken;
-    player->state() = Stricken::exposed;
+    player->main_state() = MainState::state_2;
+    player->state() = State2::state_6;
     player->sub_state() = 0;
     player->flags() = flags | exposed_flag;
 }
@@ -86,7 +86,7 @@ Answer check_hazards(Ref<Player> player) {
             return done();
         }
         IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & protecting_status),
-            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->flags_177() & trailing))
+            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);
         harmed = false;

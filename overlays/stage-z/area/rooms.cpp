@@ -23,13 +23,13 @@ constexpr Routine entry_callback{0x80111A74};
 constexpr Ref<Player> player{s1};
 
 void set_state_36() {
-    player->state() = Scripted::released;
+    player->state() = State4::state_0x24;
     player->sub_state() = 0;
 }
 
 /// For the cases that set ground mode 8 and hand over with the callback.
 void step_onto_floor() {
-    player->ground_mode() = on_fixed_ground;
+    player->ground_mode() = ground_mode_8;
     const s16 facing = player->facing();
     set_state_36();
     registering_callback = registering;
@@ -93,7 +93,7 @@ Answer place_with_entry_flag() {
             CALL(register_callback(entry_callback, code_80111228), 0x8011124C, 9);
             registering_callback = 0;
             ENTRY(0x80111250, 8);
-            player->state() = Scripted::released;
+            player->state() = State4::state_0x24;
             player->ground_mode() = 0;
             player->byte_146() = 0;
             player->sub_state() = 0;
@@ -102,7 +102,7 @@ Answer place_with_entry_flag() {
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
             const s16 facing = player->facing();
-            player->ground_mode() = on_fixed_ground;
+            player->ground_mode() = ground_mode_8;
             set_state_36();
             start_facing = facing;
         }
@@ -118,7 +118,7 @@ Answer hand_to_resident_routines(Ref<Camera> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         player->surface_flags() = 0;
-        player->contact_code() = Hold::code_4;
+        player->contact_code() = GrabState::code_4;
         player->side() = 0;
         CALL(resident_80055284(player), 0x801113F8, 4);
         CALL(resident_object_change_state(player, resident_placed_state, 0), 0x80111408, 9);
@@ -144,7 +144,7 @@ Answer place_without_entry_flag() {
         view->mode() = 0;
         focus_object_ptr = nullptr;
         entry = entry_byte;
-        player->state() = Scripted::released;
+        player->state() = State4::state_0x24;
         player->step() = 0;
         PASS(0x80111324, 3, entry >= entry_1);
         PASS(0x8011136C, 2, entry >= bounded);

@@ -36,7 +36,7 @@ Answer run_frame() {
         BLOCK(0x8010E508, 2);
         CALL(resident_80022760(player), 0x8010E510, 2);
         CALL(main_actor_pass(player), 0x8010E518, 5);
-        IF (word(player->held()) <= 1, OR(0x8010E52C, 4, player->contact_code() == Hold::climbing)) {
+        IF (word(player->held()) <= 1, OR(0x8010E52C, 4, player->contact_code() == GrabState::grabbed)) {
             BLOCK(0x8010E53C, 2);
             CALL(object_contact_walk(player), 0x8010E544);
         }

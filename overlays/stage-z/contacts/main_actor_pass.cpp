@@ -78,8 +78,8 @@ Call measure_turn_from_heading(Ptr<Player> player) {
 
 void move_to_step_3(Ptr<Player> player, s32 direction) {
     player->event() = to_byte_angle(direction);
-    player->main_state() = Control::stricken;
-    player->state() = Stricken::knocked_back;
+    player->main_state() = MainState::state_2;
+    player->state() = State2::state_2;
     player->flags() = hit_flags;
     player->sub_state() = 0;
     player->timer_172() = value_120;

@@ -143,23 +143,23 @@ Answer grip_block(Ref<Player> player, Ref<Actor> block) {
 
     SECTION(0x8010E2AC) {
         BLOCK(0x8010E2AC, 4);
-        edge = grip_depth;
-        if (is_small(player)) {
+        edge = grab_reach;
+        if (flag_halfword_negative(player)) {
             BLOCK(0x8010E2BC, 1);
-            edge = small_grip_depth;
+            edge = short_grab_reach;
         }
         JOIN(0x8010E2C0, 6);
         edge -= block->vertical_offset();
         IF (edge < player->hold_height(), OR(0x8010E2D8, 5, block->contact() & Stacking::carrying)) {
             BLOCK(0x8010E308, 1);
-            player->hold_mode() = Grip::on_face;
+            player->hold_mode() = GrabMode::mode_1;
         } else {
             BLOCK(0x8010E2EC, 7);
-            player->hold_mode() = Grip::on_edge;
+            player->hold_mode() = GrabMode::mode_2;
             player->hold_height() = edge;
         }
         JOIN(0x8010E30C, 8);
-        player->contact_code() = Hold::climbing;
+        player->contact_code() = GrabState::grabbed;
         selected_object_ptr = block;
         if (player->side()) {
             BLOCK(0x8010E32C, 5);
@@ -210,7 +210,7 @@ Answer grab_handhold(Ref<Player> player, Ref<Actor> handhold) {
             handhold->event() = to_byte_angle(direction + half_turn);
         }
         player->hold_height() = hanging_height;
-        player->contact_code() = Hold::hanging;
+        player->contact_code() = GrabState::attached;
         player->hold_mode() = 0;
         selected_object_ptr = handhold;
         end_walk();
@@ -268,7 +268,7 @@ Answer find_hold() {
 }
 
 /// Answers whether the main actor has taken hold of any block.
-Answer find_block() {
+Answer grab_walk() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Entry entry{s0};
     constexpr Ref<Player> player{s2};
@@ -311,4 +311,4 @@ BODY(stage_z, func_8010AD64, find_listener());
 BODY(stage_z, func_8010E240, test_grab_body());
 BODY(stage_z, func_8010E36C, find_hold());
 BODY(stage_z, func_8010EFA0, handhold_handler());
-BODY(stage_z, func_8010F034, find_block());
+BODY(stage_z, func_8010F034, grab_walk());

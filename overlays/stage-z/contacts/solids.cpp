@@ -25,7 +25,8 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact() & Stacking::resting) && !player->byte_78() && player->contact_code() == Hold::none) {
+        if (!(object->contact() & Stacking::resting) && !player->byte_78()
+            && player->contact_code() == GrabState::none) {
             if ((speed = player->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = player->facing() + half_turn;
@@ -171,10 +172,10 @@ constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> part{s7};
 constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
-bool can_be_repelled() { return player->main_state() == Control::steered && player->state() != Steered::repelled; }
+bool can_be_repelled() { return player->main_state() == MainState::state_1 && player->state() != State1::state_19; }
 
 void repel() {
-    enter_state(player, Steered::repelled);
+    enter_state(player, State1::state_19);
     note_contact_direction(player);
 }
 
@@ -218,7 +219,7 @@ void switch_to_state_23(TopContactEnd end) {
     object->top_contact_end() = end;
     player->airborne() = false;
     player->fall_speed() = 0;
-    player->state() = Steered::bouncing;
+    player->state() = State1::state_23;
 }
 
 /// On top: the main actor stands on it, or is switched into state 23, unless it is already there and falls no
@@ -232,7 +233,7 @@ Answer meet_top() {
         object->speed() = player->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(player)),
             OR(0x8010C340, 4, (s0 = player->jump_phase()) != JumpPhase::falling),
-            OR(0x8010C350, 5, player->main_state() > Control::steered))
+            OR(0x8010C350, 5, player->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);
         CALL(resident_80055844(), 0x8010C36C, 2);
@@ -240,7 +241,7 @@ Answer meet_top() {
             BLOCK(0x8010C374, 6);
             switch_to_state_23(end_2);
         } else {
-            IF (AT(0x8010C38C, 4, player->state() == Steered::bouncing),
+            IF (AT(0x8010C38C, 4, player->state() == State1::state_23),
                 AND(0x8010C39C, 5, player->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010C3B0, 5);
