@@ -87,7 +87,7 @@ Answer solid_contact_relay() {
 
 constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
-bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
+bool within_z_range(Ptr<Actor> player, Ptr<Actor> other) {
     const s32 dz = player->z() - other->z(), lead = reach_sum(player, other);
     return in_contact_window(dz, lead, player->half_82() + other->half_82());
 }
@@ -95,7 +95,7 @@ bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
 /// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
 Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
     SECTION(0) {
-        IF (is_abreast(player, other),
+        IF (within_z_range(player, other),
             AND(0x00, 9, in_contact_window(player->x() - other->x(), box_half_width, 2 * box_half_width)),
             AND(0x24, 14, overlaps_in_height(player, other))) {
             BLOCK(0x5C, 6);

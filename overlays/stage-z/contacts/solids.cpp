@@ -165,16 +165,18 @@ namespace linked {
 
 /// Of LinkedObject::top_contact_end: 0 after a plain placement, 1 or 2 after the switch to state 23.
 enum TopContactEnd { plain_placement, end_1, end_2 };
-constexpr int no_contact = 0, grazing_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 constexpr int event_2 = 2, event_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> part{s7};
 constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
-bool can_be_repelled() { return player->main_state() == MainState::state_1 && player->state() != State1::state_19; }
+bool may_switch_to_state_19() {
+    return player->main_state() == MainState::state_1 && player->state() != State1::state_19;
+}
 
-void repel() {
+void switch_to_state_19() {
     enter_state(player, State1::state_19);
     note_contact_direction(player);
 }
@@ -192,17 +194,17 @@ Answer meet_side() {
         if (!answer) return done();
         BLOCK(0x8010C1E0, 12);
         if (object->direct_switch() == 1) {
-            if (!can_be_repelled()) return done();
+            if (!may_switch_to_state_19()) return done();
             BLOCK(0x8010C210, 7);
-            repel();
+            switch_to_state_19();
             return done();
         }
         IF (AT(0x8010C22C, 8, !player->fast_mode() || ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
-        if (s16(abs(player->speed())) <= state_19_speed || !can_be_repelled()) return done();
+        if (s16(abs(player->speed())) <= state_19_speed || !may_switch_to_state_19()) return done();
         BLOCK(0x8010C294, 14);
-        repel();
+        switch_to_state_19();
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010C2CC, 3);
             object->event() = event_2;
@@ -275,7 +277,7 @@ Answer resolve() {
         CALL(measure_direction(dx, dz), 0x8010C0FC, 16);
         contact_angle = answer;
         sideways = reach_overlap(player, object, distance);
-        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= grazing_depth)) {
+        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= least_side_depth)) {
             RUN(0x8010C148, 0x8010C2D8, meet_side());
             return done(ContactResult::beside);
         }

@@ -51,7 +51,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
                       {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
                      {"beside it", {}, {solid, 1}, {solid}, only()},
-                     {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
+                     {"negative flag halfword", {status, 0x8000}, {}, {{contact_test, player, one}}},
                      {"intangible", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
@@ -96,7 +96,7 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
                                            {find_contact, 1},
                                            {find_contact, {r8001FDB4, one, -32764, 16, 30}},
                                            only()},
-                                          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
+                                          {"negative flag halfword", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
                                           {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
 
@@ -126,7 +126,7 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
            .calls = {find_contact, {turn, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {player.u8(0), 3}, {}, {find_contact}, only()},
-          {"small", {status, 0x8000}, {}, {contact_test}},
+          {"negative flag halfword", {status, 0x8000}, {}, {contact_test}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
@@ -249,75 +249,95 @@ TEST(ObjectContactWalk, InteractionRoutine) {
           {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
-// They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.
-const Values at_block{sized(player, 30, 50, 120), sized(one, 70, 80, 180)};
+// They touch within 100 units; the main actor stands on top at y -130 and attaches below at 170.
+const Values at_object{sized(player, 30, 50, 120), sized(one, 70, 80, 180)};
 
-TEST(Solids, BlockPushesAsideBearsOrPushesBack) {
+TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
     const Values under{{x, 10}, {y, 160}, {facing, 0x400}};
-    play(pair(0x8010AF84, at_block),
+    play(pair(0x8010AF84, at_object),
          {{"apart", {x, 101}, {}, {}, only(), -1},
           {"far above", {y, -131}, {}, {}, only(), -1},
-          {"a wall", {{x, 90}, {y, 24}}, {turn, 1}, {turn}, only({{x, 100}, {pushed, 1}, {turn_code, 3}}), 1},
-          {"a low wall", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
-          {"immovable", {{x, 90}, {y, 25}, {player.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
-          {"a step", {{x, 100}, {y, -107}}, {}, {{land, player, -130}}, only({{marks, 1}, {fine_y, -130 * 65536}}), 2},
-          {"too high a step", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
+          {"pushed out sideways",
+           {{x, 90}, {y, 24}},
+           {turn, 1},
+           {turn},
+           only({{x, 100}, {pushed, 1}, {turn_code, 3}}),
+           1},
+          {"pushed out, turn answer 0", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
+          {"bit 2 of +0 set", {{x, 90}, {y, 25}, {player.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
+          {"placed on top",
+           {{x, 100}, {y, -107}},
+           {},
+           {{land, player, -130}},
+           only({{marks, 1}, {fine_y, -130 * 65536}}),
+           2},
+          {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
           {"rising", {{y, -120}, {jump, 1}}, {}, {}, {y, -120}, -1},
-          {"taken", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
+          {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
           {"under it", under, {}, {}, only({x, 100}), 3},
-          {"walked under", {under, {player.s16(0x44), 5}}, {}, {}, only({{angle, 0xC00}, {x, 0}, {z, 100}}), 3},
-          {"backed under", {under, {player.s16(0x44), -5}}, {}, {}, only({{angle, 0x400}, {x, 0}, {z, -100}}), 3},
-          {"under a resting one", {under, {player.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
+          {"under it, positive speed",
+           {under, {player.s16(0x44), 5}},
+           {},
+           {},
+           only({{angle, 0xC00}, {x, 0}, {z, 100}}),
+           3},
+          {"under it, negative speed",
+           {under, {player.s16(0x44), -5}},
+           {},
+           {},
+           only({{angle, 0x400}, {x, 0}, {z, -100}}),
+           3},
+          {"under it, with a resting mark", {under, {player.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
 }
 
 TEST(Solids, CeilingStopsAJump) {
     constexpr Place rise = player.s16(0x4A);
     const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
-    play(pair(0x8010C410, {at_block, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
-                                                    {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
-                                                    {"above", {y, -1}, {}, {}, only(), -130 * 65536},
-                                                    {"apart", {y, 171}, {}, {}, only(), -1}});
+    play(pair(0x8010C410, {at_object, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
+                                                     {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
+                                                     {"above", {y, -1}, {}, {}, only(), -130 * 65536},
+                                                     {"apart", {y, 171}, {}, {}, only(), -1}});
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
 TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     const Accesses bands{load(player.s16(0x84)), load(one.s16(0x84)), load(player.s16(0x86)), load(one.s16(0x86))};
     const Accesses angle_stored{store(angle)};
-    play(pair(0x8010AF84, at_block), {{.name = "a block, from below",
-                                       .given = {{x, 90}, {y, 24}},
-                                       .answers = {turn, 1},
-                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
-                                      {.name = "a block, from above",
-                                       .given = {{x, 100}, {y, -107}},
-                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
-    play(pair(0x8010C410, at_block),
+    play(pair(0x8010AF84, at_object), {{.name = "a solid, from below",
+                                        .given = {{x, 90}, {y, 24}},
+                                        .answers = {turn, 1},
+                                        .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
+                                       {.name = "a solid, from above",
+                                        .given = {{x, 100}, {y, -107}},
+                                        .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
+    play(pair(0x8010C410, at_object),
          {{.name = "a ceiling",
            .accesses = {etc, load(y), load(one.s16(0x32)), bands, store(mem.u8(0x1F800253), 4), etc}}});
     play(pair(0x8010BFAC,
-              {at_block,
+              {at_object,
                {one.s16(0x62), 1},
                {part.s32(0x2C), {300, 1000, 500}},
                placed(player, 300, 1000, 500),
                {z, 410},
                {player.u8(4), 1}},
               {turn, 1}),
-         {{.name = "a springy object", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
+         {{.name = "a platform", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
 }
 
-TEST(Solids, SpringyObjectRepelsAndBounces) {
+TEST(Solids, PlatformSwitchesToState19OrState23) {
     constexpr Address high = 0x80055844;
-    constexpr Place state = player.u8(5), speed = player.s16(0x44), bounce = one.u8(0x5E);
+    constexpr Place state = player.u8(5), speed = player.s16(0x44), top_contact_end = one.u8(0x5E);
     const Values beside{{z, 410}}, dashing{beside, {player.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {player.u8(0x148), 1}, {bounce, 9}};
+    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {player.u8(0x148), 1}, {top_contact_end, 9}};
     play(pair(0x8010BFAC,
-              {at_block,
+              {at_object,
                {one.s16(0x62), 1},
                {part.s32(0x2C), {300, 1000, 500}},
                placed(player, 300, 1000, 500),
                {player.u8(4), 1}},
               {turn, 1}),
-         {{"rigid", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, player, one, part}}, only(), 7},
+         {{"+0x62 at 0", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, player, one, part}}, only(), 7},
           {"apart", {z, 399}, {}, {}, only(), 0},
           {"beside",
            beside,
@@ -325,18 +345,18 @@ TEST(Solids, SpringyObjectRepelsAndBounces) {
            {{turn, 0x400, 0, 1}, {turn, 0, 0x400, 0}},
            only({{angle, 0x400}, {z, 400}, {pushed, 1}, {turn_code, 3}}),
            1},
-          {"grazing", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
-          {"swaying hard",
+          {"two in", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
+          {"the direct switch",
            {beside, {one.u8(0x5F), 1}},
            {},
            {etc},
            {{state, 0x13}, {direction, 0x40}, {angle, 0x400}},
            1},
-          {"rammed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
-          {"rammed from behind", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
+          {"at speed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
+          {"at speed, the other side", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
           {"too slow", {dashing, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
           {"rising", {falling, {jump, 1}}, {}, {}, {y, 880}, 0},
-          {"bounces",
+          {"state 23",
            falling,
            {},
            {high},
@@ -345,22 +365,22 @@ TEST(Solids, SpringyObjectRepelsAndBounces) {
                  {marks, 1},
                  {one.s16(0x44), 44},
                  {jump, 0},
-                 {bounce, 1},
+                 {top_contact_end, 1},
                  {player.u8(0x148), 0},
                  {state, 0x17}}),
            2},
-          {"bounces high", falling, {high, 1}, {high}, {{bounce, 2}, {state, 0x17}}, 2},
-          {"comes to rest",
+          {"state 23, a nonzero answer", falling, {high, 1}, {high}, {{top_contact_end, 2}, {state, 0x17}}, 2},
+          {"already in state 23",
            {falling, {state, 0x17}, {player.s16(0x4A), 0x2C00}},
            {},
            {high, {land, player}},
-           {bounce, 0},
+           {top_contact_end, 0},
            2},
-          {"stands", {falling, {jump, 0}}, {}, {land}, {bounce, 0}, 2}});
+          {"stands", {falling, {jump, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
 }
 
-TEST(Searches, FindTheFirstListenerInEarshot) {
-    constexpr Address near = 0x8002300C;
+TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
+    constexpr Address accepts = 0x8002300C;
     play(pair(0x8010AD64,
               {list(first_b, {one}),
                list(second_b, {two, three}),
@@ -370,11 +390,16 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
                {one.s16(0x80), -3},
                {two.s16(0x80), 8},
                {found, 1}},
-              {near, 1}),
-         {{"keen", active(one, 6), {}, {{near, player, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
-          {"plain", active(one, 37), {}, {{near, player, one, -9}}, {}, one},
-          {"deaf", active(one, 38), {}, {{near, player, two, 8}}, only({{found, two}, {two.u8(0x2B), 2}}), two},
-          {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0},
+              {accepts, 1}),
+         {{"kind 6", active(one, 6), {}, {{accepts, player, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
+          {"kind 37", active(one, 37), {}, {{accepts, player, one, -9}}, {}, one},
+          {"kind 38, then the second list",
+           active(one, 38),
+           {},
+           {{accepts, player, two, 8}},
+           only({{found, two}, {two.u8(0x2B), 2}}),
+           two},
+          {"none accepted", active(one, 23), {accepts, 0}, {accepts, accepts, accepts}, only({found, 0}), 0},
           {.name = "reads the list amid the saves",
            .given = active(one, 6),
            .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra), save(s3),
@@ -382,52 +407,52 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
                         etc}}});
 }
 
-TEST(Searches, TakeHold) {
-    constexpr Address hand = 0x80024338, grab = 0x8010E240;
+TEST(Searches, GrabTestAndTheWalks) {
+    constexpr Address pair_test = 0x80024338, grab = 0x8010E240;
     constexpr Place height = player.s16(0x156), mode = player.u8(0x15C), hold = player.u8(0x164),
-                    roll = player.s16(0x58);
-    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {hand, 1}),
-         {{"edge",
+                    angle_58 = player.s16(0x58);
+    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {pair_test, 1}),
+         {{"mode 2",
            {},
            {},
-           {{hand, player, one}},
+           {{pair_test, player, one}},
            {},
            1,
-           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {roll, 0x400}, {left, 0}}},
-          {"covered", {marks, 1}, {}, {hand}, {mode, 1}, 1},
-          {"small", {status, 0x8000}, {}, {hand}, {{mode, 1}, {height, -60}}, 1},
-          {"from behind", {{player.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {hand}, {roll, 0xC00}, 1},
-          {"pushed this way", {one.u8(0x5F), 3}, {}, {hand}, only(), 0},
-          {"pushed that way", {{player.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {hand}, only(), 0},
-          {"out of reach", {}, {hand, 0}, {hand}, only(), 0}});
+           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {left, 0}}},
+          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {pair_test}, {mode, 1}, 1},
+          {"negative flag halfword", {status, 0x8000}, {}, {pair_test}, {{mode, 1}, {height, -60}}, 1},
+          {"side 1", {{player.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {pair_test}, {angle_58, 0xC00}, 1},
+          {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {pair_test}, only(), 0},
+          {"side byte without bit 0, side 1", {{player.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {pair_test}, only(), 0},
+          {"the pair test fails", {}, {pair_test, 0}, {pair_test}, only(), 0}});
 
-    const Values handhold{list(second_b, {one, two}),
-                          active(one, 0x41),
-                          {one.s16(0x80), 70},
-                          {player.s16(0x80), 30},
-                          {mem.u32(0x1F80008C), 0x100}};
-    const Rows hangs{
-        {"hangs",
+    const Values kind_41_object{list(second_b, {one, two}),
+                                active(one, 0x41),
+                                {one.s16(0x80), 70},
+                                {player.s16(0x80), 30},
+                                {mem.u32(0x1F80008C), 0x100}};
+    const Rows attaches{
+        {"attaches",
          {},
-         {hand, 1},
-         {{hand, player, one}},
+         {pair_test, 1},
+         {{pair_test, player, one}},
          only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {player.s16(0x152), 88}})},
-        {"taken", {one.u8(0x5E), 1}, {}, {}, only()}};
-    play(pair(0x8010EFA0, handhold), hangs);
-    play(pair(0x8010E36C, handhold), hangs);
-    // The hand test's direction is read before the handhold is marked.
+        {"attach switch set", {one.u8(0x5E), 1}, {}, {}, only()}};
+    play(pair(0x8010EFA0, kind_41_object), attaches);
+    play(pair(0x8010E36C, kind_41_object), attaches);
+    // The pair test's word is read before the object is marked.
     for (const Address start : {0x8010EFA0, 0x8010E36C})
-        play(pair(start, handhold),
-             {{.name = "hangs",
-               .answers = {hand, 1},
-               .accesses = {etc, hand, load(mem.u32(0x1F80008C)), store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
+        play(pair(start, kind_41_object), {{.name = "attaches",
+                                            .answers = {pair_test, 1},
+                                            .accesses = {etc, pair_test, load(mem.u32(0x1F80008C)), store(marks, 1),
+                                                         store(one.u8(0x2B), 0x90), etc}}});
 
-    const Values blocks{
+    const Values grab_kinds{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
-    play(pair(0x8010E36C, blocks), {{"none", {}, {}, {{grab, player, two}, {grab, player, three}}, {}, 5},
-                                    {"first", {}, {{grab, runs}, {hand, 1}}, {grab, hand}, {}, two}});
-    play(pair(0x8010F034, blocks), {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0},
-                                    {"first", {}, {grab, 1}, {{grab, player, two}}, {}, 1}});
+    play(pair(0x8010E36C, grab_kinds), {{"none", {}, {}, {{grab, player, two}, {grab, player, three}}, {}, 5},
+                                        {"first", {}, {{grab, runs}, {pair_test, 1}}, {grab, pair_test}, {}, two}});
+    play(pair(0x8010F034, grab_kinds), {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0},
+                                        {"first", {}, {grab, 1}, {{grab, player, two}}, {}, 1}});
 }
 
 }  // namespace
