@@ -71,7 +71,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
            {{obstacles, 1}},
            {etc, obstacles, {sound, 14, 0, 0}, burst, sound},
            {sub_state, 3}},
-          {"into the end of the fight",
+          {"a hit for main state 4",
            {{sub_state, 2}, {event, 0x81}, {self.u8(7), 4}},
            {{obstacles, 0x81}},
            {etc, obstacles, {sound, 139, 0, -40}},
