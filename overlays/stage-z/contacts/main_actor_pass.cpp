@@ -63,7 +63,7 @@ Answer placement_worker() {
 void put_into_state_3(Ptr<Actor> other) {
     if (is_dealt_with(other)) return;
     const s32 direction = contact_angle;
-    other->flags() = hit_flags;
+    other->flags() = flags_3;
     other->main_state() = Life::state_2;
     other->state() = 0;
     other->sub_state() = 0;
@@ -80,7 +80,7 @@ void move_to_step_3(Ptr<Player> player, s32 direction) {
     player->event() = to_byte_angle(direction);
     player->main_state() = MainState::state_2;
     player->state() = State2::state_2;
-    player->flags() = hit_flags;
+    player->flags() = flags_3;
     player->sub_state() = 0;
     player->timer_172() = value_120;
 }

@@ -151,7 +151,7 @@ Answer brake_or_launch(s16 timer_172_value) {
             self->side() = 0;
         }
         JOIN(0x8010FC58, 15);
-        self->flags() = hit_flags;
+        self->flags() = flags_3;
         self->timer_172() = timer_172_value;
         self->code_16A() = 0;
         self->step() = 0;

@@ -40,8 +40,8 @@ struct Change {
     enum : u8 { state_2 = 2, state_4 = 4 };
 };
 
-/// Flags that leave it active, but not to be hit again.
-constexpr u8 hit_flags = ActorFlag::active | ActorFlag::dealt_with;
+/// +0 = 3: the active and dealt-with flags.
+constexpr u8 flags_3 = ActorFlag::active | ActorFlag::dealt_with;
 
 constexpr int colour_fade = 0x08;  // in condition: it enables the colour fade
 constexpr int flag_177_02 = 0x02;  // in flags_177: set on every call of the press-count and airborne routines

@@ -28,7 +28,7 @@ void set_state_36() {
 }
 
 /// For the cases that set ground mode 8 and hand over with the callback.
-void step_onto_floor() {
+void set_ground_mode_8() {
     player->ground_mode() = ground_mode_8;
     const s16 facing = player->facing();
     set_state_36();
@@ -36,7 +36,7 @@ void step_onto_floor() {
     start_facing = facing;
 }
 
-Call drop_in_at(s32 y) {
+Call place_at_y(s32 y) {
     player->ground_mode() = 0;
     player->byte_146() = 0;
     player->y() = y;
@@ -59,25 +59,25 @@ Answer place_with_entry_flag() {
         BLOCK(0x801110EC, 7);
         JUMP(entry_placement_cases[entry])
         CASE(0x80111108, 17) {
-            step_onto_floor();
+            set_ground_mode_8();
             code = code_80111108;
             goto hand_over;
         }
         CASE(0x8011114C, 9) {
             player->zone() = zone_8011114C;
-            CALL(drop_in_at(-8640), 0x80111170, 4);
+            CALL(place_at_y(-8640), 0x80111170, 4);
             code = code_8011114C;
             goto hand_over_after_drop;
         }
         CASE(0x80111180, 21) {
             player->x() = 13757;
             player->z() = 15945;
-            step_onto_floor();
+            set_ground_mode_8();
             code = bounded_entry_code;
             goto hand_over;
         }
         CASE(0x801111D4, 7) {
-            CALL(drop_in_at(-7700), 0x801111F0, 3);
+            CALL(place_at_y(-7700), 0x801111F0, 3);
             code = code_801111D4;
         hand_over_after_drop:
             JOIN(0x801111FC, 7);
