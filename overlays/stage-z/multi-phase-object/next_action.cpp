@@ -144,13 +144,13 @@ Answer high_ladder() {
         level = self->level(), draw = answer;
         if (level >= 21) goto replaced;
         BLOCK(0x18, 3);
-        if (level >= 18) goto rung_18;
+        if (level >= 18) goto level_18;
         BLOCK(0x24, 2);
-        if (level >= 15) goto rung_15;
+        if (level >= 15) goto level_15;
         BLOCK(0x2C, 2);
-        if (level >= 12) goto rung_12;
+        if (level >= 12) goto level_12;
         BLOCK(0x34, 2);
-        if (level >= 9) goto rung_9;
+        if (level >= 9) goto level_9;
         BLOCK(0x3C, 2);
         if (level >= 6) {
             BLOCK(0x4C, 2);
@@ -160,22 +160,22 @@ Answer high_ladder() {
         }
         BLOCK(0x44, 2);
         return done(false);
-    rung_9:
+    level_9:
         BLOCK(0x5C, 1);
         JOIN(0x60, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         return done(false);
-    rung_12:
+    level_12:
         BLOCK(0x68, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x70, 2);
         return done(false);
-    rung_15:
+    level_15:
         BLOCK(0x78, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x80, 1);
         return done(false);
-    rung_18:
+    level_18:
         BLOCK(0x84, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x8C, 2);
@@ -194,13 +194,13 @@ Answer low_ladder(u32 last_count) {
         level = self->level(), draw = answer;
         if (level == 21) goto level_21;
         BLOCK(0x14, 2);
-        if (level == 22) goto rung_22;
+        if (level == 22) goto level_22;
         BLOCK(0x1C, 2);
-        if (level == 23) goto rung_23;
+        if (level == 23) goto level_23;
         BLOCK(0x24, 3);
-        if (level == 24) goto rung_24;
+        if (level == 24) goto level_24;
         BLOCK(0x30, 2);
-        if (level == 25) goto rung_25;
+        if (level == 25) goto level_25;
         BLOCK(0x38, 2);
         if (level >= 26) goto replaced;
         BLOCK(0x40, 2);
@@ -210,22 +210,22 @@ Answer low_ladder(u32 last_count) {
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x50, 1);
         return done(false);
-    rung_22:
+    level_22:
         BLOCK(0x54, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x5C, 2);
         return done(false);
-    rung_23:
+    level_23:
         BLOCK(0x64, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x6C, 2);
         return done(false);
-    rung_24:
+    level_24:
         BLOCK(0x74, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x7C, 3);
         return done(false);
-    rung_25:
+    level_25:
         BLOCK(0x88, 1);
         JOIN(0x8C, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;

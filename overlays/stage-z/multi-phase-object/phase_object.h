@@ -58,7 +58,7 @@ struct PhaseObject : Actor {
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, slope, 0x62)
     FIELD(s16, aim_away, 0x64)  // 0: a phase heads for the main actor; else away from it
-    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then alternates
+    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then uses its alternation
     FIELD(s16, arc_extra, 0x68)
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
