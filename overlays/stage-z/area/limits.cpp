@@ -1,12 +1,12 @@
 // The main actor limits and trigger step, and the area limits applied to another record: the limits hold x, z and y;
 // the trigger check starts step 3 on a pending trigger of code 7, or sets bit 3 of the step byte past a z threshold.
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_area;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
 constexpr int trigger_z_threshold = 6440;
@@ -15,13 +15,13 @@ constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
 constexpr u8 step_bit_3 = 0x08;
 
 /// The limit, the base less +0x62, is taken before y.
-bool short_of_y_limit(Ptr<Player> player, s32 y_limit_base) {
-    const s32 limit = s16(y_limit_base) - player->height_62();
-    return player->y() < limit;
+bool short_of_y_limit(Ptr<MainActor> main, s32 y_limit_base) {
+    const s32 limit = s16(y_limit_base) - main->height_62();
+    return main->y() < limit;
 }
 
 /// Answers whether y reached the limit and was set to it. Entry bytes other than 0 and the bounded one apply no limit.
-Answer keep_in_area_limits(Ref<Player> player, Int y_limit_base) {
+Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
     constexpr Int entry{v1};
 
     SECTION(0) {
@@ -33,43 +33,43 @@ Answer keep_in_area_limits(Ref<Player> player, Int y_limit_base) {
             BLOCK(0x08, 4);
             if (progress_800BF8CD != progress_done) {
                 BLOCK(0x18, 5);
-                if (player->x() <= lowest_x) {
+                if (main->x() <= lowest_x) {
                     BLOCK(0x2C, 1);
-                    player->x() = lowest_x;
+                    main->x() = lowest_x;
                 }
                 JOIN(0x30, 5);
-                if (player->z() >= highest_z) {
+                if (main->z() >= highest_z) {
                     BLOCK(0x44, 1);
-                    player->z() = highest_z;
+                    main->z() = highest_z;
                 }
             }
         }
         JOIN(0x48, 5);
-        IF (is_rising(player), OR(0x5C, 8, short_of_y_limit(player, y_limit_base))) return done(false);
+        IF (is_rising(main), OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
         BLOCK(0x7C, 3);
-        player->y() = y_limit_base - player->height_62();
+        main->y() = y_limit_base - main->height_62();
         return done(true);
     }
 }
 
-void start_step_3(Ptr<Player> player) {
-    player->flags() = flags_3;
-    player->main_state() = MainState::state_2;
-    player->surface_flags() = 0;
-    enter_state(player, State2::state_5);
+void start_step_3(Ptr<MainActor> main) {
+    main->flags() = flags_3;
+    main->main_state() = MainState::state_2;
+    main->surface_flags() = 0;
+    enter_state(main, State2::state_5);
 }
 
-void set_step_bit_3(Ptr<Player> player) {
-    const u8 flags = player->flags();
-    player->main_state() = MainState::state_2;
-    player->state() = State2::state_6;
-    player->sub_state() = 0;
-    player->flags() = flags | step_bit_3;
+void set_step_bit_3(Ptr<MainActor> main) {
+    const u8 flags = main->flags();
+    main->main_state() = MainState::state_2;
+    main->state() = State2::state_6;
+    main->sub_state() = 0;
+    main->flags() = flags | step_bit_3;
 }
 
 /// A pending trigger of code 7 starts step 3; with none pending and nothing blocking, a z past the threshold sets
 /// bit 3 of the step byte.
-Answer trigger_check(Ref<Player> player) {
+Answer trigger_check(Ref<MainActor> main) {
     constexpr Int answer_r{v0};
 
     SECTION(0x8010A928) {
@@ -77,33 +77,33 @@ Answer trigger_check(Ref<Player> player) {
             OR(0x8010A958, 4, events_held))
             return done();
         BLOCK(0x8010A968, 5);
-        if (player->surface_flags() & trigger_pending) {
+        if (main->surface_flags() & trigger_pending) {
             BLOCK(0x8010A97C, 6);
             state_6_request_allowed = 0;
-            if ((player->surface_flags() & trigger_code_mask) == trigger_code_7) {
+            if ((main->surface_flags() & trigger_code_mask) == trigger_code_7) {
                 BLOCK(0x8010A994, 9);
-                start_step_3(player);
+                start_step_3(main);
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & trigger_blocking_status),
-            OR(0x8010A9E0, 5, player->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, player->flags_177() & flag_177_02))
+        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, main->status() & trigger_blocking_status),
+            OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);
         answer_r = false;
         if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
-            CALL(report_contact(player, nullptr, 1), 0x8010AA2C, 3);
+            CALL(report_contact(main, nullptr, 1), 0x8010AA2C, 3);
         }
         if (answer_r) {
             BLOCK(0x8010AA38, 1);
-            player->step() = 0;
+            main->step() = 0;
         } else {
             BLOCK(0x8010AA3C, 1);
-            player->step() = 1;
+            main->step() = 1;
         }
         JOIN(0x8010AA40, 8);
-        set_step_bit_3(player);
+        set_step_bit_3(main);
         return done();
     }
 }
@@ -111,18 +111,18 @@ Answer trigger_check(Ref<Player> player) {
 /// The last step of every frame.
 Answer limits_and_trigger_step() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Ref<Player> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Int y_limit_base{a1};
 
     ROUTINE(0x8010A854, 9) {
         frame.open();
-        player = a0;
+        main = a0;
         if (!entry_flag) {
-            RUN(0x8010A928, 0x8010AA40, trigger_check(player));
-        } else IF (AT(0x8010A878, 4, player->flags() != ActorFlag::dealt_with)) {
+            RUN(0x8010A928, 0x8010AA40, trigger_check(main));
+        } else IF (AT(0x8010A878, 4, main->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);
-            RUN(0x8010A898, 0x8010A914, keep_in_area_limits(player, y_limit_base));
-            if (passed()) CALL(report_landing(player, y_limit_base), 0x8010A920, 2);
+            RUN(0x8010A898, 0x8010A914, keep_in_area_limits(main, y_limit_base));
+            if (passed()) CALL(report_landing(main, y_limit_base), 0x8010A920, 2);
         }
         JOIN(0x8010AA60, 4);
         return frame.ret();
@@ -131,16 +131,16 @@ Answer limits_and_trigger_step() {
 
 Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Player> player{a1};
+    constexpr Ref<MainActor> main{a1};
     constexpr Int y_limit_base{a2};
 
     ROUTINE(0x8010E698, 7) {
         frame.open();
-        player = a0;
-        if (player->flags() != ActorFlag::dealt_with) {
+        main = a0;
+        if (main->flags() != ActorFlag::dealt_with) {
             BLOCK(0x8010E6B4, 5);
-            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(player, y_limit_base));
-            if (passed()) CALL(report_landing(player), 0x8010E750);
+            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(main, y_limit_base));
+            if (passed()) CALL(report_landing(main), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
         return frame.ret();

@@ -151,7 +151,7 @@ Answer follow_state_3() {
 Answer zone_case_8011183C() {
     constexpr int first_lowest_z = 5966, lowest_z = 7300;
     constexpr Ref<Position> view{v1};
-    constexpr Int player_z{v1};
+    constexpr Int main_z{v1};
 
     SECTION(0x80111850) {
         if (entry_flag) {
@@ -167,14 +167,14 @@ Answer zone_case_8011183C() {
             return done();
         }
         BLOCK(0x80111884, 5);
-        if ((player_z = main_actor->z()) >= 10000) {
+        if ((main_z = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
             self->half_56() = 640;
             camera_distance = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
-        if (player_z < 7334) {
+        if (main_z < 7334) {
             BLOCK(0x801118B8, 4);
             self->half_26() = -400;
             camera_distance = -1450;
@@ -204,7 +204,7 @@ Answer pan_to(Point target_point, int speed) {
 
 /// Zone case 0x80111950: with the entry flag clear, and at the far end of the zone, the view pans to a fixed point.
 Answer zone_case_80111950() {
-    constexpr Int player_z{v1};
+    constexpr Int main_z{v1};
 
     SECTION(0x80111964) {
         if (!entry_flag) {
@@ -213,12 +213,12 @@ Answer zone_case_80111950() {
             return pan_to(point_b, 512);
         }
         BLOCK(0x80111964, 5);
-        if ((player_z = main_actor->z()) <= 15992) {
+        if ((main_z = main_actor->z()) <= 15992) {
             BLOCK(0x80111978, 3);
             self->follow_flags() = value_3;
-        } else IF (AT(0x80111984, 2, player_z >= 18932)) {
+        } else IF (AT(0x80111984, 2, main_z >= 18932)) {
             BLOCK(0x8011198C, 2);
-            if (player_z > 19010) {
+            if (main_z > 19010) {
                 BLOCK(0x80111994, 14);
                 CALL(copy_main_actor_position(), 0x801119CC, 10);
                 return pan_to(point_a, 224);

@@ -39,7 +39,7 @@ Answer find_range(Int range) {
     }
 }
 
-Answer search_first_list(Ref<Player> player, Entry entry) {
+Answer search_first_list(Ref<MainActor> main, Entry entry) {
     constexpr Int range{a2};
 
     SECTION(0x8010ADB4) {
@@ -51,7 +51,7 @@ Answer search_first_list(Ref<Player> player, Entry entry) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_range(range));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
-                CALL(test_within_radius(player, object, range), 0x8010AE84, 2);
+                CALL(test_within_radius(main, object, range), 0x8010AE84, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
@@ -65,7 +65,7 @@ Answer search_first_list(Ref<Player> player, Entry entry) {
     }
 }
 
-Answer search_second_list(Ref<Player> player) {
+Answer search_second_list(Ref<MainActor> main) {
     constexpr Entry entry{s1};
 
     SECTION(0x8010AEC0) {
@@ -75,7 +75,7 @@ Answer search_second_list(Ref<Player> player) {
         do {
             BLOCK(0x8010AEE4, 9);
             IF (take_active(entry, object), AND(0x8010AF08, 8, object->kind() == ListKind::kind_50)) {
-                CALL(test_within_radius(player, object, object->reach()), 0x8010AF28, 2);
+                CALL(test_within_radius(main, object, object->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
                     selected_object_ptr = object;
@@ -93,7 +93,7 @@ Answer search_second_list(Ref<Player> player) {
 Answer object_range_search() {
     constexpr Frame frame{48, 16, s4, s5, ra, s3, s2, s1, s0};
     constexpr Entry entry{s4};
-    constexpr Ref<Player> player{s5};
+    constexpr Ref<MainActor> main{s5};
     constexpr Int count{v0};
 
     ROUTINE(0x8010AD64, 20) {
@@ -103,13 +103,13 @@ Answer object_range_search() {
         frame.save_from(1);
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
-        player = main_actor;
+        main = main_actor;
         if (count != 0) {
-            RUN(0x8010ADB4, 0x8010AE9C, search_first_list(player, entry));
+            RUN(0x8010ADB4, 0x8010AE9C, search_first_list(main, entry));
         }
         BLOCK(0x8010AEAC, 5);
         if ((answer = selected_object_ptr) == 0) {
-            RUN(0x8010AEC0, 0x8010AF48, search_second_list(player));
+            RUN(0x8010AEC0, 0x8010AF48, search_second_list(main));
             BLOCK(0x8010AF58, 2);
             answer = selected_object_ptr;
         }
@@ -123,12 +123,12 @@ Answer object_range_search() {
 constexpr int attach_height = -27, reach_sum_less = 12;
 
 /// The side test on the object's byte +0x5F: a nonzero byte lets one side only grab it.
-Answer passes_side_test(Ref<Player> player, Ref<Actor> object) {
+Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
     constexpr Int side{v0}, side_byte{v1};
 
     SECTION(0x8010E264) {
         BLOCK(0x8010E264, 4);
-        side = player->side() != 0;
+        side = main->side() != 0;
         side_byte = object->turn_code();
         PASS(0x8010E274, 4, !side);
         PASS(0x8010E284, 2, !side && side_byte);
@@ -139,30 +139,30 @@ Answer passes_side_test(Ref<Player> player, Ref<Actor> object) {
     }
 }
 
-Answer record_grab(Ref<Player> player, Ref<Actor> object) {
+Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
     constexpr Int bound{v1}, angle{v0};
 
     SECTION(0x8010E2AC) {
         BLOCK(0x8010E2AC, 4);
         bound = grab_reach;
-        if (flag_halfword_negative(player)) {
+        if (flag_halfword_negative(main)) {
             BLOCK(0x8010E2BC, 1);
             bound = short_grab_reach;
         }
         JOIN(0x8010E2C0, 6);
         bound -= object->vertical_offset();
-        IF (bound < player->hold_height(), OR(0x8010E2D8, 5, object->contact() & Stacking::carrying)) {
+        IF (bound < main->hold_height(), OR(0x8010E2D8, 5, object->contact() & Stacking::carrying)) {
             BLOCK(0x8010E308, 1);
-            player->hold_mode() = GrabMode::mode_1;
+            main->hold_mode() = GrabMode::mode_1;
         } else {
             BLOCK(0x8010E2EC, 7);
-            player->hold_mode() = GrabMode::mode_2;
-            player->hold_height() = bound;
+            main->hold_mode() = GrabMode::mode_2;
+            main->hold_height() = bound;
         }
         JOIN(0x8010E30C, 8);
-        player->contact_code() = GrabState::grabbed;
+        main->contact_code() = GrabState::grabbed;
         selected_object_ptr = object;
-        if (player->side()) {
+        if (main->side()) {
             BLOCK(0x8010E32C, 5);
             angle = -object->rotation_z() & angle_mask;
         } else {
@@ -170,7 +170,7 @@ Answer record_grab(Ref<Player> player, Ref<Actor> object) {
             angle = object->rotation_z();
         }
         JOIN(0x8010E344, 5);
-        player->rotation_z() = angle;
+        main->rotation_z() = angle;
         end_walk();
         return done();
     }
@@ -179,17 +179,17 @@ Answer record_grab(Ref<Player> player, Ref<Actor> object) {
 /// The grab test: answers whether the actor has grabbed the object.
 Answer test_grab_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<Actor> object{s1};
 
     ROUTINE(0x8010E240, 7) {
         frame.open();
-        player = a0, object = a1;
-        CALL(test_pair(player, object), 0x8010E25C, 2);
+        main = a0, object = a1;
+        CALL(test_pair(main, object), 0x8010E25C, 2);
         if (!answer) goto finish;
-        RUN(0x8010E264, 0x8010E2A4, passes_side_test(player, object));
+        RUN(0x8010E264, 0x8010E2A4, passes_side_test(main, object));
         if (!(answer = passed())) goto finish;
-        RUN(0x8010E2AC, 0x8010E344, record_grab(player, object));
+        RUN(0x8010E2AC, 0x8010E344, record_grab(main, object));
         answer = true;
     finish:
         JOIN(0x8010E358, 5);
@@ -198,11 +198,11 @@ Answer test_grab_body() {
 }
 
 /// The kind-0x41 attach. The pair test leaves a direction in contact_range, the word where others leave a distance.
-Answer kind_41_attach(Ref<Player> player, Ref<Actor> object) {
+Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
     SECTION(0) {
         if (object->selector()) return done();
         BLOCK(0x00, 2);
-        CALL(test_pair(player, object), 0x08, 2);
+        CALL(test_pair(main, object), 0x08, 2);
         if (!answer) return done();
         BLOCK(0x10, 19);
         {
@@ -210,25 +210,25 @@ Answer kind_41_attach(Ref<Player> player, Ref<Actor> object) {
             object->contact() = true;
             object->event() = to_byte_angle(direction + half_turn);
         }
-        player->hold_height() = attach_height;
-        player->contact_code() = GrabState::attached;
-        player->hold_mode() = 0;
+        main->hold_height() = attach_height;
+        main->contact_code() = GrabState::attached;
+        main->hold_mode() = 0;
         selected_object_ptr = object;
         end_walk();
-        player->hold_distance() = reach_sum(player, object) - reach_sum_less;
+        main->hold_distance() = reach_sum(main, object) - reach_sum_less;
         return done();
     }
 }
 
 Answer attach_handler() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> object{s0};
 
     ROUTINE(0x8010EFA0, 9) {
         frame.open();
-        player = a0, object = a1;
-        RUN(0x8010EFC4, 0x8010EFD4, kind_41_attach(player, object));
+        main = a0, object = a1;
+        RUN(0x8010EFC4, 0x8010EFD4, kind_41_attach(main, object));
         JOIN(0x8010F020, 5);
         return frame.ret();
     }
@@ -238,13 +238,13 @@ Answer attach_handler() {
 Answer grab_target_walk() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> object{s0};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010E36C, 16) {
         frame.open();
-        player = a0;
+        main = a0;
         if (!begin_list_b(entry, object_lists)) goto finish;
         BLOCK(0x8010E3AC, 2);
         s3 = scratchpad, s4 = 1;
@@ -254,10 +254,10 @@ Answer grab_target_walk() {
                 BLOCK(0x8010E3EC, 2);
                 if (kind <= ListKind::kind_48) {
                     BLOCK(0x8010E468, 3);
-                    CALL(test_grab(player, object), 0x8010E474, 1);
+                    CALL(test_grab(main, object), 0x8010E474, 1);
                 } else IF (AT(0x8010E3F4, 2, kind == ListKind::kind_65)) {
                     BLOCK(0x8010E3FC, 4);
-                    RUN(0x8010E40C, 0x8010E41C, kind_41_attach(player, object));
+                    RUN(0x8010E40C, 0x8010E41C, kind_41_attach(main, object));
                 }
             }
             JOIN(0x8010E478, 4);
@@ -272,13 +272,13 @@ Answer grab_target_walk() {
 Answer grab_walk() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Entry entry{s0};
-    constexpr Ref<Player> player{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Ref<Actor> object{a1};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010F034, 14) {
         frame.open();
-        player = a0;
+        main = a0;
         if (begin_list_b(entry, object_lists)) {
             BLOCK(0x8010F06C, 1);
             s1 = scratchpad;
@@ -287,7 +287,7 @@ Answer grab_walk() {
                 IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= ListKind::kind_48),
                     AND(0x8010F0A8, 2, kind >= ListKind::kind_47)) {
                     BLOCK(0x8010F0B0, 2);
-                    CALL(test_grab(player, object), 0x8010F0B8, 2);
+                    CALL(test_grab(main, object), 0x8010F0B8, 2);
                     if (answer) {
                         BLOCK(0x8010F0C0, 2);
                         answer = true;

@@ -24,48 +24,48 @@ constexpr int flag_value = 0x48;
 constexpr Table<Address> step_cases{0x80109634};
 constexpr Routine button_check{0x8010FF20}, attach_routine{0x80110074};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MainActor> self{s1};
 constexpr Ref<Actor> object{s2};
 constexpr Int change{a1}, random_bits{v0};
 
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
-void let_go(Ptr<Player> player) {
-    player->step() = case_0;
-    player->turn_rate() = 0;
-    player->counter() = 0;
-    player->flags() |= ActorFlag::immovable;
+void let_go(Ptr<MainActor> main) {
+    main->step() = case_0;
+    main->turn_rate() = 0;
+    main->counter() = 0;
+    main->flags() |= ActorFlag::immovable;
 }
 
 /// The button of its side lets it go, from the 6th counted frame on; the button of the other side gives the
 /// opposite-side reaction at once.
 Answer button_check_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Player> player{a0};
+    constexpr Ref<MainActor> main{a0};
 
     ROUTINE(0x8010FF20, 11) {
         frame.open();
-        if (++player->counter() >= let_go_count) {
-            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, player->side() == 0),
-                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, player->side() == 1)) {
+        if (++main->counter() >= let_go_count) {
+            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, main->side() == 0),
+                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, main->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
-                let_go(player);
-                CALL(resident_object_change_state(player, let_go_state, 0), 0x8010FFC8, 2);
+                let_go(main);
+                CALL(resident_object_change_state(main, let_go_state, 0), 0x8010FFC8, 2);
                 goto finish;
             }
         } else {
             BLOCK(0x8010FFD0, 1);
         }
         JOIN(0x8010FFD4, 7);
-        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, player->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
-            AND(0x80110020, 4, player->side() == 0)) {
+        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, main->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
+            AND(0x80110020, 4, main->side() == 0)) {
             BLOCK(0x80110030, 4);
-            player->step() = after_reaction;
-            CALL(resident_object_change_state(player, reaction_state, 0), 0x80110040, 2);
+            main->step() = after_reaction;
+            CALL(resident_object_change_state(main, reaction_state, 0), 0x80110040, 2);
             goto finish;
         }
         BLOCK(0x80110048, 5);
-        if (player->counter() > flag_count) {
+        if (main->counter() > flag_count) {
             BLOCK(0x8011005C, 2);
             progress_800BF840 = flag_value;
         }
@@ -204,17 +204,17 @@ Answer attach_routine_body() {
 /// The attach check: runs the attach routine when the attached object has kind 0x41.
 Answer attach_check() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Player> player{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Ref<Actor> attached{a1};
     constexpr Int skip_flag{a2};
 
     ROUTINE(0x80110F78, 9) {
         frame.open();
         skip_flag = a1;
-        attached = player->held();
+        attached = main->held();
         if ((v1 = attached->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
-            CALL(attach_routine(player, attached, skip_flag), 0x80110FA4);
+            CALL(attach_routine(main, attached, skip_flag), 0x80110FA4);
         }
         BLOCK(0x80110FA4, 4);
         return frame.ret(0);

@@ -1,12 +1,14 @@
 // The main actor's glide, launch and brake states: a signed push drives its speed, it turns about when the speed's
 // sign changes, it is launched into the air when it is fast enough, and brakes to a stop when it is not.
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-struct Gliding : Player {
+using Base = MainActor;
+
+struct Gliding : Base {
     FIELD(s16, turn_angle, 0x14C)  // moved from one facing's value toward the other's during a turn-about
     FIELD(s16, angle_14E, 0x14E)   // turn_angle at facing 0, turn_angle - 0x800 at facing 1, 0 after a turn-about
 };

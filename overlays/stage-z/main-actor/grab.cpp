@@ -27,7 +27,7 @@ constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
 
 // ---- one move ----
 
-constexpr Ref<Player> actor{s3};
+constexpr Ref<MainActor> actor{s3};
 constexpr Ref<Actor> object{s2};
 constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term_of{s5}, mode{s6};
 
@@ -187,7 +187,7 @@ Answer placement_step_body() {
 
 // ---- the state ----
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MainActor> self{s0};
 
 bool sound_is_due() { return (run_pass_count & 3) == 0; }
 

@@ -1,13 +1,13 @@
 // The main actor's press-count and airborne state routines, with the speed step that both carry in line and that
 // stands alone beside them, and the spawner of the record that the airborne set-up makes.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-struct PressCounting : Player {
+struct PressCounting : MainActor {
     FIELD(u16, presses, 0x40)   // their number in the high byte, the frames since the last in the low
     FIELD(s16, saved_58, 0x7E)  // the saved copy of +0x58
 };
@@ -30,21 +30,20 @@ enum SpeedStepEnd { sped_up, stored, stored_negative };
 
 /// In zone 1, with contact and z at most 7600, the speed goes down toward -5120; anywhere else it moves 224 toward 0.
 /// The last block has `count` instructions.
-Answer speed_step(Ref<Player> player, u32 count) {
+Answer speed_step(Ref<MainActor> main, u32 count) {
     constexpr Int speed{a1}, left{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (player->zone() == speed_up_zone, AND(0x10, 4, player->contact()),
-            AND(0x20, 5, player->z() <= speed_up_to_z)) {
+        IF (main->zone() == speed_up_zone, AND(0x10, 4, main->contact()), AND(0x20, 5, main->z() <= speed_up_to_z)) {
             BLOCK(0x34, 9);
             negative_speed = speed_up_limit;
-            if ((player->speed() -= speed_step_size) >= speed_up_limit) return done(sped_up);
+            if ((main->speed() -= speed_step_size) >= speed_up_limit) return done(sped_up);
             BLOCK(0x58, 2);
-            player->speed() = speed_up_limit;
+            main->speed() = speed_up_limit;
             return done(stored);
         }
         BLOCK(0x60, 4);
-        speed = player->speed();
+        speed = main->speed();
         PASS(0x70, 1, speed < 0);
         JOIN(0x74, 5);
         if ((left = abs(speed) - speed_step_size) <= 0) {
@@ -55,20 +54,20 @@ Answer speed_step(Ref<Player> player, u32 count) {
         negative_speed = -left;
         if (speed >= 0) {
             BLOCK(0x94, 2);
-            player->speed() = left;
+            main->speed() = left;
             return done(stored);
         }
         BLOCK(0x9C, count);
-        player->speed() = negative_speed;
+        main->speed() = negative_speed;
         return done(stored_negative);
     }
 }
 
 Answer speed_step_body() {
-    constexpr Ref<Player> player{a0};
+    constexpr Ref<MainActor> main{a0};
 
     ROUTINE(0x80110FB4, 4) {
-        RUN(0x80110FC4, 0x80111050, speed_step(player, 3));
+        RUN(0x80110FC4, 0x80111050, speed_step(main, 3));
         if (verdict() == sped_up) return jump_to(0x80111054);
         if (verdict() == stored_negative) ENTRY(0x80111054, 2);
         return ret();
@@ -175,7 +174,7 @@ Answer press_count() {
         CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80110430, 4);
-        RUN(0x80110440, 0x801104CC, speed_step(Ref<Player>{self}, 1));
+        RUN(0x80110440, 0x801104CC, speed_step(Ref<MainActor>{self}, 1));
         RUN(0x801104D0, 0x801105B8, count_press(self));
         JOIN(0x801105C4, 1);
         JOIN(0x801105C8, 2);
@@ -192,7 +191,7 @@ Answer press_count() {
 
 // ---- the airborne routine ----
 
-constexpr Ref<Player> actor{s0};
+constexpr Ref<MainActor> actor{s0};
 
 /// A nonzero step +7 skips the sound and the effect.
 Answer airborne_set_up_step() {

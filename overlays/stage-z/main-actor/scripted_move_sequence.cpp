@@ -2,13 +2,13 @@
 // fixed x, turns, advances the partner's state, may fade its colour up, waits for a progress byte and 30 frames, walks
 // back right, rises 100 units and walks back to where it started. Also the hold, which waits for byte 0x800BF80F and
 // 120 frames. Both hand the actor back.
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-struct ScriptedMover : Player {
+struct ScriptedMover : MainActor {
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)

@@ -1,19 +1,19 @@
 // The actor start set-up: it empties the contact stack and takes the flagged path or the normal path, by progress
 // bytes.
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_area;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 constexpr int flagged_path_direction = 0xA81, handshake_value = 2;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, flagged_path_callback{0x80110F38};
 
-constexpr Ref<Player> self{s2};
+constexpr Ref<MainActor> self{s2};
 
 void start_scripted(int state, int sub_state) {
     self->main_state() = MainState::state_4;

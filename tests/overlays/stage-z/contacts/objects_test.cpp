@@ -11,18 +11,15 @@ Scene pair(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(Frame, RunsThePassesThatTheMainActorsFlagsLeave) {
-    const Calls first{{0x8002288C, player}, 0x8010D0C4}, main_pass{{0x80022760, player}, {0x8010D490, player}},
-        walk{{0x8010D720, player}},
-        rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, player}};
+    const Calls first{{0x8002288C, main}, 0x8010D0C4}, main_pass{{0x80022760, main}, {0x8010D490, main}},
+        walk{{0x8010D720, main}},
+        rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, main}};
     play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
          {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
-          {"beyond the table", {{player.u8(0), 8}, {player.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
-          {"holding on", {{player.u8(0), 1}, {player.u32(0x158), 2}}, {}, {first, rest}},
-          {"grab state 10",
-           {{player.u8(0), 1}, {player.u32(0x158), 2}, {player.u8(0x164), 10}},
-           {},
-           {first, walk, rest}},
-          {"out of play", {player.u8(0), 2}, {}, {first, rest}}});
+          {"beyond the table", {{main.u8(0), 8}, {main.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
+          {"holding on", {{main.u8(0), 1}, {main.u32(0x158), 2}}, {}, {first, rest}},
+          {"grab state 10", {{main.u8(0), 1}, {main.u32(0x158), 2}, {main.u8(0x164), 10}}, {}, {first, walk, rest}},
+          {"out of play", {main.u8(0), 2}, {}, {first, rest}}});
 }
 
 TEST(ContactStack, HoldsSixtyFour) {
@@ -191,17 +188,10 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
     play(pair(0x8010EDA8), ends);
 
-    const Rows releases{{"state 3",
-                         {player.u32(0x10), one},
-                         {overlap, 1},
-                         {{overlap, one, two}},
-                         only({{one.u8(0), 2}, {one.u8(4), 3}})},
-                        {"the main actor attached to it",
-                         {{player.u32(0x10), one}, {player.u8(0x78), 1}},
-                         {overlap, 1},
-                         {overlap},
-                         only()},
-                        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    const Rows releases{
+        {"state 3", {main.u32(0x10), one}, {overlap, 1}, {{overlap, one, two}}, only({{one.u8(0), 2}, {one.u8(4), 3}})},
+        {"the main actor attached to it", {{main.u32(0x10), one}, {main.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
+        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
     play(pass(0x8010C8E4), releases);
     play(pair(0x8010EF30), releases);
 }
@@ -288,7 +278,7 @@ TEST(ChainPasses, SecondList) {
     // The record's kind is read once for both kinds.
     play(chain_meets(second_a, 48), {{.name = "other kinds, in order",
                                       .accesses = {etc, touch, load(grey), load(one.u8(2)), other_reaction, etc}}});
-    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
+    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
         {{"mode 0x1101", {}, {}, {touch, {reaction, one, two, 0, 0x1101}}, {}},

@@ -67,9 +67,9 @@ TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
           {.name = "far", .answers = at(961), .accesses = {etc, isqrt, rand, etc}},
           {.name = "its own place first",
            .answers = at(0),
-           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(player.u16(0x2E)),
-                        load(self.u16(0x36)), load(player.u16(0x36)), load(self.u16(0x32)), load(player.u16(0x32)),
-                        isqrt, etc}}});
+           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
+                        load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)), isqrt,
+                        etc}}});
 }
 
 TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
@@ -134,8 +134,8 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
                        {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", flight, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
          {{.name = "its sending, once",
-           .given = {player.u8(0x14A), 1},
-           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(player.u8(0x14A)), store(self.s16(0x52), 2048),
+           .given = {main.u8(0x14A), 1},
+           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
                         store(mode, 1), etc}},
           {.name = "the mode of its rebound, once",
            .given = {{sub_state, 3}, {mode, 1}},

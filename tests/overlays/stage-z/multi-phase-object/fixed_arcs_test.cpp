@@ -22,11 +22,11 @@ TEST(PhaseObjectFixedArcs, SetOff) {
            only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
           {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
-    play(scene(second_fixed_arc, {{player.u8(0x147), 3}}),
+    play(scene(second_fixed_arc, {{main.u8(0x147), 3}}),
          {{.name = "second arc",
            .given = {},
            .holds = only({{sub_state, 1}, {rise, -8192}, {gravity, 512}, {sense, 1}, {speed, 0x800}})},
-          {.name = "second arc, the other side flag", .given = {player.u8(0x147), 2}, .holds = {sense, 0}},
+          {.name = "second arc, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 

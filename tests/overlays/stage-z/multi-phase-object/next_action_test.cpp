@@ -24,8 +24,8 @@ TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
 TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
     // Entry (row, 3) holds the row plus one, so that the choice names the row.
     const Values table{{choices.u8(3), 1}, {choices.u8(19), 2}, {choices.u8(35), 3}, {choices.u8(51), 4}};
-    const Values apart{{self.s16(0x2E), 10},   {self.s16(0x32), 5},   {self.s16(0x36), -3},
-                       {player.s16(0x2E), 13}, {player.s16(0x32), 1}, {player.s16(0x36), 0}};
+    const Values apart{{self.s16(0x2E), 10}, {self.s16(0x32), 5}, {self.s16(0x36), -3},
+                       {main.s16(0x2E), 13}, {main.s16(0x32), 1}, {main.s16(0x36), 0}};
     const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
     play({"stage-z-01", choose, {self}, table + apart},
          {{"the squares", {}, at(0), {{isqrt, 9 + 9 + 16}, rand, {replace_by_level, self, 3, 3}}, {next, 3}, 3},

@@ -4,9 +4,7 @@
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 
-namespace stage_z_player {
-
-using Player = MainActor;
+namespace stage_z_main_actor {
 
 /// Values of main_state that this area's code writes or tests.
 struct MainState {
@@ -56,9 +54,9 @@ constexpr int grab_reach = 40, short_grab_reach = 20;
 constexpr Routine find_ceiling = resident_800541F4;
 
 /// The sign of the flag halfword +0x17E.
-inline bool flag_halfword_negative(Ptr<MainActor> player) { return player->status() < 0; }
+inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->status() < 0; }
 
 /// Adds an 8.8 speed to y.
 inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
 
-}  // namespace stage_z_player
+}  // namespace stage_z_main_actor
