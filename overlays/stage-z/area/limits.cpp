@@ -1,108 +1,109 @@
-// What the area itself does to the main actor: the area limits hold it, and outside them it may come to harm.
+// The main actor limits and trigger step, and the area limits applied to another record: the limits hold x, z and y;
+// the trigger check starts step 3 on a pending trigger of code 7, or sets bit 3 of the step byte past a z threshold.
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_area;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
-constexpr int sheltered_up_to_z = 6440;
-constexpr u16 surface_triggers = 0x8000, surface_kind = 0x0F00, hazard_surface = 0x0700;
-constexpr u16 protecting_status = 0x0440 | MainStatus::stops_contacts;
-constexpr u8 exposed_flag = 0x08;
+constexpr int trigger_z_threshold = 6440;
+constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
+constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
+constexpr u8 step_bit_3 = 0x08;
 
-/// The floor's height for its feet is taken before its own.
-bool above_floor(Ptr<Player> player, s32 floor_y) {
-    const s32 floor = s16(floor_y) - player->height_62();
-    return player->y() < floor;
+/// The limit, the base less +0x62, is taken before y.
+bool short_of_y_limit(Ptr<MainActor> main, s32 y_limit_base) {
+    const s32 limit = s16(y_limit_base) - main->height_62();
+    return main->y() < limit;
 }
 
-/// Answers whether it has come down on the floor. Entry bytes other than 0 and the bounded one have no level limit.
-Answer keep_in_area_limits(Ref<Player> player, Int floor_y) {
+/// Answers whether y reached the limit and was set to it. Entry bytes other than 0 and the bounded one apply no limit.
+Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
     constexpr Int entry{v1};
 
     SECTION(0) {
         entry = entry_byte;
-        floor_y = u16(start_point_y);
+        y_limit_base = u16(start_point_y);
         if (entry != 0) {
             BLOCK(0x00, 2);
             if (entry != bounded_entry) return done(false);
             BLOCK(0x08, 4);
             if (progress_800BF8CD != progress_done) {
                 BLOCK(0x18, 5);
-                if (player->x() <= lowest_x) {
+                if (main->x() <= lowest_x) {
                     BLOCK(0x2C, 1);
-                    player->x() = lowest_x;
+                    main->x() = lowest_x;
                 }
                 JOIN(0x30, 5);
-                if (player->z() >= highest_z) {
+                if (main->z() >= highest_z) {
                     BLOCK(0x44, 1);
-                    player->z() = highest_z;
+                    main->z() = highest_z;
                 }
             }
         }
         JOIN(0x48, 5);
-        IF (is_rising(player), OR(0x5C, 8, above_floor(player, floor_y))) return done(false);
+        IF (is_rising(main), OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
         BLOCK(0x7C, 3);
-        player->y() = floor_y - player->height_62();
+        main->y() = y_limit_base - main->height_62();
         return done(true);
     }
 }
 
-void fall_to_hazard(Ptr<Player> player) {
-    player->flags() = hit_flags;
-    player->main_state() = Control::stricken;
-    player->surface_flags() = 0;
-    enter_state(player, Stricken::on_hazard);
+void start_step_3(Ptr<MainActor> main) {
+    main->flags() = flags_3;
+    main->main_state() = MainState::state_2;
+    main->surface_flags() = 0;
+    enter_state(main, State2::state_5);
 }
 
-void suffer_exposure(Ptr<Player> player) {
-    const u8 flags = player->flags();
-    player->main_state() = Control::stricken;
-    player->state() = Stricken::exposed;
-    player->sub_state() = 0;
-    player->flags() = flags | exposed_flag;
+void set_step_bit_3(Ptr<MainActor> main) {
+    const u8 flags = main->flags();
+    main->main_state() = MainState::state_2;
+    main->state() = State2::state_6;
+    main->sub_state() = 0;
+    main->flags() = flags | step_bit_3;
 }
 
-/// Some ground is a hazard; and while the area's bit of area_bits is clear, so is all of it beyond the sheltered
-/// stretch.
-Answer check_hazards(Ref<Player> player) {
-    constexpr Int harmed{v0};
+/// A pending trigger of code 7 starts step 3; with none pending and nothing blocking, a z past the threshold sets
+/// bit 3 of the step byte.
+Answer trigger_check(Ref<MainActor> main) {
+    constexpr Int answer_r{v0};
 
     SECTION(0x8010A928) {
         IF (AT(0x8010A928, 8, in_sections_1_to_3()), OR(0x8010A948, 4, object_gate_byte),
             OR(0x8010A958, 4, events_held))
             return done();
         BLOCK(0x8010A968, 5);
-        if (player->surface_flags() & surface_triggers) {
+        if (main->surface_flags() & trigger_pending) {
             BLOCK(0x8010A97C, 6);
             state_6_request_allowed = 0;
-            if ((player->surface_flags() & surface_kind) == hazard_surface) {
+            if ((main->surface_flags() & trigger_code_mask) == trigger_code_7) {
                 BLOCK(0x8010A994, 9);
-                fall_to_hazard(player);
+                start_step_3(main);
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, player->status() & protecting_status),
-            OR(0x8010A9E0, 5, player->z() <= sheltered_up_to_z), OR(0x8010A9F4, 5, player->flags_177() & trailing))
+        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, main->status() & trigger_blocking_status),
+            OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);
-        harmed = false;
+        answer_r = false;
         if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
-            CALL(report_contact(player, nullptr, 1), 0x8010AA2C, 3);
+            CALL(report_contact(main, nullptr, 1), 0x8010AA2C, 3);
         }
-        if (harmed) {
+        if (answer_r) {
             BLOCK(0x8010AA38, 1);
-            player->step() = 0;
+            main->step() = 0;
         } else {
             BLOCK(0x8010AA3C, 1);
-            player->step() = 1;
+            main->step() = 1;
         }
         JOIN(0x8010AA40, 8);
-        suffer_exposure(player);
+        set_step_bit_3(main);
         return done();
     }
 }
@@ -110,18 +111,18 @@ Answer check_hazards(Ref<Player> player) {
 /// The last step of every frame.
 Answer limits_and_trigger_step() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Ref<Player> player{s0};
-    constexpr Int floor_y{a1};
+    constexpr Ref<MainActor> main{s0};
+    constexpr Int y_limit_base{a1};
 
     ROUTINE(0x8010A854, 9) {
         frame.open();
-        player = a0;
+        main = a0;
         if (!entry_flag) {
-            RUN(0x8010A928, 0x8010AA40, check_hazards(player));
-        } else IF (AT(0x8010A878, 4, player->flags() != ActorFlag::dealt_with)) {
+            RUN(0x8010A928, 0x8010AA40, trigger_check(main));
+        } else IF (AT(0x8010A878, 4, main->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);
-            RUN(0x8010A898, 0x8010A914, keep_in_area_limits(player, floor_y));
-            if (passed()) CALL(report_landing(player, floor_y), 0x8010A920, 2);
+            RUN(0x8010A898, 0x8010A914, keep_in_area_limits(main, y_limit_base));
+            if (passed()) CALL(report_landing(main, y_limit_base), 0x8010A920, 2);
         }
         JOIN(0x8010AA60, 4);
         return frame.ret();
@@ -130,16 +131,16 @@ Answer limits_and_trigger_step() {
 
 Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Player> player{a1};
-    constexpr Int floor_y{a2};
+    constexpr Ref<MainActor> main{a1};
+    constexpr Int y_limit_base{a2};
 
     ROUTINE(0x8010E698, 7) {
         frame.open();
-        player = a0;
-        if (player->flags() != ActorFlag::dealt_with) {
+        main = a0;
+        if (main->flags() != ActorFlag::dealt_with) {
             BLOCK(0x8010E6B4, 5);
-            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(player, floor_y));
-            if (passed()) CALL(report_landing(player), 0x8010E750);
+            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(main, y_limit_base));
+            if (passed()) CALL(report_landing(main), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
         return frame.ret();

@@ -139,7 +139,7 @@ Answer run() {
     }
 }
 
-/// Someone outside holds it. In its running phases it is handed back to its first sequence at once.
+/// Other code holds it. In its running phases it is handed back to its first sequence at once.
 Answer held() {
     constexpr Int reference_z{v1};
 

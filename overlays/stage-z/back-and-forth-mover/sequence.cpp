@@ -9,7 +9,7 @@ namespace {
 enum SequenceStep { dropping, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
 
 constexpr Table<u32> step_cases{0x80109814};
-constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
+constexpr Address first_sequence = 0x8013C548, second_sequence = 0x8013C570, third_sequence = 0x8013C5C8;
 constexpr u8 holding_flag = 0x20;
 constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 closing_ids = 0x86010000;
@@ -50,7 +50,7 @@ Answer play_first_sequence() {
         CASE(0x80113B54, 4) {
             if (main_actor->contact() == 0) goto finish;
             BLOCK(0x80113B64, 4);
-            CALL(start_sequence_table(self, greeting), 0x80113B74, 4);
+            CALL(start_sequence_table(self, first_sequence), 0x80113B74, 4);
             self->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
@@ -59,10 +59,10 @@ Answer play_first_sequence() {
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
-                a1 = second_reply;
+                a1 = third_sequence;
             } else {
                 BLOCK(0x80113BA4, 2);
-                a1 = first_reply;
+                a1 = second_sequence;
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);

@@ -177,14 +177,14 @@ Answer carry_on_arrival_body() {
 Answer carry_on_boarding_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Carrier> self{s2};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int step{v1};
 
     ROUTINE(0x8012C628, 12) {
         frame.open();
         self = a0;
         step = self->sub_state();
-        player = main_actor;
+        main = main_actor;
         s3 = main_actor_page;
         if (step != boarding_lift) {
             RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
@@ -192,15 +192,15 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x8012C68C, 4);
-            if (player->zone() != boarding_zone) goto tail;
+            if (main->zone() != boarding_zone) goto tail;
             BLOCK(0x8012C69C, 5);
-            if (player->z() <= stop_z) goto tail;
+            if (main->z() <= stop_z) goto tail;
             BLOCK(0x8012C6B0, 5);
-            player->x() = stop_x;
-            player->z() = stop_z;
-            if (!player->contact()) goto tail;
+            main->x() = stop_x;
+            main->z() = stop_z;
+            if (!main->contact()) goto tail;
             BLOCK(0x8012C6C4, 4);
-            if (player->busy()) goto tail;
+            if (main->busy()) goto tail;
             BLOCK(0x8012C6D4, 5);
             if (events_held != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
@@ -210,11 +210,11 @@ Answer carry_on_boarding_body() {
             self->step_timer() = boarding_lift_frames;
             ++self->sub_state();  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x8012C724, 9);
-            player->main_state() = 4;
-            player->state() = stage_objects::state_33;
-            player->sub_state() = 0;
-            player->flags() = ActorFlag::dealt_with;
-            player->heading() = boarding_heading;
+            main->main_state() = 4;
+            main->state() = stage_objects::state_33;
+            main->sub_state() = 0;
+            main->flags() = ActorFlag::dealt_with;
+            main->heading() = boarding_heading;
             goto tail;
         }
         WHEN(boarding_lift) {

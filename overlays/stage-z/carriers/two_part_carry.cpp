@@ -116,7 +116,7 @@ constexpr int away_destination = 0x0406, away_transition_style = 4;
 Answer carry_on_boarding() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Carrier> carrier{s2};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int one{s0}, heading{s0};
     constexpr Var<s16> carrier_z{v1};  // read once for the test and the store
 
@@ -124,7 +124,7 @@ Answer carry_on_boarding() {
         frame.open();
         carrier = a0;
         step = carrier->sub_state();
-        player = main_actor;
+        main = main_actor;
         one = 1;
         if (step != boarding_lift) {
             RUN(0x80129C24, 0x80129C50, section::pass_tree_of_four_after_one(step));
@@ -132,19 +132,19 @@ Answer carry_on_boarding() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x80129C58, 4);
-            if (player->zone() != one) goto tail;
+            if (main->zone() != one) goto tail;
             BLOCK(0x80129C68, 7);
             {
-                const s16 player_z = player->z();
-                if (player_z >= (carrier_z = carrier->z())) goto tail;
+                const s16 main_z = main->z();
+                if (main_z >= (carrier_z = carrier->z())) goto tail;
             }
             BLOCK(0x80129C84, 4);
-            player->z() = carrier_z;
+            main->z() = carrier_z;
             if (grey_mode_flag) goto tail;
             BLOCK(0x80129C94, 4);
-            if (!player->contact()) goto tail;
+            if (!main->contact()) goto tail;
             BLOCK(0x80129CA4, 4);
-            if (player->busy()) goto tail;
+            if (main->busy()) goto tail;
             BLOCK(0x80129CB4, 5);
             if (events_held != 0) goto tail;
             BLOCK(0x80129CC8, 4);
@@ -152,7 +152,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CD8, 7);
             object_gate_byte = object_gate_2;
             ++carrier->sub_state();  // in the call's delay slot
-            CALL(resident_8006CBA8(player->position()), 0x80129CF4, 15);
+            CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = camera_heading_3072;
             camera->distance() = camera_distance_1750;
             camera->mode() = stage_objects::alternate_view;
@@ -160,10 +160,10 @@ Answer carry_on_boarding() {
             camera->heading() = heading;
             carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x80129D30, 7);
-            player->main_state() = 4;
-            player->state() = stage_objects::state_33;
-            player->sub_state() = 0;
-            player->heading() = heading;
+            main->main_state() = 4;
+            main->state() = stage_objects::state_33;
+            main->sub_state() = 0;
+            main->heading() = heading;
             goto tail;
         }
         WHEN(boarding_lift) {

@@ -1,5 +1,5 @@
 // How the records of the chain that starts at primary_object_ptr meet the entries of the two object lists, and the
-// same meetings as pair handlers of their own.
+// same handlings as pair handlers of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"

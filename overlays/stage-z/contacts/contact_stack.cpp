@@ -1,4 +1,5 @@
-// Keeps the actors on the contact stack apart: they push each other aside, or come to rest on each other.
+// The contact stack, its pair pass and the two cylinder contact resolvers: a pair is pushed apart sideways, or one
+// is stacked on the other, resting on it.
 #include "overlays/stage-z/contacts/contact_stack.h"
 
 #include "overlays/stage-z/contacts/contacts.h"
@@ -8,16 +9,16 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
-constexpr int shallow_height = 20, shallow_reach = 96, crushing_depth = 40;
-constexpr int ahead = 2, behind = 3, wedged = 8;  // turn codes
+constexpr int shallow_height = 20, shallow_reach = 96, deep_overlap = 40;
+constexpr int ahead = 2, behind = 3, kind_pair_code = 8;  // push direction codes
 
-/// Bits of the mode of separate_pair.
-enum Manner { plainly = 0, no_carrying = 1, only_if_approaching = 2 };
+/// Bits of the mode of resolve_mutual: bit 0 leaves the carrying mark unset, bit 1 makes the codes go by the speeds.
+enum ResolveMode { mode_0 = 0, no_carrying = 1, by_speeds = 2 };
 enum Outcome { apart = -1, pushed = 0, still_airborne = 1, above = 2, below = 3 };
 
 // The first is indexed by the first actor's kind, and leads to the others, which go by the second's.
 constexpr Table<Address> first_cases{0x801090A8}, second_cases{0x80109150}, other_second_cases{0x801091F8};
-constexpr Routine separate_pair{0x8010C990}, make_yield{0x8010CDEC};
+constexpr Routine resolve_mutual{0x8010C990}, resolve_one_sided{0x8010CDEC};
 
 // ---- the stack ----
 
@@ -77,21 +78,21 @@ void set_turn_code_if_approaching(Ptr<Actor> actor, s32 code) {
 
 void tell_other(Ptr<Actor> other, s32 mode) {
     const s32 opposite = behind - (mover->turn_code() & 1);
-    if (mode & only_if_approaching) {
+    if (mode & by_speeds) {
         set_turn_code_if_approaching(other, opposite);
     } else {
         other->turn_code() = opposite;
     }
     const u8 kind = mover->kind(), other_kind = other->kind();
-    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->turn_code() = wedged;
-    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->turn_code() = wedged;
+    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->turn_code() = kind_pair_code;
+    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->turn_code() = kind_pair_code;
 }
 
 /// Gives both the side that the push came from.
 Answer tell_both(Ref<PathActor> other, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
-        if (mover->kind() != ListKind::kind_8 && mode & only_if_approaching) {
+        if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
             CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
                 set_turn_code_if_approaching(mover, answer + ahead);
@@ -121,8 +122,8 @@ Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
     return below;
 }
 
-/// For two of a size. Sideways, the first gives way unless only the second is moving.
-Answer separate_pair_body() {
+/// The mutual resolver. Sideways, the first record moves unless only the second is moving.
+Answer resolve_mutual_body() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<PathActor> other{s2};
     constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
@@ -154,16 +155,17 @@ Answer separate_pair_body() {
     }
 }
 
-void crush() {
+/// More than 40 in: the state bytes 2, 2, 2, 0 and the contact direction.
+void end_deep_overlap() {
     note_contact_direction(mover);
     retire_object(mover);
 }
 
-Outcome yield_upright(Ptr<Actor> other, s32 depth, s32 offset) {
+Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 offset) {
     const bool is_above = offset <= 0;
     if (is_above && mover->airborne() & 1) return still_airborne;
-    if (depth > crushing_depth) {
-        crush();
+    if (depth > deep_overlap) {
+        end_deep_overlap();
     } else {
         if (is_above) mover->contact() = true;
         mover->y() = other->y() + offset;
@@ -171,8 +173,8 @@ Outcome yield_upright(Ptr<Actor> other, s32 depth, s32 offset) {
     return is_above ? above : below;
 }
 
-/// For one that meets something heavier: it alone gives way, or is crushed if it is in too deep.
-Answer make_yield_body() {
+/// The one-sided resolver: only the first record is written. It is pushed out or stacked, or ended when it is too deep.
+Answer resolve_one_sided_body() {
     constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
     constexpr Ref<PathActor> other{s3};
     constexpr Int dz{s4}, dx{s6};
@@ -187,10 +189,10 @@ Answer make_yield_body() {
         contact_angle = answer, s4 = scratchpad;
         if (overlap.sideways >= overlap.upright) {
             BLOCK(0x8010D000, 30);
-            return frame.ret(yield_upright(other, overlap.upright, overlap.offset));
+            return frame.ret(place_vertically(other, overlap.upright, overlap.offset));
         }
-        if (overlap.sideways > crushing_depth) {
-            crush();
+        if (overlap.sideways > deep_overlap) {
+            end_deep_overlap();
         } else {
             RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
             CALL(measure_turn(mover->path_heading()), 0x8010CFF0, 4);
@@ -210,7 +212,7 @@ bool is_kind_8_47_or_48(u8 kind) {
     return kind == ListKind::kind_8 || kind == ListKind::kind_47 || kind == ListKind::kind_48;
 }
 
-void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Manner mode) { a0 = one, a1 = other, a2 = mode; }
+void choose_resolve_mode(Ptr<Actor> one, Ptr<Actor> other, ResolveMode mode) { a0 = one, a1 = other, a2 = mode; }
 
 Answer meet_pair() {
     SECTION(0x8010D18C) {
@@ -221,28 +223,28 @@ Answer meet_pair() {
         CASE(0x8010D1BC, 10) {
             if (!is_kind_8_47_or_48(second->kind())) return done();
             BLOCK(0x8010D1EC, 2);
-            CALL(make_yield(first, second), 0x8010D1F4, 2);
+            CALL(resolve_one_sided(first, second), 0x8010D1F4, 2);
         }
         CASE(0x8010D1FC, 12) return has_case(second) ? leave(second_cases[kind_index]) : done();
         CASE(0x8010D244, 14) return has_case(second) ? leave(other_second_cases[kind_index]) : done();
-        CASE(0x8010D27C, 3) CALL(make_yield(second, first), 0x8010D288, 2);
+        CASE(0x8010D27C, 3) CALL(resolve_one_sided(second, first), 0x8010D288, 2);
         CASE(0x8010D22C, 3) {
-            choose_separation(first, second, plainly);
-            goto separation;
+            choose_resolve_mode(first, second, mode_0);
+            goto resolve;
         }
         CASE(0x8010D238, 3) {
-            choose_separation(first, second, no_carrying);
-            goto separation;
+            choose_resolve_mode(first, second, no_carrying);
+            goto resolve;
         }
         CASE(0x8010D290, 4) {
-            choose_separation(second, first, no_carrying);
-            goto separation;
+            choose_resolve_mode(second, first, no_carrying);
+            goto resolve;
         }
         CASE(0x8010D2A0, 2) {
-            choose_separation(first, second, only_if_approaching);
-        separation:
+            choose_resolve_mode(first, second, by_speeds);
+        resolve:
             JOIN(0x8010D2A8, 2);
-            CALL(separate_pair(a0, a1, a2), 0x8010D2B0, 1);
+            CALL(resolve_mutual(a0, a1, a2), 0x8010D2B0, 1);
         }
         END_JUMP
         return done();
@@ -284,8 +286,8 @@ Answer contact_stack_pair_pass() {
 
 }  // namespace
 
-BODY(stage_z, func_8010C990, separate_pair_body());
-BODY(stage_z, func_8010CDEC, make_yield_body());
+BODY(stage_z, func_8010C990, resolve_mutual_body());
+BODY(stage_z, func_8010CDEC, resolve_one_sided_body());
 BODY(stage_z, func_8010D0C4, contact_stack_pair_pass());
 BODY(stage_z, func_8010E5A8, empty_contact_stack());
 BODY(stage_z, func_8010E5C4, push_contact_actor());

@@ -4,11 +4,11 @@
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace stage_z_contacts {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 /// The kinds that the code tells apart; the others are only known to the jump tables.
 struct ListKind {
@@ -87,10 +87,10 @@ inline Answer measure_push(Ptr<Actor> mover, Ptr<Actor> other, u32 count) {
 inline void push_other_away(Ptr<Actor> mover, Ptr<Actor> other) { place_beside(other, mover, -push_x, -push_z); }
 
 template <class Centre>
-void push_player_aside(Ptr<Player> player, const Centre& centre) {
-    player->x() = centre->x() + push_x;
-    player->flag_60() = true;
-    player->z() = centre->z() - push_z;
+void push_player_aside(Ptr<MainActor> main, const Centre& centre) {
+    main->x() = centre->x() + push_x;
+    main->flag_60() = true;
+    main->z() = centre->z() - push_z;
 }
 
 /// Between actor_lists, heights count from the mover's foot. This is how far above the other's y it stands on it.

@@ -1,11 +1,11 @@
 // The area's work in every frame: all its contact passes, in order.
 #include "overlays/stage-z/contacts/contact_stack.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_contacts;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 constexpr Table<Address> first_passes{0x801095A8};  // by the main actor's flags
 constexpr int first_pass_count = 8;
@@ -17,13 +17,13 @@ constexpr Routine contact_stack_pair_pass{0x8010D0C4}, main_actor_pass{0x8010D49
 /// The main actor's flags may let it off the passes that concern it, which come first.
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int flags{v1};
 
     ROUTINE(0x8010E4B0, 8) {
         frame.open();
-        s0 = main_actor_page, player = main_actor;
-        CALL(resident_8002288C(player), 0x8010E4D0, 2);
+        s0 = main_actor_page, main = main_actor;
+        CALL(resident_8002288C(main), 0x8010E4D0, 2);
         CALL(contact_stack_pair_pass(), 0x8010E4D8, 5);
         if ((flags = main_actor->flags()) < first_pass_count) {
             BLOCK(0x8010E4EC, 7);
@@ -34,11 +34,11 @@ Answer run_frame() {
             END_JUMP
         }
         BLOCK(0x8010E508, 2);
-        CALL(resident_80022760(player), 0x8010E510, 2);
-        CALL(main_actor_pass(player), 0x8010E518, 5);
-        IF (word(player->held()) <= 1, OR(0x8010E52C, 4, player->contact_code() == Hold::climbing)) {
+        CALL(resident_80022760(main), 0x8010E510, 2);
+        CALL(main_actor_pass(main), 0x8010E518, 5);
+        IF (word(main->held()) <= 1, OR(0x8010E52C, 4, main->contact_code() == GrabState::grabbed)) {
             BLOCK(0x8010E53C, 2);
-            CALL(object_contact_walk(player), 0x8010E544);
+            CALL(object_contact_walk(main), 0x8010E544);
         }
         BLOCK(0x8010E544, 2);
         CALL(resident_80022554(), 0x8010E54C, 2);
@@ -47,7 +47,7 @@ Answer run_frame() {
         CALL(list_2_meets_list_0(), 0x8010E564, 2);
         CALL(list_pair_pass(), 0x8010E56C, 2);
         CALL(kind_45_and_8_pair_step(), 0x8010E574, 2);
-        CALL(limits_and_trigger_step(player), 0x8010E57C, 11);
+        CALL(limits_and_trigger_step(main), 0x8010E57C, 11);
         frame.close();
         empty_stack();
         return ret();

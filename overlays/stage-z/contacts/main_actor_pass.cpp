@@ -22,8 +22,8 @@ bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
 /// The main actor's status, read once for both of its tests.
 constexpr Int status{v1};
-bool leaves_alone(Ptr<Player> player) {
-    status = u16(player->status());
+bool leaves_alone(Ptr<MainActor> main) {
+    status = u16(main->status());
     return status & MainStatus::stops_contacts;
 }
 bool is_small_now() { return status & MainStatus::bit_8000; }
@@ -38,23 +38,23 @@ Call call_8001FDB4(Ptr<Actor> other, int manner, int first, int second) {
 /// after the placement step, 0 when it stops early.
 Answer placement_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> other{s2};
 
     ROUTINE(0x8010AA70, 9) {
         frame.open();
-        player = a0, other = a1;
-        CALL(classify_contact(player, other, 1), 0x8010AA94, 6);
+        main = a0, other = a1;
+        CALL(classify_contact(main, other, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(pass_on_contact_class(player, other, answer, 1), 0x8010AAAC, 10);
-        if (contacts_stopped(player)) return frame.ret(false);
-        RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, other, 30));
+        CALL(pass_on_contact_class(main, other, answer, 1), 0x8010AAAC, 10);
+        if (contacts_stopped(main)) return frame.ret(false);
+        RUN(0x8010AAD4, 0x8010AAF8, measure_push(main, other, 30));
         if (other->turn_code() == 0) {
-            push_other_away(player, other);
-        } else if (!is_immovable(player)) {
-            place_beside(player, other, push_x, push_z);
+            push_other_away(main, other);
+        } else if (!is_immovable(main)) {
+            place_beside(main, other, push_x, push_z);
         }
-        note_contact_direction(player);
+        note_contact_direction(main);
         return frame.ret(true);
     }
 }
@@ -63,7 +63,7 @@ Answer placement_worker() {
 void put_into_state_3(Ptr<Actor> other) {
     if (is_dealt_with(other)) return;
     const s32 direction = contact_angle;
-    other->flags() = hit_flags;
+    other->flags() = flags_3;
     other->main_state() = Life::state_2;
     other->state() = 0;
     other->sub_state() = 0;
@@ -71,47 +71,47 @@ void put_into_state_3(Ptr<Actor> other) {
 }
 
 /// Asks on which side of the main actor's heading the contact lies; the heading is read first.
-Call measure_turn_from_heading(Ptr<Player> player) {
-    const s16 heading = player->heading();
+Call measure_turn_from_heading(Ptr<MainActor> main) {
+    const s16 heading = main->heading();
     return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);
 }
 
-void move_to_step_3(Ptr<Player> player, s32 direction) {
-    player->event() = to_byte_angle(direction);
-    player->main_state() = Control::stricken;
-    player->state() = Stricken::knocked_back;
-    player->flags() = hit_flags;
-    player->sub_state() = 0;
-    player->timer_172() = value_120;
+void move_to_step_3(Ptr<MainActor> main, s32 direction) {
+    main->event() = to_byte_angle(direction);
+    main->main_state() = MainState::state_2;
+    main->state() = State2::state_2;
+    main->flags() = flags_3;
+    main->sub_state() = 0;
+    main->timer_172() = value_120;
 }
 
 /// By the main actor's +0x144: puts the entry into state 3 or hands it to resident_8001FDB4; otherwise it moves the
 /// main actor to step 3.
 Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> other{s0};
     constexpr Int mode{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
-        player = a0, other = a1;
-        if (object_gate_byte || leaves_alone(player)) goto finish;
+        main = a0, other = a1;
+        if (object_gate_byte || leaves_alone(main)) goto finish;
         if (is_small_now()) {
-            CALL(test_contact(player, other), 0x8010ABE8, 2);
+            CALL(test_contact(main, other), 0x8010ABE8, 2);
             goto finish;
         }
-        CALL(classify_contact(player, other, 1), 0x8010AC00, 20);
+        CALL(classify_contact(main, other, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
-        mode = player->contact_mode();
-        if (mode == contact_mode_2 || (mode == contact_mode_1 && player->code_61() & 1)) {
+        mode = main->contact_mode();
+        if (mode == contact_mode_2 || (mode == contact_mode_1 && main->code_61() & 1)) {
             put_into_state_3(other);
         } else if (mode == contact_mode_1 && is_from_side(answer)) {
             CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18,
-                      !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(other))) {
-            CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
-            move_to_step_3(player, contact_angle + (answer ? 0 : half_turn));
+                      !object_gate_byte && !is_dealt_with_or_immovable(main) && !is_dealt_with(other))) {
+            CALL(measure_turn_from_heading(main), 0x8010AD08, 18);
+            move_to_step_3(main, contact_angle + (answer ? 0 : half_turn));
         }
     finish:
         JOIN(0x8010AD50, 5);
@@ -123,27 +123,27 @@ Answer step_3_worker() {
 /// classification below 2 it hands the entry to resident_8001FDB4 instead.
 Answer place_apart_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Player> player{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Ref<Actor> other{s3};
 
     ROUTINE(0x8010B5E8, 17) {
         frame.open();
-        player = a0, other = a1;
-        if (leaves_alone(player)) goto finish;
+        main = a0, other = a1;
+        if (leaves_alone(main)) goto finish;
         if (is_small_now()) {
-            CALL(resident_8001F054(player, other), 0x8010B62C, 2);
+            CALL(resident_8001F054(main, other), 0x8010B62C, 2);
             goto finish;
         }
-        CALL(classify_contact(player, other, 0), 0x8010B644, 12);
+        CALL(classify_contact(main, other, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (player->contact_mode() == contact_mode_1 && is_from_side(answer)) {
+        if (main->contact_mode() == contact_mode_1 && is_from_side(answer)) {
             CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
-        RUN(0x8010B690, 0x8010B6B4, measure_push(player, other, 19));
-        push_player_aside(player, other);
-        CALL(measure_turn(player->facing()), 0x8010B700, 2);
-        set_turn_code(player, answer);
+        RUN(0x8010B690, 0x8010B6B4, measure_push(main, other, 19));
+        push_player_aside(main, other);
+        CALL(measure_turn(main->facing()), 0x8010B700, 2);
+        set_turn_code(main, answer);
     finish:
         JOIN(0x8010B708, 7);
         return frame.ret();
@@ -151,19 +151,19 @@ Answer place_apart_body() {
 }
 
 constexpr Frame handler_frame{32, 16, s0, s1, ra};
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> other{s0};
 
 /// On contact the main actor reports the contact's angle and the other record goes to state 2/2/0/0.
 Answer end_on_contact() {
     SECTION(0) {
-        if (contacts_stopped(player)) return done();
+        if (contacts_stopped(main)) return done();
         BLOCK(0x00, 2);
-        CALL(test_actor_contact(player, other), 0x08, 2);
-        IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(player))) return done();
+        CALL(test_actor_contact(main, other), 0x08, 2);
+        IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(main))) return done();
         BLOCK(0x24, 8);
-        CALL(report_contact_at_angle(player, nullptr, 1), 0x44, 3);
-        CALL(resident_80058304(player, 0), 0x50, 5);
+        CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
+        CALL(resident_80058304(main, 0), 0x50, 5);
         send_to_end(other, 0);
         return done();
     }
@@ -172,7 +172,7 @@ Answer end_on_contact() {
 Answer end_on_contact_handler() {
     ROUTINE(0x8010E7EC, 10) {
         handler_frame.open();
-        player = a0, other = a1;
+        main = a0, other = a1;
         RUN(0x8010E814, 0x8010E864, end_on_contact());
         JOIN(0x8010E878, 5);
         return handler_frame.ret();
@@ -183,19 +183,19 @@ Answer end_on_contact_handler() {
 Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
-        player = a0, other = a1;
-        if (leaves_alone(player)) goto finish;
+        main = a0, other = a1;
+        if (leaves_alone(main)) goto finish;
         BLOCK(0x8010E788, 3);
         if (is_small_now()) {
             BLOCK(0x8010E794, 2);
-            CALL(test_contact(player, other), 0x8010E79C, 2);
+            CALL(test_contact(main, other), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(resident_80020364(player, other, mode_0x80), 0x8010E7B4, 3);
+        CALL(resident_80020364(main, other, mode_0x80), 0x8010E7B4, 3);
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
-            CALL(measure_turn(player->facing()), 0x8010E7D0, 2);
+            CALL(measure_turn(main->facing()), 0x8010E7D0, 2);
             set_turn_code(other, answer);
         }
     finish:
@@ -208,14 +208,14 @@ Answer store_turn_handler() {
 
 Answer store_turn() {
     SECTION(0x8010D580) {
-        if (leaves_alone(player)) return done();
+        if (leaves_alone(main)) return done();
         if (is_small_now()) {
-            CALL(test_contact(player, other), 0x8010D580, 2);
+            CALL(test_contact(main, other), 0x8010D580, 2);
             return done();
         }
-        CALL(resident_80020364(player, other, mode_0x80), 0x8010D594, 8);
+        CALL(resident_80020364(main, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
-            CALL(measure_turn(player->facing()), 0x8010D5B4, 3);
+            CALL(measure_turn(main->facing()), 0x8010D5B4, 3);
             set_turn_code(other, answer);
         }
         return done();
@@ -234,7 +234,7 @@ Answer main_actor_pass() {
 
     ROUTINE(0x8010D490, 17) {
         frame.open();
-        player = a0;
+        main = a0;
         if (!begin_list_a(entry, actor_lists)) goto finish;
         s3 = kind_table;
         do {
@@ -243,21 +243,21 @@ Answer main_actor_pass() {
             if (!take_active(entry, other)) goto next;
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
-                if (!(player->status() & MainStatus::blocks_range_tests))
-                    CALL(meet_category_9(player, other), 0x8010D528, 2);
+                if (!(main->status() & MainStatus::blocks_range_tests))
+                    CALL(meet_category_9(main, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);
             if (u32(index = other->kind() - 1) >= kind_count) goto next;
             JUMP_OUT(kind_table[index])
             CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
-            CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, other), 0x8010D5CC, 2);
-            CASE(0x8010D5D4, 15) CALL(resident_80020364(player, other, mode_by_flags()), 0x8010D6F0);
-            CASE(0x8010D620, 3) CALL(run_placement_worker(player, other), 0x8010D62C, 2);
+            CASE(0x8010D5C0, 3) CALL(resident_800205CC(main, other), 0x8010D5CC, 2);
+            CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, mode_by_flags()), 0x8010D6F0);
+            CASE(0x8010D620, 3) CALL(run_placement_worker(main, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, end_on_contact());
-            CASE(0x8010D6B4, 3) CALL(run_step_3_worker(player, other), 0x8010D6C0, 2);
-            CASE(0x8010D6C8, 3) CALL(place_apart(player, other), 0x8010D6D4, 2);
-            CASE(0x8010D6DC, 5) CALL(resident_80020364(player, other, mode_0), 0x8010D6F0);
+            CASE(0x8010D6B4, 3) CALL(run_step_3_worker(main, other), 0x8010D6C0, 2);
+            CASE(0x8010D6C8, 3) CALL(place_apart(main, other), 0x8010D6D4, 2);
+            CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, mode_0), 0x8010D6F0);
             END_JUMP
         next:
             BLOCK(0x8010D6F0, 5);

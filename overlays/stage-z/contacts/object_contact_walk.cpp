@@ -12,15 +12,15 @@ constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceilin
     run_interaction{0x8010B424};
 
 /// The main actor's height against a span that starts `above` over the object's y.
-bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
-    const s32 dy = player->y() - object->y(), lead = player->vertical_offset() + above;
-    return in_contact_window(dy, lead, player->height() + span);
+bool is_level_with(Ptr<Actor> main, Ptr<Actor> object, s32 above, s32 span) {
+    const s32 dy = main->y() - object->y(), lead = main->vertical_offset() + above;
+    return in_contact_window(dy, lead, main->height() + span);
 }
 /// The same over the object's own span, each pair of fields read after the heights.
-bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
-    const s32 dy = player->y() - object->y();
-    const s32 lead = player->vertical_offset() + object->vertical_offset();
-    const s32 span = player->height() + object->height();
+bool overlaps_in_height(Ptr<Actor> main, Ptr<Actor> object) {
+    const s32 dy = main->y() - object->y();
+    const s32 lead = main->vertical_offset() + object->vertical_offset();
+    const s32 span = main->height() + object->height();
     return in_contact_window(dy, lead, span);
 }
 
@@ -33,47 +33,47 @@ enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
 /// The main actor's push code, read once for the test and the push.
 constexpr Int push_code{a0};
-bool pushes_from_its_side(Ptr<Player> player) {
-    push_code = player->turn_code();
-    return (push_code & 1) == player->side();
+bool pushes_from_its_side(Ptr<MainActor> main) {
+    push_code = main->turn_code();
+    return (push_code & 1) == main->side();
 }
 
 /// After returns_early the other's earlier contact marks are not put back.
-Answer relay_solid_contact(Ref<Player> player, Ref<Actor> other, Int marks) {
+Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
     SECTION(0) {
         marks = other->contact();
-        CALL(meet_solid(player, other), 0x00, 3);
+        CALL(meet_solid(main, other), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
-        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
+        IF (AT(0x0C, 4, word(main->held()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
             OR(0x2C, 5, other->contact() & Stacking::carrying))
             return done(returns_early);
-        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == motion_0xC6))
+        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->pose() == motion_0xC6))
             return done(sets_push_codes);
         return done(puts_marks_back);
     }
 }
 
-void set_push_codes(Ptr<Player> player, Ptr<Actor> other) {
+void set_push_codes(Ptr<MainActor> main, Ptr<Actor> other) {
     const u8 code = push_code;
-    player->turn_code() = code | push_bit_0x08;
+    main->turn_code() = code | push_bit_0x08;
     other->turn_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
     state_6_request_allowed = 0;
 }
 
 Answer solid_contact_relay() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> other{s0};
     constexpr Int marks{s2};
 
     ROUTINE(0x8010E974, 9) {
         frame.open();
-        player = a0, other = a1;
-        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(player, other, marks));
+        main = a0, other = a1;
+        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(main, other, marks));
         if (verdict() == returns_early) goto finish;
         if (verdict() == sets_push_codes) {
             BLOCK(0x8010E9FC, 11);
-            set_push_codes(player, other);
+            set_push_codes(main, other);
         }
         JOIN(0x8010EA28, 4);
         other->contact() |= marks;
@@ -87,17 +87,17 @@ Answer solid_contact_relay() {
 
 constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
-bool is_abreast(Ptr<Actor> player, Ptr<Actor> other) {
-    const s32 dz = player->z() - other->z(), lead = reach_sum(player, other);
-    return in_contact_window(dz, lead, player->half_82() + other->half_82());
+bool within_z_range(Ptr<Actor> main, Ptr<Actor> other) {
+    const s32 dz = main->z() - other->z(), lead = reach_sum(main, other);
+    return in_contact_window(dz, lead, main->half_82() + other->half_82());
 }
 
 /// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
-Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
+Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
     SECTION(0) {
-        IF (is_abreast(player, other),
-            AND(0x00, 9, in_contact_window(player->x() - other->x(), box_half_width, 2 * box_half_width)),
-            AND(0x24, 14, overlaps_in_height(player, other))) {
+        IF (within_z_range(main, other),
+            AND(0x00, 9, in_contact_window(main->x() - other->x(), box_half_width, 2 * box_half_width)),
+            AND(0x24, 14, overlaps_in_height(main, other))) {
             BLOCK(0x5C, 6);
             other->event() = true;
             if (object_gate_byte) return done();
@@ -105,7 +105,7 @@ Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
             interaction_code = code_0xC100;
             focus_object_ptr = other;
             progress_800BF840 = code_0x4A;
-            interaction_angle = player->facing() - quarter_turn;
+            interaction_angle = main->facing() - quarter_turn;
         }
         return done();
     }
@@ -113,7 +113,7 @@ Answer test_box_range(Ref<Player> player, Ref<Actor> other) {
 
 Answer box_range_test() {
     ROUTINE(0x8010E88C, 16) {
-        RUN(0x8010E8CC, 0x8010E940, test_box_range(Ref<Player>{a0}, Ref<Actor>{a1}));
+        RUN(0x8010E8CC, 0x8010E940, test_box_range(Ref<MainActor>{a0}, Ref<Actor>{a1}));
         JOIN(0x8010E96C, 2);
         return ret();
     }
@@ -127,20 +127,20 @@ constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach a
 /// is reported through resident_80058304 and its direction stored; otherwise resident_8001F830 alone decides.
 Answer interaction() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Player> player{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Ref<Actor> object{s3};
     constexpr Int dx{s1}, dz{s0};
 
     ROUTINE(0x8010B424, 11) {
         frame.open();
-        player = a0, object = a1;
+        main = a0, object = a1;
         if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
         } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
             BLOCK(0x8010B468, 18);
-            CALL(measure_offset(object, player, dx, dz), 0x8010B4B0, 7);
-            IF (u16(answer) > player->reach() + extra_reach,
-                OR(0x8010B4CC, 12, !is_level_with(player, object, extra_height / 2, extra_height)))
+            CALL(measure_offset(object, main, dx, dz), 0x8010B4B0, 7);
+            IF (u16(answer) > main->reach() + extra_reach,
+                OR(0x8010B4CC, 12, !is_level_with(main, object, extra_height / 2, extra_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
             at<s32>(contact_distance.address) = s16(answer);
@@ -148,23 +148,23 @@ Answer interaction() {
             contact_angle = answer;
             JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
-            CALL(resident_80058304(player, 1), 0x8010B534, 5);
+            CALL(resident_80058304(main, 1), 0x8010B534, 5);
             if (!contact_turn_held) {
                 BLOCK(0x8010B548, 9);
-                player->event() = to_byte_angle(contact_angle + half_turn);
-                CALL(report_contact(player, object, 0), 0x8010B56C, 2);
+                main->event() = to_byte_angle(contact_angle + half_turn);
+                CALL(report_contact(main, object, 0), 0x8010B56C, 2);
             }
         } else {
             BLOCK(0x8010B574, 3);
-            CALL(test_contact(player, object), 0x8010B580, 2);
+            CALL(test_contact(main, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !contact_turn_held)) {
                 BLOCK(0x8010B598, 8);
-                CALL(report_contact_at_angle(player, object, 0), 0x8010B5B8, 2);
+                CALL(report_contact_at_angle(main, object, 0), 0x8010B5B8, 2);
             }
             goto finish;
         }
         JOIN(0x8010B5C4, 2);
-        CALL(test_contact(player, object), 0x8010B5CC);
+        CALL(test_contact(main, object), 0x8010B5CC);
     finish:
         BLOCK(0x8010B5CC, 7);
         return frame.ret();
@@ -173,13 +173,13 @@ Answer interaction() {
 
 // ---- the walk ----
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> object{s0};
 
 /// The object's height, kept from the test for the store.
 constexpr Int object_y{v1};
-bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
-    const s16 y = player->y();
+bool is_above(Ptr<Actor> main, Ptr<Actor> object) {
+    const s16 y = main->y();
     object_y = object->y();
     return y < s16(object_y);
 }
@@ -190,14 +190,14 @@ Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();
         BLOCK(0x8010D830, 3);
-        CALL(test_actor_contact(player, object), 0x8010D83C, 2);
+        CALL(test_actor_contact(main, object), 0x8010D83C, 2);
         if (!answer) return done();
-        IF (AT(0x8010D844, 4, !entry_flag), OR(0x8010D854, 4, player->contact_code() == Hold::code_4)) {
+        IF (AT(0x8010D844, 4, !entry_flag), OR(0x8010D854, 4, main->contact_code() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
             object->contact() = true;
-        } else IF (AT(0x8010D86C, 6, is_above(player, object))) {
+        } else IF (AT(0x8010D86C, 6, is_above(main, object))) {
             BLOCK(0x8010D884, 2);
-            player->y() = object_y;
+            main->y() = object_y;
         }
         return done();
     }
@@ -208,12 +208,12 @@ Answer meet_touch_range() {
     constexpr int touch_reach = 200, touch_height = 320;
 
     SECTION(0x8010DAAC) {
-        CALL(measure_distance_between(object, player), 0x8010DAAC, 6);
-        IF (u16(answer) <= player->reach() + touch_reach,
-            AND(0x8010DAC4, 12, is_level_with(player, object, touch_height, touch_height))) {
+        CALL(measure_distance_between(object, main), 0x8010DAAC, 6);
+        IF (u16(answer) <= main->reach() + touch_reach,
+            AND(0x8010DAC4, 12, is_level_with(main, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact() = true;
-            CALL(test_contact(player, object), 0x8010DB04, 2);
+            CALL(test_contact(main, object), 0x8010DB04, 2);
         }
         return done();
     }
@@ -227,28 +227,28 @@ Answer meet_object() {
         if (u32(index = object->kind() - first_kind) >= kind_count) return done();
         BLOCK(0x8010D7AC, 7);
         JUMP(kind_table[index])
-        CASE(0x8010D7C8, 4) CALL(meet_platform(player, object, object->part(0)), 0x8010D7D8, 2);
-        CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
-        CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
-        CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);
+        CASE(0x8010D7C8, 4) CALL(meet_platform(main, object, object->part(0)), 0x8010D7D8, 2);
+        CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(main, object), 0x8010D7EC, 2);
+        CASE(0x8010D7F4, 3) CALL(resident_80020868(main, object), 0x8010D800, 2);
+        CASE(0x8010D808, 3) CALL(resident_8002311C(main, object), 0x8010D814, 2);
         CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_guarded_contact());
-        CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
-        CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
+        CASE(0x8010D88C, 3) CALL(resident_80020B08(main, object), 0x8010D898, 2);
+        CASE(0x8010D8A0, 3) CALL(resident_80023764(main, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
-            RUN(0x8010D8C4, 0x8010D918, relay_solid_contact(player, object, marks));
+            RUN(0x8010D8C4, 0x8010D918, relay_solid_contact(main, object, marks));
             if (verdict() == returns_early) return done();
             if (verdict() == sets_push_codes) {
                 BLOCK(0x8010D928, 10);
-                set_push_codes(player, object);
+                set_push_codes(main, object);
             }
             JOIN(0x8010D950, 5);
             object->contact() |= marks;
         }
-        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(player, object));
-        CASE(0x8010DA3C, 3) CALL(run_interaction(player, object), 0x8010DA48, 2);
-        CASE(0x8010DA50, 3) CALL(resident_8001FC50(player, object), 0x8010DA5C, 2);
+        CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(main, object));
+        CASE(0x8010DA3C, 3) CALL(run_interaction(main, object), 0x8010DA48, 2);
+        CASE(0x8010DA50, 3) CALL(resident_8001FC50(main, object), 0x8010DA5C, 2);
         CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_touch_range());
-        CASE(0x8010DB0C, 3) CALL(meet_ceiling(player, object), 0x8010DB18, 1);
+        CASE(0x8010DB0C, 3) CALL(meet_ceiling(main, object), 0x8010DB18, 1);
         ALSO(0x8010DB18);
         END_JUMP
         return done();
@@ -261,7 +261,7 @@ Answer object_contact_walk() {
 
     ROUTINE(0x8010D720, 17) {
         frame.open();
-        player = a0;
+        main = a0;
         if (begin_list_a(entry, object_lists)) {
             BLOCK(0x8010D764, 3);
             s3 = 1, s5 = progress_flags;

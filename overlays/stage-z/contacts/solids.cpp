@@ -6,7 +6,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main{s1};
 
 // ---- a block ----
 
@@ -25,19 +25,19 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact() & Stacking::resting) && !player->byte_78() && player->contact_code() == Hold::none) {
-            if ((speed = player->speed()) > 0) {
+        if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->contact_code() == GrabState::none) {
+            if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
-                contact_angle = player->facing() + half_turn;
+                contact_angle = main->facing() + half_turn;
             } else if (speed < 0) {
                 BLOCK(0x8010B368, 3);
-                contact_angle = player->facing();
+                contact_angle = main->facing();
             }
         }
         JOIN(0x8010B374, 5);
-        if (!is_immovable(player)) {
+        if (!is_immovable(main)) {
             BLOCK(0x8010B388, 4);
-            RUN(0x8010B398, 0x8010B3BC, push_out(player, object, 15));
+            RUN(0x8010B398, 0x8010B3BC, push_out(main, object, 15));
         }
         return done();
     }
@@ -48,37 +48,37 @@ Answer resolve() {
     SECTION(0x8010B0D0) {
         if ((marks = object->contact()) & Stacking::carrying) {
             BLOCK(0x8010B0D0, 5);
-            if (!is_immovable(player)) {
+            if (!is_immovable(main)) {
                 BLOCK(0x8010B0E4, 2);
-                RUN(0x8010B0EC, 0x8010B110, push_out(player, object, 15));
+                RUN(0x8010B0EC, 0x8010B110, push_out(main, object, 15));
             }
             JOIN(0x8010B14C, 8);
-            if (depth() > wall_height) player->flag_60() = true;
+            if (depth() > wall_height) main->flag_60() = true;
             JOIN(0x8010B16C, 3);
             goto tell_side;
         }
         IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= step_height)) {
             BLOCK(0x8010B1A4, 8);
-            if (is_rising(player)) return done(ContactResult::none);
+            if (is_rising(main)) return done(ContactResult::none);
             goto stand_on_top;
         }
         BLOCK(0x8010B1C4, 13);
-        if (reach_overlap(player, object, distance) < depth()) {
+        if (reach_overlap(main, object, distance) < depth()) {
             BLOCK(0x8010B1F8, 5);
-            if (!is_immovable(player)) {
+            if (!is_immovable(main)) {
                 BLOCK(0x8010B20C, 4);
-                RUN(0x8010B21C, 0x8010B240, push_out(player, object, 15));
+                RUN(0x8010B21C, 0x8010B240, push_out(main, object, 15));
             }
             JOIN(0x8010B27C, 2);
             if (depth() > wall_height) {
                 BLOCK(0x8010B284, 3);
-                player->flag_60() = true;
+                main->flag_60() = true;
             }
             JOIN(0x8010B290, 1);
         tell_side:
             JOIN(0x8010B294, 3);
-            CALL(measure_turn(player->facing()), 0x8010B2A0, 4);
-            set_turn_code(player, answer);
+            CALL(measure_turn(main->facing()), 0x8010B2A0, 4);
+            set_turn_code(main, answer);
             return done(ContactResult::beside);
         }
         BLOCK(0x8010B2B0, 3);
@@ -86,14 +86,14 @@ Answer resolve() {
             RUN(0x8010B308, 0x8010B3BC, push_back());
             return done(ContactResult::underneath);
         }
-        IF (AT(0x8010B2BC, 5, is_rising(player)), OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
+        IF (AT(0x8010B2BC, 5, is_rising(main)), OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
         object->contact() = marks | Stacking::carrying;
-        place_at_height(player, object->y() + s16(offset));
-        CALL(report_landing(player, s16(offset)), 0x8010B300, 2);
+        place_at_height(main, object->y() + s16(offset));
+        CALL(report_landing(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -103,11 +103,11 @@ Answer meet_solid() {
 
     ROUTINE(0x8010AF84, 32) {
         frame.open();
-        player = a0, object = a1;
-        CALL(measure_offset(player, object, dx, dz), 0x8010B004, 8);
+        main = a0, object = a1;
+        CALL(measure_offset(main, object, dx, dz), 0x8010B004, 8);
         distance = answer;
-        IF (within_reach(player, object, distance),
-            AND(0x8010B024, 18, hold_heights_overlap(player, object, gap = player->y() - object->y()))) {
+        IF (within_reach(main, object, distance),
+            AND(0x8010B024, 18, hold_heights_overlap(main, object, gap = main->y() - object->y()))) {
             RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, clearance, offset));
             JOIN(0x8010B098, 6);
             CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
@@ -129,16 +129,16 @@ Answer meet_solid() {
 /// Solid from below only. From above the answer means nothing.
 Answer meet_ceiling() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Int gap{a1}, offset{a3};
 
     ROUTINE(0x8010C410, 24) {
         frame.open();
-        player = a0, object = a1;
-        CALL(measure_distance_between(object, player), 0x8010C470, 7);
-        IF (!within_reach(player, object, answer),
-            OR(0x8010C48C, 16, !hold_heights_overlap(player, object, gap = player->y() - object->y())))
+        main = a0, object = a1;
+        CALL(measure_distance_between(object, main), 0x8010C470, 7);
+        IF (!within_reach(main, object, answer),
+            OR(0x8010C48C, 16, !hold_heights_overlap(main, object, gap = main->y() - object->y())))
             return frame.ret(ContactResult::none);
         BLOCK(0x8010C4CC, 7);
         // Only the offset, from the bands that the height test loaded.
@@ -148,10 +148,10 @@ Answer meet_ceiling() {
         if (s16(offset) < 0) return frame.ret(offset << 16);
         BLOCK(0x8010C4F8, 10);
         note_ceiling_bump();
-        place_at_height(player, object->y() + s16(offset));
-        IF (player->jump_phase() == JumpPhase::rising, AND(0x8010C520, 4, player->vertical_speed() < 0)) {
+        place_at_height(main, object->y() + s16(offset));
+        IF (main->jump_phase() == JumpPhase::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
-            player->vertical_speed() = 0;
+            main->vertical_speed() = 0;
         }
         JOIN(0x8010C534, 5);
         return frame.ret(ContactResult::underneath);
@@ -164,18 +164,18 @@ namespace linked {
 
 /// Of LinkedObject::top_contact_end: 0 after a plain placement, 1 or 2 after the switch to state 23.
 enum TopContactEnd { plain_placement, end_1, end_2 };
-constexpr int no_contact = 0, grazing_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 constexpr int event_2 = 2, event_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> part{s7};
 constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
-bool can_be_repelled() { return player->main_state() == Control::steered && player->state() != Steered::repelled; }
+bool may_switch_to_state_19() { return main->main_state() == MainState::state_1 && main->state() != State1::state_19; }
 
-void repel() {
-    enter_state(player, Steered::repelled);
-    note_contact_direction(player);
+void switch_to_state_19() {
+    enter_state(main, State1::state_19);
+    note_contact_direction(main);
 }
 
 /// From the side: a main actor that turns to it is switched into state 19 at once where the direct switch is 1,
@@ -183,25 +183,25 @@ void repel() {
 Answer meet_side() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
-        RUN(0x8010C150, 0x8010C174, measure_push(player, object, 19));
-        push_player_aside(player, part);
-        CALL(measure_turn(player->facing()), 0x8010C1C0, 6);
-        set_turn_code(player, answer);
-        CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
+        RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
+        push_player_aside(main, part);
+        CALL(measure_turn(main->facing()), 0x8010C1C0, 6);
+        set_turn_code(main, answer);
+        CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
         BLOCK(0x8010C1E0, 12);
         if (object->direct_switch() == 1) {
-            if (!can_be_repelled()) return done();
+            if (!may_switch_to_state_19()) return done();
             BLOCK(0x8010C210, 7);
-            repel();
+            switch_to_state_19();
             return done();
         }
-        IF (AT(0x8010C22C, 8, !player->fast_mode() || ceiling_bump_gate != 1)) return done();
+        IF (AT(0x8010C22C, 8, !main->fast_mode() || ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
-        if (s16(abs(player->speed())) <= state_19_speed || !can_be_repelled()) return done();
+        if (s16(abs(main->speed())) <= state_19_speed || !may_switch_to_state_19()) return done();
         BLOCK(0x8010C294, 14);
-        repel();
+        switch_to_state_19();
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010C2CC, 3);
             object->event() = event_2;
@@ -214,11 +214,11 @@ Answer meet_side() {
 }
 
 void switch_to_state_23(TopContactEnd end) {
-    player->jump_phase() = JumpPhase::none;
+    main->jump_phase() = JumpPhase::none;
     object->top_contact_end() = end;
-    player->airborne() = false;
-    player->fall_speed() = 0;
-    player->state() = Steered::bouncing;
+    main->airborne() = false;
+    main->fall_speed() = 0;
+    main->state() = State1::state_23;
 }
 
 /// On top: the main actor stands on it, or is switched into state 23, unless it is already there and falls no
@@ -226,13 +226,13 @@ void switch_to_state_23(TopContactEnd end) {
 Answer meet_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
-        player->contact() = s3 = 1;
-        place_at_height(player, part->world_y() + s16(offset));
+        main->contact() = s3 = 1;
+        place_at_height(main, part->world_y() + s16(offset));
         object->contact() = true;
-        object->speed() = player->speed();
-        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(player)),
-            OR(0x8010C340, 4, (s0 = player->jump_phase()) != JumpPhase::falling),
-            OR(0x8010C350, 5, player->main_state() > Control::steered))
+        object->speed() = main->speed();
+        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)),
+            OR(0x8010C340, 4, (s0 = main->jump_phase()) != JumpPhase::falling),
+            OR(0x8010C350, 5, main->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);
         CALL(resident_80055844(), 0x8010C36C, 2);
@@ -240,19 +240,19 @@ Answer meet_top() {
             BLOCK(0x8010C374, 6);
             switch_to_state_23(end_2);
         } else {
-            IF (AT(0x8010C38C, 4, player->state() == Steered::bouncing),
-                AND(0x8010C39C, 5, player->vertical_speed() <= state_23_speed))
+            IF (AT(0x8010C38C, 4, main->state() == State1::state_23),
+                AND(0x8010C39C, 5, main->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010C3B0, 5);
             switch_to_state_23(end_1);
         }
         JOIN(0x8010C3C4, 3);
-        player->sub_state() = 0;
-        player->step() = 0;
+        main->sub_state() = 0;
+        main->step() = 0;
         return done();
     stand:
         BLOCK(0x8010C3D0, 2);
-        CALL(report_landing(player), 0x8010C3D8, 1);
+        CALL(report_landing(main), 0x8010C3D8, 1);
         object->top_contact_end() = plain_placement;
         return done();
     }
@@ -264,22 +264,22 @@ Answer resolve() {
 
     SECTION(0x8010C000) {
         BLOCK(0x8010C000, 20);
-        CALL(measure_offset(player, part, dx, dz), 0x8010C050, 8);
+        CALL(measure_offset(main, part, dx, dz), 0x8010C050, 8);
         distance = answer;
-        IF (!within_reach(player, object, distance),
-            OR(0x8010C070, 18, !hold_heights_overlap(player, object, gap = player->y() - part->y())))
+        IF (!within_reach(main, object, distance),
+            OR(0x8010C070, 18, !hold_heights_overlap(main, object, gap = main->y() - part->y())))
             return done(no_contact);
         RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, clearance, offset));
         JOIN(0x8010C0E4, 6);
         CALL(measure_direction(dx, dz), 0x8010C0FC, 16);
         contact_angle = answer;
-        sideways = reach_overlap(player, object, distance);
-        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= grazing_depth)) {
+        sideways = reach_overlap(main, object, distance);
+        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= least_side_depth)) {
             RUN(0x8010C148, 0x8010C2D8, meet_side());
             return done(ContactResult::beside);
         }
         BLOCK(0x8010C2E4, 5);
-        if (is_rising(player)) return done(no_contact);
+        if (is_rising(main)) return done(no_contact);
         RUN(0x8010C2F8, 0x8010C3D8, meet_top());
         JOIN(0x8010C3DC, 1);
         return done(ContactResult::on_top);
@@ -291,13 +291,13 @@ Answer meet_platform() {
 
     ROUTINE(0x8010BFAC, 17) {
         frame.open();
-        player = a0, object = a1, part = a2;
+        main = a0, object = a1, part = a2;
         if (object->half_62()) {
             RUN(0x8010C000, 0x8010C3DC, resolve());
             answer = verdict();
         } else {
             BLOCK(0x8010BFF0, 2);
-            CALL(resident_8001EC3C(player, object, part), 0x8010BFF8, 2);
+            CALL(resident_8001EC3C(main, object, part), 0x8010BFF8, 2);
         }
         JOIN(0x8010C3E0, 12);
         return frame.ret();

@@ -1,6 +1,6 @@
 // The life of the contest's three objects: set-up, the phases of the contest (the draw, the turns, three bouts, the
 // waves, the closing sequences) and the trigger that they wait for at the end. The first object also prints the
-// shared bytes and redraws the choice after its bouts.
+// shared bytes and re-rolls the choice byte after its bouts.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -15,7 +15,7 @@ enum AfterTrigger { to_pair, to_tail };
 
 /// The last phase, from its first block on: each time the object is triggered while in view it plays a sequence,
 /// with `choice` in script_choice.
-Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
+Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -49,7 +49,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
 }
 
 /// Phase 1 of the second and third objects: once the counter reads 4, one of two sequences by contest_progress.
-Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
+Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -90,7 +90,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
 }
 
 /// The phase after the closing sequence of the first two objects.
-Answer close_contest(Ptr<Contestant> self, Address sequence) {
+Answer close_contest(Ptr<ContestObject> self, Address sequence) {
     constexpr Int step{v1};
     enum { to_pair, to_last_call };
 
@@ -117,7 +117,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
     }
 }
 
-void place(Ptr<Contestant> self, s16 y, s16 z) {
+void place(Ptr<ContestObject> self, s16 y, s16 z) {
     self->x() = fixed_x;
     self->y() = y;
     self->z() = z;
@@ -126,22 +126,22 @@ void place(Ptr<Contestant> self, s16 y, s16 z) {
     ++self->main_state();
 }
 
-void start_contest(Ptr<Contestant> self, s16 heading) {
+void start_contest(Ptr<ContestObject> self, s16 heading) {
     self->heading() = heading;
     self->state() = 0;
     ++self->main_state();
 }
 
 constexpr Routine set_up_first{0x80117404}, set_up_second{0x801177EC}, set_up_third{0x80117CC4};
-constexpr Routine draw_winner{0x80117D6C}, play_bout{0x80116BE4};
+constexpr Routine random_pick_phase{0x80117D6C}, play_bout{0x80116BE4};
 constexpr Routine first_member{0x80117EE0}, second_member{0x80118A9C}, third_member{0x8011917C};
 constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves_to_the_end{0x80119310};
 
 /// The first object; it also keeps the choice that decides the bouts.
-Answer first_contestant() {
+Answer first_variant() {
     constexpr Frame frame{40, 24, s2, ra, s1, s0};
-    constexpr Ref<Contestant> self{s2};
-    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
+    constexpr Ref<ContestObject> self{s2};
+    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, re_roll_base{s1};
     constexpr Table<Address> phase_cases{0x801098C0};
     constexpr LocalTable<u8> pattern{0x10};
 
@@ -196,7 +196,7 @@ Answer first_contestant() {
             goto tail;
         }
         CASE(0x801186EC, 2) {
-            CALL(draw_winner(self), 0x801186F4, 2);
+            CALL(random_pick_phase(self), 0x801186F4, 2);
             goto tail;
         }
         CASE(0x801186FC, 3) {
@@ -205,7 +205,7 @@ Answer first_contestant() {
         }
         CASE(0x80118710, 7) {
             CALL(play_bout(self, 0x00, 0x8013D454, 0x8013D494), 0x8011872C, 3);
-            if (result == -1) goto redraw_after_loss;
+            if (result == -1) goto re_roll_after_a_lost_bout;
             BLOCK(0x80118738, 2);
             if (result == 0) goto tail;
             BLOCK(0x80118740, 9);
@@ -239,9 +239,9 @@ Answer first_contestant() {
             JOIN(0x801187F4, 5);
             CALL(play_bout(self, a1, 0x8013D454, 0x8013D494), 0x80118808, 3);
             if (result != -1) goto tail;
-        redraw_after_loss:
+        re_roll_after_a_lost_bout:
             BLOCK(0x80118814, 7);
-            redraw_base = area_number.address;
+            re_roll_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
             contest_choice = choice_after_loss(v0, low_bits);
@@ -278,9 +278,9 @@ Answer first_contestant() {
 }
 
 /// The second object.
-Answer second_contestant() {
+Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Contestant> self{s0};
+    constexpr Ref<ContestObject> self{s0};
     constexpr Int life{v1}, phase{v1}, one{s1};
     constexpr Table<Address> phase_cases{0x8010990C};
 
@@ -393,9 +393,9 @@ Answer second_contestant() {
 }
 
 /// The third object: its closing phase plays two sequences, the second by a flag of the stage.
-Answer third_contestant() {
+Answer third_variant() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Contestant> self{s0};
+    constexpr Ref<ContestObject> self{s0};
     constexpr Int life{v1}, phase{v1}, step{v1}, part{v1};
     constexpr Table<Address> phase_cases{0x80109950};
 
@@ -544,6 +544,6 @@ Answer third_contestant() {
 }  // namespace
 }  // namespace stage_z::contest
 
-BODY(stage_z, func_80118574, stage_z::contest::first_contestant());
-BODY(stage_z, func_80118DBC, stage_z::contest::second_contestant());
-BODY(stage_z, func_80119490, stage_z::contest::third_contestant());
+BODY(stage_z, func_80118574, stage_z::contest::first_variant());
+BODY(stage_z, func_80118DBC, stage_z::contest::second_variant());
+BODY(stage_z, func_80119490, stage_z::contest::third_variant());

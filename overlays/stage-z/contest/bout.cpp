@@ -1,5 +1,5 @@
 // One bout of the contest for one object: its start case, its chain of the caller's sequences, then either the bout
-// case, which decides the bout by the shared choice and announces it in the signal byte, or the follower case, which
+// case, which decides the bout by the shared choice and announces it in the signal byte, or the following case, which
 // takes the outcome from the signal byte that another object wrote.
 #include "overlays/stage-z/contest/contest.h"
 
@@ -29,7 +29,7 @@ constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D
 constexpr int follower_motion = 40, follower_first_arg = 6, won_motion_arg = 4;  // a1 and a2 of resident_80041768
 constexpr int sound_a0 = 5, sound_a1 = 7, sound_a2 = -20;
 
-constexpr Ref<Contestant> self{s1};
+constexpr Ref<ContestObject> self{s1};
 constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
 
 /// The special path runs when the upper half of the word at 0x800BF808 is 0x8701: progress_800BF80A is 1 and

@@ -7,11 +7,11 @@
 
 namespace stage_z::contest {
 
-struct Contestant : Actor {
+struct ContestObject : Actor {
     FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
-    FIELD(s16, call_latch, 0x60)  // latch of the follower case's call of resident_80074590
+    FIELD(s16, call_latch, 0x60)  // latch of the following case's call of resident_80074590
     FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
 };
 
@@ -22,7 +22,7 @@ constexpr u32 group_mask = 0x30;
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
 /// The contest's objects and the phased sequences are prepared alike once their model is attached.
-inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
+inline void prepare_object(Ptr<Actor> actor, s16 height) {
     constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
     actor->flags_0B() = 0;
     const u8 kept = actor->flags_0B() & kept_draw_bits;
@@ -35,7 +35,7 @@ inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
     actor->resource() = resource_ptr_table[14];
 }
 
-// ---- redrawing the choice ----
+// ---- the re-roll of the choice byte ----
 
 /// The five bytes from which a new choice is drawn after the first bout is won.
 constexpr Address choice_patterns = 0x8010989C;
@@ -54,6 +54,6 @@ inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(rando
 inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
 
 /// The model's parts, for resident_800519E0.
-constexpr int contestant_parts = 15;
+constexpr int object_parts = 15;
 
 }  // namespace stage_z::contest

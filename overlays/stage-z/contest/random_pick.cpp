@@ -1,5 +1,5 @@
-// The first object's draw: once the contest's counter reads 4 it draws the winning group and plays two sequences, the
-// second chosen by how the last round went.
+// The first object's draw: once the contest's counter reads 4 it draws two random numbers into the choice byte and
+// plays two sequences, the second chosen by how the last round went.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
@@ -11,9 +11,9 @@ enum Playing : u8 { first_playing, second_playing };
 constexpr u8 counter_cue = 4;
 
 /// (actor): the random pick, then its two sequences.
-Answer draw_winner() {
+Answer random_pick_phase() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Contestant> self{s0};
+    constexpr Ref<ContestObject> self{s0};
     constexpr Int step{a0}, part{v1}, flags_base{s1};
 
     ROUTINE(0x80117D6C, 9) {
@@ -82,4 +82,4 @@ Answer draw_winner() {
 }  // namespace
 }  // namespace stage_z::contest
 
-BODY(stage_z, func_80117D6C, stage_z::contest::draw_winner());
+BODY(stage_z, func_80117D6C, stage_z::contest::random_pick_phase());

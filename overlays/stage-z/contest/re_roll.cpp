@@ -5,7 +5,7 @@ namespace stage_z::contest {
 namespace {
 
 /// (unused, -1 or another selector): v0 is the new choice before it is cut to a byte, or the pattern's index.
-Answer redraw_choice() {
+Answer re_roll() {
     constexpr Frame frame{40, 0x18, ra, s1, s0};
     constexpr LocalTable<u8> patterns{0x10};
     constexpr Int selector{a1}, count{s0};
@@ -34,4 +34,4 @@ Answer redraw_choice() {
 }  // namespace
 }  // namespace stage_z::contest
 
-BODY(stage_z, func_801189B4, stage_z::contest::redraw_choice());
+BODY(stage_z, func_801189B4, stage_z::contest::re_roll());

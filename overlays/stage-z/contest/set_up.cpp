@@ -11,22 +11,22 @@ struct Look {
 };
 
 /// (actor): 1 once it is set up, 0 while no part records are free; then nothing is written.
-Answer set_up_contestant(Look look) {
+Answer set_up_object(Look look) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Contestant> self{s0};
+    constexpr Ref<ContestObject> self{s0};
     constexpr Int refused{v0}, tables{s1};
 
     ROUTINE(0x80117404, 12) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[look.model_word], look.part_table),
-             0x80117434, 2);
+        CALL(resident_800519E0(self, object_parts, resource_ptr_table[look.model_word], look.part_table), 0x80117434,
+             2);
         if (refused) {
             v0 = 0;
         } else {
             BLOCK(0x8011743C, 23);
-            prepare_contestant(self, look.height);
+            prepare_object(self, look.height);
             v0 = 1;
         }
         JOIN(0x80117498, 5);
@@ -34,9 +34,9 @@ Answer set_up_contestant(Look look) {
     }
 }
 
-Answer set_up_first() { return set_up_contestant({20, 0x8013B24C, 0x100}); }
-Answer set_up_second() { return set_up_contestant({21, 0x8013B2C4, 0xE0}); }
-Answer set_up_third() { return set_up_contestant({22, 0x8013B33C, 0xD0}); }
+Answer set_up_first() { return set_up_object({20, 0x8013B24C, 0x100}); }
+Answer set_up_second() { return set_up_object({21, 0x8013B2C4, 0xE0}); }
+Answer set_up_third() { return set_up_object({22, 0x8013B33C, 0xD0}); }
 
 }  // namespace
 }  // namespace stage_z::contest

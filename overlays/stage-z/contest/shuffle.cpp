@@ -13,7 +13,7 @@ Answer shuffle_fields() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, ra};
     // One count for each value; the count of 3 is never cleared, as no place is meant to hold 3.
     constexpr LocalTable<u8> counts{0x10};
-    constexpr Ref<Contestant> self{s5};
+    constexpr Ref<ContestObject> self{s5};
     constexpr Int source{s0}, index{s1}, value{s2}, count{v0}, slot{a0}, sum{v1};
 
     STORES(0x80118080, 0x80118088, 0x8011809C, 0x801180A0, 0x801180A4, 0x801180A8, 0x801180AC, 0x801180B0, 0x801180B4,

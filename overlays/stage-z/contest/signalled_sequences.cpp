@@ -19,7 +19,7 @@ constexpr Address value_rows = 0x8013CF34;
 constexpr u32 row_bytes = 6;
 constexpr Routine pick_from_choice_row{0x8011711C};
 
-constexpr Ref<Contestant> self{s0};
+constexpr Ref<ContestObject> self{s0};
 constexpr Int selector{a1}, picked{v0}, part{v1};
 
 /// (actor, column): the value of that column in the row that the low bits of contest_choice name.

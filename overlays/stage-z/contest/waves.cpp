@@ -7,16 +7,16 @@ namespace stage_z::contest {
 namespace {
 
 /// What the leading object writes to signal_byte during the waves.
-enum WaveSignal : u8 { children_out = 1, wave_waning = 2, next_wave = 3, waves_over = 90 };
+enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, waves_over = 90 };
 
-constexpr int greeting_motion = 42, waning_motion = 43, motion_blend = 4;
-constexpr int first_delay = 30, fewest_waves = 8, wave_runs = 24, waning_at = 7, child_count = 4;
+constexpr int code_42 = 42, code_43 = 43, motion_blend = 4;
+constexpr int first_delay = 30, wave_count_base = 8, wave_runs = 24, signal_2_at = 7, child_count = 4;
 constexpr u8 first_fields = 6;
 
 constexpr Routine shuffle_fields{0x8011807C};
 
 /// Answers `signal` with `code`, and goes on to the next step. It starts in the step's first block.
-Answer answer_signal(Ptr<Contestant> self, u8 signal, s32 code) {
+Answer answer_signal(Ptr<ContestObject> self, u8 signal, s32 code) {
     SECTION(0) {
         if (signal_byte == signal) {
             BLOCK(0x00, 3);
@@ -27,7 +27,7 @@ Answer answer_signal(Ptr<Contestant> self, u8 signal, s32 code) {
     }
 }
 
-void finish_waves(Ptr<Contestant> self) {
+void finish_waves(Ptr<ContestObject> self) {
     self->step() = 0;
     self->sub_state() = 0;
     ++self->state();
@@ -35,7 +35,7 @@ void finish_waves(Ptr<Contestant> self) {
 
 Answer lead_waves() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Contestant> self{s3};
+    constexpr Ref<ContestObject> self{s3};
     constexpr Int step{v1}, index{s0}, source{s1}, fields{s2}, one{s4}, runs{v0}, waves{v0}, part{v1};
     constexpr Table<Address> step_cases{0x80109880};
     constexpr u32 step_count = 7;
@@ -63,7 +63,7 @@ Answer lead_waves() {
             self->wave_delay() = first_delay;
             CALL(resident_rand(), 0x80118308, 13);
             ++self->sub_state();
-            self->waves_left() = modulo_by<3>(v0) + fewest_waves;
+            self->waves_left() = modulo_by<3>(v0) + wave_count_base;
             goto run;
         }
         CASE(0x8011833C, 7) {
@@ -82,7 +82,7 @@ Answer lead_waves() {
                 ++index;
             } while (u8(index) < child_count);
             BLOCK(0x801183A0, 4);
-            CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x801183B0, 6);
+            CALL(change_actor_motion(self, code_42, motion_blend), 0x801183B0, 6);
             signal_byte = children_out;
             ++self->sub_state();
             goto end;
@@ -115,10 +115,10 @@ Answer lead_waves() {
                 goto end;
             }
             JOIN(0x8011840C, 3);
-            if (runs != waning_at) goto end;
+            if (runs != signal_2_at) goto end;
             BLOCK(0x80118418, 3);
-            CALL(change_actor_motion(self, waning_motion, motion_blend), 0x80118424, 4);
-            signal_byte = wave_waning;
+            CALL(change_actor_motion(self, code_43, motion_blend), 0x80118424, 4);
+            signal_byte = count_at_7;
             goto end;
         }
         CASE(0x80118494, 4) {
@@ -158,7 +158,7 @@ Answer lead_waves() {
     }
 }
 
-constexpr Ref<Contestant> follower{s0};
+constexpr Ref<ContestObject> following{s0};
 
 /// The second object: after waves_over it waits for its own animation before the closing sequence.
 Answer follow_waves() {
@@ -169,8 +169,8 @@ Answer follow_waves() {
 
     ROUTINE(0x80118C24, 9) {
         frame.open();
-        follower = a0;
-        step = follower->sub_state();
+        following = a0;
+        step = following->sub_state();
         if (u32(step) >= step_count) goto end;
         BLOCK(0x80118C48, 7);
         JUMP(step_cases[step])
@@ -179,60 +179,60 @@ Answer follow_waves() {
             goto start;
         }
         CASE(0x80118C74, 4) {
-            if (follower->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80118C84, 5);
-                ++follower->sub_state();
+                ++following->sub_state();
             }
             goto run;
         }
         CASE(0x80118C98, 5) {
-            RUN(0x80118CAC, 0x80118CB8, answer_signal(follower, children_out, greeting_motion));
+            RUN(0x80118CAC, 0x80118CB8, answer_signal(following, children_out, code_42));
             goto end;
         }
         CASE(0x80118CC4, 5) {
-            RUN(0x80118CD8, 0x80118CE4, answer_signal(follower, wave_waning, waning_motion));
+            RUN(0x80118CD8, 0x80118CE4, answer_signal(following, count_at_7, code_43));
             goto end;
         }
         CASE(0x80118CF0, 5) {
             signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x80118D04, 3);
-                ++follower->sub_state();
+                ++following->sub_state();
                 goto end;
             }
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
-            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80118D24, 3);
-            follower->sub_state() = 2;
+            CALL(change_actor_motion(following, following->rest_value(), motion_blend), 0x80118D24, 3);
+            following->sub_state() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
-            if (follower->finish_byte() != 1) goto end;
+            if (following->finish_byte() != 1) goto end;
             BLOCK(0x80118D40, 3);
-            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80118D4C, 3);
+            CALL(change_actor_motion(following, following->rest_value(), motion_blend), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
-            CALL(start_sequence_table(follower, a1), 0x80118D60, 4);
-            follower->sequence_status() = SequenceStatus::playing;
-            ++follower->sub_state();
+            CALL(start_sequence_table(following, a1), 0x80118D60, 4);
+            following->sequence_status() = SequenceStatus::playing;
+            ++following->sub_state();
             JOIN(0x80118D70, 2);
             goto end;
         }
         CASE(0x80118D78, 4) {
-            if (follower->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80118D88, 5);
-                finish_waves(follower);
+                finish_waves(following);
             }
         }
         END_JUMP
     run:
         JOIN(0x80118D9C, 2);
-        CALL(resident_80041098(follower), 0x80118DA4);
+        CALL(resident_80041098(following), 0x80118DA4);
     end:
         BLOCK(0x80118DA4, 2);
-        CALL(resident_8004190C(follower), 0x80118DAC, 4);
+        CALL(resident_8004190C(following), 0x80118DAC, 4);
         return frame.ret();
     }
 }
@@ -246,8 +246,8 @@ Answer follow_waves_to_the_end() {
 
     ROUTINE(0x80119310, 9) {
         frame.open();
-        follower = a0;
-        step = follower->sub_state();
+        following = a0;
+        step = following->sub_state();
         if (u32(step) >= step_count) goto end;
         BLOCK(0x80119334, 7);
         JUMP(step_cases[step])
@@ -256,54 +256,54 @@ Answer follow_waves_to_the_end() {
             goto start;
         }
         CASE(0x80119360, 4) {
-            if (follower->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80119370, 5);
-                ++follower->sub_state();
+                ++following->sub_state();
             }
             goto run;
         }
         CASE(0x80119384, 5) {
-            RUN(0x80119398, 0x801193A4, answer_signal(follower, children_out, greeting_motion));
+            RUN(0x80119398, 0x801193A4, answer_signal(following, children_out, code_42));
             goto end;
         }
         CASE(0x801193B0, 5) {
-            RUN(0x801193C4, 0x801193D0, answer_signal(follower, wave_waning, waning_motion));
+            RUN(0x801193C4, 0x801193D0, answer_signal(following, count_at_7, code_43));
             goto end;
         }
         CASE(0x801193DC, 5) {
             signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x801193F0, 4);
-                CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80119400, 3);
+                CALL(change_actor_motion(following, following->rest_value(), motion_blend), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
-                CALL(start_sequence_table(follower, a1), 0x80119414, 4);
-                follower->sequence_status() = SequenceStatus::playing;
-                ++follower->sub_state();
+                CALL(start_sequence_table(following, a1), 0x80119414, 4);
+                following->sequence_status() = SequenceStatus::playing;
+                ++following->sub_state();
                 JOIN(0x80119424, 2);
                 goto end;
             }
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
-            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80119440, 3);
-            follower->sub_state() = 2;
+            CALL(change_actor_motion(following, following->rest_value(), motion_blend), 0x80119440, 3);
+            following->sub_state() = 2;
             goto end;
         }
         CASE(0x8011944C, 4) {
-            if (follower->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011945C, 5);
-                finish_waves(follower);
+                finish_waves(following);
             }
         }
         END_JUMP
     run:
         JOIN(0x80119470, 2);
-        CALL(resident_80041098(follower), 0x80119478);
+        CALL(resident_80041098(following), 0x80119478);
     end:
         BLOCK(0x80119478, 2);
-        CALL(resident_8004190C(follower), 0x80119480, 4);
+        CALL(resident_8004190C(following), 0x80119480, 4);
         return frame.ret();
     }
 }

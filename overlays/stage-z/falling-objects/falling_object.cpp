@@ -1,5 +1,5 @@
-// An object of the area's middle stretches that falls until the ground holds it, lands with a thud, and can be broken
-// up into pieces; one that appears late drops in first.
+// A falling object of the populator: it falls until a flag in its record holds it, with a landing impact when it is
+// held at a speed of 256 or more, and can be broken up, each part taking a child record; the drop-in case moves alike.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
@@ -11,7 +11,7 @@ struct FallingObject : Actor {
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
     FIELD(s16, tilt, 0x62)
-    FIELD(s16, thud_suppressed, 0x66)
+    FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(u8, holds_still, 0xBE)
     FIELD(u8, hidden_in_low_zones, 0xBF)
 };
@@ -26,10 +26,10 @@ enum DropIn : u8 { appearing, dropping };
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 arrives_late = 0x20;  // of area_bits
 constexpr int model_bank = 12, model = 33;
-constexpr s32 fall_step = 16, fall_gain = 32, fall_limit = 4096, thud_fall = 256;
+constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
 constexpr int break_sound = 136, first_piece = 3;
-constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
-constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
+constexpr int impact_raise = 160, impact_effect = 13, impact_bias = -100, impact_sound = 50;
+constexpr int block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 
 constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_piece{0x801327F8};
 
@@ -122,7 +122,7 @@ Answer falling_object() {
             JOIN(0x8012B9F0, 5);
             if (!(self->hold() & Hold::either)) {
                 BLOCK(0x8012BA2C, 9);
-                speed = s16(self->fall_speed() + fall_gain);
+                speed = s16(self->fall_speed() + fall_step_up);
                 self->fall_speed() = speed;
                 if (speed >= fall_limit) {
                     BLOCK(0x8012BA50, 1);
@@ -134,7 +134,7 @@ Answer falling_object() {
             speed = self->fall_speed();
             if (speed == 0) goto matrix;
             BLOCK(0x8012BA14, 2);
-            if (speed >= thud_fall) {
+            if (speed >= impact_fall) {
                 BLOCK(0x8012BA1C, 2);
                 CALL(landing_step(self), 0x8012BA24);
             }
@@ -193,7 +193,7 @@ Answer falling_object() {
                 goto clear_hold;
             }
             BLOCK(0x8012BB9C, 9);
-            speed = s16(self->fall_speed() + fall_gain);
+            speed = s16(self->fall_speed() + fall_step_up);
             self->fall_speed() = speed;
             if (speed >= fall_limit) {
                 BLOCK(0x8012BBC0, 1);
@@ -210,33 +210,33 @@ Answer falling_object() {
     }
 }
 
-/// The thud of a landing: dust a little above the object, and a sound, which a block can suppress once.
+/// The landing impact: dust a little above the object, and a sound, which a block can suppress once.
 Answer landing_step_body() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr LocalRecord<Position> thud_point{16};
+    constexpr LocalRecord<Position> impact_point{16};
 
     ROUTINE(0x8012B188, 17) {
         frame.open();
         self = a0;
-        thud_point->fine_x() = a3 = self->fine_x();
-        thud_point->fine_y() = self->fine_y();
-        thud_point->fine_z() = self->fine_z();
-        thud_point->y() = u16(thud_point->y()) + thud_raise;
-        CALL(spawn_effect_at(thud_effect, word(thud_point), thud_bias), 0x8012B1CC, 4);
+        impact_point->fine_x() = a3 = self->fine_x();
+        impact_point->fine_y() = self->fine_y();
+        impact_point->fine_z() = self->fine_z();
+        impact_point->y() = u16(impact_point->y()) + impact_raise;
+        CALL(spawn_effect_at(impact_effect, word(impact_point), impact_bias), 0x8012B1CC, 4);
         if (self->kind() == block_kind) {
             BLOCK(0x8012B1DC, 4);
-            if (self->thud_suppressed()) {
+            if (self->impact_sound_suppression()) {
                 BLOCK(0x8012B1EC, 2);
-                self->thud_suppressed() = 0;
+                self->impact_sound_suppression() = 0;
                 goto exit;
             }
             BLOCK(0x8012B1F4, 1);
-            a1 = block_thud_pitch;
+            a1 = kind_47_sound_second;
         } else {
-            a1 = other_thud_pitch;
+            a1 = other_sound_second;
         }
         BLOCK(0x8012B1F8, 2);
-        a0 = thud_sound, a2 = 0;
+        a0 = impact_sound, a2 = 0;
         CALL(play_sound(), 0x8012B200);
     exit:
         BLOCK(0x8012B200, 4);

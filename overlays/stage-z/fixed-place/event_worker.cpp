@@ -15,7 +15,7 @@ constexpr u8 progress_21 = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
 constexpr int count_to = 4, countdown = 60, main_actor_motion = 226, partner_motion = 14, own_motion = 34;
-constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, quake_effect = 1544, quakes = 3;
+constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
 
 /// Spawns a child of `kind` with the object as its parent.
@@ -28,7 +28,7 @@ Answer work() {
     constexpr Ref<Camera> view{s3};
     constexpr Ref<Actor> child{v0};
     constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
-        quake{s0};
+        calls_made{s0};
 
     ROUTINE(0x801198B8, 12) {
         frame.open();
@@ -229,14 +229,14 @@ Answer work() {
     copy_window:
         BLOCK(0x80119D00, 6);
         t = u16(self->event_timer());
-        if (u32(t - 900) > 1000 - 900) goto quake_window;
+        if (u32(t - 900) > 1000 - 900) goto effect_window;
         BLOCK(0x80119D18, 13);
         view->focus()->x() = self->focus_x();
         view->focus()->y() = self->focus_y();
         view->focus()->z() = self->focus_z();
         t = self->event_timer();
         // At 1000 the focus is held where it is, unshaken.
-        if (t == 1000) goto quake_window;
+        if (t == 1000) goto effect_window;
         BLOCK(0x80119D4C, 2);
         mask = 127;
         if (t < 931) {
@@ -251,7 +251,7 @@ Answer work() {
         view->focus()->y() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D90, 5);
         view->focus()->z() += s16(half - (v0 & mask));
-    quake_window:
+    effect_window:
         JOIN(0x80119DA4, 1);
         t = self->event_timer();
         JOIN(0x80119DA8, 3);
@@ -261,12 +261,12 @@ Answer work() {
         }
         BLOCK(0x80119DBC, 5);
         CALL(resident_800521F4(0, 1, 128, 5), 0x80119DD0, 2);
-        quake = 0;
+        calls_made = 0;
         do {
             JOIN(0x80119DD8, 2);
-            CALL(request_record_by_id(0, quake_effect), 0x80119DE0, 4);
-            ++quake;
-        } while (quake < quakes);
+            CALL(request_record_by_id(0, effect_1544), 0x80119DE0, 4);
+            ++calls_made;
+        } while (calls_made < effect_calls);
     count_up:
         BLOCK(0x80119DF0, 5);
         t = self->event_timer();

@@ -10,7 +10,7 @@ constexpr Table<Address> first_variant_cases{0x801099A4};
 constexpr u32 first_variant_steps = 11;
 constexpr Address gated_sequence = 0x8013D90C;
 constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, answer_sequence = 0x8013E028,
-                  silent_answer = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
+                  answer_0_sequence = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
                   short_close = 0x8013E1B0;
 constexpr u8 finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
@@ -202,7 +202,7 @@ Answer third_variant_step() {
             BLOCK(0x8011A18C, 2);
             if (answer == 0) {
                 BLOCK(0x8011A194, 4);
-                a1 = silent_answer;
+                a1 = answer_0_sequence;
             } else {
                 BLOCK(0x8011A1A4, 5);
                 self->script_choice() = other_choice;

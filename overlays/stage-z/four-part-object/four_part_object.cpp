@@ -38,7 +38,7 @@ constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19
 constexpr int called = 3;
 constexpr int turn_sound = 26, turn_sound_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
-constexpr int player_taken_state = 4, player_taken_sub_state = 33;
+constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int reach_550 = 550, top_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
@@ -165,8 +165,8 @@ Answer run_take_over() {
             BLOCK(0x801283FC, 4);
             if (self->flag_event() == called) {
                 BLOCK(0x8012840C, 10);
-                main_actor->main_state() = player_taken_state;
-                main_actor->state() = player_taken_sub_state;
+                main_actor->main_state() = main_actor_main_state;
+                main_actor->state() = main_actor_state;
                 main_actor->sub_state() = 0;
                 main_actor->code_61() = 0;
                 self->flags() = ActorFlag::dealt_with;

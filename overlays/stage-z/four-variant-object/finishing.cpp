@@ -13,7 +13,7 @@ constexpr int pause_frames = 3;
 constexpr Address finishing_script = 0x8013C4D0;
 
 constexpr Ref<FourVariantObject> self{s1};
-constexpr Ref<MainActor> player{s2};
+constexpr Ref<MainActor> main{s2};
 constexpr Int step{s0};
 
 Answer finish_follower() {
@@ -24,16 +24,16 @@ Answer finish_follower() {
     ROUTINE(0x80112778, 12) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         step = self->state();
         RUN(0x801127A8, 0x801127D4, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x801127DC, 2);
             CALL(resident_80042354(1, 1), 0x801127E4, 4);
-            if (player->contact_code() == 0) {
+            if (main->contact_code() == 0) {
                 BLOCK(0x801127F4, 2);
-                CALL(resident_80054198(player), 0x801127FC);
+                CALL(resident_80054198(main), 0x801127FC);
             }
             BLOCK(0x801127FC, 5);
             self->timer() = 0;
@@ -48,9 +48,9 @@ Answer finish_follower() {
         }
         WHEN(waiting) {
             BLOCK(0x80112844, 4);
-            if (player->contact() == 0) {
+            if (main->contact() == 0) {
                 BLOCK(0x80112854, 3);
-                if (player->contact_code() == 0) goto finish;
+                if (main->contact_code() == 0) goto finish;
             }
             BLOCK(0x80112860, 3);
             self->script_choice() = 0;
@@ -72,8 +72,8 @@ Answer finish_follower() {
             scratch = scratch_offset_vector.address & 0xFFFF0000;
             at<u16>(scratch + 0xC0) = 0;
             a0 = self;
-            a2 = player->part(7);
-            a3 = player->part(4);
+            a2 = main->part(7);
+            a3 = main->part(4);
             // The flow controller enters here, with the registers as it leaves them.
             ENTRY(0x801128BC, 5);
             scratch += 0xC0;

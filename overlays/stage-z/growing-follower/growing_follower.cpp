@@ -26,8 +26,8 @@ constexpr s16 piece_half_0C = 2048;
 
 // The main actor has to be beyond this z, with the objects free, facing the right way and in none of these states.
 constexpr s16 shown_beyond_z = 6441;
-constexpr u8 facing_flag = 0x02;      // of main_actor's flags_177
-constexpr u16 hiding_status = 0x640;  // of main_actor's status
+constexpr u8 facing_flag = 0x02;        // of main_actor's flags_177
+constexpr u16 status_bits_640 = 0x640;  // of main_actor's status
 
 constexpr Routine make_part{0x8012E340};
 
@@ -123,7 +123,7 @@ Answer growing_follower_behaviour() {
             BLOCK(0x8012E4F0, 5);
             if (!(main_actor->flags_177() & facing_flag)) goto not_shown;
             BLOCK(0x8012E504, 5);
-            if (u16(main_actor->status()) & hiding_status) goto not_shown;
+            if (u16(main_actor->status()) & status_bits_640) goto not_shown;
             BLOCK(0x8012E520, 6);
             self->main_state() = shown;
             self->flags_0B() = 0;
@@ -192,7 +192,7 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E6C8, 5);
         if (!(main_actor->flags_177() & facing_flag)) goto hide;
         BLOCK(0x8012E6DC, 5);
-        if (u16(main_actor->status()) & hiding_status) goto hide;
+        if (u16(main_actor->status()) & status_bits_640) goto hide;
         BLOCK(0x8012E704, 3);
         goto follow_leader;
     hide:

@@ -8,7 +8,7 @@ namespace {
 
 enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_count };
 /// Values of sub_state while it leaps, and while it shuttles.
-enum Leap : u8 { crouching, in_flight };
+enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
 
 /// Through the stage progress: its cues.
@@ -66,7 +66,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
     }
 }
 
-/// `count` + 1 of the first effect and one of the last at its feet. RUN(first, first + 0x80, ...).
+/// `count` + 1 of the first effect and one of the last at its position. RUN(first, first + 0x80, ...).
 Answer raise_effects(Int count, Int position, Int last) {
     constexpr Ref<Actor> effect{v0};
 
@@ -181,11 +181,11 @@ Answer arrive() {
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->timer() = self->variant() * 2 + (random & 7);
-            self->sub_state() = crouching;
+            self->sub_state() = wait_and_launch;
             ++self->state();
         }
         CASE(0x8011CEA8, 4) {
-            if ((sub_step = self->sub_state()) == crouching) {
+            if ((sub_step = self->sub_state()) == wait_and_launch) {
                 BLOCK(0x8011CEC8, 6);
                 RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
                 JOIN(0x8011CEFC, 4);
@@ -205,7 +205,7 @@ Answer arrive() {
                 goto leave;
             }
             JOIN(0x8011CEB8, 2);
-            if (sub_step != in_flight) {
+            if (sub_step != flight) {
                 BLOCK(0x8011CEC0, 2);
                 goto leave;
             }

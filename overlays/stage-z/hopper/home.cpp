@@ -17,7 +17,7 @@ constexpr Int random{v0};
 
 s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
 
-/// A puff where it stands, and a rest of 33 to 64 frames.
+/// An effect at its position, and a rest of 33 to 64 frames.
 Answer rest() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Actor> effect{v0};

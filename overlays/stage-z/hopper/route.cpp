@@ -10,7 +10,7 @@ constexpr u8 leg_count = 8;
 
 constexpr Table<u32> route_cases{0x80109A4C};
 
-constexpr int one_route = 16, first_renumbered_variant = 6;
+constexpr int one_route = 16, first_route_variant = 6;
 constexpr u32 route_done = 0x40;  // in area_signal
 
 constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_pull = 224;
@@ -119,7 +119,7 @@ Answer wait_at_stop() {
 /// The route is finished: it counts in the route count, sets its variant's bit there and starts its arrival afresh.
 void finish_route() {
     const u8 variant = self->variant();
-    self->variant() = (route_count >> 4) + first_renumbered_variant;
+    self->variant() = (route_count >> 4) + first_route_variant;
     route_count = (route_count + one_route) | (1u << (variant & 31));
     area_signal = (area_signal & ~(1u << (variant & 31))) | route_done;
     self->phase() = arriving;

@@ -5,41 +5,41 @@
 namespace stage_z::kind_object {
 namespace {
 
-enum Stage : u8 { launching, flying };
+enum Stage : u8 { arc_set_up, arc };
 
 /// The fine position grows by a speed in 8.8.
 s32 step_of(s16 speed) { return s32(speed) << 8; }
 
-/// The three parts fly apart along z, spinning; the variant throws them lower and pulls them down harder.
+/// The three parts move apart along z, spinning; the variant lowers their start and raises the pull.
 Answer arc_with_parts() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
     constexpr Int state{v1}, random{v0};
     constexpr int flight_frames = 20, launch_speed = -1536, lift = 40, lift_per_variant = 140;
-    constexpr int pull = 640, pull_per_variant = 128, spread = 170, spread_jitter = 0x1F;
+    constexpr int pull = 640, pull_per_variant = 128, spread = 170, spread_random_mask = 0x1F;
 
     ROUTINE(0x80131C90, 8) {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == launching) {
+        if (state == arc_set_up) {
             BLOCK(0x80131CC0, 19);
             {
                 const u16 y = self->y();
                 const u8 k = self->kind_variant();
-                self->state() = flying;
+                self->state() = arc;
                 self->timer() = flight_frames;
                 self->rise_speed() = launch_speed;
                 self->y() = y + lift - lift_per_variant * k;
                 self->rise_change() = pull + pull_per_variant * k;
             }
             CALL(resident_rand(), 0x80131D0C, 8);
-            self->part(0)->offset_z() -= spread + (random & spread_jitter);
+            self->part(0)->offset_z() -= spread + (random & spread_random_mask);
             CALL(resident_rand(), 0x80131D2C, 8);
-            self->part(2)->offset_z() += spread + (random & spread_jitter);
+            self->part(2)->offset_z() += spread + (random & spread_random_mask);
         } else {
             BLOCK(0x80131CB0, 2);
-            if (state == flying) {
+            if (state == arc) {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
                 self->rise_speed() += self->rise_change();
@@ -74,7 +74,7 @@ Answer arc_forward() {
         frame.open();
         self = a0;
         stage = self->sub_state();
-        if (stage == launching) {
+        if (stage == arc_set_up) {
             BLOCK(0x8013230C, 4);
             variant = self->kind_variant();
             side_speed = -side_step;
@@ -110,7 +110,7 @@ Answer arc_forward() {
             ++self->sub_state();
         } else {
             BLOCK(0x801322FC, 2);
-            if (stage == flying) {
+            if (stage == arc) {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);

@@ -8,12 +8,12 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// The effects that the emitters give off, each with its depth bias.
-constexpr int smoke = 1546, spark = 3, burst = 21, effect_bias = -60;
-constexpr int smoke_rise = 200, spark_rise = 100;
+/// The ids that the emitters pass to resident_8003116C, and its depth bias.
+constexpr int effect_1546 = 1546, effect_3 = 3, burst = 21, effect_bias = -60;
+constexpr int rise_200 = 200, rise_100 = 100;
 
-/// Bit of challenge_state that lets the sparks fly while area_latch is set.
-constexpr u8 sparks_allowed = 0x80;
+/// Bit of challenge_state that lets the first stage call while area_latch is set.
+constexpr u8 challenge_bit_80 = 0x80;
 
 /// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
 constexpr u8 phase_stage = 2, after_phase_stage = 3, late_model_stage = 4;
@@ -25,7 +25,8 @@ void aim_above(LocalRecord<Position> point, int rise) {
     point->z() = self->z();
 }
 
-/// A phase of 60 frames in which the camera watches the record, smoke rises from it and it spawns sparks. At its end
+/// A phase of 60 frames, begun with view mode 8 and resident_8006CBA8 at the record, with effect calls above it and new
+/// records of kind 8. At its end
 /// the saved stage moves on, the record takes its second model and the kind turns to its second variant.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -55,15 +56,15 @@ Answer emit_for_a_phase() {
         BLOCK(0x80131E74, 5);
         if ((self->timer() & 7) == 0) {
             BLOCK(0x80131E88, 11);
-            aim_above(point, smoke_rise);
-            CALL(spawn_effect_at(smoke, word(point), effect_bias), 0x80131EB4, 1);
+            aim_above(point, rise_200);
+            CALL(spawn_effect_at(effect_1546, word(point), effect_bias), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
-            aim_above(point, spark_rise);
-            CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80131F00);
+            aim_above(point, rise_100);
+            CALL(spawn_effect_at(effect_3, word(point), effect_bias), 0x80131F00);
         }
         BLOCK(0x80131F00, 7);
         if (u16(--self->timer()) != 0) {
@@ -84,29 +85,29 @@ Answer emit_for_a_phase() {
     }
 }
 
-/// Sparks while the area's flags allow them; smoke and sparks once the challenge state is 1 or 2,
+/// Calls of effect 3 while the area's flags allow them; of effects 3 and 1546 once the challenge state is 1 or 2,
 /// until it is back at 0.
-Answer give_off_sparks() {
+Answer emit_by_flags() {
     constexpr LocalRecord<Position> point{16};
     constexpr Int stage{v1}, challenge{v1};
-    enum Stage : u8 { sparking, smoking };
+    enum Stage : u8 { flagged_stage, challenge_stage };
 
     SECTION(0x80132000) {
         BLOCK(0x80132000, 4);
         stage = self->step();
-        PASS(0x80132010, 2, stage != sparking);
-        PASS(0x80132018, 2, stage > smoking);
+        PASS(0x80132010, 2, stage != flagged_stage);
+        PASS(0x80132018, 2, stage > challenge_stage);
         SELECT(stage)
-        WHEN(sparking) {
+        WHEN(flagged_stage) {
             BLOCK(0x80132020, 6);
-            if ((challenge_state & sparks_allowed) != 0) {
+            if ((challenge_state & challenge_bit_80) != 0) {
                 BLOCK(0x80132038, 4);
                 if (area_latch != 0) {
                     BLOCK(0x80132048, 5);
                     if ((frame_counter & 7) != 0) return done();
                     BLOCK(0x8013205C, 11);
-                    aim_above(point, spark_rise);
-                    a0 = spark;
+                    aim_above(point, rise_100);
+                    a0 = effect_3;
                     goto emit;
                 }
             }
@@ -119,7 +120,7 @@ Answer give_off_sparks() {
             BLOCK(0x801320A4, 5);
             ++self->step();
         }
-        WHEN(smoking) {
+        WHEN(challenge_stage) {
             BLOCK(0x801320B8, 4);
             if (challenge_state == 0) {
                 BLOCK(0x801320C8, 3);
@@ -129,10 +130,10 @@ Answer give_off_sparks() {
             BLOCK(0x801320D4, 5);
             if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
-            aim_above(point, spark_rise);
-            CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80132114, 6);
-            point->y() = u16(self->y()) - smoke_rise;
-            a0 = smoke;
+            aim_above(point, rise_100);
+            CALL(spawn_effect_at(effect_3, word(point), effect_bias), 0x80132114, 6);
+            point->y() = u16(self->y()) - rise_200;
+            a0 = effect_1546;
         emit:
             JOIN(0x8013212C, 2);
             return leave_to_callee(spawn_effect_at(word(a0), word(point), effect_bias), 0x80132134);
@@ -169,7 +170,7 @@ Answer emit_while_flagged() {
                 BLOCK(0x80131FA8, 2);
             }
         }
-        RUN(0x80132000, 0x8013212C, give_off_sparks());
+        RUN(0x80132000, 0x8013212C, emit_by_flags());
         BLOCK(0x80132134, 2);
         CALL(resident_800517F8(self), 0x8013213C, 6);
         self->visible() = 1;

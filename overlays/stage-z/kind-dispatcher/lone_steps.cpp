@@ -30,8 +30,8 @@ Answer update_at_entry_byte() {
     }
 }
 
-/// Shows the count until the main actor has taken the pose that the sequence gives it.
-Answer show_count_while_posing() {
+/// Shows the progress number until the main actor has been stepped into state 226.
+Answer show_number_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
     constexpr int pose_226 = 226;
@@ -96,7 +96,7 @@ Answer pick_model() {
     }
 }
 
-Answer forget_parent() {
+Answer clear_parent() {
     constexpr Ref<KindObject> record{a0};
 
     ROUTINE(0x80132B54, 2) {
@@ -127,8 +127,8 @@ Answer take_random_pose() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80132750, kind_object::update_at_entry_byte());
-BODY(stage_z, func_801328DC, kind_object::show_count_while_posing());
+BODY(stage_z, func_801328DC, kind_object::show_number_through_state_226());
 BODY(stage_z, func_801329C0, kind_object::show_count());
 BODY(stage_z, func_80132AC8, kind_object::pick_model());
-BODY(stage_z, func_80132B54, kind_object::forget_parent());
+BODY(stage_z, func_80132B54, kind_object::clear_parent());
 BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

@@ -14,14 +14,14 @@ constexpr Int state{v1};
 constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 
 /// The low bits of the pass count that must be clear for the sequence's effect to be made again.
-constexpr u16 effect_period_mask = 0xF;
+constexpr u16 effect_frame_mask = 0xF;
 
 /// Three poses, each held for a while; the count shows once they are done.
 Answer lead_through_poses_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
     constexpr int step_count = 5, resident_80074BF8_argument = 11;
-    constexpr int kneel = 189, rise = 190, stand = 191, rise_frames = 12;
+    constexpr int state_189 = 189, state_190 = 190, state_191 = 191, state_190_frames = 12;
 
     ROUTINE(0x80131988, 11) {
         frame.open();
@@ -38,24 +38,24 @@ Answer lead_through_poses_body() {
             CALL(spawn_effect(effect_1555, effect_1555_bias), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
-            if (actor->state() != 0) goto renew_effect;
+            if (actor->state() != 0) goto effect_call;
             BLOCK(0x80131A08, 9);
             state_226_sequence::go_on_after_wait();
-            CALL(resident_object_change_state(actor, kneel, state_226_sequence::pose_blend), 0x80131A2C, 7);
+            CALL(resident_object_change_state(actor, state_189, state_226_sequence::pose_blend), 0x80131A2C, 7);
             state_226_sequence::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
-            if (u16(--self->timer()) != 0) goto renew_effect;
+            if (u16(--self->timer()) != 0) goto effect_call;
             BLOCK(0x80131A64, 4);
-            CALL(resident_object_change_state(actor, rise, state_226_sequence::pose_blend), 0x80131A74, 5);
+            CALL(resident_object_change_state(actor, state_190, state_226_sequence::pose_blend), 0x80131A74, 5);
             actor->sub_state() = 0;
-            self->timer() = rise_frames;
+            self->timer() = state_190_frames;
             goto next_step;
         }
         CASE(0x80131A88, 7) {
-            if (u16(--self->timer()) != 0) goto renew_effect;
+            if (u16(--self->timer()) != 0) goto effect_call;
             BLOCK(0x80131AA4, 4);
-            CALL(resident_object_change_state(actor, stand, state_226_sequence::pose_blend), 0x80131AB4, 2);
+            CALL(resident_object_change_state(actor, state_191, state_226_sequence::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
             JOIN(0x80131ABC, 4);
@@ -69,9 +69,9 @@ Answer lead_through_poses_body() {
         END_JUMP
     tail:
         JOIN(0x80131AE4, 1);
-    renew_effect:
+    effect_call:
         JOIN(0x80131AE8, 5);
-        if ((frame_counter & effect_period_mask) == 0) {
+        if ((frame_counter & effect_frame_mask) == 0) {
             BLOCK(0x80131AFC, 2);
             CALL(spawn_effect(effect_1555, effect_1555_bias), 0x80131B04);
         }

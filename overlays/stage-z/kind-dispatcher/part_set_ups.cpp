@@ -51,7 +51,7 @@ bool next_part() {
     return ++index < self->part_count();
 }
 
-/// A part at the entry's offset, unturned.
+/// A part at the entry's offset, with no angle.
 void place_part_at_entry() {
     link->part()->parent_index() = -1;
     link->part()->offset_x() = entry->x();

@@ -50,7 +50,7 @@ bool count_down(s16 last) {
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{45, -8192, 8};
-    constexpr int pull = 512, whoosh_at = 40, whoosh = 45, whoosh_sound_second = 8;
+    constexpr int pull = 512, sound_at = 40, rise_sound = 45, rise_sound_second = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
@@ -69,9 +69,9 @@ Answer rise_and_spread() {
                     self->main_state() = Life::released;
                 } else {
                     BLOCK(0x801314EC, 2);
-                    if (frames_left == whoosh_at) {
+                    if (frames_left == sound_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(play_sound(whoosh, whoosh_sound_second, 0), 0x80131500);
+                        CALL(play_sound(rise_sound, rise_sound_second, 0), 0x80131500);
                     }
                 }
             } else {
@@ -85,11 +85,11 @@ Answer rise_and_spread() {
     }
 }
 
-/// The same with a jointed model, a steeper rise and, for variants past the first, a stronger pull.
+/// The same with a jointed model, a steeper rise and, for variants past the first, a larger pull.
 Answer rise_jointed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};
-    constexpr int pull = 896, strong_pull = 1152;
+    constexpr int pull = 896, later_variant_pull = 1152;
     constexpr Int chosen_pull{v0};
 
     ROUTINE(0x801316C4, 8) {
@@ -101,7 +101,7 @@ Answer rise_jointed() {
             chosen_pull = pull;
             if (self->kind_variant() != 0) {
                 BLOCK(0x80131718, 1);
-                chosen_pull = strong_pull;
+                chosen_pull = later_variant_pull;
             }
             JOIN(0x8013171C, 4);
             launch(how, chosen_pull);

@@ -6,7 +6,7 @@ namespace stage_z::kind_object {
 namespace {
 
 /// What the spawners ask of the allocator, besides the pool that each names.
-constexpr int alloc_priority = 3, alloc_size = 16;
+constexpr int alloc_third = 3, alloc_size = 16;
 /// The upper half of the driver's word, which a failed spawn leaves in v0.
 constexpr u32 driver_page = 0x80130000;
 
@@ -17,7 +17,7 @@ constexpr int piece_variants = 3;
 constexpr Ref<KindObject> made{v1};
 constexpr Int answer{v0};
 
-Call allocate(int pool) { return resident_actor_alloc(0, pool, alloc_priority, alloc_size); }
+Call allocate(int pool) { return resident_actor_alloc(0, pool, alloc_third, alloc_size); }
 
 /// The test block of every spawner: a refused record leaves the page of the behaviour word in v0.
 bool got_record(u32 page) {

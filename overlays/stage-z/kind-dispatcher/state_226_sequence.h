@@ -7,7 +7,7 @@
 
 namespace stage_z::kind_object::state_226_sequence {
 
-enum State : u8 { starting, posing };
+enum State : u8 { starting, in_state_226 };
 
 inline constexpr Ref<KindObject> self{s0};
 inline constexpr Ref<MainActor> actor{s1};
@@ -32,13 +32,13 @@ inline void go_on_after_wait() {
 /// 0xA0.
 inline Answer pose_and_show(Int state, int pose) {
     SECTION(0) {
-        if (state != posing) {
+        if (state != in_state_226) {
             BLOCK(0x00, 3);
             if (state >= 2) goto show;
             BLOCK(0x0C, 2);
             if (state != starting) goto show;
             BLOCK(0x14, 4);
-            self->state() = posing;
+            self->state() = in_state_226;
             progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x24);
         }

@@ -18,10 +18,10 @@ struct LaunchedObject : Actor {
     FIELD(u32, table_lead, 0x68)
 };
 
-enum Worker : u8 { bursting, tumbling, splashing };
+enum Worker : u8 { worker_0, worker_1, worker_2 };
 
 constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
-constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
+constexpr int effect_1542 = 1542, effect_1543 = 1543, effect_1551 = 1551, effect_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, moving_worker{0x80116518},
@@ -47,7 +47,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->reach() = 40;
         self->vertical_offset() = 40;
         self->main_state() = Life::running;
-        self->worker() = bursting;
+        self->worker() = worker_0;
         self->frames_left() = flight_frames;
         self->stop_request() = 0;
         return done();
@@ -79,7 +79,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         if (self->stop_request() != 0) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
-            self->worker() = tumbling;
+            self->worker() = worker_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
@@ -119,7 +119,7 @@ Answer run_worker(Ptr<LaunchedObject> self) {
 
     SECTION(0x801162B0) {
         BLOCK(0x801162B0, 4);
-        if ((worker = self->worker()) == tumbling) {
+        if ((worker = self->worker()) == worker_1) {
             BLOCK(0x801162F8, 2);
             CALL(moving_worker(self), 0x80116300, 2);
             return done();
@@ -127,14 +127,14 @@ Answer run_worker(Ptr<LaunchedObject> self) {
         JOIN(0x801162C0, 3);
         if (worker < 2) {
             BLOCK(0x801162CC, 2);
-            if (worker == bursting) {
+            if (worker == worker_0) {
                 BLOCK(0x801162E8, 2);
                 CALL(first_worker(self), 0x801162F0, 2);
                 return done();
             }
         }
         BLOCK(0x801162D4, 3);
-        if (worker == splashing) {
+        if (worker == worker_2) {
             BLOCK(0x80116308, 2);
             return leave_to_callee(third_worker(self), 0x80116310);
         }
@@ -190,8 +190,8 @@ Answer first_worker_body() {
     ROUTINE(0x801164D0, 10) {
         frame.open();
         position = self->position();
-        CALL(spawn_turned_effect(burst_effect, position, effect_bias, self->rotation()), 0x801164F8, 4);
-        CALL(spawn_effect_at(trail_effect, position, effect_bias), 0x80116508, 4);
+        CALL(spawn_turned_effect(effect_1542, position, effect_bias, self->rotation()), 0x801164F8, 4);
+        CALL(spawn_effect_at(effect_1543, position, effect_bias), 0x80116508, 4);
         return frame.ret();
     }
 }
@@ -209,9 +209,9 @@ Answer moving_worker_body() {
         fly(self);
         self->rotation_z() = s16(self->rotation_z() + half_turn);
         fly_on_z(self);
-        CALL(spawn_turned_effect(burst_effect, position, effect_bias, self->rotation()), 0x8011658C, 7);
+        CALL(spawn_turned_effect(effect_1542, position, effect_bias, self->rotation()), 0x8011658C, 7);
         self->rotation_z() = s16(self->rotation_z() - half_turn);
-        CALL(spawn_effect_at(trail_effect, position, effect_bias), 0x801165A8, 5);
+        CALL(spawn_effect_at(effect_1543, position, effect_bias), 0x801165A8, 5);
         return frame.ret();
     }
 }
@@ -226,10 +226,10 @@ Answer third_worker_body() {
         frame.open();
         velocity_z = self->velocity_z();
         a1 = self->position();
-        effect = falling_splash;
+        effect = effect_1554;
         if (velocity_z >= 0) {
             BLOCK(0x801165D4, 1);
-            effect = rising_splash;
+            effect = effect_1551;
         }
         JOIN(0x801165D8, 4);
         CALL(spawn_effect_at(effect, a1, effect_bias), 0x801165E8, 4);

@@ -2,16 +2,16 @@
 // fixed x, turns, advances the partner's state, may fade its colour up, waits for a progress byte and 30 frames, walks
 // back right, rises 100 units and walks back to where it started. Also the hold, which waits for byte 0x800BF80F and
 // 120 frames. Both hand the actor back.
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-struct ScriptedMover : Player {
-    FIELD(u8, red, 0x18)
-    FIELD(u8, green, 0x19)
-    FIELD(u8, blue, 0x1A)
+struct ScriptedMover : MainActor {
+    FIELD(u8, colour_18, 0x18)
+    FIELD(u8, colour_19, 0x19)
+    FIELD(u8, colour_1A, 0x1A)
     FIELD(s16, start_x, 0x7A)
     FIELD(s16, start_y_plus_100, 0x7C)
 };
@@ -24,14 +24,14 @@ enum SubState { script, hold };
 enum HoldPhase { awaiting_80F, counting };
 enum ConditionMask { progress_matched = 1, fade_done = 2 };
 
-constexpr int step_count = 9, blend = 6;
+constexpr int step_count = 9, change_second = 6;
 constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186, script_half_26 = -400;
 constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -0x2600, rise_acceleration = 0x200,
-              slowest_rise = -0x300;
+              rise_cap = -0x300;
 constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
 constexpr u8 fading = 0x20;  // in flags_0D
 constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, effect_0x604 = 0x604;
-constexpr int sound_7 = 7, sound_cadence = 7;
+constexpr int sound_7 = 7, sound_period = 7;
 constexpr WalkSound sound_0_5{0, 5}, sound_2_0{2, 0};
 
 constexpr Table<Address> step_cases{0x801095F4};
@@ -43,7 +43,7 @@ s32 beside_partner_x() { return partner->x() - partner_distance; }
 
 bool sound_is_due() {
     const u32 tick = run_pass_count;
-    return tick == divide_unsigned_by<sound_cadence>(tick) * sound_cadence;
+    return tick == divide_unsigned_by<sound_period>(tick) * sound_period;
 }
 
 /// Ends in a block of `count` instructions.
@@ -63,7 +63,7 @@ Call land_at(s32 y) {
     self->fall_speed() = 0;
     self->y() = y;
     ++self->step();
-    return resident_object_change_state(self, Motion::walk, blend);
+    return resident_object_change_state(self, Change::state_4, change_second);
 }
 
 Answer walk_to_partner() {
@@ -72,7 +72,7 @@ Answer walk_to_partner() {
         if (self->x() >= beside_partner_x()) return done();
         BLOCK(0x8010F43C, 5);
         self->x() = beside_partner_x();
-        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F450, 3);
+        CALL(resident_object_change_state(self, Change::state_2, change_second), 0x8010F450, 3);
         self->fall_speed() = 0;
         ++self->step();
         return done();
@@ -97,25 +97,25 @@ Answer walk_to_fixed_x() {
         if (self->x() >= fixed_x) return done();
         BLOCK(0x8010F55C, 5);
         self->x() = fixed_x;
-        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F570, 3);
+        CALL(resident_object_change_state(self, Change::state_2, change_second), 0x8010F570, 3);
         ++self->step();
         return done();
     }
 }
 
 Answer turn_round() {
-    constexpr Int goal{s0};
+    constexpr Int target{s0};
 
     SECTION(0x8010F598) {
-        goal = (self->facing() + quarter_turn) & angle_mask;
-        CALL(resident_angle_approach(goal, self->heading(), turn_rate), 0x8010F598, 25);
-        if ((self->heading() = v0) != goal) return done();
+        target = (self->facing() + quarter_turn) & angle_mask;
+        CALL(resident_angle_approach(target, self->heading(), turn_rate), 0x8010F598, 25);
+        if ((self->heading() = v0) != target) return done();
         ++self->step();
         ++partner->state();
         if (self->condition() & colour_fade) {
-            self->red() = fade_start;
-            self->blue() = fade_start;
-            self->green() = fade_start;
+            self->colour_18() = fade_start;
+            self->colour_1A() = fade_start;
+            self->colour_19() = fade_start;
             self->flags_0D() |= fading;
         }
         return done();
@@ -129,16 +129,16 @@ Answer await_progress_and_fade() {
     SECTION(0x8010F640) {
         mask = progress_800BF87D == self->count_16E() ? progress_matched : 0;
         if (self->condition() & colour_fade) {
-            if ((self->red() += fade_rate) >= fade_end) {
+            if ((self->colour_18() += fade_rate) >= fade_end) {
                 BLOCK(0x8010F640, 6);
                 mask |= fade_done;
                 self->flags_0D() &= ~fading;
                 CALL(resident_80058304(self, second_80058304), 0x8010F658, 2);
-                self->red() = fade_end;
+                self->colour_18() = fade_end;
             }
             JOIN(0x8010F660, 10);
-            self->blue() = self->red();
-            self->green() = self->red();
+            self->colour_1A() = self->colour_18();
+            self->colour_19() = self->colour_18();
             if (run_pass_count & 1) {
                 BLOCK(0x8010F688, 3);
                 CALL(spawn_effect_at(effect_0x604, self->position(), -50), 0x8010F694);
@@ -162,12 +162,12 @@ Answer wait_and_walk_back() {
             return done();
         }
         BLOCK(0x8010F6C8, 4);
-        CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F6D8, 20);
+        CALL(resident_object_change_state(self, Change::state_4, change_second), 0x8010F6D8, 20);
         RUN(0x8010F728, 0x8010F734, walk(walk_step, sound_2_0, 7));
         if (self->x() <= beside_partner_x()) return done();
         BLOCK(0x8010F750, 5);
         self->x() = beside_partner_x();
-        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F764, 6);
+        CALL(resident_object_change_state(self, Change::state_2, change_second), 0x8010F764, 6);
         self->fall_speed() = rise_speed;
         ++self->step();
         return done();
@@ -176,7 +176,7 @@ Answer wait_and_walk_back() {
 
 Answer rise() {
     SECTION(0x8010F7D8) {
-        if ((self->fall_speed() += rise_acceleration) > slowest_rise) self->fall_speed() = slowest_rise;
+        if ((self->fall_speed() += rise_acceleration) > rise_cap) self->fall_speed() = rise_cap;
         move_vertically(self, self->fall_speed());
         if (self->y() >= self->start_y_plus_100() - drop_height) return done();
         BLOCK(0x8010F7D8, 3);
@@ -191,7 +191,7 @@ Answer walk_back() {
     SECTION(0x8010F86C) {
         RUN(0x8010F86C, 0x8010F878, walk(walk_step, sound_0_5, 13));
         if (self->x() > self->start_x()) {
-            self->state() = Scripted::handed_back;
+            self->state() = State4::handed_back;
             self->x() = self->start_x();
             self->sub_state() = 0;
             object_gate_byte = 0;
@@ -213,7 +213,7 @@ Answer script_frame() {
         CASE(0x8010F384, 9) {
             self->start_x() = self->x();
             self->start_y_plus_100() = self->y() + drop_height;
-            CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F3A8, 7);
+            CALL(resident_object_change_state(self, Change::state_4, change_second), 0x8010F3A8, 7);
             ++self->step();
             camera->half_26() = script_half_26;
         }
@@ -247,7 +247,7 @@ Answer hold_frame() {
             if (--self->timer() != 0) return done();
             BLOCK(0x8010F914, 5);
             object_gate_byte = 0;
-            self->state() = Scripted::handed_back;
+            self->state() = State4::handed_back;
             self->sub_state() = 0;
         }
         return done();

@@ -1,26 +1,27 @@
-// Sets the main actor up when the area begins.
+// The actor start set-up: it empties the contact stack and takes the flagged path or the normal path, by progress
+// bytes.
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_area;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-constexpr int flagged_path_facing = 2689, handshake_value = 2;
-constexpr int flagged_path_sub_mode = 3, playing_step = 1;
+constexpr int flagged_path_direction = 0xA81, handshake_value = 2;
+constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, flagged_path_callback{0x80110F38};
 
-constexpr Ref<Player> self{s2};
+constexpr Ref<MainActor> self{s2};
 
 void start_scripted(int state, int sub_state) {
-    self->main_state() = Control::scripted;
+    self->main_state() = MainState::state_4;
     self->state() = state;
     self->sub_state() = sub_state;
 }
 
-void stand_level() {
+void clear_push_and_angle() {
     self->slope() = 0;
     self->rotation_z() = 0;
 }
@@ -30,17 +31,17 @@ Answer start_on_flagged_path() {
         BLOCK(0x8010F148, 20);
         object_gate_byte = object_gate_2;
         focus_object_ptr = nullptr;
-        self->ground_mode() = on_fixed_ground;
-        start_facing = flagged_path_facing;
-        self->facing() = flagged_path_facing;
-        stand_level();
-        mode_record_ptr->sub_mode() = flagged_path_sub_mode;
-        mode_record_ptr->step() = playing_step;
+        self->ground_mode() = ground_mode_8;
+        start_facing = flagged_path_direction;
+        self->facing() = flagged_path_direction;
+        clear_push_and_angle();
+        mode_record_ptr->sub_mode() = mode_level_4C;
+        mode_record_ptr->step() = mode_level_4E;
         handshake_byte = handshake_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
-        CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F1B0, 8);
-        start_scripted(Scripted::waiting, 0);
+        CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F1B0, 8);
+        start_scripted(State4::state_0x21, 0);
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
         CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
@@ -50,24 +51,25 @@ Answer start_on_flagged_path() {
     }
 }
 
-/// Most entrances set the object gate byte to 2, and so does coming back from the challenge.
-Answer start_outside() {
+/// The entry byte picks the first state: 0, 3 and 4 set the object gate byte to 2, and so does byte 0x800BF9C3 at 1
+/// or 2.
+Answer start_on_normal_path() {
     SECTION(0x8010F200) {
         BLOCK(0x8010F200, 2);
         CALL(resident_80055D5C(self), 0x8010F208, 4);
-        stand_level();
+        clear_push_and_angle();
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(area_section)
         WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = object_gate_2;
-            start_scripted(Scripted::waiting, 0);
+            start_scripted(State4::state_0x21, 0);
         }
         WHEN(Section::section_3) {
             BLOCK(0x8010F264, 10);
             object_gate_byte = object_gate_2;
-            start_scripted(Scripted::arriving, 1);
+            start_scripted(State4::state_0x29, 1);
         }
         WHEN(Section::section_4) {
             BLOCK(0x8010F294, 3);
@@ -76,8 +78,8 @@ Answer start_outside() {
         else IF (AT(0x8010F2A0, 6, is_between(challenge_state, start_turn_first, start_turn_last))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = object_gate_2;
-            self->state() = Scripted::waiting;
-            self->main_state() = Control::scripted;
+            self->state() = State4::state_0x21;
+            self->main_state() = MainState::state_4;
             self->sub_state() = 0;
             self->heading() = half_turn;
         }
@@ -97,9 +99,9 @@ Answer start() {
         IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
             RUN(0x8010F148, 0x8010F1F8, start_on_flagged_path());
         } else {
-            RUN(0x8010F200, 0x8010F2B8, start_outside());
+            RUN(0x8010F200, 0x8010F2B8, start_on_normal_path());
             JOIN(0x8010F2D4, 4);
-            CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F2E4);
+            CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F2E4);
         }
         BLOCK(0x8010F2E4, 2);
         CALL(resident_8003315C(self), 0x8010F2EC, 6);

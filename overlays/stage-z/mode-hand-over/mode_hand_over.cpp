@@ -15,14 +15,14 @@ constexpr u8 challenge_pending = 0x80;
 Answer hand_over() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a2};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Int phase{a1}, answer{v0};
 
     STORES(0x801224F0, 0x801224F4, 0x80122524, 0x80122530, 0x80122538, 0x80122540, 0x80122544, 0x80122548, 0x80122550,
            0x80122568, 0x80122578, 0x80122588, 0x80122594, 0x8012259C, 0x801225A0, 0x801225A4, 0x801225B4);
     ROUTINE(0x801224E4, 9) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main = main_actor;
         if ((phase = self->step()) != starting) {
             BLOCK(0x80122508, 3);
             if (phase == waiting) goto wait;
@@ -35,9 +35,9 @@ Answer hand_over() {
         object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         substitute_input_bits = 0;
-        player->state() = 0;
-        player->sub_state() = 0;
-        player->step() = 0;
+        main->state() = 0;
+        main->sub_state() = 0;
+        main->step() = 0;
         goto not_yet;
 
     wait:
@@ -54,7 +54,7 @@ Answer hand_over() {
         progress_800BF880 = phase;
         challenge_state = challenge_pending;
         progress_800BF9C9 = 0;
-        count_16E_copy = u16(player->count_16E());
+        count_16E_copy = u16(main->count_16E());
         answer = 1;
         goto done;
 

@@ -55,7 +55,7 @@ Answer set_up_arc_speed() {
     }
 }
 
-/// The speed and the slowing of a run that comes to rest after covering `distance`.
+/// The speed and the slowing of a run that comes to rest after `distance`.
 Answer set_up_run() {
     constexpr Int distance{a1};
 

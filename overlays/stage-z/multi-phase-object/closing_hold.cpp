@@ -1,4 +1,5 @@
-// The end of the multi-phase object's closing sequence: it holds still for a last look, and the game moves on.
+// The closing hold phase: a 20-frame wait with the record at 0x800E8008 on the object, a count of the game-wide word,
+// a move of progress byte 0x800BF9C9 from 63 to 255, and a final step that may release the object gate.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -11,7 +12,7 @@ enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 struct Holder : PhaseObject {};
 
 constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_sound_second = 3;
-constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of progress_800BF9C9
+constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
 constexpr Ref<Holder> self{s0};
 
@@ -37,7 +38,7 @@ Answer closing_hold_phase() {
                 BLOCK(0x80125B50, 9);
                 self->sub_state() = done_with;
                 camera->mode() = 0;
-                if (progress_800BF9C9 == beaten_and_seen) goto epilogue;
+                if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
                 challenge = challenge_state;
                 progress_800BF841 = 0;
@@ -56,9 +57,9 @@ Answer closing_hold_phase() {
             BLOCK(0x80125AAC, 15);
             ++self->sub_state();
             game_wide_word = game_wide_word + 1;
-            if (progress_800BF9C9 == beaten) {
+            if (progress_800BF9C9 == value_63) {
                 BLOCK(0x80125AE8, 3);
-                progress_800BF9C9 = beaten_and_seen;
+                progress_800BF9C9 = value_255;
             }
         } else {
             BLOCK(0x80125AF4, 2);
@@ -68,7 +69,7 @@ Answer closing_hold_phase() {
             }
         }
         JOIN(0x80125B10, 16);
-        keep_camera_on(self);
+        keep_view_record_on(self);
 
     epilogue:
         BLOCK(0x80125B94, 4);

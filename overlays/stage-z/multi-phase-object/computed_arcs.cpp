@@ -1,5 +1,5 @@
-// The two computed arcs of the multi-phase object: a leap toward the main actor or away from it that hangs and
-// sways at its top, and a jump straight up; both end on the ground.
+// The two computed arcs of the multi-phase object: an arc toward the main actor or away from it, with horizontal
+// movement and a sine hold, and one without either; both end in a run to contact.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -9,17 +9,17 @@ namespace {
 enum LeapStep : u8 { leap_setting_off, leaping, hanging, leap_falling };
 enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
 
-struct Leaper : PhaseObject {
+struct ArcObject : PhaseObject {
     FIELD(s16, sway_angle, 0x42)
 };
 
 constexpr int arc_animation = 3;
 /// An arc rises for about this many frames, less three for each level and the game-wide word.
-constexpr int arc_frames = 32, fewest_level_frames = 19;
-constexpr int arc_height = 0x34800, leap_distance = 0x19000, fastest_fall = 0x7FFF;
+constexpr int arc_frames = 32, level_frames_cap = 19;
+constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
 constexpr int hang_frames = 60, sway_step = 128, sway_depth = 128;
 
-constexpr Ref<Leaper> self{s0};
+constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
@@ -29,9 +29,9 @@ Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Answer count_frames() {
     SECTION(0x20) {
         frames = 3 * self->level() + 1;
-        if (frames >= fewest_level_frames + 1) {
+        if (frames >= level_frames_cap + 1) {
             BLOCK(0x20, 1);
-            frames = fewest_level_frames;
+            frames = level_frames_cap;
         }
         JOIN(0x24, 9);
         frames = arc_frames - game_wide_word - frames;
@@ -40,7 +40,7 @@ Answer count_frames() {
     }
 }
 
-/// Falls, never faster than its fastest, until it meets the ground; there its phase ends. Its first block, of 11
+/// Falls, never faster than its cap, until its contact bits are set; there its phase ends. Its first block, of 11
 /// instructions, is the caller's.
 Answer fall_to_ground() {
     SECTION(0x2C) {
@@ -48,10 +48,10 @@ Answer fall_to_ground() {
         height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
         self->fine_y() = height + rise * 256;
-        // Where the sum would wrap, the fall goes on at its fastest.
+        // Where the sum would wrap, the fall goes on at its cap.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = fall_cap;
         }
         JOIN(0x34, 2);
         CALL(resident_8004766C(self), 0x3C, 8);
@@ -74,7 +74,7 @@ Answer fall_to_ground() {
         BLOCK(0xDC, 4);
         if (!self->contact()) return done();
         BLOCK(0xEC, 8);
-        self->state() = recovering;
+        self->state() = recovery_wait;
         self->sub_state() = 0;
         RUN(0x10C, 0x120, contact_ending(self));
         return done();
@@ -105,7 +105,7 @@ Answer computed_arc_body() {
                 JOIN(0x80124230, 8);
                 rise = quotient();
                 self->arc_frames() = frames;
-                speed = leap_distance;
+                speed = arc_distance;
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);

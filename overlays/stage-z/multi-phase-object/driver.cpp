@@ -87,24 +87,24 @@ Answer set_up() {
         self->blocked() = 0;
         self->arc_extra() = 0;
         self->arc_frames() = 0;
-        self->tint(0) = 64;
-        self->tint(1) = 64;
-        self->tint(2) = 64;
+        self->colour(0) = 64;
+        self->colour(1) = 64;
+        self->colour(2) = 64;
         return done();
     }
 }
 
-constexpr Int lifted_z{v0};
+constexpr Int z_limit{v0};
 
-// In the zone that has a floor, it is kept `lowest` above it, measured from its base height, which is read once: the
-// test leaves the height that lifts it there in `lifted_z`.
-bool below_floor(int lowest) {
+// In zone 12 its z is kept at least `lowest` above its base height, which is read once: the z limit of the tails. The
+// test leaves the z that it is raised to in `z_limit`.
+bool below_z_limit(int lowest) {
     const s16 z = self->z();
     const s16 base = self->reach();
-    lifted_z = u16(base) + lowest;
+    z_limit = u16(base) + lowest;
     return z - base < lowest;
 }
-void lift_to_floor() { self->z() = u16(lifted_z); }
+void raise_to_z_limit() { self->z() = u16(z_limit); }
 
 bool in_main_actors_zone() {
     const u8 zone = self->zone();
@@ -260,9 +260,9 @@ Answer drive() {
             CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x80126090, 4);
             if (self->zone() == limited_zone) {
                 BLOCK(0x801260A0, 8);
-                if (below_floor(lowest_z_above_base)) {
+                if (below_z_limit(lowest_z_above_base)) {
                     BLOCK(0x801260C0, 3);
-                    lift_to_floor();
+                    raise_to_z_limit();
                     self->blocked() = 1;
                 }
             }
@@ -347,9 +347,9 @@ Answer drive() {
                 CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x801262C4, 4);
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
-                    if (below_floor(lowest_z_above_base_later)) {
+                    if (below_z_limit(lowest_z_above_base_later)) {
                         BLOCK(0x801262F4, 1);
-                        lift_to_floor();
+                        raise_to_z_limit();
                     }
                 }
             }

@@ -1,5 +1,5 @@
-// The multi-phase object's two fixed arcs: thrown up spinning, it flies the way that a hit sent it or the way that
-// the main actor looks, and once down it goes back to its active state.
+// The multi-phase object's two fixed arcs: an arc in y with a fixed starting speed and acceleration, spinning, then a
+// run to contact, after which it goes back to its active state.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -8,10 +8,10 @@ namespace {
 
 enum Step : u8 { setting_off, spinning_up, spinning_down };
 
-constexpr u8 heavy_kind = 66;
-constexpr int knocked_rise = -9728, thrown_rise = -8192, arc_gravity = 512, spin_step = 512;
-constexpr int heavy_knock_speed = 0x6C0, throw_speed = 0x800;
-constexpr int knock_sound = 139, knock_sound_third = -40;
+constexpr u8 kind_66 = 66;
+constexpr int first_arc_rise = -9728, second_arc_rise = -8192, arc_gravity = 512, spin_step = 512;
+constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
+constexpr int set_up_sound = 139, set_up_sound_third = -40;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -73,7 +73,7 @@ Answer spin(Int step) {
     }
 }
 
-/// Knocked up by a hit, it spins away the way that the hit came from.
+/// The first fixed arc: its set-up turns it by resident_turn_direction, the second's by the main actor's side flag.
 Answer fixed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -89,19 +89,19 @@ Answer fixed_arc_body() {
             if (step == setting_off) {
                 BLOCK(0x80124874, 9);
                 self->sub_state() = spinning_up;
-                self->vertical_speed() = knocked_rise;
+                self->vertical_speed() = first_arc_rise;
                 self->gravity() = arc_gravity;
                 CALL(resident_turn_direction(16 * self->event(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
-                if (self->kind() == heavy_kind) {
+                if (self->kind() == kind_66) {
                     BLOCK(0x801248AC, 2);
-                    self->speed() = heavy_knock_speed;
+                    self->speed() = kind_66_arc_speed;
                 } else {
                     BLOCK(0x801248B4, 1);
                     self->speed() = 0;
                 }
                 JOIN(0x801248B8, 4);
-                CALL(play_sound(knock_sound, 0, knock_sound_third), 0x801248C8, 2);
+                CALL(play_sound(set_up_sound, 0, set_up_sound_third), 0x801248C8, 2);
                 goto epilogue;
             }
             if (step != spinning_down) goto epilogue;
@@ -129,10 +129,10 @@ Answer second_fixed_arc_body() {
             RUN(0x80125008, 0x80125030, section::pass_long_tree_of_three(step));
             if (step == setting_off) {
                 BLOCK(0x80125038, 10);
-                self->vertical_speed() = thrown_rise;
+                self->vertical_speed() = second_arc_rise;
                 self->sub_state() = spinning_up;
                 self->gravity() = arc_gravity;
-                self->speed() = throw_speed;
+                self->speed() = arc_speed;
                 self->sense() = main_actor->side() & 1;
                 goto epilogue;
             }

@@ -1,5 +1,5 @@
-// The multi-phase object's flight: it shoots off the way that the main actor sent it until it hits something, then
-// either hands over to the closing sequence or rebounds and falls back to the ground.
+// The multi-phase object's flight: it advances along a pitch chosen from two bits of the main actor until a hit,
+// then either hands over to main state 4 or plays a rebound and falls until a resident test reports contact.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -7,19 +7,19 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, falling, step_count };
+enum Step : u8 { flight_set_up, raising_gates, flight, rebound, rebound_wait, falling, step_count };
 
-struct Flier : PhaseObject {};
+struct FlightObject : PhaseObject {};
 
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's flags_14A
-constexpr u8 ends_the_fight = 0x80;                                   // in event, after a hit
+constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
-constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
+constexpr int rebound_rise = -9728, fall_gravity = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_sound_third = -40, hit_effect = 2;
-constexpr u8 camera_watches_the_flight = 8, thrown_state = 3;
+constexpr u8 view_mode_8 = 8, flags_3 = 3;
 
-constexpr Ref<Flier> self{s1};
+constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
@@ -59,7 +59,7 @@ Answer flight_rebound_and_fall_body() {
             ++self->sub_state();
             CALL(start_animation(self, stage_z_motion_table, flight_animation), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
-            camera->mode() = camera_watches_the_flight;
+            camera->mode() = view_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
@@ -105,7 +105,7 @@ Answer flight_rebound_and_fall_body() {
             if (!self->event()) goto epilogue;
         hit:
             BLOCK(0x80124CA8, 5);
-            if (self->event() & ends_the_fight) {
+            if (self->event() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
                 self->main_state() = closing;
                 self->state() = 0;
@@ -132,7 +132,7 @@ Answer flight_rebound_and_fall_body() {
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
-            self->flags() = thrown_state;
+            self->flags() = flags_3;
             self->speed() = rebound_speed;
             ++self->sub_state();
             // It comes back the other way.
@@ -190,9 +190,9 @@ Answer flight_rebound_and_fall_body() {
             self->fine_y() += fall * 256;
             if (s16(a2) <= 0) goto epilogue;
             BLOCK(0x80124ED0, 2);
-            if (s16(a2) > fastest_fall) {
+            if (s16(a2) > fall_cap) {
                 BLOCK(0x80124ED8, 1);
-                self->vertical_speed() = fastest_fall;
+                self->vertical_speed() = fall_cap;
             }
             JOIN(0x80124EDC, 2);
             CALL(resident_8004766C(self), 0x80124EE4, 8);

@@ -1,4 +1,4 @@
-// The opening of the multi-phase object's closing sequence: it glides to a point while the camera follows it, and
+// The opening of the multi-phase object's closing sequence: it glides to a point while the view record follows it, and
 // then to a point of the area's placement table, where it holds.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -12,29 +12,29 @@ struct Glider : PhaseObject {
     NESTED(MatrixRow, second_point, 0x7A)
 };
 
-constexpr u8 glide_is_due = 0x80;            // in progress_800BF9C9
-constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
+constexpr u8 glide_is_due = 0x80;  // in progress_800BF9C9
+constexpr u8 view_mode_17 = 17;    // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_sound = 147, spin_step = 512;
-constexpr int first_camera_pitch = 288, first_camera_heading = 512;
+constexpr int first_view_pitch = 288, first_view_heading = 512;
 
 constexpr Ref<Glider> self{s0};
 constexpr Int answer{v0};
 
-/// The camera looks at it from where the area's own routine would.
-void watch_first_glide() {
+/// Sets the view record on it as the area's own routine would.
+void set_view_record_for_glide() {
     camera->focus()->x() = u16(self->x());
     camera->focus()->y() = u16(self->y());
     camera->distance() = -camera_distance;
-    camera->pitch() = first_camera_pitch;
+    camera->pitch() = first_view_pitch;
     camera->focus()->z() = u16(self->z());
 }
 
-/// How far a coordinate of the goal lies from its own, in sixteenths: the goal's is read first.
-template <class Goal, class Own>
-s32 sixteenths_to(const Goal& goal, const Own& own) {
-    const s16 to = goal;
+/// How far a coordinate of the target lies from its own, in sixteenths: the target's is read first.
+template <class Target, class Own>
+s32 sixteenths_to(const Target& target, const Own& own) {
+    const s16 to = target;
     return (to - s16(own)) << 4;
 }
 
@@ -82,13 +82,13 @@ Answer wait_and_glide_phase() {
                 }
                 JOIN(0x80125490, 35);
                 glide(true);
-                watch_first_glide();
+                set_view_record_for_glide();
                 if (progress_800BF854 < 3) {
                     BLOCK(0x8012551C, 2);
-                    heading = first_camera_heading;
+                    heading = first_view_heading;
                 } else {
                     BLOCK(0x80125524, 1);
-                    heading = -first_camera_heading;
+                    heading = -first_view_heading;
                 }
                 JOIN(0x80125528, 7);
                 camera->heading() = heading;
@@ -103,7 +103,7 @@ Answer wait_and_glide_phase() {
         if (progress_800BF9C9 & glide_is_due) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
-            camera->mode() = camera_follows_the_glide;
+            camera->mode() = view_mode_17;
             distance = sixteenths_to(self->first_point()->x(), self->x());
             frames = first_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
@@ -125,13 +125,13 @@ Answer wait_and_glide_phase() {
         }
         JOIN(0x801253E8, 20);
         self->visible() = 0;
-        watch_first_glide();
+        set_view_record_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
-            camera->heading() = first_camera_heading;
+            camera->heading() = first_view_heading;
         } else {
             BLOCK(0x80125444, 3);
-            camera->heading() = -first_camera_heading;
+            camera->heading() = -first_view_heading;
         }
 
     epilogue:
@@ -207,7 +207,7 @@ Answer table_point_glide_phase() {
             CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
-        keep_camera_on(self);
+        keep_view_record_on(self);
         self->visible() = 0;
         return frame.ret();
     }

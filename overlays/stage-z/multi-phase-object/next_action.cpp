@@ -1,5 +1,5 @@
-// The multi-phase object's choice of its next action: by its distance from the main actor, or by turns once its
-// path is blocked; then a high level makes bolder actions of some choices.
+// The multi-phase object's next-action chooser: a random draw by its distance class from the main actor, or an
+// alternation while a mode field is set; then its level replaces some choices by others.
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace stage_z::phase_object {
@@ -8,7 +8,7 @@ namespace {
 /// By distance class and a draw of 0 to 15: the action plus one.
 constexpr Table<u8> choices{0x8013EE98};
 constexpr int near = 321, middle = 641, far = 961;
-constexpr u8 bold_when_near = 28, bold_when_middle = 27;
+constexpr u8 level_moves_near = 28, level_moves_middle = 27;
 enum Row : u8 { close_by, middle_distance, further, out_of_reach, turns_row = further };
 
 constexpr Int answer{v0};
@@ -55,7 +55,7 @@ Answer choose_next_action_body() {
         }
         JOIN(0x801231EC, 2);
         row = turns_row;
-        goto reconsider;
+        goto replace;
 
     by_distance:
         BLOCK(0x801231F4, 28);
@@ -69,12 +69,12 @@ Answer choose_next_action_body() {
             a0 = sum_of_squares(dx, dz, dy);
         }
         CALL(resident_isqrt(a0), 0x80123264, 4);
-        // The class of the distance: a bolder object treats close quarters as further away.
+        // The class of the distance, which a higher level moves.
         if (answer < near) {
             BLOCK(0x80123274, 2);
             row = out_of_reach;
             JOIN(0x8012327C, 2);
-            if (self->level() >= bold_when_near) {
+            if (self->level() >= level_moves_near) {
                 BLOCK(0x80123284, 2);
                 row = close_by;
             }
@@ -83,7 +83,7 @@ Answer choose_next_action_body() {
             if (answer < middle) {
                 BLOCK(0x801232A0, 2);
                 row = middle_distance;
-                if (self->level() < bold_when_middle) goto draw;
+                if (self->level() < level_moves_middle) goto draw;
             }
             BLOCK(0x801232A8, 5);
             row = further;
@@ -97,9 +97,9 @@ Answer choose_next_action_body() {
         CALL(resident_rand(), 0x801232C8, 10);
         self->next_action() = choices[16 * row + (answer & 15)] - 1;
 
-    reconsider:
+    replace:
         JOIN(0x801232F0, 4);
-        CALL(reconsider_action(self, row, self->next_action()), 0x80123300, 6);
+        CALL(replace_by_level(self, row, self->next_action()), 0x80123300, 6);
         return frame.ret(self->next_action());
     }
 }
@@ -144,13 +144,13 @@ Answer high_ladder() {
         level = self->level(), draw = answer;
         if (level >= 21) goto replaced;
         BLOCK(0x18, 3);
-        if (level >= 18) goto rung_18;
+        if (level >= 18) goto level_18;
         BLOCK(0x24, 2);
-        if (level >= 15) goto rung_15;
+        if (level >= 15) goto level_15;
         BLOCK(0x2C, 2);
-        if (level >= 12) goto rung_12;
+        if (level >= 12) goto level_12;
         BLOCK(0x34, 2);
-        if (level >= 9) goto rung_9;
+        if (level >= 9) goto level_9;
         BLOCK(0x3C, 2);
         if (level >= 6) {
             BLOCK(0x4C, 2);
@@ -160,22 +160,22 @@ Answer high_ladder() {
         }
         BLOCK(0x44, 2);
         return done(false);
-    rung_9:
+    level_9:
         BLOCK(0x5C, 1);
         JOIN(0x60, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         return done(false);
-    rung_12:
+    level_12:
         BLOCK(0x68, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x70, 2);
         return done(false);
-    rung_15:
+    level_15:
         BLOCK(0x78, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x80, 1);
         return done(false);
-    rung_18:
+    level_18:
         BLOCK(0x84, 2);
         if (replaces_arc_or_hold(level, draw)) goto replaced;
         BLOCK(0x8C, 2);
@@ -192,40 +192,40 @@ Answer low_ladder(u32 last_count) {
 
     SECTION(0x14) {
         level = self->level(), draw = answer;
-        if (level == 21) goto rung;
+        if (level == 21) goto level_21;
         BLOCK(0x14, 2);
-        if (level == 22) goto rung_22;
+        if (level == 22) goto level_22;
         BLOCK(0x1C, 2);
-        if (level == 23) goto rung_23;
+        if (level == 23) goto level_23;
         BLOCK(0x24, 3);
-        if (level == 24) goto rung_24;
+        if (level == 24) goto level_24;
         BLOCK(0x30, 2);
-        if (level == 25) goto rung_25;
+        if (level == 25) goto level_25;
         BLOCK(0x38, 2);
         if (level >= 26) goto replaced;
         BLOCK(0x40, 2);
         return done(false);
-    rung:
+    level_21:
         BLOCK(0x48, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x50, 1);
         return done(false);
-    rung_22:
+    level_22:
         BLOCK(0x54, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x5C, 2);
         return done(false);
-    rung_23:
+    level_23:
         BLOCK(0x64, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x6C, 2);
         return done(false);
-    rung_24:
+    level_24:
         BLOCK(0x74, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
         BLOCK(0x7C, 3);
         return done(false);
-    rung_25:
+    level_25:
         BLOCK(0x88, 1);
         JOIN(0x8C, 2);
         if (replaces_computed_arc(level, draw)) goto replaced;
@@ -236,8 +236,8 @@ Answer low_ladder(u32 last_count) {
     }
 }
 
-/// Lets the level turn a choice of 6 to 9 into a bolder one.
-Answer reconsider_action_body() {
+/// Lets the level replace a choice of 6 to 9 by another, with a chance that grows with the level.
+Answer replace_by_level_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int chosen{a2};
     constexpr Address end = 0x801230F4;
@@ -284,5 +284,5 @@ Answer reconsider_action_body() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80122E10, stage_z::phase_object::reconsider_action_body());
+BODY(stage_z, func_80122E10, stage_z::phase_object::replace_by_level_body());
 BODY(stage_z, func_80123108, stage_z::phase_object::choose_next_action_body());

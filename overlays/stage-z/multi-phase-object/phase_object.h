@@ -1,4 +1,5 @@
-// The multi-phase object: an actor that runs, rises, hops and flies at the main actor in phases that a chooser picks.
+// The multi-phase object: it runs, rises and dives, hops and arcs toward the main actor or away from it, in phases
+// that a next-action chooser picks.
 #pragma once
 
 #include "game/game.h"
@@ -9,7 +10,7 @@
 namespace stage_z::phase_object {
 
 /// Values of main_state.
-enum MainState : u8 { setting_up, active, second_set, handed_back, closing, main_state_count };
+enum MainState : u8 { setting_up, active, second_set, hand_over, closing, main_state_count };
 
 /// Values of state while setting up.
 enum SetUpStep : u8 { placing, idle };
@@ -25,9 +26,9 @@ enum Action : u8 {
     arc_toward,
     arc_away,
     high_arc,
-    holding,
-    recovering,
-    resting,
+    hold,
+    recovery_wait,
+    no_action,
     action_count
 };
 
@@ -38,12 +39,12 @@ enum HeadingMode : u8 {
 };
 
 struct PhaseObject : Actor {
-    TABLE(u8, tint, 0x18)   // red, green, blue
-    FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
+    TABLE(u8, colour, 0x18)  // +0x18, +0x19, +0x1A, written once
+    FIELD(u8, level, 0x1B)   // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
-    // stage Z's multi phase object: which of the four flapping stage_z_motion_table the dive shows
-    FIELD(u16, flap, 0x40)           // stage Z's multi phase object
+    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's animation is 5 plus it
+    FIELD(u16, dive_cycle, 0x40)     // stage Z's multi phase object
     FIELD(u16, hang_left, 0x40)      // stage Z's multi phase object
     FIELD(u16, hold_left, 0x40)      // stage Z's multi phase object
     FIELD(u16, hops, 0x40)           // stage Z's multi phase object
@@ -57,7 +58,7 @@ struct PhaseObject : Actor {
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, slope, 0x62)
     FIELD(s16, aim_away, 0x64)  // 0: a phase heads for the main actor; else away from it
-    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then alternates
+    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then uses its alternation
     FIELD(s16, arc_extra, 0x68)
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
@@ -66,8 +67,8 @@ struct PhaseObject : Actor {
 
 // ---- the object's own routines ----
 
-/// (object, chosen): lets the object's level turn some choices into others.
-inline constexpr Routine reconsider_action{0x80122E10};
+/// (object, chosen): lets the object's level replace some choices by others.
+inline constexpr Routine replace_by_level{0x80122E10};
 /// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
 inline constexpr Routine step_and_probe{0x80122CD4};
 

@@ -50,8 +50,8 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
     a0 = -dz, a1 = dx;
 }
 
-/// The camera looks at it from close by, as the closing sequence wants it.
-inline void keep_camera_on(Ptr<Actor> self) {
+/// Sets the view record on it with the close values, as the closing sequence does.
+inline void keep_view_record_on(Ptr<Actor> self) {
     constexpr int closing_pitch = 128;
     camera->focus()->x() = u16(self->x());
     camera->focus()->y() = u16(self->y());
@@ -91,7 +91,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
     }
 }
 
-/// The sound of a landing where the main actor can hear it, and the dust. Its test of the zones lies in the block
+/// The contact ending's sound, when the zone numbers match, and its effect. Its test of the zones lies in the block
 /// before; it returns to the caller's block at first + 0x20.
 template <class Object>
 Answer contact_ending(Ref<Object> self) {

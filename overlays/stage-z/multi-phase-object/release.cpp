@@ -1,4 +1,5 @@
-// The multi-phase object lets its linked parts go and falls away, spinning, under the camera's eye.
+// The multi-phase object signals its linked records and falls away, while the record at 0x800E8008 takes its
+// position.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 enum Step : u8 { letting_go, falling_away, marking };
 
-struct Faller : PhaseObject {
+struct ReleaseObject : PhaseObject {
     NESTED(MatrixRow, last_point, 0x7A)
 };
 
@@ -22,7 +23,7 @@ constexpr u8 released_state = 2, first_part_mode = 72, other_part_mode = 48, set
 constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
 constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_sound_second = 3;
 
-constexpr Ref<Faller> self{s2};
+constexpr Ref<ReleaseObject> self{s2};
 constexpr Int answer{v0};
 
 Answer release_linked_parts_body() {
@@ -98,7 +99,7 @@ Answer release_linked_parts_body() {
         self->slope_heading() += spin_step;
 
         BLOCK(common_end, 21);
-        keep_camera_on(self);
+        keep_view_record_on(self);
         return frame.ret();
     }
 }

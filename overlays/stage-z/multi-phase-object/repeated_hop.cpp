@@ -5,14 +5,14 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_off, launching, rising, descending };
+enum Step : u8 { setting_off, hop_set_up, rising, falling };
 
 struct Hopper : PhaseObject {};
 
 constexpr int hop_animation = 3, most_hops = 3;
 /// A hop lasts about this many frames, less three for each level and the game-wide word.
-constexpr int hop_frames = 32, fewest_level_frames = 19;
-constexpr int hop_height = 0x34800, hop_distance = 0x15400, fastest_fall = 0x7FFF;
+constexpr int hop_frames = 32, level_frames_cap = 19;
+constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
 
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
@@ -30,12 +30,12 @@ Answer repeated_hop_body() {
     ROUTINE(0x80123CE8, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != launching) {
+        if ((step = self->sub_state()) != hop_set_up) {
             RUN(0x80123D08, 0x80123D30, section::pass_short_tree_of_four(step));
             SELECT(step)
             WHEN(setting_off) {
                 BLOCK(0x80123D38, 4);
-                self->sub_state() = launching;
+                self->sub_state() = hop_set_up;
                 RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_animation));
                 JOIN(0x80123DD0, 1);
                 self->hops() = 0;
@@ -55,7 +55,7 @@ Answer repeated_hop_body() {
                     self->gravity() = 2 * self->gravity();
                 }
             }
-            WHEN(descending) {
+            WHEN(falling) {
                 BLOCK(0x80123F5C, 2);
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
                 self->blocked() = answer;
@@ -63,10 +63,10 @@ Answer repeated_hop_body() {
                 height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
                 self->fine_y() = height + rise * 256;
-                // Where the sum would wrap, the fall goes on at its fastest.
+                // Where the sum would wrap, the fall goes on at its cap.
                 if (s16(speed) <= 0) {
                     BLOCK(0x80123F94, 2);
-                    self->vertical_speed() = fastest_fall;
+                    self->vertical_speed() = fall_cap;
                 }
                 JOIN(0x80123F9C, 2);
                 CALL(resident_8004766C(self), 0x80123FA4, 8);
@@ -93,12 +93,12 @@ Answer repeated_hop_body() {
                     BLOCK(0x80124078, 4);
                     if (self->blocked() == 0) {
                         BLOCK(0x80124094, 2);
-                        self->sub_state() = launching;
+                        self->sub_state() = hop_set_up;
                         goto landed;
                     }
                 }
                 BLOCK(0x80124088, 3);
-                self->state() = recovering;
+                self->state() = recovery_wait;
                 self->sub_state() = 0;
             landed:
                 BLOCK(0x8012409C, 6);
@@ -110,9 +110,9 @@ Answer repeated_hop_body() {
         BLOCK(0x80123DD4, 10);
         frames = 3 * self->level() + 1;
         ++self->sub_state();
-        if (frames >= fewest_level_frames + 1) {
+        if (frames >= level_frames_cap + 1) {
             BLOCK(0x80123DFC, 1);
-            frames = fewest_level_frames;
+            frames = level_frames_cap;
         }
         JOIN(0x80123E00, 10);
         frames = hop_frames - game_wide_word - frames;

@@ -9,20 +9,20 @@ namespace {
 
 enum Step : u8 { setting_off, rising, diving };
 
-/// How the dive's fall changes: it speeds up past a top speed, then eases back below a cruising one.
-enum Fall : u8 { speeding_up, easing_off, holding_speed };
+/// The dive's y speed mode +0xBF: the speed grows by +0x50, shrinks by 256, or is held.
+enum Fall : u8 { growing, shrinking, holding_speed };
 
-struct Diver : PhaseObject {
+struct DiveObject : PhaseObject {
     FIELD(u8, fall, 0xBF)
 };
 
-constexpr int rise_animation = 3, first_flap_animation = 5;
+constexpr int rise_animation = 3, first_cycle_animation = 5;
 /// The rise lasts about this many frames, less three for each level and the game-wide word.
-constexpr int rise_frames = 32, fewest_level_frames = 19;
+constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
-constexpr int top_fall_speed = 6145, cruising_fall_speed = 4096, easing = 256;
+constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 
-constexpr Ref<Diver> self{s0};
+constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
@@ -30,7 +30,7 @@ Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Answer rise_and_dive_phase() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
-    constexpr Int flap{v0}, new_speed{a0}, fall{v1}, new_rise{a1};
+    constexpr Int dive_cycle{v0}, new_speed{a0}, fall{v1}, new_rise{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
            0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
@@ -47,9 +47,9 @@ Answer rise_and_dive_phase() {
                 self->sub_state() = rising;
                 RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_animation));
                 BLOCK(0x80123968, 8);
-                if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
+                if ((frames = 3 * self->level() + 1) >= level_frames_cap + 1) {
                     BLOCK(0x80123988, 1);
-                    frames = fewest_level_frames;
+                    frames = level_frames_cap;
                 }
                 JOIN(0x8012398C, 9);
                 frames = rise_frames - game_wide_word - frames;
@@ -79,9 +79,9 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123AE8, 5);
                 if ((run_pass_count & 3) == 0) {
                     BLOCK(0x80123AFC, 8);
-                    flap = (self->flap() + 1) & 3;
-                    self->flap() = flap;
-                    CALL(start_animation(self, stage_z_motion_table, first_flap_animation + flap), 0x80123B1C);
+                    dive_cycle = (self->dive_cycle() + 1) & 3;
+                    self->dive_cycle() = dive_cycle;
+                    CALL(start_animation(self, stage_z_motion_table, first_cycle_animation + dive_cycle), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
@@ -100,20 +100,20 @@ Answer rise_and_dive_phase() {
                 height = self->fine_y();
                 fall = self->fall();
                 self->fine_y() = height + rise * 256;
-                if (fall == speeding_up) {
+                if (fall == growing) {
                     BLOCK(0x80123B78, 10);
                     new_rise = self->vertical_speed();
                     new_rise = new_rise + self->gravity();
                     self->vertical_speed() = new_rise;
-                    if (s16(new_rise) >= top_fall_speed) {
+                    if (s16(new_rise) >= grow_limit) {
                         BLOCK(0x80123BA0, 2);
                         self->fall() = one;
                     }
                 } else {
                     BLOCK(0x80123BA8, 2);
-                    if (fall == easing_off) {
+                    if (fall == shrinking) {
                         BLOCK(0x80123BB0, 9);
-                        if (s16(self->vertical_speed() -= easing) < cruising_fall_speed) {
+                        if (s16(self->vertical_speed() -= shrink_step) < shrink_floor) {
                             // The dive's own sub-state, which is holding_speed's value.
                             JOIN(0x80123BD4, 1);
                             self->fall() = step;
@@ -141,7 +141,7 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123C80, 4);
                 if (self->contact()) {
                     BLOCK(0x80123C90, 8);
-                    self->state() = recovering;
+                    self->state() = recovery_wait;
                     self->sub_state() = 0;
                     RUN(0x80123CB0, 0x80123CC4, contact_ending(self));
                 }
@@ -158,9 +158,9 @@ Answer rise_and_dive_phase() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->gravity() = 3 * self->gravity();
-        CALL(start_animation(self, stage_z_motion_table, first_flap_animation), 0x80123ADC, 3);
-        self->flap() = 0;
-        self->fall() = speeding_up;
+        CALL(start_animation(self, stage_z_motion_table, first_cycle_animation), 0x80123ADC, 3);
+        self->dive_cycle() = 0;
+        self->fall() = growing;
 
     epilogue:
         BLOCK(0x80123CD0, 6);

@@ -11,7 +11,7 @@ enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count
 constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int run_animation = 2, air_animation = 3;
 /// The run covers about this distance, in frames that the level and the game-wide word shorten.
-constexpr int run_distance = 0x50000, run_frames = 34, fewest_level_frames = 19;
+constexpr int run_distance = 0x50000, run_frames = 34, level_frames_cap = 19;
 constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_gravity = 96, fall_gravity = 384;
 constexpr int drop_speed = 512, drop_rise = -2048;
 constexpr int ground_pull = 8;
@@ -41,9 +41,9 @@ Answer run_bounce_and_drop_body() {
             ++self->sub_state();
             RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_animation));
             BLOCK(0x801233FC, 6);
-            if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
+            if ((frames = self->level() + 1) >= level_frames_cap + 1) {
                 BLOCK(0x80123414, 1);
-                frames = fewest_level_frames;
+                frames = level_frames_cap;
             }
             JOIN(0x80123418, 8);
             frames = run_frames - game_wide_word - frames;
@@ -171,7 +171,7 @@ Answer run_bounce_and_drop_body() {
             BLOCK(0x80123858, 2);
         }
         CASE(0x80123860, 4) {
-            self->state() = recovering;
+            self->state() = recovery_wait;
             self->sub_state() = 0;
             self->speed() = 0;
         }

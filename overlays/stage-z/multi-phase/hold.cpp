@@ -1,5 +1,5 @@
-// The multi-phase object held: once, it takes its held pose and a lower contact cylinder; then it waits for whoever
-// holds it to change its state.
+// The one-shot hold phase of the multi-phase object: on its first call it hands 28 to resident_80077C40, resets the
+// linked record's halfwords and lowers +0x84 and +0x86; later calls do nothing until its state bytes change.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {

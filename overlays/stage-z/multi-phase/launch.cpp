@@ -1,4 +1,4 @@
-// The multi-phase object launched: it is thrown up and away, bounces twice, rights its spin, rests a while, and then
+// The multi-phase object launched: it is thrown up and away, bounces twice, turns its spin back to 0 (the righting),
 // goes back to its phases.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
@@ -10,7 +10,7 @@ enum Launch : u8 { launching, flying, righting, resting };
 /// The rest's steps, in `inner_step`.
 enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
-enum Motion : u8 { grounded, climbing, dropping };
+enum Motion : u8 { on_ground, climbing, dropping };
 
 constexpr int held_model_bank = 25, held_model = 8, launch_animation = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
@@ -40,7 +40,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->inner_step() = 0;
         self->flags_0D() = 0;
         self->busy() = 0;
-        self->motion_mode() = grounded;
+        self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(set_part_model(self->part()[0], held_model_bank, 0), 0x64, 5);
@@ -173,7 +173,7 @@ Answer launch_and_bounce_body() {
                 CALL(move_step(self, 1), 0x8011C764, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011C76C, 3);
-                    self->motion_mode() = grounded;
+                    self->motion_mode() = on_ground;
                     self->return_count() = unsupported_steps;
                     self->inner_step() = standing;
                 }
@@ -194,7 +194,7 @@ Answer launch_and_bounce_body() {
             goto gravity;
         }
         JOIN(0x8011C498, 3);
-        if (mode == grounded) goto move;
+        if (mode == on_ground) goto move;
         BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
         if (mode != dropping) goto move;
@@ -219,7 +219,7 @@ Answer launch_and_bounce_body() {
             goto out;
         }
         BLOCK(0x8011C538, 6);
-        self->motion_mode() = grounded;
+        self->motion_mode() = on_ground;
         if (self->spin_rate() > 0) {
             BLOCK(0x8011C550, 8);
             self->phase_timer() = self->spin_angle() & 0xFFF;

@@ -7,7 +7,7 @@ namespace {
 
 enum Motion : u8 { on_the_ground, rising, falling };
 
-constexpr int half_circle = 0x800, ground_pull = 8, fall_gravity = 0x180, landing_rise = 0x100, deadly_surface = 7;
+constexpr int half_circle = 0x800, ground_pull = 8, fall_gravity = 0x180, landing_rise = 0x100, release_ground_code = 7;
 constexpr u8 touched = 1, pushed_up = 0x80;  // in contact
 
 /// (actor, mode): the contacts that the probes found; mode 1 keeps the spin angle.
@@ -59,7 +59,7 @@ Answer move_step_body() {
             goto settle;
         }
         BLOCK(0x8011C0DC, 6);
-        if (contacts == 2 && ((ground_flags >> 8) & 0xF) == deadly_surface) {
+        if (contacts == 2 && ((ground_flags >> 8) & 0xF) == release_ground_code) {
             BLOCK(0x8011C0F4, 3);
             self->main_state() = Life::released;
             v0 = 0;

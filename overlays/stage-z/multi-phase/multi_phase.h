@@ -1,5 +1,5 @@
-// The multi-phase object: it idles, faces and hops, watches and aims, fires shots, and is thrown, bounced and carried
-// off by the handlers that others start.
+// The multi-phase object: it idles, faces and hops, watches and aims, fires aimed shots, and runs the launch, flight,
+// takeover and hold phases that other routines start through its handlers.
 #pragma once
 
 #include "game/game.h"

@@ -104,8 +104,8 @@ Answer watch_body() {
     }
 }
 
-/// (actor): 1 when the object does not face the reference point, unless the main actor goes unnoticed or the object
-/// aims by its pose.
+/// (actor): 1 when the object does not face the reference point, unless a main actor status bit blocks the range tests
+/// or the object aims by its pose.
 Answer test_facing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};

@@ -18,7 +18,7 @@ constexpr int value_2 = 2, value_3 = 3;                      // into 0x800BF80F 
 enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
 constexpr Ref<NineKindObject> self{s0};
-constexpr Ref<MainActor> player{a0};
+constexpr Ref<MainActor> main{a0};
 
 /// The count is tested as signed: 0 runs out, 0x8000 does not.
 bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
@@ -40,7 +40,7 @@ Answer kind_f5_sequence() {
         frame.open();
         self = a0;
         state = self->state();
-        player = main_actor;
+        main = main_actor;
         if (word(state) < over) {
             BLOCK(0x801286BC, 7);
             JUMP(cases[state])
@@ -78,9 +78,9 @@ Answer kind_f5_sequence() {
             CASE(0x80128778, 4) {
                 if (!self->contact()) goto closing_call;
                 BLOCK(0x80128788, 4);
-                if (!player->contact()) goto closing_call;
+                if (!main->contact()) goto closing_call;
                 BLOCK(0x80128798, 4);
-                if (player->busy()) goto closing_call;
+                if (main->busy()) goto closing_call;
                 BLOCK(0x801287A8, 2);
                 CALL(resident_80040B48(id_120), 0x801287B0, 5);
                 if (!started_sequence_stage) {
@@ -113,7 +113,7 @@ Answer kind_f5_sequence() {
                         BLOCK(0x80128868, 4);
                         if (self->contact()) goto closing_call;
                         BLOCK(0x80128878, 6);
-                        if (self->sequence_parameter() != (player->side() & 1)) goto closing_call;
+                        if (self->sequence_parameter() != (main->side() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
                         self->sub_state() = exchange_step_0;
                         self->state() = starting;
@@ -154,7 +154,7 @@ Answer kind_f6_sequence() {
         frame.open();
         self = a0;
         state = self->state();
-        player = main_actor;
+        main = main_actor;
         if (word(state) >= over) goto finish;
         BLOCK(0x80128930, 7);
         JUMP(cases[state])
@@ -182,9 +182,9 @@ Answer kind_f6_sequence() {
         CASE(0x801289BC, 4) {
             if (!self->contact()) goto finish;
             BLOCK(0x801289CC, 4);
-            if (!player->contact()) goto finish;
+            if (!main->contact()) goto finish;
             BLOCK(0x801289DC, 4);
-            if (player->busy()) goto finish;
+            if (main->busy()) goto finish;
             BLOCK(0x801289EC, 5);
             if (events_held != 0) goto finish;
             BLOCK(0x80128A00, 4);

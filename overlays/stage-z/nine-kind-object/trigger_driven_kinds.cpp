@@ -21,14 +21,14 @@ constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 /// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
 enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
-bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
+bool side_matches(Ptr<MainActor> main) { return self->sequence_parameter() == (main->side() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
 /// for resident_80073328 or for main_actor_ready and trades the exchange, whose hand-back test moves it to sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
     constexpr Int condition{v1};  // read once for both of its tests
     enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, state_count };
@@ -36,7 +36,7 @@ Answer kind_f7_routine() {
     ROUTINE(0x80128A74, 12) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         if (entry_flag) {
             BLOCK(0x80128AA4, 5);
             if (matches_entry_byte(self)) {
@@ -57,13 +57,13 @@ Answer kind_f7_routine() {
         CASE(0x80128B00, 4) {
             if (!self->contact()) goto exit;
             BLOCK(0x80128B10, 5);
-            if (!(player->contact() & contact_bit_0x80)) goto exit;
+            if (!(main->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128B24, 4);
-            if (player->busy()) goto exit;
+            if (main->busy()) goto exit;
             BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(touch_event), 0x80128B3C, 7);
             object_gate_byte = gate_value;
-            if ((condition = player->condition()) & condition_0x02) {
+            if ((condition = main->condition()) & condition_0x02) {
                 BLOCK(0x80128B58, 3);
                 self->state() = sub_state_1;
                 value = state_57;
@@ -79,8 +79,8 @@ Answer kind_f7_routine() {
                 value = state_56;
             }
             JOIN(0x80128B78, 3);
-            player->state() = value;
-            player->sub_state() = main_sub_state_2;
+            main->state() = value;
+            main->sub_state() = main_sub_state_2;
         }
         CASE(0x80128B90, 9) {
             self->contact() = 1;
@@ -118,7 +118,7 @@ Answer kind_f7_routine() {
                 BLOCK(0x80128C4C, 4);
                 if (!self->contact()) {
                     BLOCK(0x80128C5C, 6);
-                    if (side_matches(player)) {
+                    if (side_matches(main)) {
                         BLOCK(0x80128C74, 3);
                         self->sub_state() = exchange_step_0;
                         self->state() = awaiting_trigger;
@@ -132,11 +132,11 @@ Answer kind_f7_routine() {
             JOIN(0x80128C84, 2);
         hand_back:
             BLOCK(0x80128C8C, 5);
-            if (!(player->condition() & condition_0x02)) goto exit;
+            if (!(main->condition() & condition_0x02)) goto exit;
             BLOCK(0x80128CA0, 5);
-            if (!(player->contact() & contact_bit_0x80)) goto exit;
+            if (!(main->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);
-            if (player->busy()) goto exit;
+            if (main->busy()) goto exit;
             BLOCK(0x80128CC4, 6);
             state_6_request_allowed = 0;
             object_gate_byte = gate_value;
@@ -154,7 +154,7 @@ Answer kind_f7_routine() {
 Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
-    constexpr Ref<MainActor> player{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, finished };
     constexpr int section_8 = 8, section_5 = 5, sound_23 = 23, request_283 = 283;
@@ -164,7 +164,7 @@ Answer kind_f9_routine() {
         frame.open();
         self = a0;
         state = self->state();
-        player = main_actor;
+        main = main_actor;
         if (word(state) >= finished) goto exit;
         BLOCK(0x80128D18, 7);
         JUMP(cases[state])
@@ -202,9 +202,9 @@ Answer kind_f9_routine() {
         CASE(0x80128DD4, 4) {
             if (!self->contact()) goto exit;
             BLOCK(0x80128DE4, 4);
-            if (!player->contact()) goto exit;
+            if (!main->contact()) goto exit;
             BLOCK(0x80128DF4, 4);
-            if (player->busy()) goto exit;
+            if (main->busy()) goto exit;
             BLOCK(0x80128E04, 6);
             object_gate_byte = gate_value;
             if (!(area_bits & bit_0x02)) {
@@ -236,7 +236,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128EC4, 4);
                 if (self->contact()) goto exit;
                 BLOCK(0x80128ED4, 6);
-                if (!side_matches(player)) goto exit;
+                if (!side_matches(main)) goto exit;
                 BLOCK(0x80128EEC, 3);
                 self->sub_state() = exchange_step_0;
                 self->state() = starting;

@@ -50,8 +50,8 @@ constexpr Ref<SpawnedActor> self{s0};
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))); }
 
-/// On its parent, a little above its feet.
-void perch_on(Ptr<Carrier> parent) {
+/// On its parent, raised by half the parent's upper extent.
+void place_on_parent(Ptr<Carrier> parent) {
     self->parent_offset()->x() = 0;
     const s16 offset = parent->vertical_offset();
     self->parent_offset()->z() = 0;
@@ -108,7 +108,7 @@ Answer companion_behaviour_body() {
             self->part_count() = 0;
             if (mode == following_parent) {
                 BLOCK(0x80126EEC, 21);
-                perch_on(self->parent().as<Carrier>());
+                place_on_parent(self->parent().as<Carrier>());
             } else {
                 BLOCK(0x80126F40, 7);
                 place_on_stage();

@@ -20,13 +20,13 @@ struct WaitFactors : Record {
 };
 
 // The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
-// reset block and the other to the common exit; the body follows the table. This is the reading taken: a parked
+// reset block and the other to the common exit; the body follows the table. This is the reading taken: a held
 // object goes back to its first wait and tries again, and kind 2 stops once its second steps are done.
-enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
+enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, held, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
-constexpr u32 parking_time = 90, last_count_entry = 5;
+constexpr u32 latch_frames = 90, last_count_entry = 5;
 constexpr int model_bank = 12, step_frames = 4, steps = 3;
 constexpr int first_sound = 135, second_sound = 134;
 
@@ -89,9 +89,9 @@ Answer four_phase_sequence_body() {
         BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
-            if (u32(area_latch) < parking_time) {
+            if (u32(area_latch) < latch_frames) {
                 BLOCK(0x8012CB08, 2);
-                self->step() = parked;
+                self->step() = held;
                 goto exit;
             }
             BLOCK(0x8012CB10, 7);
@@ -125,7 +125,7 @@ Answer four_phase_sequence_body() {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
                 BLOCK(0x8012CC7C, 5);
-                if (u32(area_latch) >= parking_time) goto exit;
+                if (u32(area_latch) >= latch_frames) goto exit;
             }
             BLOCK(0x8012CC90, 9);
             self->step_timer() = step_frames;

@@ -1,5 +1,5 @@
 // The oscillating object's last sequence: it swings its scale up with a turning angle, pulses it down and up twice
-// with a puff at each turn, marks its kind's work as done and sinks out of sight.
+// with an effect at each turn, marks its kind's task as done and sinks.
 #include "game/game.h"
 
 namespace {
@@ -24,16 +24,16 @@ enum Step : u8 { starting, turning, falling, rising, sinking, resting, step_coun
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_sound = 133, puff_effect = 1548, puff_bias = -50;
+constexpr int pulse_sound = 133, turn_effect = 1548, turn_effect_bias = -50;
 
 constexpr Ref<SinkingObject> self{s0};
-constexpr LocalRecord<Position> puff_point{16};
+constexpr LocalRecord<Position> effect_point{16};
 
-/// The puff's point, from the part; only the whole halves are written.
-void aim_puff() {
-    puff_point->x() = self->sequenced_part()->x();
-    puff_point->y() = self->sequenced_part()->y();
-    puff_point->z() = self->sequenced_part()->z();
+/// The effect_call's point, from the part; only the whole halves are written.
+void aim_effect() {
+    effect_point->x() = self->sequenced_part()->x();
+    effect_point->y() = self->sequenced_part()->y();
+    effect_point->z() = self->sequenced_part()->z();
 }
 
 Answer main_state_2_sequence_body() {
@@ -77,8 +77,8 @@ Answer main_state_2_sequence_body() {
             BLOCK(0x8012CF28, 19);
             self->frames_left() = pulse_frames;
             ++self->sub_state();
-            aim_puff();
-            CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012CF74, 4);
+            aim_effect();
+            CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012CF74, 4);
             CALL(play_sound(pulse_sound, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -93,7 +93,7 @@ Answer main_state_2_sequence_body() {
                 self->frames_left() = sink_frames;
                 ++self->sub_state();
                 progress_800BF9C9 = progress_800BF9C9 | (1 << (self->variant() & 31));
-                goto puff;
+                goto effect_call;
             }
             BLOCK(0x8012D010, 2);
             if (rises == 1) {
@@ -101,10 +101,10 @@ Answer main_state_2_sequence_body() {
                 self->frames_left() = pulse_frames;
                 --self->sub_state();
             }
-        puff:
+        effect_call:
             JOIN(0x8012D028, 16);
-            aim_puff();
-            CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012D068);
+            aim_effect();
+            CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

@@ -65,10 +65,10 @@ Answer first_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117214, 7);
-            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            CALL(resident_800519E0(self, object_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
             BLOCK(0x80117238, 23);
-            prepare_contestant(self, 0x100);
+            prepare_object(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
             signal_byte = 0;
@@ -162,10 +162,10 @@ Answer second_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117508, 7);
-            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            CALL(resident_800519E0(self, object_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
             BLOCK(0x8011752C, 23);
-            prepare_contestant(self, 0xE0);
+            prepare_object(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801175A4, 6);
@@ -271,10 +271,10 @@ Answer third_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801179E4, 7);
-            CALL(resident_800519E0(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            CALL(resident_800519E0(self, object_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
             BLOCK(0x80117A08, 23);
-            prepare_contestant(self, 0xD0);
+            prepare_object(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80117A80, 5);

@@ -1,12 +1,13 @@
-// The prop that waits for its state table to play, then pulses and trembles with the sequence, and finally makes the
-// prop that follows it once the main actor has passed.
+// The prop that waits for a progress byte and plays its state table, then pulses and is placed at a fixed point plus
+// offsets while the shared progress byte runs from 14 to 21, and finally makes a record of variant 5 with itself for
+// its parent once ref_position's x is below 12761.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
 namespace {
 
-enum Phase : u8 { awaiting_table, pulsing, awaiting_passage };
+enum Phase : u8 { awaiting_table, pulsing, awaiting_ref_x };
 enum TableStep : u8 { starting_table, playing_table };
 
 struct PulsingProp : Prop {
@@ -22,11 +23,11 @@ constexpr u8 pulse_rest = 127;
 
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
-constexpr s32 tremble = 8, rest_x = 12416, rest_y = -12096, rest_z = 17792;
+constexpr s32 offset_range = 8, point_x = 12416, point_y = -12096, point_z = 17792;
 constexpr s32 part_bank = 12, pulsed_model = 44;
 
-constexpr s16 passage_x = 12761;  // the follower is made once the reference has gone below it
-constexpr u8 follower_variant = 5, follower_sub_type = 0;
+constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position's x is below it
+constexpr u8 made_variant = 5, made_sub_type = 0;
 
 void end_table(Ref<PulsingProp> self) {
     self->pulse_third() = pulse_rest;
@@ -47,7 +48,7 @@ Answer run_gated_pulse_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PulsingProp> self{s0};
     constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, level{v0};
-    constexpr Ref<Prop> follower{v0};
+    constexpr Ref<Prop> made{v0};
 
     ROUTINE(0x8012FCE4, 9) {
         frame.open();
@@ -55,7 +56,7 @@ Answer run_gated_pulse_body() {
         phase = self->state();
         if (phase == pulsing) goto pulse_with_sequence;
         RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(phase));
-        if (phase == awaiting_passage) goto await_passage;
+        if (phase == awaiting_ref_x) goto await_ref_x;
         if (phase != awaiting_table) goto finish;
 
         BLOCK(0x8012FD30, 5);
@@ -99,7 +100,7 @@ Answer run_gated_pulse_body() {
             self->pulse_second() = pulse_rest;
             self->pulse_first() = pulse_rest;
             self->pulse_third() = 96;
-            goto tremble;
+            goto offset_range;
         }
         BLOCK(0x8012FE30, 2);
         if (s32(count) < pulse_middle) {
@@ -111,14 +112,14 @@ Answer run_gated_pulse_body() {
         }
         JOIN(0x8012FE50, 3);
         pulse(self, level);
-    tremble:
+    offset_range:
         BLOCK(0x8012FE5C, 2);
-        CALL(position_offset(tremble), 0x8012FE64, 4);
-        self->x() = v0 + rest_x;
-        CALL(position_offset(tremble), 0x8012FE74, 4);
-        self->y() = v0 + rest_y;
-        CALL(position_offset(tremble), 0x8012FE84, 3);
-        self->z() = v0 + rest_z;
+        CALL(position_offset(offset_range), 0x8012FE64, 4);
+        self->x() = v0 + point_x;
+        CALL(position_offset(offset_range), 0x8012FE74, 4);
+        self->y() = v0 + point_y;
+        CALL(position_offset(offset_range), 0x8012FE84, 3);
+        self->z() = v0 + point_z;
     end_test:
         JOIN(0x8012FE90, 5);
         if (progress_800BF9C6 < pulse_until_step) goto finish;
@@ -132,14 +133,14 @@ Answer run_gated_pulse_body() {
         }
         goto finish;
 
-    await_passage:
+    await_ref_x:
         BLOCK(0x8012FECC, 5);
-        if (ref_position->x() >= passage_x) goto finish;
+        if (ref_position->x() >= ref_x_limit) goto finish;
         BLOCK(0x8012FEE0, 4);
         CALL(resident_actor_alloc(0, 1, 3, 16), 0x8012FEF0, 3);
-        if (follower) {
+        if (made) {
             BLOCK(0x8012FEFC, 9);
-            make_prop(follower, follower_variant, follower_sub_type, self);
+            make_prop(made, made_variant, made_sub_type, self);
         }
         JOIN(0x8012FF20, 4);
         ++self->state();

@@ -106,9 +106,9 @@ Answer set_up_launch_body() {
 
 // ---- flight ----
 
-enum Bounce : u8 { launching, first_flight, last_flight, bounced };
+enum Bounce : u8 { launching, first_flight, last_flight, ended };
 
-constexpr s16 floor_y = -12090, fastest_fall = 10240;
+constexpr s16 floor_y = -12090, vertical_speed_cap = 10240;
 constexpr int flight_turn = 32, flight_roll = -168;
 
 /// One step of the tumbling fall: answers true when the prop has reached the floor.
@@ -129,17 +129,17 @@ Answer fly() {
             self->vertical_speed() = speed;
             self->fine_y() = y;
         }
-        if (speed >= fastest_fall) {
+        if (speed >= vertical_speed_cap) {
             BLOCK(0x54, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x5C, 5);
         return done(self->y() >= floor_y);
     }
 }
 
-// The first sub-type slides down to the brink and throws itself off.
-constexpr s16 brink_y = -12357, slide_speed = 40, slide_roll = 56;
+// Sub-type 0 slides down at a constant speed and launches itself at y -12357.
+constexpr s16 slide_target_y = -12357, slide_speed = 40, slide_roll = 56;
 constexpr s32 slide_direction = 2100;
 constexpr s16 slide_launch_rise = -8192, slide_rebound = -7168;
 
@@ -161,9 +161,9 @@ Answer bounce_first_sub_type_body() {
         self = a0;
         step = self->state();
         a1 = 1;
-        if (step >= bounced) {
+        if (step >= ended) {
             BLOCK(0x8012F2BC, 3);
-            if (step == bounced) goto wait_for_entry_flag;
+            if (step == ended) goto wait_for_entry_flag;
             BLOCK(0x8012F2C8, 2);
             goto finish;
         }
@@ -180,7 +180,7 @@ Answer bounce_first_sub_type_body() {
             self->y() = height;
             self->rotation_z() = roll;
         }
-        if (height < brink_y) goto step_ends;
+        if (height < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
         self->vertical_speed() = slide_launch_rise;
         self->fall_speed() = launch_gravity;
@@ -214,8 +214,8 @@ Answer bounce_first_sub_type_body() {
     }
 }
 
-// The later sub-types start in flight; each rebound is weaker, and each landing halves the spin.
-constexpr s16 reversing_below_z = 16181, first_rebound = -7168, rebound_loss = 200;
+// Sub-types 1 and 2 start in flight; every rebound is weakened, and every landing halves +0x44.
+constexpr s16 negate_below_z = 16181, first_rebound = -7168, rebound_weakening = 200;
 
 Answer bounce_later_sub_types_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -228,7 +228,7 @@ Answer bounce_later_sub_types_body() {
             BLOCK(0x8012F424, 4);
             if (self->speed() >= 0) {
                 BLOCK(0x8012F434, 5);
-                v0 = self->z() < reversing_below_z;
+                v0 = self->z() < negate_below_z;
                 v1 = 0 - u16(self->speed());
                 if (v0) {
                     BLOCK(0x8012F448, 1);
@@ -238,9 +238,9 @@ Answer bounce_later_sub_types_body() {
         }
         JOIN(0x8012F44C, 4);
         step = self->state();
-        if (step >= bounced) {
+        if (step >= ended) {
             BLOCK(0x8012F45C, 2);
-            if (step == bounced) {
+            if (step == ended) {
                 BLOCK(0x8012F464, 3);
                 self->main_state() = PropLife::ending;
             }
@@ -257,7 +257,7 @@ Answer bounce_later_sub_types_body() {
             self->rotation_z() = 0;
             self->state() = bounces;
             self->speed() = self->speed() >> 1;
-            self->vertical_speed() = rebound_loss * bounces + first_rebound;
+            self->vertical_speed() = rebound_weakening * bounces + first_rebound;
         }
     step_ends:
         JOIN(0x8012F534, 1);

@@ -171,12 +171,12 @@ inline constexpr u8 dormant_from_step = 21;
 
 // ---- the rising gate ----
 
-/// The gate rises while its flag lets it, grinding every fourth frame, until it is a little above its top; then it
+/// The gate rises while its flag lets it, with a sound every fourth frame, until it is a little above its top; then it
 /// settles there and tells. The sub-state is read in the caller's block, and the last block, which raises the
 /// sub-state, has `last_count` instructions.
 inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     constexpr s16 past_top = -12045, top = -12032;
-    constexpr int step = 8, grind_sound = 143;
+    constexpr int step = 8, rise_sound = 143;
     constexpr Int gate_state{v1};
 
     SECTION(0) {
@@ -194,7 +194,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         BLOCK(0x4C, 5);
         if (run_pass_count & 3) return done();
         BLOCK(0x60, 3);
-        CALL(play_sound(grind_sound, 0, 0), 0x6C, 2);
+        CALL(play_sound(rise_sound, 0, 0), 0x6C, 2);
         return done();
 
     arrived:

@@ -1,11 +1,12 @@
-// The shaking of the thirteen-part prop: its top part sways, the whole trembles about its place, and effects break off.
+// The shake step of the thirteen-part prop: a sine oscillation into its part record at +0xF0, its place at a fixed
+// point plus offsets, and three resident calls whose records it marks.
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
 namespace {
 
 constexpr int swaying_part = 12;
-constexpr s32 tremble = 8;
+constexpr s32 offset_range = 8;
 constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr u8 effects_until_step = 18;  // of progress_800BF9C6
 constexpr s32 effect_bias = -20;
@@ -30,11 +31,11 @@ Answer shake_prop_body() {
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(swaying_part)->pitch() = mul(v0, self->shake_amplitude()) >> 12;
-        CALL(position_offset(tremble), 0x8012F814, 4);
+        CALL(position_offset(offset_range), 0x8012F814, 4);
         self->x() = v0 + rest_x;
-        CALL(position_offset(tremble), 0x8012F824, 4);
+        CALL(position_offset(offset_range), 0x8012F824, 4);
         self->y() = v0 + rest_y;
-        CALL(position_offset(tremble), 0x8012F834, 8);
+        CALL(position_offset(offset_range), 0x8012F834, 8);
         self->z() = v0 + rest_z;
         if (progress_800BF9C6 >= effects_until_step) goto finish;
         BLOCK(0x8012F854, 6);

@@ -1,5 +1,5 @@
 // The thirteen-part prop's sequence: it answers a request by sliding a part, then follows the sequence progress
-// through six steps, lowering four parts, raising four others and shaking ever harder, until it rests.
+// through six steps, lowering four parts, raising four others and shaking in four growing stages, until it rests.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
 

@@ -5,10 +5,10 @@
 namespace stage_z::random_picks {
 namespace {
 
-constexpr u32 winner_bits = 0x30;
+constexpr u32 group_bits = 0x30;
 
 /// The s16 values of the winning column, two for each group but the last, which has one.
-constexpr Table<s16> winning_values{0x8013CF24};
+constexpr Table<s16> winning_column_values{0x8013CF24};
 /// The values of the other columns, five for each group but the last, which has four.
 constexpr Table<s16> other_values{0x8013CEFC};
 constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_winning_value = 6;
@@ -22,7 +22,7 @@ Answer pick_value_by_choice() {
         frame.open();
         choice = contest_choice;
         group = (column + choice) & last_group;
-        if ((u32(choice) & winner_bits) == u32(column) << 4) {
+        if ((u32(choice) & group_bits) == u32(column) << 4) {
             BLOCK(0x80116628, 4);
             index = group * 2;
             if (index != last_winning_value) {
@@ -31,7 +31,7 @@ Answer pick_value_by_choice() {
                 index = index | (draw & 1);
             }
             JOIN(0x80116648, 5);
-            value = s16(winning_values[index & 0xFF]);
+            value = s16(winning_column_values[index & 0xFF]);
             goto out;
         }
         BLOCK(0x8011665C, 3);
@@ -131,7 +131,7 @@ Answer pick_code_by_counts() {
         } while (other < 2);
 
         BLOCK(0x80116818, 6);
-        if ((u32(contest_choice) & winner_bits) != u32(column) << 4) goto not_winning;
+        if ((u32(contest_choice) & group_bits) != u32(column) << 4) goto other_column;
         BLOCK(0x80116830, 2);
         if (own_count == 0) goto second_of_either;
         BLOCK(0x80116838, 2);
@@ -175,7 +175,7 @@ Answer pick_code_by_counts() {
         picked = other_places[3];
         goto to_code;
 
-    not_winning:
+    other_column:
         BLOCK(0x801168E4, 2);
         if (own_count == 0) goto none;
         BLOCK(0x801168EC, 1);

@@ -1,5 +1,5 @@
 // An object of two variants that plays sequences once it is set off: the first stands at a fixed place and plays a
-// chain of them that the saved game steers, the second keeps its place and plays one whose dialogue the game picks.
+// chain of them that progress_flags choose, the second keeps its place and plays one whose selector they pick.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -28,14 +28,14 @@ constexpr Routine spawn_placed_object{0x80129924};
 constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 
 // The chained variant's sequences.
-constexpr Address opening = 0x8013E26C, common_line = 0x8013E294, first_meeting = 0x8013E2AC;
-constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over = 0x8013E384;
+constexpr Address opening = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
+constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, hand_over = 0x8013E384;
 
-// The saved game's bytes that steer the chain; the first two are tasks.
-constexpr u8 met_once = 1;
-constexpr s32 meeting_music = 5, meeting_volume = 7;
+// The progress_flags bytes that choose the chain's sequences; the first two are tasks.
+constexpr u8 value_1 = 1;
+constexpr s32 music_5 = 5, music_second = 7;
 
-/// Dialogues of the two variants, in script_choice.
+/// Selectors of the two variants, in script_choice.
 enum Choice : u8 {
     first_choice = 1,
     bounded_choice = 3,
@@ -110,11 +110,11 @@ Answer chained_variant_body() {
             flags = area_number.address;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x8011FC70, 5);
-                if (!(progress_800BF9BE & met_once)) {
+                if (!(progress_800BF9BE & value_1)) {
                     BLOCK(0x8011FC84, 2);
-                    CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
-                    progress_800BF9BE = progress_800BF9BE | met_once;
-                    CALL(start_sequence_table(self, first_meeting), 0x8011FCA8, 2);
+                    CALL(resident_800782F0(music_5, music_second), 0x8011FC8C, 7);
+                    progress_800BF9BE = progress_800BF9BE | value_1;
+                    CALL(start_sequence_table(self, sequence_8013E2AC), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
@@ -122,7 +122,7 @@ Answer chained_variant_body() {
                 if (progress_800BFAD8[1]) goto play_late_line;
                 BLOCK(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
-                CALL(start_sequence_table(self, common_line), 0x8011FCD4, 4);
+                CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
                 goto store_step;
             }
@@ -130,7 +130,7 @@ Answer chained_variant_body() {
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
                 self->script_choice() = area_bit_choice;
-                CALL(start_sequence_table(self, collector_line), 0x8011FD10, 2);
+                CALL(start_sequence_table(self, sequence_8013E2C4), 0x8011FD10, 2);
                 goto next_step;
             }
             BLOCK(0x8011FD18, 1);
@@ -141,7 +141,7 @@ Answer chained_variant_body() {
             }
             JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
-            CALL(start_sequence_table(self, common_line), 0x8011FD40);
+            CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
             step = self->sub_state() + 1;
@@ -155,7 +155,7 @@ Answer chained_variant_body() {
             if (progress_800BFAD8[1]) {
             play_late_line:
                 BLOCK(0x8011FD68, 3);
-                CALL(start_sequence_table(self, late_line), 0x8011FD74, 2);
+                CALL(start_sequence_table(self, sequence_8013E2DC), 0x8011FD74, 2);
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);

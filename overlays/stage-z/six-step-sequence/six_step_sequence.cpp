@@ -23,7 +23,7 @@ constexpr Table<u32> step_cases{0x801097FC};
 constexpr Routine run_sequence_step{0x801124FC};
 
 constexpr Ref<SequenceObject> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main{s1};
 
 /// One frame of the sequence, held to the main actor's hand from the second step on.
 Answer run_sequence_step_body() {
@@ -34,16 +34,16 @@ Answer run_sequence_step_body() {
     ROUTINE(0x801124FC, 12) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         if ((step = self->state()) >= step_count) goto hold_to_hand;
         BLOCK(0x8011252C, 6);
         JUMP(step_cases[step])
         CASE(0x80112544, 4) {
-            if (player->state() != main_actor_ready_state) goto finish;
+            if (main->state() != main_actor_ready_state) goto finish;
             BLOCK(0x80112554, 5);
             ++self->state();
             CALL(resident_80042354(1, 1), 0x80112568, 2);
-            CALL(resident_80054198(player), 0x80112570, 10);
+            CALL(resident_80054198(main), 0x80112570, 10);
             progress_800BF9BF = begun;
             self->point_60()->x() = point_x;
             self->point_60()->y() = point_y;
@@ -51,14 +51,14 @@ Answer run_sequence_step_body() {
             goto finish;
         }
         CASE(0x80112598, 4) {
-            CALL(turn_actor_toward(player, facing_heading, turn_step), 0x801125A8, 2);
+            CALL(turn_actor_toward(main, facing_heading, turn_step), 0x801125A8, 2);
             if (v0 != 0) {
                 BLOCK(0x801125B0, 7);
                 progress_800BF9BF |= turned;
                 ++self->state();
             }
             JOIN(0x801125CC, 4);
-            self->heading() = u16(player->heading());
+            self->heading() = u16(main->heading());
             goto hold_to_hand;
         }
         CASE(0x801125E0, 5) {  // until the bit is cleared from outside
@@ -108,7 +108,7 @@ Answer run_sequence_step_body() {
     hold_with_a0:
         BLOCK(0x80112688, 5);
         hold_offset = 0;
-        CALL(resident_8004BD64(a0, 0, player->part(7), player->part(4)), 0x8011269C, 4);
+        CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x801126AC);
 

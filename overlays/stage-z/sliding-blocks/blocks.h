@@ -17,8 +17,8 @@ struct SlidingBlock : Actor {
     FIELD(s16, tilt, 0x62)
     FIELD(s16, damage_taken, 0x64)
     FIELD(u16, late_start, 0x66)
-    FIELD(s16, thud_suppressed, 0x66)  // stage Z's sliding blocks
-    FIELD(u16, growth, 0xB8)           // grows with growth_y and growth_z once it breaks
+    FIELD(s16, impact_sound_suppression, 0x66)  // stage Z's sliding blocks
+    FIELD(u16, growth, 0xB8)                    // grows with growth_y and growth_z once it breaks
     FIELD(u16, growth_y, 0xBA)
     FIELD(u16, growth_z, 0xBC)
     FIELD(u8, holds_still, 0xBE)
@@ -31,7 +31,7 @@ struct Landing {
 
 /// Bits of Actor::variant for these blocks.
 struct BlockVariant {
-    enum : u8 { kind_mask = 0x1F, unbreakable = 0x40, fixed = 0x80 };
+    enum : u8 { kind_mask = 0x1F, no_ground_break = 0x40, fixed = 0x80 };
 };
 
 /// Values of Actor::main_state for the breakable block.
@@ -39,7 +39,7 @@ struct BlockLife {
     enum : u8 { set_up, standing, breaking, released, delayed_end, count };
 };
 
-inline constexpr u8 sturdy_kind = 24;
+inline constexpr u8 kind_24 = 24;
 /// The damage that a block that breaks on its own takes.
 inline constexpr u8 breaking_damage_value = 2;
 

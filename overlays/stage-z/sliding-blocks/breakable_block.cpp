@@ -7,9 +7,9 @@ namespace {
 
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
-constexpr Routine set_up_breakable_block{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_piece{0x801327F8};
+constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, spawn_piece{0x801327F8};
 constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
-constexpr int growth_step = 256, grown = 5120;
+constexpr int growth_step = 256, growth_end = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
 constexpr Int shown{v1};
@@ -79,7 +79,7 @@ Answer breakable_block() {
                 BLOCK(0x8012AD3C, 7);
                 JUMP(breaking_cases[breaking])
                 CASE(0x8012AD58, 2) {
-                    CALL(respond_to_hit(self), 0x8012AD60, 2);
+                    CALL(hit_response(self), 0x8012AD60, 2);
                 }
                 CASE(0x8012AD68, 4) {
                     step = self->sub_state();
@@ -101,7 +101,7 @@ Answer breakable_block() {
                     BLOCK(0x8012ADE0, 8);
                     grown_by = self->growth() + growth_step;
                     self->growth() = grown_by;
-                    if (u16(grown_by) >= grown) {
+                    if (u16(grown_by) >= growth_end) {
                         BLOCK(0x8012AE00, 4);
                         companion = self->parent();
                         if (companion) {

@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Routine spawn_attached_object{0x80133E8C};
-constexpr int model_bank = 12, model = 36, sturdy_model = 34;
+constexpr int model_bank = 12, model = 36, kind_24_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
 constexpr u16 blocks_gone = 0x20;    // of area_bits: the blocks end at once
 
@@ -34,9 +34,9 @@ Answer set_up_breakable_block() {
             }
         }
         JOIN(0x8012A120, 3);
-        if (kind == sturdy_kind) {
+        if (kind == kind_24) {
             BLOCK(0x8012A12C, 3);
-            a2 = sturdy_model;
+            a2 = kind_24_model;
             goto attach;
         }
         BLOCK(0x8012A138, 2);
@@ -77,7 +77,7 @@ Answer set_up_breakable_block() {
         self->late_start() = 0;
         if (area_bits & blocks_gone) {
             BLOCK(0x8012A208, 2);
-            if (kind != sturdy_kind) {
+            if (kind != kind_24) {
                 BLOCK(0x8012A218, 4);
                 self->main_state() = BlockLife::delayed_end;
                 goto exit;

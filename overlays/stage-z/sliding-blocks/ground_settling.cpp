@@ -7,9 +7,9 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Table<u32> choices{0x80109D4C};
-constexpr u16 unbreaking_surface = 0x0F00;
-constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
-constexpr u8 floored_zone = 1;
+constexpr u16 no_break_ground = 0x0F00;
+constexpr s32 fall_step = 16, corner_less = 70, tilting_speed = 768;
+constexpr u8 fixed_floor_zone = 1;
 constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
 constexpr s32 probe_hit = 1, probe_breaks = 2;
 
@@ -49,7 +49,7 @@ Answer settle_block_on_ground_body() {
         BLOCK(0x8012A288, 10);
         y = u16(self->y()) + fall_step + (self->fall() >> 4);
         self->y() = y;
-        if (self->zone() == floored_zone) {
+        if (self->zone() == fixed_floor_zone) {
             BLOCK(0x8012A2B0, 5);
             z = self->z();
             if (word(z - floor_first_z) < floor_z_span) {
@@ -64,7 +64,7 @@ Answer settle_block_on_ground_body() {
             }
         }
         BLOCK(0x8012A2F0, 7);
-        corner = s16(u16(self->reach()) - corner_inset);
+        corner = s16(u16(self->reach()) - corner_less);
         bottom = s16(u16(self->height()) - u16(self->vertical_offset()));
         CALL(resident_cos(self->tilt()), 0x8012A30C, 3);
         CALL(resident_sin(self->tilt()), 0x8012A318, 7);
@@ -153,11 +153,11 @@ Answer settle_block_on_ground_body() {
             self->tilt() = ground_slope;
         }
         JOIN(0x8012A5B4, 6);
-        if (ground_flags & unbreaking_surface) goto result;
+        if (ground_flags & no_break_ground) goto result;
         BLOCK(0x8012A5CC, 5);
-        if (self->variant() & BlockVariant::unbreakable) goto result;
+        if (self->variant() & BlockVariant::no_ground_break) goto result;
         BLOCK(0x8012A5E0, 3);
-        if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) goto result;
+        if ((self->variant() & BlockVariant::kind_mask) == kind_24) goto result;
         BLOCK(0x8012A5EC, 5);
         break_block();
     result:

@@ -11,14 +11,14 @@ enum HitStep : u8 { taking_hit, shaking };
 enum : u8 { at_rest = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
-constexpr int model_bank = 12, standing_model = 37, sturdy_standing_model = 35;
+constexpr int model_bank = 12, standing_model = 37, kind_24_standing_model = 35;
 constexpr int stand_sound = 130, burst_sound = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
 constexpr Routine spawn_piece{0x801327F8};
 
 constexpr Ref<SlidingBlock> self{s0};
 
-Answer respond_to_hit() {
+Answer hit_response() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, total{v0}, left{v0}, shake{v1};
     constexpr Ref<Actor> companion{v1};  // read once for the test and both of its cues
@@ -33,9 +33,9 @@ Answer respond_to_hit() {
             if (total < breaking_damage) {
                 BLOCK(0x8012AABC, 5);
                 a0 = self->part(0);
-                if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) {
+                if ((self->variant() & BlockVariant::kind_mask) == kind_24) {
                     BLOCK(0x8012AAD0, 3);
-                    a1 = model_bank, a2 = sturdy_standing_model;
+                    a1 = model_bank, a2 = kind_24_standing_model;
                     goto set_model;
                 }
                 BLOCK(0x8012AADC, 2);
@@ -107,4 +107,4 @@ Answer respond_to_hit() {
 
 }  // namespace
 
-BODY(stage_z, func_8012AA64, respond_to_hit());
+BODY(stage_z, func_8012AA64, hit_response());

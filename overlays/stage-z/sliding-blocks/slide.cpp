@@ -1,5 +1,5 @@
 // The slide of a block that is pushed: a delay while the push is held, a run that speeds up until something blocks
-// it, and on every step the settling on the ground with the thud of a landing.
+// it, and on every step the settling on the ground with the impact of a landing.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -23,9 +23,9 @@ constexpr u8 backward_push = 0xA0;  // the high nibble of a push the other way
 
 constexpr int push_delay = 20, sound_delay = 5, start_speed = 1536, speed_step = 128, top_speed = 5120;
 constexpr int hard_speed = 4096, zone_limit_speed = 4096, probe_inset = 24;
-constexpr int fall_gain = 32, fall_limit = 4096, thud_fall = 256, thud_raise = 160;
-constexpr int slide_sound = 129, thud_effect = 13, thud_bias = -100, thud_sound = 50;
-constexpr int populator_block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
+constexpr int fall_step_up = 32, fall_limit = 4096, impact_fall = 256, impact_raise = 160;
+constexpr int slide_sound = 129, impact_effect = 13, impact_bias = -100, impact_sound = 50;
+constexpr int populator_block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 constexpr Routine tilt_toward = resident_8004139C;
 
 constexpr Ref<SlidingBlockMotion> self{s1};
@@ -49,7 +49,7 @@ void hard_stop() {
 
 Answer slide_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr LocalRecord<Position> thud_point{16};
+    constexpr LocalRecord<Position> impact_point{16};
     constexpr Int phase{v1}, zone{v1}, fall{v0}, timer{v0};
 
     ROUTINE(0x8012A634, 9) {
@@ -146,7 +146,7 @@ Answer slide_body() {
             if (self->z() == s16(start_z)) {
                 BLOCK(0x8012A80C, 3);
                 self->slide_flags() = self->slide_flags() | Slide::blocked;
-                goto judge_block;
+                goto blocking_test;
             }
             BLOCK(0x8012A818, 4);
             speed = self->speed();
@@ -183,7 +183,7 @@ Answer slide_body() {
                 self->speed() = zone_limit_speed;
                 self->slide_flags() = self->slide_flags() | Slide::blocked;
             }
-        judge_block:
+        blocking_test:
             JOIN(0x8012A8FC, 4);
             if (!(self->slide_flags() & Slide::blocked)) goto settle;
             BLOCK(0x8012A90C, 1);
@@ -206,7 +206,7 @@ Answer slide_body() {
         CALL(settle_block_on_ground(self), 0x8012A968, 5);
         if (!(self->landing() & (Landing::on_ground | Landing::settled_for_good))) {
             BLOCK(0x8012AA28, 9);
-            fall = s16(self->fall() + fall_gain);
+            fall = s16(self->fall() + fall_step_up);
             self->fall() = fall;
             if (fall >= fall_limit) {
                 BLOCK(0x8012AA4C, 1);
@@ -217,30 +217,30 @@ Answer slide_body() {
         JOIN(0x8012A97C, 4);
         if ((fall = self->fall()) != 0) {
             BLOCK(0x8012A98C, 2);
-            if (fall >= thud_fall) {
+            if (fall >= impact_fall) {
                 BLOCK(0x8012A994, 12);
-                thud_point->fine_x() = self->fine_x();
-                thud_point->fine_y() = self->fine_y();
-                thud_point->fine_z() = self->fine_z();
-                thud_point->y() = u16(thud_point->y()) + thud_raise;
-                CALL(spawn_effect_at(thud_effect, word(thud_point), thud_bias), 0x8012A9C4, 4);
+                impact_point->fine_x() = self->fine_x();
+                impact_point->fine_y() = self->fine_y();
+                impact_point->fine_z() = self->fine_z();
+                impact_point->y() = u16(impact_point->y()) + impact_raise;
+                CALL(spawn_effect_at(impact_effect, word(impact_point), impact_bias), 0x8012A9C4, 4);
                 if (self->kind() == populator_block_kind) {
                     BLOCK(0x8012A9D4, 4);
-                    if (self->thud_suppressed()) {
+                    if (self->impact_sound_suppression()) {
                         BLOCK(0x8012A9E4, 2);
-                        self->thud_suppressed() = 0;
-                        goto thud_done;
+                        self->impact_sound_suppression() = 0;
+                        goto impact_done;
                     }
                     BLOCK(0x8012A9EC, 1);
-                    a1 = block_thud_pitch;
+                    a1 = kind_47_sound_second;
                 } else {
-                    a1 = other_thud_pitch;
+                    a1 = other_sound_second;
                 }
                 JOIN(0x8012A9F0, 2);
-                a0 = thud_sound, a2 = 0;
+                a0 = impact_sound, a2 = 0;
                 CALL(play_sound(), 0x8012A9F8);
             }
-        thud_done:
+        impact_done:
             BLOCK(0x8012A9F8, 1);
             self->fall() = 0;
         }

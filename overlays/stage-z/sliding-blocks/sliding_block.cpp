@@ -1,6 +1,6 @@
 // The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
-// and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. It glows in
-// cycling colours.
+// and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run of
+// its state 1 ends with a colour-cycle step.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -35,9 +35,9 @@ constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
 
 constexpr int model_bank = 12, model = 58, late_model = 49, late_kind = 31, part_draw_mode = 50;
 constexpr u16 late_part_heading = 0x0800;
-constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
+constexpr u8 block_zone = 8, flag_0D_08 = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
-constexpr int thud_sound = 50, thud_sound_second = -5, handed_id = 136;
+constexpr int impact_sound = 50, impact_sound_second = -5, handed_id = 136;
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -72,13 +72,13 @@ Answer set_up() {
         CALL(resident_80051B70(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
-        self->flags_0D() = self->flags_0D() | draws_lit;
+        self->flags_0D() = self->flags_0D() | flag_0D_08;
     placed:
         BLOCK(0x8012B2C0, 16);
         self->flags() = ActorFlag::active;
         self->zone() = block_zone;
         ++self->main_state();
-        self->variant() = self->variant() | BlockVariant::unbreakable;
+        self->variant() = self->variant() | BlockVariant::no_ground_break;
         progress = staged_progress;
         if (progress == 0) {
             BLOCK(0x8012B300, 20);
@@ -185,7 +185,7 @@ Answer run_placement() {
                     self->y() = place->y();
                     self->z() = place->z();
                 }
-                CALL(play_sound(thud_sound, thud_sound_second, 0), 0x8012B638, 2);
+                CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012B638, 2);
             }
         }
         CASE(0x8012B640, 4) {
@@ -247,7 +247,7 @@ Answer sliding_block() {
                 JOIN(0x8012B7E8, 2);
                 self->colour_wait() = wait;
                 JOIN(0x8012B7F0, 4);
-                CALL(play_sound(thud_sound, thud_sound_second, 0), 0x8012B800, 2);
+                CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012B800, 2);
             }
             WHEN(Life::released) {
                 BLOCK(0x8012B260, 2);

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr u8 waking = 0, awake = 1;  // in `state`
+constexpr u8 setting_up = 0, active = 1;  // in `state`
 
 constexpr Ref<Actor> self{s0};
 
@@ -14,14 +14,14 @@ Answer behave() {
     ROUTINE(0x801132F0, 8) {
         frame.open();
         self = a0;
-        one = awake;
-        if ((state = self->state()) == waking) {
+        one = active;
+        if ((state = self->state()) == setting_up) {
             BLOCK(0x80113310, 2);
             self->state() = one;
             self->flags() = one;
         } else {
             BLOCK(0x80113318, 2);
-            if (state != awake) goto finish;
+            if (state != active) goto finish;
         }
         BLOCK(0x80113320, 4);
         CALL(test_visibility(self), 0x80113330, 2);

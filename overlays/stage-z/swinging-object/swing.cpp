@@ -5,7 +5,7 @@
 namespace stage_z_swinging_object {
 namespace {
 
-struct Swinger : Actor {
+struct SwingRecord : Actor {
     FIELD(s16, next_speed, 0x48)
     FIELD(s16, speed, 0x4C)
     FIELD(s16, acceleration, 0x52)
@@ -13,7 +13,7 @@ struct Swinger : Actor {
     FIELD(s16, state, 0x74)
 };
 
-/// Values of Swinger::state.
+/// Values of SwingRecord::state.
 struct Swing {
     enum : s16 { idle = -1, start = 0, forward = 1, backward = 2, back_from_below = 3, back_from_above = 4 };
 };
@@ -23,14 +23,14 @@ constexpr u32 step_count = 5;
 constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
 
 /// The event byte is read before the heading.
-Call ask_push_side(Ref<Swinger> self) {
+Call ask_push_side(Ref<SwingRecord> self) {
     const s32 event = self->event();
     return resident_turn_direction(event * 16, self->heading(), 0);
 }
 
 /// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the
 /// speed's store, which lies in the delay slot of the caller's test.
-s16 sway(Ref<Swinger> self) {
+s16 sway(Ref<SwingRecord> self) {
     const s16 angle_now = self->angle();
     const s16 speed = self->speed();
     self->angle() = angle_now + speed;
@@ -41,7 +41,7 @@ s16 sway(Ref<Swinger> self) {
 }
 
 /// The next speed is read before the acceleration.
-bool next_speed_keeps_sign(Ref<Swinger> self) {
+bool next_speed_keeps_sign(Ref<SwingRecord> self) {
     const s16 next = self->next_speed();
     const s16 acceleration = self->acceleration();
     return mul(next, acceleration) > 0;
@@ -49,7 +49,7 @@ bool next_speed_keeps_sign(Ref<Swinger> self) {
 
 Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Swinger> self{s0};
+    constexpr Ref<SwingRecord> self{s0};
     constexpr Int push_side{s1}, lean_side{s2}, first_speed{s3}, state{v1}, turn_to{v1}, angle{v0};
 
     ROUTINE(0x8012D908, 12) {

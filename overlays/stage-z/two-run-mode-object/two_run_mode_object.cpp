@@ -17,19 +17,19 @@ struct TwoRunModeObject : Actor {
 };
 
 enum RunMode : u8 { second_mode, own_mode };
-enum SecondModeState : u8 { waiting, greeting, answering };  // in `state`, in the second run mode
-enum OwnState : u8 { own_waiting, own_greeting };            // in `state`, in its own run mode
-enum AnswerStep : u8 { choosing, handed_on, answered };      // in `step`, while it answers a selector
+enum SecondModeState : u8 { waiting, signalled_sequence, answering };  // in `state`, in the second run mode
+enum OwnState : u8 { own_waiting, own_signalled };                     // in `state`, in its own run mode
+enum AnswerStep : u8 { choosing, handed_on, answered };                // in `step`, while it answers a selector
 
 constexpr u8 signalled = 3, selector_offered = 2;  // in `event`
 constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
 constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
-constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_choice = 4;
+constexpr int part_total = 15, resting_motion = 4, first_motion = 223, signalled_choice = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
-constexpr Address own_greeting_end = 0x8013CEDC, greeting_end = 0x8013CDD4, selector_taken = 0x8013CE04,
+constexpr Address own_signalled_end = 0x8013CEDC, signalled_end = 0x8013CDD4, selector_taken = 0x8013CE04,
                   mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
 
 constexpr Routine run_second_mode{0x80115B48};
@@ -50,7 +50,7 @@ Answer test_selector(Int selector) {
     }
 }
 
-/// Waits in view for a signal, which starts the greeting, or for one of its selectors, which it takes.
+/// Waits in view for a signal, which starts the signalled sequence, or for one of its selectors, which it takes.
 Answer await_signal_or_selector(Int one, Int playing) {
     constexpr Int in_view{v0}, event{v1}, selector{v1};
     constexpr Ref<Actor> owner{v0};
@@ -97,8 +97,8 @@ Answer await_signal_or_selector(Int one, Int playing) {
     }
 }
 
-/// The greeting's two state_table_80140F7C, after which it waits again.
-Answer greet(Int one, Int finished, Int playing) {
+/// The signalled sequence's two state_table_80140F7C, after which it waits again.
+Answer play_signalled(Int one, Int finished, Int playing) {
     constexpr Int step{v1};
 
     SECTION(0x80115C90) {
@@ -109,7 +109,7 @@ Answer greet(Int one, Int finished, Int playing) {
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_sequence_table(self, greeting_end), 0x80115CD8, 3);
+            CALL(start_sequence_table(self, signalled_end), 0x80115CD8, 3);
             self->sequence_status() = playing;
             ++self->sub_state();
             return done();
@@ -195,7 +195,7 @@ Answer second_mode_run() {
             RUN(0x80115B9C, 0x80115C78, await_signal_or_selector(one, playing));
             goto animate;
         }
-        WHEN(greeting) RUN(0x80115C90, 0x80115CD8, greet(one, finished, playing));
+        WHEN(signalled_sequence) RUN(0x80115C90, 0x80115CD8, play_signalled(one, finished, playing));
         WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, playing));
         else goto animate;
         BLOCK(0x80115DD8, 2);
@@ -247,13 +247,13 @@ Answer set_up(Int one) {
     }
 }
 
-/// Its own run mode's two states: a greeting on a signal.
+/// Its own run mode's two states: a signalled sequence on a signal.
 Answer run_own_states(Int one, Int finished) {
     constexpr Int state{v1}, in_view{v0}, step{v1};
 
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
-        if ((state = self->state()) == own_greeting) goto greeting;
+        if ((state = self->state()) == own_signalled) goto own_signalled_sequence;
         BLOCK(0x80115FA0, 2);
         if (state != own_waiting) return done();
         BLOCK(0x80115FA8, 4);
@@ -270,7 +270,7 @@ Answer run_own_states(Int one, Int finished) {
         ++self->state();
         return done();
 
-    greeting:
+    own_signalled_sequence:
         BLOCK(0x80116010, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
@@ -278,8 +278,8 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
-            self->script_choice() = greeting_choice;
-            CALL(start_sequence_table(self, own_greeting_end), 0x80116060, 6);
+            self->script_choice() = signalled_choice;
+            CALL(start_sequence_table(self, own_signalled_end), 0x80116060, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         } else {

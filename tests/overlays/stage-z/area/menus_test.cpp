@@ -8,7 +8,7 @@ constexpr Place buttons = mem.u16(0x800E7E68), choice = mem.u8(0x800BF808), gate
                 lock = mem.u8(0x800BF80D), transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
                 destination = mem.u16(0x800BF83A);
 
-TEST(ChallengeMenu, MovesDrawsAndDecides) {
+TEST(AreaMenus, MovesDrawsAndDecides) {
     play({"stage-z-01",
           0x8010A32C,
           {},
@@ -34,7 +34,7 @@ TEST(ChallengeMenu, MovesDrawsAndDecides) {
           {.name = "with the buttons read", .given = {{v1, 0x4000}, {choice, 2}}, .result = 3, .start = 0x8010A334}});
 }
 
-TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
+TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndNoWayOut) {
     play({"stage-z-01",
           0x8010A530,
           {},
@@ -64,7 +64,7 @@ TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
 
 // Each drawing step lays its frame out in the order of its stores, and reads the texts and their places where it
 // needs them.
-TEST(ChallengeMenu, LaysOutItsFrameInOrder) {
+TEST(AreaMenus, LaysOutItsFrameInOrder) {
     constexpr Record at = frame(0x68);
     const Accesses item = {store(at.u32(0x10), 0), load(at.s16(0x28)), load(choice), load(at.u32(0x18)), text};
     play({"stage-z-01", 0x8010A32C, {}, {{buttons, 0x40}, {mem.u32(0x800A2958), {61, 62, 63}}}},
@@ -123,8 +123,8 @@ TEST(ChallengeMenu, LaysOutItsFrameInOrder) {
                         etc}}});
 }
 
-// Stages I and N hold the same question at their own addresses.
-TEST(ChallengeMenu, StagesIAndNAskTheSameQuestion) {
+// Stages I and N hold the same two-choice box at their own addresses.
+TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
     for (const auto& [module, start] :
          {std::pair{"stage-i-01", 0x80110764}, {"stage-i-02", 0x80110764}, {"stage-n", 0x80111688}}) {
         SCOPED_TRACE(module);
@@ -139,7 +139,7 @@ TEST(ChallengeMenu, StagesIAndNAskTheSameQuestion) {
     }
 }
 
-TEST(ChallengeMenu, EntryRunsItUntilThereIsAChoice) {
+TEST(AreaMenus, EntryRunsItUntilThereIsAChoice) {
     constexpr Address menu = 0x8010A32C;
     constexpr Record modes = record(0);
     constexpr Place step = modes.u16(0x50), paused = mem.u8(0x1F800136), last_choice = mem.u8(0x800BF9C9);

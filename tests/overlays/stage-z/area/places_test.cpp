@@ -1,76 +1,76 @@
-// Limits, the placement by entry byte and the camera.
+// Limits, the placement by entry byte and the view-limit state routine.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
-constexpr Record player{0x800E7E80}, camera{0x800E8008};
-constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), zone = player.u8(0x2A);
+constexpr Record main{0x800E7E80}, view_record{0x800E8008};
+constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), zone = main.u8(0x2A);
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
 TEST(AreaLimits, EntryBytesHoldTheMainActor) {
     constexpr Address land = 0x80022C78;
-    const Values with_bounded_entry{
-        {entry_flag, 1}, {entry_byte, 2}, {mem.s16(0x800BF812), -1000}, {player.s16(0x62), 80}, {x, 0x2D2A},
-        {y, -1080},      {z, 0x4B35}};
+    const Values with_bounded_entry{{entry_flag, 1},      {entry_byte, 2}, {mem.s16(0x800BF812), -1000},
+                                    {main.s16(0x62), 80}, {x, 0x2D2A},     {y, -1080},
+                                    {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
-        return Rows{{.name = "walls and floor",
-                     .calls = {{land, player, second_argument}},
+        return Rows{{.name = "x and z bounds and the y limit",
+                     .calls = {{land, main, second_argument}},
                      .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
                     {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
-                    {"walls lifted", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
-                    {"entry 0, rising", {{entry_byte, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
+                    {"x and z bounds off", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
+                    {"entry 0, rising", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
                     {"another entry byte", {entry_byte, 1}, {}, {}, only()},
-                    {"out of play", {player.u8(0), 2}, {}, {}, only()}};
+                    {"step byte 2", {main.u8(0), 2}, {}, {}, only()}};
     };
-    play({"stage-z-01", 0x8010A854, {player}, with_bounded_entry}, rows(0xFC18));
-    play({"stage-z-01", 0x8010E698, {player}, with_bounded_entry}, rows(player));
-    // The floor under its feet is worked out before its height is read, and its foot offset read again for the store.
-    const Accesses floor{load(player.s16(0x62)), load(y), load(player.s16(0x62)), store(y, -1080), land, etc};
+    play({"stage-z-01", 0x8010A854, {main}, with_bounded_entry}, rows(0xFC18));
+    play({"stage-z-01", 0x8010E698, {main}, with_bounded_entry}, rows(main));
+    // The limit is worked out before y is read, and +0x62 read again for the store.
+    const Accesses at_limit{load(main.s16(0x62)), load(y), load(main.s16(0x62)), store(y, -1080), land, etc};
     for (const Address start : {0x8010A854, 0x8010E698})
-        play({"stage-z-01", start, {player}, with_bounded_entry},
-             {{.name = "on the floor", .accesses = {etc, load(player.u8(0x145)), floor}}});
+        play({"stage-z-01", start, {main}, with_bounded_entry},
+             {{.name = "at the y limit", .accesses = {etc, load(main.u8(0x145)), at_limit}}});
 }
 
-TEST(AreaLimits, OutsideItComesToHarm) {
+TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     constexpr Address report_contact = 0x80022D08;
-    constexpr Place surface = player.u16(0x6A), allowed = mem.u8(0x800BF81E);
-    const auto exposed = [](int step) {
-        return Values{{player.u8(7), step}, {player.u8(4), {2, 6, 0}}, {player.u8(0), 9}};
+    constexpr Place trigger_word = main.u16(0x6A), allowed = mem.u8(0x800BF81E);
+    const auto step_bit_3_set = [](int step) {
+        return Values{{main.u8(7), step}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
     };
-    const Scene scene{"stage-z-01", 0x8010A854, {player}, {{player.u8(0), 1}, {z, 0x1929}, {section, 4}}};
+    const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {section, 4}}};
     play(scene,
-         {{.name = "hurt",
+         {{.name = "a zero answer",
            .answers = {report_contact, 1},
-           .calls = {{report_contact, player, 0, 1, 1}},
-           .stores = exposed(0)},
-          {.name = "unhurt", .stores = exposed(1)},
-          {.name = "guarded", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = exposed(1)},
-          {.name = "hazard",
-           .given = {surface, 0x8700},
-           .stores = {{allowed, 0}, {player.u8(0), 3}, {player.u8(4), 2}, {surface, 0}, {player.u8(5), {5, 0, 0}}}},
-          {.name = "other trigger", .given = {surface, 0x8600}, .stores = {allowed, 0}}});
-    for (const Values& shelter : {Values{z, 0x1928},
-                                  {section, 1},
-                                  {section, 3},
-                                  {mem.u8(0x1F800137), 1},
-                                  {mem.s8(0x800BF80D), -1},
-                                  {mem.u16(0x800BFE56), 0x20},
-                                  {player.u16(0x17E), 0x400},
-                                  {player.u8(0x177), 2}})
-        play(scene, {{"spared", shelter, {}, {}, only()}});
+           .calls = {{report_contact, main, 0, 1, 1}},
+           .stores = step_bit_3_set(0)},
+          {.name = "a nonzero answer", .stores = step_bit_3_set(1)},
+          {.name = "byte 0x800BFAD5 set", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = step_bit_3_set(1)},
+          {.name = "trigger code 7",
+           .given = {trigger_word, 0x8700},
+           .stores = {{allowed, 0}, {main.u8(0), 3}, {main.u8(4), 2}, {trigger_word, 0}, {main.u8(5), {5, 0, 0}}}},
+          {.name = "other trigger", .given = {trigger_word, 0x8600}, .stores = {allowed, 0}}});
+    for (const Values& blocking : {Values{z, 0x1928},
+                                   {section, 1},
+                                   {section, 3},
+                                   {mem.u8(0x1F800137), 1},
+                                   {mem.s8(0x800BF80D), -1},
+                                   {mem.u16(0x800BFE56), 0x20},
+                                   {main.u16(0x17E), 0x400},
+                                   {main.u8(0x177), 2}})
+        play(scene, {{"blocked", blocking, {}, {}, only()}});
 }
 
 constexpr Address rest = 0x80054198;
-constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), ground_mode = player.u8(0x16B);
+constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), ground_mode = main.u8(0x16B);
 
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
-    constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = player.u8(0x146);
-    const Values entered{{entry_flag, 1}, {focus, 0}}, passing{player.u8(5), {0x24, 0}};
+    constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
+    const Values entered{{entry_flag, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
     const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
-    const Values placed_by_80111250{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
+    const Values placed_by_80111250{{main.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
         return Values{{ground_mode, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
     };
@@ -79,13 +79,13 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
           0x801110A4,
           {},
           {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
-           {player.u16(0x140), 77},
+           {main.u16(0x140), 77},
            {mem.u8(0x800BF870), 5}}},
-         {{"entry 0", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
+         {{"entry 0", {}, {}, {{rest, main}, loads(0x1A)}, {}, any, {entered, on_floor}},
           {"entry 1",
            {entry_byte, 1},
            {},
-           {rest, {fall, player, 0}, loads(0x1C)},
+           {rest, {fall, main, 0}, loads(0x1C)},
            {},
            any,
            {entered, {zone, 11}, dropped(-8640)}},
@@ -105,31 +105,35 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            .result = any,
            .stores = {entered, {ground_mode, 8}, passing, {entry_facing, 77}},
            // The facing is read before the case's first store.
-           .accesses = {etc, store(focus, 0), test::load(player.u16(0x140)), store(ground_mode, 8), etc}}});
+           .accesses = {etc, store(focus, 0), test::load(main.u16(0x140)), store(ground_mode, 8), etc}}});
 }
 
 TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
-        return Values{{entry_flag, 0}, {camera.u8(0x64), 0}, {focus, 0}, {player.u8(5), 0x24}, {player.u8(7), 0}, more,
+        return Values{{entry_flag, 0}, {view_record.u8(0x64), 0}, {focus, 0}, {main.u8(5), 0x24}, {main.u8(7), 0}, more,
                       {ground_mode, 0}};
     };
     const auto handed_to_resident_routines = [](int height) {
-        return Values{{player.u16(0x6A), 0}, {player.u8(0x164), 4},     {player.u8(0x147), 0},
-                      {camera.u32(0x18), 0}, {camera.s16(0xE), height}, {mem.u32(0x1F8000E0), xy(0x1234, height)}};
+        return Values{{main.u16(0x6A), 0},
+                      {main.u8(0x164), 4},
+                      {main.u8(0x147), 0},
+                      {view_record.u32(0x18), 0},
+                      {view_record.s16(0xE), height},
+                      {mem.u32(0x1F8000E0), xy(0x1234, height)}};
     };
-    constexpr Place sub_state = player.u8(6);
-    play({"stage-z-01", 0x801112B4, {}, {camera.u16(0xC), 0x1234}},
+    constexpr Place sub_state = main.u8(6);
+    play({"stage-z-01", 0x801112B4, {}, {view_record.u16(0xC), 0x1234}},
          {{.name = "entry 0",
-           .calls = {{rest, player}},
+           .calls = {{rest, main}},
            .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
           {.name = "entry 1",
            .given = {entry_byte, 1},
-           .calls = {{0x80053D90, player},
-                     {0x80055284, player},
-                     {0x80054D14, player, 0x1A, 0},
-                     {0x8006D950, camera, camera + 8},
-                     {0x8006E0F0, camera},
-                     {0x8006E918, camera},
+           .calls = {{0x80053D90, main},
+                     {0x80055284, main},
+                     {0x80054D14, main, 0x1A, 0},
+                     {0x8006D950, view_record, view_record + 8},
+                     {0x8006E0F0, view_record},
+                     {0x8006E918, view_record},
                      rest},
            .stores = left({{progress_800BF841, 0},
                            {sub_state, 3},
@@ -154,13 +158,13 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
           {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
 }
 
-constexpr Place stretch = camera.u8(3), bound = camera.u8(0x66), follow = camera.u8(0x72),
+constexpr Place stretch = view_record.u8(3), bound = view_record.u8(0x66), byte_72 = view_record.u8(0x72),
                 distance = mem.s16(0x1F8000EE);
 
-Scene camera_scene(Values given) {
+Scene view_scene(Values given) {
     return {"stage-z-01",
             0x80111480,
-            {camera},
+            {view_record},
             {{mem.u32(0x8010966C), {0x801114BC, 0x80111504, 0x80111618, 0x80111694, 0x801117C8}},
              {mem.u32(0x80109684),
               {0x80111824, 0x80111830, 0x8011183C, 0x80111900, 0x80111918, 0x80111950, 0x80111978, 0x80111A64}},
@@ -168,10 +172,10 @@ Scene camera_scene(Values given) {
 }
 Values held_at(int bound_z) { return {{bound, 1}, {view_z, bound_z}}; }
 
-TEST(AreaCamera, FollowsStatesOneAndTwo) {
+TEST(ViewLimits, HoldStatesOneAndTwo) {
     const Values by_ledge{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
     play(
-        camera_scene({stretch, 1}),
+        view_scene({stretch, 1}),
         {{"starts", {{stretch, 0}, {zone, 2}}, {}, {}, only({stretch, 1})},
          {"starts far",
           {{stretch, 0}, {section, 6}},
@@ -182,7 +186,7 @@ TEST(AreaCamera, FollowsStatesOneAndTwo) {
          {"to state 2", {zone, 11}, {}, {}, only({stretch, 2})},
          {"to the high path", {zone, 3}, {}, {}, only({stretch, 3})},
          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
-         {"by the ledge", by_ledge, {}, {}, only({follow, 2})},
+         {"by the ledge", by_ledge, {}, {}, only({byte_72, 2})},
          {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
          {"entry flag, near", {{zone, 1}, {entry_flag, 1}}, {}, {}, only(held_at(0x29F8))},
          {"entry flag, far", {{zone, 1}, {entry_flag, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
@@ -191,34 +195,34 @@ TEST(AreaCamera, FollowsStatesOneAndTwo) {
          {"unknown stretch", {stretch, 5}, {}, {}, only()}});
 }
 
-TEST(AreaCamera, FollowsStateThreeAndSectionsOneToThree) {
-    play(camera_scene({stretch, 3}),
+TEST(ViewLimits, HoldStateThreeAndSectionsOneToThree) {
+    play(view_scene({stretch, 3}),
          {{"back down", {zone, 2}, {}, {}, only({{distance, -1750}, {stretch, 1}})},
-          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{follow, 2}, {stretch, 3}}},
+          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{byte_72, 2}, {stretch, 3}}},
           {"onward", {zone, 4}, {}, {}, {stretch, 4}},
           {"section 2", {{section, 2}, {view_y, -15600}}, {}, {}, only({{distance, -2550}, held_at(0x447E)})},
           {"at the ceiling",
-           {{section, 3}, {view_y, -15601}, {view_z, 20000}, {player.u8(0x61), 1}},
+           {{section, 3}, {view_y, -15601}, {view_z, 20000}, {main.u8(0x61), 1}},
            {},
            {},
-           {{follow, 0x40},
+           {{byte_72, 0x40},
             {view_z, 0x4C14},
             {bound, 3},
-            {camera.u8(0x74), 2},
+            {view_record.u8(0x74), 2},
             {view_y, -15600},
-            {camera.s16(0x4A), -15600}}}});
+            {view_record.s16(0x4A), -15600}}}});
 }
 
-TEST(AreaCamera, GoesByZoneInStateFour) {
-    constexpr Place half_56 = camera.s16(0x56), half_26 = camera.s16(0x26), mode = camera.u8(0x64);
+TEST(ViewLimits, GoByZoneInStateFour) {
+    constexpr Place half_56 = view_record.s16(0x56), half_26 = view_record.s16(0x26), mode = view_record.u8(0x64);
     const auto after = [&](Values more) { return only({{half_56, 0x100}, {mode, 1}, {distance, -1750}, more}); };
     const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
-        return Calls{{0x8006E3F4, camera, camera + 8},
+        return Calls{{0x8006E3F4, view_record, view_record + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
     };
     const Values inside{{zone, 6}, {entry_flag, 1}};
     play(
-        camera_scene({{stretch, 4}, {mode, 0x81}}),
+        view_scene({{stretch, 4}, {mode, 0x81}}),
         {{"no zone", {zone, 11}, {}, {}, after({})},
          {"plain zone", {zone, 8}, {}, {}, after({})},
          {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
@@ -229,15 +233,15 @@ TEST(AreaCamera, GoesByZoneInStateFour) {
          {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{half_26, -400}, {distance, -1450}})},
          {"close", {zone, 4}, {}, {}, after({{half_26, -1000}, {distance, -1350}})},
          {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
-         {"still", {zone, 7}, {}, {}, after({follow, 3})},
+         {"still", {zone, 7}, {}, {}, after({byte_72, 3})},
          {"point B",
           {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
           {},
           pans(16411, -12556, 14874, 0x200),
-          after({{mode, 0x81}, {camera.s16(0xA), {1, 0, 2, 0, 3}}})},
-         {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
+          after({{mode, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
+         {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
          {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-         {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
+         {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
          {"entry flag, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
          {.name = "entered at the test",
           .given = {{v0, 0x174D}, {v1, record(0)}},

@@ -4,11 +4,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, view = 0x8007778C;
 constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, pose = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place y = self.u16(0x32), player_y = player.u16(0x32), counter = mem.u16(0x1F80017C);
+constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Calls periodic_sound{{sound, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
@@ -31,7 +31,7 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
 }
 
 TEST(Carrier, BringsTheMainActorIn) {
-    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {player.u16(0x84), 30}, {counter, 3}}};
+    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {main.u16(0x84), 30}, {counter, 3}}};
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
@@ -40,9 +40,9 @@ TEST(Carrier, BringsTheMainActorIn) {
                   .stores = {{step, 1},
                              {timer, 8},
                              {y, 1400},
-                             {player.s16(0x2E), 11130},
-                             {player.s16(0x36), 19904},
-                             {player.u8(0), 2},
+                             {main.s16(0x2E), 11130},
+                             {main.s16(0x36), 19904},
+                             {main.u8(0), 2},
                              {player_y, 1370}}},
                  {"pause", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 40}, {step, 2}}), 0},
                  {"lowering",
@@ -58,39 +58,35 @@ TEST(Carrier, BringsTheMainActorIn) {
                   only({{y, 990}, {player_y, 490}, {timer, 0}, {step, 3}}),
                   0},
                  {"set down",
-                  {{step, 3}, {mem.u8(0x1F800137), 2}, {player.u8(0), 2}, {self.u8(0x29), 1}},
+                  {{step, 3}, {mem.u8(0x1F800137), 2}, {main.u8(0), 2}, {self.u8(0x29), 1}},
                   {},
                   {{sound, 49, -16, -40}},
-                  only({{player.u8(4), {4, 36, 4, 0}},
+                  only({{main.u8(4), {4, 36, 4, 0}},
                         {mem.u8(0x1F800137), 0},
-                        {player.u8(0), 3},
+                        {main.u8(0), 3},
                         {self.u8(0x29), 0},
                         {mem.u8(0x800BF871), 5}}),
                   1}});
 }
 
 TEST(Carrier, TakesTheMainActorAway) {
-    const Values aboard{{player.u8(0x2A), 10}, {player.s16(0x36), 19905}, {player.u8(0x29), 1}};
+    const Values aboard{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {player_y, 500}, {counter, 3}}};
     play(scene,
-         {{"not there", {{player.u8(0x2A), 10}, {player.s16(0x36), 19904}}, {}, {}, only()},
-          {"not ready",
-           {aboard, {player.u8(0x29), 0}},
-           {},
-           {},
-           only({{player.s16(0x2E), 11130}, {player.s16(0x36), 19904}})},
+         {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
+          {"not ready", {aboard, {main.u8(0x29), 0}}, {}, {}, only({{main.s16(0x2E), 11130}, {main.s16(0x36), 19904}})},
           {"taken",
            aboard,
            {},
-           {{pose, player, 2, 6}},
-           only({{player.s16(0x2E), 11130},
-                 {player.s16(0x36), 19904},
+           {{pose, main, 2, 6}},
+           only({{main.s16(0x2E), 11130},
+                 {main.s16(0x36), 19904},
                  {mem.u8(0x1F800137), 2},
                  {timer, 15},
                  {step, 1},
-                 {player.u8(4), {4, 33, 0}},
-                 {player.u8(0), 2},
-                 {player.u16(0x56), 641}})},
+                 {main.u8(4), {4, 33, 0}},
+                 {main.u8(0), 2},
+                 {main.u16(0x56), 641}})},
           {"lifting",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},

@@ -4,12 +4,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), p0 = record(1), p1 = record(2), player{0x800E7E80};
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, scaled = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
 constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, sound = 0x80074590, pose = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place lift = p0.u16(2), player_y = player.u16(0x32), counter = mem.u16(0x1F80017C);
+constexpr Place lift = p0.u16(2), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
 const Calls periodic_sound{{sound, 54, -9, -60}};
 
@@ -57,7 +57,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                        {self.s16(0x32), 200},
                        {self.s16(0x36), 300},
                        {lift, 50},
-                       {player.s16(0x84), 30},
+                       {main.s16(0x84), 30},
                        {counter, 3}}};
     play(scene,
          {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
@@ -73,9 +73,9 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
            .stores = {{step, 1},
                       {timer, 8},
                       {lift, 450},
-                      {player.s16(0x2E), 100},
+                      {main.s16(0x2E), 100},
                       {player_y, 200 + 450 - 30},
-                      {player.s16(0x36), 300},
+                      {main.s16(0x36), 300},
                       {mem.u16(0x800E8074), {1750, 64}},
                       {mem.u8(0x800E806C), 1},
                       {mem.u16(0x800E8078), 3072}}},
@@ -88,7 +88,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
            only({{timer, 4}, {lift, 40}, {player_y, 590}}),
            0},
           {"lowered",
-           {{step, 2}, {timer, 1}, {player.s16(0x2E), 7}, {player.s16(0x36), 9}, {player_y, 600}},
+           {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {player_y, 600}},
            {},
            {},
            only({{timer, 0},
@@ -104,37 +104,37 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
            {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
            {},
            {{sound, 16, 14, -20}},
-           only({{player.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
+           only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
            1},
           {"counter 65535", {{step, 1}, {timer, 5}, {counter, 65535}}, {}, {}, only({timer, 4}), 0},
           {"counter 65530", {{step, 1}, {timer, 5}, {counter, 65530}}, {}, periodic_sound, only({timer, 4}), 0}});
 }
 
 TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
-    const Values aboard{{player.u8(0x2A), 1}, {player.s16(0x36), 200}, {player.u8(0x29), 1}};
+    const Values aboard{{main.u8(0x2A), 1}, {main.s16(0x36), 200}, {main.u8(0x29), 1}};
     const Scene scene{
         "stage-z-01", board, {self}, {parts, {self.s16(0x36), 300}, {lift, 50}, {player_y, 100}, {counter, 3}}};
     play(scene,
-         {{"elsewhere", {player.u8(0x2A), 2}, {}, {}, only()},
-          {"ahead of it", {aboard, {player.s16(0x36), 300}}, {}, {}, only()},
-          {"exit pending", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({player.s16(0x36), 300})},
+         {{"elsewhere", {main.u8(0x2A), 2}, {}, {}, only()},
+          {"ahead of it", {aboard, {main.s16(0x36), 300}}, {}, {}, only()},
+          {"exit pending", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({main.s16(0x36), 300})},
           {.name = "behind it, the carrier's z read once for the test and the store",
            .given = {aboard, {mem.u8(0x800BF873), 1}},
-           .accesses = {load(step), load(player.u8(0x2A)), load(player.s16(0x36)), load(self.s16(0x36)),
-                        store(player.s16(0x36), 300), load(mem.u8(0x800BF873)), etc}},
+           .accesses = {load(step), load(main.u8(0x2A)), load(main.s16(0x36)), load(self.s16(0x36)),
+                        store(main.s16(0x36), 300), load(mem.u8(0x800BF873)), etc}},
           {"taken over",
            aboard,
            {},
-           {{focus, 0x800E7EAC}, {pose, player, 2, 6}},
-           only({{player.s16(0x36), 300},
+           {{focus, 0x800E7EAC}, {pose, main, 2, 6}},
+           only({{main.s16(0x36), 300},
                  {mem.u8(0x1F800137), 2},
                  {step, 1},
                  {mem.u16(0x800E8074), {1750, 64}},
                  {mem.u8(0x800E806C), 1},
                  {mem.u16(0x800E8078), 3072},
                  {timer, 15},
-                 {player.u8(4), {4, 33, 0}},
-                 {player.u16(0x56), 3072}})},
+                 {main.u8(4), {4, 33, 0}},
+                 {main.u16(0x56), 3072}})},
           {"lifting",
            {{step, 1}, {timer, 3}, {counter, 0}},
            {},

@@ -11,15 +11,15 @@ Scene pair(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(Frame, RunsThePassesThatTheMainActorsFlagsLeave) {
-    const Calls first{{0x8002288C, player}, 0x8010D0C4}, main_pass{{0x80022760, player}, {0x8010D490, player}},
-        walk{{0x8010D720, player}},
-        rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, player}};
+    const Calls first{{0x8002288C, main}, 0x8010D0C4}, main_pass{{0x80022760, main}, {0x8010D490, main}},
+        walk{{0x8010D720, main}},
+        rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, main}};
     play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
          {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
-          {"beyond the table", {{player.u8(0), 8}, {player.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
-          {"holding on", {{player.u8(0), 1}, {player.u32(0x158), 2}}, {}, {first, rest}},
-          {"climbing", {{player.u8(0), 1}, {player.u32(0x158), 2}, {player.u8(0x164), 10}}, {}, {first, walk, rest}},
-          {"out of play", {player.u8(0), 2}, {}, {first, rest}}});
+          {"beyond the table", {{main.u8(0), 8}, {main.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
+          {"holding on", {{main.u8(0), 1}, {main.u32(0x158), 2}}, {}, {first, rest}},
+          {"grab state 10", {{main.u8(0), 1}, {main.u32(0x158), 2}, {main.u8(0x164), 10}}, {}, {first, walk, rest}},
+          {"out of play", {main.u8(0), 2}, {}, {first, rest}}});
 }
 
 TEST(ContactStack, HoldsSixtyFour) {
@@ -30,7 +30,7 @@ TEST(ContactStack, HoldsSixtyFour) {
                 Holds({{stacked, 64}, {top, 0x80140D38}, {mem.u32(0x80140D34), {0, 64}}, {mem.u32(0x80140E34), 1}}));
 }
 
-constexpr Address separate = 0x8010C990, yield = 0x8010CDEC;
+constexpr Address resolve_mutual = 0x8010C990, resolve_one_sided = 0x8010CDEC;
 
 TEST(ContactStack, PairsGoByBothKinds) {
     const auto via = [](Address first, Address second = 0) {
@@ -46,21 +46,21 @@ TEST(ContactStack, PairsGoByBothKinds) {
          {{"every pair",
            {{stacked, 3}, active(two, 48), active(three, 8)},
            {},
-           {{yield, one, two}, {yield, one, three}, {yield, two, three}}},
+           {{resolve_one_sided, one, two}, {resolve_one_sided, one, three}, {resolve_one_sided, two, three}}},
           {"alone", {stacked, 1}, {}, {}},
           {"inactive", {two.u8(0), 2}, {}, {}},
           {"second kind 46", {two.u8(2), 46}, {}, {}},
           {"unknown first", {one.u8(2), 49}, {}, {}},
           {"unknown second", {via(0x8010D1FC), {two.u8(2), 7}}, {}, {}},
-          {"plainly", via(0x8010D1FC, 0x8010D22C), {}, {{separate, one, two, 0}}},
-          {"no carrying", via(0x8010D1FC, 0x8010D238), {}, {{separate, one, two, 1}}},
-          {"approaching", via(0x8010D244, 0x8010D2A0), {}, {{separate, one, two, 2}}},
-          {"swapped", via(0x8010D244, 0x8010D290), {}, {{separate, two, one, 1}}},
-          {"second yields", via(0x8010D244, 0x8010D27C), {}, {{yield, two, one}}},
+          {"mode 0", via(0x8010D1FC, 0x8010D22C), {}, {{resolve_mutual, one, two, 0}}},
+          {"no carrying", via(0x8010D1FC, 0x8010D238), {}, {{resolve_mutual, one, two, 1}}},
+          {"approaching", via(0x8010D244, 0x8010D2A0), {}, {{resolve_mutual, one, two, 2}}},
+          {"swapped", via(0x8010D244, 0x8010D290), {}, {{resolve_mutual, two, one, 1}}},
+          {"the second, one-sided", via(0x8010D244, 0x8010D27C), {}, {{resolve_one_sided, two, one}}},
           {"nothing", via(0x8010D2B0), {}, {}}});
 }
 
-// They touch within 100 units; the first stands on the second at y -150 and hangs under it at 110.
+// They touch within 100 units; the first rests on the second at y -150 and lies under it at 110.
 const Values cylinders{sized(one, 30, 50, 120), sized(two, 70, 80, 140)};
 constexpr Place x = one.s16(0x2E), y = one.s16(0x32), code = one.u8(0x5F), other_code = two.u8(0x5F),
                 marks = one.u8(0x29);
@@ -69,7 +69,7 @@ TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
     constexpr Place speed = one.s16(0x44), other_speed = two.s16(0x44), other_marks = two.u8(0x29);
     play(
         {"stage-z-01",
-         separate,
+         resolve_mutual,
          {one, two, 0},
          {cylinders, {x, 90}, {one.s16(0x60), 5}, {one.s16(0x56), 6}},
          {},
@@ -82,52 +82,61 @@ TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
           {turn},
           only({{two.s16(0x2E), -10}, {code, 3}, {other_code, 2}}),
           0},
-         {"roamer", {one.u8(2), 8}, {}, {{turn, 0, 6, 1}}},
-         {"wedged", {{one.u8(2), 0x2F}, {two.u8(2), 0x30}}, {}, {turn}, {{code, 8}, {other_code, 3}}},
-         {"other wedged", {{one.u8(2), 0x30}, {two.u8(2), 0x2F}}, {}, {turn}, {{code, 2}, {other_code, 8}}},
+         {"kind 8", {one.u8(2), 8}, {}, {{turn, 0, 6, 1}}},
+         {"kind pair 0x2F, 0x30", {{one.u8(2), 0x2F}, {two.u8(2), 0x30}}, {}, {turn}, {{code, 8}, {other_code, 3}}},
+         {"kind pair 0x30, 0x2F", {{one.u8(2), 0x30}, {two.u8(2), 0x2F}}, {}, {turn}, {{code, 2}, {other_code, 8}}},
          {"too shallow", {{x, 4}, {y, -131}}, {}, {}, only(), -1},
          {"on top", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}, {other_marks, 1}}), 2},
          {"underneath", {{x, 80}, {y, 90}}, {}, {}, only({{two.s16(0x32), -20}, {marks, 1}, {other_marks, 0x80}}), 3}});
-    play({"stage-z-01", separate, {one, two, 3}, {cylinders, {x, 90}}, {}, arithmetic},
+    play({"stage-z-01", resolve_mutual, {one, two, 3}, {cylinders, {x, 90}}, {}, arithmetic},
          {{"at rest", {}, {}, {turn, turn}, {{code, 2}, {other_code, 3}}},
           {"approaching", {{speed, 1}, {other_speed, -1}}, {}, {turn}, {{code, 2}, {other_code, 3}}},
           {"parting", {{speed, -1}, {other_speed, 1}}, {}, {turn}, only({x, 100})},
           {"not carried", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
 }
 
-TEST(ContactStack, TheLighterYieldsOrIsCrushed) {
-    play(pair(yield, cylinders),
-         {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
-          {"crushed", {one.s16(0x36), -59}, {}, {}, only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}), 0},
-          {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
-          {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
-          {"airborne", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
-          {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
-          {"apart", {y, 111}, {}, {}, only(), -1}});
+TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
+    play(pair(resolve_one_sided, cylinders), {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
+                                              {"more than 40 in",
+                                               {one.s16(0x36), -59},
+                                               {},
+                                               {},
+                                               only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}),
+                                               0},
+                                              {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
+                                              {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
+                                              {"airborne", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
+                                              {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
+                                              {"apart", {y, 111}, {}, {}, only(), -1}});
 }
 
-TEST(Obstacles, AMoverMeetsTheFirstInItsWay) {
-    constexpr Address post = 0x8010BB54, catcher = 0x8010BCB8;
+TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
+    constexpr Address push_out_worker = 0x8010BB54, attach_worker = 0x8010BCB8;
     constexpr Place event = one.u8(0x2B);
     const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), part}, {part.s32(0x2C), {500, 0, 0}}};
-    const Values character{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {event, 0x10}};
+    const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {event, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
-         {{"post", {active(two, 0x18), {x, 90}}, {}, {{post, one, two}}, only({{x, 100}, {event, 1}}), 1},
-          {"over the post", {active(two, 0x18), {y, -151}}, {}, {post, post}, only(), 0},
-          {"catcher's part",
+         {{"kind 0x18",
+           {active(two, 0x18), {x, 90}},
+           {},
+           {{push_out_worker, one, two}},
+           only({{x, 100}, {event, 1}}),
+           1},
+          {"kind 0x18, above", {active(two, 0x18), {y, -151}}, {}, {push_out_worker, push_out_worker}, only(), 0},
+          {"kind 0x3F, by its link record",
            {active(two, 0x3F), {x, 590}},
            {},
-           {{catcher, one, two, part}},
+           {{attach_worker, one, two, part}},
            only({{x, 600}, {event, 1}}),
            1},
-          {"caught",
+          {"kind 0x3F, attached",
            {active(two, 0x3F), {x, 600}, {two.u8(0x5E), 1}},
            {},
-           {catcher},
+           {attach_worker},
            only({{event, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
-    play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), character}},
-         {{"character", {}, {}, {{push_clear, one, three, 0}}, {}, 0x11},
+    play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},
+         {{"a record of the first list", {}, {}, {{push_clear, one, three, 0}}, {}, 0x11},
           {"clear", {}, {push_clear, -1}, {push_clear}, {}, 0x10}});
 }
 
@@ -179,17 +188,10 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
     play(pair(0x8010EDA8), ends);
 
-    const Rows releases{{"state 3",
-                         {player.u32(0x10), one},
-                         {overlap, 1},
-                         {{overlap, one, two}},
-                         only({{one.u8(0), 2}, {one.u8(4), 3}})},
-                        {"the main actor attached to it",
-                         {{player.u32(0x10), one}, {player.u8(0x78), 1}},
-                         {overlap, 1},
-                         {overlap},
-                         only()},
-                        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    const Rows releases{
+        {"state 3", {main.u32(0x10), one}, {overlap, 1}, {{overlap, one, two}}, only({{one.u8(0), 2}, {one.u8(4), 3}})},
+        {"the main actor attached to it", {{main.u32(0x10), one}, {main.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
+        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
     play(pass(0x8010C8E4), releases);
     play(pair(0x8010EF30), releases);
 }
@@ -276,7 +278,7 @@ TEST(ChainPasses, SecondList) {
     // The record's kind is read once for both kinds.
     play(chain_meets(second_a, 48), {{.name = "other kinds, in order",
                                       .accesses = {etc, touch, load(grey), load(one.u8(2)), other_reaction, etc}}});
-    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
+    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
         {{"mode 0x1101", {}, {}, {touch, {reaction, one, two, 0, 0x1101}}, {}},

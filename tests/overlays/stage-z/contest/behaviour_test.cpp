@@ -79,7 +79,7 @@ Scene scene_of(const Variant& v) {
     return {"stage-z-01", v.entry, {self}, table, {}, {print}};
 }
 
-TEST(Contestants, SetUp) {
+TEST(ContestObjects, SetUp) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const bool is_first = v == &first;
@@ -115,7 +115,7 @@ TEST(Contestants, SetUp) {
     }
 }
 
-TEST(Contestants, HandPhasesToTheirRoutines) {
+TEST(ContestObjects, HandPhasesToTheirRoutines) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const Values running{{life, 1}, {event, 3}};
@@ -135,7 +135,7 @@ TEST(Contestants, HandPhasesToTheirRoutines) {
     }
 }
 
-TEST(Contestants, TheFirstPrintsAndRedraws) {
+TEST(ContestObjects, TheFirstPrintsAndReRolls) {
     const Values running{{life, 1}, {choice, 0x16}, {counter, 4}};
     const Calls prints{{print, 0x801003B8, 0x801098A4, 0x16}, {print, 0x801003B8, 0x801098B0, 4}};
     Scene scene = scene_of(first);
@@ -170,7 +170,7 @@ TEST(Contestants, TheFirstPrintsAndRedraws) {
         });
 }
 
-TEST(Contestants, CloseAndWaitForTheTrigger) {
+TEST(ContestObjects, CloseAndWaitForTheTrigger) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const Values last{{life, 1}, {phase, 10}};
@@ -252,7 +252,7 @@ TEST(Contestants, CloseAndWaitForTheTrigger) {
                           });
 }
 
-TEST(Contestants, TheOthersWaitForTheCounter) {
+TEST(ContestObjects, TheOthersWaitForTheCounter) {
     for (const Variant* v : {&second, &third}) {
         SCOPED_TRACE(v->entry);
         const bool is_second = v == &second;

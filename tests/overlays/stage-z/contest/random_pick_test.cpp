@@ -9,7 +9,7 @@ constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counte
 constexpr Address rand = 0x8009A450, start = 0x80040D68, script = 0x80041098, animate = 0x8004190C;
 const Calls closing{{animate, self}, {script, self}};
 
-TEST(ContestDraw, DrawsTheWinnerAndPlaysTwoSequences) {
+TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
     const Values drawing{{counter, 4}, {signal, 9}, {part, 5}, {choice, 0xC0}};
     play({"stage-z-01", 0x80117D6C, {self}},
          {
@@ -49,7 +49,7 @@ TEST(ContestDraw, DrawsTheWinnerAndPlaysTwoSequences) {
 namespace test {
 namespace {
 
-TEST(ContestRedraw, CountsOnOrPicksAPattern) {
+TEST(ContestReRoll, CountsOnOrPicksAPattern) {
     const Values patterns{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
     play({"stage-z-01", 0x801189B4, {0, u32(-1)}, patterns},
          {

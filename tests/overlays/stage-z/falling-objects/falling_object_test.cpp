@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x80051B70, path = 0x8004766C, angles = 0x80049760, align = 0x8004130C;
 constexpr Address matrix = 0x800517F8, view = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
-constexpr Address floor_angles = 0x80049674, thud = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address floor_angles = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
 constexpr Address companion = 0x80113294, fragment = 0x801327F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
 
@@ -43,7 +43,7 @@ TEST(FallingObject, SetsUpAndFalls) {
          {"landing hard",
           {{life, 1}, {speed, 256}},
           {rest, 1},
-          {view, push, path, rest, floor_angles, {thud, self}, matrix},
+          {view, push, path, rest, floor_angles, {impact, self}, matrix},
           {{speed, 0}, {hold, 0}}},
          {"landing soft",
           {{life, 1}, {speed, 255}},

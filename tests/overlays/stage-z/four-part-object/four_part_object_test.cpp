@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
-constexpr Record source = record(5), pose = record(6), player{0x800E7E80};
+constexpr Record source = record(5), pose = record(6), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, matrix = 0x800517F8;
 constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
@@ -99,8 +99,8 @@ TEST(FourPartObject, HoldsTheMainActorForItsScene) {
                   {event, 3},
                   {},
                   {view, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
-                  only({{player.u8(4), {4, 33, 0}},
-                        {player.u8(0x61), 0},
+                  only({{main.u8(4), {4, 33, 0}},
+                        {main.u8(0x61), 0},
                         {self.u8(0), 2},
                         {status, 2},
                         {take_over_step, 1},

@@ -89,14 +89,14 @@ TEST(HopperArrival, WaitsWalksInAndTurnsAbout) {
            {random, 0x0D},
            {visible, random},
            only({{timer, 11}, {sub_step, 0}, {step, 3}})},
-          {"neither crouching nor flying", {{step, 3}, {sub_step, 2}}, {}, {visible}, only()}});
+          {"neither waiting to launch nor in flight", {{step, 3}, {sub_step, 2}}, {}, {visible}, only()}});
 }
 
 TEST(HopperArrival, LeapsAndLands) {
     const Calls effects{
         {spawn, 1539, self + 0x2C, -20}, {spawn, 1539, self + 0x2C, -20}, {spawn, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, {arrival, {step, 3}}},
-         {{.name = "crouches",
+         {{.name = "waits to launch",
            .given = {{tick, 1}, {timer, 3}},
            .calls = {visible},
            .holds = only({timer, 2}),
@@ -307,7 +307,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
             {animate, self, motions, 4},
             random},
            only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
-          {"rests without a puff",
+          {"rests without an effect",
            {},
            {random, 1},
            {visible, random, {spawn, 1546}, animate, random},

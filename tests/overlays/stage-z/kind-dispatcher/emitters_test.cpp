@@ -16,28 +16,31 @@ const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x3
 Calls effect_above(int id, int rise) { return {{spawn, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}}; }
 
 TEST(KindEmitters, OnePhase) {
-    play(
-        {"stage-z-01", 0x80131E10, {self}, placed + Values{tick, 1}},
-        {
-            {"waits for its stage", {{sub_state, 0}, {stage, 1}}, {}, {}, only()},
-            {"arms",
-             {{sub_state, 0}, {stage, 2}},
-             {},
-             {{focus, self + 0x2C}},
-             only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
-            {"smokes", {{sub_state, 1}, {timer, 56}}, {}, {effect_above(1546, 200), {focus, self + 0x2C}}, {timer, 55}},
-            {"sparks",
-             {{sub_state, 1}, {timer, 55}, {tick, 4}},
-             {},
-             {emitted, effect_above(3, 100), {focus, self + 0x2C}},
-             {timer, 54}},
-            {"ends",
-             {{sub_state, 1}, {timer, 1}},
-             {},
-             {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {sound, 12, -15, 0}},
-             {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
-            {"after", {sub_state, 2}, {}, {}, only()},
-        });
+    play({"stage-z-01", 0x80131E10, {self}, placed + Values{tick, 1}},
+         {
+             {"waits for its stage", {{sub_state, 0}, {stage, 1}}, {}, {}, only()},
+             {"arms",
+              {{sub_state, 0}, {stage, 2}},
+              {},
+              {{focus, self + 0x2C}},
+              only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
+             {"effect 1546",
+              {{sub_state, 1}, {timer, 56}},
+              {},
+              {effect_above(1546, 200), {focus, self + 0x2C}},
+              {timer, 55}},
+             {"effect 3",
+              {{sub_state, 1}, {timer, 55}, {tick, 4}},
+              {},
+              {emitted, effect_above(3, 100), {focus, self + 0x2C}},
+              {timer, 54}},
+             {"ends",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {sound, 12, -15, 0}},
+              {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
+             {"after", {sub_state, 2}, {}, {}, only()},
+         });
 }
 
 TEST(KindEmitters, ByVariantAndScreenFlags) {
@@ -54,7 +57,7 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
          });
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
          {
-             {"sparks",
+             {"effect 3",
               {{step, 0}, {challenge, 0x80}, {latch, 1}},
               {},
               {effect_above(3, 100), {matrix, self}},
@@ -70,7 +73,7 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
              {.name = "reads the challenge state once for both values",
               .given = {{step, 0}, {challenge, 1}},
               .accesses = {etc, load(step), load(challenge), load(challenge), load(step), store(step, 1), etc}},
-             {"smokes",
+             {"effect 1546",
               {{step, 1}, {challenge, 1}},
               {},
               {effect_above(3, 100), {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60}, {matrix, self}},

@@ -176,7 +176,7 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
           {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},
           {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{model, self, 12, 85}}, only(picked_early)}});
     play({"stage-z-01", 0x80132B54, {self}},
-         {{"forgets its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
+         {{"clears its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
     play({"stage-z-01", 0x80132B5C, {self}},
          {{"random pose", pose_given, pose_draws, {rand, {sprite, self, 0x80140E40, 17}, rand}, posed}});
 }
@@ -185,13 +185,13 @@ TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
     const Calls shows{{progress_number, self}, {matrix, self}};
-    const Values posing{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
+    const Values in_state_33{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
     play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and poses",
            {{state, 0}, {actor.u8(5), 0}},
            {},
            {{music, 12}, {pose, actor, 226, 4}, shows},
-           only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, posing})},
+           only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, in_state_33})},
           {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {progress_841, 0}, {shown, 1}})},
           {"waits", {state, 1}, {}, shows, only({shown, 1})},
           {"the main actor is held",

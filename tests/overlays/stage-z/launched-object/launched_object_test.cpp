@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x801160CC, burst = 0x801164D0, tumble = 0x80116518, splash = 0x801165BC;
+constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, moving_worker = 0x80116518, third_worker = 0x801165BC;
 constexpr Address view = 0x8007778C, update = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C, follow = 0x8004766C,
                   impact = 0x800495DC, release = 0x8007A624, turned = 0x800313A0, effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), shown = self.u8(1), stop = self.u8(0x5F),
@@ -55,21 +55,22 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
 }
 
 TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
-    play({"stage-z", behave, {self}, {life, 2}}, {{"burst", {}, {}, {{burst, self}, {release, self}}, only()},
-                                                  {"tumble", {worker, 1}, {}, {{tumble, self}, release}, only()},
-                                                  {"splash", {worker, 2}, {}, {{splash, self}, release}, only()},
-                                                  {"none", {worker, 3}, {}, {release}, only()}});
+    play({"stage-z", behave, {self}, {life, 2}},
+         {{"first_worker", {}, {}, {{first_worker, self}, {release, self}}, only()},
+          {"moving_worker", {worker, 1}, {}, {{moving_worker, self}, release}, only()},
+          {"the third worker", {worker, 2}, {}, {{third_worker, self}, release}, only()},
+          {"none", {worker, 3}, {}, {release}, only()}});
 }
 
 TEST(LaunchedObject, ItsWorkersSendEffects) {
     const Record position = self + 0x2C, rotation = self + 0x54;
-    play({"stage-z", burst, {self}},
-         {{"burst", {}, {}, {{turned, 1542, position, -10, rotation}, {effect, 1543, position, -10}}, only()}});
+    play({"stage-z", first_worker, {self}},
+         {{"first_worker", {}, {}, {{turned, 1542, position, -10, rotation}, {effect, 1543, position, -10}}, only()}});
     play({"stage-z",
-          tumble,
+          moving_worker,
           {self},
           {{self.u32(0x2C), {0, 0, 0}}, {self.s16(0x4E), {1, -1, 3}}, {self.u16(0x58), 0x900}}},
-         {{"tumble",
+         {{"moving_worker",
            {},
            {},
            {{turned, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})}, {effect, 1543, position, -10}},
@@ -79,8 +80,9 @@ TEST(LaunchedObject, ItsWorkersSendEffects) {
            {},
            {{turned, with({self.u16(0x58), 0x0100})}, effect},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})}});
-    play({"stage-z", splash, {self}}, {{"rising", {self.s16(0x52), 0}, {}, {{effect, 1551, position, -10}}, only()},
-                                       {"falling", {self.s16(0x52), -1}, {}, {{effect, 1554, position, -10}}, only()}});
+    play({"stage-z", third_worker, {self}},
+         {{"rising", {self.s16(0x52), 0}, {}, {{effect, 1551, position, -10}}, only()},
+          {"falling", {self.s16(0x52), -1}, {}, {{effect, 1554, position, -10}}, only()}});
 }
 
 }  // namespace

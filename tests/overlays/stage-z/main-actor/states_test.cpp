@@ -6,44 +6,50 @@ namespace {
 constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
-                speed = self.s16(0x44), rise = self.s16(0x4A), roll = self.s16(0x58), side = self.u8(0x147),
-                jump = self.u8(0x145), flags_177 = self.u8(0x177), held = self.u32(0x158);
-constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), down = mem.u16(0x800ECF54),
+                speed = self.s16(0x44), rise = self.s16(0x4A), angle_58 = self.s16(0x58), side = self.u8(0x147),
+                vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177), held = self.u32(0x158);
+constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), control = mem.u16(0x800ECF54),
                 pressed = mem.u16(0x800E7E68);
-constexpr Address motion = 0x80054D14, sound = 0x80074590, animate = 0x80076D68, rest = 0x80054198, move = 0x80056B48,
-                  follow = 0x80055D5C, ground = 0x8005444C, footing = 0x80056C00, fall = 0x80056D44,
-                  posture = 0x800551C4, jumps = 0x80055824, touch_down = 0x8005314C, approach = 0x800776F8,
-                  random = 0x8009A450;
+constexpr Address change_state = 0x80054D14, sound = 0x80074590, animate = 0x80076D68, call_80054198 = 0x80054198,
+                  call_80056B48 = 0x80056B48, call_80055D5C = 0x80055D5C, call_8005444C = 0x8005444C,
+                  call_80056C00 = 0x80056C00, call_80056D44 = 0x80056D44, call_800551C4 = 0x800551C4,
+                  call_80055824 = 0x80055824, call_8005314C = 0x8005314C, approach = 0x800776F8, random = 0x8009A450;
 
-TEST(Start, GoesByEntranceOrEntryByte) {
-    constexpr Place section = mem.u8(0x800BF871), challenge = mem.u8(0x800BF9C3), registering = mem.u8(0x1F80019C);
-    const Calls first{{0x8006F0E4, self}, 0x8010E5A8}, posed{{rest, self}, {0x80055284, self}, {motion, self, 2, 0}};
+TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
+    constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), registering = mem.u8(0x1F80019C);
+    const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
+        posed{{call_80054198, self}, {0x80055284, self}, {change_state, self, 2, 0}};
     const Values shown{self.u8(1), 1}, waiting{shown, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
-    play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
-         {{"first entrance",
-           {{roll, 1}, {self.s16(0x142), 1}},
-           {},
-           {first, {follow, self}, posed, {0x8003315C, self}},
-           only({waiting, {roll, 0}, {self.s16(0x142), 0}})},
-          {"arriving", {section, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
-          {"section 4 sets the gate", {section, 4}, {}, {etc}, only({shown, {gate, 2}})},
-          {"after the challenge", {{section, 2}, {challenge, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
-          {"another entry byte", {{section, 7}, {challenge, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
-          {"on the flagged path",
-           {mem.u8(0x800BF816), {1, 2}},
-           {},
-           {first,
-            posed,
-            {0x8001CF2C, with({registering, 3})},
-            {0x80044BD4, 0x80110F38, 30, 0, 3},
-            {0x80074F24, 5},
-            0x8003315C},
-           only({waiting,
-                 {self.u8(0x16B), 8},
-                 {mem.u16(0x1F800210), 0xA81},
-                 {self.u16(0x140), 0xA81},
-                 {other.u16(0x4C), {3, 1}},
-                 {mem.u8(0x800BF818), 2}})}});
+    play(
+        {"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
+        {{"entry byte 0",
+          {{angle_58, 1}, {self.s16(0x142), 1}},
+          {},
+          {first, {call_80055D5C, self}, posed, {0x8003315C, self}},
+          only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
+         {"entry byte 3", {entry_byte, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
+         {"entry byte 4 sets the gate", {entry_byte, 4}, {}, {etc}, only({shown, {gate, 2}})},
+         {"byte 0x800BF9C3 at 2",
+          {{entry_byte, 2}, {byte_9C3, 2}},
+          {},
+          {etc},
+          only({waiting, {self.s16(0x56), 0x800}})},
+         {"another entry byte", {{entry_byte, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
+         {"on the flagged path",
+          {mem.u8(0x800BF816), {1, 2}},
+          {},
+          {first,
+           posed,
+           {0x8001CF2C, with({registering, 3})},
+           {0x80044BD4, 0x80110F38, 30, 0, 3},
+           {0x80074F24, 5},
+           0x8003315C},
+          only({waiting,
+                {self.u8(0x16B), 8},
+                {mem.u16(0x1F800210), 0xA81},
+                {self.u16(0x140), 0xA81},
+                {other.u16(0x4C), {3, 1}},
+                {mem.u8(0x800BF818), 2}})}});
 }
 
 const Values script{
@@ -86,7 +92,7 @@ TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
     play({"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
          {{"the walking sound", {{step, 1}, {tick, 65534}}, {}, {{animate, self}, {sound, 0, 5, 0}}},
           {"between walking sounds", {{step, 3}, {tick, 8}}, {}, {animate}},
-          {"walking back right", {{step, 6}, {x, 0}}, {}, {animate, {motion, self, 4, 6}, {sound, 2, 0, 0}}},
+          {"walking back right", {{step, 6}, {x, 0}}, {}, {animate, {change_state, self, 4, 6}, {sound, 2, 0, 0}}},
           {"the fade starts",
            {fade_on, {step, 4}},
            {approach, 0x400},
@@ -113,32 +119,32 @@ TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
           {"another sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
-/// Stages Z and T hold the same slide, each with its phase table in its own overlay data, its phases at its own
-/// addresses and its own recovery time after the launch.
-struct SlideSite {
+/// Stages Z and T hold the same glide, launch and brake states, each with its state table in its own overlay data,
+/// its states at its own addresses and its own value for +0x172 at the launch.
+struct GlideSite {
     List<const char*> holders;
     Address entry, table;
     List<Word> phases;
-    u32 recovery;
+    u32 timer_172;
 };
-constexpr Address on_slope = 0x800532A0;
-constexpr Place slope = self.s16(0x142), turn_angle = self.s16(0x14C), contact_mode = self.u8(0x144);
+constexpr Address call_800532A0 = 0x800532A0;
+constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_mark = self.u8(0x144);
 
-Rows slide_rows(const SlideSite& site) {
-    const Values sliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
-    const Calls runs_on{{move, self, 0}, {follow, self}, {animate, self}};
+Rows glide_rows(const GlideSite& site) {
+    const Values gliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
+    const Calls runs_on{{call_80056B48, self, 0}, {call_80055D5C, self}, {animate, self}};
     return {
         {"starts",
          {speed, 0x300},
          {},
          {{0x80053D90, self},
           {0x80054E24, self, 0, 0},
-          {ground, self},
+          {call_8005444C, self},
           runs_on,
-          {ground, self},
-          {footing, self, 1},
-          {fall, self, 0},
-          {posture, self}},
+          {call_8005444C, self},
+          {call_80056C00, self, 1},
+          {call_80056D44, self, 0},
+          {call_800551C4, self}},
          only({{speed, 0x500},
                {self.s32(0x30), 0x128000},
                {turn_angle, {0x40, 0x40}},
@@ -146,7 +152,7 @@ Rows slide_rows(const SlideSite& site) {
                {sub_state, 1},
                {timer, 1}}),
          any,
-         {{jump, 0},
+         {{vertical_motion, 0},
           {self.u8(0x146), 0},
           {rise, 0},
           {self.s16(0x50), 0},
@@ -164,20 +170,20 @@ Rows slide_rows(const SlideSite& site) {
           {y, 16},
           {self.s32(0x30), 0x128000},
           {speed, 0x500}}},
-        {"starts downhill",
-         {{speed, 0x300}, {slope, -5}, {side, 1}},
+        {"starts with a negative push",
+         {{speed, 0x300}, {push, -5}, {side, 1}},
          {},
          {etc},
          {{speed, -0x1403}, {turn_angle, {0x7C0, -0x40}}, {self.u8(0x149), {3, 3}}}},
         {"starts from rest", {side, 1}, {}, {etc}, {speed, -0x1400}},
-        {"starts too fast: the boost wraps, and the run's limit takes it",
+        {"starts too fast: the step wraps, and the glide's limit takes it",
          {speed, 0x7F00},
          {},
          {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
          {{speed, -0x4000}, {flags_177, 1}}},
-        {"top speed",
-         {sliding, {speed, 0x4000}, {slope, 8}, {timer, 12}},
-         {on_slope, 1},
+        {"at the limit",
+         {gliding, {speed, 0x4000}, {push, 8}, {timer, 12}},
+         {call_800532A0, 1},
          {etc},
          {{speed, 0x4000}, {timer, 0}, {sub_state, 1}}},
         {"counts to twelve", {{sub_state, 1}, {timer, 11}}, {}, {etc}, {timer, 12}},
@@ -197,10 +203,10 @@ Rows slide_rows(const SlideSite& site) {
          {approach, 0x7C0},
          {etc},
          {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {side, 1}}},
-        {"jumps off",
-         sliding,
-         {jumps, 1},
-         {etc, jumps, posture},
+        {"leaves for state 2",
+         gliding,
+         {call_80055824, 1},
+         {etc, call_80055824, call_800551C4},
          {state, {2, 0, 0}},
          any,
          {{timer, 1},
@@ -211,13 +217,13 @@ Rows slide_rows(const SlideSite& site) {
           {state, 2},
           {sub_state, 0},
           {step, 0}}},
-        {"too slow to fly", {sliding, {speed, 0x14FF}}, {}, {etc}, {sub_state, 4}},
-        {"on a slope at rest", sliding, {on_slope, 1}, {etc, on_slope, posture}, {sub_state, 4}},
+        {"too slow to launch", {gliding, {speed, 0x14FF}}, {}, {etc}, {sub_state, 4}},
+        {"a nonzero answer at rest", gliding, {call_800532A0, 1}, {etc, call_800532A0, call_800551C4}, {sub_state, 4}},
         {"launched",
-         {sliding, {speed, -0x1500}, {side, 1}},
+         {gliding, {speed, -0x1500}, {side, 1}},
          {},
-         {etc, {motion, self, 0x69, 6}, posture},
-         {{speed, -0x2000}, {rise, -0x2000}, {self.u8(0), 3}, {self.s16(0x172), site.recovery}, {sub_state, 2}},
+         {etc, {change_state, self, 0x69, 6}, call_800551C4},
+         {{speed, -0x2000}, {rise, -0x2000}, {self.u8(0), 3}, {self.s16(0x172), site.timer_172}, {sub_state, 2}},
          any,
          {{timer, 1},
           {y, 8},
@@ -227,77 +233,77 @@ Rows slide_rows(const SlideSite& site) {
           {speed, -0x2000},
           {side, 1},
           {self.u8(0), 3},
-          {self.s16(0x172), site.recovery},
+          {self.s16(0x172), site.timer_172},
           {self.u8(0x16A), 0},
           {step, 0},
           {rise, -0x2000},
           {sub_state, 2}}},
         {"launched forward",
-         {sliding, {speed, 0x1500}, {side, 1}, {step, 9}},
+         {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
          {approach, 0x40},
-         {etc, {motion, self, 0x69, 6}, posture},
-         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.recovery}, {sub_state, 2}}},
+         {etc, {change_state, self, 0x69, 6}, call_800551C4},
+         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.timer_172}, {sub_state, 2}}},
         {"rising",
          {{sub_state, 2}, {speed, -0x2000}, {rise, -0x400}},
          {},
-         {{move, self, 1}, follow, animate, 0x800541F4, posture},
+         {{call_80056B48, self, 1}, call_80055D5C, animate, 0x800541F4, call_800551C4},
          only({{speed, -0x1F20}, {rise, -0x200}, {y, -2}})},
         {"falling",
          {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
          {},
-         {etc, ground, posture},
-         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {contact_mode, 1}, {step, 1}})},
+         {etc, call_8005444C, call_800551C4},
+         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {step, 1}})},
         {"lands",
          {{sub_state, 2}, {contact, 1}},
          {},
-         {etc, touch_down, rest, {motion, self, 0x66, 4}, posture},
-         {{contact_mode, 0}, {sub_state, 3}},
+         {etc, call_8005314C, call_80054198, {change_state, self, 0x66, 4}, call_800551C4},
+         {{landing_mark, 0}, {sub_state, 3}},
          any,
          {{speed, 0xE0},
           {speed, 0},
           {rise, 0x200},
           {self.s32(0x30), 0x20000},
-          {contact_mode, 1},
+          {landing_mark, 1},
           {step, 1},
-          {contact_mode, 0},
+          {landing_mark, 0},
           {sub_state, 3}}},
         {"lands holding on",
-         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {contact_mode, 2}},
+         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {landing_mark, 2}},
          {},
          {etc},
-         {contact_mode, 2}},
-        {"getting up", {sub_state, 3}, {animate, 2}, {animate, posture}, only()},
-        {"up again",
+         {landing_mark, 2}},
+        {"landing wait", {sub_state, 3}, {animate, 2}, {animate, call_800551C4}, only()},
+        {"leaves the behaviour",
          {state, {9, 3, 1}},
          {},
-         {animate, posture},
+         {animate, call_800551C4},
          only({state, {0, 0, 0}}),
          any,
          {{self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
         {"brakes",
          {braking, {speed, -0x3000}},
          {},
-         {runs_on, ground, {footing, self, 0}, jumps, posture},
+         {runs_on, call_8005444C, {call_80056C00, self, 0}, call_80055824, call_800551C4},
          only({{speed, -0x2400}, {y, 8}})},
         {"brakes backward", {braking, {speed, -0x1000}}, {}, {etc}, {speed, -0xF60}},
         {"stops",
          {braking, {speed, 0x50}},
          {},
-         {etc, on_slope, rest, posture},
+         {etc, call_800532A0, call_80054198, call_800551C4},
          {{speed, 0}, {sub_state, 0}},
          any,
          {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
         {"stops from backward", {{sub_state, 4}, {speed, -100}}, {}, {etc}, {speed, 0}},
-        {"jumps off while braking",
+        {"leaves for state 2 while braking",
          {braking, {self.u8(0x16A), 7}},
-         {jumps, 1},
-         {etc, jumps, posture},
+         {call_80055824, 1},
+         {etc, call_80055824, call_800551C4},
          {{state, {2, 0, 0}}, {self.u8(0x16A), 0}},
          any,
          {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 2}, {sub_state, 0}, {step, 0}}},
-        {"slides on",
+        {"back to the glide",
          {braking, {speed, 0xA9F}},
-         {on_slope, 1},
+         {call_800532A0, 1},
          {etc},
          {{speed, 0x9FF}, {sub_state, 1}},
          any,
@@ -305,10 +311,10 @@ Rows slide_rows(const SlideSite& site) {
         {"still too fast to stop",
          {braking, {speed, 0xAA0}},
          {},
-         {etc, jumps, posture},
+         {etc, call_80055824, call_800551C4},
          {{speed, 0xA00}, {sub_state, 4}}},
-        {"unknown phase", {sub_state, 5}, {}, {{posture, self}}, only()},
-        {"the last phase byte", {sub_state, 255}, {}, {{posture, self}}, only()},
+        {"unknown phase", {sub_state, 5}, {}, {{call_800551C4, self}}, only()},
+        {"the last phase byte", {sub_state, 255}, {}, {{call_800551C4, self}}, only()},
         {.name = "a phase word of no phase",
          .given = {{sub_state, 3}, {mem.u32(site.table + 12), 0x80040000}},
          .calls = {},
@@ -317,37 +323,37 @@ Rows slide_rows(const SlideSite& site) {
     };
 }
 
-const SlideSite stage_z_slide{{"stage-z-01", "stage-z-02"},
+const GlideSite stage_z_glide{{"stage-z-01", "stage-z-02"},
                               0x8010F948,
                               0x8010961C,
                               {0x8010F98C, 0x8010FA74, 0x8010FCAC, 0x8010FDB8, 0x8010FDD8},
                               30},
-    stage_t_slide{{"stage-t-01", "stage-t-02"},
+    stage_t_glide{{"stage-t-01", "stage-t-02"},
                   0x80109F7C,
                   0x801090C4,
                   {0x80109FC0, 0x8010A0A8, 0x8010A2E0, 0x8010A3EC, 0x8010A40C},
                   60};
 
-Values phase_table(const SlideSite& site) {
+Values phase_table(const GlideSite& site) {
     Values table;
     Address word = site.table;
     for (const Word phase : site.phases) table += {mem.u32(word), phase}, word += 4;
     return table;
 }
 
-void play_slide(const SlideSite& site) {
-    for (const char* module : site.holders) play({module, site.entry, {self}, phase_table(site)}, slide_rows(site));
+void play_glide(const GlideSite& site) {
+    for (const char* module : site.holders) play({module, site.entry, {self}, phase_table(site)}, glide_rows(site));
 }
 
-TEST(Slide, SlidesLaunchesAndBrakes) { play_slide(stage_z_slide); }
+TEST(Glide, GlidesLaunchesAndBrakes) { play_glide(stage_z_glide); }
 
-TEST(Slide, StageTHoldsItWithItsOwnTableAndRecovery) { play_slide(stage_t_slide); }
+TEST(Glide, StageTHoldsItWithItsOwnTableAndTimerValue) { play_glide(stage_t_glide); }
 
-/// A backward launch loses its speed in 37 frames; the rise turns to a fall at the 17th and stops growing at the 47th,
-/// and the landing is looked for from the first frame of the fall.
-TEST(Slide, FliesAndFallsFrameByFrame) {
-    for (const SlideSite* site_of : {&stage_z_slide, &stage_t_slide}) {
-        const SlideSite& site = *site_of;
+/// A launch at a negative speed loses it in 37 frames; the vertical speed turns positive at the 17th and stops growing
+/// at the 47th, and contact is looked for from the first frame with a positive speed.
+TEST(Glide, LaunchesFrameByFrame) {
+    for (const GlideSite* site_of : {&stage_z_glide, &stage_t_glide}) {
+        const GlideSite& site = *site_of;
         const char* module = *site.holders.begin();
         Machine machine(module);
         machine.given({phase_table(site), {sub_state, 2}, {speed, -0x2000}, {rise, -0x2000}});
@@ -356,20 +362,20 @@ TEST(Slide, FliesAndFallsFrameByFrame) {
             EXPECT_EQ(machine[speed], frame < 37 ? -0x2000 + frame * 0xE0 : 0) << module << " frame " << frame;
             EXPECT_EQ(machine[rise], std::min(-0x2000 + frame * 0x200, 0x3E00)) << module << " frame " << frame;
             EXPECT_EQ(machine[step], frame >= 17 ? 1 : 0) << module << " frame " << frame;
-            EXPECT_EQ(machine.count(ground), frame >= 17 ? 1u : 0u) << module << " frame " << frame;
+            EXPECT_EQ(machine.count(call_8005444C), frame >= 17 ? 1u : 0u) << module << " frame " << frame;
         }
         EXPECT_EQ(machine[sub_state], 2);
     }
 }
 
-TEST(Hang, FidgetsAndAnswersTheSteering) {
-    constexpr Address hang = 0x80110074, steer = 0x8010FF20;
+TEST(Attach, RunsItsCasesAndTheButtonCheck) {
+    constexpr Address attach = 0x80110074, button_check = 0x8010FF20;
     constexpr Place count = self.s16(0x42);
-    const Values hanging{
+    const Values case_table{
         {mem.u32(0x80109634), {0x801100C8, 0x801100D8, 0x801100E8, 0x80110114, 0x8011017C, 0x801101EC}},
         {mem.u16(0x1F80016C), {0x20, 0x80}}};
-    const Values pulling_on{{step, 0}, {count, 0}, {self.u8(0), 4}};
-    play({"stage-z-01", hang, {self, other, 0}, hanging, {}, {math::sin, math::cos}},
+    const Values let_go_writes{{step, 0}, {count, 0}, {self.u8(0), 4}};
+    play({"stage-z-01", attach, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
          {{"placed",
            {{step, 6},
             {held, other},
@@ -379,131 +385,152 @@ TEST(Hang, FidgetsAndAnswersTheSteering) {
            {},
            {},
            only({{x, 80}, {y, -7}, {z, -40}})},
-          {"pulling on", {}, {}, {{0x80063098, self}, animate}},
-          {"pulled on", {step, 1}, {}, {{0x80063158, self}, animate}},
+          {"case 0", {}, {}, {{0x80063098, self}, animate}},
+          {"case 1", {step, 1}, {}, {{0x80063158, self}, animate}},
           {"starts",
            {{step, 2}, {count, 9}},
            {},
-           {{motion, self, 0x29, 4}, {steer, self, other}, animate},
+           {{change_state, self, 0x29, 4}, {button_check, self, other}, animate},
            only({{step, 3}, {timer, 89}, {count, 0}})},
-          {"fidgets",
+          {"the first countdown ends",
            {{step, 3}, {timer, 1}},
            {random, 1},
-           {random, {motion, self, 0x27, 0}, steer, animate},
+           {random, {change_state, self, 0x27, 0}, button_check, animate},
            only({{step, 4}, {timer, 90}})},
-          {"still again",
+          {"the second countdown ends",
            {{step, 4}, {timer, 1}},
            {random, 7},
-           {{motion, self, 0x29, 4}, random, steer, animate},
+           {{change_state, self, 0x29, 4}, random, button_check, animate},
            only({{step, 3}, {timer, 180}, {count, 8}})},
-          {"looks ahead", {step, 5}, {}, {{motion, self, 0xA9, 0}}, only({{step, 3}, {timer, 90}, {count, 8}})},
-          {"looks back", {{step, 5}, {down, 0x80}}, {}, {animate}, only()},
-          {"steered on", {{step, 5}, {down, 0x80}, {side, 1}}, {}, {{motion, self, 0x37, 0}}, only(pulling_on)}});
-    play({"stage-z-01", steer, {self}, hanging},
-         {{"forward", {{count, 5}, {down, 0xA0}}, {}, {{motion, self, 0x37, 0}}, only(pulling_on)},
-          {"too soon", {{count, 4}, {down, 0x20}}, {}, {}, only({count, 5})},
-          {"back", {{side, 1}, {down, 0x20}}, {}, {{motion, self, 0xA8, 0}}, only({{count, 1}, {step, 5}})},
-          {"hint", {count, 150}, {}, {}, only({{count, 151}, {mem.u8(0x800BF840), 0x48}})}});
-    play({"stage-z-01", 0x80110F78, {self, 1}, {held, other}, {hang, runs}, {math::sin, math::cos}},
-         {{"only placed", {other.u8(2), 0x41}, {}, {{hang, self, other, 1}}, {}, 0},
+          {"after the reaction, no button",
+           {step, 5},
+           {},
+           {{change_state, self, 0xA9, 0}},
+           only({{step, 3}, {timer, 90}, {count, 8}})},
+          {"after the reaction, the other side's button", {{step, 5}, {control, 0x80}}, {}, {animate}, only()},
+          {"after the reaction, it lets go",
+           {{step, 5}, {control, 0x80}, {side, 1}},
+           {},
+           {{change_state, self, 0x37, 0}},
+           only(let_go_writes)}});
+    play({"stage-z-01", button_check, {self}, case_table},
+         {{"lets go", {{count, 5}, {control, 0xA0}}, {}, {{change_state, self, 0x37, 0}}, only(let_go_writes)},
+          {"too soon", {{count, 4}, {control, 0x20}}, {}, {}, only({count, 5})},
+          {"opposite-side reaction",
+           {{side, 1}, {control, 0x20}},
+           {},
+           {{change_state, self, 0xA8, 0}},
+           only({{count, 1}, {step, 5}})},
+          {"the progress flag after 150 frames",
+           {count, 150},
+           {},
+           {},
+           only({{count, 151}, {mem.u8(0x800BF840), 0x48}})}});
+    play({"stage-z-01", 0x80110F78, {self, 1}, {held, other}, {attach, runs}, {math::sin, math::cos}},
+         {{"skip flag: only placed", {other.u8(2), 0x41}, {}, {{attach, self, other, 1}}, {}, 0},
           {"another kind", {}, {}, {}, {}, 0}});
 }
 
-TEST(Exposure, DriftsTowardShelter) {
-    const Values drifting{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
-    const Rows rows{{.name = "gains", .given = drifting, .holds = {speed, -224}},
-                    {.name = "limited", .given = {drifting, {speed, -5000}}, .holds = {speed, -5120}},
-                    {.name = "too far out", .given = {drifting, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
-                    {.name = "slows", .given = {speed, 300}, .holds = {speed, 76}},
-                    {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
+TEST(SpeedStep, SpeedsUpOrDecays) {
+    const Values speeding_up{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
+    const Rows rows{
+        {.name = "speeds up", .given = speeding_up, .holds = {speed, -224}},
+        {.name = "limited", .given = {speeding_up, {speed, -5000}}, .holds = {speed, -5120}},
+        {.name = "z above 7600", .given = {speeding_up, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
+        {.name = "decays", .given = {speed, 300}, .holds = {speed, 76}},
+        {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
     play({"stage-z-02", 0x80110FB4, {self}}, rows);
     play({"stage-z-01", 0x80110380, {self}}, rows);
     play({"stage-z-01", 0x801105FC, {self}, {sub_state, 1}}, rows);
 }
 
-TEST(Exposure, QuickPressesShakeItFree) {
+TEST(PressCount, FiveQuickPressesEndIt) {
     constexpr Place presses = self.u16(0x40);
-    const Values freed{{self.u8(0), 1}, {self.u8(4), {1, 0, 0, 0}}, {flags_177, 2}};
+    const Values ended{{self.u8(0), 1}, {self.u8(4), {1, 0, 0, 0}}, {flags_177, 2}};
     play({"stage-z-01",
           0x80110380,
           {self},
           {{sub_state, 1}, {self.s16(0x7E), 100}, {mem.u16(0x1F800172), 0x4000}, {flags_177, 0x19}}},
          {{"starts",
-           {{sub_state, 0}, {roll, 5}, {presses, 9}},
+           {{sub_state, 0}, {angle_58, 5}, {presses, 9}},
            {},
-           {{move, self, 1, 1}, follow, ground, {footing, self, 1}},
+           {{call_80056B48, self, 1, 1}, call_80055D5C, call_8005444C, {call_80056C00, self, 1}},
            only({{sub_state, 1}, {self.s16(0x7E), 5}, {presses, 1}, {y, 8}, {flags_177, 0x1B}})},
-          {"long wait",
+          {"the clock at its cap",
            {{presses, 0x280}, {contact, 1}},
            {},
            {etc},
-           {{presses, 0x280}, {roll, 100}, {mem.u8(0x800BF81E), 1}}},
+           {{presses, 0x280}, {angle_58, 100}, {mem.u8(0x800BF81E), 1}}},
           {"counts",
            {{presses, 0x308}, {pressed, 0x4000}},
            {random, 63},
            {etc},
-           {{presses, 0x400}, {roll, 160}, {sub_state, 1}}},
-          {"too late", {{presses, 0x409}, {pressed, 0x10}}, {}, {etc}, {{presses, 0}, {roll, 36}}},
-          {"fifth", {{presses, 0x400}, {pressed, 0x10}}, {}, {etc, random, rest, footing}, freed},
-          {"sheltered",
+           {{presses, 0x400}, {angle_58, 160}, {sub_state, 1}}},
+          {"too late", {{presses, 0x409}, {pressed, 0x10}}, {}, {etc}, {{presses, 0}, {angle_58, 36}}},
+          {"fifth", {{presses, 0x400}, {pressed, 0x10}}, {}, {etc, random, call_80054198, call_80056C00}, ended},
+          {"bit 7 of the flag byte with z at 6000",
            {{contact, 0x80}, {z, 6000}, {pressed, 0x10}},
            {},
-           {move, follow, ground, rest, footing},
-           freed}});
+           {call_80056B48, call_80055D5C, call_8005444C, call_80054198, call_80056C00},
+           ended}});
 }
 
-TEST(Exposure, FinishesItsJumpFirst) {
+TEST(Airborne, SetsUpRisesAndFalls) {
     constexpr Address alloc = 0x8007A980;
-    const Values trail{{other.u32(0x1C), 0x8012E454}, {other.u8(2), 0}, {other.u8(0x28), 0x81}},
-        recovering{self.u8(4), {1, 0x1A, 0}};
-    const Calls flies{animate, {move, self, 1}, follow};
+    const Values spawned{{other.u32(0x1C), 0x8012E454}, {other.u8(2), 0}, {other.u8(0x28), 0x81}},
+        state_1A{self.u8(4), {1, 0x1A, 0}};
+    const Calls moves{animate, {call_80056B48, self, 1}, call_80055D5C};
     play({"stage-z-01", 0x801105FC, {self}, {{other.u8(0x28), 1}, {other.u8(2), 9}, {flags_177, 2}}},
-         {{"struck",
-           {{jump, 2}, {side, 1}},
+         {{"set-up",
+           {{vertical_motion, 2}, {side, 1}},
            {alloc, other},
            {animate,
             {sound, 0x23, 0, 0},
             {0x800312D4, 6, self + 0x2C, -80},
             0x80053D90,
-            {motion, self, 2, 4},
+            {change_state, self, 2, 4},
             {alloc, 2, 3, 1},
-            posture},
-           only({trail, {self.u8(0x149), {3, 3}}, {sub_state, 2}})},
-          {"unharmed, and no room",
+            call_800551C4},
+           only({spawned, {self.u8(0x149), {3, 3}}, {sub_state, 2}})},
+          {"step set, and no record",
            {step, 1},
            {},
-           {animate, 0x80053D90, motion, alloc, posture},
-           only({recovering, {step, 0}, {self.u8(0x149), {2, 2}}})},
-          {"at the top", {{sub_state, 1}, {rise, -0x400}}, {}, {flies, posture}, only({rise, 0})},
+           {animate, 0x80053D90, change_state, alloc, call_800551C4},
+           only({state_1A, {step, 0}, {self.u8(0x149), {2, 2}}})},
+          {"at the top", {{sub_state, 1}, {rise, -0x400}}, {}, {moves, call_800551C4}, only({rise, 0})},
           {"over the top",
            {sub_state, 1},
            {},
-           {flies, posture},
-           only({{rise, 0x400}, {y, 4}, {jump, 2}, {sub_state, 2}})},
-          {"falls", {{sub_state, 2}, {rise, 0x3C00}}, {}, {flies, {ground, self}}, only({{rise, 0x3E00}, {y, 0x3E}})},
-          {"lands",
-           {{sub_state, 2}, {contact, 1}, {jump, 2}},
+           {moves, call_800551C4},
+           only({{rise, 0x400}, {y, 4}, {vertical_motion, 2}, {sub_state, 2}})},
+          {"falls",
+           {{sub_state, 2}, {rise, 0x3C00}},
            {},
-           {flies, ground, touch_down, posture},
-           {recovering, {jump, 0}}},
+           {moves, {call_8005444C, self}},
+           only({{rise, 0x3E00}, {y, 0x3E}})},
+          {"lands",
+           {{sub_state, 2}, {contact, 1}, {vertical_motion, 2}},
+           {},
+           {moves, call_8005444C, call_8005314C, call_800551C4},
+           {state_1A, {vertical_motion, 0}}},
           {.name = "entered at the move",
            .given = {{s0, self}, {v0, 3}, {v1, 4}},
-           .calls = {ground},
+           .calls = {call_8005444C},
            .stores = {self.s32(0x30), 7},
            .start = 0x80110938},
-          {.name = "trail alone", .answers = {alloc, other}, .result = other, .stores = trail, .start = 0x8011105C},
-          {.name = "no room for it", .result = 0, .stores = {}, .start = 0x8011105C}});
+          {.name = "the spawner", .answers = {alloc, other}, .result = other, .stores = spawned, .start = 0x8011105C},
+          {.name = "the spawner, no record", .result = 0, .stores = {}, .start = 0x8011105C}});
 }
 
-constexpr Address climb_move = 0x8011099C;
+constexpr Address placement = 0x8011099C;
 
-TEST(Climb, MovesOnTheBlocks) {
-    constexpr Address find = 0x8010F034, place_hand = 0x80024AF0;
+TEST(GrabPlacement, MovesAndHoldsTheObject) {
+    constexpr Address grab_walk = 0x8010F034, call_80024AF0 = 0x80024AF0;
     constexpr Place height = self.s16(0x156), hold = self.u8(0x164);
-    const auto going = [&](int way) {
+    const auto by_mode = [&](int mode) {
         return Scene{"stage-z-01",
-                     climb_move,
-                     {self, way},
+                     placement,
+                     {self, mode},
                      {{held, other},
                       {hold, 10},
                       {state, {9, 1}},
@@ -514,66 +541,91 @@ TEST(Climb, MovesOnTheBlocks) {
                       {next.s16(0x32), 1000},
                       {mem.u32(0x1F800080), next},
                       {mem.s8(0x800A4700), {-9, 5, 99, -11, 7, 99}}},
-                     {find, 1},
+                     {grab_walk, 1},
                      {math::sin, math::cos}};
     };
     const Values let_go{{hold, 0}, {held, 0}};
-    play(going(0),
-         {{"up",
+    play(by_mode(0),
+         {{"mode 0",
            {},
            {},
-           {{0x800541F4, self, 1, with({{x, 134}, {y, -59}})}, {place_hand, self}, {find, self}},
+           {{0x800541F4, self, 1, with({{x, 134}, {y, -59}})}, {call_80024AF0, self}, {grab_walk, self}},
            only({{height, -59}, {held, next}, {x, 144}, {y, 941}}),
            1},
-          {"to the edge", {self.u8(0x165), 1}, {}, {etc}, {height, -60}},
-          {"on to the next", {{self.u8(0x165), 1}, {other.u8(0x29), 1}}, {}, {etc}, {height, -61}},
+          {"mode 0 at the bound", {self.u8(0x165), 1}, {}, {etc}, {height, -60}},
+          {"mode 0, bit 0 of the object's +0x29 set",
+           {{self.u8(0x165), 1}, {other.u8(0x29), 1}},
+           {},
+           {etc},
+           {height, -61}},
           {"wide picture", {margin, 16}, {}, {etc}, {x, 80 + 336}},
-          {"small", {{margin, 16}, {self.u16(0x17E), 0x8000}, {self.s16(0x56), 0xC00}}, {}, {etc}, {{x, 0}, {z, -112}}},
-          {.name = "the status before the held block", .accesses = {etc, load(self.s16(0x17E)), load(held), etc}},
-          {"nothing there", {}, {find, 0}, {etc, {fall, self, 0}}, {let_go, {state, {9, 1}}}, 0},
-          {"on the ground", {contact, 1}, {}, {{motion, self, 2, 3}}, only({let_go, {state, {0, 0}}}), 0}});
-    play(going(1), {{"down", {}, {}, {place_hand, find, ground}, {height, -45}, 1},
-                    {"steps off", {}, {ground, 1}, {etc, {motion, self, 2, 3}}, {let_go, {state, {0, 0}}}, 0}});
-    play(going(2), {{"at the edge",
-                     {self.u8(0x15C), 2},
-                     {},
-                     {etc, ground, {sound, 4, 0, 0}, {motion, self, 0x18, 3}},
-                     {{height, -50}, {sub_state, 2}},
-                     1}});
+          {"negative flag halfword",
+           {{margin, 16}, {self.u16(0x17E), 0x8000}, {self.s16(0x56), 0xC00}},
+           {},
+           {etc},
+           {{x, 0}, {z, -112}}},
+          {.name = "the flag halfword before the grabbed object",
+           .accesses = {etc, load(self.s16(0x17E)), load(held), etc}},
+          {"nothing there", {}, {grab_walk, 0}, {etc, {call_80056D44, self, 0}}, {let_go, {state, {9, 1}}}, 0},
+          {"flag byte set", {contact, 1}, {}, {{change_state, self, 2, 3}}, only({let_go, {state, {0, 0}}}), 0}});
+    play(by_mode(1), {{"mode 1", {}, {}, {call_80024AF0, grab_walk, call_8005444C}, {height, -45}, 1},
+                      {"lets go by bit 0",
+                       {},
+                       {call_8005444C, 1},
+                       {etc, {change_state, self, 2, 3}},
+                       {let_go, {state, {0, 0}}},
+                       0}});
+    play(by_mode(2), {{"grab mode 2",
+                       {self.u8(0x15C), 2},
+                       {},
+                       {etc, call_8005444C, {sound, 4, 0, 0}, {change_state, self, 0x18, 3}},
+                       {{height, -50}, {sub_state, 2}},
+                       1}});
 }
 
-TEST(Climb, FollowsTheSteering) {
-    play(
-        {"stage-z-01", 0x80110CB8, {self}, {sub_state, 1}},
-        {{"takes hold",
-          {sub_state, 0},
-          {},
-          {rest, {motion, self, 0x40, 3}, animate, {motion, self, 0x40, 4}, {climb_move, self, 2}, jumps},
-          only({sub_state, 1})},
-         {"takes the edge",
-          {{sub_state, 0}, {self.u8(0x15C), 2}},
-          {},
-          {rest, {motion, self, 0x18, 3}, {climb_move, self, 2}},
-          only({sub_state, 2})},
-         {"up", {down, 0x50}, {}, {animate, {motion, self, 0x41, 0}, {climb_move, self, 0}, {sound, 5, 3, -60}, jumps}},
-         {"down",
-          {down, 0x40},
-          {},
-          {animate, {motion, self, 0x43, 0}, {climb_move, self, 1}, {sound, 5, -2, -60}, jumps}},
-         {"quietly", {{down, 0x40}, {tick, 2}}, {}, {animate, motion, climb_move, jumps}},
-         {"leaps off",
-          {{held, other}, {self.u8(0x14A), 3}},
-          {jumps, 1},
-          {etc, {sound, 0x1D, 0, 0}, {0x80055E28, self, 0}, {motion, self, 0x14, 0}},
-          only({{state, {4, 2}}, {held, 0}, {timer, 8}, {self.u8(0x149), 3}})},
-         {"over the edge", {{sub_state, 2}, {pressed, 0x10}}, {}, {animate}, only({state, 7})},
-         {"jumps over it", {sub_state, 2}, {jumps, 1}, {animate, jumps}, only({state, 7})},
-         {"back down",
-          {{sub_state, 2}, {down, 0x40}},
-          {},
-          {animate, jumps, {climb_move, self, 1}},
-          only({{y, 16}, {sub_state, 1}})},
-         {"hangs on", {sub_state, 2}, {}, {animate, jumps, {climb_move, self, 2}}, only()}});
+TEST(GrabTravel, FollowsTheButtons) {
+    play({"stage-z-01", 0x80110CB8, {self}, {sub_state, 1}},
+         {{"set-up",
+           {sub_state, 0},
+           {},
+           {call_80054198,
+            {change_state, self, 0x40, 3},
+            animate,
+            {change_state, self, 0x40, 4},
+            {placement, self, 2},
+            call_80055824},
+           only({sub_state, 1})},
+          {"set-up with grab mode 2",
+           {{sub_state, 0}, {self.u8(0x15C), 2}},
+           {},
+           {call_80054198, {change_state, self, 0x18, 3}, {placement, self, 2}},
+           only({sub_state, 2})},
+          {"button 0x10",
+           {control, 0x50},
+           {},
+           {animate, {change_state, self, 0x41, 0}, {placement, self, 0}, {sound, 5, 3, -60}, call_80055824}},
+          {"button 0x40",
+           {control, 0x40},
+           {},
+           {animate, {change_state, self, 0x43, 0}, {placement, self, 1}, {sound, 5, -2, -60}, call_80055824}},
+          {"quietly", {{control, 0x40}, {tick, 2}}, {}, {animate, change_state, placement, call_80055824}},
+          {"the grab ends",
+           {{held, other}, {self.u8(0x14A), 3}},
+           {call_80055824, 1},
+           {etc, {sound, 0x1D, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 0x14, 0}},
+           only({{state, {4, 2}}, {held, 0}, {timer, 8}, {self.u8(0x149), 3}})},
+          {"waiting hold, pad button 0x10", {{sub_state, 2}, {pressed, 0x10}}, {}, {animate}, only({state, 7})},
+          {"waiting hold, a nonzero answer",
+           {sub_state, 2},
+           {call_80055824, 1},
+           {animate, call_80055824},
+           only({state, 7})},
+          {"back to sub-state 1",
+           {{sub_state, 2}, {control, 0x40}},
+           {},
+           {animate, call_80055824, {placement, self, 1}},
+           only({{y, 16}, {sub_state, 1}})},
+          {"holds", {sub_state, 2}, {}, {animate, call_80055824, {placement, self, 2}}, only()}});
 }
 
 }  // namespace

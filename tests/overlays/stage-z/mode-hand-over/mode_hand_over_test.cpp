@@ -5,18 +5,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80}, mode = record(1);
+constexpr Record self = record(0), main{0x800E7E80}, mode = record(1);
 constexpr Address resident_80042310 = 0x80042310;
 constexpr Place phase = self.u8(7), gate = mem.u8(0x1F800137), transition = mem.u8(0x800BF80F),
                 input = mem.u16(0x1F800190);
 
 TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
-    play({"stage-z-01", 0x801224E4, {self}, {{mem.u32(0x1F800138), mode}, {player.u16(0x16E), 77}}},
+    play({"stage-z-01", 0x801224E4, {self}, {{mem.u32(0x1F800138), mode}, {main.u16(0x16E), 77}}},
          {{"starts",
-           {player.u8(5), {3, 4, 5}},
+           {main.u8(5), {3, 4, 5}},
            {},
            {{resident_80042310, with({phase, 1})}},
-           only({{phase, 1}, {gate, 2}, {transition, 2}, {input, 0}, {player.u8(5), {0, 0, 0}}}),
+           only({{phase, 1}, {gate, 2}, {transition, 2}, {input, 0}, {main.u8(5), {0, 0, 0}}}),
            0},
           {"waits", {{phase, 1}, {transition, 2}}, {}, {}, only({input, 0x20}), 0},
           {"hands over",
@@ -36,9 +36,9 @@ TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
                       {gate, 2, marked(0x80122530)},
                       {transition, 2, marked(0x80122538)},
                       {input, 0, marked(0x80122540)},
-                      {player.u8(5), 0, marked(0x80122544)},
-                      {player.u8(6), 0, marked(0x80122548)},
-                      {player.u8(7), 0, marked(0x80122550)}}},
+                      {main.u8(5), 0, marked(0x80122544)},
+                      {main.u8(6), 0, marked(0x80122548)},
+                      {main.u8(7), 0, marked(0x80122550)}}},
           {.name = "hands over, marking its stores",
            .given = {phase, 1},
            .stores = {{input, 0x20, marked(0x80122568)},

@@ -5,12 +5,12 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
-                  floor_angles = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8, leap = 0x801240E4,
+                  floor_angles = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8, computed_arc = 0x801240E4,
                   jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8, sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
-                base = self.s16(0x80), fall = self.u8(0xBF), flap = self.u16(0x40), challenge = mem.u8(0x800BF9C3),
-                camera_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
+                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40),
+                challenge = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -67,9 +67,9 @@ TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
           {.name = "far", .answers = at(961), .accesses = {etc, isqrt, rand, etc}},
           {.name = "its own place first",
            .answers = at(0),
-           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(player.u16(0x2E)),
-                        load(self.u16(0x36)), load(player.u16(0x36)), load(self.u16(0x32)), load(player.u16(0x32)),
-                        isqrt, etc}}});
+           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
+                        load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)), isqrt,
+                        etc}}});
 }
 
 TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
@@ -92,11 +92,11 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
     const Accesses arc{load(rise), load(fine_y), load(gravity), store(rise, 150), store(fine_y, 0x100000 + 100 * 256)};
     play({"stage-z-01", rise_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
-          {.name = "diving: the flap, the speed and the fall each once",
-           .given = {{sub_state, 2}, {counter, 0}, {flap, 3}},
+          {.name = "diving: the cycle, the speed and the fall each once",
+           .given = {{sub_state, 2}, {counter, 0}, {dive_cycle, 3}},
            .accesses = {etc,
-                        load(flap),
-                        store(flap, 0),
+                        load(dive_cycle),
+                        store(dive_cycle, 0),
                         {animation, self, animations, 5},
                         load(speed),
                         load(accel),
@@ -117,11 +117,12 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
     play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(blocked), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(blocked), arc, etc}}});
-    play({"stage-z-01", leap, {self}, flying, {{0x80049250, 0}, {sin, 10}}},
-         {{.name = "leaping", .given = {sub_state, 1}, .accesses = {etc, store(blocked), arc, etc}},
-          {.name = "swaying: its height before its time",
-           .given = {{sub_state, 2}, {flap, 5}},
-           .accesses = {etc, sin, load(fine_y), load(flap), store(flap, 4), store(fine_y, 0x100000 + 1280), etc}},
+    play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {sin, 10}}},
+         {{.name = "the arc", .given = {sub_state, 1}, .accesses = {etc, store(blocked), arc, etc}},
+          {.name = "the sine hold: its height before its time",
+           .given = {{sub_state, 2}, {dive_cycle, 5}},
+           .accesses = {etc, sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4), store(fine_y, 0x100000 + 1280),
+                        etc}},
           {.name = "falling", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
     play({"stage-z-01", jump, {self}, flying, {{0x80049250, 0}}},
          {{.name = "jumping", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
@@ -133,15 +134,15 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
                        {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", flight, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
          {{.name = "its sending, once",
-           .given = {player.u8(0x14A), 1},
-           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(player.u8(0x14A)), store(self.s16(0x52), 2048),
+           .given = {main.u8(0x14A), 1},
+           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
                         store(mode, 1), etc}},
           {.name = "the mode of its rebound, once",
            .given = {{sub_state, 3}, {mode, 1}},
            .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
-          {.name = "the gate's choice, before the camera is let go, and once",
-           .given = {{sub_state, 4}, {flap, 1}, {challenge, 1}},
-           .accesses = {etc, store(sub_state, 5), load(challenge), store(camera_mode, 0), store(mem.u8(0x800BF841), 0),
+          {.name = "the gate's choice, before the view mode is cleared, and once",
+           .given = {{sub_state, 4}, {dive_cycle, 1}, {challenge, 1}},
+           .accesses = {etc, store(sub_state, 5), load(challenge), store(view_mode, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }
 
@@ -152,7 +153,7 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
            .given = {challenge, 1},
-           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(camera_mode, 0), load(challenge),
+           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(view_mode, 0), load(challenge),
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 

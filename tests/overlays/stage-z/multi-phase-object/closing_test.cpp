@@ -1,19 +1,19 @@
-// The end of the closing sequence: the parts let go, the fall away, and the last hold.
+// The end of the closing sequence: the linked records signalled, the fall-away, and the closing hold.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
 namespace {
 
 constexpr Address release = 0x801257E8, hold = 0x80125A20, part_model = 0x80051B04, effect = 0x8003116C;
-constexpr Record camera{0x800E8008};
+constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place timer = self.u16(0x40), rise = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
                 game_wide_word = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), challenge = mem.u8(0x800BF9C3),
-                scene_flag = mem.u8(0x800BF841), camera_mode = mem.u8(0x800E806C);
+                byte_841 = mem.u8(0x800BF841), view_mode = mem.u8(0x800E806C);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
-const Values watched{{camera.u16(0x3A), 100}, {camera.u16(0x3E), 200}, {camera.u16(0x42), 300},
-                     {camera.s16(0x6C), 900}, {camera.s16(0x6E), 128}, {camera.s16(0x70), 0}};
+const Values watched{{view_record.u16(0x3A), 100}, {view_record.u16(0x3E), 200}, {view_record.u16(0x42), 300},
+                     {view_record.s16(0x6C), 900}, {view_record.s16(0x6E), 128}, {view_record.s16(0x70), 0}};
 
 /// Link words from +0xC4 on, as many as `count` - 1, each naming the same part.
 Values further_links(int count, Record part) {
@@ -45,7 +45,7 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
             {self.s16(0x2E), 100},
             {self.u16(0x56), 0x1300},
             {spin, 0x500},
-            {camera.u16(0x3A), 100}}},
+            {view_record.u16(0x3A), 100}}},
           {"falls away with a trail",
            {{sub_state, 1}, {timer, 15}, {rise, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
            {},
@@ -74,12 +74,12 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
           {.name = "beyond its steps", .given = {{sub_state, 3}, {placed}}, .holds = only(watched)}});
 }
 
-TEST(PhaseObjectClosing, HoldsForALastLook) {
+TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
     play(
         {"stage-z-01",
          hold,
          {self},
-         placed + Values{{game_wide_word, 4}, {choice, 63}, {scene_flag, 1}, {gate, 1}, {camera_mode, 8}}},
+         placed + Values{{game_wide_word, 4}, {choice, 63}, {byte_841, 1}, {gate, 1}, {view_mode, 8}}},
         {{"sets up",
           {},
           {},
@@ -96,16 +96,16 @@ TEST(PhaseObjectClosing, HoldsForALastLook) {
          {.name = "holds on and on", .given = {{sub_state, 1}, {timer, 0}}, .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
          {.name = "finishes",
           .given = {{sub_state, 2}, {choice, 255}},
-          .holds = only({{sub_state, 3}, {camera_mode, 0}})},
+          .holds = only({{sub_state, 3}, {view_mode, 0}})},
          {.name = "finishes, the scene over",
           .given = {{sub_state, 2}, {choice, 7}, {challenge, 0x81}},
-          .holds = only({{sub_state, 3}, {camera_mode, 0}, {scene_flag, 0}, {gate, 0}})},
+          .holds = only({{sub_state, 3}, {view_mode, 0}, {byte_841, 0}, {gate, 0}})},
          {.name = "finishes, with no challenge",
           .given = {{sub_state, 2}, {choice, 7}, {challenge, 0}},
           .holds = {{gate, 0}}},
          {.name = "finishes, the gate kept",
           .given = {{sub_state, 2}, {choice, 7}, {challenge, 5}},
-          .holds = {{gate, 1}, {scene_flag, 0}}},
+          .holds = {{gate, 1}, {byte_841, 0}}},
          {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 

@@ -1,13 +1,14 @@
-// The leap that sways at its top, and the jump straight up; both fall to the ground.
+// The arc with its sine hold, and the arc without horizontal movement; both end in a run to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
 namespace {
 
-constexpr Address leap = 0x801240E4, jump = 0x801244DC, atan2 = 0x80085690, sin = 0x80083E80, effect = 0x8003116C,
-                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, atan2 = 0x80085690, sin = 0x80083E80,
+                  effect = 0x8003116C, follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674,
+                  path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
-                frames = self.s16(0x6A), hang = self.u16(0x40), sway = self.s16(0x42);
+                frames = self.s16(0x6A), hold_timer = self.u16(0x40), sine_angle = self.s16(0x42);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
     return {
@@ -16,8 +17,8 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 
 TEST(PhaseObjectArcs, SetOff) {
     const Calls aiming{atan2, etc, {animation, self, animations, 3}};
-    play(scene(leap, {speed, 5}),
-         {{"leap",
+    play(scene(computed_arc, {speed, 5}),
+         {{"arc",
            {},
            {},
            aiming + Calls{{sound, 138, 0, -20}},
@@ -28,72 +29,72 @@ TEST(PhaseObjectArcs, SetOff) {
                  {gravity, 223},
                  {self.u8(0xBE), any},
                  {self.u8(0x46), any}})},
-          {.name = "leap at the top level",
+          {.name = "arc at the top level",
            .given = {level, 7},
            .holds = {{frames, 13}, {rise, -16541}, {speed, 7876}, {gravity, 1272}}},
-          {.name = "leap of no frames",
+          {.name = "arc of no frames",
            .given = {mem.s32(0x800BF85C), 31},
            .holds = {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
-          {"leap out of earshot", {zone, 5}, {}, aiming},
-          {.name = "beyond the leap's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
-    play(scene(jump, {speed, 5}),
-         {{"jump",
+          {"arc in another zone", {zone, 5}, {}, aiming},
+          {.name = "beyond the arc's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
+    play(scene(arc_in_place, {speed, 5}),
+         {{"arc in place",
            {},
            {},
            aiming + Calls{{sound, 138, 0, -20}},
            {{sub_state, 1}, {frames, 31}, {rise, -6936}, {speed, 5}, {gravity, 223}}},
-          {.name = "beyond the jump's steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+          {.name = "beyond the arc in place's steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectArcs, RiseHangAndFall) {
     const Values flying{{rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
     const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
-    play(scene(leap, flying, {{step_probe, 3}, {ground_probe, 1}, {sin, 10}}),
-         {{"leap rises",
+    play(scene(computed_arc, flying, {{step_probe, 3}, {ground_probe, 1}, {sin, 10}}),
+         {{"arc rises",
            {sub_state, 1},
            {},
            {{step_probe, self, 1}},
            only({{blocked, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
-          {.name = "leap tops out",
+          {.name = "arc tops out",
            .given = {{sub_state, 1}, {rise, 1}},
-           .holds = {{rise, 51}, {sub_state, 2}, {hang, 60}, {sway, 0}}},
-          {.name = "leap level", .given = {{sub_state, 1}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 1}}},
+           .holds = {{rise, 51}, {sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}}},
+          {.name = "arc level", .given = {{sub_state, 1}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 1}}},
           {"hangs",
-           {{sub_state, 2}, {hang, 60}, {sway, 0}},
+           {{sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}},
            {},
            {{sin, 128}},
-           only({{hang, 59}, {sway, 128}, {fine_y, 0x100500}})},
+           only({{hold_timer, 59}, {sine_angle, 128}, {fine_y, 0x100500}})},
           {"hangs no longer",
-           {{sub_state, 2}, {hang, 1}, {sway, 128}},
+           {{sub_state, 2}, {hold_timer, 1}, {sine_angle, 128}},
            {},
            {{sin, 256}},
-           {{hang, 0}, {sub_state, 3}, {gravity, 100}}},
-          {"leap falls",
+           {{hold_timer, 0}, {sub_state, 3}, {gravity, 100}}},
+          {"arc falls",
            {{sub_state, 3}, {rise, 300}},
            {{ground_probe, 0}},
            contact + Calls{path_angles},
            {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
-          {.name = "leap falls its fastest",
+          {.name = "arc falls at its cap",
            .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
            .answers = {{ground_probe, 0}},
            .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
-          {"leap lands",
+          {"arc lands",
            {{sub_state, 3}, {mem.u16(0x1F8001A0), 0x900}, {self.u8(0x46), 1}},
            {},
            contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x100}, {self.u16(0x60), 0x900}}},
-          {"leap lands out of earshot", {{sub_state, 3}, {zone, 5}}, {}, contact + Calls{floor_angles, effect}}});
-    play(scene(jump, flying, {{ground_probe, 1}}),
-         {{.name = "jump rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
-          {.name = "jump tops out",
+          {"arc lands in another zone", {{sub_state, 3}, {zone, 5}}, {}, contact + Calls{floor_angles, effect}}});
+    play(scene(arc_in_place, flying, {{ground_probe, 1}}),
+         {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
+          {.name = "arc in place tops out",
            .given = {{sub_state, 1}, {rise, 1}},
            .holds = {{rise, 51}, {sub_state, 2}, {gravity, 100}}},
-          {"jump falls its fastest",
+          {"arc in place falls at its cap",
            {{sub_state, 2}, {rise, 0x7F00}, {gravity, 0x200}},
            {{ground_probe, 0}},
            contact + Calls{path_angles},
            {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
-          {"jump lands",
+          {"arc in place lands",
            {sub_state, 2},
            {},
            contact + Calls{floor_angles, sound, effect},

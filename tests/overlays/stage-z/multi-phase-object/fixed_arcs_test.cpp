@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address knocked = 0x80124828, thrown = 0x80124FE4, turn = 0x80077768, effect = 0x8003116C,
+constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, turn = 0x80077768, effect = 0x8003116C,
                   follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 spin = self.u16(0x58), sense = self.u8(0xBE);
@@ -14,19 +14,19 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFixedArcs, SetOff) {
-    play(scene(knocked, {{event, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
-         {{"knocked",
+    play(scene(first_fixed_arc, {{event, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
+         {{"first arc",
            {},
            {},
            {{turn, 0x210, 99, 0}, {sound, 139, 0, -40}},
            only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
-          {.name = "knocked, heavy", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
+          {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
-    play(scene(thrown, {{player.u8(0x147), 3}}),
-         {{.name = "thrown",
+    play(scene(second_fixed_arc, {{main.u8(0x147), 3}}),
+         {{.name = "second arc",
            .given = {},
            .holds = only({{sub_state, 1}, {rise, -8192}, {gravity, 512}, {sense, 1}, {speed, 0x800}})},
-          {.name = "thrown the other way", .given = {player.u8(0x147), 2}, .holds = {sense, 0}},
+          {.name = "second arc, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
@@ -66,8 +66,8 @@ const Rows spinning{
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
     const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
-    play(scene(knocked, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
-    play(scene(thrown, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
+    play(scene(first_fixed_arc, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
+    play(scene(second_fixed_arc, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
 }
 
 }  // namespace

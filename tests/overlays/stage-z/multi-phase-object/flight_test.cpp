@@ -9,7 +9,7 @@ constexpr Address flight = 0x80124A64, track = 0x8006CBA8, sin = 0x80083E80, cos
                   side_probe = 0x800495AC, burst = 0x80031470, effect = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), heading = self.u16(0x56), input = player.u8(0x14A), hold = mem.u8(0x800E806C),
+                fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
                 scene_flag = mem.u8(0x800BF841), challenge = mem.u8(0x800BF9C3);
 
 const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
@@ -71,7 +71,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
            {{obstacles, 1}},
            {etc, obstacles, {sound, 14, 0, 0}, burst, sound},
            {sub_state, 3}},
-          {"into the end of the fight",
+          {"a hit for main state 4",
            {{sub_state, 2}, {event, 0x81}, {self.u8(7), 4}},
            {{obstacles, 0x81}},
            {etc, obstacles, {sound, 139, 0, -40}},

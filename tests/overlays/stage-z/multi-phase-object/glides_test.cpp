@@ -1,57 +1,61 @@
-// The two glides that open the closing sequence, with the camera on the object.
+// The two glides that open the closing sequence, with the view record on the object.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
 namespace {
 
 constexpr Address first = 0x801251F4, second = 0x80125560, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690;
-constexpr Record camera{0x800E8008};
+constexpr Record view_record{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), due = mem.u8(0x800BF9C9),
-                progress_800BF854 = mem.s32(0x800BF854), camera_mode = mem.u8(0x800E806C);
+                progress_800BF854 = mem.s32(0x800BF854), view_mode = mem.u8(0x800E806C);
 
 const Values placed{
     {fine_x, 0x00640000}, {fine_y, 0x00C80000}, {fine_z, 0x012C0000}, {mem.s16(0x1F8000EE), -900}, {self.u8(1), 1}};
 Values watched(int pitch, int heading) {
-    return {{camera.u16(0x3A), 100},   {camera.u16(0x3E), 200},     {camera.u16(0x42), 300}, {camera.s16(0x6C), 900},
-            {camera.s16(0x6E), pitch}, {camera.s16(0x70), heading}, {self.u8(1), 0}};
+    return {{view_record.u16(0x3A), 100},
+            {view_record.u16(0x3E), 200},
+            {view_record.u16(0x42), 300},
+            {view_record.s16(0x6C), 900},
+            {view_record.s16(0x6E), pitch},
+            {view_record.s16(0x70), heading},
+            {self.u8(1), 0}};
 }
 
 TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
-    play(
-        {"stage-z-01",
-         first,
-         {self},
-         placed + Values{{self.s16(0x6E), {93, 250, 400}}},
-         {{sin, 0}, {cos, 4096}, {atan2, 0x123}}},
-        {{"flies on",
-          {{self.s16(0x44), 16}, {self.s16(0x48), 1}},
-          {},
-          {{sin, 0, 1}, {cos, 0}, {atan2, 0, 4096}},
-          {{sub_state, 1}, {fine_x, 0x00640000 + 4096}, {self.u16(0x56), 0x123}}},
-         {"flies on steeply", {self.u8(0x46), 8}, {}, {sin, cos}, {self.u16(0x56), 0}},
-         {.name = "waits", .given = {sub_state, 1}, .holds = only(watched(288, 512))},
-         {.name = "waits, later on",
-          .given = {{sub_state, 1}, {progress_800BF854, 3}},
-          .holds = {camera.s16(0x70), -512}},
-         {.name = "sets off",
-          .given = {{sub_state, 1}, {due, 0x80}, {progress_800BF854, 2}},
-          .holds = Values{{sub_state, 2}, {camera_mode, 17}, {timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
-                   + watched(288, 512)},
-         {.name = "glides",
-          .given = {{sub_state, 2}, {timer, 5}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}, {counter, 1}},
-          .holds = {{timer, 4},
-                    {fine_x, 0x00640000 - 11 * 4096},
-                    {fine_y, 0x00C80000 + 80 * 4096},
-                    {fine_z, 0x012C0000 + 160 * 4096}}},
-         {"glides with a sound", {{sub_state, 2}, {timer, 5}, {counter, 16}}, {}, {{sound, 147, 0, 0}}},
-         {.name = "arrives",
-          .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {due, 0x81}},
-          .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {due, 1}}},
-         {.name = "glides on and on",
-          .given = {{sub_state, 2}, {timer, 0}},
-          .holds = {{timer, 0xFFFF}, {sub_state, 2}}},
-         {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+    play({"stage-z-01",
+          first,
+          {self},
+          placed + Values{{self.s16(0x6E), {93, 250, 400}}},
+          {{sin, 0}, {cos, 4096}, {atan2, 0x123}}},
+         {{"flies on",
+           {{self.s16(0x44), 16}, {self.s16(0x48), 1}},
+           {},
+           {{sin, 0, 1}, {cos, 0}, {atan2, 0, 4096}},
+           {{sub_state, 1}, {fine_x, 0x00640000 + 4096}, {self.u16(0x56), 0x123}}},
+          {"flies on steeply", {self.u8(0x46), 8}, {}, {sin, cos}, {self.u16(0x56), 0}},
+          {.name = "waits", .given = {sub_state, 1}, .holds = only(watched(288, 512))},
+          {.name = "waits, later on",
+           .given = {{sub_state, 1}, {progress_800BF854, 3}},
+           .holds = {view_record.s16(0x70), -512}},
+          {.name = "sets off",
+           .given = {{sub_state, 1}, {due, 0x80}, {progress_800BF854, 2}},
+           .holds = Values{{sub_state, 2}, {view_mode, 17}, {timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
+                    + watched(288, 512)},
+          {.name = "glides",
+           .given = {{sub_state, 2}, {timer, 5}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}, {counter, 1}},
+           .holds = {{timer, 4},
+                     {fine_x, 0x00640000 - 11 * 4096},
+                     {fine_y, 0x00C80000 + 80 * 4096},
+                     {fine_z, 0x012C0000 + 160 * 4096}}},
+          {"glides with a sound", {{sub_state, 2}, {timer, 5}, {counter, 16}}, {}, {{sound, 147, 0, 0}}},
+          {.name = "arrives",
+           .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {due, 0x81}},
+           .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {due, 1}}},
+          {.name = "glides on and on",
+           .given = {{sub_state, 2}, {timer, 0}},
+           .holds = {{timer, 0xFFFF}, {sub_state, 2}}},
+          {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {

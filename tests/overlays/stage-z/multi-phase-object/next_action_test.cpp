@@ -9,30 +9,30 @@ constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
     play({"stage-z-01", choose, {self}, {blocked, 1}, {{rand, 7}}},
-         {{"odd after even", {next, 2}, {}, {rand, {reconsider, self, 2, 7}}, {next, 7}, 7},
-          {"even after odd", {next, 5}, {{rand, 6}}, {rand, {reconsider, self, 2, 4}}, {next, 4}, 4},
+         {{"odd after even", {next, 2}, {}, {rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
+          {"even after odd", {next, 5}, {{rand, 6}}, {rand, {replace_by_level, self, 2, 4}}, {next, 4}, 4},
           {.name = "after a push too",
            .given = {{blocked, 0}, {self.u8(0x5F), 2}, {next, 6}},
            .answers = {{rand, 4}},
            .holds = {next, 1},
            .result = 1},
           {.name = "a negative draw", .given = {next, 0}, .answers = {{rand, -5}}, .holds = {next, -1}, .result = -1},
-          {"after anything else", {next, 9}, {}, {{reconsider, self, 2, 0}}, {next, 0}, 0},
-          {"after a negative", {next, -1}, {}, {reconsider}, {next, 0}, 0}});
+          {"after anything else", {next, 9}, {}, {{replace_by_level, self, 2, 0}}, {next, 0}, 0},
+          {"after a negative", {next, -1}, {}, {replace_by_level}, {next, 0}, 0}});
 }
 
 TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
     // Entry (row, 3) holds the row plus one, so that the choice names the row.
     const Values table{{choices.u8(3), 1}, {choices.u8(19), 2}, {choices.u8(35), 3}, {choices.u8(51), 4}};
-    const Values apart{{self.s16(0x2E), 10},   {self.s16(0x32), 5},   {self.s16(0x36), -3},
-                       {player.s16(0x2E), 13}, {player.s16(0x32), 1}, {player.s16(0x36), 0}};
+    const Values apart{{self.s16(0x2E), 10}, {self.s16(0x32), 5}, {self.s16(0x36), -3},
+                       {main.s16(0x2E), 13}, {main.s16(0x32), 1}, {main.s16(0x36), 0}};
     const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
     play({"stage-z-01", choose, {self}, table + apart},
-         {{"the squares", {}, at(0), {{isqrt, 9 + 9 + 16}, rand, {reconsider, self, 3, 3}}, {next, 3}, 3},
+         {{"the squares", {}, at(0), {{isqrt, 9 + 9 + 16}, rand, {replace_by_level, self, 3, 3}}, {next, 3}, 3},
           {.name = "close, timid", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
-          {"close, bold", {level, 28}, at(320), {etc, {reconsider, self, 0, 0}}, {next, 0}, 0},
+          {"near, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
           {.name = "middle, timid", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
-          {.name = "middle, bold", .given = {level, 27}, .answers = at(640), .holds = {next, 2}, .result = 2},
+          {.name = "middle, level 27", .given = {level, 27}, .answers = at(640), .holds = {next, 2}, .result = 2},
           {.name = "further", .given = {level, 40}, .answers = at(641), .holds = {next, 2}, .result = 2},
           {.name = "out of reach", .given = {level, 40}, .answers = at(961), .holds = {next, 3}, .result = 3},
           {.name = "an empty entry",
@@ -42,8 +42,8 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
            .result = -1}});
 }
 
-TEST(PhaseObjectChoice, BoldLevelsReplaceSomeChoices) {
-    constexpr Address reconsider_entry = reconsider;
+TEST(PhaseObjectChoice, HighLevelsReplaceSomeChoices) {
+    constexpr Address replace_entry = replace_by_level;
     const auto offer = [](int chosen, int level_, int draw, int row, int becomes) {
         return Row{.given = {{a2, chosen}, {a1, row}, {level, level_}, {next, chosen}},
                    .answers = {rand, draw},
@@ -89,12 +89,12 @@ TEST(PhaseObjectChoice, BoldLevelsReplaceSomeChoices) {
         row.name = c.name;
         rows.push_back(row);
     }
-    rows.push_back({.name = "no other choice is reconsidered",
+    rows.push_back({.name = "no other choice is replaced",
                     .given = {{a2, 5}, {level, 40}, {next, 5}},
                     .calls = {},
                     .holds = only()});
     rows.push_back({.name = "nor 10", .given = {{a2, 10}, {level, 40}, {next, 10}}, .calls = {}, .holds = only()});
-    play({"stage-z-01", reconsider_entry, {self}}, Rows{rows.data(), rows.size()});
+    play({"stage-z-01", replace_entry, {self}}, Rows{rows.data(), rows.size()});
 }
 
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), sense = self.u8(0xBE),

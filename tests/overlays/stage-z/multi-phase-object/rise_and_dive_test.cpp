@@ -1,4 +1,4 @@
-// The rise straight up, and the dive that follows it down to the ground.
+// The rise straight up, and the dive that follows it to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -8,7 +8,7 @@ constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, f
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
-                flap = self.u16(0x40), fall = self.u8(0xBF);
+                dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {
@@ -39,16 +39,20 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
     play(scene(diving, {{ground_probe, 0}}),
          {{.name = "rising", .given = {{sub_state, 1}, {rise, -301}}, .holds = only({{rise, -1}, {fine_y, 0xED300}})},
           {"at the top",
-           {{sub_state, 1}, {rise, -300}, {gravity, 300}, {flap, 3}, {fall, 2}},
+           {{sub_state, 1}, {rise, -300}, {gravity, 300}, {dive_cycle, 3}, {fall, 2}},
            {},
            {{animation, self, animations, 5}},
-           {{sub_state, 2}, {gravity, 900}, {flap, 0}, {fall, 0}}},
+           {{sub_state, 2}, {gravity, 900}, {dive_cycle, 0}, {fall, 0}}},
           {"diving",
            {},
            {},
            Calls{{step_probe, self, 1}} + contact + Calls{{path_angles, self}},
            {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
-          {"flapping", {{counter, 4}, {flap, 3}}, {}, {{animation, self, animations, 5}, etc}, {flap, 0}},
+          {"the cycle counter",
+           {{counter, 4}, {dive_cycle, 3}},
+           {},
+           {{animation, self, animations, 5}, etc},
+           {dive_cycle, 0}},
           {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
           {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
           {.name = "falling fast enough", .given = {rise, 5845}, .holds = {{rise, 6145}, {fall, 1}}},

@@ -20,8 +20,8 @@ Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", pha
 TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
     const Values placed{{self.s16(0x2E), 100},
                         {self.s16(0x36), 200},
-                        {player.s16(0x2E), 130},
-                        {player.s16(0x36), 150},
+                        {main.s16(0x2E), 130},
+                        {main.s16(0x36), 150},
                         {self.s16(0x60), 77}};
     const Calls aiming{{atan2, 50, 30}, {turn, 0x123, 77, 0}, {align, self, 0}, {animation, self, animations, 2}};
     play(scene(placed, {{atan2, 0x10123}, {turn, 0x1F1}}),

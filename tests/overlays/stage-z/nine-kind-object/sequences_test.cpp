@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record object = record(0), player{0x800E7E80};
+constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, call_73260 = 0x80073260, wait_72E60 = 0x80072E60;
 constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   sound = 0x80074590;
@@ -13,7 +13,7 @@ constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted
 constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A);
 constexpr Place lock = mem.s8(0x800BF80D);
 
-const Values arriving{{touched, 1}, {player.u8(0x29), 1}};
+const Values arriving{{touched, 1}, {main.u8(0x29), 1}};
 const Calls closing_call{{label, object, 87}};
 
 TEST(KindF5Sequence, RunsItsSubStates) {
@@ -45,8 +45,8 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {wait_72F14, 1},
            {wait_72F14, closing_call},
            only({{active, 1}, {state, 3}, {section, 7}})},
-          {"record +0x29 clear", {{state, 3}, {touched, 0}, {player.u8(0x29), 1}}, {}, closing_call, only()},
-          {"main actor busy", {{state, 3}, arriving, {player.u8(0x17B), 1}}, {}, closing_call, only()},
+          {"record +0x29 clear", {{state, 3}, {touched, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
+          {"main actor busy", {{state, 3}, arriving, {main.u8(0x17B), 1}}, {}, closing_call, only()},
           {"0x800BFA11 clear", {{state, 3}, arriving}, {}, {{resident_80040B48, 120}, closing_call}, only({state, 4})},
           {"scene running",
            {{state, 3}, arriving, {granted, 1}, {lock, -1}},
@@ -64,12 +64,12 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}, closing_call},
            only({{step, 1}, {gate, 0}})},
           {"exchange, +0x5F matches",
-           {{state, 4}, {step, 1}, {object.u8(0x5F), 1}, {player.u8(0x147), 3}},
+           {{state, 4}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 3}},
            {},
            closing_call,
            only({{step, 0}, {state, 0}})},
           {"exchange, +0x5F differs",
-           {{state, 4}, {step, 1}, {object.u8(0x5F), 2}, {player.u8(0x147), 2}},
+           {{state, 4}, {step, 1}, {object.u8(0x5F), 2}, {main.u8(0x147), 2}},
            {},
            closing_call,
            only()},

@@ -4,42 +4,38 @@
 namespace test {
 namespace {
 
-constexpr Record object = record(0), player{0x800E7E80};
+constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
 constexpr Place request = mem.u8(0x800BF839);
 
 TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
-    const Values reaching{{touched, 1}, {player.u8(0x29), 0x80}};
+    const Values reaching{{touched, 1}, {main.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
          {{"entry_flag clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
           {"its entry byte, flagged", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
           {"another entry byte", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
-          {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"only touched", {{touched, 1}, {main.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"condition bit 0x02",
            {reaching, {condition, 3}},
            {},
            {{resident_80040B48, 87}},
-           {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
+           {{gate, 2}, {state, 1}, {main.u8(5), {57, 2}}}},
           {"condition bit 0x01",
            {reaching, {condition, 1}},
            {},
            {resident_80040B48},
-           {{state, 4}, {player.u8(5), {56, 2}}}},
-          {"neither condition bit",
-           {reaching, {condition, 0}},
-           {},
-           {resident_80040B48},
-           {{state, 5}, {player.u8(5), 0}}},
+           {{state, 4}, {main.u8(5), {56, 2}}}},
+          {"neither condition bit", {reaching, {condition, 0}}, {}, {resident_80040B48}, {{state, 5}, {main.u8(5), 0}}},
           {.name = "condition bit 0x01, the condition read once for both tests",
            .given = {reaching, {condition, 1}},
-           .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4),
-                        store(player.u8(5), 56), etc}},
+           .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4), store(main.u8(5), 56),
+                        etc}},
           {"block 80128B90, resident_80073328 answering 1",
            {state, 1},
            {plain, 1},
@@ -57,17 +53,17 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {{resident_8004ED94, 81, 65}, {sound, 25, 0, 15}},
            {{step, 1}, {gate, 0}}},
           {"step 0, handed back",
-           {{state, 2}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {{state, 2}, {condition, 2}, {main.u8(0x29), 0x80}},
            {},
            {resident_8004ED94, sound},
            {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
           {"step 1, side matches",
-           {{state, 2}, {step, 1}, {object.u8(0x5F), 1}, {player.u8(0x147), 1}},
+           {{state, 2}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 1}},
            {},
            {},
            {{step, 0}, {state, 0}}},
           {"another step, handed back",
-           {{state, 5}, {step, 7}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {{state, 5}, {step, 7}, {condition, 2}, {main.u8(0x29), 0x80}},
            {},
            {},
            {{state, 2}, {step, 0}}},
@@ -77,7 +73,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
 
 TEST(KindF9Routine, RunsItsSubStates) {
     const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
-    const Values arriving{{touched, 1}, {player.u8(0x29), 1}};
+    const Values arriving{{touched, 1}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", 0x80128CF0, {object}, {cases}};
     play(scene,
          {{"started",

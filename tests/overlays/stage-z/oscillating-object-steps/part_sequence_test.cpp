@@ -23,7 +23,7 @@ TEST(PartSequence, WaitsStepsAndSounds) {
          {{"kind 1", {{kind, 1}, {wait, 5}}, {}, {}, only()},
           {"kind 4", {{kind, 4}, {wait, 5}}, {}, {}, only()},
           {"waiting", {wait, 5}, {}, {}, only({wait, 4})},
-          {"parked", {{wait, 5}, {time_left, 89}}, {}, {}, only({phase, 5})},
+          {"held", {{wait, 5}, {time_left, 89}}, {}, {}, only({phase, 5})},
           {"wait over", {wait, 1}, {}, {{sound, 135, 0, 0}}, only({{wait, 0}, {timer, 4}, {index, 0}, {phase, 1}})},
           {"wait over, kind 3", {{wait, 1}, {kind, 3}}, {}, {}, only({{wait, 0}, {timer, 4}, {phase, 1}})},
           {"wait over, kind 5",
@@ -77,7 +77,7 @@ TEST(PartSequence, WaitsStepsAndSounds) {
            {set_model},
            only({{timer, 0}, {index, 0}, {wait, 500}, {phase, 0}})},
           {"finished", {phase, 4}, {}, {}, only()},
-          {"parked, tries again", {phase, 5}, {}, {}, only({phase, 0})},
+          {"held, tries again", {phase, 5}, {}, {}, only({phase, 0})},
           {"beyond", {phase, 6}, {}, {}, only()}});
 }
 

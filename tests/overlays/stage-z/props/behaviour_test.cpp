@@ -111,7 +111,11 @@ TEST(PropBehaviour, RaisesTheGate) {
     const Calls closing{{matrix, self}};
     play(scene(gate),
          {{"waits for its flag", {gate_flags, 0}, {}, closing, only({visible, 1})},
-          {"grinds", {y, -12000}, {}, {{sound, 143, 0, 0}, {matrix, self}}, only({{visible, 1}, {y, -12008}})},
+          {"rises, with its sound",
+           {y, -12000},
+           {},
+           {{sound, 143, 0, 0}, {matrix, self}},
+           only({{visible, 1}, {y, -12008}})},
           {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{visible, 1}, {y, -12008}})},
           {"goes past its top", {y, -12040}, {}, closing, only({{visible, 1}, {y, -12048}, {state, 1}})},
           {"settles", {state, 1}, {}, closing, only({{visible, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), follower = record(2);
+constexpr Record self = record(0), part = record(1), made = record(2);
 constexpr Place visible = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
@@ -70,20 +70,20 @@ TEST(GatedPulse, PulsesWithTheSequence) {
            1}});
 }
 
-TEST(GatedPulse, MakesItsFollower) {
-    play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 2}, {follower.u8(0x28), 3}}},
-         {{"not passed", {reference_x, 12761}, {}, closing, only(shown), 1},
-          {"passed",
+TEST(GatedPulse, MakesARecordOfVariant5) {
+    play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 2}, {made.u8(0x28), 3}}},
+         {{"ref_position x at 12761", {reference_x, 12761}, {}, closing, only(shown), 1},
+          {"ref_position x below it",
            {reference_x, -5},
-           {alloc, follower},
+           {alloc, made},
            {{alloc, 0, 1, 3, 16}, {matrix, self}},
            only({shown,
                  {phase, 3},
-                 {follower.u32(0x1C), 0x801300F4},
-                 {follower.u8(3), 5},
-                 {follower.u8(0x5E), 0},
-                 {follower.u32(0x10), self},
-                 {follower.u8(0x28), 0x83}}),
+                 {made.u32(0x1C), 0x801300F4},
+                 {made.u8(3), 5},
+                 {made.u8(0x5E), 0},
+                 {made.u32(0x10), self},
+                 {made.u8(0x28), 0x83}}),
            1},
           {"no record", {reference_x, 12760}, {alloc, 0}, {alloc, matrix}, only({shown, {phase, 3}}), 1}});
 }

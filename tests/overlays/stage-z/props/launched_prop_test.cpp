@@ -84,7 +84,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
          {"later", {{state, 4}, {entry_flag, 0}}, {}, {}, only()}});
 }
 
-TEST(LaunchedProp, FliesAndBouncesWeaker) {
+TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Calls flight{{tumble, self, 1}};
     const Values landing{{self.u32(0x30), u32(-12091) << 16}, {rise, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},

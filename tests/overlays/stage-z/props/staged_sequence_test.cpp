@@ -115,7 +115,7 @@ TEST(StagedSequence, RunsItsSteps) {
          {"a step beyond the table", {{step, 7}, {mask, 7}}, {}, {shake, matrix}, only(shown), 1}});
 }
 
-TEST(ShakeStep, SwaysTremblesAndBreaksOff) {
+TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
     const Values scene_values{{self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {tick, 320}};
     const Calls trembling{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
     const Calls effects{{effect, 1537, -20}, {effect, 1545, -20}, {effect, 1547, -20}};

@@ -4,11 +4,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address attach = 0x80051B70, matrix = 0x800517F8, restore = 0x80049E54, view = 0x8007778C;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
-constexpr Place mark = mem.u8(0x800BF87D), health = player.s16(0x16E), flags = mem.u8(0x800ED061);
+constexpr Place mark = mem.u8(0x800BF87D), health = main.s16(0x16E), flags = mem.u8(0x800ED061);
 
 const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x8012C404, 0x8012C420}};
 

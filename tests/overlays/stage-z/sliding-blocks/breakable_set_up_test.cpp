@@ -44,7 +44,7 @@ TEST(BreakableSetUp, TakesItsCompanionModelAndGround) {
            {spawn, 0},
            {{spawn, self, 24}, {attach, self, 12, 36}, rest},
            {{kind, 0x40}, {life, 4}}},
-          {"sturdy, late",
+          {"kind 24, late",
            {{kind, 24}, {areas, 0x20}},
            {},
            {spawn, {attach, self, 12, 34}, rest},

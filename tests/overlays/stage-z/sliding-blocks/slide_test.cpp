@@ -77,22 +77,23 @@ TEST(SlideStep, LandsWithAThud) {
                        {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}},
                        {self.s16(0x62), 77},
                        {phase, 3}}};
-    play(scene,
-         {{"quiet", {fall, 255}, {}, {settle, {tilt, self + 0x58, 77, 64}}, only({fall, 0})},
-          {.name = "thud",
-           .given = {fall, 256},
-           .calls = {settle,
-                     {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
-                     {sound, 50, -8, 0},
-                     tilt},
-           .holds = {fall, 0}},
-          {"block thud", {{fall, 300}, {self.u8(2), 47}}, {}, {settle, effect, {sound, 50, -5, 0}, tilt}, {{fall, 0}}},
-          {"suppressed",
-           {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
-           {},
-           {settle, effect, tilt},
-           {{fall, 0}, {self.u16(0x66), 0}}},
-          {"held flat", {self.u8(0x29), 0x80}, {}, {settle, {tilt, self + 0x58, 0, 64}}, {{self.u16(0x62), 0}}}});
+    play(
+        scene,
+        {{"quiet", {fall, 255}, {}, {settle, {tilt, self + 0x58, 77, 64}}, only({fall, 0})},
+         {.name = "impact",
+          .given = {fall, 256},
+          .calls = {settle,
+                    {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
+                    {sound, 50, -8, 0},
+                    tilt},
+          .holds = {fall, 0}},
+         {"block impact", {{fall, 300}, {self.u8(2), 47}}, {}, {settle, effect, {sound, 50, -5, 0}, tilt}, {{fall, 0}}},
+         {"suppressed",
+          {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
+          {},
+          {settle, effect, tilt},
+          {{fall, 0}, {self.u16(0x66), 0}}},
+         {"held flat", {self.u8(0x29), 0x80}, {}, {settle, {tilt, self + 0x58, 0, 64}}, {{self.u16(0x62), 0}}}});
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
-// This area's springy object sways to and fro after it is struck, the first strong kick of the area rewarded.
+// The second object driver's swing routine: once a contact flag is set the linked record's +0x0C swings back and forth
+// between shrinking limits; a strong kick may call resident_8004CBD8 once, by a progress word.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/springy.h"
 
-namespace stage_z::springy_object {
+namespace stage_z::second_object {
 namespace {
 
 using namespace springy;
 
-/// What the reward for the first strong kick answers, where there is one.
-struct Reward : Record {
-    FIELD(s16, kick_speed, 0x78)
+/// What the answered for the first strong kick answers, where there is one.
+struct AnsweredRecord : Record {
+    FIELD(s16, value_78, 0x78)
 };
 
-constexpr u8 strong_sway_bit = 0x80;  // in the event byte
-constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8, sway_sound = 15, reward_kind = 13;
+constexpr u8 strong_swing_bit = 0x80;  // in the event byte
+constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_sound = 15, kind_13 = 13;
 
 constexpr Ref<Springy> self{s0};
 
@@ -23,15 +24,15 @@ void set_strength(int strength) {
     self->sway_limit() = strength;
 }
 
-Answer sway() {
+Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int stage{s1}, from_behind{v0};
-    constexpr Ref<Reward> reward{s2};
+    constexpr Ref<AnsweredRecord> answered{s2};
     constexpr Address final_test = 0x80127984;
 
     ROUTINE(0x80127734, 12) {
         frame.open();
-        self = a0, reward = 0;
+        self = a0, answered = 0;
         if ((stage = self->sway_stage()) == sway_starting) goto kick;
         RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(stage));
         if (stage == sway_idle) {
@@ -46,33 +47,33 @@ Answer sway() {
 
     kick:
         BLOCK(0x801277A8, 5);
-        if (self->event() & strong_sway_bit) {
+        if (self->event() & strong_swing_bit) {
             BLOCK(0x801277BC, 8);
-            set_strength(strong_sway_speed);
+            set_strength(strong_swing_speed);
             if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
-                CALL(resident_8004CBD8(self, reward_kind, 1), 0x801277E8, 3);
-                reward = v0;
+                CALL(resident_8004CBD8(self, kind_13, 1), 0x801277E8, 3);
+                answered = v0;
                 progress_800BF86C = stage;
                 goto aim;
             }
         } else {
             BLOCK(0x801277F4, 3);
-            set_strength(normal_sway_speed);
+            set_strength(swing_speed);
         }
         JOIN(0x80127800, 1);
     aim:
         JOIN(0x80127804, 6);
-        self->sway_acceleration() = -drag;
+        self->sway_acceleration() = -swing_acceleration;
         CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x8012781C, 2);
         if (from_behind) {
             BLOCK(0x80127824, 6);
             reverse(self);
         }
         JOIN(0x8012783C, 2);
-        if (reward) {
+        if (answered) {
             BLOCK(0x80127844, 3);
-            reward->kick_speed() = u16(self->sway_speed());
+            answered->value_78() = u16(self->sway_speed());
         }
         JOIN(0x80127850, 5);
         a1 = self->visible();
@@ -80,7 +81,7 @@ Answer sway() {
         self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
-            CALL(play_sound(sway_sound, -5, 0), 0x80127874);
+            CALL(play_sound(kick_sound, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
         self->sway_stage() = stage + 1;
@@ -97,6 +98,6 @@ Answer sway() {
 }
 
 }  // namespace
-}  // namespace stage_z::springy_object
+}  // namespace stage_z::second_object
 
-BODY(stage_z, func_80127734, stage_z::springy_object::sway());
+BODY(stage_z, func_80127734, stage_z::second_object::swing());

@@ -4,14 +4,13 @@
 namespace test::contacts {
 namespace {
 
-constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), fine_y = player.s32(0x30),
-                direction = player.u8(0x2B), turn_code = player.u8(0x5F), pushed = player.u8(0x60),
-                jump = player.u8(0x145), contact_mode = player.u8(0x144), facing = player.s16(0x140),
-                marks = one.u8(0x29);
+constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
+                direction = main.u8(0x2B), turn_code = main.u8(0x5F), pushed = main.u8(0x60), jump = main.u8(0x145),
+                contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
 constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
-    return {"stage-z-01", start, {player, one, part}, given, answers, arithmetic};
+    return {"stage-z-01", start, {main, one, part}, given, answers, arithmetic};
 }
 Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {}) {
     return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
@@ -26,21 +25,21 @@ TEST(MainActorPass, WalkPicksEachContact) {
     constexpr Address character = 0x8010B724, plain = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
-         {{"skips the inactive", of_three, {}, {{plain, player, one}, {plain, player, three}}},
+         {{"skips the inactive", of_three, {}, {{plain, main, one}, {plain, main, three}}},
           {"ended by a contact", of_three, {plain, sets({left, 0})}, {plain}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
-          {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
+          {"character", {one.u8(0xC), 9}, {}, {{character, main, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
            .accesses = {etc, load(left), load(record(10).u32(0)), store(left, 0), etc}}});
-    play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, player, one, 2}}},
-                                          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
-                                          {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, player, one, 0x40}}}});
-    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{solid, player, one, 0}}}});
+    play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, main, one, 2}}},
+                                          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, main, one, 1}}},
+                                          {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, main, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{solid, main, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
-        play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+        play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
 }
 
 TEST(MainActorPass, TurnAndStateHandlers) {
@@ -48,10 +47,10 @@ TEST(MainActorPass, TurnAndStateHandlers) {
     const Rows turns{{"under it",
                       {},
                       {{solid, 3}, {turn, 1}},
-                      {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
+                      {{solid, main, one, 0x80}, {turn, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
                      {"beside it", {}, {solid, 1}, {solid}, only()},
-                     {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
+                     {"negative flag halfword", {status, 0x8000}, {}, {{contact_test, main, one}}},
                      {"intangible", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
@@ -59,44 +58,44 @@ TEST(MainActorPass, TurnAndStateHandlers) {
     const Rows state_2_rows{{"state 2",
                              {},
                              {touch, 1},
-                             {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
+                             {{touch, main, one}, {report_contact, main, 0, 1, 1}, {0x80058304, main, 0}},
                              only({{direction, 0x23}, ended(one, 0)})},
                             {"apart", {}, {}, {touch}, only()},
-                            {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
+                            {"already hit", {main.u8(0), 4}, {touch, 1}, {touch}, only()},
                             {"intangible", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D634, given), state_2_rows);
     play(pair(0x8010E7EC, given), state_2_rows);
 }
 
 const Values side_by_side{
-    placed(player, 100, 0, 200), placed(one, 10, 0, 20), sized(player, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
+    placed(main, 100, 0, 200), placed(one, 10, 0, 20), sized(main, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
 
 TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
          {{"the entry gives way",
            {},
            {},
-           {{find_contact, player, one, 1}, {0x8001FF7C, player, one, 1, 1}},
+           {{find_contact, main, one, 1}, {0x8001FF7C, main, one, 1, 1}},
            only({placed(one, 30, 0, 270), {direction, 0x20}}),
            1},
           {"the main actor gives way",
            {one.u8(0x5F), 2},
            {},
            {etc},
-           only({placed(player, 80, 0, -50), {direction, 0x20}}),
+           only({placed(main, 80, 0, -50), {direction, 0x20}}),
            1},
-          {"neither can", {{one.u8(0x5F), 2}, {player.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
+          {"neither can", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
           {"intangible", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
           {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
-                                           .calls = {{find_contact, player, one, 0}, turn},
+                                           .calls = {{find_contact, main, one, 0}, turn},
                                            .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
                                           {"resident_8001FDB4",
                                            {contact_mode, 1},
                                            {find_contact, 1},
                                            {find_contact, {r8001FDB4, one, -32764, 16, 30}},
                                            only()},
-                                          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
+                                          {"negative flag halfword", {status, 0x8000}, {}, {{0x8001F054, main, one}}},
                                           {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
 
@@ -104,18 +103,18 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
     const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
     const auto main_actor_step_3 = [](int from) {
         return Values{
-            {direction, from}, {player.u8(4), {2, 2}}, {player.u8(0), 3}, {player.u8(6), 0}, {player.u16(0x172), 120}};
+            {direction, from}, {main.u8(4), {2, 2}}, {main.u8(0), 3}, {main.u8(6), 0}, {main.u16(0x172), 120}};
     };
-    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+    play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "contact mode 2", .given = {contact_mode, 2}, .stores = entry_state_3},
           {.name = "contact mode 1, +0x61 bit 0",
-           .given = {{contact_mode, 1}, {player.u8(0x61), 1}},
+           .given = {{contact_mode, 1}, {main.u8(0x61), 1}},
            .stores = entry_state_3},
           {.name = "entry bit value 2", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
           {"resident_8001FDB4",
            {contact_mode, 1},
            {},
-           {{find_contact, player, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
+           {{find_contact, main, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
            only()},
           {.name = "classification 2",
            .given = {contact_mode, 1},
@@ -125,8 +124,8 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
            .answers = {turn, 1},
            .calls = {find_contact, {turn, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
-          {"main actor step 3", {player.u8(0), 3}, {}, {find_contact}, only()},
-          {"small", {status, 0x8000}, {}, {contact_test}},
+          {"main actor step 3", {main.u8(0), 3}, {}, {find_contact}, only()},
+          {"negative flag halfword", {status, 0x8000}, {}, {contact_test}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
@@ -138,12 +137,12 @@ TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
     play(main_actor_pass_at(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
-    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+    play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "entry to state 3",
            .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
           {.name = "main actor to step 3",
-           .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
+           .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
 }
 
 TEST(ObjectContactWalk, WalkPicksEachContact) {
@@ -155,17 +154,17 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
                                           {0x8010DA3C, 0x8010B424},
                                           {0x8010DA50, 0x8001FC50},
                                           {0x8010DB0C, 0x8010C410}})
-        play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
-    play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
+        play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
+    play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, main, one, part}}},
                                               {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
          {{"guarded contact holds down", {}, {}, {touch}, only({y, 0})},
           {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
-          {"main +0x164 is 4", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
+          {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
           {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
-    play(object_contact_walk_at(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"in touch range", {}, {}, {{contact_test, player, one}}, {marks, 1}},
+    play(object_contact_walk_at(0x8010DA64, {sized(main, 30, 10, 50), {x, 230}, {y, -330}}),
+         {{"in touch range", {}, {}, {{contact_test, main, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -173,23 +172,23 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
 TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{
-        {marks, 0x40}, {player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
+        {marks, 0x40}, {main.u8(0x46), 0xC6}, {turn_code, 3}, {main.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
     const Answers beside{meet, sets({marks, 0x10}, 1)};
     const Rows relays{{"push codes set",
                        {},
                        beside,
-                       {{meet, player, one}},
+                       {{meet, main, one}},
                        only({{turn_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
-                      {"other side", {{turn_code, 2}, {player.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
+                      {"other side", {{turn_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
                       {"+0x5F bit 0 differs", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
-                      {"+0x158 set", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+                      {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
                       {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
     play(object_contact_walk_at(0x8010D8B4, pushing), relays);
     play(pair(0x8010E974, pushing),
          relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
 
     const Values at_corner{
-        sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
+        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {facing, 0x100}};
     const Rows box_rows{{"focus object",
                          {},
                          {},
@@ -210,18 +209,18 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
 // guarded contact's object height once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
-    const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
+    const Values pushing{{main.u8(0x46), 0xC6}, {turn_code, 3}, {main.u8(0x147), 1}};
     const Row relayed{.name = "push codes set",
                       .answers = {meet, 1},
-                      .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
+                      .accesses = {etc, load(turn_code), load(main.u8(0x147)), load(main.u8(0x46)),
                                    store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
     play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
     play(pair(0x8010E974, pushing), {relayed});
     const Values at_corner{
-        sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
+        sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {facing, 0x100}};
     const Row in_box{.name = "in the box",
-                     .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
-                                  load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
+                     .accesses = {etc, load(y), load(one.s16(0x32)), load(main.s16(0x84)), load(one.s16(0x84)),
+                                  load(main.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
     play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
     play(pair(0x8010E88C, at_corner), {in_box});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
@@ -230,12 +229,12 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
 
 TEST(ObjectContactWalk, InteractionRoutine) {
     constexpr Address r80058304 = 0x80058304;
-    constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = player.u8(0x174);
-    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
+    constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = main.u8(0x174);
+    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(main, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
          {{"within the enlarged reach",
            {},
            {},
-           {{r80058304, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
+           {{r80058304, main, 1}, {report_contact, main, one, 1, 0}, {contact_test, main, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
           {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {r80058304, contact_test}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
@@ -243,81 +242,101 @@ TEST(ObjectContactWalk, InteractionRoutine) {
           {"bit 3 clear, answered",
            {{byte_174, 0}, {angle, 0x400}},
            {contact_test, 1},
-           {contact_test, {report_contact, player, one, 1, 0}},
+           {contact_test, {report_contact, main, one, 1, 0}},
            {direction, 0x40}},
           {"bit 3 clear, no answer", {byte_174, 0}, {}, {contact_test}, only()},
           {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
-// They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.
-const Values at_block{sized(player, 30, 50, 120), sized(one, 70, 80, 180)};
+// They touch within 100 units; the main actor stands on top at y -130 and attaches below at 170.
+const Values at_object{sized(main, 30, 50, 120), sized(one, 70, 80, 180)};
 
-TEST(Solids, BlockPushesAsideBearsOrPushesBack) {
+TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
     const Values under{{x, 10}, {y, 160}, {facing, 0x400}};
-    play(pair(0x8010AF84, at_block),
+    play(pair(0x8010AF84, at_object),
          {{"apart", {x, 101}, {}, {}, only(), -1},
           {"far above", {y, -131}, {}, {}, only(), -1},
-          {"a wall", {{x, 90}, {y, 24}}, {turn, 1}, {turn}, only({{x, 100}, {pushed, 1}, {turn_code, 3}}), 1},
-          {"a low wall", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
-          {"immovable", {{x, 90}, {y, 25}, {player.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
-          {"a step", {{x, 100}, {y, -107}}, {}, {{land, player, -130}}, only({{marks, 1}, {fine_y, -130 * 65536}}), 2},
-          {"too high a step", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
+          {"pushed out sideways",
+           {{x, 90}, {y, 24}},
+           {turn, 1},
+           {turn},
+           only({{x, 100}, {pushed, 1}, {turn_code, 3}}),
+           1},
+          {"pushed out, turn answer 0", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
+          {"bit 2 of +0 set", {{x, 90}, {y, 25}, {main.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
+          {"placed on top",
+           {{x, 100}, {y, -107}},
+           {},
+           {{land, main, -130}},
+           only({{marks, 1}, {fine_y, -130 * 65536}}),
+           2},
+          {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
           {"rising", {{y, -120}, {jump, 1}}, {}, {}, {y, -120}, -1},
-          {"taken", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
+          {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
           {"under it", under, {}, {}, only({x, 100}), 3},
-          {"walked under", {under, {player.s16(0x44), 5}}, {}, {}, only({{angle, 0xC00}, {x, 0}, {z, 100}}), 3},
-          {"backed under", {under, {player.s16(0x44), -5}}, {}, {}, only({{angle, 0x400}, {x, 0}, {z, -100}}), 3},
-          {"under a resting one", {under, {player.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
+          {"under it, positive speed",
+           {under, {main.s16(0x44), 5}},
+           {},
+           {},
+           only({{angle, 0xC00}, {x, 0}, {z, 100}}),
+           3},
+          {"under it, negative speed",
+           {under, {main.s16(0x44), -5}},
+           {},
+           {},
+           only({{angle, 0x400}, {x, 0}, {z, -100}}),
+           3},
+          {"under it, with a resting mark", {under, {main.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
 }
 
 TEST(Solids, CeilingStopsAJump) {
-    constexpr Place rise = player.s16(0x4A);
+    constexpr Place rise = main.s16(0x4A);
     const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
-    play(pair(0x8010C410, {at_block, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
-                                                    {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
-                                                    {"above", {y, -1}, {}, {}, only(), -130 * 65536},
-                                                    {"apart", {y, 171}, {}, {}, only(), -1}});
+    play(pair(0x8010C410, {at_object, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
+                                                     {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
+                                                     {"above", {y, -1}, {}, {}, only(), -130 * 65536},
+                                                     {"apart", {y, 171}, {}, {}, only(), -1}});
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
 TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
-    const Accesses bands{load(player.s16(0x84)), load(one.s16(0x84)), load(player.s16(0x86)), load(one.s16(0x86))};
+    const Accesses bands{load(main.s16(0x84)), load(one.s16(0x84)), load(main.s16(0x86)), load(one.s16(0x86))};
     const Accesses angle_stored{store(angle)};
-    play(pair(0x8010AF84, at_block), {{.name = "a block, from below",
-                                       .given = {{x, 90}, {y, 24}},
-                                       .answers = {turn, 1},
-                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
-                                      {.name = "a block, from above",
-                                       .given = {{x, 100}, {y, -107}},
-                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
-    play(pair(0x8010C410, at_block),
+    play(pair(0x8010AF84, at_object), {{.name = "a solid, from below",
+                                        .given = {{x, 90}, {y, 24}},
+                                        .answers = {turn, 1},
+                                        .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
+                                       {.name = "a solid, from above",
+                                        .given = {{x, 100}, {y, -107}},
+                                        .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
+    play(pair(0x8010C410, at_object),
          {{.name = "a ceiling",
            .accesses = {etc, load(y), load(one.s16(0x32)), bands, store(mem.u8(0x1F800253), 4), etc}}});
     play(pair(0x8010BFAC,
-              {at_block,
+              {at_object,
                {one.s16(0x62), 1},
                {part.s32(0x2C), {300, 1000, 500}},
-               placed(player, 300, 1000, 500),
+               placed(main, 300, 1000, 500),
                {z, 410},
-               {player.u8(4), 1}},
+               {main.u8(4), 1}},
               {turn, 1}),
-         {{.name = "a springy object", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
+         {{.name = "a platform", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
 }
 
-TEST(Solids, SpringyObjectRepelsAndBounces) {
+TEST(Solids, PlatformSwitchesToState19OrState23) {
     constexpr Address high = 0x80055844;
-    constexpr Place state = player.u8(5), speed = player.s16(0x44), bounce = one.u8(0x5E);
-    const Values beside{{z, 410}}, dashing{beside, {player.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {player.u8(0x148), 1}, {bounce, 9}};
+    constexpr Place state = main.u8(5), speed = main.s16(0x44), top_contact_end = one.u8(0x5E);
+    const Values beside{{z, 410}}, dashing{beside, {main.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {main.u8(0x148), 1}, {top_contact_end, 9}};
     play(pair(0x8010BFAC,
-              {at_block,
+              {at_object,
                {one.s16(0x62), 1},
                {part.s32(0x2C), {300, 1000, 500}},
-               placed(player, 300, 1000, 500),
-               {player.u8(4), 1}},
+               placed(main, 300, 1000, 500),
+               {main.u8(4), 1}},
               {turn, 1}),
-         {{"rigid", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, player, one, part}}, only(), 7},
+         {{"+0x62 at 0", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, main, one, part}}, only(), 7},
           {"apart", {z, 399}, {}, {}, only(), 0},
           {"beside",
            beside,
@@ -325,42 +344,42 @@ TEST(Solids, SpringyObjectRepelsAndBounces) {
            {{turn, 0x400, 0, 1}, {turn, 0, 0x400, 0}},
            only({{angle, 0x400}, {z, 400}, {pushed, 1}, {turn_code, 3}}),
            1},
-          {"grazing", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
-          {"swaying hard",
+          {"two in", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
+          {"the direct switch",
            {beside, {one.u8(0x5F), 1}},
            {},
            {etc},
            {{state, 0x13}, {direction, 0x40}, {angle, 0x400}},
            1},
-          {"rammed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
-          {"rammed from behind", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
+          {"at speed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
+          {"at speed, the other side", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
           {"too slow", {dashing, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
           {"rising", {falling, {jump, 1}}, {}, {}, {y, 880}, 0},
-          {"bounces",
+          {"state 23",
            falling,
            {},
            {high},
-           only({{player.u8(0x29), 1},
+           only({{main.u8(0x29), 1},
                  {y, 870},
                  {marks, 1},
                  {one.s16(0x44), 44},
                  {jump, 0},
-                 {bounce, 1},
-                 {player.u8(0x148), 0},
+                 {top_contact_end, 1},
+                 {main.u8(0x148), 0},
                  {state, 0x17}}),
            2},
-          {"bounces high", falling, {high, 1}, {high}, {{bounce, 2}, {state, 0x17}}, 2},
-          {"comes to rest",
-           {falling, {state, 0x17}, {player.s16(0x4A), 0x2C00}},
+          {"state 23, a nonzero answer", falling, {high, 1}, {high}, {{top_contact_end, 2}, {state, 0x17}}, 2},
+          {"already in state 23",
+           {falling, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
            {},
-           {high, {land, player}},
-           {bounce, 0},
+           {high, {land, main}},
+           {top_contact_end, 0},
            2},
-          {"stands", {falling, {jump, 0}}, {}, {land}, {bounce, 0}, 2}});
+          {"stands", {falling, {jump, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
 }
 
-TEST(Searches, FindTheFirstListenerInEarshot) {
-    constexpr Address near = 0x8002300C;
+TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
+    constexpr Address accepts = 0x8002300C;
     play(pair(0x8010AD64,
               {list(first_b, {one}),
                list(second_b, {two, three}),
@@ -370,11 +389,16 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
                {one.s16(0x80), -3},
                {two.s16(0x80), 8},
                {found, 1}},
-              {near, 1}),
-         {{"keen", active(one, 6), {}, {{near, player, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
-          {"plain", active(one, 37), {}, {{near, player, one, -9}}, {}, one},
-          {"deaf", active(one, 38), {}, {{near, player, two, 8}}, only({{found, two}, {two.u8(0x2B), 2}}), two},
-          {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0},
+              {accepts, 1}),
+         {{"kind 6", active(one, 6), {}, {{accepts, main, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
+          {"kind 37", active(one, 37), {}, {{accepts, main, one, -9}}, {}, one},
+          {"kind 38, then the second list",
+           active(one, 38),
+           {},
+           {{accepts, main, two, 8}},
+           only({{found, two}, {two.u8(0x2B), 2}}),
+           two},
+          {"none accepted", active(one, 23), {accepts, 0}, {accepts, accepts, accepts}, only({found, 0}), 0},
           {.name = "reads the list amid the saves",
            .given = active(one, 6),
            .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra), save(s3),
@@ -382,52 +406,51 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
                         etc}}});
 }
 
-TEST(Searches, TakeHold) {
-    constexpr Address hand = 0x80024338, grab = 0x8010E240;
-    constexpr Place height = player.s16(0x156), mode = player.u8(0x15C), hold = player.u8(0x164),
-                    roll = player.s16(0x58);
-    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {hand, 1}),
-         {{"edge",
+TEST(Searches, GrabTestAndTheWalks) {
+    constexpr Address pair_test = 0x80024338, grab = 0x8010E240;
+    constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), hold = main.u8(0x164), angle_58 = main.s16(0x58);
+    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {pair_test, 1}),
+         {{"mode 2",
            {},
            {},
-           {{hand, player, one}},
+           {{pair_test, main, one}},
            {},
            1,
-           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {roll, 0x400}, {left, 0}}},
-          {"covered", {marks, 1}, {}, {hand}, {mode, 1}, 1},
-          {"small", {status, 0x8000}, {}, {hand}, {{mode, 1}, {height, -60}}, 1},
-          {"from behind", {{player.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {hand}, {roll, 0xC00}, 1},
-          {"pushed this way", {one.u8(0x5F), 3}, {}, {hand}, only(), 0},
-          {"pushed that way", {{player.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {hand}, only(), 0},
-          {"out of reach", {}, {hand, 0}, {hand}, only(), 0}});
+           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {left, 0}}},
+          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {pair_test}, {mode, 1}, 1},
+          {"negative flag halfword", {status, 0x8000}, {}, {pair_test}, {{mode, 1}, {height, -60}}, 1},
+          {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {pair_test}, {angle_58, 0xC00}, 1},
+          {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {pair_test}, only(), 0},
+          {"side byte without bit 0, side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {pair_test}, only(), 0},
+          {"the pair test fails", {}, {pair_test, 0}, {pair_test}, only(), 0}});
 
-    const Values handhold{list(second_b, {one, two}),
-                          active(one, 0x41),
-                          {one.s16(0x80), 70},
-                          {player.s16(0x80), 30},
-                          {mem.u32(0x1F80008C), 0x100}};
-    const Rows hangs{
-        {"hangs",
+    const Values kind_41_object{list(second_b, {one, two}),
+                                active(one, 0x41),
+                                {one.s16(0x80), 70},
+                                {main.s16(0x80), 30},
+                                {mem.u32(0x1F80008C), 0x100}};
+    const Rows attaches{
+        {"attaches",
          {},
-         {hand, 1},
-         {{hand, player, one}},
-         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {player.s16(0x152), 88}})},
-        {"taken", {one.u8(0x5E), 1}, {}, {}, only()}};
-    play(pair(0x8010EFA0, handhold), hangs);
-    play(pair(0x8010E36C, handhold), hangs);
-    // The hand test's direction is read before the handhold is marked.
+         {pair_test, 1},
+         {{pair_test, main, one}},
+         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {main.s16(0x152), 88}})},
+        {"attach switch set", {one.u8(0x5E), 1}, {}, {}, only()}};
+    play(pair(0x8010EFA0, kind_41_object), attaches);
+    play(pair(0x8010E36C, kind_41_object), attaches);
+    // The pair test's word is read before the object is marked.
     for (const Address start : {0x8010EFA0, 0x8010E36C})
-        play(pair(start, handhold),
-             {{.name = "hangs",
-               .answers = {hand, 1},
-               .accesses = {etc, hand, load(mem.u32(0x1F80008C)), store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
+        play(pair(start, kind_41_object), {{.name = "attaches",
+                                            .answers = {pair_test, 1},
+                                            .accesses = {etc, pair_test, load(mem.u32(0x1F80008C)), store(marks, 1),
+                                                         store(one.u8(0x2B), 0x90), etc}}});
 
-    const Values blocks{
+    const Values grab_kinds{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
-    play(pair(0x8010E36C, blocks), {{"none", {}, {}, {{grab, player, two}, {grab, player, three}}, {}, 5},
-                                    {"first", {}, {{grab, runs}, {hand, 1}}, {grab, hand}, {}, two}});
-    play(pair(0x8010F034, blocks), {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0},
-                                    {"first", {}, {grab, 1}, {{grab, player, two}}, {}, 1}});
+    play(pair(0x8010E36C, grab_kinds), {{"none", {}, {}, {{grab, main, two}, {grab, main, three}}, {}, 5},
+                                        {"first", {}, {{grab, runs}, {pair_test, 1}}, {grab, pair_test}, {}, two}});
+    play(pair(0x8010F034, grab_kinds),
+         {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0}, {"first", {}, {grab, 1}, {{grab, main, two}}, {}, 1}});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The area's camera routine: holds the view within the bounds of each view state; sets the distance and +0x56 by zone.
+// The view-limit state routine of the view record: holds the view point within the bounds of each view state, and
+// sets +0x26, +0x56 and the block's +0x1E by zone.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -9,10 +10,10 @@ using namespace stage_z_area;
 enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
 constexpr int low_zone = 1, high_zone = 3, far_zone = 9, zone_to_next_state = 11, far_zone_count = 10;
 constexpr int usual_distance = -1750, usual_half_56 = 256, y_bound = -15600;
-constexpr u8 area_steers = 0x80;  // in Camera::mode
+constexpr u8 pan_bit = 0x80;  // in Camera::mode
 
-/// Values of Camera::follow_flags.
-enum Follow { freely = 0, held_back = 2, held_still = 3, crossing = 0x40 };
+/// Values of Camera::follow_flags, the record's byte +0x72.
+enum Value72 { value_0 = 0, value_2 = 2, value_3 = 3, value_0x40 = 0x40 };
 
 constexpr Point point_a{13223, -12792, 19479};
 
@@ -22,7 +23,7 @@ constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, hold_stil
 
 constexpr Ref<Camera> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
-constexpr LocalRecord<Position> pan_goal{0x10};  // its fractions stay as the stack held them
+constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
 void note_bound() { self->arrived() |= CameraArrived::horizontally; }
 
@@ -49,7 +50,7 @@ Answer follow_state_1() {
     constexpr int lowest_z = 4860;
 
     SECTION(0x80111518) {
-        self->follow_flags() = freely;
+        self->follow_flags() = value_0;
         if ((zone = main_actor->zone()) == low_zone) {
             BLOCK(0x80111518, 5);
             if (entry_flag) {
@@ -60,7 +61,7 @@ Answer follow_state_1() {
             } else IF (AT(0x801115B8, 6, is_between(main_actor->z(), 9280, 9999)),
                        AND(0x801115D0, 5, main_actor->y() > -9000)) {
                 BLOCK(0x801115E4, 2);
-                self->follow_flags() = held_back;
+                self->follow_flags() = value_2;
             }
         } else IF (AT(0x801115EC, 2, zone == far_zone)) {
             BLOCK(0x801115F4, 3);
@@ -95,7 +96,7 @@ Answer hold_in_sections_1_to_3() {
         camera_distance = -2550;
         if (main_actor->code_61()) {
             BLOCK(0x801116D4, 2);
-            self->follow_flags() = crossing;
+            self->follow_flags() = value_0x40;
         }
         JOIN(0x801116DC, 5);
         view_z = view_origin->z();
@@ -125,7 +126,7 @@ Answer hold_in_sections_1_to_3() {
 Answer follow_state_3() {
     SECTION(0x801116C4) {
         camera_distance = usual_distance;
-        self->follow_flags() = freely;
+        self->follow_flags() = value_0;
         if (in_sections_1_to_3()) {
             RUN(0x801116C4, 0x80111768, hold_in_sections_1_to_3());
             return done();
@@ -139,17 +140,18 @@ Answer follow_state_3() {
             ++self->area_state();
         } else IF (AT(0x80111790, 5, main_actor->z() >= 15300)) {
             BLOCK(0x801117A4, 2);
-            self->follow_flags() = held_back;
+            self->follow_flags() = value_2;
         }
         return done();
     }
 }
 
-/// The view comes closer at the near end of this zone, and looks down more steeply at the far one.
+/// Zone case 0x8011183C: with the entry flag set it holds the view point's z at a lower bound; else +0x56, +0x26 and
+/// the block's +0x1E go by the main actor's z.
 Answer zone_case_8011183C() {
     constexpr int first_lowest_z = 5966, lowest_z = 7300;
     constexpr Ref<Position> view{v1};
-    constexpr Int player_z{v1};
+    constexpr Int main_z{v1};
 
     SECTION(0x80111850) {
         if (entry_flag) {
@@ -165,14 +167,14 @@ Answer zone_case_8011183C() {
             return done();
         }
         BLOCK(0x80111884, 5);
-        if ((player_z = main_actor->z()) >= 10000) {
+        if ((main_z = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
             self->half_56() = 640;
             camera_distance = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
-        if (player_z < 7334) {
+        if (main_z < 7334) {
             BLOCK(0x801118B8, 4);
             self->half_26() = -400;
             camera_distance = -1450;
@@ -186,56 +188,56 @@ Answer zone_case_8011183C() {
     }
 }
 
-Call aim_at_player() {
-    self->mode() |= area_steers;
+Call copy_main_actor_position() {
+    self->mode() |= pan_bit;
     self->target()->x() = main_actor->x();
     self->target()->y() = main_actor->y();
     self->target()->z() = main_actor->z();
     return resident_8006E3F4(self, self->target());
 }
 
-Answer pan_to(Point goal, int speed) {
-    set_position(pan_goal, goal);
+Answer pan_to(Point target_point, int speed) {
+    set_position(pan_target, target_point);
     pan_speed = speed;
     return done(true);
 }
 
 /// Zone case 0x80111950: with the entry flag clear, and at the far end of the zone, the view pans to a fixed point.
 Answer zone_case_80111950() {
-    constexpr Int player_z{v1};
+    constexpr Int main_z{v1};
 
     SECTION(0x80111964) {
         if (!entry_flag) {
             BLOCK(0x80111A00, 14);
-            CALL(aim_at_player(), 0x80111A38, 9);
+            CALL(copy_main_actor_position(), 0x80111A38, 9);
             return pan_to(point_b, 512);
         }
         BLOCK(0x80111964, 5);
-        if ((player_z = main_actor->z()) <= 15992) {
+        if ((main_z = main_actor->z()) <= 15992) {
             BLOCK(0x80111978, 3);
-            self->follow_flags() = held_still;
-        } else IF (AT(0x80111984, 2, player_z >= 18932)) {
+            self->follow_flags() = value_3;
+        } else IF (AT(0x80111984, 2, main_z >= 18932)) {
             BLOCK(0x8011198C, 2);
-            if (player_z > 19010) {
+            if (main_z > 19010) {
                 BLOCK(0x80111994, 14);
-                CALL(aim_at_player(), 0x801119CC, 10);
+                CALL(copy_main_actor_position(), 0x801119CC, 10);
                 return pan_to(point_a, 224);
             }
             BLOCK(0x801119F4, 3);
-            self->follow_flags() = held_back;
+            self->follow_flags() = value_2;
         }
         return done(false);
     }
 }
 
-/// Answers whether the view is to pan to pan_goal.
+/// Answers whether the view is to pan to pan_target.
 Answer follow_state_4() {
     constexpr int lowest_z = 5162;
 
     SECTION(0x80111808) {
         self->half_56() = usual_half_56;
-        self->follow_flags() = freely;
-        self->mode() &= ~area_steers;
+        self->follow_flags() = value_0;
+        self->mode() &= ~pan_bit;
         camera_distance = usual_distance;
         self->half_26() = 0;
         if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
@@ -299,7 +301,7 @@ Answer steer_camera() {
             RUN(0x80111808, 0x80111A38, follow_state_4());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
-                CALL(move_view_towards(view_origin, pan_goal, pan_speed), 0x80111A64);
+                CALL(move_view_towards(view_origin, pan_target, pan_speed), 0x80111A64);
             }
         }
         END_JUMP

@@ -1,65 +1,70 @@
-// The main actor slides down a slope; at its foot it is thrown into the air if it is fast, and brakes if it is not.
-#include "overlays/stage-z/main-actor/player.h"
+// The main actor's glide, launch and brake states: a signed push drives its speed, it turns about when the speed's
+// sign changes, it is launched into the air when it is fast enough, and brakes to a stop when it is not.
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
-struct Slider : Player {
-    FIELD(s16, turn_angle, 0x14C)  // swings from one side's value to the other's as it turns about
-    FIELD(s16, body_angle, 0x14E)  // the same, measured from the side that it looks to
+using Base = MainActor;
+
+struct Gliding : Base {
+    FIELD(s16, turn_angle, 0x14C)  // moved from one facing's value toward the other's during a turn-about
+    FIELD(s16, angle_14E, 0x14E)   // turn_angle at facing 0, turn_angle - 0x800 at facing 1, 0 after a turn-about
 };
 
-enum Phase { starting, sliding, flying, landing, braking, phase_count };
+enum Phase { set_up, glide_phase, launch_phase, landing_wait, brake_phase, phase_count };
 
-constexpr int start_speed = 0x1400, start_boost = 0x200, top_speed = 0x4000;
-constexpr int launch_threshold = 0x1500, launch_speed = 0x2000, launch_rise = -0x2000, air_drag = 0xE0, gravity = 0x200;
-constexpr int friction = 0xA0, top_braking_speed = 0x2400, stopping_speed = 0xA00;
-constexpr int forward_angle = 64, backward_angle = half_turn - 64, turn_rate = 64;
-constexpr int ground_pull = 8, cycle_end = 12;
-constexpr int flying_motion = 105, landing_motion = 102, animation_playing = 2;
-constexpr u8 turning = 0x01;  // in flags_177
+constexpr int start_speed = 0x1400, set_up_step = 0x200, glide_limit = 0x4000;
+constexpr int launch_threshold = 0x1500, launch_speed = 0x2000, launch_vertical_speed = -0x2000, launch_creep = 0xE0;
+constexpr int vertical_step = 0x200;
+constexpr int friction = 0xA0, brake_limit = 0x2400, brake_end_speed = 0xA00;
+constexpr int facing_0_angle = 64, facing_1_angle = half_turn - 64, turn_rate = 64;
+constexpr int y_step = 8, cycle_end = 12;
+constexpr int launch_state = 0x69, landing_state = 0x66, wait_answer = 2;
+constexpr u8 turning = 0x01;  // in flags_177, while a turn-about runs
 
 /// What each area that holds this routine has of its own.
-struct SlidePlaces {
+struct GlidePlaces {
     Table<Address> phase_cases;  // code address per phase, in overlay data
-    s16 launch_recovery;         // frames after the launch in which it takes no hit
+    s16 timer_172_value;         // what the launch writes to +0x172
     bool side_read_once;         // for both inputs at the start; else it is read again for each
 };
 
-constexpr Address jump_off = 0x8010FEA0;
+constexpr Address leave_for_state_2 = 0x8010FEA0;
 
-constexpr Ref<Slider> self{s1};
+constexpr Ref<Gliding> self{s1};
 constexpr Int answer{v0};
 
 void limit_speed(int limit) {
     if (const s16 speed = self->speed(); abs(speed) > limit) self->speed() = clamp(speed, -limit, limit);
 }
 
-void stand_up() {
+/// Leaves this behaviour with state 0.
+void leave_behaviour() {
     self->code_16A() = 0;
-    enter_state(self, Steered::standing);
+    enter_state(self, State1::state_0);
 }
 
 /// Ends in a block of `count` instructions.
-Answer move_on(bool in_the_air, u32 count) {
+Answer motion_calls(bool launched, u32 count) {
     SECTION(0) {
-        CALL(resident_80056B48(self, in_the_air), 0x00, 2);
+        CALL(resident_80056B48(self, launched), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
         CALL(run_motion_step(self), 0x10, count);
         return done();
     }
 }
 
-/// Down the slope if there is one; else the way that it moves, or looks.
-s32 first_speed(s32 slope, s32 speed, s32 side) {
-    if (slope != 0) return slope > 0 ? start_speed : -start_speed;
-    if (speed != 0) return speed > 0 ? speed + start_boost : speed - start_boost;
+/// By the push if there is one; else by the speed, or at rest by the facing flag.
+s32 first_speed(s32 push, s32 speed, s32 side) {
+    if (push != 0) return push > 0 ? start_speed : -start_speed;
+    if (speed != 0) return speed > 0 ? speed + set_up_step : speed - set_up_step;
     return side ? -start_speed : start_speed;
 }
 
-Answer start_slide(bool side_read_once) {
-    constexpr Int slope{v0}, speed{v1}, side{a1};  // side: only read at rest
+Answer glide_set_up(bool side_read_once) {
+    constexpr Int push{v0}, speed{v1}, side{a1};  // side: only read at rest
 
     SECTION(0x8010F99C) {
         self->jump_phase() = JumpPhase::none;
@@ -69,71 +74,72 @@ Answer start_slide(bool side_read_once) {
         self->vertical_speed() = 0;
         self->fall_speed() = 0;
         self->airborne() = false;
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);
         self->contact() = 0;
-        slope = self->slope(), speed = self->speed();
-        PASS(0x8010F9EC, 4, slope == 0 && speed == 0);
-        if (slope == 0 && speed == 0) side = self->side();
-        PASS(0x8010F9FC, 2, slope == 0 && speed == 0 && !side);
-        PASS(0x8010FA04, 2, slope == 0 && speed != 0);
-        PASS(0x8010FA0C, 2, slope == 0 && speed > 0);
-        PASS(0x8010FA14, 2, slope == 0 && speed < 0);
-        PASS(0x8010FA1C, 2, slope != 0);
-        PASS(0x8010FA24, 1, slope < 0);
+        push = self->slope(), speed = self->speed();
+        PASS(0x8010F9EC, 4, push == 0 && speed == 0);
+        if (push == 0 && speed == 0) side = self->side();
+        PASS(0x8010F9FC, 2, push == 0 && speed == 0 && !side);
+        PASS(0x8010FA04, 2, push == 0 && speed != 0);
+        PASS(0x8010FA0C, 2, push == 0 && speed > 0);
+        PASS(0x8010FA14, 2, push == 0 && speed < 0);
+        PASS(0x8010FA1C, 2, push != 0);
+        PASS(0x8010FA24, 1, push < 0);
         JOIN(0x8010FA28, 10);
-        self->speed() = first_speed(slope, speed, side);
+        self->speed() = first_speed(push, speed, side);
         if (self->side()) {
-            self->turn_angle() = backward_angle;
-            self->body_angle() = backward_angle - half_turn;
+            self->turn_angle() = facing_1_angle;
+            self->angle_14E() = facing_1_angle - half_turn;
         } else {
-            self->turn_angle() = forward_angle;
-            self->body_angle() = forward_angle;
+            self->turn_angle() = facing_0_angle;
+            self->angle_14E() = facing_0_angle;
         }
         JOIN(0x8010FA50, 9);
         self->timer() = 0;
         if (side_read_once) {
-            const u8 held_to_side = self->side() + direction_held;
-            self->flags_14A() = held_to_side;
-            self->steering() = held_to_side;
+            const u8 side_value = self->side() + side_plus;
+            self->flags_14A() = side_value;
+            self->steering() = side_value;
         } else {
-            self->flags_14A() = self->side() + direction_held;
-            self->steering() = self->side() + direction_held;
+            self->flags_14A() = self->side() + side_plus;
+            self->steering() = self->side() + side_plus;
         }
         ++self->sub_state();
         return done();
     }
 }
 
-/// Turns a little further toward the way that it now slides.
-Answer turn_about(Int backward) {
-    constexpr Int goal{s0};
+/// Moves the turn angle a step further toward the facing of the speed's sign.
+Answer turn_about(Int negative) {
+    constexpr Int target{s0};
 
     SECTION(0x8010FB2C) {
         BLOCK(0x8010FB2C, 6);
         self->flags_177() |= turning;
-        goal = backward ? backward_angle : forward_angle;
+        target = negative ? facing_1_angle : facing_0_angle;
         JOIN(0x8010FB44, 4);
-        CALL(resident_angle_approach(goal, self->turn_angle(), turn_rate), 0x8010FB54, 5);
-        if ((self->turn_angle() = answer) == goal) {
+        CALL(resident_angle_approach(target, self->turn_angle(), turn_rate), 0x8010FB54, 5);
+        if ((self->turn_angle() = answer) == target) {
             BLOCK(0x8010FB68, 7);
             self->flags_177() = 0;
-            self->body_angle() = 0;
+            self->angle_14E() = 0;
             self->side() = 1 - self->side();
         } else {
             BLOCK(0x8010FB84, 7);
-            self->body_angle() = self->side() ? answer - half_turn : answer;
+            self->angle_14E() = self->side() ? answer - half_turn : answer;
         }
         return done();
     }
 }
 
-Answer leave_slope(s16 launch_recovery) {
+/// The brake below the launch threshold, else the launch.
+Answer brake_or_launch(s16 timer_172_value) {
     SECTION(0x8010FC08) {
         BLOCK(0x8010FC08, 8);
         if (abs(self->speed()) < launch_threshold) {
             BLOCK(0x8010FC28, 3);
-            self->sub_state() = braking;
+            self->sub_state() = brake_phase;
             self->step() = 0;
             return done();
         }
@@ -147,19 +153,19 @@ Answer leave_slope(s16 launch_recovery) {
             self->side() = 0;
         }
         JOIN(0x8010FC58, 15);
-        self->flags() = hit_flags;
-        self->timer_172() = launch_recovery;
+        self->flags() = flags_3;
+        self->timer_172() = timer_172_value;
         self->code_16A() = 0;
         self->step() = 0;
-        self->vertical_speed() = launch_rise;
+        self->vertical_speed() = launch_vertical_speed;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, flying_motion, 6), 0x8010FC94, 2);
+        CALL(resident_object_change_state(self, launch_state, 6), 0x8010FC94, 2);
         return done();
     }
 }
 
-Answer slide(s16 launch_recovery) {
-    constexpr Int backward{v1};
+Answer glide(s16 timer_172_value) {
+    constexpr Int negative{v1};
 
     SECTION(0x8010FA94) {
         if (self->timer()++ >= cycle_end) {
@@ -167,16 +173,16 @@ Answer slide(s16 launch_recovery) {
             self->timer() = 0;
         }
         JOIN(0x8010FA98, 3);
-        RUN(0x8010FAA4, 0x8010FAB4, move_on(false, 7));
-        self->y() += ground_pull;
+        RUN(0x8010FAA4, 0x8010FAB4, motion_calls(false, 7));
+        self->y() += y_step;
         JOIN(0x8010FAD0, 9);
         move_vertically(self, abs(self->speed()) / 2);
         CALL(resident_8005444C(self), 0x8010FAF4, 3);
         CALL(resident_80056C00(self, 1), 0x8010FB00, 11);
-        backward = (self->speed() += self->slope() >> 1) < 0;
-        if (backward != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(backward));
+        negative = (self->speed() += self->slope() >> 1) < 0;
+        if (negative != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(negative));
         JOIN(0x8010FBA0, 10);
-        limit_speed(top_speed);
+        limit_speed(glide_limit);
         JOIN(0x8010FBC8, 4);
         if (!self->contact()) {
             BLOCK(0x8010FC9C, 2);
@@ -186,24 +192,24 @@ Answer slide(s16 launch_recovery) {
         BLOCK(0x8010FBD8, 2);
         self->code_16A() = 0;
         CALL(resident_80055824(self), 0x8010FBE0, 2);
-        if (answer) return continue_at(jump_off);
+        if (answer) return continue_at(leave_for_state_2);
         BLOCK(0x8010FBE8, 2);
         CALL(resident_800532A0(self), 0x8010FBF0, 6);
-        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, leave_slope(launch_recovery));
+        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, brake_or_launch(timer_172_value));
         return done();
     }
 }
 
-/// Only a backward launch carries on: a forward speed is lost in the first frame.
-Answer fly() {
+/// A negative speed creeps toward 0 by 0xE0 a frame; a speed of 0 or more is set to 0.
+Answer launch() {
     SECTION(0x8010FCC8) {
-        if ((self->speed() += air_drag) >= 0) {
+        if ((self->speed() += launch_creep) >= 0) {
             BLOCK(0x8010FCC8, 1);
             self->speed() = 0;
         }
         JOIN(0x8010FCCC, 3);
-        RUN(0x8010FCD8, 0x8010FCE8, move_on(true, 11));
-        if ((self->vertical_speed() += gravity) > max_fall_speed) self->vertical_speed() = max_fall_speed;
+        RUN(0x8010FCD8, 0x8010FCE8, motion_calls(true, 11));
+        if ((self->vertical_speed() += vertical_step) > vertical_speed_cap) self->vertical_speed() = vertical_speed_cap;
         JOIN(0x8010FD14, 6);
         move_vertically(self, self->vertical_speed());
         CALL(find_ceiling(self), 0x8010FD2C, 4);
@@ -226,7 +232,7 @@ Answer fly() {
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();
         CALL(resident_80054198(self), 0x8010FDA0, 4);
-        CALL(resident_object_change_state(self, landing_motion, 4), 0x8010FDB0, 2);
+        CALL(resident_object_change_state(self, landing_state, 4), 0x8010FDB0, 2);
         return done();
     }
 }
@@ -239,12 +245,12 @@ void apply_friction() {
 
 Answer brake() {
     SECTION(0x8010FDE4) {
-        RUN(0x8010FDE4, 0x8010FDF4, move_on(false, 5));
-        self->y() += ground_pull;
+        RUN(0x8010FDE4, 0x8010FDF4, motion_calls(false, 5));
+        self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010FE08, 16);
         apply_friction();
         JOIN(0x8010FE48, 10);
-        limit_speed(top_braking_speed);
+        limit_speed(brake_limit);
         JOIN(0x8010FE70, 3);
         CALL(resident_80056C00(self, 0), 0x8010FE7C, 4);
         if (!self->contact()) return done();
@@ -253,26 +259,26 @@ Answer brake() {
         if (answer) {
             self->code_16A() = 0;
             BLOCK(0x8010FEA0, 4);
-            enter_state(self, Steered::jumping);
+            enter_state(self, State1::state_2);
             return done();
         }
         BLOCK(0x8010FEB0, 8);
-        if (abs(self->speed()) >= stopping_speed) return done();
+        if (abs(self->speed()) >= brake_end_speed) return done();
         BLOCK(0x8010FED0, 2);
         CALL(resident_800532A0(self), 0x8010FED8, 2);
         if (answer) {
             BLOCK(0x8010FF00, 1);
-            self->sub_state() = sliding;
+            self->sub_state() = glide_phase;
         } else {
             BLOCK(0x8010FEE0, 6);
-            stand_up();
+            leave_behaviour();
             CALL(resident_80054198(self), 0x8010FEF8, 2);
         }
         return done();
     }
 }
 
-Answer slide_state(SlidePlaces places) {
+Answer glide_launch_brake(GlidePlaces places) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int phase{v1};
 
@@ -282,17 +288,17 @@ Answer slide_state(SlidePlaces places) {
         if ((phase = self->sub_state()) >= phase_count) goto finish;
         JUMP(places.phase_cases[phase])
         CASE(0x8010F98C, 4) {
-            RUN(0x8010F99C, 0x8010FA50, start_slide(places.side_read_once));
+            RUN(0x8010F99C, 0x8010FA50, glide_set_up(places.side_read_once));
             JOIN(0x8010FA74, 8);
-            RUN(0x8010FA94, 0x8010FCA4, slide(places.launch_recovery));
+            RUN(0x8010FA94, 0x8010FCA4, glide(places.timer_172_value));
         }
         ALSO(0x8010FA74);
-        CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, fly());
+        CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, launch());
         CASE(0x8010FDB8, 2) {
             CALL(run_motion_step(self), 0x8010FDC0, 3);
-            if (answer == animation_playing) goto finish;
+            if (answer == wait_answer) goto finish;
             BLOCK(0x8010FDCC, 3);
-            stand_up();
+            leave_behaviour();
         }
         CASE(0x8010FDD8, 3) RUN(0x8010FDE4, 0x8010FF00, brake());
         END_JUMP
@@ -305,6 +311,6 @@ Answer slide_state(SlidePlaces places) {
 
 }  // namespace
 
-BODY(stage_z, func_8010F948, slide_state({{0x8010961C}, 30, false}));
-// Stage T moves a record of the same layout so, with a launch recovery twice as long.
-BODY(stage_t, func_80109F7C, slide_state({{0x801090C4}, 60, true}));
+BODY(stage_z, func_8010F948, glide_launch_brake({{0x8010961C}, 30, false}));
+// Stage T holds the same routine, with its own state table and 60 for +0x172.
+BODY(stage_t, func_80109F7C, glide_launch_brake({{0x801090C4}, 60, true}));

@@ -1,4 +1,4 @@
-// The springy object's switches between its two forms.
+// The switches of the second object driver's object between its two variants.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -8,7 +8,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address set_model = 0x80051B04, effect = 0x8003116C;
 constexpr Place form = self.u16(0x62);
 
-TEST(SpringyForms, TakesTheSecondFormOnce) {
+TEST(SecondObjectVariants, TakesVariant82Once) {
     const Values reset{{self.u8(0x2B), 0}, {self.u8(0), 1}, {self.u8(4), {1, 0, 0}}};
     play({"stage-z-01", 0x80127FD0, {self}, {{self.u32(0xC0), part}, {self.u8(4), {2, 3, 4}}, {self.u8(0x2B), 9}}},
          {{.name = "plain",
@@ -21,7 +21,7 @@ TEST(SpringyForms, TakesTheSecondFormOnce) {
           {"any other", {form, 0xFFFF}, {}, {}, {}, 1, reset}});
 }
 
-TEST(SpringyForms, TakesThePlainFormWhereAllowed) {
+TEST(SecondObjectVariants, TakesVariant81WhereAllowed) {
     play({"stage-z-01", 0x80128040, {self}, {{self.u32(0xC0), part}, {form, 1}, {self.u8(0x2A), 3}}},
          {{"allowed", {}, {}, {{set_model, part, 12, 81}}, {}, 1, {form, 0}},
           {"already plain", {form, 0}, {}, {set_model}, {}, 1, {form, 0}},

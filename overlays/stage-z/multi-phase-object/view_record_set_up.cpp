@@ -1,4 +1,5 @@
-// The camera's view of an actor, as the multi-phase object's closing sequence sets it, with its two tails.
+// The set-up of the record at 0x800E8008, the view record, from an actor, as the multi-phase object's closing
+// sequence makes it, with its two tails.
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -10,7 +11,7 @@ constexpr Address set_close_view = 0x80126B28, set_heading = 0x80126B20;
 constexpr Ref<Camera> view{a2};
 constexpr Int value{v0}, counter{v1};
 
-/// The camera looks at the actor: from close by when asked, else from further off, turned by the area's progress.
+/// Sets the view record from the actor: the close values when asked, else the others, turned by the area's progress.
 Answer look_at() {
     constexpr Ref<Actor> actor{a0};
     constexpr Int close{a1};

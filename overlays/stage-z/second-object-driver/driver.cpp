@@ -1,19 +1,20 @@
-// This area's springy object: its driver, its set-up with the companion that rides on it, and its finish.
+// The second object driver: the object's driver, its start routine with the companion actor that it spawns, and its
+// finishing routine.
 #include "game/compare_tree.h"
 #include "game/springy.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_z::springy_object {
+namespace stage_z::second_object {
 namespace {
 
 using springy::Springy;
 
-enum SpringyState : u8 { resting = 0, oscillating = 3, held_down = 4 };
+enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
-constexpr u16 second_form = 0x20;  // in area_bits
+constexpr u16 variant_82_bit = 0x20;  // in area_bits
 constexpr int model_bank = 12, first_model = 81, second_model = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
@@ -21,8 +22,8 @@ constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sou
 constexpr int finished_event = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
-constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
-constexpr Routine fit_extents{0x80127F7C}, take_second_form{0x80127FD0}, take_first_form{0x80128040};
+constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
+constexpr Routine fit_extents{0x80127F7C}, take_variant_82{0x80127FD0}, take_variant_81{0x80128040};
 constexpr Routine set_up{0x801274F8}, finish{0x80127C9C};
 
 constexpr Int answer{v0};
@@ -30,11 +31,11 @@ constexpr Int answer{v0};
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Springy> self{s0};
-    constexpr Int state{v1}, changed_form{s2};
+    constexpr Int state{v1}, changed_variant{s2};
 
     ROUTINE(0x80127340, 10) {
         frame.open();
-        self = a0, changed_form = 0;
+        self = a0, changed_variant = 0;
         if ((state = self->main_state()) == Life::running) goto running;
         RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
         SELECT(state)
@@ -47,7 +48,7 @@ Answer drive() {
             if ((state = self->state()) >= hand_over_count) goto epilogue;
             BLOCK(0x8012749C, 7);
             JUMP(hand_over_cases[state])
-            CASE(0x801274B8, 2) CALL(take_second_form(self), 0x801274C0, 2);
+            CASE(0x801274B8, 2) CALL(take_variant_82(self), 0x801274C0, 2);
             CASE(0x801274C8, 2) CALL(finish(self), 0x801274D0, 2);
             ALSO(0x801274E0);
             END_JUMP_WITH_WORD
@@ -65,18 +66,18 @@ Answer drive() {
         BLOCK(0x801273C8, 4);
         if (grey_mode_flag) goto tidy;
         BLOCK(0x801273D8, 4);
-        if ((state = self->state()) == oscillating) {
+        if ((state = self->state()) == state_3) {
             BLOCK(0x80127438, 2);
             CALL(oscillate(self), 0x80127440, 2);
             goto moved;
         }
         BLOCK(0x801273E8, 2);
-        if (state < held_down) {
+        if (state < state_4) {
             BLOCK(0x801273F0, 2);
-            if (state == resting) {
+            if (state == state_0) {
                 BLOCK(0x80127414, 2);
-                CALL(take_first_form(self), 0x8012741C, 3);
-                if ((changed_form = answer) == 1) goto moved;
+                CALL(take_variant_81(self), 0x8012741C, 3);
+                if ((changed_variant = answer) == 1) goto moved;
                 BLOCK(0x80127428, 2);
                 CALL(rest(self), 0x80127430, 2);
                 goto moved;
@@ -85,7 +86,7 @@ Answer drive() {
             goto moved;
         }
         BLOCK(0x80127400, 3);
-        if (state == held_down) {
+        if (state == state_4) {
             BLOCK(0x80127448, 2);
             CALL(stay_held(self), 0x80127450);
         } else {
@@ -93,10 +94,10 @@ Answer drive() {
         }
     moved:
         BLOCK(0x80127450, 2);
-        if (changed_form) goto tidy;
+        if (changed_variant) goto tidy;
         BLOCK(0x80127458, 2);
         CALL(hop(self), 0x80127460, 2);
-        CALL(sway(self), 0x80127468);
+        CALL(swing(self), 0x80127468);
     tidy:
         BLOCK(0x80127468, 4);
         a1 = self->visible();
@@ -120,7 +121,7 @@ Answer set_up_body() {
     ROUTINE(0x801274F8, 8) {
         frame.open();
         self = a0;
-        if (area_bits & second_form) {
+        if (area_bits & variant_82_bit) {
             BLOCK(0x80127518, 3);
             CALL(resident_80051B70(self, model_bank, second_model), 0x80127524, 2);
             if (answer) goto epilogue;
@@ -202,8 +203,8 @@ Answer finish_body() {
 }
 
 }  // namespace
-}  // namespace stage_z::springy_object
+}  // namespace stage_z::second_object
 
-BODY(stage_z, func_80127340, stage_z::springy_object::drive());
-BODY(stage_z, func_801274F8, stage_z::springy_object::set_up_body());
-BODY(stage_z, func_80127C9C, stage_z::springy_object::finish_body());
+BODY(stage_z, func_80127340, stage_z::second_object::drive());
+BODY(stage_z, func_801274F8, stage_z::second_object::set_up_body());
+BODY(stage_z, func_80127C9C, stage_z::second_object::finish_body());

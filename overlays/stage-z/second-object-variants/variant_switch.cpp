@@ -1,31 +1,32 @@
-// The two forms of the area's springy object, and the steps that switch its first part from one to the other.
+// The two variants of the object that the second object driver drives, and the steps that switch its first part
+// from one to the other.
 #include "game/springy.h"
 
 namespace {
 
-struct ShapedSpringy : springy::Springy {};
+struct VariantObject : springy::Springy {};
 
-enum Form : s16 { plain_form, second_form };
+enum Variant : s16 { variant_81, variant_82 };
 
 constexpr int model_bank = 12, plain_model = 81, second_model = 82;
 constexpr int change_effect = 36, change_effect_bias = -10;
-constexpr u16 kept_in_second_form = 0x20;  // of area_bits
+constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
 
-/// Takes the second form if it has not yet, and starts to run afresh. Answers 1.
-Answer take_second_form() {
+/// Takes variant 82 if it has not yet, and starts to run afresh. Answers 1.
+Answer take_variant_82() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ShapedSpringy> self{s0};
+    constexpr Ref<VariantObject> self{s0};
     constexpr Int answer{v0};
 
     ROUTINE(0x80127FD0, 8) {
         frame.open();
         self = a0;
         answer = 1;
-        if (self->form() == plain_form) {
+        if (self->form() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The part is read for the call before the form is stored in its delay slot.
+            // The part is read for the call before the variant is stored in its delay slot.
             a0 = self->part(0), a1 = model_bank, a2 = second_model;
-            self->form() = second_form;
+            self->form() = variant_82;
             CALL(set_part_model(), 0x80128008, 4);
             CALL(spawn_effect_at(change_effect, self->position().address, change_effect_bias), 0x80128018, 1);
             answer = 1;
@@ -40,22 +41,22 @@ Answer take_second_form() {
     }
 }
 
-/// Goes back to the plain form where the area allows it and the main actor is not in the object's zone. Answers 1 if
+/// Goes back to variant 81 where the area allows it and the main actor is not in the object's zone. Answers 1 if
 /// it did.
-Answer take_first_form() {
+Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ShapedSpringy> self{a0};
+    constexpr Ref<VariantObject> self{a0};
 
     ROUTINE(0x80128040, 6) {
         frame.open();
-        if (area_bits & kept_in_second_form) goto keep;
+        if (area_bits & kept_in_variant_82) goto keep;
         BLOCK(0x80128058, 6);
         if (self->zone() == current_zone) {
             BLOCK(0x80128070, 2);
             goto keep;
         }
         BLOCK(0x80128078, 4);
-        self->form() = plain_form;
+        self->form() = variant_81;
         CALL(set_part_model(self->part(0), model_bank, plain_model), 0x80128088, 1);
         v0 = 1;
         goto done;
@@ -69,5 +70,5 @@ Answer take_first_form() {
 
 }  // namespace
 
-BODY(stage_z, func_80127FD0, take_second_form());
-BODY(stage_z, func_80128040, take_first_form());
+BODY(stage_z, func_80127FD0, take_variant_82());
+BODY(stage_z, func_80128040, take_variant_81());

@@ -2,12 +2,12 @@
 // hands over with its callback.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/main-actor/states.h"
 
 namespace {
 
 using namespace stage_z_area;
-using namespace stage_z_player;
+using namespace stage_z_main_actor;
 
 /// The entry bytes that the placement without the entry flag tests, in its order.
 enum Entry { entry_0 = 0, entry_1 = 1, bounded = bounded_entry, entry_3 = 3, entry_6 = 6 };
@@ -20,27 +20,27 @@ constexpr Table<Address> entry_placement_cases{0x8010964C};
 constexpr Address case_80111270 = 0x80111270;
 constexpr Routine entry_callback{0x80111A74};
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main{s1};
 
 void set_state_36() {
-    player->state() = Scripted::released;
-    player->sub_state() = 0;
+    main->state() = State4::state_0x24;
+    main->sub_state() = 0;
 }
 
 /// For the cases that set ground mode 8 and hand over with the callback.
-void step_onto_floor() {
-    player->ground_mode() = on_fixed_ground;
-    const s16 facing = player->facing();
+void set_ground_mode_8() {
+    main->ground_mode() = ground_mode_8;
+    const s16 facing = main->facing();
     set_state_36();
     registering_callback = registering;
     start_facing = facing;
 }
 
-Call drop_in_at(s32 y) {
-    player->ground_mode() = 0;
-    player->byte_146() = 0;
-    player->y() = y;
-    return resident_80056D44(player, 0);
+Call place_at_y(s32 y) {
+    main->ground_mode() = 0;
+    main->byte_146() = 0;
+    main->y() = y;
+    return resident_80056D44(main, 0);
 }
 
 Answer place_with_entry_flag() {
@@ -49,8 +49,8 @@ Answer place_with_entry_flag() {
 
     ROUTINE(0x801110A4, 8) {
         frame.open();
-        player = main_actor;
-        CALL(resident_80054198(player), 0x801110C4, 10);
+        main = main_actor;
+        CALL(resident_80054198(main), 0x801110C4, 10);
         entry_flag = true;
         entry = entry_byte;
         focus_object_ptr = nullptr;
@@ -59,25 +59,25 @@ Answer place_with_entry_flag() {
         BLOCK(0x801110EC, 7);
         JUMP(entry_placement_cases[entry])
         CASE(0x80111108, 17) {
-            step_onto_floor();
+            set_ground_mode_8();
             code = code_80111108;
             goto hand_over;
         }
         CASE(0x8011114C, 9) {
-            player->zone() = zone_8011114C;
-            CALL(drop_in_at(-8640), 0x80111170, 4);
+            main->zone() = zone_8011114C;
+            CALL(place_at_y(-8640), 0x80111170, 4);
             code = code_8011114C;
             goto hand_over_after_drop;
         }
         CASE(0x80111180, 21) {
-            player->x() = 13757;
-            player->z() = 15945;
-            step_onto_floor();
+            main->x() = 13757;
+            main->z() = 15945;
+            set_ground_mode_8();
             code = bounded_entry_code;
             goto hand_over;
         }
         CASE(0x801111D4, 7) {
-            CALL(drop_in_at(-7700), 0x801111F0, 3);
+            CALL(place_at_y(-7700), 0x801111F0, 3);
             code = code_801111D4;
         hand_over_after_drop:
             JOIN(0x801111FC, 7);
@@ -93,16 +93,16 @@ Answer place_with_entry_flag() {
             CALL(register_callback(entry_callback, code_80111228), 0x8011124C, 9);
             registering_callback = 0;
             ENTRY(0x80111250, 8);
-            player->state() = Scripted::released;
-            player->ground_mode() = 0;
-            player->byte_146() = 0;
-            player->sub_state() = 0;
-            player->z() = 6500;
+            main->state() = State4::state_0x24;
+            main->ground_mode() = 0;
+            main->byte_146() = 0;
+            main->sub_state() = 0;
+            main->z() = 6500;
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            const s16 facing = player->facing();
-            player->ground_mode() = on_fixed_ground;
+            const s16 facing = main->facing();
+            main->ground_mode() = ground_mode_8;
             set_state_36();
             start_facing = facing;
         }
@@ -117,13 +117,13 @@ Answer place_with_entry_flag() {
 Answer hand_to_resident_routines(Ref<Camera> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
-        player->surface_flags() = 0;
-        player->contact_code() = Hold::code_4;
-        player->side() = 0;
-        CALL(resident_80055284(player), 0x801113F8, 4);
-        CALL(resident_object_change_state(player, resident_placed_state, 0), 0x80111408, 9);
+        main->surface_flags() = 0;
+        main->contact_code() = GrabState::code_4;
+        main->side() = 0;
+        CALL(resident_80055284(main), 0x801113F8, 4);
+        CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
-        view->target()->y() = player->y();
+        view->target()->y() = main->y();
         view_target->fine_y() = view->target()->fine_y();
         CALL(resident_8006D950(view, view->target()), 0x8011142C, 2);
         CALL(resident_8006E0F0(view), 0x80111434, 2);
@@ -139,13 +139,13 @@ Answer place_without_entry_flag() {
 
     ROUTINE(0x801112B4, 20) {
         frame.open();
-        view = camera, player = main_actor;
+        view = camera, main = main_actor;
         entry_flag = false;
         view->mode() = 0;
         focus_object_ptr = nullptr;
         entry = entry_byte;
-        player->state() = Scripted::released;
-        player->step() = 0;
+        main->state() = State4::state_0x24;
+        main->step() = 0;
         PASS(0x80111324, 3, entry >= entry_1);
         PASS(0x8011136C, 2, entry >= bounded);
         PASS(0x801113AC, 2, entry >= entry_3);
@@ -153,48 +153,48 @@ Answer place_without_entry_flag() {
         SELECT(entry)
         WHEN(entry_0) {
             BLOCK(0x80111304, 8);
-            player->sub_state() = 0;
+            main->sub_state() = 0;
             view_origin->x() = 17360;
             view_origin->z() = 8864;
         }
         WHEN(entry_1) {
             BLOCK(0x80111330, 5);
             progress_800BF841 = false;
-            player->sub_state() = resident_placed_sub_state;
-            CALL(resident_80053D90(player), 0x80111344, 10);
-            set_position(player->position(), {15744, -9220, 11393});
-            player->zone() = 1;
+            main->sub_state() = resident_placed_sub_state;
+            CALL(resident_80053D90(main), 0x80111344, 10);
+            set_position(main->position(), {15744, -9220, 11393});
+            main->zone() = 1;
             goto to_resident_routines;
         }
         WHEN(bounded) {
             BLOCK(0x80111374, 14);
-            player->x() = 14487;
-            player->z() = 14846;
-            player->sub_state() = 0;
+            main->x() = 14487;
+            main->z() = 14846;
+            main->sub_state() = 0;
             set_position(view_origin, point_b);
         }
         WHEN(entry_3) {
             BLOCK(0x801113B4, 5);
             progress_800BF841 = false;
-            player->sub_state() = resident_placed_sub_state;
-            player->step() = 1;
-            CALL(resident_80053D90(player), 0x801113C8, 8);
-            set_position(player->position(), {14976, -8456, 7281});
+            main->sub_state() = resident_placed_sub_state;
+            main->step() = 1;
+            CALL(resident_80053D90(main), 0x801113C8, 8);
+            set_position(main->position(), {14976, -8456, 7281});
         to_resident_routines:
             RUN(0x801113E8, 0x8011143C, hand_to_resident_routines(view));
         }
         WHEN(entry_6) {
             BLOCK(0x8011144C, 3);
-            player->sub_state() = 0;
-            player->z() = 6750;
+            main->sub_state() = 0;
+            main->z() = 6750;
         }
         else {
             BLOCK(0x80111458, 1);
-            player->sub_state() = 0;
+            main->sub_state() = 0;
         }
         JOIN(0x8011145C, 2);
-        CALL(resident_80054198(player), 0x80111464, 7);
-        player->ground_mode() = 0;
+        CALL(resident_80054198(main), 0x80111464, 7);
+        main->ground_mode() = 0;
         return frame.ret();
     }
 }

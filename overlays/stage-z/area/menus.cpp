@@ -1,5 +1,5 @@
 // The area's own screen, a three-choice menu whose results 2 and 3 make their progress writes, with the two setters of
-// the same writes; and the question that is put when the challenge has ended.
+// the same writes; and the two-choice box that puts a question with two answers for an object routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -15,13 +15,13 @@ struct Box : Record {
 };
 
 enum ScreenStep { opening, choosing };
-enum Choice { undecided, answer_1, answer_2, answer_3 };
+enum Choice { no_choice, answer_1, answer_2, answer_3 };
 
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
 constexpr int changing_screen = 2, leaving_exit = 3;
-constexpr u16 exit_from_challenge = number << 8 | Section::section_2;
+constexpr u16 result_3_exit_code = number << 8 | Section::section_2;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
 
@@ -126,7 +126,7 @@ Answer menu() {
             choice = answer_1;
         } else {
             RUN(0x8010A3B8, 0x8010A510, draw_menu());
-            choice = undecided;
+            choice = no_choice;
         }
         JOIN(0x8010A514, 7);
         return menu_frame.ret();
@@ -174,7 +174,7 @@ Answer draw_question() {
     }
 }
 
-/// One frame of the question. Answers 1 or 2 once an answer is confirmed; it cannot be cancelled.
+/// One frame of the two-choice box. Answers 1 or 2 once an answer is confirmed, and 0 until then.
 Answer ask_two_choices() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
@@ -183,7 +183,7 @@ Answer ask_two_choices() {
             choice = menu_cursor + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());
-            choice = undecided;
+            choice = no_choice;
         }
         JOIN(0x8010A6E8, 7);
         return menu_frame.ret();
@@ -208,7 +208,7 @@ Answer enter_area() {
         WHEN(choosing) {
             BLOCK(0x8010A74C, 2);
             CALL(run_menu(), 0x8010A754, 5);
-            if (choice == undecided) goto finish;
+            if (choice == no_choice) goto finish;
             if (choice == answer_2) {
                 BLOCK(0x8010A768, 11);
                 result_2_writes();
@@ -219,7 +219,7 @@ Answer enter_area() {
                 boundary_request = leaving_exit;
                 transition_state = changing_screen;
                 events_held = 0;
-                boundary_request_code = exit_from_challenge;
+                boundary_request_code = result_3_exit_code;
                 challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
             }
@@ -247,7 +247,7 @@ Answer set_result_3() {
         transition_state = changing_screen;
         boundary_request = leaving_exit;
         events_held = 0;
-        boundary_request_code = exit_from_challenge;
+        boundary_request_code = result_3_exit_code;
         return ret();
     }
 }

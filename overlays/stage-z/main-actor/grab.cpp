@@ -1,0 +1,318 @@
+// The main actor with a grabbed object of kind 0x2F or 0x30: the grab travel state routine, whose buttons move it one
+// way or the other along the object, and the placement step that keeps it beside the object that it holds.
+#include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
+#include "overlays/stage-z/contacts/contacts.h"
+#include "runtime/wide_screen.h"
+
+namespace {
+
+using namespace stage_z_contacts;
+
+enum Phase { set_up, travel, waiting_hold };
+/// The placement step's modes: one way or the other along the object, or holding still.
+enum Mode { one_way, other_way, hold_still, mode_count };
+enum ChangeState {
+    end_state = 0x14,
+    wait_state = 0x18,
+    hold_state = 0x40,
+    one_way_state = 0x41,
+    other_way_state = 0x43
+};
+
+constexpr int distance_term = 64, short_distance_term = 32, return_rise = 16, end_count = 8;
+constexpr int wait_sound = 4, travel_sound = 5, end_sound = 29;
+
+constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
+
+// ---- one move ----
+
+constexpr Ref<MainActor> actor{s3};
+constexpr Ref<Actor> object{s2};
+constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term_of{s5}, mode{s6};
+
+void let_go() {
+    actor->contact_code() = GrabState::none;
+    actor->held() = nullptr;
+}
+
+Call let_go_and_stand() {
+    let_go();
+    actor->state() = State1::state_0;
+    actor->sub_state() = 0;
+    return resident_object_change_state(actor, Change::state_2, 3);
+}
+
+void take_x(s32 cosine) { actor->x() = object->x() + fixed_mul(distance, cosine); }
+void take_z(s32 sine) { actor->z() = object->z() - fixed_mul(distance, sine); }
+void take_y() { actor->y() = object->y() + actor->hold_height(); }
+
+/// Takes the grabbed object and the distance term; answers whether the flag halfword is negative, which it reads first.
+bool take_grabbed_object() {
+    const bool negative = flag_halfword_negative(actor);
+    object = actor->held();
+    // The wide-screen margin hook sits on this instruction: a wide picture sets the distance term further off.
+    distance_term_of = widened_offset(0, distance_term);
+    return negative;
+}
+
+Answer place_by_object() {
+    SECTION(0x801109FC) {
+        BLOCK(0x801109FC, 4);
+        if (take_grabbed_object()) {
+            BLOCK(0x80110A14, 2);
+            distance_term_of = short_distance_term, bound_term = short_grab_reach;
+        } else {
+            BLOCK(0x80110A0C, 2);
+            bound_term = grab_reach;
+        }
+        JOIN(0x80110A1C, 8);
+        angle = s16(s7 = u16(actor->heading()) + half_turn);
+        CALL(resident_cos(angle), 0x80110A3C, 11);
+        distance = object->reach() + distance_term_of;
+        take_x(answer);
+        CALL(resident_sin(angle), 0x80110A68, 12);
+        distance = object->reach() + distance_term_of;
+        take_z(answer);
+        return done();
+    }
+}
+
+/// Moves the grab height by the mode's step; mode 0 holds it at the bound, unless bit 0 of the object's +0x29 is set.
+Answer take_height_step() {
+    constexpr Int step{a1}, bound{v1};
+
+    SECTION(0x80110A98) {
+        step = mode;
+        if (actor->fast_mode()) {
+            BLOCK(0x80110A98, 1);
+            step += mode_count;
+        }
+        JOIN(0x80110A9C, 8);
+        step = grab_step_table[step];
+        PASS(0x80110ABC, 3, mode != one_way);
+        PASS(0x80110AC8, 2, mode != one_way && mode != other_way);
+        SELECT(mode)
+        WHEN(one_way) {
+            BLOCK(0x80110AD0, 12);
+            bound = bound_term - object->vertical_offset();
+            IF ((actor->hold_height() += step) <= bound,
+                AND(0x80110B00, 5, !(object->contact() & Stacking::carrying))) {
+                BLOCK(0x80110B14, 1);
+                actor->hold_height() = bound;
+            }
+            JOIN(0x80110B18, 7);
+            take_y();
+            CALL(find_ceiling(actor, 1), 0x80110B34, 2);
+        }
+        WHEN(other_way) {
+            BLOCK(0x80110B3C, 8);
+            actor->hold_height() += step;
+            take_y();
+        }
+        return done();
+    }
+}
+
+/// Answers whether it still holds on: in modes 1 and 2 it lets go when resident_8005444C reports bit 0.
+Answer hold_found_object() {
+    SECTION(0x80110B74) {
+        BLOCK(0x80110B74, 5);
+        object = selected_object_ptr;
+        CALL(resident_cos(angle), 0x80110B88, 11);
+        distance = object->reach() + distance_term_of;
+        take_x(answer);
+        CALL(resident_sin(angle), 0x80110BB4, 15);
+        take_z(answer);
+        actor->held() = object;
+        take_y();
+        if (mode > one_way) {
+            BLOCK(0x80110BF0, 2);
+            CALL(resident_8005444C(actor), 0x80110BF8, 3);
+            if (answer & 1) {
+                BLOCK(0x80110C04, 7);
+                CALL(let_go_and_stand(), 0x80110C20, 2);
+                return done(false);
+            }
+        }
+        BLOCK(0x80110C28, 5);
+        if (actor->hold_mode() & GrabMode::mode_2) {
+            BLOCK(0x80110C3C, 4);
+            if (actor->sub_state() != waiting_hold) {
+                BLOCK(0x80110C4C, 3);
+                CALL(play_sound(wait_sound, 0, 0), 0x80110C58, 1);
+                actor->sub_state() = waiting_hold;
+            }
+            JOIN(0x80110C5C, 4);
+            CALL(resident_object_change_state(actor, wait_state, 3), 0x80110C6C);
+        }
+        BLOCK(0x80110C6C, 2);
+        return done(true);
+    }
+}
+
+/// Places the actor beside its object and moves its grab height by the Mode, then holds the object that the grab walk
+/// accepts. Answers whether it still holds on.
+Answer placement_step_body() {
+    constexpr Frame frame{56, 16, s3, ra, s7, s6, s5, s4, s2, s1, s0};
+
+    ROUTINE(0x8011099C, 15) {
+        frame.open();
+        actor = a0, mode = a1;
+        if (actor->contact()) {
+            BLOCK(0x801109D8, 7);
+            CALL(let_go_and_stand(), 0x801109F4, 2);
+            answer = false;
+            goto finish;
+        }
+        RUN(0x801109FC, 0x80110A68, place_by_object());
+        RUN(0x80110A98, 0x80110B3C, take_height_step());
+        JOIN(0x80110B5C, 2);
+        CALL(resident_80024AF0(actor), 0x80110B64, 2);
+        CALL(grab_walk(actor), 0x80110B6C, 2);
+        if (answer) {
+            RUN(0x80110B74, 0x80110C6C, hold_found_object());
+            answer = passed();
+        } else {
+            BLOCK(0x80110C74, 5);
+            let_go();
+            CALL(resident_80056D44(actor, 0), 0x80110C88, 1);
+            answer = false;
+        }
+    finish:
+        JOIN(0x80110C8C, 11);
+        return frame.ret();
+    }
+}
+
+// ---- the state ----
+
+constexpr Ref<MainActor> self{s0};
+
+bool sound_is_due() { return (run_pass_count & 3) == 0; }
+
+/// Answers whether it has moved one way or the other.
+Answer follow_buttons() {
+    constexpr Int buttons{v1}, second{a1};
+
+    SECTION(0x80110D64) {
+        JOIN(0x80110D64, 2);
+        CALL(run_motion_step(self), 0x80110D6C, 6);
+        if ((buttons = input_bits) & Pad::up) {
+            BLOCK(0x80110D84, 3);
+            CALL(resident_object_change_state(self, one_way_state, 0), 0x80110D90, 3);
+            CALL(placement_step(self, one_way), 0x80110D9C, 6);
+            if (!sound_is_due()) return done();
+            BLOCK(0x80110DB4, 2);
+            second = 3;
+        } else IF (AT(0x80110DBC, 3, buttons & Pad::down)) {
+            BLOCK(0x80110DC8, 3);
+            CALL(resident_object_change_state(self, other_way_state, 0), 0x80110DD4, 3);
+            CALL(placement_step(self, other_way), 0x80110DE0, 6);
+            if (!sound_is_due()) return done();
+            BLOCK(0x80110DF8, 1);
+            second = -2;
+        } else {
+            BLOCK(0x80110E0C, 4);
+            CALL(resident_object_change_state(self, hold_state, 4), 0x80110E1C, 3);
+            return done(false);
+        }
+        JOIN(0x80110DFC, 2);
+        CALL(play_sound(travel_sound, second, -60), 0x80110E04, 2);
+        return done();
+    }
+}
+
+/// The grab ends on a nonzero answer of resident_80055824.
+Answer end_grab() {
+    SECTION(0x80110E38) {
+        BLOCK(0x80110E38, 13);
+        self->state() = State1::state_4;
+        self->sub_state() = 2;
+        self->contact_code() = GrabState::none;
+        self->step() = 0;
+        self->held() = nullptr;
+        self->rotation_z() = 0;
+        self->timer() = end_count;
+        CALL(play_sound(end_sound, 0, 0), 0x80110E6C, 3);
+        CALL(resident_80055E28(self, 0), 0x80110E78, 8);
+        self->steering() = (self->flags_14A() & 1) + side_plus;
+        CALL(resident_object_change_state(self, end_state, 0), 0x80110E98, 2);
+        return done();
+    }
+}
+
+/// Answers whether it has left the waiting hold, for state 7 or back to sub-state 1.
+Answer leave_waiting_hold() {
+    SECTION(0x80110EA0) {
+        BLOCK(0x80110EA0, 2);
+        CALL(run_motion_step(self), 0x80110EA8, 6);
+        if (!(answer = pad_buttons & Pad::up)) {
+            BLOCK(0x80110EC0, 2);
+            CALL(resident_80055824(), 0x80110EC8, 2);
+        }
+        if (answer) {
+            BLOCK(0x80110ED0, 4);
+            enter_state(self, State1::state_7, waiting_hold);
+            return done(true);
+        }
+        BLOCK(0x80110EE0, 6);
+        if (!(input_bits & Pad::down)) return done(false);
+        BLOCK(0x80110EF8, 5);
+        self->y() += return_rise;
+        CALL(placement_step(self, other_way), 0x80110F0C, 2);
+        self->sub_state() = travel;
+        return done(true);
+    }
+}
+
+Answer grab_travel() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int phase{s1};
+
+    ROUTINE(0x80110CB8, 10) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state(), s2 = 1;
+        RUN(0x80110CE0, 0x80110D04, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(set_up) {
+            BLOCK(0x80110D0C, 2);
+            CALL(resident_80054198(self), 0x80110D14, 5);
+            self->surface_flags() = 0;
+            if (self->hold_mode() & GrabMode::mode_2) {
+                BLOCK(0x80110D28, 4);
+                CALL(resident_object_change_state(self, wait_state, 3), 0x80110D38, 3);
+                self->sub_state() = waiting_hold;
+                goto hold_on;
+            }
+            BLOCK(0x80110D44, 4);
+            CALL(resident_object_change_state(self, hold_state, 3), 0x80110D54, 4);
+            ++self->sub_state();
+            goto travel_on;
+        }
+        WHEN(travel) {
+        travel_on:
+            RUN(0x80110D64, 0x80110E1C, follow_buttons());
+            if (!passed()) CALL(placement_step(self, hold_still), 0x80110E28);
+            BLOCK(0x80110E28, 2);
+            CALL(resident_80055824(), 0x80110E30, 2);
+            if (answer) RUN(0x80110E38, 0x80110E98, end_grab());
+        }
+        WHEN(waiting_hold) {
+            RUN(0x80110EA0, 0x80110F0C, leave_waiting_hold());
+            if (!passed()) {
+            hold_on:
+                BLOCK(0x80110F14, 3);
+                CALL(placement_step(self, hold_still), 0x80110F20);
+            }
+        }
+        BLOCK(0x80110F20, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8011099C, placement_step_body());
+BODY(stage_z, func_80110CB8, grab_travel());

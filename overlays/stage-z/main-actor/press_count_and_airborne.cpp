@@ -1,0 +1,322 @@
+// The main actor's press-count and airborne state routines, with the speed step that both carry in line and that
+// stands alone beside them, and the spawner of the record that the airborne set-up makes.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/main-actor/states.h"
+
+namespace {
+
+using namespace stage_z_main_actor;
+
+struct PressCounting : MainActor {
+    FIELD(u16, presses, 0x40)   // their number in the high byte, the frames since the last in the low
+    FIELD(s16, saved_58, 0x7E)  // the saved copy of +0x58
+};
+
+enum PressPhase { press_set_up, counting };
+enum AirbornePhase { airborne_set_up, rising, falling };
+
+constexpr int speed_up_zone = 1, speed_up_to_z = 7600, speed_step_size = 224, speed_up_limit = -5120, end_at_z = 6000;
+constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
+constexpr int y_step = 8, speed_growth = 0x400, set_up_sound = 35, set_up_effect = 6;
+constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
+constexpr u8 spawned = 0x80;
+
+constexpr Routine growing_follower_behaviour{0x8012E454};
+
+// ---- the speed step ----
+
+/// The way in which speed_step() came to its end: the speed-up's return, a store, or a store by 0x80111050.
+enum SpeedStepEnd { sped_up, stored, stored_negative };
+
+/// In zone 1, with contact and z at most 7600, the speed goes down toward -5120; anywhere else it moves 224 toward 0.
+/// The last block has `count` instructions.
+Answer speed_step(Ref<MainActor> main, u32 count) {
+    constexpr Int speed{a1}, left{v1}, negative_speed{v0};
+
+    SECTION(0x10) {
+        IF (main->zone() == speed_up_zone, AND(0x10, 4, main->contact()), AND(0x20, 5, main->z() <= speed_up_to_z)) {
+            BLOCK(0x34, 9);
+            negative_speed = speed_up_limit;
+            if ((main->speed() -= speed_step_size) >= speed_up_limit) return done(sped_up);
+            BLOCK(0x58, 2);
+            main->speed() = speed_up_limit;
+            return done(stored);
+        }
+        BLOCK(0x60, 4);
+        speed = main->speed();
+        PASS(0x70, 1, speed < 0);
+        JOIN(0x74, 5);
+        if ((left = abs(speed) - speed_step_size) <= 0) {
+            BLOCK(0x88, 1);
+            left = 0;
+        }
+        JOIN(0x8C, 2);
+        negative_speed = -left;
+        if (speed >= 0) {
+            BLOCK(0x94, 2);
+            main->speed() = left;
+            return done(stored);
+        }
+        BLOCK(0x9C, count);
+        main->speed() = negative_speed;
+        return done(stored_negative);
+    }
+}
+
+Answer speed_step_body() {
+    constexpr Ref<MainActor> main{a0};
+
+    ROUTINE(0x80110FB4, 4) {
+        RUN(0x80110FC4, 0x80111050, speed_step(main, 3));
+        if (verdict() == sped_up) return jump_to(0x80111054);
+        if (verdict() == stored_negative) ENTRY(0x80111054, 2);
+        return ret();
+    }
+}
+
+// ---- the spawner ----
+
+Call allocate_record() { return resident_actor_alloc_alt(2, 3, 1); }
+
+void set_up_spawned(Ptr<Actor> record) {
+    const u8 flags = record->spawn_flags();
+    record->behaviour() = growing_follower_behaviour;
+    record->kind() = 0;
+    record->spawn_flags() = flags | spawned;
+}
+
+/// Answers the new record, or 0.
+Answer spawner() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8011105C, 6) {
+        frame.open();
+        CALL(allocate_record(), 0x80111074, 2);
+        v1 = 0x80130000;
+        if (v0 != 0) {
+            BLOCK(0x8011107C, 6);
+            set_up_spawned(v0.as<Actor>());
+        }
+        JOIN(0x80111094, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the press-count routine ----
+
+bool mask_button_set() { return pad_buttons & (button_mask_170 | Pad::directions | input_mask_c | action_button_mask); }
+
+/// A mask button jitters +0x58 and counts a press when the frame clock is below 10; five presses end the state, as
+/// does bit 7 of the flag byte with z at most 6000.
+Answer count_press(Ref<PressCounting> self) {
+    constexpr Int presses{v1};
+
+    SECTION(0x801104D0) {
+        JOIN(0x801104D0, 5);
+        IF (self->contact() & flag_bit_80, AND(0x801104E4, 5, self->z() <= end_at_z)) goto end_of_state;
+        BLOCK(0x801104F8, 1);
+        JOIN(0x801104FC, 13);
+        if (!mask_button_set()) {
+            BLOCK(0x801105B8, 3);
+            self->rotation_z() = self->saved_58();
+            return done();
+        }
+        BLOCK(0x80110530, 2);
+        CALL(resident_rand(), 0x80110538, 10);
+        self->rotation_z() = self->saved_58() + ((v0 & 31) - 16) * 4;
+        if (((presses = self->presses()) & frames_mask) >= press_window) {
+            BLOCK(0x801105B0, 2);
+            self->presses() = 0;
+            return done();
+        }
+        BLOCK(0x80110560, 9);
+        if (s16(self->presses() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press) return done();
+    end_of_state:
+        BLOCK(0x80110584, 6);
+        s0 = 1;
+        self->flags() = ActorFlag::active;
+        self->flags_177() &= flag_177_02;
+        CALL(resident_80054198(self), 0x8011059C, 5);
+        self->main_state() = MainState::state_1;
+        enter_state(self, State1::state_0);
+        return done();
+    }
+}
+
+Answer press_count() {
+    constexpr Frame state_frame{32, 16, s1, ra, s0};
+    constexpr Ref<PressCounting> self{s1};
+    constexpr Int phase{v1}, presses{v1}, wait{a2};
+
+    ROUTINE(0x80110380, 10) {
+        state_frame.open();
+        self = a0;
+        self->flags_177() |= flag_177_02;
+        phase = self->sub_state();
+        PASS(0x801103A8, 3, phase != press_set_up);
+        PASS(0x801103B4, 2, phase > counting);
+        if (phase > counting) goto finish;
+        if (phase == press_set_up) {
+            BLOCK(0x801103BC, 6);
+            self->presses() = 0;
+            self->saved_58() = self->rotation_z();
+            ++self->sub_state();
+        }
+        JOIN(0x801103D4, 8);
+        presses = ++self->presses();
+        if ((wait = presses & frames_mask) >= clock_cap) {
+            BLOCK(0x801103F4, 1);
+            wait = clock_cap;
+        }
+        JOIN(0x801103F8, 7);
+        self->presses() = (presses & ~frames_mask) | wait;
+        CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the wait is still in a2
+        CALL(resident_80055D5C(self), 0x8011041C, 5);
+        self->y() += y_step;
+        CALL(resident_8005444C(self), 0x80110430, 4);
+        RUN(0x80110440, 0x801104CC, speed_step(Ref<MainActor>{self}, 1));
+        RUN(0x801104D0, 0x801105B8, count_press(self));
+        JOIN(0x801105C4, 1);
+        JOIN(0x801105C8, 2);
+        CALL(resident_80056C00(self, 1), 0x801105D0, 4);
+        if (self->contact()) {
+            BLOCK(0x801105E0, 2);
+            state_6_request_allowed = 1;
+        }
+    finish:
+        JOIN(0x801105E8, 5);
+        return state_frame.ret();
+    }
+}
+
+// ---- the airborne routine ----
+
+constexpr Ref<MainActor> actor{s0};
+
+/// A nonzero step +7 skips the sound and the effect.
+Answer airborne_set_up_step() {
+    constexpr Int jump{v1};
+
+    SECTION(0x80110660) {
+        BLOCK(0x80110660, 4);
+        if (actor->step() == 0) {
+            BLOCK(0x80110670, 4);
+            CALL(play_sound(set_up_sound, 0, 0), 0x80110680, 4);
+            CALL(spawn_effect_at_position(set_up_effect, actor->position(), -80), 0x80110690, 1);
+        }
+        JOIN(0x80110694, 7);
+        objects_held = false;
+        actor->step() = 0;
+        actor->code_61() = 0;
+        actor->byte_146() = 0;
+        actor->rotation_z() = 0;
+        CALL(resident_80053D90(actor), 0x801106B0, 8);
+        actor->steering() = actor->flags_14A() = actor->side() + side_plus;
+        CALL(resident_object_change_state(actor, Change::state_2, 4), 0x801106D0, 4);
+        CALL(allocate_record(), 0x801106E0, 3);
+        if (v0 != 0) {
+            BLOCK(0x801106EC, 6);
+            set_up_spawned(v0.as<Actor>());
+        }
+        JOIN(0x80110704, 2);
+        CALL(resident_800551C4(actor), 0x8011070C, 4);
+        if ((jump = actor->jump_phase()) == JumpPhase::rising) {
+            BLOCK(0x8011071C, 2);
+            actor->sub_state() = rising;
+        } else IF (AT(0x80110724, 2, jump == JumpPhase::falling)) {
+            BLOCK(0x8011072C, 2);
+            actor->sub_state() = falling;
+        } else {
+            BLOCK(0x80110734, 5);
+            actor->jump_phase() = JumpPhase::none;
+            actor->main_state() = MainState::state_1;
+            actor->state() = State1::state_26;
+            actor->sub_state() = 0;
+        }
+        return done();
+    }
+}
+
+/// Ends in a block of `count` instructions.
+Answer speed_and_motion(u32 count) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        RUN(0x10, 0x9C, speed_step(actor, 1));
+        JOIN(0xA0, 3);
+        CALL(resident_80056B48(actor, 1), 0xAC, 2);
+        CALL(resident_80055D5C(actor), 0xB4, count);
+        return done();
+    }
+}
+
+Answer rise() {
+    SECTION(0x80110748) {
+        RUN(0x80110748, 0x801107FC, speed_and_motion(7));
+        if ((actor->vertical_speed() += speed_growth) > 0) {
+            BLOCK(0x80110818, 4);
+            actor->jump_phase() = JumpPhase::falling;
+            ++actor->sub_state();
+        }
+        JOIN(0x80110828, 7);
+        move_vertically(actor, actor->vertical_speed());
+        CALL(resident_800551C4(actor), 0x80110844, 2);
+        return done();
+    }
+}
+
+Answer fall() {
+    constexpr Int drop{v0}, fine_y{v1};
+
+    SECTION(0x8011084C) {
+        RUN(0x8011084C, 0x80110900, speed_and_motion(9));
+        a0 = actor;
+        if ((actor->vertical_speed() += speed_growth) > vertical_speed_cap) {
+            BLOCK(0x80110924, 2);
+            actor->vertical_speed() = vertical_speed_cap;
+        }
+        JOIN(0x8011092C, 6);
+        drop = actor->vertical_speed() << 8;
+        fine_y = actor->fine_y();
+        ENTRY(0x80110938, 3);
+        actor->fine_y() = fine_y += drop;
+        CALL(resident_8005444C(a0.as<Record>()), 0x80110944, 4);
+        if (!actor->contact()) return done();
+        BLOCK(0x80110954, 2);
+        CALL(resident_8005314C(actor), 0x8011095C, 2);
+        CALL(resident_800551C4(actor), 0x80110964, 9);
+        actor->main_state() = MainState::state_1;
+        actor->airborne() = false;
+        actor->fall_speed() = 0;
+        actor->jump_phase() = JumpPhase::none;
+        enter_state(actor, State1::state_26);
+        return done();
+    }
+}
+
+Answer airborne() {
+    constexpr Frame state_frame{32, 16, s0, ra, s1};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x801105FC, 10) {
+        state_frame.open();
+        actor = a0;
+        actor->flags_177() |= flag_177_02;
+        CALL(run_motion_step(actor), 0x80110624, 4);
+        s1 = 1;
+        phase = actor->sub_state();
+        RUN(0x80110634, 0x80110658, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(airborne_set_up) RUN(0x80110660, 0x80110734, airborne_set_up_step());
+        WHEN(rising) RUN(0x80110748, 0x80110844, rise());
+        WHEN(falling) RUN(0x8011084C, 0x80110964, fall());
+        JOIN(0x80110988, 5);
+        return state_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80110380, press_count());
+BODY(stage_z, func_801105FC, airborne());
+BODY(stage_z, func_80110FB4, speed_step_body());
+BODY(stage_z, func_8011105C, spawner());

@@ -1,0 +1,62 @@
+// The main actor as this area's states and contacts see it.
+#pragma once
+
+#include "game/contact_steps.h"
+#include "game/main_actor_contact.h"
+
+namespace stage_z_main_actor {
+
+/// Values of main_state that this area's code writes or tests.
+struct MainState {
+    enum : u8 { state_1 = 1, state_2 = 2, state_4 = 4 };
+};
+
+/// Values of state, by the main state that they belong to.
+struct State1 {
+    enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7, state_19 = 19, state_23 = 23, state_26 = 26 };
+};
+struct State2 {
+    enum : u8 { state_2 = 2, state_5 = 5, state_6 = 6 };
+};
+struct State4 {
+    /// 0x20: the scripted move sequence hands the actor back in it.
+    enum : u8 { handed_back = 0x20, state_0x21 = 0x21, state_0x24 = 0x24, state_0x29 = 0x29 };
+};
+
+/// Values of contact_code, the grab state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
+struct GrabState {
+    enum : u8 { none = 0, attached = 1, code_4 = 4, grabbed = 10 };
+};
+
+/// Values of hold_mode, the grab mode that a grab writes.
+struct GrabMode {
+    enum : u8 { mode_1 = 1, mode_2 = 2 };
+};
+
+/// The state numbers that resident_object_change_state takes here with several second arguments.
+struct Change {
+    enum : u8 { state_2 = 2, state_4 = 4 };
+};
+
+/// +0 = 3: the active and dealt-with flags.
+constexpr u8 flags_3 = ActorFlag::active | ActorFlag::dealt_with;
+
+constexpr int colour_fade = 0x08;  // in condition: it enables the colour fade
+constexpr int flag_177_02 = 0x02;  // in flags_177: set on every call of the press-count and airborne routines
+constexpr int side_plus = 2;       // steering and flags_14A take the side flag plus this
+constexpr int ground_mode_8 = 8;   // ground_mode
+constexpr int vertical_speed_cap = 0x3E00;
+
+/// The reach of a grab, and the shorter one while the flag halfword +0x17E is negative.
+constexpr int grab_reach = 40, short_grab_reach = 20;
+
+// A resident routine that only this area's states use; it takes the main actor first.
+constexpr Routine find_ceiling = resident_800541F4;
+
+/// The sign of the flag halfword +0x17E.
+inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->status() < 0; }
+
+/// Adds an 8.8 speed to y.
+inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
+
+}  // namespace stage_z_main_actor
