@@ -207,28 +207,28 @@ std::string report_on(u32 score, int done, int begun) {
     return written;
 }
 
-TEST(CardScreen, ReportsTheScoreAndTheTasks) {
+TEST(CardScreen, ReportsItsThreeNumbers) {
     EXPECT_EQ(report_on(1234567, 5, 100), "Sc 1234567\n.................__5?100");
     EXPECT_EQ(report_on(0, 65535, 42), "Sc 0\n.................6553_42");
     EXPECT_EQ(report_on(0x80000000, 0, 0), "Sc 2147483648\n.................__0?__0");
 }
 
-TEST(CardScreen, LoadsAGameFromSetUpToReport) {
-    constexpr Address grant = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
+TEST(CardScreen, LoadsAFileFromSetUpToReport) {
+    constexpr Address set_data_block_flags = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
     Machine machine("stage-a");
     machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
-    machine.answer({{all_others, runs}, {draw, 0}, {grant, 0}, {count, 0}, {first_file, 1}});
+    machine.answer({{all_others, runs}, {draw, 0}, {set_data_block_flags, 0}, {count, 0}, {first_file, 1}});
     machine.answer(test_event, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
     machine.call(set_up);
     std::vector<s64> modes = {100};
-    u32 grants = 0;
+    u32 flag_calls = 0;
     for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
         machine.call(dispatcher);
-        grants += machine.count(grant);
+        flag_calls += machine.count(set_data_block_flags);
         if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
     }
     EXPECT_EQ(modes, (std::vector<s64>{100, 101, 102, 103, 105, 106, 107}));
-    EXPECT_EQ(grants, 1u);
+    EXPECT_EQ(flag_calls, 1u);
     EXPECT_EQ(machine[screen_state], 3);
 }
 
