@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), lif
                 level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
 constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74,
+constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
 constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
                   set_model = 0x80051B04, sound = 0x80074590;
@@ -59,7 +59,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
               {},
               {cull, {fly_off, self}, place},
               only({self.u8(0x29), 0})},
-             {"ridden", {life, {2, 1}}, {}, {cull}, only()},
+             {"hold_kind", {life, {2, 1}}, {}, {cull}, only()},
              {"jumped off", {{life, {2, 1}}, {jumping, 1}}, {}, {cull, {set_model, part, 12, 105}}, only({step, 1})},
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
@@ -106,10 +106,10 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
              {"splashes",
               {{state, 2}, {fall, 10000}, {y, 810}, {resurfaces, 1}},
               {},
-              {{splash, self, 10}},
+              {{drop_spawn, self, 10}},
               only({{fall, 10240}, {y, 850}, {state, 3}})},
-             {"last splash", {{state, 2}, {y, 900}}, {}, {splash}, {level, 1320}},
-             {"no splash below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{level, 1000}, {state, 3}}},
+             {"last drop_spawn", {{state, 2}, {y, 900}}, {}, {drop_spawn}, {level, 1320}},
+             {"no drop_spawn below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{level, 1000}, {state, 3}}},
              {"sinks for good", {{state, 3}, {fall, 512}, {y, 998}}, {}, {}, only({{y, 1000}, {life, 3}})},
              {"sinks to return", {{state, 3}, {y, 1000}, {resurfaces, 1}}, {}, {}, only({{resurfaces, 0}, {state, 4}})},
              {"slows",
@@ -200,18 +200,18 @@ TEST(DriftingObject, FliesOff) {
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), track, etc}},
              {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
-             {"shatters",
+             {"flight ends",
               {},
               {hits, 1},
               {track, hits, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {fall, -512}}},
              {"on the ground", {ground, 0x100}, {hits, -1}, {etc, sound, etc}, {life, 3}},
-             {"unseen", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
+             {"+1 clear", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
              {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
          });
 }
 
-TEST(DriftingObject, BobsAndSplashes) {
+TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
     constexpr Address ripple = 0x8011B344;
     play({"stage-a",
           bob,
@@ -226,13 +226,13 @@ TEST(DriftingObject, BobsAndSplashes) {
               only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
               1},
              {"no room", {}, {}, {ripple, math::sin}, only({{phase, 64}, {y, -302}}), 1},
-             {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"+1 clear", {visible, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
-             {.name = "splash",
+             {.name = "drop_spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {sound, 7, 7, -40}},
-              .start = splash},
-             {.name = "unseen splash", .given = {visible, 0}, .calls = {}, .start = splash},
+              .start = drop_spawn},
+             {.name = "drop spawn, +1 clear", .given = {visible, 0}, .calls = {}, .start = drop_spawn},
          });
 }
 
@@ -240,7 +240,7 @@ constexpr Address generator = 0x8012F820, find_slot = 0x8012FD38;
 constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C),
                 progress = mem.u8(0x800BF8E1);
 
-TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnWhereASideIsNear) {
+TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
     const struct {
         int side, zone;
         bool is_near;
@@ -257,7 +257,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnWhereASideIsNear) {
     }
 }
 
-TEST(DriftingObjectGenerator, ChoosesItsSide) {
+TEST(DriftingObjectGenerator, ChoosesItsVariant) {
     constexpr Place section = mem.u8(0x800BF871);
     for (const auto& [value, expected] : {std::pair{8, 1}, {9, 2}, {15, 2}, {16, 0}, {20, 0}, {21, 2}}) {
         play({"stage-a", generator, {self}, {{section, value}, {side, 9}}, {0x8009A450, 0x75}},
@@ -268,7 +268,7 @@ TEST(DriftingObjectGenerator, ChoosesItsSide) {
     }
 }
 
-TEST(DriftingObjectGenerator, SendsThePattern) {
+TEST(DriftingObjectGenerator, SpawnsByThePattern) {
     const Values scene{{side, 1},
                        {life, {1, 1}},
                        {progress, 255},
@@ -278,7 +278,7 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
                        {wait, 1},
                        {mem.u8(0x80146210), {0, 0, 1}},
                        {mem.u8(0x8014621F), 2}};
-    const Values adopted{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
+    const Values spawned{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
     play({"stage-a", generator, {self}, scene, {alloc, other}},
          {
@@ -288,7 +288,7 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
               {},
               {},
               {{alloc, self, 1, 2, 92}},
-              only({adopted, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
+              only({spawned, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
              {"slow before fast", {pattern_index, 1}, {}, {alloc}, {wait, 240}},
              {"fast before slow",
               {pattern_index, 15},
@@ -310,7 +310,7 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
              {.name = "spawns alone",
               .given = {a1, 0x102},
               .calls = {{alloc, self, 1, 2, 92}},
-              .holds = only(adopted),
+              .holds = only(spawned),
               .result = other,
               .start = 0x8012FCD8},
              {.name = "fails alone", .answers = {alloc, 0}, .holds = only(), .result = 0, .start = 0x8012FCD8},
