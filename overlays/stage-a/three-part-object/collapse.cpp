@@ -1,4 +1,5 @@
-// The main actor has come back through the three-part object, which shakes and bursts before its eyes.
+// The three-part object's main-actor state sequence: it puts the main actor into a fixed state, shakes part 0, emits
+// a burst of effects at the object and its parts, and releases the object.
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
 
@@ -14,7 +15,7 @@ struct SceneView : Record {
 };
 
 constexpr int shake_time = 60, pause_time = 60;
-constexpr int flash_effect = 21, smoke_effect = 36;
+constexpr int effect_21 = 21, effect_36 = 36;
 
 constexpr LocalRecord<Position> point{16};
 constexpr Ref<ThreePartObject> self{s1};
@@ -43,7 +44,7 @@ Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->model(), se
 Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
         aim_below(part);
-        CALL(spawn_below(smoke_effect), 0x00, 10);
+        CALL(spawn_below(effect_36), 0x00, 10);
         adopt_effect();
         CALL(scatter_fast(part, self->position()), 0x28, 4);
         CALL(play_sound_12(), 0x38, 6);
@@ -58,9 +59,9 @@ Answer burst() {
         self->timer() = pause_time;
         ++self->state();
         aim_below(self);
-        CALL(spawn_below(flash_effect), 0x8012553C, 8);
+        CALL(spawn_below(effect_21), 0x8012553C, 8);
         adopt_effect();
-        CALL(spawn_below(smoke_effect), 0x8012555C, 10);
+        CALL(spawn_below(effect_36), 0x8012555C, 10);
         adopt_effect();
         CALL(scatter_fast(self->part_0(), point), 0x80125584, 4);
         CALL(play_sound_12(), 0x80125594, 7);
@@ -145,7 +146,7 @@ Answer collapse(Table<u32> steps) {
                 RUN(0x80125710, 0x80125734, shake());
             }
         }
-        CASE(0x80125754, 8) {  // gone
+        CASE(0x80125754, 8) {  // released
             if (--self->timer() == -1) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::released;

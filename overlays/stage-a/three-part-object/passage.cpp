@@ -106,14 +106,14 @@ Answer draw_in() {
     enum Step { awaiting_touch, pulling, leaving, left };
     constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> side{v0};
     constexpr Int z_step{a3}, request{a0};
 
     ROUTINE(0x80125190, 14) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         request = 1;  // set on entry, and what the leaving step stores
         SELECT(self->state())
         WHEN(awaiting_touch) {
@@ -128,25 +128,25 @@ Answer draw_in() {
         }
         WHEN(pulling) {
             BLOCK(0x80125264, 36);
-            approach_height(player, self->y());
+            approach_height(main_actor_record, self->y());
             {
                 // The object's speed before the main actor's factor, for each product.
                 const s32 speed = self->speed();
-                const s32 factor = player->motion_x();
-                player->fine_x() += mul(speed, factor);
+                const s32 factor = main_actor_record->motion_x();
+                main_actor_record->fine_x() += mul(speed, factor);
             }
             {
                 const s32 speed = self->speed();
-                const s32 factor = player->motion_z();
+                const s32 factor = main_actor_record->motion_z();
                 z_step = mul(speed, factor);
             }
-            player->fine_z() += z_step;
-            CALL(resident_8004766C(player), 0x8012531C, 2);
-            CALL(resident_80048750(player), 0x80125324, 18);
-            player->scale_x() -= shrink_rate;
-            player->scale_y() -= shrink_rate;
-            player->scale_z() -= shrink_rate;
-            if (u16(player->scale_x()) <= smallest) ++self->state();
+            main_actor_record->fine_z() += z_step;
+            CALL(resident_8004766C(main_actor_record), 0x8012531C, 2);
+            CALL(resident_80048750(main_actor_record), 0x80125324, 18);
+            main_actor_record->scale_x() -= shrink_rate;
+            main_actor_record->scale_y() -= shrink_rate;
+            main_actor_record->scale_z() -= shrink_rate;
+            if (u16(main_actor_record->scale_x()) <= smallest) ++self->state();
         }
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);
