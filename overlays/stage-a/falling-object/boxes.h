@@ -1,10 +1,10 @@
-// What the bonus giver's two message boxes share.
+// What the falling object's message box and choice box share.
 #pragma once
 
 #include "game/card_drawing.h"
 #include "game/game.h"
 
-namespace card_bonus {
+namespace falling_object {
 
 struct Box : Record {
     FIELD(s16, x, 0)
@@ -33,4 +33,4 @@ inline s32 centre_box(s32 letters, s32 y) {
     return x;
 }
 
-}  // namespace card_bonus
+}  // namespace falling_object

@@ -1,18 +1,18 @@
-// The way into the screen that reads a saved game from a card, and what is taken from that game's tasks.
+// The entry of the overlay's table-driven mode, and the flags and counts taken from a file's data block.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-// ---- the screen ----
+// ---- the mode entry ----
 
-enum ScreenState { setting_up, running, accepted, cancelled };
-constexpr int confirm_sound = 17, closing_card_screen = 11;
+enum ScreenState { setting_up, running, ended_2, ended_3 };
+constexpr int sound_17 = 17, stage_state_11 = 11;
 
 constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 
 /// The flow controller calls it on every pass until the stage state changes.
-Answer card_screen() {
+Answer mode_entry() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Int state{v1};
@@ -35,16 +35,16 @@ Answer card_screen() {
             BLOCK(0x801210A8, 2);
             CALL(mode_dispatcher(), 0x801210B0, 2);
         }
-        WHEN(accepted, cancelled) {
-            if (state == accepted) {
+        WHEN(ended_2, ended_3) {
+            if (state == ended_2) {
                 BLOCK(0x801210B8, 4);
-                CALL(play_sound(confirm_sound, 0, 0), 0x801210C8, 4);
+                CALL(play_sound(sound_17, 0, 0), 0x801210C8, 4);
                 modes = mode_record_ptr;
-                v1 = closing_card_screen;
+                v1 = stage_state_11;
                 modes->stage_state() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
-                CALL(play_sound(confirm_sound, 0, 0), 0x801210E4, 3);
+                CALL(play_sound(sound_17, 0, 0), 0x801210E4, 3);
                 modes = mode_record_ptr;
                 modes->stage_state() = s1;
             }
@@ -54,28 +54,28 @@ Answer card_screen() {
         }
         else {
             // Set on the way past the tests for 2 and 3, in their delay slots.
-            v0 = cancelled, a0 = confirm_sound;
+            v0 = ended_3, a0 = sound_17;
         }
         JOIN(0x801210FC, 5);
         return frame.ret();
     }
 }
 
-// ---- the saved game ----
+// ---- the file data block ----
 
-struct SavedGame : Record {
-    TABLE(u8, task, 0x444)
+struct FileDataBlock : Record {
+    TABLE(u8, entry, 0x444)
 };
 
-constexpr int task_count = 256;
+constexpr int entry_count = 256;
 
 /// Sets one data block flag, and its bit, if its entry of the table is 255. RUN(first, first, ...).
-Answer set_entry_flag(Ref<SavedGame> game, int task, Cell<u8> flag, int bit) {
-    // The game leaves the flag's value and the new bits in these when it returns.
+Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bit) {
+    // The routine leaves the flag's value and the new bits in these when it returns.
     constexpr Int flag_value{a0}, bits{v1};
 
     SECTION(0) {
-        if (game->task(task) == progress_done) {
+        if (block->entry(entry) == progress_done) {
             BLOCK(0x00, 6);
             bits = data_block_flag_bits;  // read before the flag is stored
             flag = flag_value = true;
@@ -86,18 +86,18 @@ Answer set_entry_flag(Ref<SavedGame> game, int task, Cell<u8> flag, int bit) {
 }
 
 Answer set_data_block_flags() {
-    constexpr Ref<SavedGame> game{a1};
+    constexpr Ref<FileDataBlock> block{a1};
 
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
-        game = a0, a2 = progress_done;
-        RUN(0x80121124, 0x80121124, set_entry_flag(game, 14, first_data_block_flag, 1));
+        block = a0, a2 = progress_done;
+        RUN(0x80121124, 0x80121124, set_entry_flag(block, 14, first_data_block_flag, 1));
         JOIN(0x8012113C, 4);
-        RUN(0x8012114C, 0x8012114C, set_entry_flag(game, 182, second_data_block_flag, 2));
+        RUN(0x8012114C, 0x8012114C, set_entry_flag(block, 182, second_data_block_flag, 2));
         JOIN(0x80121164, 4);
-        RUN(0x80121174, 0x80121174, set_entry_flag(game, 5, third_data_block_flag, 4));
+        RUN(0x80121174, 0x80121174, set_entry_flag(block, 5, third_data_block_flag, 4));
         JOIN(0x8012118C, 4);
-        RUN(0x8012119C, 0x8012119C, set_entry_flag(game, 10, fourth_data_block_flag, 8));
+        RUN(0x8012119C, 0x8012119C, set_entry_flag(block, 10, fourth_data_block_flag, 8));
         JOIN(0x801211B4, 2);
         return ret(true);
     }
@@ -105,26 +105,26 @@ Answer set_data_block_flags() {
 
 /// Stores how many of the data bytes are nonzero, and how many of those equal 255, a byte each.
 Answer count_data_bytes() {
-    constexpr Ref<SavedGame> game{a0};
-    constexpr Int nonzero_out{a1}, byte_255_out{a2}, nonzero{a3}, byte_255{t0}, index{v1}, task{v0};
+    constexpr Ref<FileDataBlock> block{a0};
+    constexpr Int nonzero_out{a1}, byte_255_out{a2}, nonzero{a3}, byte_255{t0}, index{v1}, entry{v0};
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
         index = byte_255 = nonzero = 0, t1 = progress_done;
         do {
             JOIN(0x801211D0, 4);
-            if ((task = game->task(index))) {
+            if ((entry = block->entry(index))) {
                 BLOCK(0x801211E0, 2);
                 ++nonzero;
-                if (task == progress_done) {
+                if (entry == progress_done) {
                     BLOCK(0x801211E8, 1);
                     ++byte_255;
                 }
             }
             JOIN(0x801211EC, 4);
-        } while (++index < task_count);
+        } while (++index < entry_count);
         BLOCK(0x801211FC, 3);
-        v0 = game + task_count;  // the base of the entry after the last, as the loop leaves it
+        v0 = block + entry_count;  // the base of the entry after the last, as the loop leaves it
         at<u8>(nonzero_out) = nonzero;
         at<u8>(byte_255_out) = byte_255;
         return ret();
@@ -133,6 +133,6 @@ Answer count_data_bytes() {
 
 }  // namespace
 
-BODY(stage_a, func_80121040, card_screen());
+BODY(stage_a, func_80121040, mode_entry());
 BODY(stage_a, func_80121110, set_data_block_flags());
 BODY(stage_a, func_801211BC, count_data_bytes());

@@ -1,68 +1,69 @@
-// The bonus giver drops into the area, offers to read a saved game from a card, and hands out what that has earned.
+// The falling object: it falls onto its resting height, shows a message box and a two-choice box, and after the first
+// choice plays the animations that the progress byte 0x800BFA4F selects.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/card-bonus/boxes.h"
+#include "overlays/stage-a/falling-object/boxes.h"
 
-using namespace card_bonus;
+using namespace falling_object;
 
 namespace {
 
-struct Giver : Actor {
-    FIELD(s16, bonuses_left, 0x42)
-    FIELD(s16, gravity, 0x50)
-    FIELD(s16, ground_y, 0x8A)
+struct FallingObject : Actor {
+    FIELD(s16, animations_left, 0x42)
+    FIELD(s16, fall_acceleration, 0x50)
+    FIELD(s16, resting_y, 0x8A)
 };
 
-enum Arrival { setting_up, awaiting_cue, falling, shaking };
-enum Award { starting, choosing, playing, playing_last };
+enum EntryStep { setting_up, awaiting_progress, falling, pausing };
+enum AnimationStep { starting, choosing, running, running_last };
 
 constexpr int model_bank = 12, model = 41;
-constexpr int drop_height = 512, fall_gravity = 512, top_fall_speed = 0x2000, shake_time = 15;
-constexpr int cue_to_fall = 15, has_landed = 20, has_been_met = 40;  // falling_object_stage
-constexpr int landing_sound = 50, confirm_sound = 17;
-constexpr int offer_state_count = 6, spoken_to = 3, greeting = 88, greeting_top = 80;
-constexpr int card_screen = 10;  // the stage state in which the flow controller runs it
-constexpr int bonus_count = 4;
+constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
+constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // falling_object_stage
+constexpr int sound_50 = 50, sound_17 = 17;
+constexpr int interaction_case_count = 6, trigger_value = 3, message_88 = 88, message_top = 80;
+constexpr int mode_entry_state = 10;  // the stage state in which the flow controller runs the mode
+constexpr int animation_count = 4;
 
-constexpr Address first_bonus_script = 0x80145430, bonus_script_size = 24;
-constexpr Table<u32> offer_states{0x80109D1C};
+constexpr Address first_animation_table = 0x80145430, animation_table_size = 24;
+constexpr Table<u32> interaction_cases{0x80109D1C};
 
 constexpr Routine draw_choice_box{0x80120848}, animation_sequence{0x80120998};
 
 // ---- the animation sequence ----
 
-bool earned(int bonus) { return data_block_flag_bits & 1 << bonus; }
+bool bit_set(int animation) { return data_block_flag_bits & 1 << animation; }
 
-/// Starts a bonus's script if it has been earned, and answers whether. RUN(first, first + 0x34, ...).
-Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
+/// Starts an animation's state table if its bit is set, and answers whether. RUN(first, first + 0x34, ...).
+Answer start_animation_table(Ref<FallingObject> self, int animation, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 6);
         a0 = self;  // readied in the delay slot
-        if (!earned(bonus)) return done(false);
+        if (!bit_set(animation)) return done(false);
         BLOCK(0x18, 7);
-        self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
-        CALL(resident_object_set_state_table(self, 0, first_bonus_script + bonus * bonus_script_size), 0x34,
+        self->sub_state() += (animation == animation_count - 1 ? running_last : running) - choosing;
+        CALL(resident_object_set_state_table(self, 0, first_animation_table + animation * animation_table_size), 0x34,
              last_count);
         self->sequence_status() = SequenceStatus::started;
         return done(true);
     }
 }
 
-/// Takes one bonus a frame. Answers whether there was one left.
-Answer choose_award(Ref<Giver> self) {
+/// Takes one animation a frame. Answers whether there was one left.
+Answer choose_animation(Ref<FallingObject> self) {
     constexpr Int left{s0};
 
     SECTION(0x801209F8) {
         JOIN(0x801209F8, 4);
-        left = self->bonuses_left();
+        left = self->animations_left();
         PASS(0x80120A4C, 2, left != 4);
         PASS(0x80120A98, 2, left != 4 && left != 3);
         PASS(0x80120AE4, 2, left > 4 || left < 2);
         SELECT(left)
-        WHEN(4) RUN(0x80120A08, 0x80120A3C, start_award(self, 0, 4));
-        WHEN(3) RUN(0x80120A54, 0x80120A88, start_award(self, 1, 4));
-        WHEN(2) RUN(0x80120AA0, 0x80120AD4, start_award(self, 2, 4));
-        WHEN(1) RUN(0x80120AF4, 0x80120B28, start_award(self, 3, 2));
+        WHEN(4) RUN(0x80120A08, 0x80120A3C, start_animation_table(self, 0, 4));
+        WHEN(3) RUN(0x80120A54, 0x80120A88, start_animation_table(self, 1, 4));
+        WHEN(2) RUN(0x80120AA0, 0x80120AD4, start_animation_table(self, 2, 4));
+        WHEN(1) RUN(0x80120AF4, 0x80120B28, start_animation_table(self, 3, 2));
         else {
             BLOCK(0x80120AEC, 2);
             self->sub_state() = starting;
@@ -77,15 +78,15 @@ Answer choose_award(Ref<Giver> self) {
             }
         }
         BLOCK(0x80120B48, 5);
-        --self->bonuses_left();
+        --self->animations_left();
         return done(true);
     }
 }
 
-/// Plays a script for each bonus that the card has earned, and answers whether all are over.
+/// Plays an animation for each set bit of the progress byte 0x800BFA4F, and answers whether all are over.
 Answer animation_sequence_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<Giver> self{s1};
+    constexpr Ref<FallingObject> self{s1};
     constexpr Int step{v1}, finished{v0}, status{v1};
 
     STORES(0x8012099C, 0x801209A4, 0x801209A8, 0x801209F0, 0x801209F4, 0x80120A38, 0x80120A40, 0x80120A84, 0x80120A8C,
@@ -101,12 +102,12 @@ Answer animation_sequence_body() {
             if (step == starting) {
                 BLOCK(0x801209EC, 3);
                 self->sub_state() = choosing;
-                self->bonuses_left() = bonus_count;
+                self->animations_left() = animation_count;
             }
-            RUN(0x801209F8, 0x80120B48, choose_award(self));
+            RUN(0x801209F8, 0x80120B48, choose_animation(self));
             if (!passed()) goto over;
         }
-        WHEN(playing) {
+        WHEN(running) {
             BLOCK(0x80120B5C, 2);
             CALL(resident_80041098(self), 0x80120B64, 4);
             status = self->sequence_status();  // stays
@@ -114,7 +115,7 @@ Answer animation_sequence_body() {
             BLOCK(0x80120B74, 5);
             --self->sub_state();
         }
-        WHEN(playing_last) {
+        WHEN(running_last) {
             BLOCK(0x80120B88, 2);
             CALL(resident_80041098(self), 0x80120B90, 4);
             status = self->sequence_status();
@@ -136,9 +137,9 @@ Answer animation_sequence_body() {
     }
 }
 
-// ---- the arrival ----
+// ---- the entry phase ----
 
-constexpr Ref<Giver> self{s0};
+constexpr Ref<FallingObject> self{s0};
 
 Call show() {
     self->visible() = true;
@@ -175,7 +176,7 @@ Answer set_up() {
             next_state = self->state() + 1;
             raised_y = resting_y - drop_height;
             self->state() = next_state;
-            self->ground_y() = resting_y;
+            self->resting_y() = resting_y;
             self->y() = raised_y;
         }
         return done();
@@ -183,32 +184,32 @@ Answer set_up() {
 }
 
 Answer fall() {
-    constexpr Ref<EffectActor> dust{v0};
+    constexpr Ref<EffectActor> effect{v0};
     constexpr Int next_state{v0};
 
     SECTION(0x80120D10) {
         BLOCK(0x80120D10, 10);
-        if ((self->vertical_speed() += self->gravity()) > top_fall_speed) {
+        if ((self->vertical_speed() += self->fall_acceleration()) > top_fall_speed) {
             BLOCK(0x80120D38, 1);
             self->vertical_speed() = top_fall_speed;
         }
         JOIN(0x80120D3C, 12);
         self->fine_y() += self->vertical_speed() << 8;
-        if (self->y() < self->ground_y()) return done();
+        if (self->y() < self->resting_y()) return done();
         BLOCK(0x80120D6C, 4);
-        self->y() = self->ground_y();
+        self->y() = self->resting_y();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
-        if (dust) dust->spawn_flags() |= 0x80;
-        CALL(play_sound(landing_sound, -14, 0), 0x80120D98, 8);
+        if (effect) effect->spawn_flags() |= 0x80;
+        CALL(play_sound(sound_50, -14, 0), 0x80120D98, 8);
         next_state = self->state() + 1;  // read before the timer is set
-        self->timer() = shake_time;
+        self->timer() = pause_time;
         self->state() = next_state;
         camera->byte_76() = true;
         return done();
     }
 }
 
-Answer arrive() {
+Answer run_entry_phase() {
     constexpr Int state{v1};
 
     SECTION(0x80120C20) {
@@ -217,16 +218,16 @@ Answer arrive() {
         RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
-        WHEN(awaiting_cue) {
+        WHEN(awaiting_progress) {
             // The test readies the next state in v0, which both ways keep.
-            IF (AT(0x80120CE4, 6, (v0 = falling, falling_object_stage >= cue_to_fall))) {
+            IF (AT(0x80120CE4, 6, (v0 = falling, falling_object_stage >= first_falling_value))) {
                 BLOCK(0x80120CFC, 5);
                 self->state() = falling;
                 self->vertical_speed() = 0;
-                self->gravity() = fall_gravity;
+                self->fall_acceleration() = acceleration;
             }
         }
-        WHEN(falling, shaking) {
+        WHEN(falling, pausing) {
             if (state == falling) {
                 RUN(0x80120D10, 0x80120D98, fall());
             } else IF (AT(0x80120DB8, 8, --self->timer() == -1)) {
@@ -234,7 +235,7 @@ Answer arrive() {
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
-                falling_object_stage = has_landed;
+                falling_object_stage = after_the_pause;
                 camera->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);
@@ -242,20 +243,20 @@ Answer arrive() {
             CALL(show(), 0x80120E08, 2);
         }
         else {
-            v0 = shaking, v1 = -1;  // from the tree's last delay slots
+            v0 = pausing, v1 = -1;  // from the tree's last delay slots
         }
         return done();
     }
 }
 
-// ---- the offer ----
+// ---- the interaction phase ----
 
-/// Shows the greeting, and answers whether it has been dismissed.
-Answer greet() {
+/// Shows the message box, and answers whether button bit 0x2000 has closed it.
+Answer show_message() {
     constexpr Int text{s1}, letters{t0};
 
     SECTION(0x80120EA0) {
-        text = message_table[greeting];
+        text = message_table[message_88];
         CALL(measure_text(text), 0x80120EA0, 3);
         letters = v0;
         if (letters < 0) {
@@ -267,19 +268,19 @@ Answer greet() {
             box->height() = line_height;
         }
         JOIN(0x80120EC0, 15);
-        CALL(draw_text(centre_box(letters, greeting_top), greeting_top, text), 0x80120EFC, 5);
+        CALL(draw_text(centre_box(letters, message_top), message_top, text), 0x80120EFC, 5);
         CALL(draw_window(0), 0x80120F10, 6);
         if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();
-        CALL(play_sound(confirm_sound, 0, 0), 0x80120F40, 2);
+        CALL(play_sound(sound_17, 0, 0), 0x80120F40, 2);
         return done(true);
     }
 }
 
-/// Yes opens the card screen, and the animation sequence follows when the stage goes on. Answers whether the answer is
-/// no.
-Answer ask() {
+/// The 0x4000 choice hands over to the table-driven mode, and the animation sequence follows when the stage goes on.
+/// Answers whether the choice is 0x2000.
+Answer show_choices() {
     constexpr Int buttons{v1};
 
     SECTION(0x80120F50) {
@@ -289,7 +290,7 @@ Answer ask() {
             BLOCK(0x80120F68, 16);
             ++self->state();
             pause_state = all_stopped;
-            mode_record_ptr->stage_state() = card_screen;
+            mode_record_ptr->stage_state() = mode_entry_state;
             mode_record_ptr->overlay_sub_state() = 0;
             data_block_flag_bits = 0;
         } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
@@ -302,39 +303,39 @@ Answer ask() {
     }
 }
 
-Answer offer() {
-    constexpr Int state{v1}, all_awarded{v0}, next_state{v0};
+Answer run_interaction() {
+    constexpr Int state{v1}, sequence_over{v0}, next_state{v0};
 
     SECTION(0x80120E10) {
         BLOCK(0x80120E10, 5);
         state = self->state();
-        if (state >= offer_state_count) goto stepped;
+        if (state >= interaction_case_count) goto stepped;
         BLOCK(0x80120E24, 7);
-        JUMP(offer_states[state])
+        JUMP(interaction_cases[state])
         CASE(0x80120E40, 7) {
             self->flags() = ActorFlag::active;
             self->state() = 0;
             ENTRY(0x80120E4C, 4);
-            if (self->event() != spoken_to) goto draw;
+            if (self->event() != trigger_value) goto draw;
             BLOCK(0x80120E5C, 11);
             ++self->state();
-            if (falling_object_stage >= has_been_met) goto draw;
+            if (falling_object_stage >= interaction_value) goto draw;
             BLOCK(0x80120E88, 2);
-            falling_object_stage = has_been_met;
+            falling_object_stage = interaction_value;
             goto draw;
         }
         ALSO(0x80120E4C);
         CASE(0x80120E90, 4) {
-            RUN(0x80120EA0, 0x80120F40, greet());
+            RUN(0x80120EA0, 0x80120F40, show_message());
             if (passed()) goto draw;
         }
         CASE(0x80120F48, 2) {
-            RUN(0x80120F50, 0x80120FC8, ask());
+            RUN(0x80120F50, 0x80120FC8, show_choices());
             if (passed()) goto draw;
         }
         CASE(0x80120FD0, 2) {
             CALL(animation_sequence(self), 0x80120FD8, 2);
-            if (!all_awarded) goto draw;
+            if (!sequence_over) goto draw;
             BLOCK(0x80120FE0, 3);
             next_state = self->state() + 1;
             goto advance;
@@ -358,7 +359,7 @@ Answer offer() {
     }
 }
 
-Answer giver() {
+Answer behaviour() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -376,8 +377,8 @@ Answer giver() {
         RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
         if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, arrive());
-        WHEN(Life::running) RUN(0x80120E10, 0x8012101C, offer());
+        WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, run_entry_phase());
+        WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
         WHEN(Life::released) {
             BLOCK(0x80121024, 2);
             CALL(release_actor(self), 0x8012102C);
@@ -390,4 +391,4 @@ Answer giver() {
 }  // namespace
 
 BODY(stage_a, func_80120998, animation_sequence_body());
-BODY(stage_a, func_80120BC8, giver());
+BODY(stage_a, func_80120BC8, behaviour());

@@ -1,23 +1,23 @@
-// The question whether to read a card, with its two answers and their buttons.
-#include "overlays/stage-a/card-bonus/boxes.h"
+// The two-choice box: a message, two choice lines and their button marks.
+#include "overlays/stage-a/falling-object/boxes.h"
 
-using namespace card_bonus;
+using namespace falling_object;
 
 namespace {
 
-constexpr int question = 89, yes = 4, no = 5;  // in message_table
-constexpr int box_top = 60, least_width = 80, answer_x = 128, button_x = 188;
-constexpr int answer_gap = 4, answer_spacing = 20, button_drop = 8;
+constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in message_table
+constexpr int box_top = 60, least_width = 80, choice_x = 128, button_x = 188;
+constexpr int choice_gap = 4, choice_spacing = 20, button_drop = 8;
 
 constexpr Int text_height{s1};
 
-s32 answer_y(int line) { return box->y() + text_height + answer_gap + line * answer_spacing; }
-Call draw_answer(int line, int message) {
+s32 choice_y(int line) { return box->y() + text_height + choice_gap + line * choice_spacing; }
+Call draw_choice(int line, int message) {
     const u32 text = message_table[message];  // the line's text before the box's y
-    const s32 y = answer_y(line);
-    return draw_text(answer_x, y, text);
+    const s32 y = choice_y(line);
+    return draw_text(choice_x, y, text);
 }
-Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, answer_y(line) + button_drop, 0); }
+Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, choice_y(line) + button_drop, 0); }
 
 Answer draw_choice_box() {
     constexpr Frame frame{48, 32, s0, ra, s1};
@@ -27,7 +27,7 @@ Answer draw_choice_box() {
            0x80120900, 0x80120968, 0x80120970);
     ROUTINE(0x80120848, 8) {
         frame.open();
-        text = message_table[question];
+        text = message_table[message_89];
         CALL(measure_text(text), 0x80120868, 3);
         letters = v0;
         text_height = line_height;
@@ -38,11 +38,11 @@ Answer draw_choice_box() {
         }
         JOIN(0x8012087C, 17);
         x = centre_box(letters, box_top);
-        box->height() = text_height + answer_gap + 2 * answer_spacing;
+        box->height() = text_height + choice_gap + 2 * choice_spacing;
         CALL(draw_text(x, box_top, text), 0x801208C0, 12);
         s0 = message_table;
-        CALL(draw_answer(0, yes), 0x801208F0, 10);
-        CALL(draw_answer(1, no), 0x80120918, 7);
+        CALL(draw_choice(0, message_4), 0x801208F0, 10);
+        CALL(draw_choice(1, message_5), 0x80120918, 7);
         CALL(draw_button(0, Pad::cross), 0x80120934, 7);
         CALL(draw_button(1, Pad::circle), 0x80120950, 5);
         if (box->x() > screen_centre - least_width / 2) {
