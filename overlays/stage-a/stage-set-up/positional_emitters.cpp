@@ -1,5 +1,5 @@
-// Five sounds that come from fixed places. They never stop, but grow louder as the main actor nears them, and their
-// weighted levels come off the running total that goes to resident_80075D24.
+// Five fixed positional emitters. Each one's level falls with the distance from ref_position, and their weighted levels
+// come off the running total that goes to resident_80075D24.
 #include "game/maths.h"
 #include "game/sound_emitter.h"
 
@@ -8,8 +8,8 @@ namespace {
 using namespace sound_emitters;
 
 constexpr int emitter_count = 5;
-constexpr int tall_emitter = 3;      // its distance is taken in the ground plane
-constexpr int switched_emitter = 4;  // silent until area_signal is set
+constexpr int planar_emitter = 3;  // its distance is taken in x and z only
+constexpr int gated_emitter = 4;   // its pair is 0 while area_signal is 0
 
 constexpr Array<EmitterEntry> emitters{0x80142FD4};
 constexpr Table<Address> emitter_case_table{0x8010980C};
@@ -17,10 +17,10 @@ constexpr Table<Address> emitter_case_table{0x8010980C};
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s2};
 constexpr Int running_total{s5}, zone{fp};  // four times what the resident program takes
-constexpr Var<u32> volumes{a2};             // of the two channels, a halfword each
+constexpr Var<u32> pair{a2};                // the answer of resident_80074A60, two halves
 
-/// Sets `volumes` by the distance and the direction, and takes as much off the running total.
-Answer measure_volumes() {
+/// Sets the pair by the distance and the direction, and takes the weighted level off the running total.
+Answer measure_pair() {
     constexpr Var<s16> dx{s4}, dy{a1}, dz{s3};
     constexpr Var<u32> distance{v1};
     constexpr Int level{s0};
@@ -30,7 +30,7 @@ Answer measure_volumes() {
         dx = emitter->position()->x() - ref_position->x();
         dy = emitter->position()->y() - ref_position->y();
         dz = emitter->position()->z() - ref_position->z();
-        if (index != tall_emitter) {
+        if (index != planar_emitter) {
             BLOCK(0x80115754, 7);
             CALL(vector_length_3d(dx, dy, dz), 0x80115770, 2);
         } else {
@@ -39,7 +39,7 @@ Answer measure_volumes() {
         }
         distance = v0;
         JOIN(0x80115790, 5);
-        volumes = 0;
+        pair = 0;
         if (distance >= word(emitter->range())) return done();
 
         BLOCK(0x801157A4, 6);
@@ -52,7 +52,7 @@ Answer measure_volumes() {
             JOIN(0x801157C8, 4);
             CALL(resident_atan2(dz, dx), 0x801157D8, 3);
             CALL(resident_80074A60(level, v0), 0x801157E4, 1);
-            volumes = v0;
+            pair = v0;
         }
         JOIN(0x801157E8, 6);
         running_total -= mul(emitter->level_weight(), level) >> 7;  // a level below zero counts too
@@ -60,33 +60,33 @@ Answer measure_volumes() {
     }
 }
 
-Answer choose_volumes() {
+Answer choose_pair() {
     SECTION(0x801156AC) {
         JOIN(0x801156AC, 12);
         emitter = emitters[s16(index)];
         IF (zone >= emitter->first_zone(), AND(0x801156DC, 5, zone <= emitter->last_zone()),
             AND(0x801156F0, 4, !entry_flag), AND(0x80115700, 5, !grey_mode_flag)) {
-            RUN(0x80115714, 0x801157E8, measure_volumes());
+            RUN(0x80115714, 0x801157E8, measure_pair());
             JOIN(0x80115800, 5);
-            IF (index != switched_emitter, OR(0x80115814, 4, area_signal)) goto audible;
+            IF (index != gated_emitter, OR(0x80115814, 4, area_signal)) goto pair_kept;
             BLOCK(0x80115824, 1);
         }
         JOIN(0x80115828, 1);
-        volumes = 0;
-    audible:
+        pair = 0;
+    pair_kept:
         JOIN(0x8011582C, 4);
         if (object_gate_byte == 1) {
             BLOCK(0x8011583C, 3);
-            volumes = volumes >> 1 & halving_mask;
+            pair = pair >> 1 & halving_mask;
         }
         return done();
     }
 }
 
-/// It starts out silent.
-Answer start_sound() {
-    enum Sound { first_ambience = 128, second_ambience, third_ambience };
-    constexpr Int sound{a0}, old_voice{a0};
+/// Starts the emitter through resident_80074590 and keeps its handle.
+Answer start_emitter() {
+    enum Code { code_128 = 128, code_129, code_130 };
+    constexpr Int code{a0}, old_voice{a0};
 
     SECTION(0x80115868) {
         BLOCK(0x80115868, 4);
@@ -99,27 +99,27 @@ Answer start_sound() {
         if (index < emitter_count) {
             BLOCK(0x80115894, 7);
             JUMP(emitter_case_table[index])
-            CASE(0x801158B0, 2) sound = third_ambience;
-            CASE(0x801158B8, 2) sound = second_ambience;
-            CASE(0x801158C0, 2) sound = second_ambience;
-            CASE(0x801158C8, 2) sound = third_ambience;
-            CASE(0x801158D0, 1) sound = first_ambience;
+            CASE(0x801158B0, 2) code = code_130;
+            CASE(0x801158B8, 2) code = code_129;
+            CASE(0x801158C0, 2) code = code_129;
+            CASE(0x801158C8, 2) code = code_130;
+            CASE(0x801158D0, 1) code = code_128;
             END_JUMP
         }
         JOIN(0x801158D4, 3);
-        CALL(play_sound(sound, 0, -top_level), 0x801158E0, 2);
+        CALL(play_sound(code, 0, -top_level), 0x801158E0, 2);
         emitter->voice() = v0;
         return done();
     }
 }
 
-/// A sound that has lost its voice starts again on the next frame.
-Answer adjust_sound() {
+/// An emitter whose handle resident_8007496C no longer answers for starts again on the next run.
+Answer update_emitter() {
     constexpr Int still_playing{v0};
 
     SECTION(0x801158E8) {
         BLOCK(0x801158E8, 3);
-        CALL(resident_8007496C(emitter->voice(), volumes >> 16, volumes & 0xFFFF), 0x801158F4, 2);
+        CALL(resident_8007496C(emitter->voice(), pair >> 16, pair & 0xFFFF), 0x801158F4, 2);
         if (!still_playing) {
             BLOCK(0x801158FC, 2);
             emitter->status() = to_be_started;
@@ -131,21 +131,21 @@ Answer adjust_sound() {
     }
 }
 
-Answer play_all() {
+Answer run_emitters() {
     constexpr Int status{v1};
 
     SECTION(0x80115698) {
         JOIN(0x80115698, 5);
         index = 0, s6 = 1, s7 = progress_flags;
         do {
-            RUN(0x801156AC, 0x8011583C, choose_volumes());
+            RUN(0x801156AC, 0x8011583C, choose_pair());
             JOIN(0x80115848, 4);
             status = emitter->status();
             PASS(0x80115858, 2, status != to_be_started);
             PASS(0x80115860, 2, status > playing);
             SELECT(status)
-            WHEN(to_be_started) RUN(0x80115868, 0x801158E0, start_sound());
-            WHEN(playing) RUN(0x801158E8, 0x80115910, adjust_sound());
+            WHEN(to_be_started) RUN(0x80115868, 0x801158E0, start_emitter());
+            WHEN(playing) RUN(0x801158E8, 0x80115910, update_emitter());
             JOIN(0x80115914, 4);
         } while (++index < emitter_count);
 
@@ -160,8 +160,8 @@ Answer play_all() {
     }
 }
 
-Answer ambient_sounds() {
-    constexpr int sound_set = 6;
+Answer positional_emitters() {
+    constexpr int code_6 = 6;
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1};
@@ -181,7 +181,7 @@ Answer ambient_sounds() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x8011564C, 2);
-                CALL(resident_800752B4(sound_set), 0x80115654, 3);
+                CALL(resident_800752B4(code_6), 0x80115654, 3);
                 index = 0;
                 do {
                     JOIN(0x80115660, 12);
@@ -191,7 +191,7 @@ Answer ambient_sounds() {
                 BLOCK(0x80115690, 2);
                 self->main_state() = Life::running;
             }
-            RUN(0x80115698, 0x8011593C, play_all());
+            RUN(0x80115698, 0x8011593C, run_emitters());
         }
         WHEN(Life::state_2, Life::released) {
             BLOCK(0x80115944, 2);
@@ -204,4 +204,4 @@ Answer ambient_sounds() {
 
 }  // namespace
 
-BODY(stage_a, func_801155D4, ambient_sounds());
+BODY(stage_a, func_801155D4, positional_emitters());
