@@ -15,22 +15,23 @@ struct Object : Actor {
 constexpr Table<u32> object_cases{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
 constexpr int plain_variant = 2;
-constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
+constexpr PointMargins reach_margins{.reach = 200, .top = 320, .span = 320};
 
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
     touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
 
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Object> object{s0};
 
-/// An object that notices the main actor from further off than it touches it.
-Answer touch_from_afar() {
+/// The reach case: the contact test widened by 200 in reach and by 320 in height; a passing object is marked and
+/// touched.
+Answer reach_case() {
     SECTION(0x8010E9BC) {
-        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(player, object, notice_margins, v0, v1));
+        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(main_actor_record, object, reach_margins, v0, v1));
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
         object->contact() = true;
-        CALL(test_contact(player, object), 0x8010EA18, 2);
+        CALL(test_contact(main_actor_record, object), 0x8010EA18, 2);
         return done();
     }
 }
@@ -42,7 +43,7 @@ bool has_no_case(Int offset) {
     return u32(index) >= kind_count;
 }
 
-Answer player_meets_objects() {
+Answer main_actor_meets_objects() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
     constexpr Int result{v0};
@@ -56,7 +57,7 @@ Answer player_meets_objects() {
         v0 = object_lists->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
-        player = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
+        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
         if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
         s3 = object_cases;
@@ -66,37 +67,38 @@ Answer player_meets_objects() {
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4)
-                CALL(touch_at_linked_record_routine(player, object, object->board_part()), 0x8010E864, 2);
-            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(player, object), 0x8010E878, 2);
-            CASE(0x8010E880, 3) CALL(resident_80020868(player, object), 0x8010E88C, 2);
+                CALL(touch_at_linked_record_routine(main_actor_record, object, object->board_part()), 0x8010E864, 2);
+            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010E878, 2);
+            CASE(0x8010E880, 3) CALL(resident_80020868(main_actor_record, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {
-                CALL(resident_8002311C(player, object), 0x8010E8A0, 3);
+                CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
                 if (result != ContactResult::beside) goto next;
                 BLOCK(0x8010E8AC, 6);
-                object->turn_code() = 3 - (player->turn_code() & 1);  // it is pushed the other way
+                object->turn_code() = 3 - (main_actor_record->turn_code() & 1);  // it is pushed the other way
                 goto dealt_with;
             }
-            CASE(0x8010E8C4, 3) CALL(touch_bouncer(player, object), 0x8010E8D0, 2);
-            CASE(0x8010E8D8, 3) CALL(touch_hollow(player, object), 0x8010E8E4, 2);
-            CASE(0x8010E8EC, 3) CALL(resident_80023764(player, object), 0x8010E8F8, 2);
-            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(player, object), 0x8010E90C, 2);
+            CASE(0x8010E8C4, 3) CALL(touch_bouncer(main_actor_record, object), 0x8010E8D0, 2);
+            CASE(0x8010E8D8, 3) CALL(touch_hollow(main_actor_record, object), 0x8010E8E4, 2);
+            CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
+            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
                 if (object->variant() == plain_variant) goto plain;
                 BLOCK(0x8010E924, 3);
-                CALL(resident_8001FC50(player, object), 0x8010E930, 2);
+                CALL(resident_8001FC50(main_actor_record, object), 0x8010E930, 2);
             }
             CASE(0x8010E938, 1) {
             plain:
                 JOIN(0x8010E93C, 2);
-                CALL(resident_80020B08(player, object), 0x8010E944, 2);
+                CALL(resident_80020B08(main_actor_record, object), 0x8010E944, 2);
             }
-            CASE(0x8010E94C, 3) CALL(resident_8002311C(player, object), 0x8010E958, 2);
-            CASE(0x8010E960, 3) CALL(touch_vertical_placer(player, object), 0x8010E96C, 2);
-            CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, touch_from_afar());
-            CASE(0x8010EA20, 4) CALL(touch_linked_platform(player, object, object->linked_part()), 0x8010EA30, 2);
-            CASE(0x8010EA38, 3) CALL(touch_pillar(player, object), 0x8010EA44, 2);
+            CASE(0x8010E94C, 3) CALL(resident_8002311C(main_actor_record, object), 0x8010E958, 2);
+            CASE(0x8010E960, 3) CALL(touch_vertical_placer(main_actor_record, object), 0x8010E96C, 2);
+            CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, reach_case());
+            CASE(0x8010EA20, 4)
+                CALL(touch_linked_platform(main_actor_record, object, object->linked_part()), 0x8010EA30, 2);
+            CASE(0x8010EA38, 3) CALL(touch_pillar(main_actor_record, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
-                CALL(touch_current(player, object), 0x8010EA58);
+                CALL(touch_current(main_actor_record, object), 0x8010EA58);
             dealt_with:
                 BLOCK(0x8010EA58, 1);
             }
@@ -113,4 +115,4 @@ Answer player_meets_objects() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E7C0, player_meets_objects());
+BODY(stage_a, func_8010E7C0, main_actor_meets_objects());

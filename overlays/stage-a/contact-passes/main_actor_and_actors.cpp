@@ -18,9 +18,9 @@ constexpr Int answer{v0};
 
 enum RetireContact { no_touch, retired_unreported, reported };
 
-Answer test_retiring_contact(Ptr<MainActor> player, Ptr<Actor> retired) {
+Answer test_retiring_contact(Ptr<MainActor> main_actor_record, Ptr<Actor> retired) {
     SECTION(0) {
-        CALL(test_actor_contact(player, retired), 0x00, 2);
+        CALL(test_actor_contact(main_actor_record, retired), 0x00, 2);
         if (!answer) return done(no_touch);
         IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(retired_unreported);
         return done(reported);
@@ -37,30 +37,31 @@ Call measure_object_turn(Ptr<PathActor> object) {
 }
 
 /// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
-Answer test_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, Int contact_class, bool ready_a2 = false) {
+Answer test_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, Int contact_class,
+                            bool ready_a2 = false) {
     SECTION(0) {
-        CALL(classify_contact(player, object, 1), 0x00, 3);
+        CALL(classify_contact(main_actor_record, object, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
         if (!object->selector()) return done(passed_on);
         BLOCK(0x1C, 5);
-        return done(contacts_stopped(player) ? no_contact : reported_turn);
+        return done(contacts_stopped(main_actor_record) ? no_contact : reported_turn);
     }
 }
 
-Answer report_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object) {
+Answer report_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object) {
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
         set_turn_code(object, answer);
-        CALL(report_contact_at_angle(player, object, 0), 0x28, 2);
+        CALL(report_contact_at_angle(main_actor_record, object, 0), 0x28, 2);
         return done();
     }
 }
 
-Call pass_on_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, s32 side, s32 contact_class) {
+Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
     set_turn_code(object, side);
-    return pass_on_contact_class(player, object, contact_class, 1);
+    return pass_on_contact_class(main_actor_record, object, contact_class, 1);
 }
 
 // The angle-marking contact handler: the object is told the direction of the contact, and is retired unless the
@@ -68,14 +69,14 @@ Call pass_on_turning_contact(Ptr<MainActor> player, Ptr<PathActor> object, s32 s
 
 constexpr int kept = 1;
 
-Call mark_contact_angle(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
+Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
     actor->event() = to_byte_angle(contact_angle + half_turn);
-    return pass_on_contact_class(player, actor, contact_class, 1);
+    return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
 }
 
-Answer player_meets_actors() {
+Answer main_actor_meets_actors() {
     constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
-    constexpr Ref<MainActor> player{s2};
+    constexpr Ref<MainActor> main_actor_record{s2};
     constexpr Ref<PathActor> actor{s0};
     constexpr Entry entry{s5};
     constexpr Int index{v1}, contact_class{s1}, count{v0};
@@ -91,7 +92,7 @@ Answer player_meets_actors() {
         count = actor_lists->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
-        player = a0, v1 = scratchpad;  // the cursor is addressed from it
+        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it
         if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
@@ -101,45 +102,45 @@ Answer player_meets_actors() {
             BLOCK(0x8010E53C, 4);
             if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);
-                CALL(touch_obstacle_or_push_out(player, actor), 0x8010E554, 2);
+                CALL(touch_obstacle_or_push_out(main_actor_record, actor), 0x8010E554, 2);
                 goto next;
             }
             BLOCK(0x8010E55C, 6);
             if (u32(index = actor->kind() - first_kind) >= kind_count) goto dealt_with;
             BLOCK(0x8010E574, 7);
             JUMP(actor_cases[index])
-            CASE(0x8010E590, 3) CALL(touch_obstacle(player, actor), 0x8010E59C, 2);
-            CASE(0x8010E5A4, 3) CALL(resident_800205CC(player, actor), 0x8010E5B0, 2);
-            CASE(0x8010E5B8, 3) CALL(touch_blocker(player, actor), 0x8010E5C4, 2);
-            CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(player, actor), 0x8010E5D8, 2);
-            CASE(0x8010E5E0, 3) CALL(touch_platform(player, actor), 0x8010E5EC, 2);
+            CASE(0x8010E590, 3) CALL(touch_obstacle(main_actor_record, actor), 0x8010E59C, 2);
+            CASE(0x8010E5A4, 3) CALL(resident_800205CC(main_actor_record, actor), 0x8010E5B0, 2);
+            CASE(0x8010E5B8, 3) CALL(touch_blocker(main_actor_record, actor), 0x8010E5C4, 2);
+            CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(main_actor_record, actor), 0x8010E5D8, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_platform(main_actor_record, actor), 0x8010E5EC, 2);
             CASE(0x8010E5F4, 3) {
-                RUN(0x8010E600, 0x8010E618, test_retiring_contact(player, actor));
+                RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));
                 if (verdict() == no_touch) goto next;
                 if (verdict() == retired_unreported) goto spent;
                 BLOCK(0x8010E628, 8);
-                CALL(report_contact_at_angle(player, actor, 0), 0x8010E648, 2);
+                CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
                 goto retire;
             }
             CASE(0x8010E650, 4) {
-                RUN(0x8010E660, 0x8010E67C, test_turning_contact(player, actor, contact_class));
+                RUN(0x8010E660, 0x8010E67C, test_turning_contact(main_actor_record, actor, contact_class));
                 SELECT(verdict())
                 WHEN(reported_turn) {
                     BLOCK(0x8010E690, 7);
-                    RUN(0x8010E6AC, 0x8010E6D4, report_turning_contact(player, actor));
+                    RUN(0x8010E6AC, 0x8010E6D4, report_turning_contact(main_actor_record, actor));
                 }
                 WHEN(passed_on) {
                     BLOCK(0x8010E6DC, 7);
                     CALL(measure_object_turn(actor), 0x8010E6F8, 7);
-                    CALL(pass_on_turning_contact(player, actor, answer, contact_class), 0x8010E714, 2);
+                    CALL(pass_on_turning_contact(main_actor_record, actor, answer, contact_class), 0x8010E714, 2);
                 }
             }
             CASE(0x8010E71C, 4) {
-                CALL(classify_contact(player, actor, 1), 0x8010E72C, 2);
+                CALL(classify_contact(main_actor_record, actor, 1), 0x8010E72C, 2);
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
-                CALL(mark_contact_angle(player, actor, answer), 0x8010E758, 3);
+                CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010E758, 3);
                 if (answer == kept) goto next;
             spent:
                 BLOCK(0x8010E764, 1);
@@ -152,7 +153,7 @@ Answer player_meets_actors() {
                 goto dealt_with;
             }
             CASE(0x8010E778, 4) {
-                CALL(resident_80020364(player, actor, 0), 0x8010E788);
+                CALL(resident_80020364(main_actor_record, actor, 0), 0x8010E788);
             dealt_with:
                 BLOCK(0x8010E788, 1);
                 v1 = scratchpad;
@@ -170,18 +171,18 @@ Answer player_meets_actors() {
 
 Answer touch_and_retire() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Actor> retired{s0};
 
     STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
     ROUTINE(0x8010F614, 7) {
         frame.open();
-        player = a0, retired = a1;
-        RUN(0x8010F630, 0x8010F648, test_retiring_contact(player, retired));
+        main_actor_record = a0, retired = a1;
+        RUN(0x8010F630, 0x8010F648, test_retiring_contact(main_actor_record, retired));
         if (verdict() == no_touch) goto finish;
         if (verdict() == reported) {
             BLOCK(0x8010F658, 9);
-            CALL(report_contact_at_angle(player, retired, 0), 0x8010F67C, 1);
+            CALL(report_contact_at_angle(main_actor_record, retired, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
         v0 = Life::state_2;  // on both ways in, the retired object's bytes are stored from it
@@ -194,25 +195,25 @@ Answer touch_and_retire() {
 
 Answer turning_contact() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<MainActor> player{s2};
+    constexpr Ref<MainActor> main_actor_record{s2};
     constexpr Ref<PathActor> object{s1};
     constexpr Int contact_class{s0};
 
     STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
-        player = a0, object = a1;
-        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(player, object, contact_class, true));
+        main_actor_record = a0, object = a1;
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(main_actor_record, object, contact_class, true));
         SELECT(verdict())
         WHEN(reported_turn) {
             BLOCK(0x8010F6F8, 6);
             s0 = scratchpad;
-            RUN(0x8010F710, 0x8010F738, report_turning_contact(player, object));
+            RUN(0x8010F710, 0x8010F738, report_turning_contact(main_actor_record, object));
         }
         WHEN(passed_on) {
             BLOCK(0x8010F740, 7);
             CALL(measure_object_turn(object), 0x8010F75C, 7);
-            CALL(pass_on_turning_contact(player, object, answer, contact_class), 0x8010F778);
+            CALL(pass_on_turning_contact(main_actor_record, object, answer, contact_class), 0x8010F778);
         }
         BLOCK(0x8010F778, 6);
         return frame.ret();
@@ -228,18 +229,18 @@ bool is_kept_then_ready_retiring() {
 
 Answer angle_marking_contact() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Actor> actor{s0};
 
     STORES(0x8010F360, 0x8010F368, 0x8010F370, 0x8010F3A4, 0x8010F3B4, 0x8010F3B8, 0x8010F3BC, 0x8010F3C0);
     ROUTINE(0x8010F35C, 8) {
         frame.open();
-        player = a0, actor = a1;
-        CALL(classify_contact(player, actor, 1), 0x8010F37C, 3);
+        main_actor_record = a0, actor = a1;
+        CALL(classify_contact(main_actor_record, actor, 1), 0x8010F37C, 3);
         a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
-        CALL(mark_contact_angle(player, actor, answer), 0x8010F3A8, 3);
+        CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010F3A8, 3);
         if (!is_kept_then_ready_retiring()) {
             BLOCK(0x8010F3B4, 4);
             retire_object(actor);
@@ -252,7 +253,7 @@ Answer angle_marking_contact() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E4CC, player_meets_actors());
+BODY(stage_a, func_8010E4CC, main_actor_meets_actors());
 BODY(stage_a, func_8010F35C, angle_marking_contact());
 BODY(stage_a, func_8010F614, touch_and_retire());
 BODY(stage_a, func_8010F6A4, turning_contact());

@@ -9,7 +9,7 @@ constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_cl
 Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
 Values actor_case(Address block) { return {listed(actors, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
 
-TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
+TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
     const struct {
         Address pass, table, block, handler;
         ListPlace list;
@@ -43,7 +43,7 @@ TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
     }
 }
 
-TEST(PlayerPasses, EachCaseHasItsHandler) {
+TEST(MainActorPasses, EachCaseHasItsHandler) {
     const auto calls = [](Address handler, Word more = any) { return Calls{{handler, mover, first, more}}; };
     play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
@@ -82,7 +82,7 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
              {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
              {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
-             {"enemy", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
+             {"kind 8", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", actor_case(0x8010E788), {}, {}},
              {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
              // s5 takes the list once it is saved, and the count is read before the other saves: the block has room
@@ -95,7 +95,7 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
 }
 
 // Entered at the case jump, as a host resumes there: the jump takes the table offset from v0, not the kind.
-TEST(PlayerPasses, TheObjectCaseJumpTakesItsOffsetOver) {
+TEST(MainActorPasses, TheObjectCaseJumpTakesItsOffsetOver) {
     play({"stage-a",
           object_pass,
           {},
@@ -107,7 +107,7 @@ TEST(PlayerPasses, TheObjectCaseJumpTakesItsOffsetOver) {
          {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
 }
 
-TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
+TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
     const Values walking{{s2, mover}, {s0, second},           {s5, actors.entries},
                          {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};
     play({"stage-a", 0x8010E788, {}, walking},
@@ -118,7 +118,7 @@ TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
          });
 }
 
-TEST(PlayerPasses, SomeObjectsNoticeFromAfar) {
+TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
     constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
     play({"stage-a",
           object_pass,
@@ -140,7 +140,7 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
     for (const Address start : {actor_pass, routine}) play({"stage-a", start, {mover, first}, given, answers}, rows);
 }
 
-TEST(PlayerPasses, TheBuiltInHandlers) {
+TEST(MainActorPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
     const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
     const Calls reports{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
