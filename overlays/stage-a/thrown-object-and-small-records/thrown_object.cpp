@@ -1,4 +1,5 @@
-// An item that its parent throws up along the path. It can be taken once it falls, and rests after two bounces.
+// The thrown bouncing object: launched from its parent along the path, marked once it falls, and at rest after two
+// bounces.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -81,7 +82,7 @@ Answer fly(Move move) {
     }
 }
 
-Answer thrown_item(Move move) {
+Answer thrown_object(Move move) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, in_view{v0};
 
@@ -127,5 +128,5 @@ Answer thrown_item(Move move) {
 
 }  // namespace
 
-BODY(stage_a, func_80116750, thrown_item(move_against_path));
-BODY(stage_b, func_801193D4, thrown_item(move_with_path));
+BODY(stage_a, func_80116750, thrown_object(move_against_path));
+BODY(stage_b, func_801193D4, thrown_object(move_with_path));

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address visibility = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4A);
 
-TEST(ZoneItem, IsSetUpShownAndTaken) {
+TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
     constexpr Address take = 0x8011661C, show = 0x80116704, event = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), zone = mem.u8(0x1F800207);
     play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
@@ -23,23 +23,23 @@ TEST(ZoneItem, IsSetUpShownAndTaken) {
                              {self.u16(0x68), 163},
                              {self.u16(0x80), {100, 200, 40, 80}}}),
               .start = 0x80116674},
-             {.name = "in its zone",
+             {.name = "code 26",
               .given = {zone, 26},
               .calls = {{visibility, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
               .start = show},
-             {.name = "elsewhere", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
-             {"taken",
+             {.name = "another code", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
+             {"id 137 answered",
               {},
               {event, 0},
               {{event, 137}, {0x8004A3D4, self}},
               only({{progress, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
               3},
-             {"refused", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
+             {"id 137 answers below 0", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
          });
 }
 
-TEST(ThrownItem, RisesFallsAndRestsAfterTwoBounces) {
+TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
     const Values flying{{speed, 2}, {self.s16(0x48), {3, 0, 5}}};
     const Rows rows{
         {"launched",
@@ -72,7 +72,7 @@ TEST(ThrownItem, RisesFallsAndRestsAfterTwoBounces) {
 }
 
 // Overlay A moves along x, z and y, overlay B along x, y and z: each store keeps its own instruction.
-TEST(ThrownItem, MarksItsFlightStoresInEachOverlaysOrder) {
+TEST(ThrownObject, MarksItsFlightStoresInEachOverlaysOrder) {
     const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
     play({"stage-a", 0x80116750, {self}, falling}, {{.name = "against the path",
                                                      .stores = {{self.s32(0x2C), -6, marked(0x80116850)},
@@ -87,7 +87,7 @@ TEST(ThrownItem, MarksItsFlightStoresInEachOverlaysOrder) {
 }
 
 // The launch reads the state before its three stores; the path step finds two of the flight's products in a1 and a2.
-TEST(ThrownItem, ReadsAndPassesInTheOrderOfItsSteps) {
+TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
     play({"stage-a", 0x80116750, {self}, {{self.u32(0x10), parent}}},
          {{.name = "launch",
            .accesses = {etc, 0x80049760, load(state, 0), store(climb, -512), store(speed, 4096),

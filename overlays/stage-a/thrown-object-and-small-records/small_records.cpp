@@ -1,33 +1,34 @@
-// An item that lies in one zone and can only be taken from there: how it is set up, shown and taken.
+// Three small record handlers: the set-up, the state handler that marks the record active only while the scratchpad
+// code is 26, and the one that asks resident_80040B48 about id 137 and then releases the record.
 #include "game/stage-a/routines.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-struct ZoneItem : stage_b_assets::SpriteActor {
-    FIELD(u16, item, 0x68)
+struct SmallRecord : stage_b_assets::SpriteActor {
+    FIELD(u16, value_68, 0x68)
 };
 
-constexpr int home_zone = 26, item = 163, sprite = 3, found_event = 137;
-constexpr int item_taken = 0x80;  // in fourth_counted_byte
+constexpr int code_26 = 26, value_163 = 163, sprite = 3, id_137 = 137;
+constexpr int bit_0x80 = 0x80;  // of fourth_counted_byte
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<ZoneItem> self{s0};
+constexpr Ref<SmallRecord> self{s0};
 
-Answer take() {
+Answer ask_about_137() {
     constexpr Int event_answer{v0};
 
     STORES(0x80116620, 0x80116628, 0x80116658, 0x80116660);
     ROUTINE(0x8011661C, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80040B48(found_event), 0x80116634, 2);
+        CALL(resident_80040B48(id_137), 0x80116634, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);
             v1 = area_number.address;  // the base that the flag byte is stored through
-            fourth_counted_byte |= item_taken;
+            fourth_counted_byte |= bit_0x80;
         }
         JOIN(0x80116660, 5);
         self->main_state() = Life::released;
@@ -48,25 +49,25 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
-        self->item() = item;
-        self->zone() = home_zone;
+        self->value_68() = value_163;
+        self->zone() = code_26;
         set_extents(self, 100, 200, 40, 80);
         CALL(resident_8004B354(self, 0), 0x801166F4, 4);
         return frame.ret();
     }
 }
 
-Answer show() {
-    constexpr Int flags{v0}, zone{v1};
+Answer mark_by_code() {
+    constexpr Int flags{v0}, code{v1};
 
     STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
         frame.open();
         self = a0;
         CALL(test_visibility(self), 0x80116718, 5);
-        zone = scratch_code_byte;
+        code = scratch_code_byte;
         flags = ActorFlag::dealt_with;
-        if (zone == home_zone) {
+        if (code == code_26) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;
         }
@@ -79,6 +80,6 @@ Answer show() {
 
 }  // namespace
 
-BODY(stage_a, func_8011661C, take());
+BODY(stage_a, func_8011661C, ask_about_137());
 BODY(stage_a, func_80116674, set_up());
-BODY(stage_a, func_80116704, show());
+BODY(stage_a, func_80116704, mark_by_code());
