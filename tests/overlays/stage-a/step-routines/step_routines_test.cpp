@@ -43,34 +43,40 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
          });
 }
 
-TEST(CameraMove, CutsOrMovesToAShot) {
-    constexpr Record camera{0x800E8008};
-    constexpr Address resident_8006E1C0 = 0x8006E1C0, cut = 0x8006CBD0, begin = 0x8006CC1C, go_on = 0x8006CDCC;
+TEST(FixedRecordRun, RunsTheRecordAtOnceOrOverItsCalls) {
+    constexpr Record fixed_record{0x800E8008};
+    constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBD0 = 0x8006CBD0, resident_8006CC1C = 0x8006CC1C,
+                      resident_8006CDCC = 0x8006CDCC;
     constexpr Place step = self.u8(0x78);
-    const auto focus = [=](int x, int y, int z) {
-        return Values{{camera.u16(0x3A), x}, {camera.u16(0x3E), y}, {camera.u16(0x42), z}};
+    const auto halves = [=](int x, int y, int z) {
+        return Values{{fixed_record.u16(0x3A), x}, {fixed_record.u16(0x3E), y}, {fixed_record.u16(0x42), z}};
     };
-    const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, slow = {self.s16(0x66), -30};
+    const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, over_30_calls = {self.s16(0x66), -30};
     const Rows rows = {
-        {"cuts", {}, {}, {{resident_8006E1C0, 7}, {cut, camera, 77}}, only(), 1},
-        {"cuts, keeping the focus", {keeps, {self.u16(0x72), 1}}, {}, {cut}, only({kept, {camera.u8(0x64), 7}}), 1},
-        {"starts a move",
-         {keeps, slow},
+        {"at once", {}, {}, {{resident_8006E1C0, 7}, {resident_8006CBD0, fixed_record, 77}}, only(), 1},
+        {"at once, keeping the copy",
+         {keeps, {self.u16(0x72), 1}},
          {},
-         {resident_8006E1C0, {0x8006CBA8, 0x1F8000DC}, {begin, camera, 77, -30}},
+         {resident_8006CBD0},
+         only({kept, {fixed_record.u8(0x64), 7}}),
+         1},
+        {"starts the run",
+         {keeps, over_30_calls},
+         {},
+         {resident_8006E1C0, {0x8006CBA8, 0x1F8000DC}, {resident_8006CC1C, fixed_record, 77, -30}},
          only({kept, {step, 1}}),
          0},
-        {"does not wait", {slow, {self.s16(0x68), 1}}, {}, {etc, begin}, only(), 1},
-        {"under way", {step, 1}, {go_on, 2}, {{go_on, camera}}, only(), 0},
-        {"arrives",
+        {"does not wait", {over_30_calls, {self.s16(0x68), 1}}, {}, {etc, resident_8006CC1C}, only(), 1},
+        {"under way", {step, 1}, {resident_8006CDCC, 2}, {{resident_8006CDCC, fixed_record}}, only(), 0},
+        {"run ends",
          {{step, 1}, keeps, {self.u16(0x4E), {4, 5, 6}}},
-         {go_on, sets(focus(7, 8, 9), 1)},
-         {{go_on, with(focus(4, 5, 6))}},
+         {resident_8006CDCC, sets(halves(7, 8, 9), 1)},
+         {{resident_8006CDCC, with(halves(4, 5, 6))}},
          {self.u16(0x4E), {7, 8, 9}},
          1},
         {"idle", {step, 2}, {}, {}, only(), 0},
     };
-    const Values given = {{self.u32(0x74), 77}, focus(1, 2, 3)};
+    const Values given = {{self.u32(0x74), 77}, halves(1, 2, 3)};
     play({"stage-a", 0x80140C4C, {self}, given}, rows);
     play({"stage-z", 0x8013A88C, {self}, given}, rows);
     play({"stage-f", 0x801309E0, {self}, given}, rows);
