@@ -8,10 +8,10 @@ using namespace three_part;
 
 namespace {
 
-/// Where the camera stands for the scene, and what it looks at.
-struct SceneView : Record {
-    NESTED(ShortVector, origin, 0)
-    NESTED(ShortVector, focus, 6)
+/// The six-value set: w0 to w2 go to the scratchpad, w3 to w5 into the record at 0x800E8008.
+struct SixValueSet : Record {
+    NESTED(ShortVector, first_three, 0)
+    NESTED(ShortVector, last_three, 6)
 };
 
 constexpr int shake_time = 60, pause_time = 60;
@@ -92,7 +92,7 @@ Answer shake() {
     }
 }
 
-Answer take_stage(Ref<SceneView> view) {
+Answer take_the_gate(Ref<SixValueSet> values) {
     constexpr Int variant{a2};
 
     SECTION(0x80125418) {
@@ -102,22 +102,22 @@ Answer take_stage(Ref<SceneView> view) {
         variant = self->variant();  // once, for the bit and for the camera
         sequence_started_bits |= 1u << (variant & 31);
         CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);
-        view_origin->x() = view->origin()->x();
-        view_origin->y() = view->origin()->y();
-        view_origin->z() = view->origin()->z();
-        camera->focus()->x() = view->focus()->x();
-        camera->focus()->y() = view->focus()->y();
+        view_origin->x() = values->first_three()->x();
+        view_origin->y() = values->first_three()->y();
+        view_origin->z() = values->first_three()->z();
+        camera->focus()->x() = values->last_three()->x();
+        camera->focus()->y() = values->last_three()->y();
         take_over_main_actor(state_33);
-        camera->focus()->z() = view->focus()->z();
+        camera->focus()->z() = values->last_three()->z();
         return done();
     }
 }
 
-/// (object, view)
+/// (object, values)
 Answer collapse(Table<u32> steps) {
     constexpr int step_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Ref<SceneView> view{s0};
+    constexpr Ref<SixValueSet> values{s0};
     constexpr Int step{v1};
 
     // Where the stores of the shake and of the last step lie; the others take their marks from the fronts of their
@@ -125,7 +125,7 @@ Answer collapse(Table<u32> steps) {
     STORES(0x80125730, 0x80125750, 0x80125760, 0x80125774, 0x80125780, 0x80125784);
     ROUTINE(0x801253A8, 10) {
         frame.open();
-        self = a0, view = a1;
+        self = a0, values = a1;
         step = self->state();
         if (step >= step_count) goto finish;
         BLOCK(0x801253D0, 8);
@@ -134,7 +134,7 @@ Answer collapse(Table<u32> steps) {
         CASE(0x801253F0, 10) {
             self->timer() = shake_time;
             ++self->state();
-            if (!transition_state) RUN(0x80125418, 0x80125454, take_stage(view));
+            if (!transition_state) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
         CASE(0x801254B4, 10) {  // waiting for the camera
             if (camera->arrived() == CameraArrived::fully) ++self->state();

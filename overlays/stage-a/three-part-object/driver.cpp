@@ -35,7 +35,7 @@ Call measure_distance_to_ref_position() {
     return vector_length_3d(dx, dy, dz);
 }
 
-bool scene_may_start() {
+bool sequence_may_start() {
     constexpr int flags_6 = 6;  // of the main actor's byte +0
     return !scratchpad_gate && main_actor->flags() != flags_6 && !events_held;
 }
@@ -70,7 +70,7 @@ Answer wait() {
             CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
             if (distance > opening_range) return done();
             BLOCK(0x80125A20, 16);
-            if (scene_may_start()) start_sequence(self, opening);
+            if (sequence_may_start()) start_sequence(self, opening);
         }
         return done();
     }

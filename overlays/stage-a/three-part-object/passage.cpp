@@ -1,4 +1,5 @@
-// The way in: the three-part object opens in a scene, and then draws in the main actor that touches it.
+// The swing and pull sequences: the three-part object swings parts 1 and 2 apart, and then pulls in the main actor once
+// its flag byte is set.
 #include "game/maths.h"
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
@@ -26,8 +27,8 @@ Answer find_turn_direction(Ptr<ThreePartObject> self) {
     }
 }
 
-/// Answers whether the leaves now stand open.
-bool swing_leaves(Ptr<ThreePartObject> self) {
+/// Answers whether part 1 has reached a half turn.
+bool swing_parts(Ptr<ThreePartObject> self) {
     constexpr int swing_speed = 64;
     const int turn = self->turn_direction() ? swing_speed : -swing_speed;
     self->part_1()->heading() += turn;
@@ -37,7 +38,7 @@ bool swing_leaves(Ptr<ThreePartObject> self) {
 }
 
 Answer open_leaves(Table<u32> steps) {
-    constexpr int step_count = 5, opening_sound = 23, pause_time = 30;
+    constexpr int step_count = 5, sound_23 = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
     constexpr Int step{v1}, side{v0};
@@ -64,10 +65,10 @@ Answer open_leaves(Table<u32> steps) {
             RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
             self->turn_direction() = side;
-            CALL(play_sound(opening_sound, -18, 30), 0x80125048, 2);
+            CALL(play_sound(sound_23, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
-            if (swing_leaves(self)) ++self->state();
+            if (swing_parts(self)) ++self->state();
         }
         CASE(0x80125110, 6) {  // open
             self->timer() = pause_time;

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), lif
                 resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
                 tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
                 level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
-constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
+constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
@@ -52,7 +52,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {surface, {-4992, -3072, 8020}},
                     {reversed, 1}})},
              {"held", {{life, 1}, {visible, 1}, {held, 1}}, {}, {{show, self}}, only()},
-             {"in a scene", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
+             {"gate set", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
              {"unknown state", {{life, {1, 6}}, {visible, 1}}, {}, {show, place}, only()},
              {"struck",
               {{life, 2}, {visible, 1}, {jumping, 1}, {self.u8(0x29), 1}},
@@ -71,15 +71,15 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
 
 TEST(DriftingObject, GlidesFallsAndComesUp) {
     constexpr Address probe = 0x8012DE84;
-    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
-                       {life, 1},
-                       {self.u32(0xC0), part},
-                       {speed, 4096},
-                       {motion, {64, 0, -32}},
-                       {fall_x, 100},
-                       {level, 1000},
-                       {mem.s16(0x1F8001A0), {700, 40, 500}}};
-    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
+    const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                        {life, 1},
+                        {self.u32(0xC0), part},
+                        {speed, 4096},
+                        {motion, {64, 0, -32}},
+                        {fall_x, 100},
+                        {level, 1000},
+                        {mem.s16(0x1F8001A0), {700, 40, 500}}};
+    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
          {
              {"above the first fall", {resurfaces, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
              {"follows the probed level",
@@ -145,12 +145,12 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
          {{.name = "set up",
            .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
                         store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
-    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
-                       {life, 1},
-                       {speed, 4096},
-                       {motion, {64, 0, -32}},
-                       {fall_x, 100}};
-    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
+    const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                        {life, 1},
+                        {speed, 4096},
+                        {motion, {64, 0, -32}},
+                        {fall_x, 100}};
+    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
          {{.name = "at the fall",
            .given = {x, 97},
            .accesses =
@@ -247,8 +247,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
     } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{side, c.side}, {player_zone, c.zone}, {life, {1, 1}}, {progress, 255}})
-            .answer(0x8012FB64, runs);
+        machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
         machine.call(show, self);
         EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
@@ -269,18 +268,18 @@ TEST(DriftingObjectGenerator, ChoosesItsVariant) {
 }
 
 TEST(DriftingObjectGenerator, SpawnsByThePattern) {
-    const Values scene{{side, 1},
-                       {life, {1, 1}},
-                       {progress, 255},
-                       {player_zone, 30},
-                       {player_x, 11360},
-                       {slots, {7, 7, 0, 7, 0}},
-                       {wait, 1},
-                       {mem.u8(0x80146210), {0, 0, 1}},
-                       {mem.u8(0x8014621F), 2}};
+    const Values generator_given{{side, 1},
+                                 {life, {1, 1}},
+                                 {progress, 255},
+                                 {code_byte, 30},
+                                 {ref_x, 11360},
+                                 {slots, {7, 7, 0, 7, 0}},
+                                 {wait, 1},
+                                 {mem.u8(0x80146210), {0, 0, 1}},
+                                 {mem.u8(0x8014621F), 2}};
     const Values spawned{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
-    play({"stage-a", generator, {self}, scene, {alloc, other}},
+    play({"stage-a", generator, {self}, generator_given, {alloc, other}},
          {
              {"clears", {full, {state, 0}}, {}, {}, only({{slots, {0, 0, 0, 0, 0}}, {wait, 0}, {state, 1}})},
              {"waits", {wait, 2}, {}, {}, only({wait, 1})},
@@ -297,13 +296,13 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
               {{other.u8(0x47), 2}, {pattern_index, 0}, {wait, 90}}},
              {"no room", {}, {alloc, 0}, {alloc}, only({wait, 150})},
              {"full", full, {}, {}, only({wait, 150})},
-             {"player at the source", {player_x, 11361}, {}, {}, only({wait, 150})},
-             {"which the upper ignores", {{player_x, 11361}, {side, 0}}, {}, {alloc}},
+             {"ref_position x past 11360", {ref_x, 11361}, {}, {}, only({wait, 150})},
+             {"which side 0 ignores", {{ref_x, 11361}, {side, 0}}, {}, {alloc}},
              {"no side", {side, 2}, {}, {}, only()},
              {"held", {held, 1}, {}, {}, only()},
-             {"in a scene", {gate, 1}, {}, {}, only()},
-             {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"task open", {progress, 254}, {}, {}, only()},
+             {"gate set", {gate, 1}, {}, {}, only()},
+             {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"progress byte not 255", {progress, 254}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},

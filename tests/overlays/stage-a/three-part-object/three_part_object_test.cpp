@@ -157,7 +157,7 @@ TEST(ThreePartObject, BuildsItsParts) {
 }
 
 TEST(ThreePartObject, Opens) {
-    constexpr Place scene = mem.u8(0x800BF841);
+    constexpr Place progress_841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
             mem.u32(c.opening_table),
@@ -169,7 +169,7 @@ TEST(ThreePartObject, Opens) {
                  {y, 55},
                  {},
                  {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
-                 only({{gate, 2}, {scene, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
+                 only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
                 {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
                 {"arrived 7",
                  {{state, 1}, {arrived, 7}, beside_main_actor},
@@ -188,12 +188,12 @@ TEST(ThreePartObject, Opens) {
                  only({leaves(2048, -2048), {state, 3}})},
                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                 {"done",
-                 {{state, 4}, {timer, 1}, {gate, 2}, {scene, 1}, {variant, 2}},
+                 {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
                  {},
                  {resident_8006E1E4},
                  only({{timer, 0},
                        {gate, 0},
-                       {scene, 0},
+                       {progress_841, 0},
                        {swings_completed, 4},
                        {sequence, 1},
                        {flags, 1},
