@@ -60,7 +60,7 @@ Answer move_main_actor_back() {
     }
 }
 
-Answer tend_stage() {
+Answer run_stage() {
     constexpr Int list_is_due{v0};
 
     SECTION(0x8011552C) {
@@ -89,7 +89,7 @@ Answer stage_controller() {
         RUN(0x80115448, 0x80115474, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
-        WHEN(Life::running) RUN(0x8011552C, 0x801155B4, tend_stage());
+        WHEN(Life::running) RUN(0x8011552C, 0x801155B4, run_stage());
         WHEN(Life::released) {
             BLOCK(0x801155BC, 2);
             CALL(resident_8007ADD0(self), 0x801155C4);

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), list = record(2), player{0x800E7E80};
+constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -52,7 +52,7 @@ TEST(StageController, SetsUpAndRunsTheStage) {
     constexpr Address resident_8004D8D8 = 0x8004D8D8, due = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
         tending{{palettes, 1}, {0x80026A68, self}};
-    const Values beyond_the_point{{life, 1}, {player.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
+    const Values beyond_the_point{{life, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
              {"sets up",
@@ -74,7 +74,7 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               beyond_the_point,
               {},
               {due, tending},
-              only({{player.s16(0x2E), 12604}, {player.s16(0x36), 6391}})},
+              only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
              {"short of it", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
              {"no longer", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -227,7 +227,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
     constexpr Record emitters{0x80142FD4};
     constexpr Address start = 0x80074590, end_handle = 0x80074AF0, distance = 0x80078240, flat_distance = 0x800781E0,
                       pair = 0x80074A60, update = 0x8007496C, keep = 0x80074A38, total = 0x80075D24;
-    Values given{{life, 1}, {player.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
+    Values given{{life, 1}, {main_actor.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
     for (int i = 0; i < 5; ++i) given += Values{emitters.u8(24 * i + 14), 2};
     const auto near = [&](int i) {
         const Record emitter = emitters + 24 * i;
@@ -274,7 +274,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
               {etc, {total, 0}}},
              {"level below 0", near(0), {distance, 480}, {distance, {update, 77, 0, 0}, keep, {total, 8201}}},
              {"out of range", near(0), {distance, 1000}, {distance, zero_pair}},
-             {"outside its band", {near(0), {player.u8(0x2A), 6}}, {}, zero_pair},
+             {"outside its band", {near(0), {main_actor.u8(0x2A), 6}}, {}, zero_pair},
              {"entry flag set", {near(0), {entry_flag, 1}}, {}, zero_pair},
              {"grey", {near(0), {grey, 1}}, {}, zero_pair},
              {"word 0x800BF850 clear", near(4), {}, {etc, pair, {update, 77, 0, 0}, keep, {total, 8151}}},
@@ -291,10 +291,10 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
+          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {main_actor.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {life, 0}, {}, {}, only({life, 1})},
-             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
+             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
              {"the word clear", {word, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
              {"step 1", {step, 1}, {}, {}, only()},
