@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address start = 0x80077C40, blend = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
+constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
                   rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
@@ -174,7 +174,7 @@ TEST(Watcher, Idles) {
              {"far below", {y, 1161}, {}, {rand, rand}, {speed, -4096}},
              {"far above", {y, 839}, {rand, 1}, {rand, rand}, {speed, 6144}},
              {"index 2", {}, {rand, 10}, {rand, {start, self, animations, 2}}, only({step, 2})},
-             {"index 1", {}, {rand, 11}, {rand, {blend, self, animations, 1, 2}}, only({{step, 3}, {idle_time, 90}})},
+             {"index 1", {}, {rand, 11}, {rand, {resident_80077CFC, self, animations, 1, 2}}, only({{step, 3}, {idle_time, 90}})},
              {.name = "lowest",
               .given = {{step, 1}, {y, 1312}, {speed, 4096}},
               .calls = {},
@@ -194,12 +194,12 @@ TEST(Watcher, Idles) {
               {},
               only({{y, 680}, {speed, 6144}, {idle_time, 8}})},
              {"second step", {step, 2}, {}, {}, only()},
-             {"second step ends", {{step, 2}, {ended, 1}}, {}, {{blend, self, animations, 0, 2}}, only({step, 0})},
-             {"wants to turn", {step, 3}, {rand, 9}, {{blend, self, animations, 0, 4}, rand}, {{step, 4}, {turn, 0}}},
+             {"second step ends", {{step, 2}, {ended, 1}}, {}, {{resident_80077CFC, self, animations, 0, 2}}, only({step, 0})},
+             {"wants to turn", {step, 3}, {rand, 9}, {{resident_80077CFC, self, animations, 0, 4}, rand}, {{step, 4}, {turn, 0}}},
              {.name = "stays",
               .given = {step, 3},
               .answers = {rand, 10},
-              .calls = {blend, rand},
+              .calls = {resident_80077CFC, rand},
               .stores = {{idle_time, 0, marked(0x80138A70)}, {step, 0, marked(0x80138AF4)}}},
              {"turning", {step, 4}, {}, {{half_turn, self}}, only()},
              {"has turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 0})},
@@ -216,8 +216,8 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
     const Calls shot = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
     play({"stage-a", turn_and_spawn, {self}, given},
          {
-             {"faces", {}, {}, {{must_turn, self}, {blend, self, animations, 0, 2}}, only({phase, 2})},
-             {"faces away", {}, {must_turn, 1}, {must_turn, blend}, only({{phase, 1}, {turn, 0}})},
+             {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, animations, 0, 2}}, only({phase, 2})},
+             {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
              {"turning", {phase, 1}, {}, {{half_turn, self}}, only()},
              {"turned",
               {phase, 1},
@@ -246,7 +246,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
                     {heading, 952},
                     {turn, -1}})},
              {"other side", {{event, 3}, {reversed, 1}}, {}, {start}, {{reversed, 0}, {heading, 3000}}},
-             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{blend, self, animations, 0, 4}}, resting},
+             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, animations, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
