@@ -162,8 +162,8 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
              row("third answer", checked, {event, 3}, {}, starts_over(30)),
              row("unreadable", checked, {event, 4}, {copies(50)}, {shows(50), dismissal}),
              row("texts already right", checked, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
-             row("a game", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
-             row("no game", offer, {}, {copies(81)}, {shows(81), dismissal}),
+             row("a file", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
+             row("no file", offer, {}, {copies(81)}, {shows(81), dismissal}),
              row("unlisted counts as none", offer, {card.u8(0x4F), 255}, {copies(81)}, {shows(81), dismissal}),
              row("load pending", loaded, {}, {}, {}),
              row("loaded", loaded, {event, 1}, {{sound, 144, 0, 0}, copies(85)},
@@ -187,14 +187,16 @@ TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
          {
              row("the title", 0x8013FA00, {}, copy(card.u32(0x10), 54)),
              row("a message", 0x8013FA00, {card.u8(0x4A), {254, 254}}, copy(card.u32(0x0C), 49)),
-             row("the score", report, {}, copy(card.u32(0x0C), 86)),
+             row("the first number", report, {}, copy(card.u32(0x0C), 86)),
          });
 }
 
-std::string report_on(u32 score, int done, int begun) {
+std::string report_on(u32 first_number, int second_number, int third_number) {
     Machine machine("stage-a");
-    machine.given(
-        {usual(), {second_info.u32(0x38), score}, {second_info.u16(0x30), {done, begun}}, {mem.u8(0x8010A4CC), '_'}});
+    machine.given({usual(),
+                   {second_info.u32(0x38), first_number},
+                   {second_info.u16(0x30), {second_number, third_number}},
+                   {mem.u8(0x8010A4CC), '_'}});
     machine.set(title.u8(0), 'x').answer(copy_text, [](Machine& m) {
         const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
         for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
