@@ -94,7 +94,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
 constexpr Place section = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162);
 
-TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
+TEST(ZoneActivity, DependsOnTheCodeByteAndTheReferencePosition) {
     const struct {
         int section, zone;
         Place place;

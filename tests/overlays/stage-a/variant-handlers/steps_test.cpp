@@ -6,27 +6,27 @@ namespace {
 constexpr Place speed = self.s16(0x44), motion = self.s16(0x48), fall = self.s16(0x4A), timer = self.s16(0x40);
 constexpr Address resident_8006CBA8 = 0x8006CBA8;
 
-TEST(HoldSteps, SignalTheAreaAndWalkTheMainActor) {
-    constexpr Place signal = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
-    play({"stage-a", 0x801398C0, {self}}, {{"signals", {}, {}, {}, only({signal, self}), 1}});
+TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
+    constexpr Place progress_word = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
+    play({"stage-a", 0x801398C0, {self}}, {{"stores", {}, {}, {}, only({progress_word, self}), 1}});
     play({"stage-a", 0x801398D0},
-         {{.name = "answered", .result = 1}, {.name = "waits", .given = {signal, self}, .result = 0}});
+         {{.name = "answered", .result = 1}, {.name = "waits", .given = {progress_word, self}, .result = 0}});
 
     const Values given = {{input, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
-    const Rows walking = {
-        {"takes over", {}, {}, {}, only({{input, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
-        {"walks", {step, 1}, {}, {}, only({input, 0x20}), 0},
+    const Rows holding = {
+        {"takes hold", {}, {}, {}, only({{input, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
+        {"copies the input", {step, 1}, {}, {}, only({input, 0x20}), 0},
         {"past the end", {step, 3}, {}, {}, only(), 0},
     };
-    play({"stage-a", 0x8013992C, {self}, given}, walking);
+    play({"stage-a", 0x8013992C, {self}, given}, holding);
     play({"stage-a", 0x8013992C, {self}, given},
-         {{"risen", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
-    play({"stage-a", 0x801399B4, {self}, given}, walking);
+         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
+    play({"stage-a", 0x801399B4, {self}, given}, holding);
     play({"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
          {
              {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
-             {"held", {step, 2}, {}, {}, only({at_spot(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
-             {"arrived", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
+             {"holds", {step, 2}, {}, {}, only({at_spot(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
+             {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
          });
 }
 
@@ -83,12 +83,12 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
 TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
     constexpr Place input = mem.u16(0x1F800190), input_2 = mem.u16(0x1F800192);
     play({"stage-a", 0x801398C0, {self}},
-         {{.name = "signals", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
+         {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
     play({"stage-a", 0x8013992C, {self}},
-         {{.name = "walks", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
+         {{.name = "copies the input", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
     play({"stage-a", 0x801399B4, {self}, {transition, 1}},
          {
-             {.name = "takes over",
+             {.name = "takes hold",
               .stores = {{input, 0, marked(0x801399F8)},
                          {input_2, 0, marked(0x80139A00)},
                          {main_actor.u8(5), 31, marked(0x80139A08)},
@@ -166,13 +166,13 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
          {{.name = "marks", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
 }
 
-TEST(LeapAndWalkSteps, LiftTheCompanionAndLetItFall) {
+TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     constexpr Place mode = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"lifts", {}, {}, {{set_motion, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
-             {"lifting", {step, 1}, {}, {}, only(), 0},
-             {"lifted",
+             {"poses", {}, {}, {{set_motion, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"placed",
               {step, {1, 1}},
               {},
               {},
