@@ -125,7 +125,7 @@ Answer run_phases(VariantValues values) {
                 self->sub_state() = phase_2;
             } else {
                 BLOCK(0x60, 5);
-                CALL(start_sequence_table(self, with_choice(self, table_8014795C, values.selector_value)), 0x74, 1);
+                CALL(start_sequence_table(self, with_code(self, table_8014795C, values.selector_value)), 0x74, 1);
                 self->sub_state() = phase_1;
             }
             JOIN(0x78, 3);

@@ -136,7 +136,7 @@ Answer variant_0_trigger() {
 }
 
 Address choose_variant_0_table() {
-    return drifting_object_progress ? with_choice(object, coded_table, code_1) : table_8014744C;
+    return drifting_object_progress ? with_code(object, coded_table, code_1) : table_8014744C;
 }
 
 Answer run_variant_0_phase() {
@@ -197,10 +197,10 @@ Answer variant_0_worker_body() {
 Address choose_code(Ptr<Actor> self) {
     constexpr int first_code = 8;
 
-    if (progress_800BF8F4 != progress_done) return with_choice(self, coded_table, first_code);
-    if (progress_800BF91F != progress_done) return with_choice(self, coded_table, first_code + 1);
-    if (timed_object_progress != progress_done) return with_choice(self, coded_table, first_code + 2);
-    return with_choice(self, coded_table, first_code + 3);
+    if (progress_800BF8F4 != progress_done) return with_code(self, coded_table, first_code);
+    if (progress_800BF91F != progress_done) return with_code(self, coded_table, first_code + 1);
+    if (timed_object_progress != progress_done) return with_code(self, coded_table, first_code + 2);
+    return with_code(self, coded_table, first_code + 3);
 }
 
 Answer run_variant_1_phase(Ref<Actor> self) {

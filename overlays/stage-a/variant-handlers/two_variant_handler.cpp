@@ -44,7 +44,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
             progress = progress_800BF8DF;
             if (progress == progress_done) {
                 BLOCK(0x801393DC, 5);
-                script = with_choice(self, table_80146EB8, code_12);
+                script = with_code(self, table_80146EB8, code_12);
                 goto start_table;
             }
             if (progress_800BFA3A == 0) {
@@ -58,7 +58,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
                 script = table_80146F78;
             } else {
                 BLOCK(0x801393B8, 5);
-                script = with_choice(self, table_80146EB8, code_6);
+                script = with_code(self, table_80146EB8, code_6);
             }
             goto start_table;
         }
@@ -185,13 +185,13 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
             progress = progress_800BF937;
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
-                CALL(start_sequence_table(self, with_choice(self, table_80146ED8, code_7)), 0x801395E4, 4);
+                CALL(start_sequence_table(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
                 mark_script_playing(self);
                 self->sub_state() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
-            CALL(start_sequence_table(self, progress ? with_choice(self, table_80146EC8, code_20) : table_80147108),
+            CALL(start_sequence_table(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
                  0x8013960C, 5);
             mark_script_playing(self);
             self->sub_state() = step_3;

@@ -46,7 +46,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = table_80147C64;
             } else if (progress_800BFA36 != progress_0) {
                 BLOCK(0x8013C4A0, 4);
-                table = with_choice(self, coded_table, code_3);
+                table = with_code(self, coded_table, code_3);
             } else {
                 progress_800BFA36 = progress_1;
                 table = common_closing_sequence;
@@ -136,7 +136,7 @@ Answer worker_1_body() {
                     BLOCK(0x8013C5F4, 20);
                     code = choose_code();
                     BLOCK(0x8013C668, 5);
-                    CALL(start_sequence_table(self, with_choice(self, coded_table, code)), 0x8013C67C, 6);
+                    CALL(start_sequence_table(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
                         mark_script_playing(self);

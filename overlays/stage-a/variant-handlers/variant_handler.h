@@ -63,8 +63,8 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 inline void mark_script_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
 inline bool script_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
-/// Picks one dialogue of a script that has several.
-inline Address with_choice(Ptr<Actor> self, Address script, s32 choice) {
+/// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
+inline Address with_code(Ptr<Actor> self, Address script, s32 choice) {
     self->script_choice() = choice;
     return script;
 }
