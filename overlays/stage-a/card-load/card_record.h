@@ -1,4 +1,4 @@
-// The screen that reads a saved game from a memory card keeps all its state in one resident record.
+// The card load mode keeps all its state in one resident record.
 //
 // Every pass runs the pending request, polls the slots, runs the current mode's worker and draws. A request leaves its
 // outcome in `event`, where the worker of the same pass finds it.
@@ -36,7 +36,7 @@ struct Request {
 
 /// Values of CardRecord::file_state.
 struct FileState {
-    enum : u8 { no_game, game_found, unlisted = 255 };
+    enum : u8 { no_file, file_found, unlisted = 255 };
 };
 
 struct PollPhase {
@@ -50,8 +50,8 @@ struct Choice {
 
 inline constexpr int no_slot = 255;
 
-/// This screen uses only a slot's first entry, for the best game on its card.
-inline Ptr<CardSlotEntry> best_game(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }
+/// This mode uses only a slot's first entry, which the scan fills with the best file on its card.
+inline Ptr<CardSlotEntry> best_entry(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }
 
 /// The frame of most of these routines.
 inline constexpr Frame worker_frame{40, 16, s0, s1, s2, s3, ra};

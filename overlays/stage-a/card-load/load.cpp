@@ -1,18 +1,18 @@
-// The request that reads the best game of the chosen card, verifies it and grants what it has earned.
+// The request that reads the chosen slot's best file, checks its check byte and applies its data to the progress flags.
 #include "overlays/stage-a/card-load/requests.h"
 
 using namespace stage_a::card_load;
 
 namespace {
 
-constexpr int game_size = 0xA00, check_byte = game_size - 1;  // the XOR of all bytes before it
+constexpr int data_size = 0xA00, check_byte = data_size - 1;  // the XOR of all bytes before it
 constexpr int read_in_background = 0x8001;
 constexpr int delay = 11, retry_limit = 50;
 
 constexpr Routine set_data_block_flags{0x80121110}, count_data_bytes{0x801211BC};
 
-/// Passes with the file open and at the start of the game.
-Answer open_game(Ref<CardRecord> record, Int path) {
+/// Passes with the file open and at the offset of its data.
+Answer open_file(Ref<CardRecord> record, Int path) {
     constexpr Int attempts{s0}, result{v0};
 
     SECTION(0x8013E2F4) {
@@ -22,7 +22,7 @@ Answer open_game(Ref<CardRecord> record, Int path) {
             CALL(resident_bios_file_open(path, read_in_background), 0x8013E300, 3);
             if ((record->file() = result) != file_failure) {
                 BLOCK(0x8013E30C, 3);
-                CALL(resident_bios_file_seek(result, game_offset, 0), 0x8013E318, 2);
+                CALL(resident_bios_file_seek(result, data_offset, 0), 0x8013E318, 2);
                 if (result != file_failure) return done(true);
                 BLOCK(0x8013E320, 3);
                 CALL(resident_bios_file_close(record->file()), 0x8013E32C);
@@ -46,8 +46,8 @@ Answer start_load() {
         if ((slot = record->slot()) != no_slot) {
             BLOCK(0x8013E2C0, 13);
             data = record->data();
-            path = best_game(slot)->path();
-            RUN(0x8013E2F4, 0x8013E32C, open_game(record, path));
+            path = best_entry(slot)->path();
+            RUN(0x8013E2F4, 0x8013E32C, open_file(record, path));
             if (passed()) goto read;
         }
         BLOCK(0x8013E344, 4);
@@ -59,7 +59,7 @@ Answer start_load() {
     read:
         BLOCK(0x8013E36C, 5);
         RUN(0x8013E380, 0x8013E3A4, discard_events(card_file_record->first_events(), 4));
-        CALL(resident_bios_file_read(record->file(), data, game_size), 0x8013E3B4, 3);
+        CALL(resident_bios_file_read(record->file(), data, data_size), 0x8013E3B4, 3);
         record->request() = result = Request::finishing_load;
     finish:
         JOIN(0x8013E3C0, 8);
@@ -69,7 +69,7 @@ Answer start_load() {
 
 constexpr Ref<CardRecord> record{s2};
 
-Answer verify_game() {
+Answer verify_data() {
     constexpr Int data{a1}, sum{a0}, index{v1};
 
     SECTION(0x8013E490) {
@@ -85,9 +85,9 @@ Answer verify_game() {
     }
 }
 
-Call count_game_bytes() {
-    const Ptr<CardSlotEntry> game = best_game(record->slot());
-    return count_data_bytes(record->data(), game->nonzero_byte_count().address, game->byte_255_count().address);
+Call count_data_bytes_of_entry() {
+    const Ptr<CardSlotEntry> entry = best_entry(record->slot());
+    return count_data_bytes(record->data(), entry->nonzero_byte_count().address, entry->byte_255_count().address);
 }
 
 /// Only the fourth answer gets another try.
@@ -132,11 +132,11 @@ Answer finish_load() {
         BLOCK(0x8013E460, 3);
         CALL(resident_bios_file_close(record->file()), 0x8013E46C, 5);
         IF (record->event() == Event::done, AND(0x8013E480, 4, record->slot() != no_slot)) {
-            RUN(0x8013E490, 0x8013E4B4, verify_game());
+            RUN(0x8013E490, 0x8013E4B4, verify_data());
             if (passed()) {
                 BLOCK(0x8013E4C8, 3);
                 CALL(set_data_block_flags(record->data()), 0x8013E4D4, 13);
-                CALL(count_game_bytes(), 0x8013E508, 4);
+                CALL(count_data_bytes_of_entry(), 0x8013E508, 4);
                 end_request(record);
                 goto finish;
             }

@@ -11,7 +11,7 @@ constexpr Ref<CardRecord> record{s0};
 constexpr TextRegisters texts{s1};
 constexpr Int event{v1};
 
-/// Asks whether to load the game that the listing has found, or says that there is none.
+/// Asks whether to load the file that the listing has found, or says that there is none.
 Answer load_result_step_body() {
     constexpr Ref<CardRecord> record{s1};
     constexpr TextRegisters texts{s0};
@@ -28,7 +28,7 @@ Answer load_result_step_body() {
             record->mode() = next_mode = CardMode::confirming;
         } else {
             BLOCK(0x8013F0D4, 6);
-            RUN(0x8013F0EC, 0x8013F114, show_message(Message::no_game, texts));
+            RUN(0x8013F0EC, 0x8013F114, show_message(Message::no_file, texts));
             JOIN(0x8013F124, 4);
             await_dismissal(record);
             next_mode = CardMode::showing_message;

@@ -1,4 +1,4 @@
-// The report on a game that has been loaded: its shown number, and under that how many of its data bytes equal 255
+// The report on a file that has been loaded: its shown number, and under that how many of its data bytes equal 255
 // and how many are nonzero.
 #include "game/maths.h"
 #include "overlays/stage-a/card-load/workers.h"
@@ -42,13 +42,13 @@ Answer write_digits(int least_width) {
 Answer compose_report() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<CardRecord> record{s2};
-    constexpr Ref<CardSlotEntry> game{s1};
+    constexpr Ref<CardSlotEntry> entry{s1};
     constexpr Int second_line{s0}, text{v1};
 
     ROUTINE(0x80140314, 19) {
         frame.open();
         record = a0;
-        game = best_game(record->slot());
+        entry = best_entry(record->slot());
         a0 = record->message_text();
         a1 = message_table[Message::report_first_line];
         CALL(copy_text(a0, a1), 0x80140360, 12);
@@ -56,7 +56,7 @@ Answer compose_report() {
         record->message_id() = Message::report_first_line;
         at<u8>(text + first_label_length) = ' ';
         out = record->message_text() + first_label_length + 1;
-        value = game->shown_number();
+        value = entry->shown_number();
         RUN(0x80140390, 0x8014040C, write_digits(0));
 
         BLOCK(0x80140434, 8);
@@ -64,11 +64,11 @@ Answer compose_report() {
         second_line = out + 1;
         CALL(copy_text(second_line, message_table[Message::report_second_line]), 0x80140454, 8);
         out = second_line + byte_255_column;
-        value = game->byte_255_count();
+        value = entry->byte_255_count();
         RUN(0x80140474, 0x801404F0, write_digits(count_width));
         BLOCK(0x8014051C, 8);
         out = second_line + nonzero_column;
-        value = game->nonzero_byte_count();
+        value = entry->nonzero_byte_count();
         RUN(0x8014053C, 0x801405B8, write_digits(count_width));
 
         BLOCK(0x801405E0, 10);

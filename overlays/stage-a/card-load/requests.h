@@ -7,7 +7,7 @@
 namespace stage_a::card_load {
 
 inline constexpr s32 file_failure = -1;
-inline constexpr int game_offset = 0x200;  // in its file, past the title and the icon
+inline constexpr int data_offset = 0x200;  // in its file
 inline constexpr int open_attempts = 7;
 
 /// Ends with an event of the first group.

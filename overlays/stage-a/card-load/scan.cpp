@@ -1,4 +1,4 @@
-// The request that lists the saved games on the chosen card and keeps the best of them.
+// The request that lists the matching files on the chosen card and keeps the best of them.
 #include "game/copy.h"
 #include "overlays/stage-a/card-load/requests.h"
 
@@ -6,7 +6,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-/// The start of a saved game.
+/// The start of a file's data block.
 struct GameHead : Record {
     static constexpr u32 size = 128;
     FIELD(u32, play_time, 8)
@@ -62,7 +62,7 @@ Answer read_head() {
             CALL(resident_bios_file_open(path, read_and_wait), 0x8013E790, 3);
             if ((file = result) == file_failure) goto failed;
             BLOCK(0x8013E79C, 3);
-            CALL(resident_bios_file_seek(file, game_offset, 0), 0x8013E7A8, 2);
+            CALL(resident_bios_file_seek(file, data_offset, 0), 0x8013E7A8, 2);
             if (result != file_failure) {
                 BLOCK(0x8013E7B0, 3);
                 CALL(resident_bios_file_read(file, head, GameHead::size), 0x8013E7BC, 2);
@@ -101,7 +101,7 @@ Answer enter_file() {
     }
 }
 
-/// Fails at the first saved game that cannot be read.
+/// Fails at the first file that cannot be read.
 Answer walk_directory() {
     SECTION(0x8013E718) {
         BLOCK(0x8013E718, 5);
@@ -128,31 +128,31 @@ Answer walk_directory() {
     }
 }
 
-bool outranks(Ptr<CardSlotEntry> game, Ptr<CardSlotEntry> other) {
-    if (const u32 ours = game->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
-    if (const u32 ours = game->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
-    const s16 ours = game->half_24(), theirs = other->half_24();
+bool outranks(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
+    if (const u32 ours = entry->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
+    if (const u32 ours = entry->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
+    const s16 ours = entry->half_24(), theirs = other->half_24();
     return ours > theirs;
 }
 
-Answer keep_best_game() {
+Answer keep_best_entry() {
     constexpr Ref<CardSlotEntry> best{s0}, entry{t0};
     constexpr Int number{s1};
 
     SECTION(0x8013E884) {
         BLOCK(0x8013E884, 14);
-        record->file_state(slot_of(port)) = FileState::no_game;
-        best = best_game(slot_of(port));
+        record->file_state(slot_of(port)) = FileState::no_file;
+        best = best_entry(slot_of(port));
         number = 0;
         do {
             JOIN(0x8013E8BC, 7);
             entry = entries[number];
             if (entry->listed() != 1) goto next;
             BLOCK(0x8013E8D8, 7);
-            if (record->file_state(slot_of(port)) == FileState::no_game) {
+            if (record->file_state(slot_of(port)) == FileState::no_file) {
                 BLOCK(0x8013E8F4, 40);
                 copy_words(best, entry, CardSlotEntry::size);
-                record->file_state(slot_of(port)) = FileState::game_found;
+                record->file_state(slot_of(port)) = FileState::file_found;
             } else IF (AT(0x8013E994, 10, outranks(entry, best))) {
                 BLOCK(0x8013E9D4, 36);
                 copy_words(best, entry, CardSlotEntry::size);
@@ -179,7 +179,7 @@ Answer scan_card() {
             RUN(0x8013E6AC, 0x8013E700, clear_entries());
             RUN(0x8013E718, 0x8013E87C, walk_directory());
             if (!passed()) goto failed;
-            RUN(0x8013E884, 0x8013EA64, keep_best_game());
+            RUN(0x8013E884, 0x8013EA64, keep_best_entry());
             BLOCK(0x8013EA74, 5);
             ++record->sub_state();
         }

@@ -14,7 +14,7 @@ struct Message {
         unreadable_card = 50,
         card_error = 53,
         choose_slot = 54,
-        no_game = 81,
+        no_file = 81,
         confirm_load = 82,
         loading = 83,
         load_failed = 84,

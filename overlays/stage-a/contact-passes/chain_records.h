@@ -6,7 +6,7 @@
 
 namespace stage_a_passes {
 
-/// How far a chain record rebounds from something springy.
+/// The push that contact_response gets for a springy object.
 inline constexpr int springy_push = 1024;
 
 }  // namespace stage_a_passes

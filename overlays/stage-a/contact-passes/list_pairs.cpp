@@ -4,12 +4,12 @@
 
 namespace {
 
-enum ItemKind { loose_item, part_item, carried_item = 4 };
-constexpr int loose_variant = 1;  // of a part item
-constexpr int common_enemy = 8;   // an actor's kind
-enum ObjectKind { first_obstacle = 12, second_obstacle = 31, platform = 84 };
-constexpr int passes_objects = 8;  // in an actor's flags
-constexpr int platform_mode = 4;
+enum List2Kind { kind_0, kind_1, kind_4 = 4 };  // of the list-2 records that are paired
+constexpr int variant_1 = 1;                    // of a kind-1 record
+constexpr int kind_8 = 8;                       // of the list-0 records that are met
+enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
+constexpr int bit_3 = 8;  // of a list-0 record's +0x00
+constexpr int resident_80023A04_a2 = 4;
 constexpr int all_flags = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
@@ -28,7 +28,7 @@ constexpr Var<u8> left{v0};
 constexpr Entry inner_entry{s0};
 
 /// One record of list 2 counts through list 1 and meets the records of list 0 of kind 8.
-Answer list_2_record_meets_list_0(Ptr<Actor> item) {
+Answer list_2_record_meets_list_0(Ptr<Actor> list_2_record) {
     SECTION(0) {
         BLOCK(0x00, 4);
         left = object_pass_cursor = object_lists->count_a();
@@ -40,7 +40,7 @@ Answer list_2_record_meets_list_0(Ptr<Actor> item) {
         if ((object_pass_cursor = actor_lists->count_a()) == 0) return done(false);
         do {
             BLOCK(0x4C, 9);
-            RUN(0x70, 0x8C, visit_next(inner_entry, item, common_enemy, resident_8002423C));
+            RUN(0x70, 0x8C, visit_next(inner_entry, list_2_record, kind_8, resident_8002423C));
         } while (passed());
         return done(true);
     }
@@ -48,7 +48,7 @@ Answer list_2_record_meets_list_0(Ptr<Actor> item) {
 
 Answer list_2_meets_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
-    constexpr Ref<Actor> item{s2};
+    constexpr Ref<Actor> list_2_record{s2};
     constexpr Entry entry{s3};
     constexpr Int kind{v1};
 
@@ -64,28 +64,28 @@ Answer list_2_meets_list_0() {
         s1 = scratchpad;
         if (!v0) goto finish;
         BLOCK(0x8010E0C0, 1);
-        s4 = common_enemy;
+        s4 = kind_8;
         do {
             JOIN(0x8010E0C4, 9);
-            take_next(entry, item, outer_pass_cursor);
-            if (item->flags() & ActorFlag::dealt_with) goto dealt_with;
+            take_next(entry, list_2_record, outer_pass_cursor);
+            if (list_2_record->flags() & ActorFlag::dealt_with) goto dealt_with;
             BLOCK(0x8010E0E8, 4);
-            kind = item->kind();
-            PASS(0x8010E0F8, 2, kind != part_item);
-            PASS(0x8010E100, 2, kind < part_item);
-            PASS(0x8010E108, 2, kind < loose_item);
-            PASS(0x8010E110, 2, kind > part_item);
-            PASS(0x8010E118, 2, kind > part_item && kind != carried_item);
+            kind = list_2_record->kind();
+            PASS(0x8010E0F8, 2, kind != kind_1);
+            PASS(0x8010E100, 2, kind < kind_1);
+            PASS(0x8010E108, 2, kind < kind_0);
+            PASS(0x8010E110, 2, kind > kind_1);
+            PASS(0x8010E118, 2, kind > kind_1 && kind != kind_4);
             SELECT(kind)
-            WHEN(part_item) {
+            WHEN(kind_1) {
                 BLOCK(0x8010E120, 4);
-                if (item->variant() != loose_variant) goto next;
-                RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(item));
+                if (list_2_record->variant() != variant_1) goto next;
+                RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(list_2_record));
                 if (!passed()) goto dealt_with;
                 BLOCK(0x8010E1CC, 2);
             }
-            WHEN(loose_item, carried_item) {
-                RUN(0x8010E1D4, 0x8010E260, list_2_record_meets_list_0(item));
+            WHEN(kind_0, kind_4) {
+                RUN(0x8010E1D4, 0x8010E260, list_2_record_meets_list_0(list_2_record));
             dealt_with:
                 BLOCK(0x8010E270, 1);
             }
@@ -109,12 +109,12 @@ Answer list_2_meets_list_0() {
 
 Answer one_list_2_record_meets_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
-    constexpr Ref<Actor> item{s3};
+    constexpr Ref<Actor> list_2_record{s3};
 
     STORES(0x8010F800, 0x8010F814, 0x8010F818, 0x8010F81C, 0x8010F824, 0x8010F834, 0x8010F854, 0x8010F874);
     ROUTINE(0x8010F7FC, 11) {
         frame.open();
-        item = a0;
+        list_2_record = a0;
         left = object_lists->count_a();
         for (;;) {
             JOIN(0x8010F834, 4);
@@ -126,10 +126,10 @@ Answer one_list_2_record_meets_list_0() {
         s1 = scratchpad;
         if (begin_list_a(inner_entry, actor_lists)) {
             BLOCK(0x8010F864, 1);
-            s2 = common_enemy;
+            s2 = kind_8;
             do {
                 JOIN(0x8010F868, 9);
-                RUN(0x8010F88C, 0x8010F8A8, visit_next(inner_entry, item, common_enemy, resident_8002423C));
+                RUN(0x8010F88C, 0x8010F8A8, visit_next(inner_entry, list_2_record, kind_8, resident_8002423C));
             } while (passed());
         }
         BLOCK(0x8010F8B8, 7);
@@ -147,19 +147,19 @@ Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
             if (!take_active(inner_entry, object)) goto dealt_with;
             BLOCK(0x8010E36C, 4);
             kind = object->kind();
-            PASS(0x8010E37C, 2, kind != second_obstacle);
-            PASS(0x8010E384, 2, kind < second_obstacle);
-            PASS(0x8010E38C, 2, kind < second_obstacle && kind != first_obstacle);
-            PASS(0x8010E394, 3, kind > second_obstacle);
-            PASS(0x8010E3A0, 2, kind > second_obstacle && kind != platform);
+            PASS(0x8010E37C, 2, kind != kind_31);
+            PASS(0x8010E384, 2, kind < kind_31);
+            PASS(0x8010E38C, 2, kind < kind_31 && kind != kind_12);
+            PASS(0x8010E394, 3, kind > kind_31);
+            PASS(0x8010E3A0, 2, kind > kind_31 && kind != kind_84);
             SELECT(kind)
-            WHEN(first_obstacle, second_obstacle) {
+            WHEN(kind_12, kind_31) {
                 BLOCK(0x8010E3A8, 2);
                 CALL(resident_8002421C(actor, object), 0x8010E3B0, 2);
             }
-            WHEN(platform) {
+            WHEN(kind_84) {
                 BLOCK(0x8010E3B8, 3);
-                CALL(resident_80023A04(actor, object, platform_mode), 0x8010E3C4, 2);
+                CALL(resident_80023A04(actor, object, resident_80023A04_a2), 0x8010E3C4, 2);
                 if (result == ContactResult::on_top) {
                     BLOCK(0x8010E3CC, 2);
                     actor->contact() = true;
@@ -197,7 +197,7 @@ Answer list_0_meets_list_1() {
             JOIN(0x8010E2FC, 8);
             take_next(entry, actor, outer_pass_cursor);
             flags = actor->flags();
-            IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & passes_objects)),
+            IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, object_lists)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(actor));
             BLOCK(0x8010E3E8, 5);

@@ -1,39 +1,40 @@
-// Searches of the lists: for something to take hold of, something to turn to, and an item that an actor touches.
+// Searches of the lists: for a kind-88 object that a probe point touches, for an object within reach of the main actor,
+// and for a kind-1 record that a record overlaps.
 #include "game/contact.h"
 #include "game/object_walk.h"
 
 namespace {
 
-// ---- something to take hold of ----
+// ---- a kind-88 object that the probe point touches ----
 
-constexpr int handhold_kind = 88;
-constexpr int on_handhold = 2;  // a hold state
+constexpr int kind_88 = 88;
+constexpr int value_164 = 2;  // written into the actor's +0x164
 
 // The search's results, beside selected_object_ptr and contact_linked_record_ptr; its argument is probe_reach.
 constexpr Cell<s32> hold_direction{0x1F80008C};
 
-constexpr Routine try_handhold_routine{0x8010D9AC};
+constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
-/// The object's reach first, then the hand's.
-s32 hand_reach(Ptr<Actor> object) {
+/// The object's reach first, then the scratchpad margin.
+s32 widened_reach(Ptr<Actor> object) {
     const s32 reach = object->reach();
     return reach + word(probe_reach);
 }
 
 /// The difference, then the lead, then the span, each term in the order of its sum.
-bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
-    const s32 point_y = player->probe_point_y();
+bool is_in_vertical_window(Ptr<MainActor> actor, Ptr<Actor> object, Ptr<Part> part) {
+    const s32 point_y = actor->probe_point_y();
     const s32 difference = point_y - part->y();
     const s32 offset = object->vertical_offset();
-    const s32 lead = offset + player->probe_half_height();
+    const s32 lead = offset + actor->probe_half_height();
     const s32 height = object->height();
-    return in_contact_window(difference, lead, height + 2 * player->probe_half_height());
+    return in_contact_window(difference, lead, height + 2 * actor->probe_half_height());
 }
 
-/// Takes hold, and ends the search, if the hand is at the object's first part.
-Answer try_handhold() {
+/// Records the object and ends the scan, if the probe point touches its linked record.
+Answer test_kind_88_contact() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
-    constexpr Ref<MainActor> player{s3};
+    constexpr Ref<MainActor> actor{s3};
     constexpr Ref<Actor> object{s4};
     constexpr Ref<Part> part{s1};
     constexpr Var<s16> dx{s2}, dz{s0};
@@ -44,29 +45,29 @@ Answer try_handhold() {
            0x8010DAB0, 0x8010DAB8, 0x8010DAC0, 0x8010DAC8, 0x8010DACC);
     ROUTINE(0x8010D9AC, 28) {
         frame.open();
-        player = a0, object = a1;
+        actor = a0, object = a1;
         part = object->part(0);
-        dx = player->probe_point_x() - part->x();
-        dz = player->probe_point_z() - part->z();
+        dx = actor->probe_point_x() - part->x();
+        dz = actor->probe_point_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         caught = false;
-        IF (distance <= hand_reach(object), AND(0x8010DA3C, 15, is_in_hand_window(player, object, part))) {
+        IF (distance <= widened_reach(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, part))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             caught = true;
             hold_direction = v0;
             contact_linked_record_ptr = part;
-            player->hold_height() = player->y() - part->y();
+            actor->hold_height() = actor->y() - part->y();
         }
         JOIN(0x8010DAA8, 2);
-        v0 = on_handhold;  // loaded ahead of the test, so a miss leaves it in v0 too
+        v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (caught) {
             BLOCK(0x8010DAB0, 8);
-            player->hold_height() = 0;  // this kind is always held at its own height
-            player->contact_code() = v0;
+            actor->hold_height() = 0;  // this kind is always held at its own height
+            actor->contact_code() = v0;
             selected_object_ptr = object;
             end_walk();
-            player->hold_distance() = object->reach();
+            actor->hold_distance() = object->reach();
             v0 = scratchpad;  // the base of the last stores, left over as the game leaves it
         }
         JOIN(0x8010DAD0, 8);
@@ -75,21 +76,21 @@ Answer try_handhold() {
 }
 
 /// Answers selected_object_ptr, which it does not clear first: with no hold in reach, the answer is what was there.
-Answer find_handhold(Routine attempt) {
+Answer scan_kind_88(Routine attempt) {
     constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
-    constexpr Ref<Actor> player{s3};
+    constexpr Ref<Actor> actor{s3};
     constexpr Entry entry{s0};
 
     STORES(0x8010F8D8, 0x8010F8E0, 0x8010F8F4, 0x8010F8F8, 0x8010F8FC, 0x8010F900, 0x8010F924);
     ROUTINE(0x8010F8D4, 15) {
         frame.open();
-        player = a0;
+        actor = a0;
         if (begin_list_b(entry, object_lists)) {
             BLOCK(0x8010F910, 2);
-            s1 = scratchpad, s2 = handhold_kind;
+            s1 = scratchpad, s2 = kind_88;
             do {
                 JOIN(0x8010F918, 9);
-                RUN(0x8010F93C, 0x8010F958, visit_next(entry, player, handhold_kind, attempt));
+                RUN(0x8010F93C, 0x8010F958, visit_next(entry, actor, kind_88, attempt));
             } while (passed());
         }
         BLOCK(0x8010F968, 9);
@@ -97,13 +98,16 @@ Answer find_handhold(Routine attempt) {
     }
 }
 
-// ---- something to turn to ----
+// ---- an object within reach of the main actor ----
 
 constexpr int first_list_kind = 0x17;
-enum FixtureKind { ranged_fixture = 0x32, self_ranging_fixture = 0x4E };  // the second sets its selector to 1 when near
-constexpr int is_close = 2;                                               // the event of what is found
+enum SecondListKind {
+    kind_0x32 = 0x32,
+    kind_0x4E = 0x4E
+};                             // the second is taken without a reach test while its +0x5E is 1
+constexpr int found_mark = 2;  // written into the +0x2B of what is found
 
-constexpr Ref<MainActor> seeker{s4};
+constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Ref<Actor> candidate{s0};
 constexpr Int in_range{v0};
 
@@ -115,12 +119,12 @@ Answer search_first_list(Entry entry) {
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == own_contact_category),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
-                CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
+                CALL(test_within_radius(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
                 if (in_range) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->event() = is_close;
+                    candidate->event() = found_mark;
                 }
             }
             JOIN(0x8010DF74, 1);
@@ -130,7 +134,7 @@ Answer search_first_list(Entry entry) {
     }
 }
 
-Answer search_fixtures(Entry entry) {
+Answer search_second_list(Entry entry) {
     constexpr Int kind{v1};
 
     SECTION(0x8010DFC0) {
@@ -140,16 +144,15 @@ Answer search_fixtures(Entry entry) {
             JOIN(0x8010DFC4, 9);
             if (!take_active(entry, candidate)) goto next;
             BLOCK(0x8010DFE8, 4);
-            if ((kind = candidate->kind()) == ranged_fixture) {
+            if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
-                CALL(test_within_radius(seeker, candidate, candidate->reach()), 0x8010E008, 2);
+                CALL(test_within_radius(main_actor_record, candidate, candidate->reach()), 0x8010E008, 2);
                 if (!in_range) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
-                candidate->event() = is_close;
-            } else IF (AT(0x8010E024, 2, kind == self_ranging_fixture),
-                       AND(0x8010E02C, 4, candidate->selector() == 1)) {
+                candidate->event() = found_mark;
+            } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->selector() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();
                 selected_object_ptr = candidate;
@@ -162,8 +165,8 @@ Answer search_fixtures(Entry entry) {
     }
 }
 
-/// The first record of the first list's kind within the main actor's reach, or else the first fixture, or 0.
-Answer find_nearby_target() {
+/// The first record of the first list's kind within the main actor's reach, or else the first of the second list, or 0.
+Answer find_within_reach() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Entry actor_entry{s1}, object_entry{s2};
     constexpr Ref<Actor> found{v0};
@@ -178,13 +181,13 @@ Answer find_nearby_target() {
         selected_object_ptr = nullptr;
         v0 = actor_lists->count_b();
         frame.save_from(1);
-        seeker = main_actor, s2 = s3 = scratchpad;
+        main_actor_record = main_actor, s2 = s3 = scratchpad;
         if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_first_list(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {
             BLOCK(0x8010DF9C, 9);
-            if (begin_list_b(object_entry, object_lists)) RUN(0x8010DFC0, 0x8010E048, search_fixtures(object_entry));
+            if (begin_list_b(object_entry, object_lists)) RUN(0x8010DFC0, 0x8010E048, search_second_list(object_entry));
             BLOCK(0x8010E058, 2);
             found = selected_object_ptr;
         }
@@ -193,25 +196,25 @@ Answer find_nearby_target() {
     }
 }
 
-// ---- an item that an actor touches ----
+// ---- a kind-1 record that a record overlaps ----
 
-constexpr int sought_item_kind = 1, sought_item_variant = 0;
+constexpr int kind_1 = 1, variant_0 = 0;
 
 /// The difference, then the window's lead, then the span, each term in the order of its sum.
-bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> item) {
+bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> listed) {
     const s32 actor_y = actor->y();
-    const s32 difference = actor_y - item->y();
-    const s32 item_offset = item->vertical_offset();
+    const s32 difference = actor_y - listed->y();
+    const s32 item_offset = listed->vertical_offset();
     const s32 top_to_height = item_offset + actor->height();
     const s32 lead = top_to_height - actor->vertical_offset();
     const s32 height = actor->height();
-    return in_contact_window(difference, lead, height + item->height());
+    return in_contact_window(difference, lead, height + listed->height());
 }
 
-/// Answers the first such item, or 0. The actor's height is measured from its underside.
+/// Answers the first such record, or 0. The actor's height is measured from its underside.
 Answer find_touched_item() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
-    constexpr Ref<Actor> actor{s1}, item{s0}, found{v0};
+    constexpr Ref<Actor> actor{s1}, listed{s0}, found{v0};
     constexpr Entry entry{s2};
     constexpr Int touching{v0};
 
@@ -229,18 +232,18 @@ Answer find_touched_item() {
         s3 = scratchpad;
         do {
             JOIN(0x8010A87C, 9);
-            IF (take_active(entry, item), AND(0x8010A8A0, 4, item->kind() == sought_item_kind),
-                AND(0x8010A8B0, 4, item->variant() == sought_item_variant)) {
+            IF (take_active(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
+                AND(0x8010A8B0, 4, listed->variant() == variant_0)) {
                 BLOCK(0x8010A8C0, 18);
-                CALL(measure_distance_between(item, actor), 0x8010A908, 7);
-                if ((touching = within_reach(actor, item, v0))) {
+                CALL(measure_distance_between(listed, actor), 0x8010A908, 7);
+                if ((touching = within_reach(actor, listed, v0))) {
                     BLOCK(0x8010A924, 16);
-                    touching = is_in_item_window(actor, item);
+                    touching = is_in_item_window(actor, listed);
                 }
                 JOIN(0x8010A964, 2);
                 if (touching) {
                     BLOCK(0x8010A96C, 2);
-                    found = item;
+                    found = listed;
                     goto finish;
                 }
             }
@@ -259,6 +262,6 @@ Answer find_touched_item() {
 }  // namespace
 
 BODY(stage_a, func_8010A83C, find_touched_item());
-BODY(stage_a, func_8010D9AC, try_handhold());
-BODY(stage_a, func_8010DEB4, find_nearby_target());
-BODY(stage_a, func_8010F8D4, find_handhold(try_handhold_routine));
+BODY(stage_a, func_8010D9AC, test_kind_88_contact());
+BODY(stage_a, func_8010DEB4, find_within_reach());
+BODY(stage_a, func_8010F8D4, scan_kind_88(test_kind_88_contact_routine));

@@ -9,16 +9,16 @@ using namespace drifting_objects;
 
 enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_count };
 
-constexpr int ridden = 1;  // its state once it is ending; any other knocks it away
-constexpr int slow_speed = 3584, fast_speed = 6144, draught = 8;
+constexpr int hold_kind = 1;  // of the reaction kind: any other flies off
+constexpr int slow_speed = 3584, fast_speed = 6144, glide_sink = 8;
 constexpr int tip_speed = 64, follow_speed = 32, rising_roll = -256;
 constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
-constexpr int splash_height = 150, last_level_depth = 320, surface_reach = 500;
+constexpr int drop_spawn_height = 150, last_level_depth = 320, surface_reach = 500;
 constexpr int second_level_y = -4992, second_fall_x = 13000;
 constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
-constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
+constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
 
 constexpr Ref<DriftingObject> self{s0};
 
@@ -37,7 +37,7 @@ Answer set_up() {
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
-        CALL(resident_80051B70(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
+        CALL(resident_80051B70(self, model_a1, model_106), 0x8012EF2C, 19);  // v0 is ignored
         body = self->part(0);
         body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
@@ -161,7 +161,7 @@ Answer glide() {
             self->fine_y() += step_y;
             self->fine_z() += step_z;
         }
-        self->y() += draught;
+        self->y() += glide_sink;
         if (self->side() == side_0) {
             BLOCK(0x8012F178, 7);
             {
@@ -221,12 +221,12 @@ Answer drop() {
         JOIN(0x8012F33C, 13);
         {
             const s16 y = vertical_motion();
-            if (y < self->level_y() - splash_height) return done();
+            if (y < self->level_y() - drop_spawn_height) return done();
         }
         BLOCK(0x8012F370, 4);
         if (self->side() == side_0) {
             BLOCK(0x8012F380, 3);
-            CALL(splash(self, 10), 0x8012F38C, 4);
+            CALL(drop_spawn(self, 10), 0x8012F38C, 4);
             if (!self->resurfaces()) {
                 BLOCK(0x8012F39C, 5);
                 self->level_y() += last_level_depth;
@@ -358,12 +358,12 @@ Answer drifting_object_behaviour() {
         WHEN(Life::state_2) {
             BLOCK(0x8012F540, 2);
             CALL(test_visibility(self), 0x8012F548, 4);
-            if (self->state() != ridden) {
+            if (self->state() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);
             } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->jump_phase())) {
                 BLOCK(0x8012F578, 3);
-                CALL(break_model(self), 0x8012F584, 5);
+                CALL(set_model_105(self), 0x8012F584, 5);
                 ++self->sub_state();
             }
             BLOCK(0x8012F5A0, 3);

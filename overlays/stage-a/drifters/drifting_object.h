@@ -1,4 +1,5 @@
-// Drifting objects glide along their heading, tip over, drop and sink. A generator keeps up to five of them under way.
+// Drifting objects glide along their heading, tip over, drop and sink. A generator keeps up to five of them in its
+// slots.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -14,7 +15,7 @@ enum Side { side_0, side_1, no_side };
 /// Only the head of an actor's record.
 struct Generator : Record {
     static constexpr int slot_count = 5;
-    FIELD(u8, side, 0x03)
+    FIELD(u8, variant, 0x03)  // 0 or 1: the side of its children; 2 idle
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
     FIELD(s16, timer, 0x08)
@@ -29,17 +30,18 @@ struct DriftingObject : PathActor {
     FIELD(u8, fast, 0x47)
     FIELD(u16, bob_phase, 0x50)
     FIELD(s16, tip_speed, 0x52)
-    FIELD(u8, slot_index, 0x5E)
+    FIELD(u8, slot_index, 0x5E)   // the handler's text: the object's slot in its parent
+    FIELD(u8, stage_value, 0x5E)  // the spawner's text: the low byte of its a1, the stage value for the child
     FIELD(s16, surface_y, 0x7A)
     FIELD(s16, level_y, 0x7C)  // the level below the next fall
     FIELD(s16, fall_x, 0x7E)
 };
 
-inline constexpr int model_bank = 12, whole_model = 106, broken_model = 105;
+inline constexpr int model_a1 = 12, model_106 = 106, model_105 = 105;
 
-// The values of scratch_code_byte from which each side can be seen.
-inline constexpr int first_upper_zone = 24, first_lower_zone = 11, lower_border_zone = 7;
+// The values of scratch_code_byte from which the range test passes for each side.
+inline constexpr int first_side_0_code = 24, first_side_1_code = 11, single_side_1_code = 7;
 
-inline Call break_model(Ptr<DriftingObject> self) { return set_part_model(self->part(0), model_bank, broken_model); }
+inline Call set_model_105(Ptr<DriftingObject> self) { return set_part_model(self->part(0), model_a1, model_105); }
 
 }  // namespace drifting_objects

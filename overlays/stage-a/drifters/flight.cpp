@@ -9,7 +9,7 @@ enum Step { launching, flying };
 
 constexpr int flight_speed = 4096, launch_lift = -512, gravity = 48, fastest_fall = 4096, spin = 384;
 constexpr int clear_time = 20;  // in which it hits nothing
-constexpr int hit_ground = -1, surface_kind_mask = 0x0F00, bottomless = 0x0700;
+constexpr int stop_answer = -1, flags_mask = 0x0F00, flags_0x0700 = 0x0700;
 
 constexpr Ref<DriftingObject> self{s1};
 
@@ -19,7 +19,7 @@ Answer launch() {
 
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
-        CALL(break_model(self), 0x8012F634, 4);
+        CALL(set_model_105(self), 0x8012F634, 4);
         if (!self->reversed()) {
             BLOCK(0x8012F644, 3);
             course = self->path_heading();
@@ -52,7 +52,7 @@ Answer launch() {
     }
 }
 
-/// Answers whether the flight ends. It shatters, unless it has fallen out of the world.
+/// Answers whether the flight ends. The two closing calls follow, unless the stop answer is -1 on ground flags 0x0700.
 Answer test_impact() {
     constexpr Var<s16> hit{v0};
 
@@ -60,7 +60,7 @@ Answer test_impact() {
         BLOCK(0x8012F778, 4);
         CALL(touch_test(self, 90, 90), 0x8012F788, 4);
         if (hit == 0) return done(false);
-        IF (AT(0x8012F798, 2, hit == hit_ground), AND(0x8012F7A0, 5, (ground_flags & surface_kind_mask) == bottomless))
+        IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (ground_flags & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
         if (self->visible()) {

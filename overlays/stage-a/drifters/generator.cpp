@@ -1,18 +1,18 @@
-// The generator: sends fast and slow drifting objects along the side of this part of the area, in a fixed pattern.
+// The generator: spawns fast and slow drifting objects on its variant's side, in a fixed pattern.
 #include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
 
 using namespace drifting_objects;
 
-enum State { clearing, sending };
+enum State { clearing_slots, spawning };
 
 /// Whether a drifting object may start just now, and on which side.
-enum Clearance { refused, on_side_0, on_side_1 };
+enum Gate { closed, on_side_0, on_side_1 };
 
 constexpr int kind = 92, no_slot = -1, pattern_mask = 15;
 constexpr int first_middle_section = 9, first_upper_section = 16, upper_sections_end = 21;
-constexpr int last_unseen_x = 11360;  // from beyond it the player would see the lower ones appear
+constexpr int last_spawn_x = 11360;  // of ref_position: side 1 spawns only up to it
 
 // A fast one would catch up with a slow one before it.
 constexpr int retry_wait = 150, even_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
@@ -24,37 +24,37 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
 
-void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 index) {
+void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 slot_index) {
     drifting_object->behaviour() = drifting_object_behaviour;
-    drifting_object->slot_index() = index;
-    drifting_object->side() = generator->side();
+    drifting_object->slot_index() = slot_index;
+    drifting_object->side() = generator->variant();
 }
 
-/// Answers a Clearance: RUN(first, first + 0x68, ...).
-Answer ask_clearance(Ref<Generator> self) {
-    constexpr Int player_zone{v1}, is_near{v0};
+/// Answers a Gate: RUN(first, first + 0x68, ...).
+Answer ask_gate(Ref<Generator> self) {
+    constexpr Int code{v1}, is_near{v0};
 
     SECTION(0) {
-        if (self->side() == side_0) {
+        if (self->variant() == side_0) {
             BLOCK(0x00, 5);
-            is_near = scratch_code_byte >= first_upper_zone;
+            is_near = scratch_code_byte >= first_side_0_code;
             PASS(0x14, 2, !is_near);
         } else {
             BLOCK(0x1C, 5);
-            player_zone = scratch_code_byte;
-            is_near = player_zone >= first_lower_zone || player_zone == lower_border_zone;
-            PASS(0x30, 2, player_zone < first_lower_zone);
+            code = scratch_code_byte;
+            is_near = code >= first_side_1_code || code == single_side_1_code;
+            PASS(0x30, 2, code < first_side_1_code);
             PASS(0x38, 1, is_near);
         }
         JOIN(0x3C, 2);
         if (is_near) {
             BLOCK(0x44, 4);
-            if (self->side() == side_0) return done(on_side_0);
+            if (self->variant() == side_0) return done(on_side_0);
             BLOCK(0x54, 5);
-            if (ref_position->x() <= last_unseen_x) return done(on_side_1);
+            if (ref_position->x() <= last_spawn_x) return done(on_side_1);
         }
         BLOCK(0x68, 2);
-        return done(refused);
+        return done(closed);
     }
 }
 
@@ -64,8 +64,8 @@ Answer find_slot() {
     constexpr Int index{v1};
 
     ROUTINE(0x8012FD38, 4) {
-        RUN(0x8012FD48, 0x8012FDB0, ask_clearance(self));
-        if (verdict() == refused) return ret(no_slot);
+        RUN(0x8012FD48, 0x8012FDB0, ask_gate(self));
+        if (verdict() == closed) return ret(no_slot);
         PASS(0x8012FDC0, 1, verdict() == on_side_0);
         index = 0;
         do {
@@ -82,7 +82,7 @@ Answer find_slot() {
     }
 }
 
-/// Takes the parent record and the stage value for the child, whose low byte the child keeps in its slot index.
+/// Takes the parent record and the stage value for the child, whose low byte the child keeps.
 /// Answers the drifting object, or 0.
 Answer spawn() {
     constexpr Ref<Generator> parent{s0};
@@ -96,7 +96,9 @@ Answer spawn() {
         CALL(allocate(parent), 0x8012FD00, 3);
         if (spawned) {
             BLOCK(0x8012FD0C, 5);
-            adopt(parent, spawned, stage_value);
+            spawned->behaviour() = drifting_object_behaviour;
+            spawned->stage_value() = stage_value;
+            spawned->side() = parent->variant();
         }
         JOIN(0x8012FD20, 6);
         return frame.ret();
@@ -109,7 +111,7 @@ constexpr Ref<Generator> self{s1};
 constexpr Int slot{s0};
 
 Answer set_up() {
-    constexpr Int section{v1}, side{v0}, random{v0};
+    constexpr Int section{v1}, variant{v0}, random{v0};
 
     SECTION(0x8012F878) {
         BLOCK(0x8012F878, 5);
@@ -120,17 +122,17 @@ Answer set_up() {
         PASS(0x8012F8B0, 3, section >= first_upper_section);
         if (section < first_middle_section) {
             BLOCK(0x8012F8A0, 2);
-            side = side_1;
+            variant = side_1;
         } else if (section >= first_upper_section && section < upper_sections_end) {
             BLOCK(0x8012F8BC, 2);
-            side = side_0;
+            variant = side_0;
         } else {
         stay_idle:
             BLOCK(0x8012F8C4, 1);
-            side = no_side;
+            variant = no_side;
         }
         JOIN(0x8012F8C8, 2);
-        self->side() = side;
+        self->variant() = variant;
         CALL(resident_rand(), 0x8012F8D0, 6);
         self->pattern_index() = random & pattern_mask;
         ++self->main_state();
@@ -141,9 +143,9 @@ Answer set_up() {
 Answer choose_slot() {
     SECTION(0x8012F9A0) {
         BLOCK(0x8012F9A0, 4);
-        RUN(0x8012F9B0, 0x8012FA18, ask_clearance(self));
+        RUN(0x8012F9B0, 0x8012FA18, ask_gate(self));
         SELECT(verdict())
-        WHEN(refused) {
+        WHEN(closed) {
             slot = no_slot;
             return done();
         }
@@ -161,7 +163,7 @@ Answer choose_slot() {
     }
 }
 
-Answer send() {
+Answer spawn_on_timer() {
     constexpr Ref<DriftingObject> spawned{a0};
     constexpr Int fast{v1};
 
@@ -206,16 +208,16 @@ Answer run() {
     constexpr Int state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->side() == no_side), OR(0x8012F8F8, 5, objects_held),
+        IF (AT(0x8012F8E8, 4, self->variant() == no_side), OR(0x8012F8F8, 5, objects_held),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
             OR(0x8012F92C, 4, drifting_object_progress != progress_done))
             return done();
         BLOCK(0x8012F93C, 4);
         state = self->state();
-        PASS(0x8012F94C, 2, state != clearing);
-        PASS(0x8012F954, 2, state > sending);
+        PASS(0x8012F94C, 2, state != clearing_slots);
+        PASS(0x8012F954, 2, state > spawning);
         SELECT(state)
-        WHEN(clearing) {
+        WHEN(clearing_slots) {
             BLOCK(0x8012F95C, 1);
             slot = Generator::slot_count - 1;
             do {
@@ -226,7 +228,7 @@ Answer run() {
             self->timer() = 0;
             ++self->state();
         }
-        WHEN(sending) RUN(0x8012F984, 0x8012FB00, send());
+        WHEN(spawning) RUN(0x8012F984, 0x8012FB00, spawn_on_timer());
         return done();
     }
 }

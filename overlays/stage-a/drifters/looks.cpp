@@ -6,27 +6,27 @@ namespace {
 
 using namespace drifting_objects;
 
-constexpr int bob_step = 64, bob_shift = 7, splash_style = 9;
+constexpr int bob_step = 64, bob_shift = 7, drop_spawn_style = 9;
 constexpr Routine side_range_test{0x8012FB64};
 
 /// Takes a side. The test for side 1 is a body of its own, which is handed the scratchpad's address.
 Answer side_range_test_body() {
-    constexpr Int side{a0}, player_zone{a0}, border{v1}, page{v0}, answer{v0};
+    constexpr Int side{a0}, code{a0}, border{v1}, page{v0}, answer{v0};
 
     ROUTINE(0x8012FB64, 3) {
         side = u8(side);
         page = scratchpad;
         if (side == side_0) {
             BLOCK(0x8012FB70, 5);
-            if ((answer = scratch_code_byte >= first_upper_zone)) goto finish;
+            if ((answer = scratch_code_byte >= first_side_0_code)) goto finish;
             BLOCK(0x8012FB84, 2);
             return ret();
         }
         BLOCK(0x8012FB8C, 5);
-        player_zone = at<u8>(word(page) + (scratch_code_byte.address - scratchpad));
-        border = lower_border_zone;
+        code = at<u8>(word(page) + (scratch_code_byte.address - scratchpad));
+        border = single_side_1_code;
         answer = false;
-        IF (player_zone >= first_lower_zone, OR(0x8012FBA0, 2, player_zone == border)) {
+        IF (code >= first_side_1_code, OR(0x8012FBA0, 2, code == border)) {
             BLOCK(0x8012FBA8, 1);
             answer = true;
         }
@@ -91,7 +91,7 @@ Answer bob() {
 }
 
 /// Takes a drifting object and a count, and makes an effect at the level below it.
-Answer splash() {
+Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<DriftingObject> self{a0};
@@ -104,7 +104,7 @@ Answer splash() {
             point->x() = self->x();
             point->z() = self->z();
             point->y() = self->level_y();
-            CALL(spawn_effect_record(splash_style, point, count), 0x8012FCB8, 4);
+            CALL(spawn_effect_record(drop_spawn_style, point, count), 0x8012FCB8, 4);
             CALL(play_sound(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);
@@ -117,4 +117,4 @@ Answer splash() {
 BODY(stage_a, func_8012FB28, show_if_near());
 BODY(stage_a, func_8012FB64, side_range_test_body());
 BODY(stage_a, func_8012FBB4, bob());
-BODY(stage_a, func_8012FC74, splash());
+BODY(stage_a, func_8012FC74, drop_spawn());

@@ -1,6 +1,6 @@
-// The three zone workers, one for each range of area_section, and the boundaries that each tests by the actor's zone.
-// At the right height, one that the main actor crosses leads to another entrance; whether it does or not, the actor is
-// put back on it.
+// The three zone workers, one for each range of area_section, and the boundaries that each tests by the actor's zone
+// byte. An actor past a boundary records a boundary request unless the request is blocking_f, and most cases then place
+// it on the boundary point.
 #include "game/main_actor_contact.h"
 #include "game/stage-a/layout.h"
 
@@ -9,40 +9,34 @@ namespace {
 /// A line across the path, at which one coordinate is `edge`.
 struct Boundary {
     s32 edge;          // the lowest coordinate on its greater side
-    s32 height;        // likewise for y: the way out lies on one side of this
-    u16 destination;   // for boundary_request_code
-    s32 x = 0, z = 0;  // where the actor is held
+    s32 height;        // likewise for y: a request needs the actor on one side of this
+    u16 request_code;  // for boundary_request_code
+    s32 x = 0, z = 0;  // the boundary point
 };
 
 // Of the first zone worker.
-constexpr Boundary first_upper_west{.edge = 6759, .height = -5200, .destination = 0x0815, .x = 6758, .z = 10555};
-constexpr Boundary first_lower_west{.edge = 6965, .height = -3859, .destination = 0x0703, .x = 6964, .z = 10139};
-constexpr Boundary first_east{.edge = 13440, .height = -3859, .destination = 0x0809, .x = 13440, .z = 4160};
-constexpr Boundary first_slide{.edge = 13101, .height = 0, .destination = 0x0811};  // open at any height
-constexpr Boundary first_side_path{.edge = 7612, .height = -5200, .destination = 0x0816, .x = 7611, .z = 10954};
-constexpr int upper_west_bottom = -5000, lower_west_top = -4351;  // between these, neither holds the actor
+constexpr Boundary worker_1_zone_1_upper{.edge = 6759, .height = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
+constexpr Boundary worker_1_zone_1_lower{.edge = 6965, .height = -3859, .request_code = 0x0703, .x = 6964, .z = 10139};
+constexpr Boundary worker_1_zone_5{.edge = 13440, .height = -3859, .request_code = 0x0809, .x = 13440, .z = 4160};
+constexpr Boundary worker_1_zone_35{.edge = 13101, .height = 0, .request_code = 0x0811};  // open at any height
+constexpr Boundary worker_1_zone_37{.edge = 7612, .height = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
+constexpr int zone_1_upper_floor = -5000, zone_1_lower_top = -4351;  // between these, neither places the actor
 
 // Of the second.
-constexpr Boundary second_west{.edge = 13426, .height = -3859, .destination = 0x0802, .x = 13425, .z = 4163};
-constexpr Boundary second_cross_path{.edge = 4435, .height = -8909, .destination = 0x0812, .x = 13952, .z = 4455};
+constexpr Boundary worker_2_zones_4_and_5{
+    .edge = 13426, .height = -3859, .request_code = 0x0802, .x = 13425, .z = 4163};
+constexpr Boundary worker_2_zone_20{.edge = 4435, .height = -8909, .request_code = 0x0812, .x = 13952, .z = 4455};
 
 // Of the third.
-constexpr Boundary third_east{.edge = 6730, .height = -5459, .destination = 0x0804, .x = 6730, .z = 10594};
-constexpr Boundary third_cross_path{.edge = 4574, .height = -8909, .destination = 0x080D, .x = 13952, .z = 4573};
-constexpr Boundary third_slide{.edge = 12814, .height = -5699, .destination = 0x0803};
-constexpr Boundary third_side_path{.edge = 7579, .height = -5459, .destination = 0x0805, .x = 7579, .z = 11016};
+constexpr Boundary worker_3_zone_1{.edge = 6730, .height = -5459, .request_code = 0x0804, .x = 6730, .z = 10594};
+constexpr Boundary worker_3_zone_20{.edge = 4574, .height = -8909, .request_code = 0x080D, .x = 13952, .z = 4573};
+constexpr Boundary worker_3_zone_35{.edge = 12814, .height = -5699, .request_code = 0x0803};
+constexpr Boundary worker_3_zone_37{.edge = 7579, .height = -5459, .request_code = 0x0805, .x = 7579, .z = 11016};
 
-enum Zone {
-    west_zone = 1,
-    east_approach = 4,
-    east_zone = 5,
-    cross_path_zone = 20,
-    slide_zone = 35,
-    side_path_zone = 37
-};
-enum ExitManner { to_other_area = 1, within_area = 7 };
-enum TransitionStyle { area_change = 1, sliding = 9 };
-enum TransitionStart { usual_start = 2, sliding_start = 4 };
+enum Zone { zone_1 = 1, zone_4 = 4, zone_5 = 5, zone_20 = 20, zone_35 = 35, zone_37 = 37 };
+enum RequestByte { request_1 = 1, request_7 = 7 };
+enum Byte236 { code_1 = 1, code_9 = 9 };
+enum Value80F { value_2 = 2, value_4 = 4 };
 using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
 constexpr int highest_y = -16384;
 
@@ -50,86 +44,86 @@ constexpr Routine zone_worker_1{0x8010ABB0}, zone_worker_2{0x8010AE10}, zone_wor
 
 constexpr Int held_z{v0};
 
-/// `barred` stops an exit at the end of a slide, `blocked` any other.
-void read_exit_locks(Ptr<MainActor> player, Int barred, Int blocked) {
-    barred = events_held | boundary_request;
-    blocked = barred | player->busy();
+/// F' blocks the requests of the zone-35 cases, F the others.
+void read_blocking_values(Ptr<MainActor> actor, Int blocking_f_prime, Int blocking_f) {
+    blocking_f_prime = events_held | boundary_request;
+    blocking_f = blocking_f_prime | actor->busy();
 }
 
 void record_boundary_request(const Boundary& boundary) {
-    boundary_request = within_area;
-    boundary_request_code = boundary.destination;
+    boundary_request = request_7;
+    boundary_request_code = boundary.request_code;
 }
 
-void request_sliding_exit(const Boundary& boundary) {
-    transition_byte = sliding;
+void record_request_with_code_9(const Boundary& boundary) {
+    transition_byte = code_9;
     record_boundary_request(boundary);
 }
 
-void stop_sliding(Ptr<MainActor> player) {
-    player->slide_speed() = 0;
-    player->speed() = 0;
+void clear_182_and_44(Ptr<MainActor> actor) {
+    actor->slide_speed() = 0;
+    actor->speed() = 0;
 }
 
-/// The first half of putting the actor back; finish_holding is the second.
-void hold_at(Ptr<MainActor> player, const Boundary& boundary) {
-    player->x() = boundary.x;
+/// The first half of placing the actor on the boundary point; finish_holding is the second.
+void hold_at(Ptr<MainActor> actor, const Boundary& boundary) {
+    actor->x() = boundary.x;
     held_z = boundary.z;
 }
 
-Call finish_holding(Ptr<MainActor> player) {
-    player->z() = held_z;
-    return resident_80054198(player);
+Call finish_holding(Ptr<MainActor> actor) {
+    actor->z() = held_z;
+    return resident_80054198(actor);
 }
 
-// The sections below pass when they have begun to hold the actor.
+// The sections below pass when they have begun to place the actor.
 
-/// Two ways out lie one above the other; the lower leads to another area.
-Answer check_west_end(Ptr<MainActor> player, Int blocked) {
+/// Two boundaries lie one above the other; the lower one's request byte is 1.
+Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
     SECTION(0x8010AC28) {
         BLOCK(0x8010AC28, 5);
-        if (player->x() < first_upper_west.edge) {
-            IF (AT(0x8010AC3C, 5, player->y() < first_upper_west.height), AND(0x8010AC50, 2, !blocked)) {
+        if (actor->x() < worker_1_zone_1_upper.edge) {
+            IF (AT(0x8010AC3C, 5, actor->y() < worker_1_zone_1_upper.height), AND(0x8010AC50, 2, !blocking_f)) {
                 BLOCK(0x8010AC58, 3);
-                record_boundary_request(first_upper_west);
+                record_boundary_request(worker_1_zone_1_upper);
             }
             JOIN(0x8010AC64, 5);
-            if (player->y() >= upper_west_bottom) return done(false);
+            if (actor->y() >= zone_1_upper_floor) return done(false);
             BLOCK(0x8010AC78, 4);
-            hold_at(player, first_upper_west);
+            hold_at(actor, worker_1_zone_1_upper);
             return done();
         }
         BLOCK(0x8010AC88, 2);
-        if (player->x() >= first_lower_west.edge) return done(false);
-        IF (AT(0x8010AC90, 5, player->y() >= first_lower_west.height), AND(0x8010ACA4, 2, !blocked)) {
+        if (actor->x() >= worker_1_zone_1_lower.edge) return done(false);
+        IF (AT(0x8010AC90, 5, actor->y() >= worker_1_zone_1_lower.height), AND(0x8010ACA4, 2, !blocking_f)) {
             BLOCK(0x8010ACAC, 2);
-            CALL(resident_80054198(player), 0x8010ACB4, 5);
-            boundary_request_code = first_lower_west.destination;
-            boundary_request = to_other_area;
-            transition_byte = area_change;
+            CALL(resident_80054198(actor), 0x8010ACB4, 5);
+            boundary_request_code = worker_1_zone_1_lower.request_code;
+            boundary_request = request_1;
+            transition_byte = code_1;
         }
         JOIN(0x8010ACC8, 5);
-        if (player->y() < lower_west_top) return done(false);
+        if (actor->y() < zone_1_lower_top) return done(false);
         BLOCK(0x8010ACDC, 4);
-        hold_at(player, first_lower_west);
+        hold_at(actor, worker_1_zone_1_lower);
         return done();
     }
 }
 
 /// Either side of a boundary of the first two zone workers, once the actor is past it. It also caps the height.
-Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& boundary) {
+Answer cross_boundary(Ptr<MainActor> actor, Int blocking_f, const Boundary& boundary) {
     SECTION(0) {
-        IF (AT(0x00, 5, player->y() >= boundary.height), AND(0x14, 2, !blocked)) {
+        IF (AT(0x00, 5, actor->y() >= boundary.height), AND(0x14, 2, !blocking_f)) {
             BLOCK(0x1C, 3);
             record_boundary_request(boundary);
         }
         JOIN(0x28, 5);
-        if (player->y() < highest_y) {
+        if (actor->y() < highest_y) {
             BLOCK(0x3C, 2);
-            player->y() = highest_y;
+            actor->y() = highest_y;
         }
         JOIN(0x44, 4);
-        hold_at(player, boundary);
+        hold_at(actor, boundary);
         return done();
     }
 }
@@ -137,61 +131,61 @@ Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& b
 /// Like the other two, it answers boundary_request.
 Answer run_zone_worker_1() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<MainActor> player{s1};
-    constexpr Int zone{s0}, blocked{a0}, barred{a1};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Int zone{s0}, blocking_f{a0}, blocking_f_prime{a1};
 
     STORES(0x8010ABB4, 0x8010ABC0, 0x8010ABC8, 0x8010ABCC, 0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ACB8, 0x8010ACC0,
            0x8010ACC4, 0x8010ACE0, 0x8010AD1C, 0x8010AD24, 0x8010AD40, 0x8010AD48, 0x8010AD88, 0x8010AD90, 0x8010AD9C,
            0x8010ADA8, 0x8010ADD4, 0x8010ADDC, 0x8010ADE4, 0x8010ADE8, 0x8010ADEC);
     ROUTINE(0x8010ABB0, 16) {
         frame.open();
-        player = a0, s2 = progress_flags;
-        read_exit_locks(player, barred, blocked);
-        zone = player->zone();
-        PASS(0x8010ABF0, 3, zone != east_zone);
-        PASS(0x8010ABFC, 2, zone < east_zone);
-        PASS(0x8010AC04, 2, zone < east_zone && zone != west_zone);
-        PASS(0x8010AC0C, 3, zone > east_zone);
-        PASS(0x8010AC18, 2, zone > east_zone && zone != slide_zone);
-        PASS(0x8010AC20, 2, zone > east_zone && zone != slide_zone && zone != side_path_zone);
+        actor = a0, s2 = progress_flags;
+        read_blocking_values(actor, blocking_f_prime, blocking_f);
+        zone = actor->zone();
+        PASS(0x8010ABF0, 3, zone != zone_5);
+        PASS(0x8010ABFC, 2, zone < zone_5);
+        PASS(0x8010AC04, 2, zone < zone_5 && zone != zone_1);
+        PASS(0x8010AC0C, 3, zone > zone_5);
+        PASS(0x8010AC18, 2, zone > zone_5 && zone != zone_35);
+        PASS(0x8010AC20, 2, zone > zone_5 && zone != zone_35 && zone != zone_37);
         SELECT(zone)
-        WHEN(west_zone) {
-            RUN(0x8010AC28, 0x8010ACDC, check_west_end(player, blocked));
+        WHEN(zone_1) {
+            RUN(0x8010AC28, 0x8010ACDC, check_zone_1(actor, blocking_f));
             if (!passed()) goto finish;
         }
-        WHEN(east_zone) {
+        WHEN(zone_5) {
             BLOCK(0x8010ACEC, 5);
-            if (player->x() < first_east.edge) goto finish;
-            RUN(0x8010AD00, 0x8010AD44, cross_main_boundary(player, blocked, first_east));
+            if (actor->x() < worker_1_zone_5.edge) goto finish;
+            RUN(0x8010AD00, 0x8010AD44, cross_boundary(actor, blocking_f, worker_1_zone_5));
         }
-        WHEN(side_path_zone) {
+        WHEN(zone_37) {
             BLOCK(0x8010AD54, 5);
-            if (player->x() >= first_side_path.edge) goto finish;
-            IF (AT(0x8010AD68, 5, player->y() < first_side_path.height), AND(0x8010AD7C, 2, !blocked)) {
+            if (actor->x() >= worker_1_zone_37.edge) goto finish;
+            IF (AT(0x8010AD68, 5, actor->y() < worker_1_zone_37.height), AND(0x8010AD7C, 2, !blocking_f)) {
                 BLOCK(0x8010AD84, 4);
-                record_boundary_request(first_side_path);
+                record_boundary_request(worker_1_zone_37);
             }
             JOIN(0x8010AD94, 1);
             JOIN(0x8010AD98, 3);
-            hold_at(player, first_side_path);
+            hold_at(actor, worker_1_zone_37);
         }
-        WHEN(slide_zone) {
+        WHEN(zone_35) {
             BLOCK(0x8010ADB4, 5);
-            if (player->x() < first_slide.edge) goto finish;
+            if (actor->x() < worker_1_zone_35.edge) goto finish;
             BLOCK(0x8010ADC8, 2);
-            if (!barred) {
+            if (!blocking_f_prime) {
                 BLOCK(0x8010ADD0, 6);
-                request_sliding_exit(first_slide);
+                record_request_with_code_9(worker_1_zone_35);
             }
             JOIN(0x8010ADE8, 2);
-            stop_sliding(player);
+            clear_182_and_44(actor);
             JOIN(0x8010ADF0, 1);
             goto finish;
         }
         else goto finish;
 
         JOIN(0x8010ADA4, 2);
-        CALL(finish_holding(player), 0x8010ADAC, 2);
+        CALL(finish_holding(actor), 0x8010ADAC, 2);
     finish:
         JOIN(0x8010ADF4, 7);
         return frame.ret(boundary_request);
@@ -202,41 +196,41 @@ Answer run_zone_worker_1() {
 constexpr Frame short_frame{24, 16, ra};
 
 Answer run_zone_worker_2() {
-    constexpr Ref<MainActor> player{a0};
-    constexpr Int zone{v1}, blocked{a1};
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Int zone{v1}, blocking_f{a1};
 
     STORES(0x8010AE1C, 0x8010AE94, 0x8010AE9C, 0x8010AEB8, 0x8010AEC0, 0x8010AF00, 0x8010AF08, 0x8010AF10, 0x8010AF1C);
     ROUTINE(0x8010AE10, 14) {
         short_frame.open();
         a2 = progress_flags;
-        read_exit_locks(player, blocked, blocked);
-        zone = player->zone();
-        if (zone < east_approach) goto unchanged;
+        read_blocking_values(actor, blocking_f, blocking_f);
+        zone = actor->zone();
+        if (zone < zone_4) goto unchanged;
         BLOCK(0x8010AE48, 3);
-        PASS(0x8010AE54, 2, zone > east_zone);
-        PASS(0x8010AE5C, 2, zone > east_zone && zone != cross_path_zone);
+        PASS(0x8010AE54, 2, zone > zone_5);
+        PASS(0x8010AE5C, 2, zone > zone_5 && zone != zone_20);
         SELECT(zone)
-        WHEN(east_approach, east_zone) {
+        WHEN(zone_4, zone_5) {
             BLOCK(0x8010AE64, 5);
-            if (player->x() >= second_west.edge) goto finish;
-            RUN(0x8010AE78, 0x8010AEBC, cross_main_boundary(player, blocked, second_west));
+            if (actor->x() >= worker_2_zones_4_and_5.edge) goto finish;
+            RUN(0x8010AE78, 0x8010AEBC, cross_boundary(actor, blocking_f, worker_2_zones_4_and_5));
         }
-        WHEN(cross_path_zone) {
-            IF (AT(0x8010AECC, 5, player->z() < second_cross_path.edge),
-                OR(0x8010AEE0, 5, player->y() < second_cross_path.height))
+        WHEN(zone_20) {
+            IF (AT(0x8010AECC, 5, actor->z() < worker_2_zone_20.edge),
+                OR(0x8010AEE0, 5, actor->y() < worker_2_zone_20.height))
                 goto finish;
             BLOCK(0x8010AEF4, 2);
-            if (!blocked) {
+            if (!blocking_f) {
                 BLOCK(0x8010AEFC, 5);
-                record_boundary_request(second_cross_path);
+                record_boundary_request(worker_2_zone_20);
             }
             JOIN(0x8010AF10, 2);
-            hold_at(player, second_cross_path);
+            hold_at(actor, worker_2_zone_20);
         }
         else goto finish;
 
         JOIN(0x8010AF18, 2);
-        CALL(finish_holding(player), 0x8010AF20);
+        CALL(finish_holding(actor), 0x8010AF20);
     unchanged:
         BLOCK(0x8010AF20, 1);
     finish:
@@ -246,71 +240,72 @@ Answer run_zone_worker_2() {
 }
 
 Answer run_zone_worker_3() {
-    constexpr Ref<MainActor> player{a0};
-    constexpr Int zone{v1}, blocked{a1}, barred{a3};
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Int zone{v1}, blocking_f{a1}, blocking_f_prime{a3};
 
     STORES(0x8010AF44, 0x8010AFD8, 0x8010AFE0, 0x8010AFE8, 0x8010B028, 0x8010B030, 0x8010B038, 0x8010B078, 0x8010B080,
            0x8010B088, 0x8010B08C, 0x8010B094, 0x8010B0CC, 0x8010B0D4, 0x8010B0DC, 0x8010B0E8);
     ROUTINE(0x8010AF38, 14) {
         short_frame.open();
         a2 = progress_flags;
-        read_exit_locks(player, barred, blocked);
-        zone = player->zone();
-        PASS(0x8010AF70, 2, zone != cross_path_zone);
-        PASS(0x8010AF78, 2, zone < cross_path_zone);
-        PASS(0x8010AF80, 2, zone < cross_path_zone && zone != west_zone);
-        PASS(0x8010AF88, 3, zone > cross_path_zone);
-        PASS(0x8010AF94, 2, zone > cross_path_zone && zone != slide_zone);
-        PASS(0x8010AF9C, 2, zone > cross_path_zone && zone != slide_zone && zone != side_path_zone);
+        read_blocking_values(actor, blocking_f_prime, blocking_f);
+        zone = actor->zone();
+        PASS(0x8010AF70, 2, zone != zone_20);
+        PASS(0x8010AF78, 2, zone < zone_20);
+        PASS(0x8010AF80, 2, zone < zone_20 && zone != zone_1);
+        PASS(0x8010AF88, 3, zone > zone_20);
+        PASS(0x8010AF94, 2, zone > zone_20 && zone != zone_35);
+        PASS(0x8010AF9C, 2, zone > zone_20 && zone != zone_35 && zone != zone_37);
         SELECT(zone)
-        WHEN(west_zone) {
+        WHEN(zone_1) {
             BLOCK(0x8010AFA4, 5);
-            if (player->x() < third_east.edge) goto finish;
-            IF (AT(0x8010AFB8, 5, player->y() >= third_east.height), AND(0x8010AFCC, 2, !blocked)) {
+            if (actor->x() < worker_3_zone_1.edge) goto finish;
+            IF (AT(0x8010AFB8, 5, actor->y() >= worker_3_zone_1.height), AND(0x8010AFCC, 2, !blocking_f)) {
                 BLOCK(0x8010AFD4, 4);
-                record_boundary_request(third_east);
+                record_boundary_request(worker_3_zone_1);
             }
             JOIN(0x8010AFE4, 4);
-            hold_at(player, third_east);
+            hold_at(actor, worker_3_zone_1);
         }
-        WHEN(cross_path_zone) {
-            IF (AT(0x8010AFF4, 5, player->z() >= third_cross_path.edge),
-                OR(0x8010B008, 5, player->y() < third_cross_path.height))
+        WHEN(zone_20) {
+            IF (AT(0x8010AFF4, 5, actor->z() >= worker_3_zone_20.edge),
+                OR(0x8010B008, 5, actor->y() < worker_3_zone_20.height))
                 goto finish;
             BLOCK(0x8010B01C, 2);
-            if (!blocked) {
+            if (!blocking_f) {
                 BLOCK(0x8010B024, 4);
-                record_boundary_request(third_cross_path);
+                record_boundary_request(worker_3_zone_20);
             }
             JOIN(0x8010B034, 4);
-            hold_at(player, third_cross_path);
+            hold_at(actor, worker_3_zone_20);
         }
-        WHEN(slide_zone) {
-            IF (AT(0x8010B044, 5, player->x() >= third_slide.edge), OR(0x8010B058, 5, player->y() < third_slide.height))
+        WHEN(zone_35) {
+            IF (AT(0x8010B044, 5, actor->x() >= worker_3_zone_35.edge),
+                OR(0x8010B058, 5, actor->y() < worker_3_zone_35.height))
                 goto finish;
             BLOCK(0x8010B06C, 2);
-            if (!barred) {
+            if (!blocking_f_prime) {
                 BLOCK(0x8010B074, 6);
-                request_sliding_exit(third_slide);
+                record_request_with_code_9(worker_3_zone_35);
             }
             JOIN(0x8010B08C, 3);
-            stop_sliding(player);
+            clear_182_and_44(actor);
             goto stopped;
         }
-        WHEN(side_path_zone) {
+        WHEN(zone_37) {
             BLOCK(0x8010B098, 5);
-            if (player->x() < third_side_path.edge) goto finish;
-            IF (AT(0x8010B0AC, 5, player->y() >= third_side_path.height), AND(0x8010B0C0, 2, !blocked)) {
+            if (actor->x() < worker_3_zone_37.edge) goto finish;
+            IF (AT(0x8010B0AC, 5, actor->y() >= worker_3_zone_37.height), AND(0x8010B0C0, 2, !blocking_f)) {
                 BLOCK(0x8010B0C8, 5);
-                record_boundary_request(third_side_path);
+                record_boundary_request(worker_3_zone_37);
             }
             JOIN(0x8010B0DC, 2);
-            hold_at(player, third_side_path);
+            hold_at(actor, worker_3_zone_37);
         }
         else goto finish;
 
         JOIN(0x8010B0E4, 2);
-        CALL(finish_holding(player), 0x8010B0EC);
+        CALL(finish_holding(actor), 0x8010B0EC);
     stopped:
         BLOCK(0x8010B0EC, 1);
     finish:
@@ -319,51 +314,52 @@ Answer run_zone_worker_3() {
     }
 }
 
-/// Hands the actor to the zone worker of area_section, and starts the screen change for any exit that is pending.
+/// Hands the actor to the zone worker of area_section; when that answers a boundary request, writes object_gate_byte
+/// and transition_state.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<MainActor> player{a0};
-    constexpr Int leaving{v0}, entrance{v1};
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Int request{v0}, section{v1};
 
     STORES(0x8010B10C, 0x8010B114, 0x8010B118, 0x8010B160, 0x8010B17C, 0x8010B19C, 0x8010B1B0, 0x8010B1CC, 0x8010B1D0);
     ROUTINE(0x8010B104, 10) {
         frame.open();
         s0 = object_gate_2, s1 = progress_flags;
-        IF (entry_flag, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
+        IF (entry_flag, OR(0x8010B12C, 4, actor->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
-        entrance = area_section;
-        PASS(0x8010B180, 2, entrance >= area_class_1_start);
-        if (entrance < area_class_1_start) {
+        section = area_section;
+        PASS(0x8010B180, 2, section >= area_class_1_start);
+        if (section < area_class_1_start) {
             BLOCK(0x8010B150, 2);
-            CALL(zone_worker_1(player), 0x8010B158, 2);
-            if (!leaving) goto finish;
+            CALL(zone_worker_1(actor), 0x8010B158, 2);
+            if (!request) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == sliding) goto slide_out;
+            if (transition_byte == code_9) goto code_9_request;
             BLOCK(0x8010B178, 2);
-            transition_state = usual_start;
+            transition_state = value_2;
             goto finish;
-        } else if (entrance < area_class_2_start) {
+        } else if (section < area_class_2_start) {
             BLOCK(0x8010B188, 2);
-            CALL(zone_worker_2(player), 0x8010B190, 2);
-            if (!leaving) goto finish;
+            CALL(zone_worker_2(actor), 0x8010B190, 2);
+            if (!request) goto finish;
             BLOCK(0x8010B198, 2);
             object_gate_byte = object_gate_2;
         } else {
             BLOCK(0x8010B1A0, 2);
-            CALL(zone_worker_3(player), 0x8010B1A8, 2);
-            if (!leaving) goto finish;
+            CALL(zone_worker_3(actor), 0x8010B1A8, 2);
+            if (!request) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == sliding) {
-            slide_out:
+            if (transition_byte == code_9) {
+            code_9_request:
                 BLOCK(0x8010B1C8, 2);
-                transition_state = sliding_start;
+                transition_state = value_4;
                 goto finish;
             }
         }
         BLOCK(0x8010B1D0, 1);
-        transition_state = usual_start;
+        transition_state = value_2;
     finish:
         JOIN(0x8010B1D4, 5);
         return frame.ret();

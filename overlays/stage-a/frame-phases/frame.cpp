@@ -6,11 +6,11 @@ namespace {
 
 /// The routines that close a frame.
 struct ClosingPhases {
-    Routine surface_events, boundaries;
+    Routine event_phase, boundaries;
 };
 
-constexpr ClosingPhases closing_phases{.surface_events = {0x8010B328}, .boundaries = {0x8010B104}};
-constexpr Routine player_meets_actors{0x8010E4CC}, player_meets_objects{0x8010E7C0};
+constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .boundaries = {0x8010B104}};
+constexpr Routine main_actor_meets_actors{0x8010E4CC}, main_actor_meets_objects{0x8010E7C0};
 constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
 constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
@@ -18,45 +18,45 @@ constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A
 constexpr Table<u32> first_passes{0x80109450};
 constexpr int first_pass_count = 8;
 
-constexpr int borne_by_room_floor = 8;  // a ground mode
-constexpr int on_room_floor = 0x80;     // in contact
+constexpr int height_limit_mode = 8;    // of ground_mode, +0x16B
+constexpr int contact_bit_0x80 = 0x80;  // of contact
 
-constexpr Var<u16> floor_y{a1};
+constexpr Var<u16> limit_level{a1};
 
 /// The level first, then the actor's y.
-bool is_above_floor(Ptr<MainActor> player) {
-    const s32 level = s16(floor_y) - player->height_62();
-    return player->y() < level;
+bool is_above_limit(Ptr<MainActor> actor) {
+    const s32 level = s16(limit_level) - actor->height_62();
+    return actor->y() < level;
 }
 
-Call land_on_floor(Ptr<MainActor> player) {
-    player->y() = floor_y - player->height_62();
-    return report_landing(player, floor_y);
+Call place_on_limit(Ptr<MainActor> actor) {
+    actor->y() = limit_level - actor->height_62();
+    return report_landing(actor, limit_level);
 }
 
-/// In a room, its floor takes the place of the ground and of the ground's events.
-Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count) {
+/// While the entry flag is set and ground_mode is 8, the height limit takes the place of the actor event phase.
+Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
-        IF (entry_flag, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
+        IF (entry_flag, AND(0x8010F060, 4, actor->ground_mode() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
-            floor_y = start_point_y;
-            if (is_rising(player)) goto check_boundaries;
+            limit_level = start_point_y;
+            if (is_rising(actor)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
-            if (!is_above_floor(player)) {
+            if (!is_above_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
-                CALL(land_on_floor(player), 0x8010F0B4, 5);
-                player->contact() |= on_room_floor;
+                CALL(place_on_limit(actor), 0x8010F0B4, 5);
+                actor->contact() |= contact_bit_0x80;
             }
         } else {
             BLOCK(0x8010F0C8, 2);
-            CALL(phases.surface_events(player), 0x8010F0D0);
+            CALL(phases.event_phase(actor), 0x8010F0D0);
         }
         BLOCK(0x8010F0D0, 1);
     check_boundaries:
         JOIN(0x8010F0D4, 4);
         IF (!object_gate_byte, AND(0x8010F0E4, 4, !transition_state)) {
             BLOCK(0x8010F0F4, 2);
-            CALL(phases.boundaries(player), 0x8010F0FC);
+            CALL(phases.boundaries(actor), 0x8010F0FC);
         }
         BLOCK(0x8010F0FC, return_count);
         return done();
@@ -65,15 +65,15 @@ Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count
 
 Answer run_frame_phases() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> actor{s1};
     constexpr Int flags{v1};
 
     STORES(0x8010EFA0, 0x8010EFA8, 0x8010EFB0, 0x8010F0B0, 0x8010F0C4);
     ROUTINE(0x8010EF9C, 8) {
         frame.open();
-        s0 = main_actor_page, player = main_actor;
-        CALL(resident_8002288C(player), 0x8010EFBC, 5);
-        if ((flags = player->flags()) < first_pass_count) {
+        s0 = main_actor_page, actor = main_actor;
+        CALL(resident_8002288C(actor), 0x8010EFBC, 5);
+        if ((flags = actor->flags()) < first_pass_count) {
             BLOCK(0x8010EFD0, 7);
             JUMP(first_passes[flags])
             ALSO(0x8010EFEC);
@@ -82,11 +82,11 @@ Answer run_frame_phases() {
             END_JUMP
         }
         BLOCK(0x8010EFEC, 2);
-        CALL(resident_80022760(player), 0x8010EFF4, 2);
-        CALL(player_meets_actors(player), 0x8010EFFC, 5);
-        if (word(player->held()) < 2) {
+        CALL(resident_80022760(actor), 0x8010EFF4, 2);
+        CALL(main_actor_meets_actors(actor), 0x8010EFFC, 5);
+        if (word(actor->held()) < 2) {
             BLOCK(0x8010F010, 2);
-            CALL(player_meets_objects(player), 0x8010F018);
+            CALL(main_actor_meets_objects(actor), 0x8010F018);
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
@@ -96,7 +96,7 @@ Answer run_frame_phases() {
         CALL(list_0_meets_list_1(), 0x8010F040, 2);
         CALL(list_0_meets_itself(), 0x8010F048, 6);
         a0 = progress_flags;  // the two progress cells are read from it
-        RUN(0x8010F060, 0x8010F0FC, close_frame(player, closing_phases, 5));
+        RUN(0x8010F060, 0x8010F0FC, close_frame(actor, closing_phases, 5));
         return frame.ret();
     }
 }
@@ -116,16 +116,16 @@ Answer close_frame_alone(ClosingPhases phases) {
     }
 }
 
-Answer keep_on_room_floor() {
+Answer height_limit_alone() {
     STORES(0x8010F218, 0x8010F224, 0x8010F264, 0x8010F274);
     ROUTINE(0x8010F214, 10) {
         step_frame.open();
         self = a0;
-        floor_y = start_point_y;
-        IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_floor(self))) {
+        limit_level = start_point_y;
+        IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
             BLOCK(0x8010F25C, 3);
-            CALL(land_on_floor(self), 0x8010F268, 4);
-            self->contact() |= on_room_floor;
+            CALL(place_on_limit(self), 0x8010F268, 4);
+            self->contact() |= contact_bit_0x80;
         }
         JOIN(0x8010F278, 4);
         return step_frame.ret();
@@ -135,5 +135,5 @@ Answer keep_on_room_floor() {
 }  // namespace
 
 BODY(stage_a, func_8010EF9C, run_frame_phases());
-BODY(stage_a, func_8010F214, keep_on_room_floor());
+BODY(stage_a, func_8010F214, height_limit_alone());
 BODY(stage_a, func_8010F288, close_frame_alone(closing_phases));

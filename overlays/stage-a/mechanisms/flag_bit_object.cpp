@@ -25,7 +25,7 @@ constexpr Routine run_sequence{0x80122280};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<FlagBitObject> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 
 bool is_following_index() { return self->variant() == following_index; }
 bool own_bit_set() { return opening_switch_bits & bit_of(self); }
@@ -58,7 +58,7 @@ Answer await_trigger() {
         ++self->sub_state();
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
-        player->code_61() = 0;
+        main_actor_record->code_61() = 0;
         CALL(change_main_actor_state(pose_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);
         CALL(spawn_variant_18(self->variant()), 0x80122378, 3);
@@ -95,7 +95,7 @@ Answer sequence() {
 
     ROUTINE(0x80122280, 18) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         SELECT(self->sub_state())
         WHEN(rearming) {
             BLOCK(0x801222F8, 3);
@@ -214,8 +214,8 @@ Answer follow_and_interact() {
         self->z() = self->parent_as_part()->z();
         if (!self->contact()) return done();
         BLOCK(0x801226FC, 5);
-        player = main_actor;
-        IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::bit_04),
+        main_actor_record = main_actor;
+        IF (!main_actor_record->contact(), OR(0x80122710, 5, main_actor_record->condition() & MainCondition::bit_04),
             OR(0x80122724, 6, progress_800BF89E & blocking_bit))
             return done();
         BLOCK(0x8012273C, 2);
@@ -225,10 +225,10 @@ Answer follow_and_interact() {
         self->event() = trigger_value;
         a1 = self->x();
         a2 = self->z();
-        CALL(heading_to_point(player->position(), a1, a2), 0x80122760, 5);
-        CALL(resident_turn_direction(direction, player->facing(), 0), 0x80122774, 3);
-        player->side() = side;
-        return leave_to_callee(resident_80055284(player), 0x80122780);
+        CALL(heading_to_point(main_actor_record->position(), a1, a2), 0x80122760, 5);
+        CALL(resident_turn_direction(direction, main_actor_record->facing(), 0), 0x80122774, 3);
+        main_actor_record->side() = side;
+        return leave_to_callee(resident_80055284(main_actor_record), 0x80122780);
     }
 }
 

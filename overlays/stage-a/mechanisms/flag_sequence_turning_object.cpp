@@ -17,7 +17,7 @@ constexpr int step_count = 6, sequence_over = 10;
 
 constexpr Ref<Actor> self{s0};
 
-Call measure_distance_to_player(Ptr<Actor> object) {
+Call measure_distance_to_ref_position(Ptr<Actor> object) {
     const s32 dx = ref_position->x() - object->x(), dz = ref_position->z() - object->z();
     return resident_isqrt(sum_of_squares(dx, dz));
 }
@@ -41,15 +41,15 @@ u8 set_up() {
     return ++self->main_state();
 }
 
-void look_at_player() {
-    constexpr int head_height = 140, side_angle = 384;
+void point_view_at_ref_position() {
+    constexpr int y_offset = 140, side_angle = 384;
 
     camera->mode() = alternate_view;
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
     camera->focus()->fine_x() = ref_position->x() << 16;
-    camera->focus()->fine_y() = (ref_position->y() - head_height) << 16;
+    camera->focus()->fine_y() = (ref_position->y() - y_offset) << 16;
     camera->focus()->fine_z() = ref_position->z() << 16;
     camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
 }
@@ -73,7 +73,7 @@ Answer await_event() {
             return done();
         }
         BLOCK(0x80124330, 14);
-        CALL(measure_distance_to_player(self), 0x80124368, 6);
+        CALL(measure_distance_to_ref_position(self), 0x80124368, 6);
         self->flags() = distance <= range ? int{ActorFlag::active} : out_of_range;
         return done();
     }
@@ -120,12 +120,12 @@ Answer run_sequence() {
         CASE(0x801244B0, 9) {  // step 4: 30 frames
             if (++self->timer() < pause_time) return done();
             BLOCK(0x801244D4, 27);
-            look_at_player();
+            point_view_at_ref_position();
         }
         CASE(0x80124554, 5) {  // step 5
             if (ordered_sequence_stage != stage_133) return done();
             BLOCK(0x80124568, 30);
-            look_at_player();
+            point_view_at_ref_position();
             self->sub_state() = sequence_over;
             return done();
         }
@@ -175,12 +175,12 @@ Answer set_up_step() {
     }
 }
 
-Answer distance_to_player() {
+Answer distance_to_ref_position() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80124698, 18) {
         frame.open();
-        CALL(measure_distance_to_player(a0.as<Actor>()), 0x801246E0, 4);
+        CALL(measure_distance_to_ref_position(a0.as<Actor>()), 0x801246E0, 4);
         return frame.ret();
     }
 }
@@ -189,4 +189,4 @@ Answer distance_to_player() {
 
 BODY(stage_a, func_80124210, turning_object());
 BODY(stage_a, func_80124600, set_up_step());
-BODY(stage_a, func_80124698, distance_to_player());
+BODY(stage_a, func_80124698, distance_to_ref_position());

@@ -1,4 +1,4 @@
-// The plain drawers of the scenery: lists of triangles and of quads, whose textures may scroll.
+// The GTE polygon list drawers of the overlay's 3D effect: lists of triangles and of quads, whose textures may scroll.
 //
 // Each takes the first face, an ordering table and a count, keeps all three, and answers the end of its list.
 // Neither knows of the wide-screen margin.

@@ -1,4 +1,4 @@
-// Spawns those actors of a list that belong in the stage as the saved game stands.
+// Spawns those actors of a list whose gates the progress bytes pass.
 #include "game/stage-a/layout.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_set_up.h"
@@ -24,7 +24,7 @@ constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
 constexpr Int variant{v1};
 
 Answer choose_list() {
-    constexpr Int entrance{v1};
+    constexpr Int section{v1};
 
     SECTION(0x80114D30) {
         if (list_number != base_list) {
@@ -33,19 +33,19 @@ Answer choose_list() {
             return done();
         }
         BLOCK(0x80114D30, 6);
-        entrance = area_section;
-        entry = base_lists[area_class(entrance)];
-        PASS(0x80114D48, 2, area_class(entrance) == 0);
-        PASS(0x80114D50, 3, area_class(entrance) > 0);
-        PASS(0x80114D5C, 2, area_class(entrance) == 1);
-        PASS(0x80114D64, 3, area_class(entrance) > 1);
-        PASS(0x80114D70, 2, area_class(entrance) == 2);
-        PASS(0x80114D78, 3, area_class(entrance) > 2);
+        section = area_section;
+        entry = base_lists[area_class(section)];
+        PASS(0x80114D48, 2, area_class(section) == 0);
+        PASS(0x80114D50, 3, area_class(section) > 0);
+        PASS(0x80114D5C, 2, area_class(section) == 1);
+        PASS(0x80114D64, 3, area_class(section) > 1);
+        PASS(0x80114D70, 2, area_class(section) == 2);
+        PASS(0x80114D78, 3, area_class(section) > 2);
         return done();
     }
 }
 
-/// Passes unless the form of the area rules the entry out, or the owner has no room for it.
+/// Passes unless the entry's gate byte rules it out, or the owner has no room for it.
 Answer pass_gates() {
     constexpr Int gate{v1};
 
@@ -63,12 +63,12 @@ Answer pass_gates() {
 
 // ---- the entries' own tests ----
 
-/// The entry of a room itself says where the room lies.
-Answer note_room() {
-    constexpr int first_styled_list = 6, second_styled_list = 8;
+/// Notes the entry's position as the start point, and in progress_800BF84D whether the list is 6 or 8.
+Answer note_start_point() {
+    constexpr int list_6 = 6, list_8 = 8;
 
     SECTION(0x80114E60) {
-        IF (list_number == first_styled_list, OR(0x80114E60, 2, list_number == second_styled_list)) {
+        IF (list_number == list_6, OR(0x80114E60, 2, list_number == list_8)) {
             BLOCK(0x80114E68, 2);
             progress_800BF84D = 1;
         } else {
@@ -103,28 +103,28 @@ Answer test_by_progress(Cell<u8> progress) {
     }
 }
 
-/// This entry stands for a marker, which is made in a way of its own.
-Answer place_marker() {
-    constexpr Ref<Actor> marker{v0};
+/// This entry's record is spawned from a table entry through spawn_from_table_entry, and placed.
+Answer place_table_spawn() {
+    constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x80115058) {
         if (drifting_object_progress != progress_done) return done(unwanted);
         BLOCK(0x80115058, 3);
         CALL(spawn_from_table_entry(0, 0), 0x80115064, 3);
-        if (!marker) return done(unwanted);
+        if (!spawned) return done(unwanted);
         BLOCK(0x80115070, 8);
-        marker->x() = 13349;
-        marker->y() = -5630;
-        marker->z() = 4147;
-        marker->heading() = 276;
+        spawned->x() = 13349;
+        spawned->y() = -5630;
+        spawned->z() = 4147;
+        spawned->heading() = 276;
         return done(stepped_past);
     }
 }
 
 /// Runs the test that the entry names, for a Verdict. A case that runs to its end has turned the entry down.
 Answer run_own_test() {
-    constexpr int springy_gone = 0x02, slider_gone = 0x20, lift_item_taken = 0x40, shift_done = 0x80;
-    constexpr int swaying_gone = 0x04, flight_item_taken = 0x80, lift_arrived = 2, all_springies = 10;
+    constexpr int bit_0x02 = 0x02, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80, bit_0x04 = 0x04;
+    constexpr int value_2 = 2, count_10 = 10;
     constexpr Int finding{v0};
 
     SECTION(0x80114E38) {
@@ -132,11 +132,11 @@ Answer run_own_test() {
         JUMP(kind_case_table[entry->test()])
         WHEN(no_test) return done(wanted);
         CASE(0x80114E54, 3) {
-            RUN(0x80114E60, 0x80114E74, note_room());
+            RUN(0x80114E60, 0x80114E74, note_start_point());
             return done(wanted);
         }
         CASE(0x80114E98, 5) {
-            if (!(springy_flags & springy_gone)) return done(wanted);
+            if (!(springy_flags & bit_0x02)) return done(wanted);
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
@@ -153,7 +153,7 @@ Answer run_own_test() {
             BLOCK(0x80114F04, 2);
         }
         CASE(0x80114F0C, 5) {
-            if (!(progress_800BFA3F & slider_gone)) return done(wanted);
+            if (!(progress_800BFA3F & bit_0x20)) return done(wanted);
             BLOCK(0x80114F20, 2);
         }
         CASE(0x80114F28, 4) {
@@ -163,7 +163,7 @@ Answer run_own_test() {
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
-            IF (entry->variant() != 0, OR(0x80114F60, 5, progress_800BFA3B < lift_arrived)) return done(wanted);
+            IF (entry->variant() != 0, OR(0x80114F60, 5, progress_800BFA3B < value_2)) return done(wanted);
             BLOCK(0x80114F74, 2);
         }
         CASE(0x80114F7C, 4) {
@@ -177,9 +177,9 @@ Answer run_own_test() {
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {
-            if (progress_800BFA3B < lift_arrived) return done(unwanted);
+            if (progress_800BFA3B < value_2) return done(unwanted);
             BLOCK(0x80114FDC, 5);
-            if (!(progress_800BFA3F & lift_item_taken)) return done(wanted);
+            if (!(progress_800BFA3F & bit_0x40)) return done(wanted);
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
@@ -187,7 +187,7 @@ Answer run_own_test() {
             return done(verdict());
         }
         CASE(0x80115048, 4) {
-            RUN(0x80115058, 0x80115070, place_marker());
+            RUN(0x80115058, 0x80115070, place_table_spawn());
             return done(verdict());
         }
         CASE(0x80115090, 4) {
@@ -209,11 +209,11 @@ Answer run_own_test() {
             return done(verdict());
         }
         CASE(0x80115124, 3) {
-            finding = shift_actor_flags & shift_done;
+            finding = shift_actor_flags & bit_0x80;
             goto wanted_if_found;
         }
         CASE(0x80115130, 5) {
-            if (!(swaying_object_flags & swaying_gone)) return done(wanted);
+            if (!(swaying_object_flags & bit_0x04)) return done(wanted);
             BLOCK(0x80115144, 2);
         }
         CASE(0x8011514C, 5) {
@@ -225,11 +225,11 @@ Answer run_own_test() {
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {
-            if (springy_count < all_springies) return done(wanted);
+            if (springy_count < count_10) return done(wanted);
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
-            if (fourth_counted_byte & flight_item_taken) return done(unwanted);
+            if (fourth_counted_byte & bit_0x80) return done(unwanted);
             BLOCK(0x801151B4, 3);
             finding = fourth_data_block_flag;
             goto wanted_if_found;

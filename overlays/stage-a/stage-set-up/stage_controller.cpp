@@ -16,30 +16,28 @@ constexpr Routine spawn_list{0x80114CF8}, animate_palettes{0x801152F0}, grey_out
 constexpr Ref<StageController> self{s0};
 
 Answer set_up_stage() {
-    constexpr int first_title = 23, second_title = 26, third_title = 28, opening_effect = 0x901;
-    constexpr int first_entered_room = 7, last_entered_room = 9, room_populated = 3;  // rooms that an entrance leads to
-    constexpr Int entrance{v1}, title{a0}, room{v1};
+    constexpr int number_23 = 23, number_26 = 26, number_28 = 28, effect_0x901 = 0x901;
+    constexpr int first_listed_entry = 7, last_listed_entry = 9, state_3 = 3;  // entry bytes that add a spawn list
+    constexpr Int section{v1}, number{a0}, entry{v1};
 
     SECTION(0x8011547C) {
         BLOCK(0x8011547C, 3);
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80115488, 6);
-        entrance = area_section;
-        title = entrance < area_class_1_start   ? first_title
-                : entrance < area_class_2_start ? second_title
-                                                : third_title;
-        PASS(0x801154A0, 3, entrance >= area_class_1_start);
-        PASS(0x801154AC, 1, title == second_title);
+        section = area_section;
+        number = section < area_class_1_start ? number_23 : section < area_class_2_start ? number_26 : number_28;
+        PASS(0x801154A0, 3, section >= area_class_1_start);
+        PASS(0x801154AC, 1, number == number_26);
         JOIN(0x801154B0, 2);
-        CALL(resident_8004D8D8(title, 0), 0x801154B8, 6);
-        IF (entry_flag, AND(0x801154D0, 6, is_between(room = entry_byte, first_entered_room, last_entered_room))) {
+        CALL(resident_8004D8D8(number, 0), 0x801154B8, 6);
+        IF (entry_flag, AND(0x801154D0, 6, is_between(entry = entry_byte, first_listed_entry, last_listed_entry))) {
             BLOCK(0x801154E8, 4);
-            CALL(spawn_list(self, self->list_number() = word(room) + 1), 0x801154F8, 2);
-            self->state() = room_populated;
+            CALL(spawn_list(self, self->list_number() = word(entry) + 1), 0x801154F8, 2);
+            self->state() = state_3;
         }
         JOIN(0x80115500, 2);
         CALL(grey_out_palettes(), 0x80115508, 3);
-        CALL(spawn_effect(opening_effect, 0), 0x80115514, 2);
+        CALL(spawn_effect(effect_0x901, 0), 0x80115514, 2);
         CALL(animate_palettes(restart_palettes), 0x8011551C, 2);
         CALL(build_circle(), 0x80115524, 2);
         return done();
@@ -62,7 +60,7 @@ Answer move_main_actor_back() {
     }
 }
 
-Answer tend_stage() {
+Answer run_stage() {
     constexpr Int list_is_due{v0};
 
     SECTION(0x8011552C) {
@@ -91,7 +89,7 @@ Answer stage_controller() {
         RUN(0x80115448, 0x80115474, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
-        WHEN(Life::running) RUN(0x8011552C, 0x801155B4, tend_stage());
+        WHEN(Life::running) RUN(0x8011552C, 0x801155B4, run_stage());
         WHEN(Life::released) {
             BLOCK(0x801155BC, 2);
             CALL(resident_8007ADD0(self), 0x801155C4);

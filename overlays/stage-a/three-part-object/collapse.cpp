@@ -1,4 +1,5 @@
-// The main actor has come back through the three-part object, which shakes and bursts before its eyes.
+// The three-part object's main-actor state sequence: it puts the main actor into a fixed state, shakes part 0, emits
+// a burst of effects at the object and its parts, and releases the object.
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
 
@@ -7,14 +8,14 @@ using namespace three_part;
 
 namespace {
 
-/// Where the camera stands for the scene, and what it looks at.
-struct SceneView : Record {
-    NESTED(ShortVector, origin, 0)
-    NESTED(ShortVector, focus, 6)
+/// The six-value set: w0 to w2 go to the scratchpad, w3 to w5 into the record at 0x800E8008.
+struct SixValueSet : Record {
+    NESTED(ShortVector, first_three, 0)
+    NESTED(ShortVector, last_three, 6)
 };
 
 constexpr int shake_time = 60, pause_time = 60;
-constexpr int flash_effect = 21, smoke_effect = 36;
+constexpr int effect_21 = 21, effect_36 = 36;
 
 constexpr LocalRecord<Position> point{16};
 constexpr Ref<ThreePartObject> self{s1};
@@ -43,7 +44,7 @@ Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->model(), se
 Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
         aim_below(part);
-        CALL(spawn_below(smoke_effect), 0x00, 10);
+        CALL(spawn_below(effect_36), 0x00, 10);
         adopt_effect();
         CALL(scatter_fast(part, self->position()), 0x28, 4);
         CALL(play_sound_12(), 0x38, 6);
@@ -58,9 +59,9 @@ Answer burst() {
         self->timer() = pause_time;
         ++self->state();
         aim_below(self);
-        CALL(spawn_below(flash_effect), 0x8012553C, 8);
+        CALL(spawn_below(effect_21), 0x8012553C, 8);
         adopt_effect();
-        CALL(spawn_below(smoke_effect), 0x8012555C, 10);
+        CALL(spawn_below(effect_36), 0x8012555C, 10);
         adopt_effect();
         CALL(scatter_fast(self->part_0(), point), 0x80125584, 4);
         CALL(play_sound_12(), 0x80125594, 7);
@@ -91,7 +92,7 @@ Answer shake() {
     }
 }
 
-Answer take_stage(Ref<SceneView> view) {
+Answer take_the_gate(Ref<SixValueSet> values) {
     constexpr Int variant{a2};
 
     SECTION(0x80125418) {
@@ -101,22 +102,22 @@ Answer take_stage(Ref<SceneView> view) {
         variant = self->variant();  // once, for the bit and for the camera
         sequence_started_bits |= 1u << (variant & 31);
         CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);
-        view_origin->x() = view->origin()->x();
-        view_origin->y() = view->origin()->y();
-        view_origin->z() = view->origin()->z();
-        camera->focus()->x() = view->focus()->x();
-        camera->focus()->y() = view->focus()->y();
+        view_origin->x() = values->first_three()->x();
+        view_origin->y() = values->first_three()->y();
+        view_origin->z() = values->first_three()->z();
+        camera->focus()->x() = values->last_three()->x();
+        camera->focus()->y() = values->last_three()->y();
         take_over_main_actor(state_33);
-        camera->focus()->z() = view->focus()->z();
+        camera->focus()->z() = values->last_three()->z();
         return done();
     }
 }
 
-/// (object, view)
+/// (object, values)
 Answer collapse(Table<u32> steps) {
     constexpr int step_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Ref<SceneView> view{s0};
+    constexpr Ref<SixValueSet> values{s0};
     constexpr Int step{v1};
 
     // Where the stores of the shake and of the last step lie; the others take their marks from the fronts of their
@@ -124,7 +125,7 @@ Answer collapse(Table<u32> steps) {
     STORES(0x80125730, 0x80125750, 0x80125760, 0x80125774, 0x80125780, 0x80125784);
     ROUTINE(0x801253A8, 10) {
         frame.open();
-        self = a0, view = a1;
+        self = a0, values = a1;
         step = self->state();
         if (step >= step_count) goto finish;
         BLOCK(0x801253D0, 8);
@@ -133,7 +134,7 @@ Answer collapse(Table<u32> steps) {
         CASE(0x801253F0, 10) {
             self->timer() = shake_time;
             ++self->state();
-            if (!transition_state) RUN(0x80125418, 0x80125454, take_stage(view));
+            if (!transition_state) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
         CASE(0x801254B4, 10) {  // waiting for the camera
             if (camera->arrived() == CameraArrived::fully) ++self->state();
@@ -145,7 +146,7 @@ Answer collapse(Table<u32> steps) {
                 RUN(0x80125710, 0x80125734, shake());
             }
         }
-        CASE(0x80125754, 8) {  // gone
+        CASE(0x80125754, 8) {  // released
             if (--self->timer() == -1) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::released;

@@ -9,7 +9,7 @@ using namespace three_part;
 
 namespace {
 
-enum WaitingState { starting, checking, awaiting_progress, awaiting_player };
+enum WaitingState { starting, checking, awaiting_progress, awaiting_range };
 
 constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 
@@ -29,15 +29,15 @@ void set_parameters() {
     self->rotation_z() = 0;
 }
 
-Call measure_distance_to_player() {
+Call measure_distance_to_ref_position() {
     const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
               dz = ref_position->z() - self->z();
     return vector_length_3d(dx, dy, dz);
 }
 
-bool scene_may_start() {
-    constexpr int preoccupied = 6;  // the main actor's flags
-    return !scratchpad_gate && main_actor->flags() != preoccupied && !events_held;
+bool sequence_may_start() {
+    constexpr int flags_6 = 6;  // of the main actor's byte +0
+    return !scratchpad_gate && main_actor->flags() != flags_6 && !events_held;
 }
 
 Answer wait() {
@@ -63,14 +63,14 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_player;
+            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_range;
         }
-        WHEN(awaiting_player) {
+        WHEN(awaiting_range) {
             BLOCK(0x801259E0, 13);
-            CALL(measure_distance_to_player(), 0x80125A14, 3);
+            CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
             if (distance > opening_range) return done();
             BLOCK(0x80125A20, 16);
-            if (scene_may_start()) start_sequence(self, opening);
+            if (sequence_may_start()) start_sequence(self, opening);
         }
         return done();
     }

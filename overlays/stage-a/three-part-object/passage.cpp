@@ -1,4 +1,5 @@
-// The way in: the three-part object opens in a scene, and then draws in the main actor that touches it.
+// The swing and pull sequences: the three-part object swings parts 1 and 2 apart, and then pulls in the main actor once
+// its flag byte is set.
 #include "game/maths.h"
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
@@ -26,8 +27,8 @@ Answer find_turn_direction(Ptr<ThreePartObject> self) {
     }
 }
 
-/// Answers whether the leaves now stand open.
-bool swing_leaves(Ptr<ThreePartObject> self) {
+/// Answers whether part 1 has reached a half turn.
+bool swing_parts(Ptr<ThreePartObject> self) {
     constexpr int swing_speed = 64;
     const int turn = self->turn_direction() ? swing_speed : -swing_speed;
     self->part_1()->heading() += turn;
@@ -37,7 +38,7 @@ bool swing_leaves(Ptr<ThreePartObject> self) {
 }
 
 Answer open_leaves(Table<u32> steps) {
-    constexpr int step_count = 5, opening_sound = 23, pause_time = 30;
+    constexpr int step_count = 5, sound_23 = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
     constexpr Int step{v1}, side{v0};
@@ -64,10 +65,10 @@ Answer open_leaves(Table<u32> steps) {
             RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
             self->turn_direction() = side;
-            CALL(play_sound(opening_sound, -18, 30), 0x80125048, 2);
+            CALL(play_sound(sound_23, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
-            if (swing_leaves(self)) ++self->state();
+            if (swing_parts(self)) ++self->state();
         }
         CASE(0x80125110, 6) {  // open
             self->timer() = pause_time;
@@ -106,14 +107,14 @@ Answer draw_in() {
     enum Step { awaiting_touch, pulling, leaving, left };
     constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> side{v0};
     constexpr Int z_step{a3}, request{a0};
 
     ROUTINE(0x80125190, 14) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         request = 1;  // set on entry, and what the leaving step stores
         SELECT(self->state())
         WHEN(awaiting_touch) {
@@ -128,25 +129,25 @@ Answer draw_in() {
         }
         WHEN(pulling) {
             BLOCK(0x80125264, 36);
-            approach_height(player, self->y());
+            approach_height(main_actor_record, self->y());
             {
                 // The object's speed before the main actor's factor, for each product.
                 const s32 speed = self->speed();
-                const s32 factor = player->motion_x();
-                player->fine_x() += mul(speed, factor);
+                const s32 factor = main_actor_record->motion_x();
+                main_actor_record->fine_x() += mul(speed, factor);
             }
             {
                 const s32 speed = self->speed();
-                const s32 factor = player->motion_z();
+                const s32 factor = main_actor_record->motion_z();
                 z_step = mul(speed, factor);
             }
-            player->fine_z() += z_step;
-            CALL(resident_8004766C(player), 0x8012531C, 2);
-            CALL(resident_80048750(player), 0x80125324, 18);
-            player->scale_x() -= shrink_rate;
-            player->scale_y() -= shrink_rate;
-            player->scale_z() -= shrink_rate;
-            if (u16(player->scale_x()) <= smallest) ++self->state();
+            main_actor_record->fine_z() += z_step;
+            CALL(resident_8004766C(main_actor_record), 0x8012531C, 2);
+            CALL(resident_80048750(main_actor_record), 0x80125324, 18);
+            main_actor_record->scale_x() -= shrink_rate;
+            main_actor_record->scale_y() -= shrink_rate;
+            main_actor_record->scale_z() -= shrink_rate;
+            if (u16(main_actor_record->scale_x()) <= smallest) ++self->state();
         }
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);

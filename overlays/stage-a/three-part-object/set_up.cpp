@@ -79,7 +79,7 @@ void stand_open(Ptr<ThreePartObject> self) {
     self->part_2()->heading() = half_turn;
 }
 
-/// (object, seeds): releases the object, starts one of its sequences, or moves it on to wait shut.
+/// (object, seeds): releases the object, starts one of its sequences, or moves it on to the waiting sub-state 2.
 Answer check_activation() {
     constexpr int id_mask = 0x7F;
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -125,7 +125,7 @@ Answer run_phases(VariantValues values) {
                 self->sub_state() = phase_2;
             } else {
                 BLOCK(0x60, 5);
-                CALL(start_sequence_table(self, with_choice(self, table_8014795C, values.selector_value)), 0x74, 1);
+                CALL(start_sequence_table(self, with_code(self, table_8014795C, values.selector_value)), 0x74, 1);
                 self->sub_state() = phase_1;
             }
             JOIN(0x78, 3);
@@ -244,7 +244,7 @@ Answer place_by_variant() {
                 self->selector() = variant_2;
             } else {
                 BLOCK(0x8013BE50, 3);
-                CALL(spawn_effect_at_position(machine_effect, self->position(), effect_bias), 0x8013BE5C, 2);
+                CALL(spawn_effect_at_position(effect_2316, self->position(), effect_bias), 0x8013BE5C, 2);
                 self->selector() = variant_3;
             }
         }

@@ -1,5 +1,5 @@
-// The leap and walk step routines to fixed points, and the pose and placement-handshake steps of the spawning
-// variants' scene.
+// The leap and walk step routines to fixed points, and the pose and placement-handshake steps that go with the
+// spawning variants.
 #include "overlays/stage-a/variant-handlers/spawning_variants.h"
 
 using namespace stage_a::variant_handlers;
@@ -65,7 +65,7 @@ void prepare_leap() {
 
 Answer leap_down() {
     enum { taking_off, rising, falling };
-    constexpr int follows_focus = 8, fastest_fall = 14336;
+    constexpr int byte_1EC_value = 8, speed_limit = 14336;
     constexpr Var<s16> fall_speed{v0};
 
     STORES(0x80139AA0, 0x80139AA8, 0x80139AF0, 0x80139AF8, 0x80139B34, 0x80139B44, 0x80139B5C, 0x80139B64, 0x80139B6C,
@@ -80,7 +80,7 @@ Answer leap_down() {
         WHEN(taking_off) {
             BLOCK(0x80139AE4, 16);
             clear_flags_0B_top_bits(self);
-            camera->mode() = follows_focus;
+            camera->mode() = byte_1EC_value;
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
             CALL(resident_80041718(self, rising_motion, 0), 0x80139B94, 5);
@@ -98,9 +98,9 @@ Answer leap_down() {
                 const s16 speed = self->vertical_speed();
                 fall_speed = self->vertical_speed() = speed + self->gravity();
             }
-            if (fall_speed >= fastest_fall) {
+            if (fall_speed >= speed_limit) {
                 BLOCK(0x80139C58, 1);
-                self->vertical_speed() = fastest_fall;
+                self->vertical_speed() = speed_limit;
             }
             JOIN(0x80139C5C, 10);
             self->fine_y() += self->vertical_speed() * 256;
@@ -187,7 +187,7 @@ Answer lift_companion() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
-                self->y() = scene_y;
+                self->y() = placement_y;
                 {
                     const u8 flags_0B_value = self->flags_0B();
                     self->heading() = 1300;

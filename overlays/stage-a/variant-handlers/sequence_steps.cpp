@@ -8,22 +8,23 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct FourVariantObject : Actor {
-    FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
-    FIELD(s16, focus_y, 0x50)
-    FIELD(s16, focus_z, 0x52)
-    FIELD(s16, arc_speed, 0x50)  // of the thrown item
+    FIELD(s16, jitter_base_x, 0x4E)  // the jitter's base values, copied from the record at 0x800E8008
+    FIELD(s16, jitter_base_y, 0x50)
+    FIELD(s16, jitter_base_z, 0x52)
+    FIELD(s16, vertical_speed, 0x50)  // of the moved record
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
 constexpr Ref<FourVariantObject> self{s1};
 
-// ---- the first thing ----
+// ---- the child spawned through spawn_eight_variant_object ----
 
-/// Has the main actor hold it up. Tries again while no record is free.
-Answer present_first_thing() {
+/// Spawns the child and keeps it in +0x14, then waits for the progress byte 0x800BF80E. Tries again while no record is
+/// free.
+Answer spawn_child() {
     enum { spawning, waiting };
-    constexpr int presenting_motion = 207, delivered = 2;
-    constexpr Ref<Actor> handler_object{s0}, thing{v0};
+    constexpr int main_actor_motion = 207, written_2 = 2;
+    constexpr Ref<Actor> handler_object{s0}, child{v0};
 
     STORES(0x8013BF34, 0x8013BF3C, 0x8013BF88, 0x8013BF8C, 0x8013BFA8);
     ROUTINE(0x8013BF30, 10) {
@@ -33,11 +34,11 @@ Answer present_first_thing() {
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
             CALL(spawn_eight_variant_object(handler_object, 4), 0x8013BF6C, 2);
-            if (thing) {
+            if (child) {
                 BLOCK(0x8013BF74, 9);
-                burst_count = delivered;
-                handler_object->companion() = thing;
-                CALL(resident_800440E4(main_actor, presenting_motion, 2), 0x8013BF98, 5);
+                burst_count = written_2;
+                handler_object->companion() = child;
+                CALL(resident_800440E4(main_actor, main_actor_motion, 2), 0x8013BF98, 5);
                 ++handler_object->script_step();
             }
         }
@@ -53,7 +54,7 @@ Answer present_first_thing() {
     }
 }
 
-Answer let_go_of_first_thing() {
+Answer mark_child() {
     constexpr Ref<Actor> handler_object{a0};
 
     STORES(0x8013BFD8);
@@ -63,22 +64,22 @@ Answer let_go_of_first_thing() {
     }
 }
 
-// ---- the second thing ----
+// ---- the second child ----
 
-constexpr Ref<Actor> item{s0};
-constexpr Spot socket{14249, -8945, 7826};
-constexpr int flight_time = 30;
+constexpr Ref<Actor> moved{s0};
+constexpr Spot fixed_point{14249, -8945, 7826};
+constexpr int move_calls = 30;
 
-/// Values of the item's `state`.
-enum ItemState { at_rest = 0, thrown = 2 };
+/// Values of the moved record's `state`.
+enum MovedState { before_the_move = 0, moving = 2 };
 
 /// `step` is the step as read on entry.
-void aim_throw(u8 step) {
-    const s32 along_x = divide_by<flight_time>((socket.x - item->x()) * 256);
-    const s32 along_y = divide_by<flight_time>((socket.y - item->y()) * 256);
-    const s32 along_z = divide_by<flight_time>((socket.z - item->z()) * 256);
-    self->timer() = flight_time;
-    self->arc_speed() = -12288;
+void plan_move(u8 step) {
+    const s32 along_x = divide_by<move_calls>((fixed_point.x - moved->x()) * 256);
+    const s32 along_y = divide_by<move_calls>((fixed_point.y - moved->y()) * 256);
+    const s32 along_z = divide_by<move_calls>((fixed_point.z - moved->z()) * 256);
+    self->timer() = move_calls;
+    self->vertical_speed() = -12288;
     self->script_step() = step + 1;
     self->motion()->x() = along_x;
     self->motion()->y() = along_y;
@@ -86,19 +87,19 @@ void aim_throw(u8 step) {
 }
 
 /// Answers whether its time is up.
-bool fly() {
-    item->fine_x() += self->motion()->x() * 256;
-    item->fine_y() += self->motion()->y() * 256;
-    item->fine_z() += self->motion()->z() * 256;
-    item->fine_y() += self->arc_speed() * 256;
+bool move_once() {
+    moved->fine_x() += self->motion()->x() * 256;
+    moved->fine_y() += self->motion()->y() * 256;
+    moved->fine_z() += self->motion()->z() * 256;
+    moved->fine_y() += self->vertical_speed() * 256;
     const s16 time_left = --self->timer();
-    self->arc_speed() += 832;
+    self->vertical_speed() += 832;
     return time_left == 0;
 }
 
 Answer hop_to_fixed_point() {
-    enum { winding_up, releasing, aiming, flying };
-    constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
+    enum { starting, waiting, planning, moving_step };
+    constexpr int main_actor_motion = 0x8098, code_157 = 157, sound_56 = 56, sound_42 = 42;
     constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
@@ -110,43 +111,43 @@ Answer hop_to_fixed_point() {
         self = a0;
         s2 = 2, s3 = 1;
         step = self->script_step();
-        item = self->companion();
+        moved = self->companion();
         SELECT(step)
-        WHEN(winding_up) {
+        WHEN(starting) {
             BLOCK(0x8013B4FC, 6);
-            item->state() = at_rest;
-            CALL(resident_800440E4(main_actor, throwing_motion, 4), 0x8013B514, 4);
+            moved->state() = before_the_move;
+            CALL(resident_800440E4(main_actor, main_actor_motion, 4), 0x8013B514, 4);
             step = self->script_step();
             self->timer() = 15;
             goto next_step;
         }
-        WHEN(releasing) {
+        WHEN(waiting) {
             BLOCK(0x8013B524, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x8013B540, 3);
-                CALL(resident_8004ED0C(item_number, 1), 0x8013B54C, 3);
-                CALL(resident_8004D650(item_number, 1), 0x8013B558, 5);
-                item->state() = thrown;
+                CALL(resident_8004ED0C(code_157, 1), 0x8013B54C, 3);
+                CALL(resident_8004D650(code_157, 1), 0x8013B558, 5);
+                moved->state() = moving;
                 step = self->script_step();
             next_step:
                 JOIN(0x8013B56C, 2);
                 self->script_step() = step + 1;
             }
         }
-        WHEN(aiming) {
+        WHEN(planning) {
             BLOCK(0x8013B574, 43);
-            aim_throw(step);
+            plan_move(step);
         }
-        WHEN(flying) {
+        WHEN(moving_step) {
             BLOCK(0x8013B620, 28);
-            if (fly()) {
+            if (move_once()) {
                 BLOCK(0x8013B690, 4);
-                CALL(play_sound(clank, 22, 0), 0x8013B6A0, 4);
-                CALL(play_sound(click, 20, 0), 0x8013B6B0, 11);
-                place(item, socket);
-                item->state() = at_rest;
-                item->variant() = 2;
-                item->flags() = ActorFlag::active;
+                CALL(play_sound(sound_56, 22, 0), 0x8013B6A0, 4);
+                CALL(play_sound(sound_42, 20, 0), 0x8013B6B0, 11);
+                place(moved, fixed_point);
+                moved->state() = before_the_move;
+                moved->variant() = 2;
+                moved->flags() = ActorFlag::active;
                 finished = true;
                 goto finish;
             }
@@ -160,45 +161,45 @@ Answer hop_to_fixed_point() {
 
 // ---- the timed eight-step sequence ----
 
-/// Frames since the start, as `counter` holds them.
+/// Values of the counter `counter`, which counts the calls once the sequence has started.
 struct At {
     enum : s16 {
-        spinning_up = 46,
-        camera_leaves = 115,
-        full_speed = 160,
-        first_whistle = 165,
-        second_whistle = 175,
-        quake_starts = 200,
-        opening = 220,
-        quake_eases = 256,
-        roar_ends = 296,
+        step_1_ends = 46,
+        step_2_calls = 115,
+        step_4_cue = 160,
+        first_step_5_cue = 165,
+        second_step_5_cue = 175,
+        jitter_starts = 200,
+        step_6_ends = 220,
+        smaller_mask = 256,
+        cues_end = 296,
         end = 310,
     };
 };
 
 /// Values of turning_object_stage.
-enum MachineStage { spinning = 3, at_full_speed, opened };
+enum Written { written_3 = 3, written_4, written_5 };
 
-Call knock() { return play_sound(49, -20, 0); }
-Call hum() { return play_sound(28, -18, 0); }
-Call roar() { return play_sound(47, -10, 0); }
-Call whistle() { return play_sound(48, -15, 0); }
+Call cue_49() { return play_sound(49, -20, 0); }
+Call cue_28() { return play_sound(28, -18, 0); }
+Call cue_47() { return play_sound(47, -10, 0); }
+Call cue_48() { return play_sound(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
-void remember_focus() {
-    self->focus_x() = camera->focus()->x();
-    self->focus_y() = camera->focus()->y();
+void save_jitter_bases() {
+    self->jitter_base_x() = camera->focus()->x();
+    self->jitter_base_y() = camera->focus()->y();
     const u8 step = self->script_step();
     const s16 z = camera->focus()->z();
     self->script_step() = step + 1;
-    self->focus_z() = z;
+    self->jitter_base_z() = z;
 }
 
 /// Passes at the end of the last step.
-Answer advance_start(Int step) {
+Answer run_step(Int step) {
     constexpr Table<u32> steps{0x8010A3A8};
-    constexpr Address machine_view = 0x80147944;
-    constexpr int whistling = 5;
+    constexpr Address table_80147944 = 0x80147944;
+    constexpr int step_5 = 5;
     constexpr Int effect{v0}, camera_arrived{v0}, stage{v0};
     constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
 
@@ -206,24 +207,24 @@ Answer advance_start(Int step) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(spawn_effect_at_position(machine_effect, self->position(), effect_bias), 0x8013B774, 5);
+            CALL(spawn_effect_at_position(effect_2316, self->position(), effect_bias), 0x8013B774, 5);
             if (!effect) return done(false);
             self->counter() = 1;
             goto next_step;
         }
         CASE(0x8013B788, 8) {
             time = self->counter();
-            if (time >= At::spinning_up) {
-                stage = spinning;
+            if (time >= At::step_1_ends) {
+                stage = written_3;
                 goto set_stage;
             }
-            if (time % 8 == 0) CALL(knock(), 0x8013B8C4);
+            if (time % 8 == 0) CALL(cue_49(), 0x8013B8C4);
         }
         CASE(0x8013B7B8, 5) {
-            if (self->counter() != At::camera_leaves) goto humming;
+            if (self->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
-            CALL(start_camera_move(camera, machine_view, 30), 0x8013B7EC, 2);
+            CALL(start_camera_move(camera, table_80147944, 30), 0x8013B7EC, 2);
             goto next_step;
         }
         ALSO(0x8013B840);
@@ -231,33 +232,33 @@ Answer advance_start(Int step) {
             CALL(continue_camera_move(camera), 0x8013B80C, 2);
             if (camera_arrived) {
                 BLOCK(0x8013B814, 12);
-                remember_focus();
+                save_jitter_bases();
                 ENTRY(0x8013B840, 1);
             }
             JOIN(0x8013B844, 4);
-            if (self->counter() == At::full_speed) {
+            if (self->counter() == At::step_4_cue) {
                 BLOCK(0x8013B854, 4);
-                CALL(roar(), 0x8013B864, 6);
-                turning_object_stage = at_full_speed;
-                self->script_step() = whistling;
+                CALL(cue_47(), 0x8013B864, 6);
+                turning_object_stage = written_4;
+                self->script_step() = step_5;
                 return done(false);
             }
-        humming:
+        cue_28_test:
             BLOCK(0x8013B87C, 4);
-            if (self->counter() % 16 == 0) CALL(hum(), 0x8013B8C4);
+            if (self->counter() % 16 == 0) CALL(cue_28(), 0x8013B8C4);
         }
         CASE(0x8013B88C, 6) {
             SELECT(self->counter())
-            WHEN(At::first_whistle) CALL(whistle(), 0x8013B8C4);
-            WHEN(At::second_whistle) {
+            WHEN(At::first_step_5_cue) CALL(cue_48(), 0x8013B8C4);
+            WHEN(At::second_step_5_cue) {
                 BLOCK(0x8013B8A4, 8);
                 ++self->script_step();
-                CALL(whistle(), 0x8013B8C4, 2);
+                CALL(cue_48(), 0x8013B8C4, 2);
             }
         }
         CASE(0x8013B8CC, 6) {
-            if (self->counter() < At::opening) return done(false);
-            stage = opened;
+            if (self->counter() < At::step_6_ends) return done(false);
+            stage = written_5;
         set_stage:
             JOIN(0x8013B8E4, 1);
             turning_object_stage = stage;
@@ -271,31 +272,31 @@ Answer advance_start(Int step) {
     }
 }
 
-Answer quake() {
-    constexpr Int mask{s0}, half_mask{s2}, random{v0}, roaring{v0};
+Answer jitter_tail() {
+    constexpr Int mask{s0}, half_mask{s2}, random{v0}, cueing{v0};
 
     SECTION(0x8013B910) {
         BLOCK(0x8013B910, 6);
-        if (!is_between(self->counter(), At::quake_starts, At::end)) return done();
+        if (!is_between(self->counter(), At::jitter_starts, At::end)) return done();
         BLOCK(0x8013B928, 4);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
         {
             const s16 time = self->counter();
-            roaring = time % 8 == 0 && time < At::roar_ends;
+            cueing = time % 8 == 0 && time < At::cues_end;
         }
-        if (roaring) {
+        if (cueing) {
             BLOCK(0x8013B958, 4);
-            CALL(roar(), 0x8013B968);
+            CALL(cue_47(), 0x8013B968);
         }
         BLOCK(0x8013B968, 10);
-        mask = self->counter() < At::quake_eases ? 7 : 3;
+        mask = self->counter() < At::smaller_mask ? 7 : 3;
         half_mask = mask >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        camera->focus()->x() = self->focus_x() + jitter(random, mask);
+        camera->focus()->x() = self->jitter_base_x() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        camera->focus()->y() = self->focus_y() + jitter(random, mask);
+        camera->focus()->y() = self->jitter_base_y() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        camera->focus()->z() = self->focus_z() + jitter(random, mask);
+        camera->focus()->z() = self->jitter_base_z() + jitter(random, mask);
         return done();
     }
 }
@@ -314,10 +315,10 @@ Answer run_timed_eight_steps() {
         if (const s16 time = self->counter()) self->counter() = time + 1;
         step = self->script_step();
         if (step < step_count) {
-            RUN(0x8013B748, 0x8013B8FC, advance_start(step));
+            RUN(0x8013B748, 0x8013B8FC, run_step(step));
             if ((finished = passed())) goto finish;
         }
-        RUN(0x8013B910, 0x8013B9C4, quake());
+        RUN(0x8013B910, 0x8013B9C4, jitter_tail());
         finished = false;
     finish:
         BLOCK(0x8013B9DC, 7);
@@ -329,5 +330,5 @@ Answer run_timed_eight_steps() {
 
 BODY(stage_a, func_8013B49C, hop_to_fixed_point());
 BODY(stage_a, func_8013B6FC, run_timed_eight_steps());
-BODY(stage_a, func_8013BF30, present_first_thing());
-BODY(stage_a, func_8013BFD0, let_go_of_first_thing());
+BODY(stage_a, func_8013BF30, spawn_child());
+BODY(stage_a, func_8013BFD0, mark_child());

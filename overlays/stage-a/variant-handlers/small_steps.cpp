@@ -1,4 +1,4 @@
-// The hop step and the small step routines and spawner of the progress-driven object's scenes.
+// The hop step, the small step routines and the spawner.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
@@ -78,7 +78,7 @@ Answer hop_out() {
     }
 }
 
-Answer choose_remark() {
+Answer write_code() {
     constexpr Ref<Actor> self{a0};
 
     STORES(0x8013AE6C);
@@ -88,26 +88,27 @@ Answer choose_remark() {
     }
 }
 
-/// Takes the item from the player and puts it in the room. Tries again while no record is free.
-Answer set_out_item() {
-    constexpr int prop_kind = 16, prop_variant = 26, item = 80, spawned = 0x80;
-    constexpr Ref<Actor> self{a0}, prop{a2};
+/// Spawns a record that func_801280D0 sets up as variant 26, then calls resident_8004D604. Answers 0 while no record is
+/// free.
+Answer spawn_variant_26() {
+    constexpr int alloc_code = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
+    constexpr Ref<Actor> self{a0}, new_record{a2};
 
     STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
     ROUTINE(0x8013AE78, 6) {
         bare_frame.open();
-        CALL(resident_actor_alloc(self, 2, 3, prop_kind), 0x8013AE90, 3);
-        prop = v0;
-        a0 = item;
-        if (prop) {
+        CALL(resident_actor_alloc(self, 2, 3, alloc_code), 0x8013AE90, 3);
+        new_record = v0;
+        a0 = code_80;
+        if (new_record) {
             BLOCK(0x8013AEA4, 10);
-            prop->behaviour() = multi_actor_behaviour;
+            new_record->behaviour() = multi_actor_behaviour;
             {
-                const u8 spawn_flags = prop->spawn_flags();
-                prop->variant() = prop_variant;
-                prop->spawn_flags() = spawn_flags | spawned;
+                const u8 spawn_flags = new_record->spawn_flags();
+                new_record->variant() = set_up_variant;
+                new_record->spawn_flags() = spawn_flags | bit_0x80;
             }
-            CALL(resident_8004D604(item, 1), 0x8013AECC, 1);
+            CALL(resident_8004D604(code_80, 1), 0x8013AECC, 1);
             finished = true;
         }
         JOIN(0x8013AED0, 4);
@@ -115,28 +116,28 @@ Answer set_out_item() {
     }
 }
 
-/// Brings the scene's second actor in, above the main actor.
-Answer summon_second_actor() {
+/// Hands resident_80070F00 a position at the main actor's x, its y less 200 and z 5613.
+Answer pass_position() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> position{16};
 
     STORES(0x8013AEEC, 0x8013AF00, 0x8013AF08, 0x8013AF14);
     ROUTINE(0x8013AEE0, 14) {
         frame.open();
         {
             const s16 x = main_actor->x(), y = main_actor->y();
-            spot->z() = 5613;
-            spot->x() = x;
-            spot->y() = y - 200;
+            position->z() = 5613;
+            position->x() = x;
+            position->y() = y - 200;
         }
-        CALL(resident_80070F00(self, 1, spot), 0x8013AF18, 2);
+        CALL(resident_80070F00(self, 1, position), 0x8013AF18, 2);
         CALL(resident_800708B4(3), 0x8013AF20, 4);
         return frame.ret(true);
     }
 }
 
-Answer await_second_actor() {
+Answer test_scratch_actor_variant() {
     ROUTINE(0x8013AF30, 6) {
         return ret(scratch_actor_ptr->variant() == 0);
     }
@@ -145,7 +146,7 @@ Answer await_second_actor() {
 }  // namespace
 
 BODY(stage_a, func_8013A6A8, hop_out());
-BODY(stage_a, func_8013AE4C, choose_remark());
-BODY(stage_a, func_8013AE78, set_out_item());
-BODY(stage_a, func_8013AEE0, summon_second_actor());
-BODY(stage_a, func_8013AF30, await_second_actor());
+BODY(stage_a, func_8013AE4C, write_code());
+BODY(stage_a, func_8013AE78, spawn_variant_26());
+BODY(stage_a, func_8013AEE0, pass_position());
+BODY(stage_a, func_8013AF30, test_scratch_actor_variant());

@@ -1,5 +1,5 @@
 // The object handler with two spawning variants and their workers: variant 0 places its companion record, variant 1
-// hints at the next open task.
+// picks a sequence and a code from progress bytes.
 #include "overlays/stage-a/variant-handlers/spawning_variants.h"
 
 #include "game/stage-a/routines.h"
@@ -9,9 +9,9 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 enum Role { variant_0, variant_1 };
-enum Phase { replying, parting, leaving };
+enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr Address remarks = 0x80147434;
+constexpr Address coded_table = 0x80147434;
 constexpr int variant_1_heading = 680;
 
 constexpr Routine variant_0_worker{0x80139E58}, variant_1_worker{0x8013A208};
@@ -19,19 +19,19 @@ constexpr Routine spawn_variant_11{0x801291BC};
 
 // ---- variant 0 ----
 
-constexpr Address request_script = 0x8014744C, lifting_script = 0x801474AC;
-constexpr int reminder_remark = 1, thud = 14;
-constexpr Spot landing{13349, -5630, 4147};
+constexpr Address table_8014744C = 0x8014744C, table_801474AC = 0x801474AC;
+constexpr int code_1 = 1, sound_14 = 14;
+constexpr Spot fall_point{13349, -5630, 4147};
 
 constexpr Ref<SpawningObject> object{s1};
-constexpr Ref<Actor> companion{s2};  // 0 if there was no room for it; the scene then plays without
+constexpr Ref<Actor> companion{s2};  // 0 if its spawn failed; the placement then writes nothing
 
-void place_main_actor_watching() {
-    constexpr u8 in_scene = 4, watching = 24;
-    place(main_actor, {13637, scene_y, 4160});
+void place_main_actor() {
+    constexpr u8 main_state_4 = 4, state_24 = 24;
+    place(main_actor, {13637, placement_y, 4160});
     main_actor->zone() = 33;
-    main_actor->main_state() = in_scene;
-    main_actor->state() = watching;
+    main_actor->main_state() = main_state_4;
+    main_actor->state() = state_24;
     main_actor->sub_state() = 4;
 }
 
@@ -54,18 +54,18 @@ void put_companion_between() {
     companion->heading() = (object->heading() - quarter_turn) & angle_mask;
 }
 
-/// Answers whether it is down. A missing companion is at once, so that the script goes on.
+/// Answers whether it has fallen to the fall point. A missing companion answers at once, so that the mode ends.
 bool drop_companion() {
     constexpr int fall_step = 16;
     if (!companion) return true;
-    companion->x() = landing.x;
+    companion->x() = fall_point.x;
     const s16 y = companion->y();
-    companion->z() = landing.z;
-    return (companion->y() = y + fall_step) >= landing.y;
+    companion->z() = fall_point.z;
+    return (companion->y() = y + fall_step) >= fall_point.y;
 }
 
 Answer place_companion() {
-    constexpr int held_out = 40;
+    constexpr int heading_offset = 40;
     constexpr Int cosine{v0}, sine{v0}, random{v0};
 
     SECTION(0x8013A008) {
@@ -79,9 +79,9 @@ Answer place_companion() {
             BLOCK(0x8013A068, 38);
             put_companion_between();
             CALL(resident_cos(object->heading()), 0x8013A100, 10);
-            shift_companion(companion->x(), cosine * held_out >> 12);
+            shift_companion(companion->x(), cosine * heading_offset >> 12);
             CALL(resident_sin(object->heading()), 0x8013A128, 9);
-            shift_companion(companion->z(), -sine * held_out >> 12);
+            shift_companion(companion->z(), -sine * heading_offset >> 12);
             CALL(resident_rand(), 0x8013A14C, 6);
             shift_companion(companion->x(), jitter(random, 7));
             CALL(resident_rand(), 0x8013A164, 6);
@@ -93,10 +93,10 @@ Answer place_companion() {
             BLOCK(0x8013A194, 11);
             if (!drop_companion()) return done();
             BLOCK(0x8013A1C0, 3);
-            CALL(play_sound(thud, -16, 0), 0x8013A1CC, 7);
+            CALL(play_sound(sound_14, -16, 0), 0x8013A1CC, 7);
             ordered_sequence_stage = ProgressCode::code_83;
             if (companion) {
-                companion->y() = landing.y;
+                companion->y() = fall_point.y;
             } else {
                 skip_stores(1);
             }
@@ -106,57 +106,57 @@ Answer place_companion() {
     }
 }
 
-Answer variant_0_waits() {
+Answer variant_0_trigger() {
     SECTION(0x80139E90) {
         BLOCK(0x80139E90, 2);
         CALL(test_visibility(object), 0x80139E98, 5);
         if (ordered_sequence_stage == ProgressCode::code_80) {
             BLOCK(0x80139EAC, 21);
             progress_800BF841 = false;
-            place_main_actor_watching();
-            CALL(start_sequence_table(object, lifting_script), 0x80139F00, 6);
+            place_main_actor();
+            CALL(start_sequence_table(object, table_801474AC), 0x80139F00, 6);
             mark_script_playing(object);
-            enter_phases(object, leaving);
+            enter_phases(object, phase_2);
             return done();
         }
-        // The greeting of the other handlers, but the state is read before the script is marked playing.
+        // The trigger of the other handlers, but the sub-state is read before the wait byte is written.
         BLOCK(0x80139F18, 4);
         if (object->event() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
         CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
         {
-            const u8 talk = object->state();
+            const u8 sub_state = object->state();
             mark_script_playing(object);
-            object->sub_state() = replying;
-            object->state() = talk + 1;
+            object->sub_state() = phase_0;
+            object->state() = sub_state + 1;
         }
         return done();
     }
 }
 
-Address choose_variant_0_reply() {
-    return drifting_object_progress ? with_choice(object, remarks, reminder_remark) : request_script;
+Address choose_variant_0_table() {
+    return drifting_object_progress ? with_code(object, coded_table, code_1) : table_8014744C;
 }
 
-Answer advance_variant_0_talk() {
+Answer run_variant_0_phase() {
     SECTION(0x80139F7C) {
         BLOCK(0x80139F7C, 8);
         SELECT(object->sub_state())
-        WHEN(replying) {
+        WHEN(phase_0) {
             BLOCK(0x80139FB4, 10);
-            CALL(start_sequence_table(object, choose_variant_0_reply()), 0x80139FE4, 6);
+            CALL(start_sequence_table(object, choose_variant_0_table()), 0x80139FE4, 6);
             {
                 const u8 phase = object->sub_state();
                 mark_script_playing(object);
                 object->sub_state() = phase + 1;
             }
         }
-        WHEN(parting) {
+        WHEN(phase_1) {
             BLOCK(0x80139FFC, 2);
             object->state() = WorkerSubState::trigger;
         }
-        WHEN(leaving) {
+        WHEN(phase_2) {
             BLOCK(0x8013A004, 1);
             object->main_state() = Life::released;
         }
@@ -179,10 +179,10 @@ Answer variant_0_worker_body() {
         state = object->state();
         companion = object->companion();
         SELECT(state)
-        WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_waits());
+        WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_trigger());
         WHEN(WorkerSubState::phases) {
             RUN(0x80139F5C, 0x80139F6C, play_script_shown(object));
-            if (passed()) RUN(0x80139F7C, 0x8013A004, advance_variant_0_talk());
+            if (passed()) RUN(0x80139F7C, 0x8013A004, run_variant_0_phase());
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
         JOIN(0x8013A1E8, 2);
@@ -193,39 +193,39 @@ Answer variant_0_worker_body() {
 
 // ---- variant 1 ----
 
-/// Names the task that variant 1 hints at, once it has introduced itself.
-Address choose_hint(Ptr<Actor> self) {
-    constexpr int first_hint = 8;
+/// The code of variant 1's phase 0 from bit 0 of timed_object_flags on: the first of three progress bytes not yet 0xFF.
+Address choose_code(Ptr<Actor> self) {
+    constexpr int first_code = 8;
 
-    if (progress_800BF8F4 != progress_done) return with_choice(self, remarks, first_hint);
-    if (progress_800BF91F != progress_done) return with_choice(self, remarks, first_hint + 1);
-    if (timed_object_progress != progress_done) return with_choice(self, remarks, first_hint + 2);
-    return with_choice(self, remarks, first_hint + 3);
+    if (progress_800BF8F4 != progress_done) return with_code(self, coded_table, first_code);
+    if (progress_800BF91F != progress_done) return with_code(self, coded_table, first_code + 1);
+    if (timed_object_progress != progress_done) return with_code(self, coded_table, first_code + 2);
+    return with_code(self, coded_table, first_code + 3);
 }
 
-Answer advance_variant_1_talk(Ref<Actor> self) {
-    constexpr Address introduction_script = 0x801475E4;
-    constexpr int introduced = 1;
-    constexpr Int turned{v0}, flags{v0}, advice{a1};
+Answer run_variant_1_phase(Ref<Actor> self) {
+    constexpr Address table_801475E4 = 0x801475E4;
+    constexpr int bit_0 = 1;
+    constexpr Int turned{v0}, flags{v0}, table{a1};
 
     SECTION(0x8013A2AC) {
         BLOCK(0x8013A2AC, 6);
         SELECT(self->sub_state())
-        WHEN(replying) {
+        WHEN(phase_0) {
             BLOCK(0x8013A2CC, 11);
             flags = timed_object_flags;
-            if (!(flags & introduced)) {
-                timed_object_flags = flags | introduced;
-                advice = introduction_script;
+            if (!(flags & bit_0)) {
+                timed_object_flags = flags | bit_0;
+                table = table_801475E4;
             } else {
                 BLOCK(0x8013A2F8, 22);
-                advice = choose_hint(self);
+                table = choose_code(self);
             }
-            CALL(start_sequence_table(self, advice), 0x8013A350, 5);
-            self->sub_state() = parting;
+            CALL(start_sequence_table(self, table), 0x8013A350, 5);
+            self->sub_state() = phase_1;
             mark_script_playing(self);
         }
-        WHEN(parting) {
+        WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
             CALL(turn_back(self, variant_1_heading), 0x8013A370, 3);
             if (turned) self->state() = WorkerSubState::trigger;
@@ -251,7 +251,7 @@ Answer variant_1_worker_body() {
         }
         WHEN(WorkerSubState::phases) {
             RUN(0x8013A28C, 0x8013A29C, play_script_shown(self));
-            if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_variant_1_talk(self));
+            if (passed()) RUN(0x8013A2AC, 0x8013A370, run_variant_1_phase(self));
         }
         BLOCK(0x8013A37C, 2);
         CALL(resident_8004190C(self), 0x8013A384, 5);

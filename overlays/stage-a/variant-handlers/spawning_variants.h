@@ -23,7 +23,7 @@ struct ProgressCode {
     enum : u8 { code_80 = 0x80, code_82 = 0x82, code_83, code_84, code_85 };
 };
 
-/// The y at which the scene of the spawning variants puts the main actor and the step record alike.
-inline constexpr s16 scene_y = -5772;
+/// The y that the variant 0 worker gives the main actor and that a step routine gives its record alike.
+inline constexpr s16 placement_y = -5772;
 
 }  // namespace stage_a::variant_handlers

@@ -1,5 +1,6 @@
 // The two-variant object handler and the workers of its variants 0 and 1. Each worker waits for the trigger, then
-// plays scripts that progress bytes choose; variant 1's also notes which of three progress bytes chose its table.
+// steps through tables that progress bytes choose; variant 1's also notes which of three progress bytes chose its
+// table.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
@@ -9,71 +10,71 @@ namespace {
 
 struct VariantOneActor : Actor {
     FIELD(u8, motion_number, 0x46)
-    FIELD(u8, offered_item, 0x47)  // which of the three it is being given
+    FIELD(u8, chosen_by, 0x47)  // which of the three progress bytes chose the table
 };
 
 enum Variant { variant_0, variant_1 };
-enum Phase { greeting, replying, following_up, parting };
+enum Step { step_0, step_1, step_2, step_3 };
 
 constexpr SetUpArgs set_up_args{28, 0x80141434};
-constexpr Address greeting_script = 0x80146EA8;
+constexpr Address step_0_table = 0x80146EA8;
 
 constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
 
 // ---- the worker for variant 0 ----
 
-constexpr Address variant_0_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
-constexpr int item_wanted_remark = 6, journey_made_remark = 12;
+constexpr Address table_80146EB8 = 0x80146EB8, table_80146EE0 = 0x80146EE0, table_80146F78 = 0x80146F78;
+constexpr int code_6 = 6, code_12 = 12;
 
-Answer advance_variant_0_talk(Ref<Actor> self) {
-    constexpr Int next_phase{v0}, progress{v1}, script{a1};
+Answer run_variant_0_step(Ref<Actor> self) {
+    constexpr Int next_step{v0}, progress{v1}, script{a1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
         SELECT(self->sub_state())
-        WHEN(greeting) {
+        WHEN(step_0) {
             BLOCK(0x8013934C, 4);
-            CALL(start_sequence_table(self, greeting_script), 0x8013935C, 6);
+            CALL(start_sequence_table(self, step_0_table), 0x8013935C, 6);
             mark_script_playing(self);
             ++self->sub_state();
             return done();
         }
-        WHEN(replying) {
+        WHEN(step_1) {
             BLOCK(0x80139374, 11);
             progress = progress_800BF8DF;
             if (progress == progress_done) {
                 BLOCK(0x801393DC, 5);
-                script = with_choice(self, variant_0_remarks, journey_made_remark);
-                goto start_reply;
+                script = with_code(self, table_80146EB8, code_12);
+                goto start_table;
             }
             if (progress_800BFA3A == 0) {
-                CALL(start_sequence_table(self, journey_offer_script), 0x801393A0, 2);
-                next_phase = following_up;
-                goto script_started;
+                CALL(start_sequence_table(self, table_80146EE0), 0x801393A0, 2);
+                next_step = step_2;
+                goto table_started;
             }
             BLOCK(0x801393A8, 4);
             if (progress_800BFADB) {
                 BLOCK(0x801393CC, 4);
-                script = departure_script;
+                script = table_80146F78;
             } else {
                 BLOCK(0x801393B8, 5);
-                script = with_choice(self, variant_0_remarks, item_wanted_remark);
+                script = with_code(self, table_80146EB8, code_6);
             }
-            goto start_reply;
+            goto start_table;
         }
-        WHEN(following_up) {
+        WHEN(step_2) {
             BLOCK(0x801393F0, 8);
-            script = progress_800BFADB ? departure_script : common_script_800A3E38;
-        start_reply:
+            script = progress_800BFADB ? table_80146F78 : common_script_800A3E38;
+        start_table:
             JOIN(0x80139410, 3);
             CALL(start_sequence_table(self, script), 0x8013941C, 1);
-            next_phase = parting;
-        script_started:
+            next_step = step_3;
+        table_started:
             JOIN(0x80139420, 4);
-            self->sub_state() = next_phase;
+            self->sub_state() = next_step;
             mark_script_playing(self);
         }
-        WHEN(parting) {
+        WHEN(step_3) {
             BLOCK(0x80139430, 1);
             self->state() = WorkerSubState::trigger;
         }
@@ -106,7 +107,7 @@ Answer variant_0_worker_body() {
         }
         WHEN(WorkerSubState::phases) {
             RUN(0x801392F0, 0x80139300, play_script_shown(self));
-            if (passed()) RUN(0x80139310, 0x80139430, advance_variant_0_talk(self));
+            if (passed()) RUN(0x80139310, 0x80139430, run_variant_0_step(self));
         }
         JOIN(0x80139434, 2);
         CALL(resident_8004190C(self), 0x8013943C);
@@ -118,47 +119,48 @@ Answer variant_0_worker_body() {
 
 // ---- the worker for variant 1 ----
 
-constexpr Address request_script = 0x80147108, thanks_script = 0x80146EC8, inquiry_script = 0x80146ED8;
-constexpr Address taking_scripts[] = {0x801471D0, 0x80147210, 0x80147250};
-constexpr Address more_wanted_script = 0x80147290, all_given_script = 0x801472A8;
-constexpr int inquiry_remark = 7, thanks_remark = 20;
-constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flags
-constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
+constexpr Address table_80147108 = 0x80147108, table_80146EC8 = 0x80146EC8, table_80146ED8 = 0x80146ED8;
+constexpr Address step_2_tables[] = {0x801471D0, 0x80147210, 0x80147250};
+constexpr Address table_80147290 = 0x80147290, table_801472A8 = 0x801472A8;
+constexpr int code_7 = 7, code_20 = 20;
+constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in multi_part_flags
+constexpr int sounding_value = 23, sound_53 = 53, sound_26 = 26;
 
-/// Passes when the player has the wanted item, which it then notes and leaves its script for:
+/// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
-Answer offer_item(Ref<VariantOneActor> self, int item, Int script) {
+Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int script) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (!progress_800BFAD8[item]) return done(false);
+        if (!progress_800BFAD8[choice]) return done(false);
         BLOCK(0x14, 3);
-        self->offered_item() = item;
-        script = taking_scripts[item];
+        self->chosen_by() = choice;
+        script = step_2_tables[choice];
         return done(true);
     }
 }
 
-/// Takes the first wanted item that the player has, or asks for more.
-Answer take_items(Ref<VariantOneActor> self) {
+/// Takes the table of the first of the three progress bytes that is set, or one of two by the low four bits of
+/// multi_part_flags.
+Answer run_step_2(Ref<VariantOneActor> self) {
     constexpr Int script{a1};
 
     SECTION(0x80139620) {
-        RUN(0x80139620, 0x80139634, offer_item(self, 0, script));
-        if (!passed()) RUN(0x80139640, 0x80139654, offer_item(self, 1, script));
-        if (!passed()) RUN(0x80139660, 0x80139674, offer_item(self, 2, script));
+        RUN(0x80139620, 0x80139634, choose_by_progress_byte(self, 0, script));
+        if (!passed()) RUN(0x80139640, 0x80139654, choose_by_progress_byte(self, 1, script));
+        if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, script));
         if (passed()) {
             BLOCK(0x80139680, 3);
             CALL(start_sequence_table(self, script), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
-            if ((multi_part_flags & all_given) != all_given) {
-                CALL(start_sequence_table(self, more_wanted_script), 0x801396B4, 2);
+            if ((multi_part_flags & low_four_bits) != low_four_bits) {
+                CALL(start_sequence_table(self, table_80147290), 0x801396B4, 2);
             } else {
                 BLOCK(0x801396BC, 3);
-                CALL(start_sequence_table(self, all_given_script), 0x801396C8, 4);
+                CALL(start_sequence_table(self, table_801472A8), 0x801396C8, 4);
             }
             BLOCK(0x801396DC, 2);
-            self->sub_state() = parting;
+            self->sub_state() = step_3;
         }
         JOIN(0x801396E4, 3);
         mark_script_playing(self);
@@ -166,37 +168,36 @@ Answer take_items(Ref<VariantOneActor> self) {
     }
 }
 
-Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
+Answer run_variant_1_step(Ref<VariantOneActor> self) {
     constexpr Int progress{v1};
 
     SECTION(0x8013954C) {
         BLOCK(0x8013954C, 8);
         SELECT(self->sub_state())
-        WHEN(greeting) {
+        WHEN(step_0) {
             BLOCK(0x80139588, 4);
-            CALL(start_sequence_table(self, greeting_script), 0x80139598, 4);
+            CALL(start_sequence_table(self, step_0_table), 0x80139598, 4);
             mark_script_playing(self);
-            self->sub_state() = replying;
+            self->sub_state() = step_1;
         }
-        WHEN(replying) {
+        WHEN(step_1) {
             BLOCK(0x801395A8, 8);
             progress = progress_800BF937;
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
-                CALL(start_sequence_table(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
+                CALL(start_sequence_table(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
                 mark_script_playing(self);
-                self->sub_state() = following_up;
+                self->sub_state() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
-            CALL(
-                start_sequence_table(self, progress ? with_choice(self, thanks_script, thanks_remark) : request_script),
-                0x8013960C, 5);
+            CALL(start_sequence_table(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
+                 0x8013960C, 5);
             mark_script_playing(self);
-            self->sub_state() = parting;
+            self->sub_state() = step_3;
         }
-        WHEN(following_up) RUN(0x80139620, 0x801396E4, take_items(self));
-        WHEN(parting) {
+        WHEN(step_2) RUN(0x80139620, 0x801396E4, run_step_2(self));
+        WHEN(step_3) {
             BLOCK(0x801396F0, 1);
             self->state() = WorkerSubState::trigger;
         }
@@ -204,7 +205,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
     }
 }
 
-/// It stands outside, so it is not shown while the main actor is in a room.
+/// While the progress byte 0x800BF816 is not 0 it holds back: it takes no trigger and is not shown.
 Answer variant_1_worker_body() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<VariantOneActor> self{s0};
@@ -233,12 +234,12 @@ Answer variant_1_worker_body() {
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
-            IF (self->motion_number() == noisy_motion, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+            IF (self->motion_number() == sounding_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
-                CALL(play_sound(noise, 20, 0), 0x8013953C);
+                CALL(play_sound(sound_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
-            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_variant_1_talk(self));
+            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
         }
         JOIN(0x801396F4, 2);
         CALL(resident_8004190C(self), 0x801396FC);
@@ -248,18 +249,18 @@ Answer variant_1_worker_body() {
     }
 }
 
-/// A script step.
-Answer record_gift() {
+/// Sets the bit of multi_part_flags that +0x47 numbers and clears bit 0x10.
+Answer cue_progress_bit() {
     constexpr Ref<VariantOneActor> self{a0};
 
     STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
         bare_frame.open();
         {
-            const u32 item = self->offered_item();
-            multi_part_flags = (multi_part_flags | 1u << (item & 31)) & ~cleared_by_a_gift;
+            const u32 bit = self->chosen_by();
+            multi_part_flags = (multi_part_flags | 1u << (bit & 31)) & ~bit_0x10;
         }
-        CALL(play_sound(gift_sound, 27, 0), 0x8013991C, 4);
+        CALL(play_sound(sound_26, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }
 }
@@ -319,4 +320,4 @@ Answer behaviour() {
 BODY(stage_a, func_8013924C, variant_0_worker_body());
 BODY(stage_a, func_80139458, variant_1_worker_body());
 BODY(stage_a, func_80139710, behaviour());
-BODY(stage_a, func_801398E0, record_gift());
+BODY(stage_a, func_801398E0, cue_progress_bit());

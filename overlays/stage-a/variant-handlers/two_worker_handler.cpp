@@ -6,61 +6,61 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct TwoWorkerObject : Actor {
-    NESTED(ShortVector, anvil, 0x48)  // where the item lies
-    FIELD(s16, blow_time, 0x72)       // as a script's argument: nonzero picks the other sound
+    NESTED(ShortVector, rest_position, 0x48)  // of the record at 0x800BF844
+    FIELD(s16, counter_72, 0x72)              // the first sequence picks its cue call by it
 };
 
 /// Values of `selector`.
-enum Role { awaiting_item, hinting };
+enum Selector { first_worker, second_worker };
 /// Values of progress_800BFA36.
-enum Stage { unmet, asked, item_brought };
+enum Progress { progress_0, progress_1, progress_2 };
 
-constexpr Address remarks = 0x80147C2C;
-constexpr int home_heading = 1746;
+constexpr Address coded_table = 0x80147C2C;
+constexpr int set_up_heading = 1746;
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
 
-// ---- before the item ----
+// ---- worker 0 ----
 
-enum Phase { introducing, replying, parting };
+enum Phase { phase_0, phase_1, phase_2 };
 
-Answer advance_item_talk(Ref<Actor> self) {
-    constexpr Address introduction_script = 0x80147C3C, hammering_script = 0x80147C64;
-    constexpr int reminder = 3;
-    constexpr Int turned{v0}, reply{a1};
+Answer run_worker_0_phase(Ref<Actor> self) {
+    constexpr Address table_80147C3C = 0x80147C3C, table_80147C64 = 0x80147C64;
+    constexpr int code_3 = 3;
+    constexpr Int turned{v0}, table{a1};
 
     SECTION(0x8013C418) {
         BLOCK(0x8013C418, 8);
         SELECT(self->sub_state())
-        WHEN(introducing) {
+        WHEN(phase_0) {
             BLOCK(0x8013C44C, 4);
-            CALL(start_sequence_table(self, introduction_script), 0x8013C45C, 4);
+            CALL(start_sequence_table(self, table_80147C3C), 0x8013C45C, 4);
             mark_script_playing(self);
-            self->sub_state() = replying;
+            self->sub_state() = phase_1;
         }
-        WHEN(replying) {
+        WHEN(phase_1) {
             BLOCK(0x8013C46C, 13);
             if (progress_800BFB52) {
                 BLOCK(0x8013C4B0, 9);
-                progress_800BFA36 = item_brought;
-                reply = hammering_script;
-            } else if (progress_800BFA36 != unmet) {
+                progress_800BFA36 = progress_2;
+                table = table_80147C64;
+            } else if (progress_800BFA36 != progress_0) {
                 BLOCK(0x8013C4A0, 4);
-                reply = with_choice(self, remarks, reminder);
+                table = with_code(self, coded_table, code_3);
             } else {
-                progress_800BFA36 = asked;
-                reply = common_closing_sequence;
+                progress_800BFA36 = progress_1;
+                table = common_closing_sequence;
             }
-            CALL(start_sequence_table(self, reply), 0x8013C4D4, 4);
-            self->sub_state() = parting;
+            CALL(start_sequence_table(self, table), 0x8013C4D4, 4);
+            self->sub_state() = phase_2;
             mark_script_playing(self);
         }
-        WHEN(parting) {
+        WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
-            CALL(turn_back(self, home_heading), 0x8013C4F0, 2);
+            CALL(turn_back(self, set_up_heading), 0x8013C4F0, 2);
             if (!turned) return done();
             BLOCK(0x8013C4F8, 5);
-            if (progress_800BFA36 == item_brought) self->selector() = hinting;
+            if (progress_800BFA36 == progress_2) self->selector() = second_worker;
             JOIN(0x8013C50C, 1);
             self->state() = WorkerSubState::trigger;
         }
@@ -81,11 +81,11 @@ Answer worker_0_body() {
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_in_view(self, second_trigger_sequence, 9));
             if (passed()) {
-                if (progress_800BFA36 == unmet) {
-                    self->sub_state() = introducing;
+                if (progress_800BFA36 == progress_0) {
+                    self->sub_state() = phase_0;
                 } else {
                     BLOCK(0x8013C3E8, 1);
-                    self->sub_state() = replying;
+                    self->sub_state() = phase_1;
                 }
                 JOIN(0x8013C3EC, 3);
                 self->state() = WorkerSubState::phases;
@@ -93,7 +93,7 @@ Answer worker_0_body() {
         }
         WHEN(WorkerSubState::phases) {
             RUN(0x8013C3F8, 0x8013C408, play_script_shown(self));
-            if (passed()) RUN(0x8013C418, 0x8013C50C, advance_item_talk(self));
+            if (passed()) RUN(0x8013C418, 0x8013C50C, run_worker_0_phase(self));
         }
         JOIN(0x8013C510, 2);
         CALL(resident_8004190C(self), 0x8013C518, 6);
@@ -101,9 +101,9 @@ Answer worker_0_body() {
     }
 }
 
-// ---- afterwards ----
+// ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
 
-int choose_hint() {
+int choose_code() {
     if (multi_part_progress != progress_done) return 10;
     if (drifting_object_progress != progress_done) return 12;
     if (colour_effect_progress == 0) return 13;
@@ -113,9 +113,9 @@ int choose_hint() {
 
 Answer worker_1_body() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
-    enum { giving_hint, hint_given };
+    enum { phase_0, phase_1 };
     constexpr Ref<Actor> self{s1};
-    constexpr Int hint{v0};
+    constexpr Int code{v0};
 
     STORES(0x8013C534, 0x8013C53C, 0x8013C540, 0x8013C5A0, 0x8013C5A8, 0x8013C5B0, 0x8013C5B8, 0x8013C668, 0x8013C684,
            0x8013C690, 0x8013C694);
@@ -132,18 +132,18 @@ Answer worker_1_body() {
             if (passed()) {
                 BLOCK(0x8013C5D4, 6);
                 SELECT(self->sub_state())
-                WHEN(giving_hint) {
+                WHEN(phase_0) {
                     BLOCK(0x8013C5F4, 20);
-                    hint = choose_hint();
+                    code = choose_code();
                     BLOCK(0x8013C668, 5);
-                    CALL(start_sequence_table(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
+                    CALL(start_sequence_table(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
                         mark_script_playing(self);
                         self->sub_state() = phase + 1;
                     }
                 }
-                WHEN(hint_given) {
+                WHEN(phase_1) {
                     BLOCK(0x8013C694, 1);
                     self->state() = WorkerSubState::trigger;
                 }
@@ -157,12 +157,12 @@ Answer worker_1_body() {
 
 // ---- the behaviour ----
 
-void take_post(Ptr<Actor> self) {
+void write_set_up_fields(Ptr<Actor> self) {
     self->flags() = active_9;
     self->half_82() = 256;
     self->vertical_offset() = 160;
     self->height() = 310;
-    self->heading() = home_heading;
+    self->heading() = set_up_heading;
     self->flags_0B() = flags_0B_top_bit;
     self->reach() = 128;
     self->rotation_z() = 0;
@@ -190,12 +190,12 @@ Answer behaviour() {
             CALL(set_part_model(self->part(1), part_model_slot, 17), 0x8013C740, 8);
             CALL(load_motions(self), 0x8013C760, 6);
             CALL(start_idling(self, 2), 0x8013C778, 22);
-            take_post(self);
-            if (progress_800BFA36 == item_brought) {
+            write_set_up_fields(self);
+            if (progress_800BFA36 == progress_2) {
                 BLOCK(0x8013C7D0, 1);
-                self->selector() = hinting;
+                self->selector() = second_worker;
             } else {
-                self->selector() = awaiting_item;
+                self->selector() = first_worker;
             }
             JOIN(0x8013C7D4, 5);
             start_running(self);
@@ -216,62 +216,62 @@ Answer behaviour() {
     }
 }
 
-// ---- script steps ----
+// ---- step sequences on the record at 0x800BF844 ----
 
-constexpr int flinching_motion = 0x80B4, clang = 49;
+constexpr int main_actor_motion = 0x80B4, sound_49 = 49;
 
-Answer put_item_on_anvil() {
-    constexpr Spot anvil{6800, -4702, 11500};
+Answer place_handled_object() {
+    constexpr Spot fixed_position{6800, -4702, 11500};
     constexpr Ref<TwoWorkerObject> self{a0};
-    constexpr Ref<PathActor> item{v1};
+    constexpr Ref<PathActor> object{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
     ROUTINE(0x8013C860, 18) {
-        item = handled_object_ptr;
-        item->state() = 1;
-        item->selector() = 0;
-        item->path_heading() = 0;
-        item->sub_state() = 0;
-        self->anvil()->x() = item->x() = anvil.x;
-        self->anvil()->y() = item->y() = anvil.y;
-        self->anvil()->z() = item->z() = anvil.z;
+        object = handled_object_ptr;
+        object->state() = 1;
+        object->selector() = 0;
+        object->path_heading() = 0;
+        object->sub_state() = 0;
+        self->rest_position()->x() = object->x() = fixed_position.x;
+        self->rest_position()->y() = object->y() = fixed_position.y;
+        self->rest_position()->z() = object->z() = fixed_position.z;
         return ret(true);
     }
 }
 
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer raise_hammer(Ref<TwoWorkerObject> self, int motion, u32 last_count) {
+Answer set_motions(Ref<TwoWorkerObject> self, int motion, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80041718(self, motion, 4), 0x10, 5);
-        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, last_count);
+        CALL(resident_800440E4(main_actor, main_actor_motion, 4), 0x24, last_count);
         return done();
     }
 }
 
-/// RUN(first, first + 0x38, ...)
-Answer rattle(Ref<TwoWorkerObject> self, Ref<Actor> item) {
+/// Puts the object at random within -8 to +7 of the rest position: RUN(first, first + 0x38, ...)
+Answer jitter_object(Ref<TwoWorkerObject> self, Ref<Actor> object) {
     constexpr Int random{v0};
 
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
-        item->x() = self->anvil()->x() + jitter(random, 15);
+        object->x() = self->rest_position()->x() + jitter(random, 15);
         CALL(resident_rand(), 0x20, 6);
-        item->y() = self->anvil()->y() + jitter(random, 15);
+        object->y() = self->rest_position()->y() + jitter(random, 15);
         CALL(resident_rand(), 0x38, 5);
-        item->z() = self->anvil()->z() + jitter(random, 15);
+        object->z() = self->rest_position()->z() + jitter(random, 15);
         return done();
     }
 }
 
-Answer strike_item() {
+Answer jitter_then_rest() {
     constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
-    enum { raising, swinging, ringing };
-    constexpr int striking_motion = 17, thump = 15;
+    enum { motions, waiting, jittering };
+    constexpr int motion_17 = 17, sound_15 = 15;
     constexpr Ref<TwoWorkerObject> self{s1};
-    constexpr Ref<Actor> item{s0};
+    constexpr Ref<Actor> object{s0};
     constexpr Int step{v1};
 
     STORES(0x8013BFE8, 0x8013BFF4, 0x8013BFFC, 0x8013C000, 0x8013C070, 0x8013C0CC, 0x8013C0EC, 0x8013C104, 0x8013C118,
@@ -281,28 +281,28 @@ Answer strike_item() {
         self = a0;
         s2 = 1;
         step = self->script_step();
-        item = handled_object_ptr;
+        object = handled_object_ptr;
         SELECT(step)
-        WHEN(raising) {
-            RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion, 5));
+        WHEN(motions) {
+            RUN(0x8013C03C, 0x8013C060, set_motions(self, motion_17, 5));
             ++self->script_step();
         }
-        WHEN(swinging) {
+        WHEN(waiting) {
             BLOCK(0x8013C074, 6);
             if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
-                CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
-                self->script_step() = ringing;
+                CALL(self->counter_72() ? play_sound(sound_15, 5, 0) : play_sound(sound_49, 8, 0), 0x8013C0C4, 3);
+                self->script_step() = jittering;
             }
         }
-        WHEN(ringing) {
-            RUN(0x8013C0D0, 0x8013C108, rattle(self, item));
+        WHEN(jittering) {
+            RUN(0x8013C0D0, 0x8013C108, jitter_object(self, object));
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C12C, 10);
-                item->x() = self->anvil()->x();
-                item->y() = self->anvil()->y();
-                item->z() = self->anvil()->z();
+                object->x() = self->rest_position()->x();
+                object->y() = self->rest_position()->y();
+                object->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;
             }
@@ -314,12 +314,12 @@ Answer strike_item() {
     }
 }
 
-Answer break_item_open() {
+Answer count_then_offset() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    enum { raising, swinging, pounding, breaking };
-    constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
+    enum { motions, waiting, counting, finishing };
+    constexpr int motion_18 = 18, counted_runs = 7, effect_2330 = 2330;
     constexpr Ref<TwoWorkerObject> self{s0};
-    constexpr Ref<Actor> item{s1};
+    constexpr Ref<Actor> object{s1};
     constexpr Int step{v1};
 
     STORES(0x8013C174, 0x8013C184, 0x8013C188, 0x8013C224, 0x8013C254, 0x8013C27C, 0x8013C2B8, 0x8013C2C4, 0x8013C2D0,
@@ -328,31 +328,31 @@ Answer break_item_open() {
         worker_frame.open();
         self = a0;
         step = self->script_step();
-        item = handled_object_ptr;
+        object = handled_object_ptr;
         SELECT(step)
-        WHEN(raising) {
-            RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion, 4));
+        WHEN(motions) {
+            RUN(0x8013C1C8, 0x8013C1EC, set_motions(self, motion_18, 4));
             step = self->script_step();
             goto next_step;
         }
-        WHEN(swinging) {
+        WHEN(waiting) {
             BLOCK(0x8013C1FC, 4);
             if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 step = self->script_step();
-                self->blow_time() = 0;
+                self->counter_72() = 0;
                 goto next_step;
             }
         }
-        WHEN(pounding) {
+        WHEN(counting) {
             BLOCK(0x8013C228, 5);
-            if (self->blow_time() % 4 == 0) {
+            if (self->counter_72() % 4 == 0) {
                 BLOCK(0x8013C23C, 3);
-                CALL(play_sound(clang, 6, 0), 0x8013C248);
+                CALL(play_sound(sound_49, 6, 0), 0x8013C248);
             }
             BLOCK(0x8013C248, 9);
-            if (++self->blow_time() >= pounding_time) {
+            if (++self->counter_72() >= counted_runs) {
                 BLOCK(0x8013C26C, 2);
                 step = self->script_step();
             next_step:  // the three steps before the last share their step's advance
@@ -360,22 +360,22 @@ Answer break_item_open() {
                 self->script_step() = step + 1;
             }
         }
-        WHEN(breaking) {
+        WHEN(finishing) {
             BLOCK(0x8013C280, 4);
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
-                CALL(spawn_effect_at_position(burst_effect, item->position(), effect_bias), 0x8013C29C, 4);
-                CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
-                item->x() = self->anvil()->x() + 50;
-                item->y() = self->anvil()->y();
-                item->rotation_x() = 3000;
-                item->z() = self->anvil()->z();
+                CALL(spawn_effect_at_position(effect_2330, object->position(), effect_bias), 0x8013C29C, 4);
+                CALL(set_part_model(object->part(0), 12, 107), 0x8013C2AC, 12);
+                object->x() = self->rest_position()->x() + 50;
+                object->y() = self->rest_position()->y();
+                object->rotation_x() = 3000;
+                object->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;
             }
         }
         BLOCK(0x8013C2DC, 5);
-        if (self->script_step() >= pounding) RUN(0x8013C2F0, 0x8013C328, rattle(self, item));
+        if (self->script_step() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_object(self, object));
         finished = false;
     finish:
         BLOCK(0x8013C340, 5);
@@ -385,9 +385,9 @@ Answer break_item_open() {
 
 }  // namespace
 
-BODY(stage_a, func_8013BFE4, strike_item());
-BODY(stage_a, func_8013C170, break_item_open());
+BODY(stage_a, func_8013BFE4, jitter_then_rest());
+BODY(stage_a, func_8013C170, count_then_offset());
 BODY(stage_a, func_8013C354, worker_0_body());
 BODY(stage_a, func_8013C530, worker_1_body());
 BODY(stage_a, func_8013C6B4, behaviour());
-BODY(stage_a, func_8013C860, put_item_on_anvil());
+BODY(stage_a, func_8013C860, place_handled_object());

@@ -33,7 +33,7 @@ inline constexpr int motion_slot = 14;      // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
-inline constexpr int effect_bias = -10, machine_effect = 2316;
+inline constexpr int effect_bias = -10, effect_2316 = 2316;
 inline constexpr s16 progress_driven_floor_y = -3870;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
@@ -63,8 +63,8 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 inline void mark_script_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
 inline bool script_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
-/// Picks one dialogue of a script that has several.
-inline Address with_choice(Ptr<Actor> self, Address script, s32 choice) {
+/// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
+inline Address with_code(Ptr<Actor> self, Address script, s32 choice) {
     self->script_choice() = choice;
     return script;
 }

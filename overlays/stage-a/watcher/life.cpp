@@ -10,11 +10,11 @@ namespace {
 constexpr int part_total = 5, model_slot = 21, animation_slot = 22;
 constexpr Address part_table = 0x801417EC;
 constexpr Table<u8> home_zones{0x80146EA0};  // by variant
-constexpr int struck = 2;                    // in the event byte
-constexpr int death_cry = 140;
+constexpr int bit_1 = 2;                     // of the event byte: forces sub-state 2
+constexpr int sound_140 = 140;
 
 constexpr Routine spawn_child_object{0x801247C4};
-constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, rise{0x80138CFC};
+constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
 
 constexpr Int holds_still{s1};
 
@@ -36,7 +36,7 @@ void start_running() {
 /// The three halves are read before the first store: the stores follow each other without room for a load.
 void make_home_here() {
     const s16 y = self->y(), x = self->x(), z = self->z();
-    self->bob_phase() = 0;
+    self->sway_y_phase() = 0;
     self->sway_phase() = 0;
     self->turn_phase() = Turn::none;
     self->home_y() = y;
@@ -61,7 +61,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80138474, 22);
         start_running();
-        CALL(animate(Animation::floating), 0x801384CC, 8);
+        CALL(animate(Animation::index_0), 0x801384CC, 8);
         self->zone() = home_zones[self->variant()];
         CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);
@@ -78,9 +78,9 @@ Answer set_up() {
 }
 
 void react_to_contacts() {
-    const bool stood_on = self->contact();
-    if (!stood_on && !(self->event() & struck)) return;
-    self->state() = stood_on ? State::rising : State::flinching;
+    const bool forced_rise = self->contact();
+    if (!forced_rise && !(self->event() & bit_1)) return;
+    self->state() = forced_rise ? State::rising : State::snap_and_wait;
     self->sub_state() = 0;
 }
 
@@ -89,7 +89,7 @@ Answer sway() {
 
     SECTION(0x80138650) {
         BLOCK(0x80138650, 7);
-        CALL(resident_sin(self->bob_phase() += 64), 0x8013866C, 10);
+        CALL(resident_sin(self->sway_y_phase() += 64), 0x8013866C, 10);
         self->fine_y() += sine * 64;
         CALL(resident_cos(self->sway_phase() += 24), 0x80138694, 14);
         self->fine_x() += mul(self->sway_x(), cosine >> 3);
@@ -98,7 +98,7 @@ Answer sway() {
     }
 }
 
-/// Passes when the model is to be posed.
+/// Passes when resident_800518FC is to follow.
 Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
@@ -113,14 +113,14 @@ Answer run() {
             BLOCK(0x80138608, 2);
             CALL(watch(self), 0x80138610, 2);
         }
-        WHEN(State::shooting) {
+        WHEN(State::turn_and_spawn) {
             BLOCK(0x80138618, 2);
-            CALL(shoot(self), 0x80138620, 2);
+            CALL(turn_and_spawn(self), 0x80138620, 2);
         }
-        WHEN(State::flinching) {
+        WHEN(State::snap_and_wait) {
             BLOCK(0x80138628, 3);
             holds_still = true;
-            CALL(flinch(self), 0x80138634, 2);
+            CALL(snap_and_wait(self), 0x80138634, 2);
         }
         WHEN(State::rising) {
             BLOCK(0x8013863C, 3);
@@ -136,9 +136,10 @@ Answer run() {
     }
 }
 
-/// Passes when the model is to be posed. One that has been captured leaves no successor.
-Answer die() {
-    constexpr Int taken{v0};
+/// Passes when resident_800518FC is to follow. In sub-state 11, once resident_80080750 answers nonzero, it spawns no
+/// follower.
+Answer wind_up() {
+    constexpr Int ended{v0};
 
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
@@ -146,7 +147,7 @@ Answer die() {
         if (self->state() == Hit::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);
-            if (taken) {
+            if (ended) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::released;
                 return done(false);
@@ -155,7 +156,7 @@ Answer die() {
         BLOCK(0x80138718, 4);
         if (self->visible()) {
             BLOCK(0x80138728, 3);
-            CALL(play_sound(death_cry, 0, 0), 0x80138734, 2);
+            CALL(play_sound(sound_140, 0, 0), 0x80138734, 2);
             CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);
@@ -188,7 +189,7 @@ Answer behaviour() {
             if (passed()) goto pose;
         }
         WHEN(Life::state_2) {
-            RUN(0x801386E4, 0x80138744, die());
+            RUN(0x801386E4, 0x80138744, wind_up());
             if (passed()) {
             pose:
                 BLOCK(0x80138754, 2);

@@ -1,4 +1,5 @@
-// The watcher's shot, and how it takes a blow or a weight. It rests after each.
+// The watcher's reactions: the turn and spawn, the snap and wait, and the rise. Each ends where the watch starts its
+// rest.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
@@ -17,10 +18,10 @@ void wait_in_next_phase(int frames) {
     ++self->sub_state();
 }
 
-Answer shoot() {
+Answer turn_and_spawn() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Table<u32> cases{0x8010A37C};
-    constexpr int case_count = 6, facing_player = 2, shot_sound = 141;
+    constexpr int case_count = 6, phase_2 = 2, sound_141 = 141;
     constexpr Int phase{v1}, faces_away{v0}, turned{v0};
     constexpr LocalRecord<ShortVector> spawn_point{16};
 
@@ -36,7 +37,7 @@ Answer shoot() {
         JUMP(cases[phase])
         CASE(0x80138B48, 2) {
             CALL(must_turn(self), 0x80138B50, 3);
-            phase = facing_player;
+            phase = phase_2;
             if (faces_away) {
                 BLOCK(0x80138B5C, 4);
                 self->turn_phase() = Turn::requested;
@@ -44,7 +45,7 @@ Answer shoot() {
             }
             JOIN(0x80138B6C, 7);
             self->sub_state() = phase;
-            CALL(animate(Animation::floating, 2), 0x80138B88, 2);
+            CALL(animate(Animation::index_0, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);
         ALSO(0x80138BD8);
@@ -54,13 +55,13 @@ Answer shoot() {
             BLOCK(0x80138BA0, 4);
             ++self->sub_state();
             JOIN(0x80138BB0, 5);
-            CALL(animate(Animation::taking_aim), 0x80138BC4, 5);
+            CALL(animate(Animation::index_3), 0x80138BC4, 5);
             wait_in_next_phase(60);
             JOIN(0x80138BD8, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138BF4, 9);
             wait_in_next_phase(2);
-            CALL(animate(Animation::shooting), 0x80138C18, 2);
+            CALL(animate(Animation::index_5), 0x80138C18, 2);
         }
         CASE(0x80138C20, 7) {
             if (--self->timer() != 0) goto finish;
@@ -71,7 +72,7 @@ Answer shoot() {
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
             if (self->visible()) {
                 BLOCK(0x80138C8C, 3);
-                CALL(play_sound(shot_sound, 0, 0), 0x80138C98);
+                CALL(play_sound(sound_141, 0, 0), 0x80138C98);
             }
             BLOCK(0x80138C98, 6);
             wait_in_next_phase(30);
@@ -79,7 +80,7 @@ Answer shoot() {
         CASE(0x80138CB0, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138CCC, 4);
-            CALL(animate(Animation::recoiling), 0x80138CDC, 4);
+            CALL(animate(Animation::index_7), 0x80138CDC, 4);
             go_to_rest();
         }
         END_JUMP_WITH_WORD
@@ -89,19 +90,19 @@ Answer shoot() {
     }
 }
 
-/// Bit 0 of the event tells the side of the blow.
-void face_the_blow() {
-    self->swelling_part()->scale_x() = fixed_one;
-    self->swelling_part()->scale_y() = fixed_one;
-    self->swelling_part()->scale_z() = fixed_one;
+/// Bit 0 of the event byte picks the home heading or its opposite.
+void snap_heading() {
+    self->scaled_part()->scale_x() = fixed_one;
+    self->scaled_part()->scale_y() = fixed_one;
+    self->scaled_part()->scale_z() = fixed_one;
     const bool reversed = !(self->event() & 1);
     self->reversed() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
     self->turn_phase() = Turn::none;
 }
 
-Answer flinch() {
-    enum { struck, recovering };
+Answer snap_and_wait() {
+    enum { snapping, waiting };
 
     STORES(0x80138F04, 0x80138F0C, 0x80138F48, 0x80138F54, 0x80138F60, 0x80138F6C, 0x80138F84, 0x80138FA4, 0x80138FB0,
            0x80138FB8, 0x80138FC8, 0x80138FEC, 0x80138FF0, 0x80138FF8);
@@ -109,21 +110,21 @@ Answer flinch() {
         small_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(struck) {
+        WHEN(snapping) {
             BLOCK(0x80138F30, 7);
             self->timer() = 30;
-            CALL(animate(Animation::flinching), 0x80138F4C, 28);
-            face_the_blow();
+            CALL(animate(Animation::index_9), 0x80138F4C, 28);
+            snap_heading();
             ++self->sub_state();
         }
-        WHEN(recovering) {
+        WHEN(waiting) {
         }
         else goto finish;
         JOIN(0x80138FBC, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80138FD8, 9);
             go_to_rest();
-            CALL(animate(Animation::floating, 4), 0x80138FFC);
+            CALL(animate(Animation::index_0, 4), 0x80138FFC);
         }
     finish:
         BLOCK(0x80138FFC, 4);
@@ -132,7 +133,7 @@ Answer flinch() {
 }
 
 /// Answers whether it has come to a stop.
-bool give_way() {
+bool slow_the_rise() {
     if ((self->speed() -= 128) < 0) return true;
     vertical_motion();
     if (self->y() < self->home_y() + bob_range) return false;
@@ -141,7 +142,7 @@ bool give_way() {
 }
 
 Answer rise() {
-    enum { pressed, giving_way, stopped };
+    enum { starting, slowing, stopped };
 
     STORES(0x80138D00, 0x80138D08, 0x80138D78, 0x80138D84, 0x80138D94, 0x80138DB4, 0x80138DD4, 0x80138DDC, 0x80138DE0,
            0x80138DF4, 0x80138DF8, 0x80138DFC);
@@ -154,16 +155,16 @@ Answer rise() {
         }
         BLOCK(0x80138D24, 8);
         SELECT(self->sub_state())
-        WHEN(pressed) {
+        WHEN(starting) {
             BLOCK(0x80138D5C, 5);
-            CALL(animate(Animation::pressed), 0x80138D70, 6);
+            CALL(animate(Animation::index_8), 0x80138D70, 6);
             self->speed() = 6144;
             ++self->sub_state();
             goto finish;
         }
-        WHEN(giving_way) {
+        WHEN(slowing) {
             BLOCK(0x80138D88, 20);
-            if (give_way()) {
+            if (slow_the_rise()) {
                 BLOCK(0x80138DD8, 3);
                 self->speed() = 0;
                 self->sub_state() = stopped;
@@ -182,6 +183,6 @@ Answer rise() {
 
 }  // namespace
 
-BODY(stage_a, func_80138B08, shoot());
+BODY(stage_a, func_80138B08, turn_and_spawn());
 BODY(stage_a, func_80138CFC, rise());
-BODY(stage_a, func_80138F00, flinch());
+BODY(stage_a, func_80138F00, snap_and_wait());

@@ -1,4 +1,4 @@
-// What the watcher knows of the player: whether it is active at all, and whether the player is in range.
+// The watcher's tests: the variant test on scratch_code_byte, and whether ref_position is in range.
 // It shares its facing test and its test for being shown with the second handler group.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
@@ -7,8 +7,8 @@ using namespace watcher;
 
 namespace {
 
-/// Notes the distance, unless the player is ruled out before that.
-Answer player_in_range() {
+/// Notes the distance, unless a main actor flag or the variant test rules it out before that.
+Answer in_range_of_ref_position() {
     constexpr int height_window = 200, range = 1500;
     constexpr Int active{v0}, root{v0}, in_range{v0};
 
@@ -33,8 +33,8 @@ Answer player_in_range() {
     }
 }
 
-// The activity test is a dispatcher and one body for each variant's zones. They share the end of the last.
-constexpr Address lower_test = 0x80139150, middle_test = 0x80139170, upper_test = 0x801391A4;
+// The variant test is a dispatcher and one body for each variant's threshold. They share the end of the last.
+constexpr Address test_below_4 = 0x80139150, test_7_or_from_11 = 0x80139170, test_from_25 = 0x801391A4;
 constexpr Address fourth_variant_test = 0x80139198;  // left to the host
 constexpr Address answer_active = 0x801391B8, answer_as_set = 0x801391BC;
 constexpr Int active{v0}, scratchpad_base{v0};
@@ -45,56 +45,56 @@ Answer test_watcher_variant_body() {
 
     ROUTINE(0x8013910C, 4) {
         variant = actor->variant();
-        if (variant == 1) return jump_to(middle_test);
+        if (variant == 1) return jump_to(test_7_or_from_11);
         BLOCK(0x8013911C, 2);
         if (variant == 0) {
             BLOCK(0x80139124, 2);
             active = true;
-            return jump_to(lower_test);
+            return jump_to(test_below_4);
         }
         BLOCK(0x80139134, 3);
         scratchpad_base = scratchpad;
         if (variant == 3) return jump_to(fourth_variant_test);
         BLOCK(0x80139140, 2);
-        if (variant == 4) return jump_to(upper_test);
+        if (variant == 4) return jump_to(test_from_25);
         BLOCK(0x80139148, 2);
         return ret(true);
     }
 }
 
-Answer in_lower_zones() {
-    constexpr int first_zone_beyond = 4;
+Answer code_below_4() {
+    constexpr int threshold = 4;
 
     ROUTINE(0x80139150, 6) {
-        if ((active = scratch_code_byte < first_zone_beyond)) return jump_to(answer_as_set);
+        if ((active = scratch_code_byte < threshold)) return jump_to(answer_as_set);
         BLOCK(0x80139168, 2);
         return ret();
     }
 }
 
-Answer in_middle_zones() {
-    constexpr int side_zone = 7, first_zone = 11;
-    constexpr Int zone{v1};
+Answer code_7_or_from_11() {
+    constexpr int code_7 = 7, threshold = 11;
+    constexpr Int code{v1};
 
     ROUTINE(0x80139170, 6) {
-        zone = scratch_code_byte;
-        v0 = side_zone;
-        if (zone >= first_zone) return jump_to(answer_active);
+        code = scratch_code_byte;
+        v0 = code_7;
+        if (code >= threshold) return jump_to(answer_active);
         BLOCK(0x80139188, 2);
-        if ((active = zone == side_zone)) return jump_to(answer_as_set);
+        if ((active = code == code_7)) return jump_to(answer_as_set);
         BLOCK(0x80139190, 2);
         return ret();
     }
 }
 
-Answer in_upper_zones() {
-    constexpr int first_zone = 25;
-    constexpr Int zone{v1};
+Answer code_from_25() {
+    constexpr int threshold = 25;
+    constexpr Int code{v1};
 
     ROUTINE(0x801391A4, 5) {
-        zone = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
+        code = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
         active = false;
-        if (zone >= first_zone) {
+        if (code >= threshold) {
             BLOCK(0x801391B8, 1);
             active = true;
         }
@@ -105,8 +105,8 @@ Answer in_upper_zones() {
 
 }  // namespace
 
-BODY(stage_a, func_80139040, player_in_range());
+BODY(stage_a, func_80139040, in_range_of_ref_position());
 BODY(stage_a, func_8013910C, test_watcher_variant_body());
-BODY(stage_a, func_80139150, in_lower_zones());
-BODY(stage_a, func_80139170, in_middle_zones());
-BODY(stage_a, func_801391A4, in_upper_zones());
+BODY(stage_a, func_80139150, code_below_4());
+BODY(stage_a, func_80139170, code_7_or_from_11());
+BODY(stage_a, func_801391A4, code_from_25());

@@ -1,4 +1,4 @@
-// The watcher: an enemy that floats about its home, and shoots at a player who stays in range.
+// The swaying watcher: it floats about its home, watches ref_position, and reacts once that point has stayed in range.
 #pragma once
 
 #include "game/handler_group_actor.h"
@@ -10,15 +10,15 @@ using namespace handler_group;
 struct Watcher : HandlerGroupActor {
     FIELD(s16, idle_time, 0x42)
     FIELD(s16, sway_x, 0x48)
-    FIELD(s16, bob_phase, 0x4A)
+    FIELD(s16, sway_y_phase, 0x4A)
     FIELD(s16, sway_z, 0x4C)
     FIELD(Ptr<Part>, spawn_point_part, 0xCC)
-    FIELD(Ptr<Part>, swelling_part, 0xD0)
+    FIELD(Ptr<Part>, scaled_part, 0xD0)
 };
 
 /// Values of `state` while it runs.
 struct State {
-    enum : u8 { watching, shooting, flinching, rising };
+    enum : u8 { watching, turn_and_spawn, snap_and_wait, rising };
 };
 
 /// Values of `sub_state` while it watches.
@@ -26,16 +26,16 @@ struct Watch {
     enum : u8 { starting, counting, finishing_turn, starting_rest, resting, count };
 };
 
-struct Animation {
+struct Animation {  // indexes of the table at 0x80149A50
     enum : s32 {
-        floating = 0,
-        peering = 1,
-        fidgeting = 2,
-        taking_aim = 3,
-        shooting = 5,
-        recoiling = 7,
-        pressed = 8,
-        flinching = 9,
+        index_0 = 0,
+        index_1 = 1,
+        index_2 = 2,
+        index_3 = 3,
+        index_5 = 5,
+        index_7 = 7,
+        index_8 = 8,
+        index_9 = 9,
     };
 };
 
@@ -48,7 +48,7 @@ inline constexpr Frame small_frame{24, 16, s0, ra};
 inline constexpr Ref<Watcher> self{s0};
 
 inline Call animate(s32 animation) { return start_animation(self, animation_set, animation); }
-inline Call animate(s32 animation, s32 blend) { return resident_80077CFC(self, animation_set, animation, blend); }
+inline Call animate(s32 animation, s32 a3_value) { return resident_80077CFC(self, animation_set, animation, a3_value); }
 
 inline void vertical_motion() { self->fine_y() += self->speed() * 128; }
 

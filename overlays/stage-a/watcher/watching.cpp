@@ -1,4 +1,4 @@
-// The watcher on the look-out: it counts how long the player stays in range, and idles meanwhile.
+// The watch and idle worker: it counts how long ref_position stays in range, and idles meanwhile.
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;
@@ -6,13 +6,13 @@ using namespace watcher;
 namespace {
 
 /// Values of `step`.
-enum Idle { choosing, drifting, fidgeting, peering, turning, pausing, idle_count };
+enum Idle { choosing, bobbing, index_2, index_1, turning, pausing, idle_count };
 
 constexpr Table<u32> watch_cases{0x8010A34C}, idle_cases{0x8010A364};
-constexpr int patience = 60, rest_time = 90, drift_time = 75, peer_time = 90, pause_time = 15;
-constexpr int slow_drift = 4096, fast_drift = 6144;
+constexpr int watch_time = 60, rest_time = 90, bob_time = 75, second_wait_time = 90, pause_time = 15;
+constexpr int slow_bob = 4096, fast_bob = 6144;
 
-constexpr Routine player_in_range{0x80139040};
+constexpr Routine in_range_of_ref_position{0x80139040};
 
 constexpr Int random{v0};
 
@@ -22,7 +22,7 @@ void start_count(int time) {
     ++self->sub_state();
 }
 
-/// Passes when it has decided to shoot.
+/// Passes when it moves on to sub-state 1.
 Answer keep_watch(Int phase) {
     constexpr Int in_range{v0};
 
@@ -32,9 +32,9 @@ Answer keep_watch(Int phase) {
         ALSO(0x801387DC);
         ALSO(0x80138860);
         CASE(0x801387C4, 6) {
-            start_count(patience);
+            start_count(watch_time);
             JOIN(0x801387DC, 2);
-            CALL(player_in_range(self), 0x801387E4, 2);
+            CALL(in_range_of_ref_position(self), 0x801387E4, 2);
             if (!in_range) goto count_anew;
             BLOCK(0x801387EC, 7);
             if (--self->timer() != 0) return done(false);
@@ -46,28 +46,28 @@ Answer keep_watch(Int phase) {
             if (self->turn_phase() != Turn::none) return done(false);
         attack:
             BLOCK(0x8013883C, 3);
-            self->state() = State::shooting;
+            self->state() = State::turn_and_spawn;
             self->sub_state() = 0;
             return done(true);
         }
         CASE(0x80138848, 6) {
             start_count(rest_time);
             JOIN(0x80138860, 2);
-            CALL(player_in_range(self), 0x80138868, 8);
+            CALL(in_range_of_ref_position(self), 0x80138868, 8);
             if (!in_range && --self->timer() != 0) return done(false);
             BLOCK(0x80138888, 2);
             self->sub_state() = Watch::counting;
         count_anew:
             JOIN(0x80138890, 2);
-            self->timer() = patience;
+            self->timer() = watch_time;
         }
         END_JUMP_WITH_WORD
         return done(false);
     }
 }
 
-/// Goes on from its table case. A drift leads back toward home when it starts far from there.
-Answer choose_pastime() {
+/// Goes on from its table case. A bob leads back toward home when it starts far from there.
+Answer choose_idle() {
     constexpr int near_home = 160;
     constexpr Int roll{v1}, depth{v1};
 
@@ -76,10 +76,10 @@ Answer choose_pastime() {
         roll = random & 15;
         if (roll < 7) {
             BLOCK(0x801388E4, 5);
-            self->idle_time() = drift_time;
+            self->idle_time() = bob_time;
             ++self->step();
             CALL(resident_rand(), 0x801388F8, 14);
-            self->speed() = random & 1 ? fast_drift : slow_drift;
+            self->speed() = random & 1 ? fast_bob : slow_bob;
             depth = self->y() - self->home_y();
             if (depth < -near_home) return done();
             if (depth <= near_home) {
@@ -91,19 +91,19 @@ Answer choose_pastime() {
             self->speed() = -self->speed();
         } else if (roll < 11) {
             BLOCK(0x80138958, 8);
-            self->step() = fidgeting;
-            CALL(animate(Animation::fidgeting), 0x80138978, 2);
+            self->step() = index_2;
+            CALL(animate(Animation::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
-            self->step() = peering;
-            self->idle_time() = peer_time;
-            CALL(animate(Animation::peering, 2), 0x801389A8, 2);
+            self->step() = index_1;
+            self->idle_time() = second_wait_time;
+            CALL(animate(Animation::index_1, 2), 0x801389A8, 2);
         }
         return done();
     }
 }
 
-/// Turns the drift back at either end of its bob_range.
+/// Turns the bob back at either end of its bob_range.
 void bounce() {
     const s32 y = self->y(), home = self->home_y();
     if (y < home + bob_range && y > home - bob_range) return;
@@ -117,11 +117,11 @@ Answer idle(Int step) {
     SECTION(0x801388AC) {
         BLOCK(0x801388AC, 7);
         JUMP(idle_cases[step])
-        CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_pastime());
+        CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_idle());
         CASE(0x801389B0, 22) {
             vertical_motion();
             bounce();
-            // A drift within its bob_range branches past the bounce to the countdown.
+            // A bob within its bob_range branches past the bounce to the countdown.
             JOIN(0x80138A08, 11);
             if (--self->idle_time() != 0) return done();
             self->idle_time() = pause_time;
@@ -131,12 +131,12 @@ Answer idle(Int step) {
             if (self->driver_call_result() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->step() = choosing;
-            CALL(animate(Animation::floating, 2), 0x80138A5C, 2);
+            CALL(animate(Animation::index_0, 2), 0x80138A5C, 2);
         }
         CASE(0x80138A64, 7) {
             if (--self->idle_time() != 0) return done();
             BLOCK(0x80138A80, 5);
-            CALL(animate(Animation::floating, 4), 0x80138A94, 2);
+            CALL(animate(Animation::index_0, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
             if ((random & 15) >= 10) goto choose_again;
             self->turn_phase() = Turn::requested;

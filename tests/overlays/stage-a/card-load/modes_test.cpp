@@ -162,8 +162,8 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
              row("third answer", checked, {event, 3}, {}, starts_over(30)),
              row("unreadable", checked, {event, 4}, {copies(50)}, {shows(50), dismissal}),
              row("texts already right", checked, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
-             row("a game", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
-             row("no game", offer, {}, {copies(81)}, {shows(81), dismissal}),
+             row("a file", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
+             row("no file", offer, {}, {copies(81)}, {shows(81), dismissal}),
              row("unlisted counts as none", offer, {card.u8(0x4F), 255}, {copies(81)}, {shows(81), dismissal}),
              row("load pending", loaded, {}, {}, {}),
              row("loaded", loaded, {event, 1}, {{sound, 144, 0, 0}, copies(85)},
@@ -187,14 +187,16 @@ TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
          {
              row("the title", 0x8013FA00, {}, copy(card.u32(0x10), 54)),
              row("a message", 0x8013FA00, {card.u8(0x4A), {254, 254}}, copy(card.u32(0x0C), 49)),
-             row("the score", report, {}, copy(card.u32(0x0C), 86)),
+             row("the first number", report, {}, copy(card.u32(0x0C), 86)),
          });
 }
 
-std::string report_on(u32 score, int done, int begun) {
+std::string report_on(u32 first_number, int second_number, int third_number) {
     Machine machine("stage-a");
-    machine.given(
-        {usual(), {second_info.u32(0x38), score}, {second_info.u16(0x30), {done, begun}}, {mem.u8(0x8010A4CC), '_'}});
+    machine.given({usual(),
+                   {second_info.u32(0x38), first_number},
+                   {second_info.u16(0x30), {second_number, third_number}},
+                   {mem.u8(0x8010A4CC), '_'}});
     machine.set(title.u8(0), 'x').answer(copy_text, [](Machine& m) {
         const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
         for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
@@ -207,28 +209,28 @@ std::string report_on(u32 score, int done, int begun) {
     return written;
 }
 
-TEST(CardScreen, ReportsTheScoreAndTheTasks) {
+TEST(CardScreen, ReportsItsThreeNumbers) {
     EXPECT_EQ(report_on(1234567, 5, 100), "Sc 1234567\n.................__5?100");
     EXPECT_EQ(report_on(0, 65535, 42), "Sc 0\n.................6553_42");
     EXPECT_EQ(report_on(0x80000000, 0, 0), "Sc 2147483648\n.................__0?__0");
 }
 
-TEST(CardScreen, LoadsAGameFromSetUpToReport) {
-    constexpr Address grant = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
+TEST(CardScreen, LoadsAFileFromSetUpToReport) {
+    constexpr Address set_data_block_flags = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
     Machine machine("stage-a");
     machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
-    machine.answer({{all_others, runs}, {draw, 0}, {grant, 0}, {count, 0}, {first_file, 1}});
+    machine.answer({{all_others, runs}, {draw, 0}, {set_data_block_flags, 0}, {count, 0}, {first_file, 1}});
     machine.answer(test_event, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
     machine.call(set_up);
     std::vector<s64> modes = {100};
-    u32 grants = 0;
+    u32 flag_calls = 0;
     for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
         machine.call(dispatcher);
-        grants += machine.count(grant);
+        flag_calls += machine.count(set_data_block_flags);
         if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
     }
     EXPECT_EQ(modes, (std::vector<s64>{100, 101, 102, 103, 105, 106, 107}));
-    EXPECT_EQ(grants, 1u);
+    EXPECT_EQ(flag_calls, 1u);
     EXPECT_EQ(machine[screen_state], 3);
 }
 

@@ -114,10 +114,12 @@ constexpr Address scan = 0x8013E638, fill_bytes = 0x8009A420, print = 0x8009B0C0
                   next_file = 0x80080900, compare = 0x8009A640, parse = 0x8009A1F0;
 constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
 
-Reply game(u32 score, u32 major, int minor) { return sets({{head.u32(8), {major, score}}, {head.u8(19), minor}}); }
+Reply entry(u32 shown_number, u32 second_key, int third_key) {
+    return sets({{head.u32(8), {second_key, shown_number}}, {head.u8(19), third_key}});
+}
 Values best(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card.u8(0x4F), 1}, {sub_state, 1}}; }
 
-TEST(CardScan, KeepsTheBestGame) {
+TEST(CardScan, KeepsTheBestEntry) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears += {{fill_bytes, second_info + 60 * n, 0, 60}, {fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
@@ -131,18 +133,18 @@ TEST(CardScan, KeepsTheBestGame) {
     play({"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
          {
              {"empty card", {}, {first_file, 0}, starts, none},
-             {"another game's file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
-             {"one game",
+             {"another file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
+             {"one file",
               {name.u8(18), '1'},
-              {{parse, 14}, {read_file, game(7, 8, 200)}},
+              {{parse, 14}, {read_file, entry(7, 8, 200)}},
               {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
               {best(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
              {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, best(0)},
-             {"by score, unsigned", {}, two(game(0x80000000, 0, 0), game(1, 9, 9)), {etc}, best(9)},
-             {"lower score", {}, two(game(1, 9, 9), game(2, 0, 0)), {etc}, best(2)},
-             {"by the second key", {}, two(game(1, 2, 0), game(1, 1, 9)), {etc}, best(9)},
-             {"by the third", {}, two(game(1, 1, 200), game(1, 1, 9)), {etc}, best(9)},
-             {"a tie", {}, two(game(1, 1, 1), game(1, 1, 1)), {etc}, best(2)},
+             {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, best(9)},
+             {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, best(2)},
+             {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, best(9)},
+             {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, best(9)},
+             {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, best(2)},
              {"a second try",
               {},
               {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
@@ -161,7 +163,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
         SCOPED_TRACE(number);
         Machine machine("stage-a");
         machine.given(usual()).answer(
-            {{first_file, 1}, {next_file, {1, 0}}, {parse, {number, 3}}, {read_file, game(5, 5, 5)}});
+            {{first_file, 1}, {next_file, {1, 0}}, {parse, {number, 3}}, {read_file, entry(5, 5, 5)}});
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(copy_text), 1u);

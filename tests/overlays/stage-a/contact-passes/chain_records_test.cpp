@@ -100,7 +100,7 @@ TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
     constexpr Address test_part = 0x8002313C;
     play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74), {{test_part, 1}, {rebound, sets({angle, -1024}, 0x80)}},
               {
-                  {"sets it swaying",
+                  {"springy object",
                    {},
                    {},
                    {calls(test_part, part), {rebound, mover, first, part, 1024}},

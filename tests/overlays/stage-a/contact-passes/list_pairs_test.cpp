@@ -8,17 +8,17 @@ const Calls met{{meet, mover, third}};
 const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
 // Stages T and U hold the walk of the third list at their own addresses.
 const Rows item_rows{
-    {.name = "loose", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
-    {"carried", active(mover, 4), {}, met},
-    {"loose part", active(mover, 1, 1), {}, met},
-    {"fixed part", active(mover, 1, 0), {}, {}},
+    {.name = "kind 0", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
+    {"kind 4", active(mover, 4), {}, met},
+    {"kind 1, variant 1", active(mover, 1, 1), {}, met},
+    {"kind 1, other variant", active(mover, 1, 0), {}, {}},
     {"another kind", active(mover, 2), {}, {}},
     {"taken", {mover.u8(0), 3}, {}, {}},
-    {"two items", listed(items, {mover, part}), {}, {met, {meet, part, third}}},
+    {"two list-2 records", listed(items, {mover, part}), {}, {met, {meet, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 
-TEST(ListPairs, LooseItemsMeetTheCommonEnemies) {
+TEST(ListPairs, List2RecordsMeetKind8OfList0) {
     const Values given{listed(items, {mover}),  listed(actors, {first, second, third}),
                        {mem.u8(0x1F800150), 2}, active(first, 9),
                        {second.u8(2), 8},       active(third, 8)};
@@ -43,20 +43,24 @@ TEST(ListPairs, LooseItemsMeetTheCommonEnemies) {
           {.name = "no actors", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {left, 0}}});
 }
 
-TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
-    constexpr Address obstacle = 0x8002421C, platform = 0x80023A04;
+TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
+    constexpr Address resident_8002421C = 0x8002421C, resident_80023A04 = 0x80023A04;
     const Values given{listed(actors, {mover}), listed(objects, {first, second, third}), active(first, 12),
                        active(second, 31), active(third, 84)};
-    play({"stage-a", 0x8010E2A4, {}, given, {platform, 2}},
+    play({"stage-a", 0x8010E2A4, {}, given, {resident_80023A04, 2}},
          {
-             {"stands",
+             {"kind 84 answers 2",
               {mover.u8(0), 3},
               {},
-              {{obstacle, mover, first}, obstacle, {platform, mover, third, 4}},
+              {{resident_8002421C, mover, first}, resident_8002421C, {resident_80023A04, mover, third, 4}},
               only({mover.u8(0x29), 1})},
-             {"beside it", {{first.u8(0), 2}, active(second, 32)}, {platform, 1}, {platform}, only()},
+             {"kind 84 answers 1",
+              {{first.u8(0), 2}, active(second, 32)},
+              {resident_80023A04, 1},
+              {resident_80023A04},
+              only()},
              {"dealt with", {mover.u8(0), 2}, {}, {}},
-             {"passes objects", {mover.u8(0), 9}, {}, {}},
+             {"bit 3 set", {mover.u8(0), 9}, {}, {}},
              {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1}), 0},
              {.name = "the object count before the actor count's store, which leaves it in a0",
               .given = {mem.u8(0x1F800150), 0},
@@ -100,11 +104,11 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
          0x8010E7C0,
          {save(s1), save(s2), load(mem.u32(0x1F800148)), load(mem.u8(0x1F800150)), save(ra), save(s3), save(s0),
           store(left, 0)}},
-        {"the items over the actors",
+        {"list 2 over list 0",
          0x8010E080,
          {save(s3), load(mem.u32(0x1F800154)), load(mem.u8(0x1F80015C)), save(ra), save(s4), save(s2), save(s1),
           save(s0), store(outer_left, 0)}},
-        {"the item search",
+        {"the list-2 pass",
          0x8010A83C,
          {save(s1), save(s2), load(mem.u32(0x1F800158)), load(mem.u8(0x1F80015E)), save(ra), save(s3), save(s0),
           store(left, 0)}},
@@ -113,7 +117,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
         play({"stage-a", pass.pass, {mover}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});
 }
 
-TEST(ListPairs, ActorsOnlyCountEachOther) {
+TEST(ListPairs, List0OnlyCountsThroughItself) {
     play({"stage-a", 0x8010E420}, counting_rows);
     play({"stage-u", 0x8010963C}, counting_rows);
 }

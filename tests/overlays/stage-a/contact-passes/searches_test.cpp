@@ -8,7 +8,7 @@ namespace {
 
 constexpr Place selected = mem.u32(0x1F800080);
 
-TEST(Searches, TheHandTakesTheFirstHoldInReach) {
+TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
     constexpr Address attempt = 0x8010D9AC;
     constexpr Place point_y = mover.s16(0x14E), point_z = mover.s16(0x150);
     const Values given{listed(objects_b, {first, second, third}),
@@ -64,8 +64,8 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
          });
 }
 
-TEST(Searches, TheFirstListComesBeforeFixtures) {
-    constexpr Address in_range = 0x8002300C, player = 0x800E7E80;
+TEST(Searches, TheFirstListComesBeforeTheSecond) {
+    constexpr Address in_range = 0x8002300C, main_actor = 0x800E7E80;
     const Values given{listed(actors_b, {first}), listed(objects_b, {second, third}),
                        active(first, 0x17),       {first.u8(0x0C), 9},
                        {first.s16(0x80), 30},     active(second, 0x32),
@@ -76,16 +76,16 @@ TEST(Searches, TheFirstListComesBeforeFixtures) {
              {"kind 0x17 of the first list",
               {},
               {},
-              {{in_range, player, first, 60}},
+              {{in_range, main_actor, first, 60}},
               only({{selected, first}, {first.u8(0x2B), 2}}),
               first},
-             {"fixture",
+             {"kind 0x32 of the second list",
               {first.u8(0x0C), 8},
               {},
-              {{in_range, player, second, 25}},
+              {{in_range, main_actor, second, 25}},
               only({{selected, second}, {second.u8(0x2B), 2}}),
               second},
-             {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
+             {"kind 0x4E with +0x5E set", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
              {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
              // The count too is read before the other saves, which stand back to back before its store.
              {.name = "the list before the answer is cleared",
@@ -119,7 +119,7 @@ TEST(Searches, TheFirstListSearchMarksEachStore) {
     EXPECT_EQ(saves, (std::vector<Address>{0x8010DEC0, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8, 0x8010DEEC}));
 }
 
-TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {
+TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
     constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
     const Values given{listed(items_b, {first, second, third}),
                        active(first, 1, 1),

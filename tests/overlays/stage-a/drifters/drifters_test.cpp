@@ -9,9 +9,9 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), lif
                 resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
                 tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
                 level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
-constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
+constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74,
+constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
 constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
                   set_model = 0x80051B04, sound = 0x80074590;
@@ -52,14 +52,14 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {surface, {-4992, -3072, 8020}},
                     {reversed, 1}})},
              {"held", {{life, 1}, {visible, 1}, {held, 1}}, {}, {{show, self}}, only()},
-             {"in a scene", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
+             {"gate set", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
              {"unknown state", {{life, {1, 6}}, {visible, 1}}, {}, {show, place}, only()},
              {"struck",
               {{life, 2}, {visible, 1}, {jumping, 1}, {self.u8(0x29), 1}},
               {},
               {cull, {fly_off, self}, place},
               only({self.u8(0x29), 0})},
-             {"ridden", {life, {2, 1}}, {}, {cull}, only()},
+             {"hold_kind", {life, {2, 1}}, {}, {cull}, only()},
              {"jumped off", {{life, {2, 1}}, {jumping, 1}}, {}, {cull, {set_model, part, 12, 105}}, only({step, 1})},
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
@@ -71,15 +71,15 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
 
 TEST(DriftingObject, GlidesFallsAndComesUp) {
     constexpr Address probe = 0x8012DE84;
-    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
-                       {life, 1},
-                       {self.u32(0xC0), part},
-                       {speed, 4096},
-                       {motion, {64, 0, -32}},
-                       {fall_x, 100},
-                       {level, 1000},
-                       {mem.s16(0x1F8001A0), {700, 40, 500}}};
-    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
+    const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                        {life, 1},
+                        {self.u32(0xC0), part},
+                        {speed, 4096},
+                        {motion, {64, 0, -32}},
+                        {fall_x, 100},
+                        {level, 1000},
+                        {mem.s16(0x1F8001A0), {700, 40, 500}}};
+    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
          {
              {"above the first fall", {resurfaces, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
              {"follows the probed level",
@@ -106,10 +106,10 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
              {"splashes",
               {{state, 2}, {fall, 10000}, {y, 810}, {resurfaces, 1}},
               {},
-              {{splash, self, 10}},
+              {{drop_spawn, self, 10}},
               only({{fall, 10240}, {y, 850}, {state, 3}})},
-             {"last splash", {{state, 2}, {y, 900}}, {}, {splash}, {level, 1320}},
-             {"no splash below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{level, 1000}, {state, 3}}},
+             {"last drop_spawn", {{state, 2}, {y, 900}}, {}, {drop_spawn}, {level, 1320}},
+             {"no drop_spawn below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{level, 1000}, {state, 3}}},
              {"sinks for good", {{state, 3}, {fall, 512}, {y, 998}}, {}, {}, only({{y, 1000}, {life, 3}})},
              {"sinks to return", {{state, 3}, {y, 1000}, {resurfaces, 1}}, {}, {}, only({{resurfaces, 0}, {state, 4}})},
              {"slows",
@@ -145,12 +145,12 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
          {{.name = "set up",
            .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
                         store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
-    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
-                       {life, 1},
-                       {speed, 4096},
-                       {motion, {64, 0, -32}},
-                       {fall_x, 100}};
-    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
+    const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                        {life, 1},
+                        {speed, 4096},
+                        {motion, {64, 0, -32}},
+                        {fall_x, 100}};
+    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
          {{.name = "at the fall",
            .given = {x, 97},
            .accesses =
@@ -200,18 +200,18 @@ TEST(DriftingObject, FliesOff) {
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), track, etc}},
              {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
-             {"shatters",
+             {"flight ends",
               {},
               {hits, 1},
               {track, hits, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {fall, -512}}},
              {"on the ground", {ground, 0x100}, {hits, -1}, {etc, sound, etc}, {life, 3}},
-             {"unseen", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
+             {"+1 clear", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
              {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
          });
 }
 
-TEST(DriftingObject, BobsAndSplashes) {
+TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
     constexpr Address ripple = 0x8011B344;
     play({"stage-a",
           bob,
@@ -226,13 +226,13 @@ TEST(DriftingObject, BobsAndSplashes) {
               only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
               1},
              {"no room", {}, {}, {ripple, math::sin}, only({{phase, 64}, {y, -302}}), 1},
-             {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"+1 clear", {visible, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
-             {.name = "splash",
+             {.name = "drop_spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {sound, 7, 7, -40}},
-              .start = splash},
-             {.name = "unseen splash", .given = {visible, 0}, .calls = {}, .start = splash},
+              .start = drop_spawn},
+             {.name = "drop spawn, +1 clear", .given = {visible, 0}, .calls = {}, .start = drop_spawn},
          });
 }
 
@@ -240,15 +240,14 @@ constexpr Address generator = 0x8012F820, find_slot = 0x8012FD38;
 constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C),
                 progress = mem.u8(0x800BF8E1);
 
-TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnWhereASideIsNear) {
+TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
     const struct {
         int side, zone;
         bool is_near;
     } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{side, c.side}, {player_zone, c.zone}, {life, {1, 1}}, {progress, 255}})
-            .answer(0x8012FB64, runs);
+        machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
         machine.call(show, self);
         EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
@@ -257,7 +256,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnWhereASideIsNear) {
     }
 }
 
-TEST(DriftingObjectGenerator, ChoosesItsSide) {
+TEST(DriftingObjectGenerator, ChoosesItsVariant) {
     constexpr Place section = mem.u8(0x800BF871);
     for (const auto& [value, expected] : {std::pair{8, 1}, {9, 2}, {15, 2}, {16, 0}, {20, 0}, {21, 2}}) {
         play({"stage-a", generator, {self}, {{section, value}, {side, 9}}, {0x8009A450, 0x75}},
@@ -268,19 +267,19 @@ TEST(DriftingObjectGenerator, ChoosesItsSide) {
     }
 }
 
-TEST(DriftingObjectGenerator, SendsThePattern) {
-    const Values scene{{side, 1},
-                       {life, {1, 1}},
-                       {progress, 255},
-                       {player_zone, 30},
-                       {player_x, 11360},
-                       {slots, {7, 7, 0, 7, 0}},
-                       {wait, 1},
-                       {mem.u8(0x80146210), {0, 0, 1}},
-                       {mem.u8(0x8014621F), 2}};
-    const Values adopted{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
+TEST(DriftingObjectGenerator, SpawnsByThePattern) {
+    const Values generator_given{{side, 1},
+                                 {life, {1, 1}},
+                                 {progress, 255},
+                                 {code_byte, 30},
+                                 {ref_x, 11360},
+                                 {slots, {7, 7, 0, 7, 0}},
+                                 {wait, 1},
+                                 {mem.u8(0x80146210), {0, 0, 1}},
+                                 {mem.u8(0x8014621F), 2}};
+    const Values spawned{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
-    play({"stage-a", generator, {self}, scene, {alloc, other}},
+    play({"stage-a", generator, {self}, generator_given, {alloc, other}},
          {
              {"clears", {full, {state, 0}}, {}, {}, only({{slots, {0, 0, 0, 0, 0}}, {wait, 0}, {state, 1}})},
              {"waits", {wait, 2}, {}, {}, only({wait, 1})},
@@ -288,7 +287,7 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
               {},
               {},
               {{alloc, self, 1, 2, 92}},
-              only({adopted, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
+              only({spawned, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
              {"slow before fast", {pattern_index, 1}, {}, {alloc}, {wait, 240}},
              {"fast before slow",
               {pattern_index, 15},
@@ -297,20 +296,20 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
               {{other.u8(0x47), 2}, {pattern_index, 0}, {wait, 90}}},
              {"no room", {}, {alloc, 0}, {alloc}, only({wait, 150})},
              {"full", full, {}, {}, only({wait, 150})},
-             {"player at the source", {player_x, 11361}, {}, {}, only({wait, 150})},
-             {"which the upper ignores", {{player_x, 11361}, {side, 0}}, {}, {alloc}},
+             {"ref_position x past 11360", {ref_x, 11361}, {}, {}, only({wait, 150})},
+             {"which side 0 ignores", {{ref_x, 11361}, {side, 0}}, {}, {alloc}},
              {"no side", {side, 2}, {}, {}, only()},
              {"held", {held, 1}, {}, {}, only()},
-             {"in a scene", {gate, 1}, {}, {}, only()},
-             {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"task open", {progress, 254}, {}, {}, only()},
+             {"gate set", {gate, 1}, {}, {}, only()},
+             {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"progress byte not 255", {progress, 254}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},
              {.name = "spawns alone",
               .given = {a1, 0x102},
               .calls = {{alloc, self, 1, 2, 92}},
-              .holds = only(adopted),
+              .holds = only(spawned),
               .result = other,
               .start = 0x8012FCD8},
              {.name = "fails alone", .answers = {alloc, 0}, .holds = only(), .result = 0, .start = 0x8012FCD8},

@@ -5,20 +5,20 @@
 namespace test {
 namespace {
 
-constexpr Record player = record(0);
+constexpr Record actor = record(0);
 constexpr Address first = 0x8010ABB0, second = 0x8010AE10, third = 0x8010AF38, moved = 0x80054198;
-constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), zone = player.u8(0x2A);
-constexpr Place request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A), style = mem.u8(0x1F800236);
-constexpr Place busy = player.u8(0x17B), lock = mem.u8(0x800BF80D);
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), zone = actor.u8(0x2A);
+constexpr Place request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A), byte_236 = mem.u8(0x1F800236);
+constexpr Place byte_17B = actor.u8(0x17B), byte_80D = mem.u8(0x800BF80D);
 
-TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
+TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestAtItsHeight) {
     const struct {
         Address check;
         int zone;
         Place axis;
         int past, short_of, open_y, shut_y;
         bool holds_when_shut;
-        int destination, x, z;
+        int request_code, x, z;
     } boundaries[] = {
         {first, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555},
         {first, 5, x, 13440, 13439, -3859, -3860, true, 0x809, 13440, 4160},
@@ -30,7 +30,7 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
         {third, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
         {third, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
     };
-    // Row by row, the instructions that store the request, the destination, x and z.
+    // Row by row, the instructions that store the request, the request_code, x and z.
     constexpr Address marks[][4] = {
         {0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ADA8}, {0x8010AD1C, 0x8010AD24, 0x8010AD48, 0x8010ADA8},
         {0x8010AD88, 0x8010AD90, 0x8010AD9C, 0x8010ADA8}, {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C},
@@ -42,78 +42,78 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
     for (size_t i = 0; i < std::size(boundaries); ++i) {
         const auto& b = boundaries[i];
         const Address* mark = marks[i];
-        SCOPED_TRACE(b.destination);
-        const Values held{{x, b.x}, {z, b.z}};
-        play({"stage-a", b.check, {player}, {{zone, b.zone}, {b.axis, b.past}, {y, b.open_y}}},
+        SCOPED_TRACE(b.request_code);
+        const Values placed{{x, b.x}, {z, b.z}};
+        play({"stage-a", b.check, {actor}, {{zone, b.zone}, {b.axis, b.past}, {y, b.open_y}}},
              {
                  {"crossed",
                   {},
                   {},
-                  {{moved, player, with(held)}},
+                  {{moved, actor, with(placed)}},
                   {},
                   7,
                   {{request, 7, marked(mark[0])},
-                   {destination, b.destination, marked(mark[1])},
+                   {request_code, b.request_code, marked(mark[1])},
                    {x, b.x, marked(mark[2])},
                    {z, b.z, marked(mark[3])}}},
                  {"not reached", {b.axis, b.short_of}, {}, {}, only(), 0},
-                 {.name = "wrong height", .given = {y, b.shut_y}, .stores = b.holds_when_shut ? held : Values{}},
-                 {"busy", {busy, 1}, {}, {moved}, only(held), 0},
-                 {"locked", {lock, 0x80}, {}, {moved}, only(held), 0},
-                 {"already leaving", {request, 3}, {}, {moved}, only(held), 3},
+                 {.name = "wrong height", .given = {y, b.shut_y}, .stores = b.holds_when_shut ? placed : Values{}},
+                 {"+0x17B set", {byte_17B, 1}, {}, {moved}, only(placed), 0},
+                 {"0x800BF80D set", {byte_80D, 0x80}, {}, {moved}, only(placed), 0},
+                 {"request pending", {request, 3}, {}, {moved}, only(placed), 3},
                  {"another zone", {zone, 3}, {}, {}, only(), 0},
              });
     }
 }
 
 TEST(Boundaries, TheOddOnes) {
-    const Values sliding{{zone, 35}, {busy, 1}, {player.s16(0x182), 9}, {player.s16(0x44), 9}};
-    const Values stopped{{player.s16(0x182), 0}, {player.s16(0x44), 0}};
-    play({"stage-a", first, {player}},
+    const Values zone_35{{zone, 35}, {byte_17B, 1}, {actor.s16(0x182), 9}, {actor.s16(0x44), 9}};
+    const Values cleared{{actor.s16(0x182), 0}, {actor.s16(0x44), 0}};
+    play({"stage-a", first, {actor}},
          {
-             {"to another area",
+             {"request byte 1",
               {{zone, 1}, {x, 6964}, {y, -3859}},
               {},
-              {{moved, player, with({request, 0})}, moved},
+              {{moved, actor, with({request, 0})}, moved},
               {},
               1,
-              {{destination, 0x703}, {request, 1}, {style, 1}, {x, 6964}, {z, 10139}}},
-             {"above that way out", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {moved}, only({{x, 6964}, {z, 10139}})},
-             {"above its wall", {{zone, 1}, {x, 6759}, {y, -4352}}, {}, {}, only()},
+              {{request_code, 0x703}, {request, 1}, {byte_236, 1}, {x, 6964}, {z, 10139}}},
+             {"above that boundary", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {moved}, only({{x, 6964}, {z, 10139}})},
+             {"above its height", {{zone, 1}, {x, 6759}, {y, -4352}}, {}, {}, only()},
              {"short of it", {{zone, 1}, {x, 6965}}, {}, {}, only()},
-             {"below the upper wall", {{zone, 1}, {y, -5000}}, {}, {}, only()},
+             {"below the upper height", {{zone, 1}, {y, -5000}}, {}, {}, only()},
              {"too high", {{zone, 5}, {x, 14000}, {y, -16385}}, {}, {moved}, {y, -16384}},
-             {"a slide, even when busy",
-              {sliding, {x, 13101}},
+             {"zone 35, even with +0x17B set",
+              {zone_35, {x, 13101}},
               {},
               {},
               {},
               7,
-              {{style, 9}, {request, 7}, {destination, 0x811}, stopped}},
-             {"a locked slide", {sliding, {x, 13101}, {lock, 1}}, {}, {}, only(stopped)},
-             {"short of its end", {sliding, {x, 13100}}, {}, {}, only()},
+              {{byte_236, 9}, {request, 7}, {request_code, 0x811}, cleared}},
+             {"zone 35, 0x800BF80D set", {zone_35, {x, 13101}, {byte_80D, 1}}, {}, {}, only(cleared)},
+             {"short of its end", {zone_35, {x, 13100}}, {}, {}, only()},
          });
-    play({"stage-a", third, {player}, {sliding, {x, 12813}, {y, -5699}}},
+    play({"stage-a", third, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
-             {"the slide back", {}, {}, {}, {}, 7, {{style, 9}, {request, 7}, {destination, 0x803}, stopped}},
+             {"zone 35 of the third", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
              {"above it", {y, -5700}, {}, {}, only()},
              {"short of it", {x, 12814}, {}, {}, only()},
          });
 }
 
-TEST(Boundaries, AnExitStartsTheScreenChange) {
-    constexpr Place entrance = mem.u8(0x800BF871);
+TEST(Boundaries, ARequestWritesTheGateAndTheTransitionByte) {
+    constexpr Place section = mem.u8(0x800BF871);
     const auto starts = [](int state) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), state}}); };
-    play({"stage-a", 0x8010B104, {player}, {}, {{first, 7}, {second, 7}, {third, 7}}},
+    play({"stage-a", 0x8010B104, {actor}, {}, {{first, 7}, {second, 7}, {third, 7}}},
          {
-             {"first", {entrance, 8}, {}, {{first, player}}, starts(2)},
-             {"first, sliding", {style, 9}, {}, {first}, starts(4)},
-             {"second has no slide", {{entrance, 9}, {style, 9}}, {}, {{second, player}}, starts(2)},
-             {"third", {entrance, 16}, {}, {{third, player}}, starts(2)},
-             {"third, sliding", {{entrance, 16}, {style, 9}}, {}, {third}, starts(4)},
-             {"no exit", {entrance, 15}, {second, 0}, {second}, only()},
-             {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"held", {player.u8(0), 2}, {}, {}, only()},
+             {"first", {section, 8}, {}, {{first, actor}}, starts(2)},
+             {"first, code 9", {byte_236, 9}, {}, {first}, starts(4)},
+             {"second has no code 9 case", {{section, 9}, {byte_236, 9}}, {}, {{second, actor}}, starts(2)},
+             {"third", {section, 16}, {}, {{third, actor}}, starts(2)},
+             {"third, code 9", {{section, 16}, {byte_236, 9}}, {}, {third}, starts(4)},
+             {"no request", {section, 15}, {second, 0}, {second}, only()},
+             {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"placed", {actor.u8(0), 2}, {}, {}, only()},
          });
 }
 

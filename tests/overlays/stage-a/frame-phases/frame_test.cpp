@@ -3,48 +3,53 @@
 namespace test {
 namespace {
 
-constexpr Record player{0x800E7E80}, other = record(0);
-constexpr Address prepare = 0x8002288C, land = 0x80022C78, surface_events = 0x8010B328, boundaries = 0x8010B104;
+constexpr Record main_actor{0x800E7E80}, other = record(0);
+constexpr Address prepare = 0x8002288C, land = 0x80022C78, event_phase = 0x8010B328, boundaries = 0x8010B104;
 
 TEST(FramePhases, TheFlagsChooseTheFirstPass) {
-    const Calls actors{{0x80022760, player}, {0x8010E4CC, player}}, objects{{0x8010E7C0, player}};
-    const Calls rest{
-        0x80022554,          0x8010EA88, 0x8010ED98, 0x8010E080, 0x8010E2A4, 0x8010E420, {surface_events, player},
-        {boundaries, player}};
+    const Calls actors{{0x80022760, main_actor}, {0x8010E4CC, main_actor}}, objects{{0x8010E7C0, main_actor}};
+    const Calls rest{0x80022554,
+                     0x8010EA88,
+                     0x8010ED98,
+                     0x8010E080,
+                     0x8010E2A4,
+                     0x8010E420,
+                     {event_phase, main_actor},
+                     {boundaries, main_actor}};
     play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
          {
-             {"all passes", {}, {}, {{prepare, player}, actors, objects, rest}, only()},
-             {"beyond the table", {player.u8(0), 8}, {}, {prepare, actors, objects, rest}},
+             {"all passes", {}, {}, {{prepare, main_actor}, actors, objects, rest}, only()},
+             {"beyond the table", {main_actor.u8(0), 8}, {}, {prepare, actors, objects, rest}},
              {"as the first call leaves them",
-              {player.u32(0x158), 1},
-              {prepare, sets({player.u8(0), 1})},
+              {main_actor.u32(0x158), 1},
+              {prepare, sets({main_actor.u8(0), 1})},
               {prepare, objects, rest}},
-             {"holding something", {player.u32(0x158), other}, {}, {prepare, actors, rest}},
-             {"last entry", {player.u8(0), 2}, {}, {prepare, rest}},
-             {.name = "foreign word", .given = {player.u8(0), 3}, .calls = {prepare}, .exit = nowhere},
-             {"in a room",
-              {{mem.u8(0x800BF816), 1}, {player.u8(0x16B), 8}},
+             {"+0x158 set", {main_actor.u32(0x158), other}, {}, {prepare, actors, rest}},
+             {"last entry", {main_actor.u8(0), 2}, {}, {prepare, rest}},
+             {.name = "foreign word", .given = {main_actor.u8(0), 3}, .calls = {prepare}, .exit = nowhere},
+             {"entry flag set",
+              {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
-              {etc, 0x8010E420, {land, player, 0}, boundaries}},
+              {etc, 0x8010E420, {land, main_actor, 0}, boundaries}},
          });
 }
 
-TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
-    const Values room{{mem.u8(0x800BF816), 1}, {other.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
-                      {other.s16(0x62), 20},   {other.s16(0x32), -50}, {other.u8(0x29), 1}};
+TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
+    const Values height_limit{{mem.u8(0x800BF816), 1}, {other.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
+                              {other.s16(0x62), 20},   {other.s16(0x32), -50}, {other.u8(0x29), 1}};
     const Values landed = only({{other.s16(0x32), -120}, {other.u8(0x29), 0x81}});
     const Calls landing{{land, other, 0xFF9C, with({other.s16(0x32), -120})}};
-    play({"stage-a", 0x8010F288, {other}, room},
+    play({"stage-a", 0x8010F288, {other}, height_limit},
          {
-             {"below the floor", {}, {}, {landing, {boundaries, other}}, landed},
+             {"below the limit", {}, {}, {landing, {boundaries, other}}, landed},
              {"on it", {other.s16(0x32), -120}, {}, {land, boundaries}, landed},
              {"above it", {other.s16(0x32), -121}, {}, {boundaries}, only()},
              {"rising", {other.u8(0x145), 1}, {}, {boundaries}, only()},
-             {"other ground", {other.u8(0x16B), 7}, {}, {{surface_events, other}, boundaries}, only()},
-             {"no room, in a scene", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {surface_events}},
-             {"screen changing", {mem.u8(0x800BF80F), 2}, {}, {land}},
+             {"other ground mode", {other.u8(0x16B), 7}, {}, {{event_phase, other}, boundaries}, only()},
+             {"entry flag clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {event_phase}},
+             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {land}},
              // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
-             {"rising, screen changing",
+             {"rising, 0x800BF80F set",
               {{other.u8(0x145), 1}, {mem.u8(0x800BF80F), 2}},
               {},
               {},
@@ -53,13 +58,14 @@ TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
     play({"stage-a",
           0x8010EF9C,
           {},
-          {room + Values{{mem.u32(0x80109450), 0x8010F018}, {player.u8(0x16B), 8}, {player.u8(0x145), 1}}}},
-         {{.name = "rising, screen changing, from the dispatcher",
+          {height_limit
+           + Values{{mem.u32(0x80109450), 0x8010F018}, {main_actor.u8(0x16B), 8}, {main_actor.u8(0x145), 1}}}},
+         {{.name = "rising, 0x800BF80F set, from the dispatcher",
            .given = {mem.u8(0x800BF80F), 2},
            .holds = {{a0, 0x800BF808}, {a1, 0xFF9C}}}});
-    play({"stage-a", 0x8010F214, {other}, {room, {mem.u8(0x800BF816), 0}}},
+    play({"stage-a", 0x8010F214, {other}, {height_limit, {mem.u8(0x800BF816), 0}}},
          {
-             {"needs no room", {}, {}, landing, landed},
+             {"entry flag clear", {}, {}, landing, landed},
              {"rising", {other.u8(0x145), 1}, {}, {}, only()},
              {"only the new y wraps",
               {{mem.u16(0x800BF812), 0x9000}, {other.u16(0x62), 0x7000}},
@@ -70,26 +76,26 @@ TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
 }
 
 // The floor's two stores are made in a section that the dispatcher and its single-record form share at other addresses.
-TEST(FramePhases, TheFloorsStoresTakeTheirOwnInstructions) {
+TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
     const auto floor_stores = [](Record actor, Address y_store, Address contact_store) {
         return Values{{actor.s16(0x32), -120, marked(y_store)}, {actor.u8(0x29), 0x81, marked(contact_store)}};
     };
-    const auto room = [](Record actor) {
+    const auto height_limit = [](Record actor) {
         return Values{
             {mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8}, {mem.s16(0x800BF812), -100},      {actor.s16(0x62), 20},
             {actor.s16(0x32), -50},  {actor.u8(0x29), 1},  {mem.u32(0x80109450), 0x8010F018}};
     };
-    play({"stage-a", 0x8010EF9C, {}, room(player)},
-         {{.name = "dispatcher", .stores = floor_stores(player, 0x8010F0B0, 0x8010F0C4)}});
-    play({"stage-a", 0x8010F288, {other}, room(other)},
+    play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},
+         {{.name = "dispatcher", .stores = floor_stores(main_actor, 0x8010F0B0, 0x8010F0C4)}});
+    play({"stage-a", 0x8010F288, {other}, height_limit(other)},
          {{.name = "closing steps", .stores = floor_stores(other, 0x8010F300, 0x8010F314)}});
-    play({"stage-a", 0x8010F214, {other}, room(other)},
-         {{.name = "floor alone", .stores = floor_stores(other, 0x8010F264, 0x8010F274)}});
+    play({"stage-a", 0x8010F214, {other}, height_limit(other)},
+         {{.name = "height limit alone", .stores = floor_stores(other, 0x8010F264, 0x8010F274)}});
 }
 
 // The floor's level is worked out before the actor's y is read, and the offset is read once more for the new y.
-TEST(FramePhases, TheFloorsLevelComesBeforeTheActorsHeight) {
-    const auto room = [](Record actor) {
+TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsHeight) {
+    const auto height_limit = [](Record actor) {
         return Values{{mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
                       {actor.s16(0x62), 20},   {actor.s16(0x32), -50}, {mem.u32(0x80109450), 0x8010F018}};
     };
@@ -104,9 +110,11 @@ TEST(FramePhases, TheFloorsLevelComesBeforeTheActorsHeight) {
                         land,
                         etc};
     };
-    play({"stage-a", 0x8010EF9C, {}, room(player)}, {{.name = "dispatcher", .accesses = order(player)}});
-    play({"stage-a", 0x8010F288, {other}, room(other)}, {{.name = "closing steps", .accesses = order(other)}});
-    play({"stage-a", 0x8010F214, {other}, room(other)}, {{.name = "floor alone", .accesses = order(other)}});
+    play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},
+         {{.name = "dispatcher", .accesses = order(main_actor)}});
+    play({"stage-a", 0x8010F288, {other}, height_limit(other)}, {{.name = "closing steps", .accesses = order(other)}});
+    play({"stage-a", 0x8010F214, {other}, height_limit(other)},
+         {{.name = "height limit alone", .accesses = order(other)}});
 }
 
 }  // namespace

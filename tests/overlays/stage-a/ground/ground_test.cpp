@@ -11,7 +11,7 @@ constexpr Address scan = 0x8012DC6C;
 TEST(GroundProbe, ChoosesASurfaceByHeight) {
     constexpr Address orient = 0x80048360;
     // From index 1 on: a floor at 1000, two entries that do not count, and floors at 500 and 0.
-    const Values scene{
+    const Values ground{
         {cell_pointer, cell},
         {mem.u32(0x1F8001D8), {surfaces, normals}},
         {cell.u16(0), {8, 1, 5}},
@@ -20,7 +20,7 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
         {height, 77},
         {flags, 77}};
     const Values sloping{{cell.u16(4), 1}, {surfaces.s16(12), -100}};
-    play({"stage-a", scan, {}, scene},
+    play({"stage-a", scan, {}, ground},
          {
              {"just within a step",
               {probe_y, 800},
@@ -61,11 +61,11 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
 
 TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
     constexpr Address locate = 0x80047778, select_zone = 0x80049968, query = 0x80047CBC;
-    const Values scene{
+    const Values ground{
         {cell_pointer, cell}, {border.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
         {self.u8(0x2A), 2},   {self.s16(0x2E), 10},    {self.s16(0x36), 30}};
     const Values point{mem.s16(0x1F8001BC), {10, -20, 30}};
-    play({"stage-a", 0x8012DE84, {self, -20}, scene, {{query, 1}, {scan, 1}, {math::atan2, {100, -900}}}},
+    play({"stage-a", 0x8012DE84, {self, -20}, ground, {{query, 1}, {scan, 1}, {math::atan2, {100, -900}}}},
          {
              {"found",
               {},
@@ -91,28 +91,28 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
          });
 }
 
-constexpr Place section = mem.u8(0x800BF871), player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160),
-                player_y = mem.s16(0x1F800162);
+constexpr Place section = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+                ref_y = mem.s16(0x1F800162);
 
-TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
+TEST(ZoneActivity, DependsOnTheCodeByteAndTheReferencePosition) {
     const struct {
         int section, zone;
         Place place;
         std::vector<int> active, inactive;
     } cases[] = {
-        {8, 0x107, player_x, {7500, 11000}, {7499, 11001}},
-        {0, 10, player_zone, {10}, {11}},
-        {0, 11, player_zone, {7, 11}, {10}},
+        {8, 0x107, ref_x, {7500, 11000}, {7499, 11001}},
+        {0, 10, code_byte, {10}, {11}},
+        {0, 11, code_byte, {7, 11}, {10}},
         {0, 20, section, {9, 15, 21}, {8, 16, 20}},
-        {16, 19, player_x, {0}, {}},
-        {16, 36, player_x, {0}, {}},
-        {16, 20, player_x, {13000}, {12999}},
-        {16, 21, player_y, {-7200}, {-7199}},
-        {16, 22, player_zone, {26}, {25}},
-        {16, 23, player_y, {-6400}, {-6399}},
-        {16, 24, player_zone, {28, 29, 35}, {27, 30}},
-        {16, 25, player_zone, {28}, {27}},
-        {16, 26, player_zone, {0}, {}},
+        {16, 19, ref_x, {0}, {}},
+        {16, 36, ref_x, {0}, {}},
+        {16, 20, ref_x, {13000}, {12999}},
+        {16, 21, ref_y, {-7200}, {-7199}},
+        {16, 22, code_byte, {26}, {25}},
+        {16, 23, ref_y, {-6400}, {-6399}},
+        {16, 24, code_byte, {28, 29, 35}, {27, 30}},
+        {16, 25, code_byte, {28}, {27}},
+        {16, 26, code_byte, {0}, {}},
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
@@ -132,20 +132,20 @@ TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
 }
 
 TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
-    const Values scene{
+    const Values ground{
         {section, 16},
         {mem.u32(0x8010A080), {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}};
     for (const int zone : {20, 21, 22, 23, 26})
-        play({"stage-a", 0x8012DFDC, {zone}, scene},
+        play({"stage-a", 0x8012DFDC, {zone}, ground},
              {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (zone - 20)}}}});
     // The rule for zone 25 keeps its compare there instead.
-    play({"stage-a", 0x8012DFDC, {25}, scene}, {
-                                                   {"below 28", {player_zone, 27}, {}, {}, {{v1, 1}}, 0},
-                                                   {"28", {player_zone, 28}, {}, {}, {{v1, 0}}, 1},
-                                               });
+    play({"stage-a", 0x8012DFDC, {25}, ground}, {
+                                                    {"below 28", {code_byte, 27}, {}, {}, {{v1, 1}}, 0},
+                                                    {"28", {code_byte, 28}, {}, {}, {{v1, 0}}, 1},
+                                                });
     // A rule of zone 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
     for (const int zone : {20, 22})
-        play({"stage-a", 0x8012DFDC, {zone}, scene},
+        play({"stage-a", 0x8012DFDC, {zone}, ground},
              {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});
 }
 

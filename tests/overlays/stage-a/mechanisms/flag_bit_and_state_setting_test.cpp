@@ -6,8 +6,8 @@ namespace {
 constexpr Address sequence = 0x80122280;
 constexpr Place bits = mem.u8(0x800BFA32);
 
-const Values player_busy = {{player.u8(6), 9}, {player.u8(0x61), 9}};
-const Values player_held = {{player.u8(4), {4, 33, 0}}, {player.u8(0x61), 0}};
+const Values main_actor_busy = {{player.u8(6), 9}, {player.u8(0x61), 9}};
+const Values main_actor_held = {{player.u8(4), {4, 33, 0}}, {player.u8(0x61), 0}};
 
 TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
@@ -50,9 +50,9 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
              {.name = "the heading's x before its z",
               .answers = {sequence, 1},
               .accesses = {etc, is_free, store(event, 3), load(x), load(self.s16(0x36)), heading_to, etc}},
-             {"player busy", {}, {is_free, 0}, {is_free, {sequence, with({event, 0})}, seen}},
-             {"player in the air", {player.u8(0x29), 0}, {}, {sequence, seen}},
-             {"player bit 4", {player.u8(0x174), 4}, {}, {sequence, seen}},
+             {"main actor not free", {}, {is_free, 0}, {is_free, {sequence, with({event, 0})}, seen}},
+             {"main actor +0x29 clear", {player.u8(0x29), 0}, {}, {sequence, seen}},
+             {"main actor +0x174 bit 4", {player.u8(0x174), 4}, {}, {sequence, seen}},
              {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, seen}},
              {"zone 15",
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
@@ -68,14 +68,14 @@ TEST(FlagBitObject, RunsItsSequence) {
          {
              {"idle", {event, 1}, {}, {}, only(), 0},
              {"completing branch",
-              {{event, 3}, {mem.u8(0x800BFAE9), 1}, player_busy},
+              {{event, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_busy},
               {},
               {{resident_80042354, 1, 2},
                {pose, player, 114, 0},
                {0x80040B48, 59},
                {0x801294B4, 3},
                {0x8004D604, 53, 1}},
-              only({player_held, {sub_state, 1}, {timer, 45}}),
+              only({main_actor_held, {sub_state, 1}, {timer, 45}}),
               0},
              {"counting 45", {{sub_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
              {"count 45 over", {sub_state, 1}, {}, {{pose, player, 115, 0}}, only({{sub_state, 2}, {timer, 30}}), 0},
@@ -138,10 +138,10 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
              {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
              {"event 2", {inside, {event, 2}}, {}, shown, only({event, 0})},
              {"triggered",
-              {inside, {event, 3}, player_busy},
+              {inside, {event, 3}, main_actor_busy},
               {},
               {{resident_80042354, 1, 2}, shown},
-              only({player_held, {state, 1}, {triggered, 1}, {event, 0}})},
+              only({main_actor_held, {state, 1}, {triggered, 1}, {event, 0}})},
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, shown, only()},
              {"re-arms", {inside, {state, 1}}, {}, shown, only({state, 0})},
              {"finishes", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},

@@ -57,7 +57,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
     play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
          {
              {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
-             {"dry",
+             {"0x800BF8DF not 255",
               {},
               {},
               {set_up,
@@ -132,7 +132,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
              {"latches", {}, {}, {{shake, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
-             {"not while dry", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
+             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
              {"not untouched", {contact, 0}, {}, {shake}, only({part_2_y, -8})},
          });
 }
@@ -147,7 +147,7 @@ TEST(TwoPartSlider, ShakesPartOne) {
           {roll_dice, {0, 31, 7}}},
          {
              {"still", {timer, 0}, {}, {}, only()},
-             {"dry", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
+             {"0x800BF8DF not 255", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
               {progress_8DF, 255},
               {},

@@ -3,23 +3,23 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), list = record(2), player{0x800E7E80};
+constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC, release = 0x8007ADD0;
-constexpr Place life = self.u8(4), entrance = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
+constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
     constexpr Address registration = 0x80044BD4, visible = 0x8007778C;
     constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
     const struct {
-        int entrance, area_class, code;
+        int section, area_class, code;
         Address list;
     } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
                  {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entrance);
+        SCOPED_TRACE(c.section);
         play(
-            {"stage-a", 0x80114B90, {self}, {entrance, c.entrance}, {visible, 7}},
+            {"stage-a", 0x80114B90, {self}, {section, c.section}, {visible, 7}},
             {
                 {"registers",
                  {},
@@ -29,13 +29,13 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                 {"has it already", {last_code, c.code}, {}, {}, only()},
                 {.name = "visible",
                  .given = {a1, c.area_class},
-                 .calls = {{visible, self, c.area_class, c.entrance, with({v1, c.area_class})}},
+                 .calls = {{visible, self, c.area_class, c.section, with({v1, c.area_class})}},
                  .result = 7,
                  .start = 0x80114C1C},
                 {.name = "elsewhere",
                  .given = {a1, c.area_class + 1},
                  .calls = {},
-                 .holds = {{v1, c.area_class}, {a2, c.entrance}},
+                 .holds = {{v1, c.area_class}, {a2, c.section}},
                  .result = 0,
                  .start = 0x80114C1C},
                 {.name = "its base list",
@@ -48,32 +48,35 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
     }
 }
 
-TEST(StageController, SetsUpAndTendsTheStage) {
-    constexpr Address title = 0x8004D8D8, due = 0x80026AD0;
+TEST(StageController, SetsUpAndRunsTheStage) {
+    constexpr Address resident_8004D8D8 = 0x8004D8D8, due = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
         tending{{palettes, 1}, {0x80026A68, self}};
-    const Values cornered{{life, 1}, {player.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
+    const Values beyond_the_point{{life, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
              {"sets up",
-              {{entrance, 8}, {entry_byte, 7}},
+              {{section, 8}, {entry_byte, 7}},
               {},
-              {{spawn, self, 0}, {title, 23, 0}, rest},
+              {{spawn, self, 0}, {resident_8004D8D8, 23, 0}, rest},
               only({life, 1})},
-             {"other rooms", {{entrance, 15}, {entry_flag, 1}, {entry_byte, 10}}, {}, {spawn, {title, 26, 0}, rest}},
-             {"in a room",
-              {{entrance, 16}, {entry_flag, 1}, {entry_byte, 7}},
+             {"other entry bytes",
+              {{section, 15}, {entry_flag, 1}, {entry_byte, 10}},
               {},
-              {spawn, {title, 28, 0}, {spawn, self, 8}, rest},
+              {spawn, {resident_8004D8D8, 26, 0}, rest}},
+             {"entry byte 7, entry flag set",
+              {{section, 16}, {entry_flag, 1}, {entry_byte, 7}},
+              {},
+              {spawn, {resident_8004D8D8, 28, 0}, {spawn, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
              {"a list is due", {{life, 1}, {self.u8(3), 4}}, {due, 1}, {due, {spawn, self, 4}, tending}, only()},
-             {"blocks the corner",
-              cornered,
+             {"moves the main actor back",
+              beyond_the_point,
               {},
               {due, tending},
-              only({{player.s16(0x2E), 12604}, {player.s16(0x36), 6391}})},
-             {"short of it", {cornered, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
-             {"no longer", {cornered, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
+              only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
+             {"short of it", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
+             {"no longer", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}},
          });
@@ -88,9 +91,9 @@ Values one_entry(Address test) {
 }
 
 TEST(SpawnList, SpawnsAndRegisters) {
-    constexpr Address marker = 0x8012B89C;
+    constexpr Address table_spawn = 0x8012B89C;
     constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
-    const Values marking{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
+    const Values table_spawned{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
     play({"stage-a", spawn, {self, 6}, {one_entry(0x80115218), {count, 9}}, {alloc, child}},
          {
              {"spawns",
@@ -113,17 +116,17 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {},
               {etc},
               {{count, 15}, {self.u32(0x44), {child, 0}}}},
-             {"a room",
+             {"entry byte 7",
               {test, 0x80114E54},
               {},
               {alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
-             {"the marker",
-              marking,
-              {marker, child},
-              {{marker, 0, 0}},
+             {"the table spawn",
+              table_spawned,
+              {table_spawn, child},
+              {{table_spawn, 0, 0}},
               only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
-             {"no record for it", marking, {}, {marker}, only({count, 0})},
+             {"no record for it", table_spawned, {}, {table_spawn}, only({count, 0})},
              {"too early for it", {test, 0x80115048}, {}, {}},
              {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
          });
@@ -153,7 +156,7 @@ TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
            .start = 0x8011522C}});
 }
 
-TEST(SpawnList, EachTestFollowsTheSavedGame) {
+TEST(SpawnList, EachTestFollowsTheProgressBytes) {
     const auto saved = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const auto variant = [](int value) { return Values{list.u8(3), value}; };
     const struct {
@@ -220,63 +223,63 @@ TEST(Palettes, FollowTheirScripts) {
          });
 }
 
-TEST(AmbientSounds, StartAndFollowTheDistance) {
-    constexpr Record sounds{0x80142FD4};
-    constexpr Address play_sound = 0x80074590, stop = 0x80074AF0, distance = 0x80078240, flat_distance = 0x800781E0,
-                      pan = 0x80074A60, adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24;
-    Values frozen{{life, 1}, {player.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
-    for (int i = 0; i < 5; ++i) frozen += Values{sounds.u8(24 * i + 14), 2};
+TEST(PositionalEmitters, StartAndFollowTheDistance) {
+    constexpr Record emitters{0x80142FD4};
+    constexpr Address start = 0x80074590, end_handle = 0x80074AF0, distance = 0x80078240, flat_distance = 0x800781E0,
+                      pair = 0x80074A60, update = 0x8007496C, keep = 0x80074A38, total = 0x80075D24;
+    Values given{{life, 1}, {main_actor.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
+    for (int i = 0; i < 5; ++i) given += Values{emitters.u8(24 * i + 14), 2};
     const auto near = [&](int i) {
-        const Record sound = sounds + 24 * i;
-        return Values{{sound.s16(0), {11, 22, -33, 1000, 2, 100, 256}},
-                      {sound.u8(14), 1},
-                      {sound.u32(16), 77},
-                      {sound.u8(20), {5, 5}}};
+        const Record emitter = emitters + 24 * i;
+        return Values{{emitter.s16(0), {11, 22, -33, 1000, 2, 100, 256}},
+                      {emitter.u8(14), 1},
+                      {emitter.u32(16), 77},
+                      {emitter.u8(20), {5, 5}}};
     };
-    const Calls silent{{adjust, 77, 0, 0}, keep, {music, 8191}};
-    play({"stage-a", 0x801155D4, {self}, frozen, {{distance, 80}, {math::atan2, 300}, {pan, 0x40012001}, {adjust, 1}}},
+    const Calls zero_pair{{update, 77, 0, 0}, keep, {total, 8191}};
+    play({"stage-a", 0x801155D4, {self}, given, {{distance, 80}, {math::atan2, 300}, {pair, 0x40012001}, {update, 1}}},
          {
              {"starts",
               {{life, 0},
-               {sounds.u32(24 + 16), 9},
+               {emitters.u32(24 + 16), 9},
                {mem.u32(0x8010980C), {0x801158B0, 0x801158B8, 0x801158C0, 0x801158C8, 0x801158D0}}},
-              {play_sound, 6},
+              {start, 6},
               {{0x800752B4, 6},
-               {play_sound, 130, 0, -127},
-               {stop, 9},
-               {play_sound, 129},
-               {play_sound, 129},
-               {play_sound, 130},
-               {play_sound, 128},
-               {music, 8191}},
-              {{life, 1}, {sounds.u8(96 + 14), 1}, {sounds.u32(96 + 16), 6}}},
+               {start, 130, 0, -127},
+               {end_handle, 9},
+               {start, 129},
+               {start, 129},
+               {start, 130},
+               {start, 128},
+               {total, 8191}},
+              {{life, 1}, {emitters.u8(96 + 14), 1}, {emitters.u32(96 + 16), 6}}},
              {"in range",
               near(0),
               {},
               {{distance, 10, 20, -36},
                {math::atan2, -36, 10},
-               {pan, 80, 300},
-               {adjust, 77, 0x4001, 0x2001},
+               {pair, 80, 300},
+               {update, 77, 0x4001, 0x2001},
                {keep, 77},
-               {music, 8151}},
+               {total, 8151}},
               only()},
-             {"in a scene", {near(0), {mem.u8(0x1F800137), 1}}, {}, {etc, {adjust, 77, 0x2000, 0x1000}, etc}},
-             {"at its loudest",
-              {near(3), {sounds.s16(72 + 10), {200, 32767}}},
+             {"gate byte 1", {near(0), {mem.u8(0x1F800137), 1}}, {}, {etc, {update, 77, 0x2000, 0x1000}, etc}},
+             {"at its peak level",
+              {near(3), {emitters.s16(72 + 10), {200, 32767}}},
               {},
-              {{flat_distance, 10, -36}, math::atan2, {pan, 127}, etc, {music, 63}}},
-             {"drowns the music",
-              {near(0), near(1), near(2), near(3), {sounds.s16(12), 32767}, {sounds.s16(36), 32767}},
+              {{flat_distance, 10, -36}, math::atan2, {pair, 127}, etc, {total, 63}}},
+             {"total used up",
+              {near(0), near(1), near(2), near(3), {emitters.s16(12), 32767}, {emitters.s16(36), 32767}},
               {},
-              {etc, {music, 0}}},
-             {"too faint", near(0), {distance, 480}, {distance, {adjust, 77, 0, 0}, keep, {music, 8201}}},
-             {"out of range", near(0), {distance, 1000}, {distance, silent}},
-             {"another zone", {near(0), {player.u8(0x2A), 6}}, {}, silent},
-             {"indoors", {near(0), {entry_flag, 1}}, {}, silent},
-             {"grey", {near(0), {grey, 1}}, {}, silent},
-             {"not switched on", near(4), {}, {etc, pan, {adjust, 77, 0, 0}, keep, {music, 8151}}},
-             {"switched on", {near(4), {mem.u32(0x800BF850), 0x100}}, {}, {etc, {adjust, 77, 0x4001}, etc}},
-             {"lost its voice", near(0), {adjust, 0}, {etc, adjust, music}, only({sounds.u8(14), 0})},
+              {etc, {total, 0}}},
+             {"level below 0", near(0), {distance, 480}, {distance, {update, 77, 0, 0}, keep, {total, 8201}}},
+             {"out of range", near(0), {distance, 1000}, {distance, zero_pair}},
+             {"outside its band", {near(0), {main_actor.u8(0x2A), 6}}, {}, zero_pair},
+             {"entry flag set", {near(0), {entry_flag, 1}}, {}, zero_pair},
+             {"grey", {near(0), {grey, 1}}, {}, zero_pair},
+             {"word 0x800BF850 clear", near(4), {}, {etc, pair, {update, 77, 0, 0}, keep, {total, 8151}}},
+             {"word 0x800BF850 set", {near(4), {mem.u32(0x800BF850), 0x100}}, {}, {etc, {update, 77, 0x4001}, etc}},
+             {"handle lost", near(0), {update, 0}, {etc, update, total}, only({emitters.u8(14), 0})},
              {"ends", {life, 2}, {}, {{release, self}}},
              {"idle", {life, 4}, {}, {}},
          });
@@ -288,10 +291,10 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
+          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {main_actor.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {life, 0}, {}, {}, only({life, 1})},
-             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
+             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
              {"the word clear", {word, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
              {"step 1", {step, 1}, {}, {}, only()},

@@ -25,7 +25,7 @@ constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x
 
 Values leaves(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
-const Values beside_player = {
+const Values beside_main_actor = {
     {x, 32000}, {z, 100}, {player.s16(0x2E), -32000}, {player.s16(0x36), 40}, {self.s16(0x60), -7}};
 const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
 
@@ -49,14 +49,14 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
                            store(self.s16(0x58), 0),
                            store(state, 1),
                            etc}},
-             {"task open", {state, 2}, {}, {}, only()},
-             {"in a scene", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
-             {"task done", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
+             {"0x800BF8F5 not 255", {state, 2}, {}, {}, only()},
+             {"gate set", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
+             {"0x800BF8F5 255", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
              {"far", waiting, {length, 1001}, {{length, 10, 20, -36}}, only()},
              {"near", waiting, {length, 1000}, {length}, only({{life, {1, 0}}, {sequence, 0}})},
-             {"item in use", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
-             {"player busy", {waiting, {player.u8(0), 6}}, {}, {length}, only()},
-             {"locked", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
+             {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
+             {"main actor byte +0 is 6", {waiting, {player.u8(0), 6}}, {}, {length}, only()},
+             {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
              {"opening",
               {{life, 1}, {contact, 1}},
               {seen, 1},
@@ -66,7 +66,7 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
               {{life, 1}, {sequence, 1}, {contact, 1}},
               {},
               {seen, {0x80125190, self, with({contact, 1})}}},
-             {"collapsing", {{life, 1}, {sequence, 2}}, {}, {seen, {0x801253A8, self, 0x801457C8}}},
+             {"third sequence", {{life, 1}, {sequence, 2}}, {}, {seen, {0x801253A8, self, 0x801457C8}}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
@@ -157,7 +157,7 @@ TEST(ThreePartObject, BuildsItsParts) {
 }
 
 TEST(ThreePartObject, Opens) {
-    constexpr Place scene = mem.u8(0x800BF841);
+    constexpr Place progress_841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
             mem.u32(c.opening_table),
@@ -165,19 +165,19 @@ TEST(ThreePartObject, Opens) {
         play(
             {c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
             {
-                {"takes the stage",
+                {"takes the gate",
                  {y, 55},
                  {},
                  {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
-                 only({{gate, 2}, {scene, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
-                {"camera under way", {{state, 1}, {arrived, 2}}, {}, {}, only()},
-                {"camera there",
-                 {{state, 1}, {arrived, 7}, beside_player},
+                 only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
+                {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
+                {"arrived 7",
+                 {{state, 1}, {arrived, 7}, beside_main_actor},
                  {},
                  {facing, {sound, 23, -18, 30}},
                  only({{state, 2}, {side, 1}})},
                 {.name = "the angle's y term before its x term",
-                 .given = {{state, 1}, {arrived, 7}, beside_player},
+                 .given = {{state, 1}, {arrived, 7}, beside_main_actor},
                  .accesses = {etc, load(z), load(player.s16(0x36)), load(x), load(player.s16(0x2E)), math::atan2, etc}},
                 {"swings", {state, 2}, {}, {}, only(leaves(-64, 64))},
                 {"open", {{state, 2}, leaves(-1984, 1984)}, {}, {}, only({leaves(-2048, 2048), {state, 3}})},
@@ -188,12 +188,12 @@ TEST(ThreePartObject, Opens) {
                  only({leaves(2048, -2048), {state, 3}})},
                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                 {"done",
-                 {{state, 4}, {timer, 1}, {gate, 2}, {scene, 1}, {variant, 2}},
+                 {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
                  {},
                  {resident_8006E1E4},
                  only({{timer, 0},
                        {gate, 0},
-                       {scene, 0},
+                       {progress_841, 0},
                        {swings_completed, 4},
                        {sequence, 1},
                        {flags, 1},
@@ -212,7 +212,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                 // a0 is set to 1 on entry; the leaving step stores it, and it stays where no call follows.
                 {"untouched", {}, {}, {}, only({a0, 1})},
                 {"touched",
-                 {{contact, 1}, beside_player},
+                 {{contact, 1}, beside_main_actor},
                  {turn_direction, 0x100},
                  facing,
                  only({{state, 1}, {speed, 2048}})},
@@ -234,7 +234,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                  .given = {pulling, {y, -100}},
                  .accesses = {etc, load(speed), load(player.s16(0x48)), load(player.s32(0x2C)), store(player.s32(0x2C)),
                               load(speed), load(player.s16(0x4C)), load(player.s32(0x34)), etc}},
-                {"gone", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
+                {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
                 {"leaves",
                  {{state, 2}, {self.u8(0xBF), 176}},
                  {},
@@ -277,12 +277,12 @@ TEST(ThreePartObject, Collapses) {
             {c.at(0x801253F0), c.at(0x80125404), c.at(0x801254B4), c.at(0x801254DC), c.at(0x80125754)}};
         play({c.modules, c.at(0x801253A8), {self, other}, {placed, table}},
              {
-                 {"screen changing", {mem.u8(0x800BF80F), 1}, {}, {}, only({{timer, 60}, {state, 1}})},
+                 {"0x800BF80F set", {mem.u8(0x800BF80F), 1}, {}, {}, only({{timer, 60}, {state, 1}})},
                  {.name = "the wait is the host's",
                   .given = {state, 1},
                   .holds = Values{{s0, other}, {s1, self}},
                   .exit = c.at(0x80125404)},
-                 {"takes the stage",
+                 {"takes the gate",
                   {{variant, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
                   {},
                   {{resident_8006E1C0, 8, 0x800BF870, 2}},
@@ -302,8 +302,8 @@ TEST(ThreePartObject, Collapses) {
                                store(started, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
-                 {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},
-                 {"camera there", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
+                 {"arrived 7", {{state, 2}, {arrived, 7}}, {}, {}, only()},
+                 {"arrived 3", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
                   {{state, 3}, {timer, 1}, {tick, 3}},
                   {roll_dice, 5},

@@ -66,7 +66,7 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
 }
 
 TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
-    const Values after_set_up = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
+    const Values after_set_up = {set_up, {flags_0B, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
              {"variant 0",
@@ -163,15 +163,15 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
          {
              {.name = "variant 1",
               .given = {variant, 1},
-              .accesses = {etc, store(shadow, 0x80, marked(0x80139804)), load(variant),
+              .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant),
                            store(heading, 1024, marked(0x80139830)), load(life), store(event, 0, marked(0x80139838)),
                            store(life, 1, marked(0x80139844))}},
              {.name = "variant 2",
               .given = {variant, 2},
-              .accesses = {etc, store(shadow, 0x80, marked(0x80139804)), load(variant), load(life),
+              .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant), load(life),
                            store(event, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
          });
-    // each rule of variant 0's second phase writes its remark in a block of its own
+    // each rule of variant 0's step 1 writes its code in a block of its own
     play({"stage-a", 0x8013924C, {self}}, {
                                               {.name = "phase 1, 0x800BF8DF 255",
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
@@ -186,7 +186,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                           {phase, 3, marked(0x80139420)},
                                                           {status, 2, marked(0x8013942C)}}},
                                           });
-    // and each byte that variant 1's third phase tests notes its item in a block of its own
+    // and each byte that variant 1's step 2 tests notes its number in a block of its own
     constexpr Place held = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
     play({"stage-a", 0x80139458, {self}}, {
                                               {.name = "phase 2, second byte",
@@ -222,7 +222,7 @@ TEST(SpawningVariants, SetUpByTheirVariant) {
               {variant, 1},
               {},
               {set_up_calls, {0x801291BC, self}},
-              only({after_set_up, {heading, 680}, {shadow, 0x80}})},
+              only({after_set_up, {heading, 680}, {flags_0B, 0x80}})},
          });
 }
 
@@ -234,9 +234,9 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
                                                {in_view, {script, self, 0x801474AC}, animate},
                                                only({playing(2),
                                                      {mem.u8(0x800BF841), 0},
-                                                     at_spot(player, 13637, -5772, 4160),
-                                                     {player.u8(0x2A), 33},
-                                                     {player.u8(4), {4, 24, 4}}})},
+                                                     at_spot(main_actor, 13637, -5772, 4160),
+                                                     {main_actor.u8(0x2A), 33},
+                                                     {main_actor.u8(4), {4, 24, 4}}})},
                                               {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
                                               {"phase 0, 0x800BF8E1 set",
                                                {ended_in(0), {mem.u8(0x800BF8E1), 1}},
@@ -258,10 +258,10 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
                           {self.u32(0xDC), second_part},
                           {part.s32(0x2C), {-3, 100, 200}},
                           {second_part.s32(0x2C), {0, 300, 400}}};
-    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, roll, roll, roll, animate},
+    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand, resident_rand, resident_rand, animate},
                 mode_2_end = {{sound, 14, -16, 0}, animate};
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
-    play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {roll, {15, 15, 8}}}},
+    play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {resident_rand, {15, 15, 8}}}},
          {
              {"mode 0", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
              {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
@@ -288,7 +288,7 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
              {.name = "variant 0, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
              {.name = "variant 1, set up",
               .given = {variant, 1},
-              .accesses = {etc, 0x801291BC, load(shadow), store(heading, 680), store(shadow), etc}},
+              .accesses = {etc, 0x801291BC, load(flags_0B), store(heading, 680), store(flags_0B), etc}},
          });
     play({"stage-a", 0x80139E58, {self}},
          {
@@ -365,7 +365,7 @@ constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls set_up_calls = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
     const Values after_set_up = {
-        set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
+        set_up, {idle, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
@@ -396,7 +396,7 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
              {"trigger holds", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
-             {.name = "0x8200 bits", .given = {player.u16(0x17E), 0x200}, .holds = only()},
+             {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
              {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, animate}, only()},
              {"answer nonzero",
               {state, 1},
@@ -404,7 +404,7 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               {in_view, answer_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {status, 2}})},
              {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
-             {.name = "hands over",
+             {.name = "last phase ends",
               .given = {{state, {2, 7}}, {status, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
          });
@@ -414,7 +414,7 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
     // the sequence status
     play({"stage-a", 0x8013BCAC, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
+         {{.name = "set up", .accesses = {etc, set_motion, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
@@ -511,7 +511,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               {stage, 1},
               {},
               {{attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 17}, idles(2)},
-              only({set_up, {idle, 2}, {shadow, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
+              only({set_up, {idle, 2}, {flags_0B, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
              {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
@@ -625,17 +625,17 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls opening = {{submit, self}, {run_script, self}, {animate, self}};
+    const Calls first_calls = {{submit, self}, {run_script, self}, {animate, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
          {
-             {"waits",
+             {"sub-state 0",
               {},
               {},
-              {opening, {0x8013CAC0, self, with({event, 3})}, {pose, self}},
+              {first_calls, {0x8013CAC0, self, with({event, 3})}, {pose, self}},
               only({{visible, 1}, {event, 0}})},
-             {"greets", {state, 1}, {}, {opening, {0x8013CB14, self}, pose}},
-             {"talks", {state, 2}, {}, {opening, {0x8013CB70, self}, pose}},
-             {"other", {state, 3}, {}, {opening, pose}, {event, 0}},
+             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, pose}},
+             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, pose}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, pose}, {event, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
               .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},

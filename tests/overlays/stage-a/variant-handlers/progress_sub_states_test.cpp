@@ -67,14 +67,14 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
           five_step_sequence,
           {self},
           {{mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}, ended(1)}},
-         {{.name = "questions",
+         {{.name = "step 1",
            .stores = {{phase, 2, marked(0x8013A87C)},
                       {self.u8(0xBF), 0, marked(0x8013A8E4)},
                       {status, 1, marked(0x8013A978)}}}});
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
-    constexpr Place second_table_flag = self.u8(0xBF), arrived = player.u8(0x1EE);
+    constexpr Place second_table_flag = self.u8(0xBF), arrived = main_actor.u8(0x1EE);
     const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };
     play({"stage-a",
           five_step_sequence,
@@ -214,13 +214,14 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
     play({"stage-a", 0x8013A9F8, {self}, given},
          {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
-         {{.name = "set out",
+         {{.name = "spawns",
            .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});
-    const Record spot = frame(40) + 0x10;
-    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
-         {{.name = "summons",
-           .accesses = {save(ra), load(player.u16(0x2E)), load(player.u16(0x32)), store(spot.u16(0xA), 5613),
-                        store(spot.u16(2), 7), store(spot.u16(6), -100), etc}}});
+    const Record stack_position = frame(40) + 0x10;
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(main_actor, 7, 100, 9)},
+         {{.name = "passes the position",
+           .accesses = {save(ra), load(main_actor.u16(0x2E)), load(main_actor.u16(0x32)),
+                        store(stack_position.u16(0xA), 5613), store(stack_position.u16(2), 7),
+                        store(stack_position.u16(6), -100), etc}}});
 }
 
 TEST(ProgressDrivenObject, HasSmallScriptSteps) {
@@ -232,22 +233,22 @@ TEST(ProgressDrivenObject, HasSmallScriptSteps) {
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {
              {"no room", {}, {}, {{alloc, self, 2, 3, 16}}, only(), 0},
-             {"set out",
+             {"spawns",
               {},
               {alloc, other},
               {alloc, {0x8004D604, 80, 1}},
               only({{other.u32(0x1C), 0x801280D0}, {other.u8(3), 26}, {other.u8(0x28), 0x81}}),
               1},
          });
-    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
-         {{"summons",
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(main_actor, 7, 100, 9)},
+         {{"passes the position",
            {},
            {},
            {{0x80070F00, self, 1, halves({any, 7, any, -100, any, 5613})}, {0x800708B4, 3}},
            only(),
            1}});
     play({"stage-a", 0x8013AF30, {self}, {mem.u32(0x1F800214), other}},
-         {{.name = "ready", .result = 1}, {.name = "busy", .given = {other.u8(3), 1}, .result = 0}});
+         {{.name = "variant 0", .result = 1}, {.name = "variant 1", .given = {other.u8(3), 1}, .result = 0}});
 }
 
 }  // namespace

@@ -6,45 +6,45 @@ namespace {
 constexpr Place speed = self.s16(0x44), motion = self.s16(0x48), fall = self.s16(0x4A), timer = self.s16(0x40);
 constexpr Address resident_8006CBA8 = 0x8006CBA8;
 
-TEST(HoldSteps, SignalTheAreaAndWalkTheMainActor) {
-    constexpr Place signal = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
-    play({"stage-a", 0x801398C0, {self}}, {{"signals", {}, {}, {}, only({signal, self}), 1}});
+TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
+    constexpr Place progress_word = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
+    play({"stage-a", 0x801398C0, {self}}, {{"stores", {}, {}, {}, only({progress_word, self}), 1}});
     play({"stage-a", 0x801398D0},
-         {{.name = "answered", .result = 1}, {.name = "waits", .given = {signal, self}, .result = 0}});
+         {{.name = "answered", .result = 1}, {.name = "waits", .given = {progress_word, self}, .result = 0}});
 
-    const Values given = {{input, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {player.u8(6), 9}};
-    const Rows walking = {
-        {"takes over", {}, {}, {}, only({{input, {0, 0}}, {player.u8(5), {31, 0}}, {step, 1}}), 0},
-        {"walks", {step, 1}, {}, {}, only({input, 0x20}), 0},
+    const Values given = {{input, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
+    const Rows holding = {
+        {"takes hold", {}, {}, {}, only({{input, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
+        {"copies the input", {step, 1}, {}, {}, only({input, 0x20}), 0},
         {"past the end", {step, 3}, {}, {}, only(), 0},
     };
-    play({"stage-a", 0x8013992C, {self}, given}, walking);
+    play({"stage-a", 0x8013992C, {self}, given}, holding);
     play({"stage-a", 0x8013992C, {self}, given},
-         {{"risen", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
-    play({"stage-a", 0x801399B4, {self}, given}, walking);
+         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
+    play({"stage-a", 0x801399B4, {self}, given}, holding);
     play({"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
          {
              {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
-             {"held", {step, 2}, {}, {}, only({at_spot(player, 17850, -6975, 4160), {player.u8(0x2A), 6}}), 0},
-             {"arrived", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
+             {"holds", {step, 2}, {}, {}, only({at_spot(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
+             {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
          });
 }
 
 TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
-    constexpr Place scene = mem.u8(0x800BFA42), gravity = self.s16(0x50);
+    constexpr Place progress_code = mem.u8(0x800BFA42), gravity = self.s16(0x50);
     const Answers trigonometry = {{math::atan2, 100}, {math::cos, -4096}, {math::sin, 1}};
     const Calls aims = {{math::cos, -100}, {math::sin, -100}};
     const Values aimed = {{step, 1}, {heading, -100}, {motion, -256}, {self.s16(0x4C), -1}};
     const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {gravity, 256}};
-    play({"stage-a", 0x80139A9C, {self}, {at_spot(self, 13000, -5700, 4000), {shadow, 0x81}}, trigonometry},
+    play({"stage-a", 0x80139A9C, {self}, {at_spot(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
              {"takes off",
               {mem.u32(0x800ECF68), 4},
               {},
               {{math::atan2, 339, -83}, aims, {set_motion, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
               only({aimed,
-                    {shadow, 1},
-                    {player.u8(0x1EC), 8},
+                    {flags_0B, 1},
+                    {main_actor.u8(0x1EC), 8},
                     {fall, -6144},
                     {gravity, 416},
                     {speed, 3072},
@@ -59,18 +59,23 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
               {resident_8006CBA8},
               only({at_spot(self, 12917, -5644, 4339), {fall, 14336}}),
               0},
-             {"lands",
+             {"at the fixed point",
               {moving, {y, -5137}},
               {},
               {{sound, 23, -8, 0}, {set_motion, self, 104, 8}},
-              {at_spot(self, 12917, -5136, 4339), {shadow, 0x80}},
+              {at_spot(self, 12917, -5136, 4339), {flags_0B, 0x80}},
               1},
          });
     play({"stage-a", 0x80139CEC, {self}, at_spot(self, 12600, 0, 4000), trigonometry},
          {
-             {"starts", {}, {}, {{math::atan2, 567, -100}, aims}, only({aimed, {speed, 2048}, {scene, 0x84}}), 0},
+             {"starts",
+              {},
+              {},
+              {{math::atan2, 567, -100}, aims},
+              only({aimed, {speed, 2048}, {progress_code, 0x84}}),
+              0},
              {"walks", moving, {}, {}, only({{x, 12592}, {z, 4001}}), 0},
-             {"nearly there", {moving, {x, 12599}}, {}, {}, {{step, 2}, {scene, 0x85}}, 0},
+             {"nearly there", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_code, 0x85}}, 0},
              {"arrives", {moving, {step, 2}, {x, 12508}}, {}, {}, only({{x, 12500}, {z, 4567}}), 1},
          });
 }
@@ -78,26 +83,26 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
 TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
     constexpr Place input = mem.u16(0x1F800190), input_2 = mem.u16(0x1F800192);
     play({"stage-a", 0x801398C0, {self}},
-         {{.name = "signals", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
+         {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
     play({"stage-a", 0x8013992C, {self}},
-         {{.name = "walks", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
+         {{.name = "copies the input", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
     play({"stage-a", 0x801399B4, {self}, {transition, 1}},
          {
-             {.name = "takes over",
+             {.name = "takes hold",
               .stores = {{input, 0, marked(0x801399F8)},
                          {input_2, 0, marked(0x80139A00)},
-                         {player.u8(5), 31, marked(0x80139A08)},
-                         {player.u8(6), 0, marked(0x80139A0C)},
+                         {main_actor.u8(5), 31, marked(0x80139A08)},
+                         {main_actor.u8(6), 0, marked(0x80139A0C)},
                          {step, 1, marked(0x80139A14)}}},
              {.name = "stops",
               .given = {step, 1},
               .stores = {{input, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
              {.name = "held",
               .given = {step, 2},
-              .stores = {{player.s16(0x2E), 17850, marked(0x80139A74)},
-                         {player.s16(0x32), -6975, marked(0x80139A7C)},
-                         {player.s16(0x36), 4160, marked(0x80139A84)},
-                         {player.u8(0x2A), 6, marked(0x80139A8C)}}},
+              .stores = {{main_actor.s16(0x2E), 17850, marked(0x80139A74)},
+                         {main_actor.s16(0x32), -6975, marked(0x80139A7C)},
+                         {main_actor.s16(0x36), 4160, marked(0x80139A84)},
+                         {main_actor.u8(0x2A), 6, marked(0x80139A8C)}}},
          });
 }
 
@@ -132,7 +137,7 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
     play({"stage-a", 0x8013A578, {self}},
          {{.name = "lifts", .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "lets go", .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
+         {{.name = "marks", .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
 }
 
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
@@ -140,7 +145,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
          {
-             {.name = "aims", .accesses = {etc, load(z), load(x), math::atan2, etc}},
+             {.name = "plans the move", .accesses = {etc, load(z), load(x), math::atan2, etc}},
              // the x half is tested between the two moves; the speed is read before the fall's gravity
              {.name = "moves",
               .given = {{step, 1}, {x, 13000}},
@@ -155,48 +160,48 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
              {.name = "lifts", .accesses = {load(step), set_motion, load(step), store(mode, 1), store(step, 1)}},
              {.name = "lifted",
               .given = {step, {1, 1}},
-              .accesses = {etc, store(y), load(shadow), store(heading, 1300), store(shadow), etc}},
+              .accesses = {etc, store(y), load(flags_0B), store(heading, 1300), store(flags_0B), etc}},
          });
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "lets go", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
+         {{.name = "marks", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
 }
 
-TEST(LeapAndWalkSteps, LiftTheCompanionAndLetItFall) {
+TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     constexpr Place mode = self.u8(0x5F);
-    play({"stage-a", 0x8013A578, {self}, {shadow, 0x7F}},
+    play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"lifts", {}, {}, {{set_motion, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
-             {"lifting", {step, 1}, {}, {}, only(), 0},
-             {"lifted",
+             {"poses", {}, {}, {{set_motion, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"placed",
               {step, {1, 1}},
               {},
               {},
-              only({{x, 13413}, {y, -5772}, {heading, 1300}, {shadow, 0xC0}, {mem.u8(0x800BFA42), 0x82}}),
+              only({{x, 13413}, {y, -5772}, {heading, 1300}, {flags_0B, 0xC0}, {mem.u8(0x800BFA42), 0x82}}),
               1},
          });
     play({"stage-a", 0x8013A630, {self}},
          {
-             {"lets go", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
+             {"marks", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
              {"falling", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
              {"landed", {{step, 1}, {mode, 3}}, {}, {{set_motion, self, 0, 0}}, only(), 1},
          });
 }
 
-TEST(SequenceSteps, PresentTheFirstThing) {
+TEST(SequenceSteps, SpawnAndMarkTheChild) {
     constexpr Address spawn = 0x801238D0;
-    constexpr Place thing = self.u32(0x14);
+    constexpr Place child = self.u32(0x14);
     play({"stage-a", 0x8013BF30, {self}}, {
                                               {"no room", {}, {}, {{spawn, self, 4}}, only(), 0},
-                                              {"presents",
+                                              {"spawns",
                                                {},
                                                {spawn, other},
-                                               {spawn, {player_motion, player, 207, 2}},
-                                               only({{thing, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
+                                               {spawn, {resident_800440E4, main_actor, 207, 2}},
+                                               only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
                                                0},
                                               {"waits", {step, 1}, {}, {}, only(), 0},
                                               {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
                                           });
-    play({"stage-a", 0x8013BFD0, {self}, {thing, other}}, {{"lets go", {}, {}, {}, only({other.u8(5), 1}), 1}});
+    play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
 TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
@@ -206,7 +211,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {self.u32(0x14), other, marked(0x8013BF8C)},
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
-         {{.name = "lets go", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
+         {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
     play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{choice, 10, marked(0x8013AE6C)}}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
          {{.name = "sets it out",
@@ -218,32 +223,32 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
 TEST(SequenceSteps, HopToTheFixedPoint) {
     play({"stage-a", 0x8013B49C, {self}, {{self.u32(0x14), other}, {other.u8(5), 9}, {timer, 1}}},
          {
-             {.name = "winds up",
-              .calls = {{player_motion, player, 0x8098, 4}},
+             {.name = "step 0",
+              .calls = {{resident_800440E4, main_actor, 0x8098, 4}},
               .result = 0,
               .stores = {{other.u8(5), 0, marked(0x8013B510)},
                          {timer, 15, marked(0x8013B520)},
                          {step, 1, marked(0x8013B570)}}},
              {"waits", {{step, 1}, {timer, 2}}, {}, {}, only({timer, 1}), 0},
-             {"releases",
+             {"timer runs out",
               {step, 1},
               {},
               {{0x8004ED0C, 157, 1}, {0x8004D650, 157, 1}},
               only({{other.u8(5), 2}, {timer, 0}, {step, 2}}),
               0},
-             {"aims",
+             {"plans the move",
               {{step, 2}, at_spot(other, 14219, -8944, 7766)},
               {},
               {},
               only({{timer, 30}, {self.s16(0x50), -12288}, {motion, {256, -8, 512}}, {step, 3}}),
               0},
-             {"flies",
+             {"moves",
               {{step, 3}, {timer, 2}, {motion, {256, 512, 768, 0, -1280}}},
               {},
               {},
               only({at_spot(other, 1, -3, 3), {timer, 1}, {self.s16(0x50), -448}}),
               0},
-             {"lands",
+             {"at the fixed point",
               {step, 3},
               {},
               {{sound, 56, 22, 0}, {sound, 42, 20, 0}},
@@ -253,15 +258,16 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
 }
 
 TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
-    constexpr Place thing = self.u32(0x14), time = self.s16(0x42);
-    play({"stage-a", 0x8013B49C, {self}, {thing, other}},
+    constexpr Place child = self.u32(0x14), time = self.s16(0x42);
+    play({"stage-a", 0x8013B49C, {self}, {child, other}},
          {
-             {.name = "winds up",
-              .accesses = {load(step), load(thing), etc, player_motion, load(step), store(timer, 15), store(step, 1)}},
+             {.name = "step 0",
+              .accesses = {load(step), load(child), etc, resident_800440E4, load(step), store(timer, 15),
+                           store(step, 1)}},
              // the step as read on entry
-             {.name = "aims",
+             {.name = "plans the move",
               .given = {step, 2},
-              .accesses = {load(step), load(thing), load(other.s16(0x2E)), etc, store(self.s16(0x50)), store(step, 3),
+              .accesses = {load(step), load(child), load(other.s16(0x2E)), etc, store(self.s16(0x50)), store(step, 3),
                            etc}},
          });
     const Values table = {
@@ -277,36 +283,37 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
               .given = {{step, 3}, {time, 1}},
               .accesses = {etc, store(self.s16(0x50)), load(step), load(camera.u16(0x42)), store(step, 4),
                            store(self.s16(0x52)), etc}},
-             {.name = "quakes",
+             {.name = "jitters",
               .given = {{step, 8}, {time, 207}},
-              .accesses = {etc, rumble, load(time), sound, load(time), roll, etc}},
+              .accesses = {etc, resident_800521F4, load(time), sound, load(time), resident_rand, etc}},
          });
 }
 
 TEST(SequenceSteps, RunTheTimedEightSteps) {
-    constexpr Address start = 0x8013B6FC, move_camera = 0x8006CDCC;
+    constexpr Address start = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record camera{0x800E8008};
     constexpr Place time = self.s16(0x42), stage = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
     const auto cues_at = [](int t) -> Calls {
-        const Calls quake = {{rumble, 0, 0, 129, 2}}, shake = {roll, roll, roll}, roar = {{sound, 47, -10, 0}};
+        const Calls step_calls = {{resident_800521F4, 0, 0, 129, 2}},
+                    jitter = {resident_rand, resident_rand, resident_rand}, cue_47 = {{sound, 47, -10, 0}};
         if (t == 1) return {{effect, 2316, self + 0x2C, -10}};
         if (t < 46 && t % 8 == 0) return {{sound, 49, -20, 0}};
         if (t == 115) return {{resident_8006CBA8, 0x1F8000DC}, {0x8006CC1C, 0x800E8008, 0x80147944, 30}};
-        if (t == 116 || t == 117) return {{move_camera, 0x800E8008}};
+        if (t == 116 || t == 117) return {{resident_8006CDCC, 0x800E8008}};
         if (t < 160 && t % 16 == 0) return {{sound, 28, -18, 0}};
-        if (t == 160) return roar;
+        if (t == 160) return cue_47;
         if (t == 165 || t == 175) return {{sound, 48, -15, 0}};
         if (t < 200 || t == 310) return {};
-        return t % 8 == 0 && t < 296 ? Calls{quake, roar, shake} : Calls{quake, shake};
+        return t % 8 == 0 && t < 296 ? Calls{step_calls, cue_47, jitter} : Calls{step_calls, jitter};
     };
     Machine machine("stage-a");
     machine.given({table, at_spot(camera + 0xC, 100, 200, 300)})
         .answer(effect, 1)
-        .answer(move_camera, {0, 1})
-        .answer(roll, 7);
+        .answer(resident_8006CDCC, {0, 1})
+        .answer(resident_rand, 7);
     for (int t = 1; t <= 310; ++t) {
         const int off = t < 200 ? 0 : t < 256 ? -4 : -2;
         ASSERT_EQ(machine.call(start, self), t == 310) << t;
@@ -322,20 +329,20 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         {"stage-a", start, {self}, table},
         {
             {"no room for the effect", {}, {}, {effect}, only(), 0},
-            {.name = "spins up",
+            {.name = "writes 3",
              .given = {{step, 1}, {time, 45}},
              .result = 0,
              .stores = {{time, 46, marked(0x8013B730)}, {stage, 3, marked(0x8013B8E4)}, {step, 2, marked(0x8013B8F8)}}},
-            {.name = "opens",
+            {.name = "writes 5",
              .given = {{step, 6}, {time, 1000}},
              .result = 0,
              .stores = {{time, 1001, marked(0x8013B730)},
                         {stage, 5, marked(0x8013B8E4)},
                         {step, 7, marked(0x8013B8F8)}}},
-            {"slow camera",
+            {"resident_8006CDCC answers 0",
              {{step, 3}, {time, 159}},
              {},
-             {move_camera, sound},
+             {resident_8006CDCC, sound},
              only({{step, 5}, {time, 160}, {stage, 4}}),
              0},
         });
@@ -344,30 +351,31 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
 TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
-         {{.name = "rings out",
+         {{.name = "finishes",
            .given = {{step, 2}, {played, 1}},
            .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(played), load(motion), store(other.s16(0x2E)),
                         load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)), store(other.s16(0x36)),
                         etc}}});
     play({"stage-a", 0x8013C170, {self}, given},
-         {{.name = "swings",
+         {{.name = "waits",
            .given = {step, 1},
-           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, rumble, load(step), store(self.s16(0x72), 0),
-                        store(step, 2), etc}}});
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, resident_800521F4, load(step),
+                        store(self.s16(0x72), 0), store(step, 2), etc}}});
 }
 
-TEST(TwoWorkerSteps, HammerTheItem) {
-    constexpr Place blows = self.s16(0x72), cue = part.u16(4);
+TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
+    constexpr Place counter = self.s16(0x72), cue = part.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), part},
                           {motion, {100, 200, 300}},
                           {other.u32(0xC0), second_part}};
-    const Values rattled = at_spot(other, 107, 192, 306);
-    const Answers rolls = {roll, {16, 15, 1}};
-    const Calls rattle = {roll, roll, roll}, flinch = {{player_motion, player, 0x80B4, 4}};
+    const Values jittered = at_spot(other, 107, 192, 306);
+    const Answers randoms = {resident_rand, {16, 15, 1}};
+    const Calls jitter = {resident_rand, resident_rand, resident_rand},
+                main_actor_pose = {{resident_800440E4, main_actor, 0x80B4, 4}};
     play({"stage-a", 0x8013C860, {self}, {given, {other.u8(6), 9}, {other.u8(0x5E), 9}, {other.s16(0x60), -1}}},
          {
-             {"on the anvil",
+             {"placed",
               {},
               {},
               {},
@@ -378,29 +386,34 @@ TEST(TwoWorkerSteps, HammerTheItem) {
                     {other.s16(0x60), 0}}),
               1},
          });
-    play({"stage-a", 0x8013BFE4, {self}, given, rolls},
+    play({"stage-a", 0x8013BFE4, {self}, given, randoms},
          {
-             {"raises", {}, {}, {{set_motion, self, 17, 4}, flinch}, only({step, 1}), 0},
-             {"swings", {step, 1}, {}, {}, only(), 0},
-             {"clangs", {{step, 1}, {cue, 1}}, {}, {{rumble, 0, 0, 160, 4}, {sound, 49, 8, 0}}, only({step, 2}), 0},
-             {"thumps", {{step, 1}, {cue, 1}, {blows, -1}}, {}, {rumble, {sound, 15, 5, 0}}},
-             {"rings", {step, 2}, {}, rattle, only(rattled), 0},
-             {"rests", {{step, 2}, {played, 1}}, {}, rattle, only(at_spot(other, 100, 200, 300)), 1},
-         });
-    play({"stage-a", 0x8013C170, {self}, given, rolls},
-         {
-             {"raises", {}, {}, {{set_motion, self, 18, 4}, flinch}, only({step, 1}), 0},
-             {"swings", {step, 1}, {}, {}, only(), 0},
-             {"hits",
-              {{step, 1}, {cue, 1}, {blows, 9}},
+             {"step 0", {}, {}, {{set_motion, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"sound 49",
+              {{step, 1}, {cue, 1}},
               {},
-              {{rumble, 0, 0, 240, 8}, rattle},
-              only({rattled, {step, 2}, {blows, 0}}),
+              {{resident_800521F4, 0, 0, 160, 4}, {sound, 49, 8, 0}},
+              only({step, 2}),
               0},
-             {"pounds", {{step, 2}, {blows, 4}}, {}, {{sound, 49, 6, 0}, rattle}, only({rattled, {blows, 5}}), 0},
-             {"last blow", {{step, 2}, {blows, 6}}, {}, rattle, {step, 3}, 0},
-             {"cracking", {step, 3}, {}, rattle, only(rattled), 0},
-             {"breaks",
+             {"sound 15", {{step, 1}, {cue, 1}, {counter, -1}}, {}, {resident_800521F4, {sound, 15, 5, 0}}},
+             {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
+             {"at rest", {{step, 2}, {played, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
+         });
+    play({"stage-a", 0x8013C170, {self}, given, randoms},
+         {
+             {"step 0", {}, {}, {{set_motion, self, 18, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"record +4 set",
+              {{step, 1}, {cue, 1}, {counter, 9}},
+              {},
+              {{resident_800521F4, 0, 0, 240, 8}, jitter},
+              only({jittered, {step, 2}, {counter, 0}}),
+              0},
+             {"counts", {{step, 2}, {counter, 4}}, {}, {{sound, 49, 6, 0}, jitter}, only({jittered, {counter, 5}}), 0},
+             {"seventh run", {{step, 2}, {counter, 6}}, {}, jitter, {step, 3}, 0},
+             {"not finished", {step, 3}, {}, jitter, only(jittered), 0},
+             {"finishes",
               {{step, 3}, {played, 1}},
               {},
               {{effect, 2330, other + 0x2C, -10}, {set_model, second_part, 12, 107}},
@@ -410,26 +423,26 @@ TEST(TwoWorkerSteps, HammerTheItem) {
 }
 
 TEST(TwoWorkerSteps, MarkTheirStepsAtTheirOwnStores) {
-    constexpr Place blows = self.s16(0x72);
+    constexpr Place counter = self.s16(0x72);
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {
-             {.name = "raises", .stores = {{step, 1, marked(0x8013C070)}}},
-             {.name = "clangs", .given = {step, 1}, .stores = {{step, 2, marked(0x8013C0CC)}}},
+             {.name = "step 0", .stores = {{step, 1, marked(0x8013C070)}}},
+             {.name = "sound 49", .given = {step, 1}, .stores = {{step, 2, marked(0x8013C0CC)}}},
          });
     // the first three steps share one block for their advance
-    const Values rattled = {{other.s16(0x2E), any, marked(0x8013C30C)},
-                            {other.s16(0x32), any, marked(0x8013C324)},
-                            {other.s16(0x36), any, marked(0x8013C338)}};
+    const Values jittered = {{other.s16(0x2E), any, marked(0x8013C30C)},
+                             {other.s16(0x32), any, marked(0x8013C324)},
+                             {other.s16(0x36), any, marked(0x8013C338)}};
     play({"stage-a", 0x8013C170, {self}, given},
          {
-             {.name = "raises", .stores = {{step, 1, marked(0x8013C27C)}}},
-             {.name = "hits",
+             {.name = "step 0", .stores = {{step, 1, marked(0x8013C27C)}}},
+             {.name = "record +4 set",
               .given = {step, 1},
-              .stores = {{blows, 0, marked(0x8013C224)}, {step, 2, marked(0x8013C27C)}, rattled}},
-             {.name = "last blow",
-              .given = {{step, 2}, {blows, 6}},
-              .stores = {{blows, 7, marked(0x8013C254)}, {step, 3, marked(0x8013C27C)}, rattled}},
+              .stores = {{counter, 0, marked(0x8013C224)}, {step, 2, marked(0x8013C27C)}, jittered}},
+             {.name = "seventh run",
+              .given = {{step, 2}, {counter, 6}},
+              .stores = {{counter, 7, marked(0x8013C254)}, {step, 3, marked(0x8013C27C)}, jittered}},
          });
 }
 

@@ -4,17 +4,18 @@
 
 namespace test::variant_handlers {
 
-constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), player{0x800E7E80};
+constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), main_actor{0x800E7E80};
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768;
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, script = 0x80040D68,
                   run_script = 0x80041098;
 constexpr Address in_view = 0x8007778C, submit = 0x80077E7C, animate = 0x8004190C, pose = 0x800518FC;
-constexpr Address sound = 0x80074590, roll = 0x8009A450, turn = 0x80041438, set_model = 0x80051B04;
-constexpr Address effect = 0x800312D4, player_motion = 0x800440E4, rumble = 0x800521F4, motions = 0x80148790;
+constexpr Address sound = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438, set_model = 0x80051B04;
+constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
+                  motions = 0x80148790;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
-constexpr Place phase = self.u8(6), shadow = self.u8(0xB), event = self.u8(0x2B), heading = self.s16(0x56);
+constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), event = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
 constexpr Place status = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
 constexpr Place idle = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
@@ -24,7 +25,7 @@ inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {mem.u32(0x800ECFC8), {28, 29, 30}},
                              {event, 9},
                              {self.s16(0x54), {9, 9, 9}},
-                             {shadow, 0x3F},
+                             {flags_0B, 0x3F},
                              {idle, 9}};
 inline const Values set_up = {{flags, 9},           {life, 1},           {event, 0},
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};

@@ -5,17 +5,17 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address start = 0x80077C40, blend = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
-                  roll = 0x8009A450;
-constexpr Address watch = 0x80138784, shoot = 0x80138B08, flinch = 0x80138F00, rise = 0x80138CFC;
-constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, is_active = 0x8013910C;
+constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
+                  rand = 0x8009A450;
+constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
+constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, show = 0x8013900C, pose = 0x800518FC;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place ended = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
-constexpr Place zone = mem.u8(0x1F800207);
+constexpr Place code_byte = mem.u8(0x1F800207);
 
 const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
                        {mem.u32(0x8010A364), {0x801388C8, 0x801389B0, 0x80138A34, 0x80138A64, 0x80138AC0, 0x80138AD8}},
@@ -85,7 +85,7 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
                         etc}}});
 }
 
-TEST(Watcher, SwaysUnlessItIsStruck) {
+TEST(Watcher, SwaysUnlessAReactionIsForced) {
     constexpr Address advance = 0x80076D68;
     const Calls opening = {{show, self}, {advance, self}};
     play({"stage-a",
@@ -103,25 +103,33 @@ TEST(Watcher, SwaysUnlessItIsStruck) {
                     {self.s32(0x2C), {20, 320, -30}},
                     {self.s16(0x4A), 0x8000},
                     {self.s16(0x4E), 30}})},
-             {"shoots", {state, 1}, {}, {opening, {shoot, self}, math::sin, math::cos}},
-             {"struck", {event, 2}, {}, {opening, {flinch, self}}, only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
-             {"stood on", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
-             {"frozen", {{mem.u8(0x800BF809), 1}, {event, 2}, {visible, 1}}, {}, opening, only({ended, 1})},
-             {"in a scene", {mem.u8(0x1F800137), 1}, {}, opening},
+             {"spawns", {state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
+             {"bit 1 of +0x2B",
+              {event, 2},
+              {},
+              {opening, {snap_and_wait, self}},
+              only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
+             {"+0x29 set", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
+             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {visible, 1}}, {}, opening, only({ended, 1})},
+             {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
          });
 }
 
-TEST(Watcher, LeavesASuccessorUnlessItIsCaptured) {
+TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
     constexpr Address capture = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
          {
-             {.name = "dies",
+             {.name = "winds up",
               .given = {visible, 1},
               .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, pose},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
-             {"not taken", {state, 11}, {}, {show, {capture, self, part, 0}, spawn_child_object}, only({life, 3})},
-             {.name = "taken",
+             {"end test answers 0",
+              {state, 11},
+              {},
+              {show, {capture, self, part, 0}, spawn_child_object},
+              only({life, 3})},
+             {.name = "end test answers",
               .given = {{state, 11}, {visible, 1}},
               .answers = {capture, 1},
               .calls = {show, capture},
@@ -130,16 +138,16 @@ TEST(Watcher, LeavesASuccessorUnlessItIsCaptured) {
          });
 }
 
-TEST(Watcher, ShootsAtAPlayerWhoStaysInRange) {
+TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
     play({"stage-a",
           watch,
           {self},
           {tables, {turn, -1}, {step, 5}, {idle_time, 9}, {timer, 1}},
-          {{in_range, 1}, {roll, 7}}},
+          {{in_range, 1}, {rand, 7}}},
          {
              {.name = "starts", .holds = only({{phase, {1, 2}}, {timer, 59}})},
-             {"lost", {phase, 1}, {in_range, 0}, {{in_range, self}}, only({{timer, 60}, {idle_time, 8}})},
-             {.name = "attacks", .given = {phase, 1}, .holds = only({{state, {1, 0}}, {timer, 0}})},
+             {"out of range", {phase, 1}, {in_range, 0}, {{in_range, self}}, only({{timer, 60}, {idle_time, 8}})},
+             {.name = "sub-state 1", .given = {phase, 1}, .holds = only({{state, {1, 0}}, {timer, 0}})},
              {.name = "mid-turn",
               .given = {{phase, 1}, {turn, 1}},
               .holds = only({{phase, 2}, {timer, 0}, {idle_time, 8}})},
@@ -149,7 +157,7 @@ TEST(Watcher, ShootsAtAPlayerWhoStaysInRange) {
               .given = {phase, 3},
               .answers = {in_range, 0},
               .holds = only({{phase, {4, 2}}, {timer, 89}})},
-             {.name = "disturbed", .given = {{phase, 4}, {timer, 50}}, .holds = {{phase, 1}, {timer, 60}}},
+             {.name = "reaction forced", .given = {{phase, 4}, {timer, 50}}, .holds = {{phase, 1}, {timer, 60}}},
              {.name = "rested", .given = {phase, 4}, .answers = {in_range, 0}, .holds = {{phase, 1}, {timer, 60}}},
          });
 }
@@ -157,16 +165,20 @@ TEST(Watcher, ShootsAtAPlayerWhoStaysInRange) {
 TEST(Watcher, Idles) {
     play({"stage-a", watch, {self}, {tables, {phase, 5}, {idle_time, 1}, {home_y, 1000}, {y, 1000}, {turn, -1}}},
          {
-             {"drifts",
+             {"bobs",
               {y, 1160},
-              {roll, {6, 1, 0}},
-              {roll, roll, roll},
+              {rand, {6, 1, 0}},
+              {rand, rand, rand},
               only({{step, 1}, {idle_time, 75}, {speed, 6144}})},
-             {"drifts up", {y, 840}, {roll, {16, 0, 1}}, {roll, roll, roll}, {speed, -4096}},
-             {"far below", {y, 1161}, {}, {roll, roll}, {speed, -4096}},
-             {"far above", {y, 839}, {roll, 1}, {roll, roll}, {speed, 6144}},
-             {"fidgets", {}, {roll, 10}, {roll, {start, self, animations, 2}}, only({step, 2})},
-             {"peers", {}, {roll, 11}, {roll, {blend, self, animations, 1, 2}}, only({{step, 3}, {idle_time, 90}})},
+             {"bobs up", {y, 840}, {rand, {16, 0, 1}}, {rand, rand, rand}, {speed, -4096}},
+             {"far below", {y, 1161}, {}, {rand, rand}, {speed, -4096}},
+             {"far above", {y, 839}, {rand, 1}, {rand, rand}, {speed, 6144}},
+             {"index 2", {}, {rand, 10}, {rand, {start, self, animations, 2}}, only({step, 2})},
+             {"index 1",
+              {},
+              {rand, 11},
+              {rand, {resident_80077CFC, self, animations, 1, 2}},
+              only({{step, 3}, {idle_time, 90}})},
              {.name = "lowest",
               .given = {{step, 1}, {y, 1312}, {speed, 4096}},
               .calls = {},
@@ -176,7 +188,7 @@ TEST(Watcher, Idles) {
                          {idle_time, 0, marked(0x80138A14)},
                          {idle_time, 15, marked(0x80138A24)},
                          {step, 5, marked(0x80138A30)}}},
-             {.name = "drifting",
+             {.name = "bobbing",
               .given = {{step, 1}, {speed, 4096}, {idle_time, 9}},
               .calls = {},
               .stores = {{self.u32(0x30), 1008 << 16, marked(0x801389C8)}, {idle_time, 8, marked(0x80138A14)}}},
@@ -185,13 +197,21 @@ TEST(Watcher, Idles) {
               {},
               {},
               only({{y, 680}, {speed, 6144}, {idle_time, 8}})},
-             {"fidgeting", {step, 2}, {}, {}, only()},
-             {"has fidgeted", {{step, 2}, {ended, 1}}, {}, {{blend, self, animations, 0, 2}}, only({step, 0})},
-             {"wants to turn", {step, 3}, {roll, 9}, {{blend, self, animations, 0, 4}, roll}, {{step, 4}, {turn, 0}}},
+             {"second step", {step, 2}, {}, {}, only()},
+             {"second step ends",
+              {{step, 2}, {ended, 1}},
+              {},
+              {{resident_80077CFC, self, animations, 0, 2}},
+              only({step, 0})},
+             {"wants to turn",
+              {step, 3},
+              {rand, 9},
+              {{resident_80077CFC, self, animations, 0, 4}, rand},
+              {{step, 4}, {turn, 0}}},
              {.name = "stays",
               .given = {step, 3},
-              .answers = {roll, 10},
-              .calls = {blend, roll},
+              .answers = {rand, 10},
+              .calls = {resident_80077CFC, rand},
               .stores = {{idle_time, 0, marked(0x80138A70)}, {step, 0, marked(0x80138AF4)}}},
              {"turning", {step, 4}, {}, {{half_turn, self}}, only()},
              {"has turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 0})},
@@ -202,32 +222,32 @@ TEST(Watcher, Idles) {
          });
 }
 
-TEST(Watcher, TurnsAimsAndShoots) {
+TEST(Watcher, TurnsWaitsAndSpawns) {
     const Values given = {
         tables, {state, 1}, {step, 4}, {turn, -1}, {timer, 1}, {self.u32(0xCC), part}, {part.s32(0x2C), {1, 2, 3}}};
     const Calls shot = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
-    play({"stage-a", shoot, {self}, given},
+    play({"stage-a", turn_and_spawn, {self}, given},
          {
-             {"faces", {}, {}, {{must_turn, self}, {blend, self, animations, 0, 2}}, only({phase, 2})},
-             {"faces away", {}, {must_turn, 1}, {must_turn, blend}, only({{phase, 1}, {turn, 0}})},
+             {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, animations, 0, 2}}, only({phase, 2})},
+             {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
              {"turning", {phase, 1}, {}, {{half_turn, self}}, only()},
              {"turned",
               {phase, 1},
               {half_turn, 1},
               {half_turn, {start, self, animations, 3}},
               only({{phase, 3}, {timer, 59}})},
-             {"aims", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
-             {"fires", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
-             {"shot", {{phase, 4}, {visible, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
-             {"unseen shot", {phase, 4}, {}, shot},
-             {"recoils", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
+             {"index 3", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
+             {"spawns", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
+             {"spawned", {{phase, 4}, {visible, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
+             {"spawned, +1 clear", {phase, 4}, {}, shot},
+             {"index 7", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
          });
 }
 
-TEST(Watcher, FlinchesAndSinks) {
-    play({"stage-a", flinch, {self}, {{state, {2, 0, 4}}, {self.u32(0xD0), part}, {self.s16(0x60), 3000}}},
+TEST(Watcher, SnapsAndWaitsOrRises) {
+    play({"stage-a", snap_and_wait, {self}, {{state, {2, 0, 4}}, {self.u32(0xD0), part}, {self.s16(0x60), 3000}}},
          {
-             {"struck",
+             {"bit 1 of +0x2B",
               {},
               {},
               {{start, self, animations, 9}},
@@ -238,25 +258,25 @@ TEST(Watcher, FlinchesAndSinks) {
                     {heading, 952},
                     {turn, -1}})},
              {"other side", {{event, 3}, {reversed, 1}}, {}, {start}, {{reversed, 0}, {heading, 3000}}},
-             {"recovers", {{phase, 1}, {timer, 1}}, {}, {{blend, self, animations, 0, 4}}, resting},
+             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, animations, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
-             {"pressed",
+             {"starts rising",
               {{phase, 0}, {turn, 1}, {ended, 1}},
               {},
               {{half_turn, self}, {start, self, animations, 8}},
               only({{phase, 1}, {speed, 6144}})},
-             {"gives way", {}, {}, {}, only({{speed, 512}, {y, 1}})},
+             {"slows", {}, {}, {}, only({{speed, 512}, {y, 1}})},
              {"lowest", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},
              {"spent", {speed, 127}, {}, {}, only({{speed, 0}, {phase, 2}})},
-             {"recovers", {{phase, 2}, {ended, 1}}, {}, {}, only(resting)},
+             {"back to rest", {{phase, 2}, {ended, 1}}, {}, {}, only(resting)},
          });
 }
 
 TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
     // The phase is written after the arms of the face test join, whichever ran.
-    play({"stage-a", shoot, {self}, {tables, {state, 1}}},
+    play({"stage-a", turn_and_spawn, {self}, {tables, {state, 1}}},
          {
              {.name = "faces", .stores = {{phase, 2, marked(0x80138B6C)}}},
              {.name = "faces away",
@@ -270,38 +290,39 @@ TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
                       {y, 320, marked(0x80138DD4)},
                       {speed, 0, marked(0x80138DDC)},
                       {phase, 2, marked(0x80138DE0)}}}});
-    play({"stage-a", flinch, {self}, {{state, {2, 1, 4}}, {timer, 1}, {ended, 1}}},
-         {{.name = "recovers",
+    play({"stage-a", snap_and_wait, {self}, {{state, {2, 1, 4}}, {timer, 1}, {ended, 1}}},
+         {{.name = "back to rest",
            .stores = {{timer, 0, marked(0x80138FC8)},
                       {state, 0, marked(0x80138FEC)},
                       {phase, 3, marked(0x80138FF0)},
                       {step, 0, marked(0x80138FF8)}}}});
 }
 
-TEST(Watcher, IsActiveInItsVariantsZones) {
+TEST(Watcher, PassesItsVariantsThresholds) {
     const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
                             {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
     for (const auto& [which, where, active] : cases) {
-        play({"stage-a", is_active, {self}, {{variant, which}, {zone, where}}}, {{.name = "zone", .result = active}});
+        play({"stage-a", variant_test, {self}, {{variant, which}, {code_byte, where}}},
+             {{.name = "code_byte", .result = active}});
     }
-    play({"stage-a", is_active, {self}},
+    play({"stage-a", variant_test, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
     play({"stage-a", show, {self}}, {
-                                        {"inactive", {}, {}, {{is_active, self}}},
-                                        {"active", {}, {is_active, 1}, {is_active, {0x8007778C, self}}},
+                                        {"inactive", {}, {}, {{variant_test, self}}},
+                                        {"active", {}, {variant_test, 1}, {variant_test, {0x8007778C, self}}},
                                     });
 }
 
 TEST(Watcher, RangesWithinAHeightWindow) {
     constexpr Place distance = self.s16(0x70);
-    play({"stage-a", in_range, {self}, {mem.s16(0x1F800160), {900, 200, -1200}}, {is_active, 1}},
+    play({"stage-a", in_range, {self}, {mem.s16(0x1F800160), {900, 200, -1200}}, {variant_test, 1}},
          {
-             {"at the limits", {}, {}, {{is_active, self}, {math::isqrt, 2250000}}, only({distance, 1500}), 1},
-             {"too far", {y, 400}, {math::isqrt, 1501}, {is_active, math::isqrt}, only({distance, 1501}), 0},
-             {"too low", {y, -1}, {}, {is_active}, only(), 0},
-             {"too high", {y, 401}, {}, {is_active}, only(), 0},
-             {"inactive", {}, {is_active, 0}, {is_active}, only(), 0},
-             {"unnoticed", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
+             {"at the limits", {}, {}, {{variant_test, self}, {math::isqrt, 2250000}}, only({distance, 1500}), 1},
+             {"too far", {y, 400}, {math::isqrt, 1501}, {variant_test, math::isqrt}, only({distance, 1501}), 0},
+             {"too low", {y, -1}, {}, {variant_test}, only(), 0},
+             {"too high", {y, 401}, {}, {variant_test}, only(), 0},
+             {"inactive", {}, {variant_test, 0}, {variant_test}, only(), 0},
+             {"out of range", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
          });
 }
 

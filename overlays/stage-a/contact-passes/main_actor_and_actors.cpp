@@ -1,0 +1,259 @@
+// The main actor meets this frame's other actors. Three of the handlers also stand as routines of their own.
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+
+namespace {
+
+constexpr Table<u32> actor_cases{0x80108FB8};
+constexpr int first_kind = 8, kind_count = 89;
+constexpr int spent_state = 2;
+
+constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
+    touch_blocker{0x8010CD84}, touch_obstacle_or_push_out{0x8010DC80};
+
+constexpr Int answer{v0};
+
+// The touch-and-retire handler: the contact retires the object, and reports it unless 0x800BFAD7 is set and the
+// object's variant is not 0.
+
+enum RetireContact { no_touch, retired_unreported, reported };
+
+Answer test_retiring_contact(Ptr<MainActor> main_actor_record, Ptr<Actor> retired) {
+    SECTION(0) {
+        CALL(test_actor_contact(main_actor_record, retired), 0x00, 2);
+        if (!answer) return done(no_touch);
+        IF (AT(0x08, 4, retired->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(retired_unreported);
+        return done(reported);
+    }
+}
+
+// The turning contact handler: the object is told on which side the main actor is. While its +0x5E is set the contact
+// is reported; otherwise its contact class is passed on.
+
+enum TurningContact { no_contact, reported_turn, passed_on };
+
+Call measure_object_turn(Ptr<PathActor> object) {
+    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->path_heading(), 1);
+}
+
+/// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
+Answer test_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, Int contact_class,
+                            bool ready_a2 = false) {
+    SECTION(0) {
+        CALL(classify_contact(main_actor_record, object, 1), 0x00, 3);
+        if ((contact_class = answer) < 0) return done(no_contact);
+        BLOCK(0x0C, 4);
+        if (ready_a2) a2 = 1;
+        if (!object->selector()) return done(passed_on);
+        BLOCK(0x1C, 5);
+        return done(contacts_stopped(main_actor_record) ? no_contact : reported_turn);
+    }
+}
+
+Answer report_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object) {
+    SECTION(0) {
+        CALL(measure_object_turn(object), 0x00, 10);
+        set_turn_code(object, answer);
+        CALL(report_contact_at_angle(main_actor_record, object, 0), 0x28, 2);
+        return done();
+    }
+}
+
+Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
+    set_turn_code(object, side);
+    return pass_on_contact_class(main_actor_record, object, contact_class, 1);
+}
+
+// The angle-marking contact handler: the object is told the direction of the contact, and is retired unless the
+// resident answer is 1.
+
+constexpr int kept = 1;
+
+Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
+    actor->event() = to_byte_angle(contact_angle + half_turn);
+    return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
+}
+
+Answer main_actor_meets_actors() {
+    constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
+    constexpr Ref<MainActor> main_actor_record{s2};
+    constexpr Ref<PathActor> actor{s0};
+    constexpr Entry entry{s5};
+    constexpr Int index{v1}, contact_class{s1}, count{v0};
+
+    STORES(0x8010E4D0, 0x8010E4D8, 0x8010E4EC, 0x8010E4F0, 0x8010E4F4, 0x8010E4F8, 0x8010E4FC, 0x8010E500, 0x8010E524,
+           0x8010E644, 0x8010E64C, 0x8010E6BC, 0x8010E6D0, 0x8010E710, 0x8010E754, 0x8010E764, 0x8010E768, 0x8010E76C,
+           0x8010E774);
+    ROUTINE(0x8010E4CC, 17) {
+        // The list and the count are read between the second save and the others.
+        frame.open(2);
+        entry = actor_lists->list_a();
+        // The count is read once and stored through v0, which an empty list returns with.
+        count = actor_lists->count_a();
+        frame.save_from(2);
+        object_pass_cursor = count;
+        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it
+        if (!count) goto finish;
+        BLOCK(0x8010E510, 2);
+        s3 = 2, s4 = scratchpad;
+        do {
+            JOIN(0x8010E518, 9);
+            if (!take_active(entry, actor)) goto dealt_with;
+            BLOCK(0x8010E53C, 4);
+            if (actor->category() == own_contact_category) {
+                BLOCK(0x8010E54C, 2);
+                CALL(touch_obstacle_or_push_out(main_actor_record, actor), 0x8010E554, 2);
+                goto next;
+            }
+            BLOCK(0x8010E55C, 6);
+            if (u32(index = actor->kind() - first_kind) >= kind_count) goto dealt_with;
+            BLOCK(0x8010E574, 7);
+            JUMP(actor_cases[index])
+            CASE(0x8010E590, 3) CALL(touch_obstacle(main_actor_record, actor), 0x8010E59C, 2);
+            CASE(0x8010E5A4, 3) CALL(resident_800205CC(main_actor_record, actor), 0x8010E5B0, 2);
+            CASE(0x8010E5B8, 3) CALL(touch_blocker(main_actor_record, actor), 0x8010E5C4, 2);
+            CASE(0x8010E5CC, 3) CALL(touch_kind_95_actor(main_actor_record, actor), 0x8010E5D8, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_platform(main_actor_record, actor), 0x8010E5EC, 2);
+            CASE(0x8010E5F4, 3) {
+                RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));
+                if (verdict() == no_touch) goto next;
+                if (verdict() == retired_unreported) goto spent;
+                BLOCK(0x8010E628, 8);
+                CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
+                actor->flags() = ActorFlag::dealt_with;
+                goto retire;
+            }
+            CASE(0x8010E650, 4) {
+                RUN(0x8010E660, 0x8010E67C, test_turning_contact(main_actor_record, actor, contact_class));
+                SELECT(verdict())
+                WHEN(reported_turn) {
+                    BLOCK(0x8010E690, 7);
+                    RUN(0x8010E6AC, 0x8010E6D4, report_turning_contact(main_actor_record, actor));
+                }
+                WHEN(passed_on) {
+                    BLOCK(0x8010E6DC, 7);
+                    CALL(measure_object_turn(actor), 0x8010E6F8, 7);
+                    CALL(pass_on_turning_contact(main_actor_record, actor, answer, contact_class), 0x8010E714, 2);
+                }
+            }
+            CASE(0x8010E71C, 4) {
+                CALL(classify_contact(main_actor_record, actor, 1), 0x8010E72C, 2);
+                if (answer < 0) goto next;
+                BLOCK(0x8010E734, 9);
+                CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010E758, 3);
+                if (answer == kept) goto next;
+            spent:
+                BLOCK(0x8010E764, 1);
+                actor->flags() = ActorFlag::dealt_with;
+            retire:
+                JOIN(0x8010E768, 4);
+                actor->main_state() = Life::state_2;
+                actor->state() = spent_state;
+                actor->sub_state() = 0;
+                goto dealt_with;
+            }
+            CASE(0x8010E778, 4) {
+                CALL(resident_80020364(main_actor_record, actor, 0), 0x8010E788);
+            dealt_with:
+                BLOCK(0x8010E788, 1);
+                v1 = scratchpad;
+            }
+            ALSO(0x8010E788);
+            END_JUMP
+        next:
+            JOIN(0x8010E78C, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E79C, 9);
+        return frame.ret();
+    }
+}
+
+Answer touch_and_retire() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<Actor> retired{s0};
+
+    STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
+    ROUTINE(0x8010F614, 7) {
+        frame.open();
+        main_actor_record = a0, retired = a1;
+        RUN(0x8010F630, 0x8010F648, test_retiring_contact(main_actor_record, retired));
+        if (verdict() == no_touch) goto finish;
+        if (verdict() == reported) {
+            BLOCK(0x8010F658, 9);
+            CALL(report_contact_at_angle(main_actor_record, retired, 0), 0x8010F67C, 1);
+        }
+        JOIN(0x8010F680, 4);
+        v0 = Life::state_2;  // on both ways in, the retired object's bytes are stored from it
+        retire_object(retired);
+    finish:
+        JOIN(0x8010F690, 5);
+        return frame.ret();
+    }
+}
+
+Answer turning_contact() {
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
+    constexpr Ref<MainActor> main_actor_record{s2};
+    constexpr Ref<PathActor> object{s1};
+    constexpr Int contact_class{s0};
+
+    STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
+    ROUTINE(0x8010F6A4, 9) {
+        frame.open();
+        main_actor_record = a0, object = a1;
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(main_actor_record, object, contact_class, true));
+        SELECT(verdict())
+        WHEN(reported_turn) {
+            BLOCK(0x8010F6F8, 6);
+            s0 = scratchpad;
+            RUN(0x8010F710, 0x8010F738, report_turning_contact(main_actor_record, object));
+        }
+        WHEN(passed_on) {
+            BLOCK(0x8010F740, 7);
+            CALL(measure_object_turn(object), 0x8010F75C, 7);
+            CALL(pass_on_turning_contact(main_actor_record, object, answer, contact_class), 0x8010F778);
+        }
+        BLOCK(0x8010F778, 6);
+        return frame.ret();
+    }
+}
+
+/// Whether the resident answer keeps the object. The retiring 2 is readied in v0 behind the test, for either way.
+bool is_kept_then_ready_retiring() {
+    const bool is_kept = answer == kept;
+    v0 = Life::state_2;
+    return is_kept;
+}
+
+Answer angle_marking_contact() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> main_actor_record{s1};
+    constexpr Ref<Actor> actor{s0};
+
+    STORES(0x8010F360, 0x8010F368, 0x8010F370, 0x8010F3A4, 0x8010F3B4, 0x8010F3B8, 0x8010F3BC, 0x8010F3C0);
+    ROUTINE(0x8010F35C, 8) {
+        frame.open();
+        main_actor_record = a0, actor = a1;
+        CALL(classify_contact(main_actor_record, actor, 1), 0x8010F37C, 3);
+        a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
+        if (answer < 0) goto finish;
+        BLOCK(0x8010F388, 8);
+        CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010F3A8, 3);
+        if (!is_kept_then_ready_retiring()) {
+            BLOCK(0x8010F3B4, 4);
+            retire_object(actor);
+        }
+    finish:
+        JOIN(0x8010F3C4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010E4CC, main_actor_meets_actors());
+BODY(stage_a, func_8010F35C, angle_marking_contact());
+BODY(stage_a, func_8010F614, touch_and_retire());
+BODY(stage_a, func_8010F6A4, turning_contact());

@@ -1,0 +1,118 @@
+// The main actor meets this frame's objects, each in the way of its kind.
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/point_range.h"
+#include "game/scratchpad.h"
+#include "game/stage-a/routines.h"
+
+namespace {
+
+struct Object : Actor {
+    FIELD(Ptr<Part>, board_part, 0xC0)
+    FIELD(Ptr<Part>, linked_part, 0xC8)
+};
+
+constexpr Table<u32> object_cases{0x80109120};
+constexpr int first_kind = 3, kind_count = 101;
+constexpr int plain_variant = 2;
+constexpr PointMargins reach_margins{.reach = 200, .top = 320, .span = 320};
+
+constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
+    touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
+
+constexpr Ref<MainActor> main_actor_record{s1};
+constexpr Ref<Object> object{s0};
+
+/// The reach case: the contact test widened by 200 in reach and by 320 in height; a passing object is marked and
+/// touched.
+Answer reach_case() {
+    SECTION(0x8010E9BC) {
+        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(main_actor_record, object, reach_margins, v0, v1));
+        if (!passed()) return done();
+        BLOCK(0x8010EA04, 5);
+        object->contact() = true;
+        CALL(test_contact(main_actor_record, object), 0x8010EA18, 2);
+        return done();
+    }
+}
+
+/// Leaves four times the kind's number among the handled ones in `offset`.
+bool has_no_case(Int offset) {
+    const s32 index = object->kind() - first_kind;
+    offset = index << 2;
+    return u32(index) >= kind_count;
+}
+
+Answer main_actor_meets_objects() {
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
+    constexpr Entry entry{s2};
+    constexpr Int result{v0};
+    constexpr Int case_offset{v0};  // the kind's offset into the case table, which the jump takes over
+
+    STORES(0x8010E7C4, 0x8010E7CC, 0x8010E7E0, 0x8010E7E4, 0x8010E7E8, 0x8010E7EC, 0x8010E810, 0x8010E8C0, 0x8010EA08);
+    ROUTINE(0x8010E7C0, 15) {
+        // The list and its count are read between the frame's second save and the others.
+        frame.open(2);
+        entry = object_lists->list_a();
+        v0 = object_lists->count_a();
+        frame.save_from(2);
+        object_pass_cursor = v0;
+        main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
+        if (!v0) goto finish;
+        BLOCK(0x8010E7FC, 2);
+        s3 = object_cases;
+        do {
+            JOIN(0x8010E804, 9);
+            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto dealt_with;
+            BLOCK(0x8010E840, 5);
+            JUMP_OUT(at<u32>(object_cases.address + case_offset))
+            CASE(0x8010E854, 4)
+                CALL(touch_at_linked_record_routine(main_actor_record, object, object->board_part()), 0x8010E864, 2);
+            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010E878, 2);
+            CASE(0x8010E880, 3) CALL(resident_80020868(main_actor_record, object), 0x8010E88C, 2);
+            CASE(0x8010E894, 3) {
+                CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
+                if (result != ContactResult::beside) goto next;
+                BLOCK(0x8010E8AC, 6);
+                object->turn_code() = 3 - (main_actor_record->turn_code() & 1);  // it is pushed the other way
+                goto dealt_with;
+            }
+            CASE(0x8010E8C4, 3) CALL(touch_bouncer(main_actor_record, object), 0x8010E8D0, 2);
+            CASE(0x8010E8D8, 3) CALL(touch_hollow(main_actor_record, object), 0x8010E8E4, 2);
+            CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
+            CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
+            CASE(0x8010E914, 4) {
+                if (object->variant() == plain_variant) goto plain;
+                BLOCK(0x8010E924, 3);
+                CALL(resident_8001FC50(main_actor_record, object), 0x8010E930, 2);
+            }
+            CASE(0x8010E938, 1) {
+            plain:
+                JOIN(0x8010E93C, 2);
+                CALL(resident_80020B08(main_actor_record, object), 0x8010E944, 2);
+            }
+            CASE(0x8010E94C, 3) CALL(resident_8002311C(main_actor_record, object), 0x8010E958, 2);
+            CASE(0x8010E960, 3) CALL(touch_vertical_placer(main_actor_record, object), 0x8010E96C, 2);
+            CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, reach_case());
+            CASE(0x8010EA20, 4)
+                CALL(touch_linked_platform(main_actor_record, object, object->linked_part()), 0x8010EA30, 2);
+            CASE(0x8010EA38, 3) CALL(touch_pillar(main_actor_record, object), 0x8010EA44, 2);
+            CASE(0x8010EA4C, 3) {
+                CALL(touch_current(main_actor_record, object), 0x8010EA58);
+            dealt_with:
+                BLOCK(0x8010EA58, 1);
+            }
+            END_JUMP
+        next:
+            JOIN(0x8010EA5C, 4);
+            v1 = scratchpad;
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010EA6C, 7);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010E7C0, main_actor_meets_objects());

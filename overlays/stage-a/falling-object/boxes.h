@@ -1,0 +1,36 @@
+// What the falling object's message box and choice box share.
+#pragma once
+
+#include "game/card_drawing.h"
+#include "game/game.h"
+
+namespace falling_object {
+
+struct Box : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
+
+/// The boxes are laid out as the card screens lay out theirs.
+using card_files::letter_width, card_files::line_height, card_files::screen_centre;
+
+/// Both routines keep their box at the same place in the frame.
+inline constexpr LocalRecord<Box> box{24};
+
+/// The letters in the text's longest line; negative if it has two lines.
+inline Call measure_text(Address text) { return resident_80073750(text); }
+inline Call draw_text(s32 x, s32 y, Address text) { return ::draw_text(x, y, 0, text, 0); }
+inline Call draw_window(s32 layer) { return ::draw_window(box, 7, 1, layer); }
+
+/// Centres the box about a text, and answers its left edge.
+inline s32 centre_box(s32 letters, s32 y) {
+    const s32 x = screen_centre - letters * (letter_width / 2);
+    box->x() = x;
+    box->y() = y;
+    box->width() = letters * letter_width;
+    return x;
+}
+
+}  // namespace falling_object

@@ -1,0 +1,61 @@
+// The two-choice box: a message, two choice lines and their button marks.
+#include "overlays/stage-a/falling-object/boxes.h"
+
+using namespace falling_object;
+
+namespace {
+
+constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in message_table
+constexpr int box_top = 60, least_width = 80, choice_x = 128, button_x = 188;
+constexpr int choice_gap = 4, choice_spacing = 20, button_drop = 8;
+
+constexpr Int text_height{s1};
+
+s32 choice_y(int line) { return box->y() + text_height + choice_gap + line * choice_spacing; }
+Call draw_choice(int line, int message) {
+    const u32 text = message_table[message];  // the line's text before the box's y
+    const s32 y = choice_y(line);
+    return draw_text(choice_x, y, text);
+}
+Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, choice_y(line) + button_drop, 0); }
+
+Answer draw_choice_box() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int text{s0}, letters{t0}, x{a0};
+
+    STORES(0x80120850, 0x80120858, 0x8012085C, 0x8012089C, 0x801208A4, 0x801208AC, 0x801208B4, 0x801208BC, 0x801208D8,
+           0x80120900, 0x80120968, 0x80120970);
+    ROUTINE(0x80120848, 8) {
+        frame.open();
+        text = message_table[message_89];
+        CALL(measure_text(text), 0x80120868, 3);
+        letters = v0;
+        text_height = line_height;
+        if (letters < 0) {
+            BLOCK(0x80120874, 2);
+            text_height = 2 * line_height;
+            letters = -letters;
+        }
+        JOIN(0x8012087C, 17);
+        x = centre_box(letters, box_top);
+        box->height() = text_height + choice_gap + 2 * choice_spacing;
+        CALL(draw_text(x, box_top, text), 0x801208C0, 12);
+        s0 = message_table;
+        CALL(draw_choice(0, message_4), 0x801208F0, 10);
+        CALL(draw_choice(1, message_5), 0x80120918, 7);
+        CALL(draw_button(0, Pad::cross), 0x80120934, 7);
+        CALL(draw_button(1, Pad::circle), 0x80120950, 5);
+        if (box->x() > screen_centre - least_width / 2) {
+            BLOCK(0x80120964, 4);
+            box->x() = screen_centre - least_width / 2;
+            box->width() = least_width;
+        }
+        JOIN(0x80120974, 4);
+        CALL(draw_window(1), 0x80120984, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80120848, draw_choice_box());

@@ -1,0 +1,394 @@
+// The falling object: it falls onto its resting height, shows a message box and a two-choice box, and after the first
+// choice plays the animations that the progress byte 0x800BFA4F selects.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-a/falling-object/boxes.h"
+
+using namespace falling_object;
+
+namespace {
+
+struct FallingObject : Actor {
+    FIELD(s16, animations_left, 0x42)
+    FIELD(s16, fall_acceleration, 0x50)
+    FIELD(s16, resting_y, 0x8A)
+};
+
+enum EntryStep { setting_up, awaiting_progress, falling, pausing };
+enum AnimationStep { starting, choosing, running, running_last };
+
+constexpr int model_bank = 12, model = 41;
+constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
+constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
+constexpr int sound_50 = 50, sound_17 = 17;
+constexpr int interaction_case_count = 6, trigger_value = 3, message_88 = 88, message_top = 80;
+constexpr int mode_entry_state = 10;  // the stage state in which the flow controller runs the mode
+constexpr int animation_count = 4;
+
+constexpr Address first_animation_table = 0x80145430, animation_table_size = 24;
+constexpr Table<u32> interaction_cases{0x80109D1C};
+
+constexpr Routine draw_choice_box{0x80120848}, animation_sequence{0x80120998};
+
+// ---- the animation sequence ----
+
+bool bit_set(int animation) { return data_block_flag_bits & 1 << animation; }
+
+/// Starts an animation's state table if its bit is set, and answers whether. RUN(first, first + 0x34, ...).
+Answer start_animation_table(Ref<FallingObject> self, int animation, u32 last_count) {
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        a0 = self;  // readied in the delay slot
+        if (!bit_set(animation)) return done(false);
+        BLOCK(0x18, 7);
+        self->sub_state() += (animation == animation_count - 1 ? running_last : running) - choosing;
+        CALL(resident_object_set_state_table(self, 0, first_animation_table + animation * animation_table_size), 0x34,
+             last_count);
+        self->sequence_status() = SequenceStatus::started;
+        return done(true);
+    }
+}
+
+/// Takes one animation a frame. Answers whether there was one left.
+Answer choose_animation(Ref<FallingObject> self) {
+    constexpr Int left{s0};
+
+    SECTION(0x801209F8) {
+        JOIN(0x801209F8, 4);
+        left = self->animations_left();
+        PASS(0x80120A4C, 2, left != 4);
+        PASS(0x80120A98, 2, left != 4 && left != 3);
+        PASS(0x80120AE4, 2, left > 4 || left < 2);
+        SELECT(left)
+        WHEN(4) RUN(0x80120A08, 0x80120A3C, start_animation_table(self, 0, 4));
+        WHEN(3) RUN(0x80120A54, 0x80120A88, start_animation_table(self, 1, 4));
+        WHEN(2) RUN(0x80120AA0, 0x80120AD4, start_animation_table(self, 2, 4));
+        WHEN(1) RUN(0x80120AF4, 0x80120B28, start_animation_table(self, 3, 2));
+        else {
+            BLOCK(0x80120AEC, 2);
+            self->sub_state() = starting;
+            return done(false);
+        }
+        if (passed()) {
+            JOIN(0x80120B30, 4);
+            v0 = object_gate_byte, a0 = 1;  // the gate byte, and the first argument readied in the delay slot
+            if (!v0) {
+                BLOCK(0x80120B40, 2);
+                CALL(resident_80042354(1, 3), 0x80120B48);
+            }
+        }
+        BLOCK(0x80120B48, 5);
+        --self->animations_left();
+        return done(true);
+    }
+}
+
+/// Plays an animation for each set bit of the progress byte 0x800BFA4F, and answers whether all are over.
+Answer animation_sequence_body() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<FallingObject> self{s1};
+    constexpr Int step{v1}, finished{v0}, status{v1};
+
+    STORES(0x8012099C, 0x801209A4, 0x801209A8, 0x801209F0, 0x801209F4, 0x80120A38, 0x80120A40, 0x80120A84, 0x80120A8C,
+           0x80120AD0, 0x80120AD8, 0x80120AF0, 0x80120B24, 0x80120B2C, 0x80120B58, 0x80120B84, 0x80120BA4);
+    ROUTINE(0x80120998, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        a0 = choosing;  // the first value compared, which stays on the ways that call nothing
+        RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(starting, choosing) {
+            if (step == starting) {
+                BLOCK(0x801209EC, 3);
+                self->sub_state() = choosing;
+                self->animations_left() = animation_count;
+            }
+            RUN(0x801209F8, 0x80120B48, choose_animation(self));
+            if (!passed()) goto over;
+        }
+        WHEN(running) {
+            BLOCK(0x80120B5C, 2);
+            CALL(resident_80041098(self), 0x80120B64, 4);
+            status = self->sequence_status();  // stays
+            if (status != SequenceStatus::finished) goto waiting;
+            BLOCK(0x80120B74, 5);
+            --self->sub_state();
+        }
+        WHEN(running_last) {
+            BLOCK(0x80120B88, 2);
+            CALL(resident_80041098(self), 0x80120B90, 4);
+            status = self->sequence_status();
+            if (status != SequenceStatus::finished) goto waiting;
+            BLOCK(0x80120BA0, 2);
+            self->sub_state() = starting;
+            CALL(resident_80042310(), 0x80120BA8, 2);
+        over:
+            finished = true;
+            goto finish;
+        }
+        else goto waiting;
+        BLOCK(0x80120BB0, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x80120BB4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the entry phase ----
+
+constexpr Ref<FallingObject> self{s0};
+
+Call show() {
+    self->visible() = true;
+    return resident_80077EBC(self);
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0}, next_state{v0}, raised_y{v1};
+    constexpr Var<u16> resting_y{a0};
+    constexpr int first_extent = 140;
+
+    SECTION(0x80120C64) {
+        BLOCK(0x80120C64, 3);
+        CALL(resident_80051B70(self, model_bank, model), 0x80120C70, 2);
+        if (no_part_free) {
+            v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
+            return done();
+        }
+        BLOCK(0x80120C78, 15);
+        set_extents(self, first_extent, 280, 237, 237);
+        self->rotation_x() = 0;
+        self->heading() = 0;
+        self->rotation_z() = 0;
+        self->event() = 0;
+        // The progress byte and the value it is held against stay in v1 and v0.
+        v1 = falling_object_progress, v0 = progress_done;
+        if (v1 == v0) {
+            BLOCK(0x80120CB4, 3);
+            self->main_state() = Life::running;
+            self->flags() = ActorFlag::active;
+        } else {
+            BLOCK(0x80120CC0, 9);
+            resting_y = self->y();  // the height before the state
+            next_state = self->state() + 1;
+            raised_y = resting_y - drop_height;
+            self->state() = next_state;
+            self->resting_y() = resting_y;
+            self->y() = raised_y;
+        }
+        return done();
+    }
+}
+
+Answer fall() {
+    constexpr Ref<EffectActor> effect{v0};
+    constexpr Int next_state{v0};
+
+    SECTION(0x80120D10) {
+        BLOCK(0x80120D10, 10);
+        if ((self->vertical_speed() += self->fall_acceleration()) > top_fall_speed) {
+            BLOCK(0x80120D38, 1);
+            self->vertical_speed() = top_fall_speed;
+        }
+        JOIN(0x80120D3C, 12);
+        self->fine_y() += self->vertical_speed() << 8;
+        if (self->y() < self->resting_y()) return done();
+        BLOCK(0x80120D6C, 4);
+        self->y() = self->resting_y();
+        CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
+        if (effect) effect->spawn_flags() |= 0x80;
+        CALL(play_sound(sound_50, -14, 0), 0x80120D98, 8);
+        next_state = self->state() + 1;  // read before the timer is set
+        self->timer() = pause_time;
+        self->state() = next_state;
+        camera->byte_76() = true;
+        return done();
+    }
+}
+
+Answer run_entry_phase() {
+    constexpr Int state{v1};
+
+    SECTION(0x80120C20) {
+        BLOCK(0x80120C20, 4);
+        state = self->state();
+        RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
+        WHEN(awaiting_progress) {
+            // The test readies the next state in v0, which both ways keep.
+            IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= first_falling_value))) {
+                BLOCK(0x80120CFC, 5);
+                self->state() = falling;
+                self->vertical_speed() = 0;
+                self->fall_acceleration() = acceleration;
+            }
+        }
+        WHEN(falling, pausing) {
+            if (state == falling) {
+                RUN(0x80120D10, 0x80120D98, fall());
+            } else IF (AT(0x80120DB8, 8, --self->timer() == -1)) {
+                BLOCK(0x80120DD8, 7);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->flags() = ActorFlag::active;
+                progress_800BFA4E = after_the_pause;
+                camera->byte_76() = false;
+            }
+            JOIN(0x80120DF4, 2);
+            CALL(resident_800517F8(self), 0x80120DFC, 3);
+            CALL(show(), 0x80120E08, 2);
+        }
+        else {
+            v0 = pausing, v1 = -1;  // from the tree's last delay slots
+        }
+        return done();
+    }
+}
+
+// ---- the interaction phase ----
+
+/// Shows the message box, and answers whether button bit 0x2000 has closed it.
+Answer show_message() {
+    constexpr Int text{s1}, letters{t0};
+
+    SECTION(0x80120EA0) {
+        text = message_table[message_88];
+        CALL(measure_text(text), 0x80120EA0, 3);
+        letters = v0;
+        if (letters < 0) {
+            BLOCK(0x80120EAC, 4);
+            box->height() = 2 * line_height;
+            letters = -letters;
+        } else {
+            BLOCK(0x80120EBC, 1);
+            box->height() = line_height;
+        }
+        JOIN(0x80120EC0, 15);
+        CALL(draw_text(centre_box(letters, message_top), message_top, text), 0x80120EFC, 5);
+        CALL(draw_window(0), 0x80120F10, 6);
+        if (!(pad_buttons & Pad::circle)) return done(false);
+        BLOCK(0x80120F28, 6);
+        ++self->state();
+        CALL(play_sound(sound_17, 0, 0), 0x80120F40, 2);
+        return done(true);
+    }
+}
+
+/// The 0x4000 choice hands over to the table-driven mode, and the animation sequence follows when the stage goes on.
+/// Answers whether the choice is 0x2000.
+Answer show_choices() {
+    constexpr Int buttons{v1};
+
+    SECTION(0x80120F50) {
+        CALL(draw_choice_box(self), 0x80120F50, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::cross) {
+            BLOCK(0x80120F68, 16);
+            ++self->state();
+            pause_state = all_stopped;
+            mode_record_ptr->stage_state() = mode_entry_state;
+            mode_record_ptr->overlay_sub_state() = 0;
+            data_block_flag_bits = 0;
+        } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
+            BLOCK(0x80120FB4, 5);
+            self->state() += 2;
+            CALL(resident_80074BF8(1), 0x80120FC8, 2);
+            return done(true);
+        }
+        return done(false);
+    }
+}
+
+Answer run_interaction() {
+    constexpr Int state{v1}, sequence_over{v0}, next_state{v0};
+
+    SECTION(0x80120E10) {
+        BLOCK(0x80120E10, 5);
+        state = self->state();
+        if (state >= interaction_case_count) goto stepped;
+        BLOCK(0x80120E24, 7);
+        JUMP(interaction_cases[state])
+        CASE(0x80120E40, 7) {
+            self->flags() = ActorFlag::active;
+            self->state() = 0;
+            ENTRY(0x80120E4C, 4);
+            if (self->event() != trigger_value) goto draw;
+            BLOCK(0x80120E5C, 11);
+            ++self->state();
+            if (progress_800BFA4E >= interaction_value) goto draw;
+            BLOCK(0x80120E88, 2);
+            progress_800BFA4E = interaction_value;
+            goto draw;
+        }
+        ALSO(0x80120E4C);
+        CASE(0x80120E90, 4) {
+            RUN(0x80120EA0, 0x80120F40, show_message());
+            if (passed()) goto draw;
+        }
+        CASE(0x80120F48, 2) {
+            RUN(0x80120F50, 0x80120FC8, show_choices());
+            if (passed()) goto draw;
+        }
+        CASE(0x80120FD0, 2) {
+            CALL(animation_sequence(self), 0x80120FD8, 2);
+            if (!sequence_over) goto draw;
+            BLOCK(0x80120FE0, 3);
+            next_state = self->state() + 1;
+            goto advance;
+        }
+        CASE(0x80120FEC, 4) {
+            next_state = self->state() + 1;  // read before the flags are stored
+            self->flags() = ActorFlag::dealt_with;
+        advance:
+            JOIN(0x80120FFC, 1);
+            self->state() = next_state;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        JOIN(0x80121000, 1);
+    draw:
+        JOIN(0x80121004, 2);
+        self->event() = 0;
+        CALL(resident_800517F8(self), 0x8012100C, 4);
+        CALL(show(), 0x8012101C, 2);
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int life{v1};
+
+    STORES(0x80120BCC, 0x80120BD4, 0x80120BD8, 0x80120C78, 0x80120C80, 0x80120C88, 0x80120C8C, 0x80120C94, 0x80120C98,
+           0x80120C9C, 0x80120CA0, 0x80120CB4, 0x80120CBC, 0x80120CD4, 0x80120CD8, 0x80120CE0, 0x80120CFC, 0x80120D04,
+           0x80120D0C, 0x80120D20, 0x80120D38, 0x80120D4C, 0x80120D78, 0x80120D94, 0x80120DA0, 0x80120DA8, 0x80120DB4,
+           0x80120DC4, 0x80120DDC, 0x80120DE0, 0x80120DE4, 0x80120DE8, 0x80120DF0, 0x80120DFC, 0x80120E44, 0x80120E48,
+           0x80120E68, 0x80120E8C, 0x80120EB0, 0x80120EBC, 0x80120EE0, 0x80120EE8, 0x80120EF0, 0x80120EF8, 0x80120F3C,
+           0x80120F78, 0x80120F80, 0x80120F8C, 0x80120F98, 0x80120FA4, 0x80120FC4, 0x80120FF4, 0x80120FFC, 0x80121008,
+           0x80121018);
+    ROUTINE(0x80120BC8, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
+        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, run_entry_phase());
+        WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
+        WHEN(Life::released) {
+            BLOCK(0x80121024, 2);
+            CALL(release_actor(self), 0x8012102C);
+        }
+        BLOCK(0x8012102C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80120998, animation_sequence_body());
+BODY(stage_a, func_80120BC8, behaviour());

@@ -1,0 +1,428 @@
+// The three-part object that shows one of two part configurations and keeps which in a progress bit. Its first contact
+// switches it to configuration 0 and runs a pulse that spawns a child actor; after that each contact swings it. The
+// driver is this area's; three other areas share the part configurator (change_shape, as their callers name it) and the
+// state routine (sequence).
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/resources.h"
+
+namespace {
+
+struct ConfiguredObject : Actor {
+    FIELD(u8, bit_number, 0x03)  // its bit of activation_bits
+    FIELD(Ptr<Actor>, child, 0x10)
+    FIELD(s16, swing_amplitude, 0x44)
+    FIELD(s16, pulse_angle, 0x50)
+    FIELD(s16, swing_angle, 0x52)
+    FIELD(u8, configuration, 0x5E)
+};
+
+enum Configuration { configuration_0, configuration_1 };
+enum ContactByte { contact_1 = 1, contact_2 = 2 };
+enum SubSequenceStep { awaiting_event, timing_sub_sequence, ending_sub_sequence };  // its sub-state in state 1
+
+constexpr int part_count = 3, model_bank = 31, resource_slot = 31;
+constexpr int state_count = 8, state_4 = 4;
+constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, first_swing = 512, swing_decay = 128;
+constexpr int child_variant = 12, child_height = 120;
+constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code_97 = 97, code_98 = 98;
+
+constexpr Address stage_a_part_table = 0x80145400;
+
+constexpr Routine change_shape_routine{0x8012022C}, run_sequence{0x80120338};
+
+constexpr int effect_8 = 8;
+
+Call spawn_effect_8(Ptr<ConfiguredObject> self) { return spawn_effect_at(effect_8, word(self->position()), -32); }
+
+// ---- its two configurations ----
+
+/// The part's pointer is read from its slot again for each halfword, and the last one stays in v1.
+void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
+    constexpr Ref<Part> part{v1};
+    constexpr Int offset{v0};
+    part = slot;
+    offset = u16(place->offset()->x());
+    part->offset_x() = offset;
+    part = slot;
+    offset = u16(place->offset()->y());
+    part->offset_y() = offset;
+    part = slot;
+    offset = u16(place->offset()->z());
+    part->offset_z() = offset;
+}
+
+/// `places` lists the parts of configuration 0 and then those of configuration 1, as the bank does their models.
+Answer change_shape(Array<PartPlacement> places) {
+    constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
+    constexpr Ref<ConfiguredObject> self{s6}, slot{s0};  // the second moves on by a word a part
+    constexpr Cursor<PartPlacement> place_0{s1}, place_1{s2};
+    constexpr Int configuration{s5}, bank{s4}, index{s3}, more{v0};
+
+    STORES(0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C, 0x80120268, 0x80120270, 0x80120294,
+           0x801202A4, 0x801202B4, 0x801202D0, 0x801202E0, 0x801202F0, 0x8012030C);
+    ROUTINE(0x8012022C, 18) {
+        frame.open();
+        slot = self = a0;
+        configuration = a1;
+        bank = a2;
+        index = 0;
+        place_0 = places[0];
+        place_1 = places[part_count];
+        do {
+            JOIN(0x80120274, 2);
+            if (configuration == configuration_0) {
+                BLOCK(0x8012027C, 3);
+                CALL(set_part_model(slot->part(0), bank, index), 0x80120288, 12);
+                place_part(slot->part(0), place_0);
+            } else {
+                BLOCK(0x801202B8, 3);
+                CALL(set_part_model(slot->part(0), bank, part_count + index), 0x801202C4, 12);
+                place_part(slot->part(0), place_1);
+            }
+            JOIN(0x801202F4, 6);
+            ++place_0;
+            ++place_1;
+            slot += 4;
+            more = ++index < part_count;
+        } while (more);
+        BLOCK(0x8012030C, 11);
+        self->configuration() = configuration;
+        return frame.ret();
+    }
+}
+
+// ---- the state routine ----
+
+/// One sine turn of +0xBA; the child is spawned three quarters through. Answers whether the turn is over.
+Answer pulse(Ref<ConfiguredObject> self) {
+    constexpr Int angle{v1}, next_angle{v0}, comparand{v0}, sine{v0}, step{v0}, next_state{v0},
+        child_behaviour_page{v0};
+    constexpr Int height{v1}, child_z{v1};
+    constexpr Ref<Actor> child{a0};
+
+    SECTION(0x80120438) {
+        next_angle = (self->pulse_angle() + pulse_step) & angle_mask;
+        angle = next_angle;
+        self->pulse_angle() = angle;
+        if (angle == 0) {
+            BLOCK(0x80120438, 5);
+            // The state is read before the height is stored; the caller stores the next one.
+            next_state = self->state() + 1;
+            self->scale_y() = fixed_one;
+            return done(true);
+        }
+        BLOCK(0x8012044C, 3);
+        comparand = spawn_angle;  // left for the calls
+        if (angle == spawn_angle) {
+            BLOCK(0x80120458, 4);
+            CALL(resident_actor_alloc(self, 0, 5, 4), 0x80120468, 3);
+            child = v0;
+            child_behaviour_page = 0x80050000;  // the upper half of the child's behaviour, in the delay slot
+            if (child) {
+                BLOCK(0x80120474, 13);
+                child->behaviour() = resident_8004C930;
+                child->x() = self->x();
+                child->y() = self->y() - child_height;
+                child_z = self->z();
+                child->variant() = child_variant;
+                child->z() = child_z;
+            }
+            JOIN(0x801204A8, 1);
+            self->child() = child;
+        }
+        JOIN(0x801204AC, 3);
+        CALL(resident_sin(self->pulse_angle()), 0x801204B8, 6);
+        step = (sine << 8) >> 12;
+        height = u16(self->scale_y()) + step;
+        self->scale_y() = height;
+        return done(false);
+    }
+}
+
+/// One sine turn of +0x58. Answers whether the turn is over. RUN(first, first, ...).
+Answer swing(Ref<ConfiguredObject> self) {
+    constexpr Int sine{v0}, amplitude{v1}, product{t0}, roll{v0};
+    constexpr Var<s16> angle{v1};
+
+    SECTION(0) {
+        CALL(resident_sin(self->swing_angle() = (self->swing_angle() + swing_step) & angle_mask), 0x00, 8);
+        amplitude = self->swing_amplitude();
+        mul(sine, amplitude);
+        angle = self->swing_angle();  // read again between the product and the store of the roll
+        product = low_word();
+        roll = product >> 12;
+        self->rotation_z() = roll;
+        return done(angle == 0);
+    }
+}
+
+/// A child that could not be made counts as in its state 3: the state is held until then.
+bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == Life::released; }
+
+Answer sequence(Table<u32> states) {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<ConfiguredObject> self{s0};
+    constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
+    constexpr Int bit{v0}, bits{v1}, touch{v1}, child_life{v1}, swing_start{v1}, decayed{v1};
+    constexpr Ref<Actor> child{v0};
+
+    STORES(0x8012033C, 0x80120344, 0x80120348, 0x801203A0, 0x801203DC, 0x80120404, 0x80120410, 0x80120434, 0x80120440,
+           0x80120478, 0x80120484, 0x80120494, 0x801204A0, 0x801204A4, 0x801204A8, 0x801204CC, 0x801204E8, 0x8012050C,
+           0x80120510, 0x80120530, 0x80120550, 0x80120570, 0x80120578, 0x80120598, 0x801205B8, 0x801205D8, 0x801205E0);
+    ROUTINE(0x80120338, 10) {
+        frame.open();
+        self = a0;
+        bank = a1;
+        state = self->state();
+        in_range = state < state_count;
+        if (!in_range) goto finish;
+        BLOCK(0x80120360, 8);
+        slot = states[state].address;  // the word's address stays in v1
+        JUMP_OUT(Cell<u32>{u32(slot)}, v0)
+        CASE(0x80120380, 4) {  // configuration 1
+            contact = self->contact();
+            waited_for = contact_1, a0 = self;  // readied for the wait's exit and the call
+            if (contact != contact_1) goto finish;
+            BLOCK(0x80120390, 5);
+            next_state = self->state() + 1;
+            self->state() = next_state;
+            CALL(moved(change_shape_routine)(self, configuration_0, bank), 0x801203A4, 5);
+            CALL(start_animation(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
+            bit = self->bit_number();
+            bits = activation_bits;
+            bit = contact << (bit & 31);
+            bits = bits | bit;
+            activation_bits = bits;
+            CALL(resident_8004ED94(code_91, 65, area_number.address), 0x801203E0, 2);
+            goto finish;
+        }
+        CASE(0x801203E8, 4) {
+            touch = self->contact();
+            waited_for = contact_2, a0 = effect_8;  // readied for the wait's exit and the spawn_effect_8
+            if (touch != contact_2) goto finish;
+            BLOCK(0x801203F8, 7);
+            {
+                const u8 step = self->state();
+                self->pulse_angle() = 0;
+                self->state() = step + 1;
+            }
+            CALL(spawn_effect_8(self), 0x80120414, 2);
+            goto finish;
+        }
+        CASE(0x8012041C, 7) {
+            RUN(0x80120438, 0x801204B8, pulse(self));
+            if (!passed()) goto finish;
+            goto change_state;
+        }
+        CASE(0x801204D0, 6) {
+            {
+                child = self->child();
+                if (child) child_life = child->main_state();
+                const bool waiting = !child_is_gone(child);
+                waited_for = scratchpad;  // the gate byte's page, in the delay slot
+                if (waiting) goto finish;
+            }
+            BLOCK(0x801204E8, 4);
+            object_gate_byte = 0;
+        }
+        CASE(0x801204F8, 4) {  // awaiting another contact
+            {
+                const bool other = self->contact() != contact_1;
+                waited_for = contact_1, swing_start = first_swing;  // readied in the branch and its delay slot
+                if (other) goto finish;
+            }
+            BLOCK(0x80120508, 5);
+            next_state = self->state() + 1;
+            self->swing_angle() = 0;
+            self->swing_amplitude() = swing_start;
+            goto change_state;
+        }
+        CASE(0x8012051C, 6) {
+            RUN(0x80120534, 0x80120534, swing(self));
+            if (!passed()) goto finish;
+            BLOCK(0x80120554, 10);
+            next_state = self->state() + 1;
+            decayed = u16(self->swing_amplitude()) - swing_decay;
+            self->state() = next_state;
+            self->swing_amplitude() = decayed;
+            CALL(spawn_effect_8(self), 0x8012057C, 2);
+            goto finish;
+        }
+        CASE(0x80120584, 6) {
+            RUN(0x8012059C, 0x8012059C, swing(self));
+            if (!passed()) goto finish;
+            BLOCK(0x801205BC, 3);
+        }
+        CASE(0x801205C8, 4) {
+            touch = self->contact();
+            waited_for = scratchpad;  // the gate byte's page, in the delay slot
+            if (touch != contact_2) goto finish;
+            BLOCK(0x801205D8, 2);
+            object_gate_byte = 0;
+            next_state = state_4;
+            goto change_state;
+        }
+        END_JUMP
+        next_state = self->state() + 1;
+    change_state:
+        JOIN(0x801205E0, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x801205E4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the driver ----
+
+Answer set_up(Ref<ConfiguredObject> self) {
+    constexpr Int too_few_parts{v0}, animation{a2}, life{v0}, configuration{v1};
+
+    SECTION(0x80120650) {
+        BLOCK(0x80120650, 7);
+        s0 = resource_ptr_table;
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], stage_a_part_table), 0x8012066C, 2);
+        if (too_few_parts) return done();
+        BLOCK(0x80120674, 9);
+        self->resource() = resource_ptr_table[resource_slot + 1];
+        v1 = area_number.address;  // the flags are addressed from it
+        if (grey_mode_flag) {
+            BLOCK(0x80120698, 2);
+            v0 = Life::released;  // readied in the delay slot, and left
+            self->main_state() = v0;
+            return done();
+        }
+        BLOCK(0x801206A0, 7);
+        if (activation_bits >> (self->bit_number() & 31) & 1) {
+            BLOCK(0x801206BC, 5);
+            animation = self->configuration() = configuration_0;
+        } else {
+            BLOCK(0x801206D0, 3);
+            CALL(change_shape_routine(self, configuration_1, model_bank), 0x801206DC, 4);
+            animation = configuration_1;
+        }
+        JOIN(0x801206EC, 2);
+        CALL(start_animation(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 400, 800, 180, 180);
+        life = self->main_state();  // both read before the flags are cleared
+        configuration = self->configuration();
+        self->contact() = 0;
+        self->event() = 0;
+        life += 1;  // left in v0 by a set-up that is done with it here
+        self->main_state() = life;
+        if (configuration == configuration_0) {
+            BLOCK(0x80120734, 3);
+            self->state() = state_4;
+        }
+        return done();
+    }
+}
+
+/// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and the other actors held
+/// until the timer runs out.
+Answer run_sub_sequence(Ref<ConfiguredObject> self) {
+    constexpr Int step{v1}, id{a0}, next_step{v0}, configuration{v1};
+
+    SECTION(0x80120768) {
+        step = self->sub_state();
+        PASS(0x80120768, 2, step != timing_sub_sequence);
+        PASS(0x80120770, 2, step < timing_sub_sequence);
+        PASS(0x80120778, 2, step < awaiting_event);
+        PASS(0x80120780, 2, step > timing_sub_sequence);
+        SELECT(step)
+        WHEN(awaiting_event, ending_sub_sequence) {
+            if (step == ending_sub_sequence) {
+                BLOCK(0x80120788, 4);
+                self->flags() = ActorFlag::active;
+                self->sub_state() = awaiting_event;
+                objects_held = false;
+            }
+            JOIN(0x80120798, 4);
+            if (self->event() == sub_sequence_event) {
+                BLOCK(0x801207A8, 7);
+                self->timer() = sub_sequence_time;
+                next_step = self->sub_state();  // both read before the step is stored
+                configuration = self->configuration();
+                self->sub_state() = next_step + 1;
+                id = configuration == configuration_0 ? code_98 : code_97;
+                PASS(0x801207C4, 1, id == code_98);
+                JOIN(0x801207C8, 2);
+                CALL(resident_8004ED94(id, 65), 0x801207D0, 4);
+                objects_held = true;
+            }
+        }
+        WHEN(timing_sub_sequence) {
+            IF (AT(0x801207E0, 7, --self->timer() == 0)) {
+                BLOCK(0x801207FC, 4);
+                next_step = self->sub_state();  // read before the flags are stored
+                self->flags() = ActorFlag::dealt_with;
+                self->sub_state() = next_step + 1;
+            }
+        }
+        else return done();
+        JOIN(0x8012080C, 1);
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<ConfiguredObject> self{s1};
+    constexpr Int life{s0}, in_view{v0};
+    constexpr int tree_leaves = 3;  // in v0 from the tree's delay slot, for a life past the second
+
+    STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
+           0x80120710, 0x80120714, 0x80120720, 0x80120724, 0x80120730, 0x8012073C, 0x8012078C, 0x80120790, 0x80120794,
+           0x801207A8, 0x801207B8, 0x801207DC, 0x801207EC, 0x80120800, 0x80120808, 0x80120820, 0x80120828);
+    ROUTINE(0x801205F8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(life));
+        if (life >= Life::state_2) v0 = tree_leaves;
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x80120740, 2);
+            CALL(test_visibility(self), 0x80120748, 2);
+            if (in_view) {
+                BLOCK(0x80120750, 2);
+                CALL(run_motion_step(self), 0x80120758, 4);
+                RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
+                JOIN(0x80120810, 2);
+                CALL(run_sequence(self, model_bank), 0x80120818, 2);
+                CALL(resident_800518FC(self), 0x80120820);
+            }
+            BLOCK(0x80120820, 3);
+            self->contact() = 0;
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012082C, 2);
+            CALL(release_actor(self), 0x80120834);
+        }
+        BLOCK(0x80120834, 5);
+        return frame.ret();
+    }
+}
+
+/// Stage F's copies, under the names that its own callers give them.
+Answer lay_out_parts() { return change_shape({0x80133210}); }
+Answer step_sequence() { return sequence({0x80109738}); }
+
+}  // namespace
+
+BODY(stage_a, func_8012022C, change_shape({stage_a_part_table}));
+BODY(stage_e, func_8012C4F4, change_shape({0x80137A1C}));
+BODY(stage_f, func_8011BC60, lay_out_parts());
+BODY(stage_z, func_8012BBDC, change_shape({0x8013F1B8}));
+
+BODY(stage_a, func_80120338, sequence({0x80109CFC}));
+BODY(stage_e, func_8012C600, sequence({0x80109DB4}));
+BODY(stage_f, func_8011BD6C, step_sequence());
+BODY(stage_z, func_8012BCE8, sequence({0x80109DD0}));
+
+BODY(stage_a, func_801205F8, behaviour());

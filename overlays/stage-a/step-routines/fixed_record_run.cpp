@@ -1,0 +1,114 @@
+// The step routine that runs the fixed record at 0x800E8008 through resident routines, at once or over a number of
+// calls. It answers whether the run is done.
+#include "game/stage_objects.h"
+
+using namespace stage_objects;
+
+namespace {
+
+struct RunActor : Actor {
+    NESTED(MatrixRow, own_copy, 0x4E)
+    FIELD(s16, keeps_copy, 0x64)  // nonzero: its copy goes into the record before every step and back out after it
+    FIELD(s16, run_calls, 0x66)
+    FIELD(s16, does_not_wait, 0x68)
+    FIELD(u16, options, 0x72)
+    FIELD(Address, run_table, 0x74)
+};
+
+enum Step { starting, moving };
+
+constexpr int store_mode_only = 1;  // in RunActor::options
+constexpr CameraMode mode_7{7};
+
+constexpr Ref<RunActor> self{s0};
+constexpr Ref<Camera> run_record{s1};
+constexpr Int finished{v0};
+
+Call set_key_at_once() { return set_camera_key(run_record, self->run_table()); }
+
+template <class To, class From>
+void copy_point(To to, From from) {
+    to->x() = from->x();
+    to->y() = from->y();
+    to->z() = from->z();
+}
+
+/// RUN(first, first, ...)
+Answer copy_back() {
+    SECTION(0) {
+        if (self->keeps_copy()) {
+            BLOCK(0x00, 8);
+            copy_point(self->own_copy(), run_record->focus());
+        }
+        return done();
+    }
+}
+
+/// Passes when there is nothing to wait for.
+Answer start() {
+    SECTION(0x80140C88) {
+        BLOCK(0x80140C88, 5);
+        if (!(self->options() & store_mode_only)) {
+            BLOCK(0x80140C9C, 3);
+            CALL(resident_8006E1C0(mode_7), 0x80140CA8, 2);
+        } else {
+            BLOCK(0x80140CB0, 1);
+            run_record->mode() = mode_7;
+        }
+        JOIN(0x80140CB4, 4);
+        if (self->run_calls() == 0) {
+            BLOCK(0x80140CC4, 3);
+            CALL(set_key_at_once(), 0x80140CD0, 4);
+            RUN(0x80140CE0, 0x80140CE0, copy_back());
+            return done(true);
+        }
+        BLOCK(0x80140D00, 3);
+        CALL(resident_8006CBA8(view_target), 0x80140D0C, 4);
+        CALL(start_camera_move(run_record, self->run_table(), self->run_calls()), 0x80140D1C, 4);
+        RUN(0x80140D2C, 0x80140D2C, copy_back());
+        JOIN(0x80140D4C, 4);
+        if (self->does_not_wait()) return done(true);
+        BLOCK(0x80140D5C, 5);
+        ++self->script_step();
+        return done(false);
+    }
+}
+
+Answer run_fixed_record() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Int step{s2}, progress{a0};
+
+    ROUTINE(0x80140C4C, 11) {
+        frame.open();
+        self = a0, run_record = camera;
+        step = self->script_step();
+        finished = false;
+        PASS(0x80140C78, 2, step != starting);
+        SELECT(step)
+        WHEN(starting) {
+            RUN(0x80140C88, 0x80140D5C, start());
+            finished = passed();
+        }
+        WHEN(moving) {
+            IF (AT(0x80140D7C, 4, self->keeps_copy())) {
+                BLOCK(0x80140D8C, 9);
+                copy_point(run_record->focus(), self->own_copy());
+            }
+            JOIN(0x80140DB0, 2);
+            CALL(continue_camera_move(run_record), 0x80140DB8, 4);
+            progress = v0;
+            RUN(0x80140DC8, 0x80140DC8, copy_back());
+            JOIN(0x80140DE8, 4);
+            finished = progress == 1;
+        }
+        JOIN(0x80140DF8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80140C4C, run_fixed_record());
+BODY(stage_f, func_801309E0, run_fixed_record());
+BODY(stage_h, func_8011A45C, run_fixed_record());
+BODY(stage_z, func_8013A88C, run_fixed_record());

@@ -1,0 +1,85 @@
+// Three small record handlers: the set-up, the state handler that marks the record active only while the scratchpad
+// code is 26, and the one that asks resident_80040B48 about id 137 and then releases the record.
+#include "game/stage-a/routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+struct SmallRecord : stage_b_assets::SpriteActor {
+    FIELD(u16, value_68, 0x68)
+};
+
+constexpr int code_26 = 26, value_163 = 163, sprite = 3, id_137 = 137;
+constexpr int bit_0x80 = 0x80;  // of fourth_counted_byte
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<SmallRecord> self{s0};
+
+Answer ask_about_137() {
+    constexpr Int event_answer{v0};
+
+    STORES(0x80116620, 0x80116628, 0x80116658, 0x80116660);
+    ROUTINE(0x8011661C, 6) {
+        frame.open();
+        self = a0;
+        CALL(resident_80040B48(id_137), 0x80116634, 2);
+        if (event_answer >= 0) {
+            BLOCK(0x8011663C, 2);
+            CALL(resident_8004A3D4(self), 0x80116644, 7);
+            v1 = area_number.address;  // the base that the flag byte is stored through
+            fourth_counted_byte |= bit_0x80;
+        }
+        JOIN(0x80116660, 5);
+        self->main_state() = Life::released;
+        return frame.ret(Life::released);
+    }
+}
+
+Answer set_up() {
+    STORES(0x80116678, 0x80116684, 0x80116688, 0x80116698, 0x8011669C, 0x801166A0, 0x801166A4, 0x801166B4, 0x801166C4,
+           0x801166CC, 0x801166D4, 0x801166DC, 0x801166E4, 0x801166F0);
+    ROUTINE(0x80116674, 17) {
+        frame.open();
+        self = a0;
+        self->flags_0B() = stage_b_assets::model_set_up;
+        self->byte_47() = 0;
+        self->half_5A() = 0;
+        self->half_5C() = 0;
+        self->flags_0D() = 0;
+        self->resource() = resource_800ECF80;
+        CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
+        self->value_68() = value_163;
+        self->zone() = code_26;
+        set_extents(self, 100, 200, 40, 80);
+        CALL(resident_8004B354(self, 0), 0x801166F4, 4);
+        return frame.ret();
+    }
+}
+
+Answer mark_by_code() {
+    constexpr Int flags{v0}, code{v1};
+
+    STORES(0x80116708, 0x8011670C, 0x80116730);
+    ROUTINE(0x80116704, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80116718, 5);
+        code = scratch_code_byte;
+        flags = ActorFlag::dealt_with;
+        if (code == code_26) {
+            BLOCK(0x8011672C, 1);
+            flags = ActorFlag::active;
+        }
+        JOIN(0x80116730, 4);
+        self->flags() = flags;
+        CALL(resident_8004B374(self, 0), 0x80116740, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011661C, ask_about_137());
+BODY(stage_a, func_80116674, set_up());
+BODY(stage_a, func_80116704, mark_by_code());

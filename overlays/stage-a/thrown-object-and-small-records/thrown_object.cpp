@@ -1,0 +1,132 @@
+// The thrown bouncing object: launched from its parent along the path, marked once it falls, and at rest after two
+// bounces.
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+enum State { launching, rising, falling, bounced, at_rest };
+
+constexpr int launch_height = 160, launch_speed = 4096, launch_climb = -512, bounce_climb = -256;
+constexpr int gravity = 48, fastest_fall = 4096, ground_reach = 50;
+
+constexpr Ref<Actor> self{s0}, parent{a0};
+
+using Move = void (*)();
+
+void move_against_path() {
+    const s32 speed = self->speed();
+    const s32 dx = mul(speed, self->motion_x());
+    const s32 dz = mul(speed, self->motion_z());
+    const s32 dy = mul(speed, self->vertical_speed());
+    a1 = dy, a2 = dz;  // and the path step finds them there
+    self->fine_x() -= dx;
+    self->fine_z() -= dz;
+    self->fine_y() += dy;
+}
+
+void move_with_path() {
+    const s32 speed = self->speed();
+    const s32 dx = mul(speed, self->motion_x());
+    const s32 dy = mul(speed, self->vertical_speed());
+    const s32 dz = mul(speed, self->motion_z());
+    a1 = dz, a2 = dy;  // and the path step finds them there
+    self->fine_x() += dx;
+    self->fine_y() += dy;
+    self->fine_z() += dz;
+}
+
+Answer launch() {
+    SECTION(0x8011679C) {
+        BLOCK(0x8011679C, 11);
+        self->x() = parent->x();
+        self->y() = parent->y() - launch_height;
+        self->z() = parent->z();
+        CALL(resident_8004766C(self), 0x801167C8, 2);
+        CALL(resident_80049760(self), 0x801167D0, 9);
+        const u8 launched = self->state() + 1;
+        self->vertical_speed() = launch_climb;
+        self->speed() = launch_speed;
+        self->contact() = 0;
+        self->state() = launched;
+        return done();
+    }
+}
+
+Answer fly(Move move) {
+    constexpr Int landed{v0};
+
+    SECTION(0x80116814) {
+        JOIN(0x80116814, 24);
+        move();
+        CALL(resident_8004766C(self), 0x80116874, 4);
+        CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
+        if (landed == 1) {
+            BLOCK(0x80116890, 9);
+            self->vertical_speed() = bounce_climb;
+            {
+                // Both are read before the state is stored; the halved speed goes in the jump's delay slot.
+                const u8 bounced = self->state() + 1;
+                const s16 halved = s16(self->speed()) >> 1;
+                self->state() = bounced;
+                self->speed() = halved;
+            }
+            return done();
+        }
+        BLOCK(0x801168B4, 9);
+        if ((self->vertical_speed() += gravity) > fastest_fall) {
+            BLOCK(0x801168D8, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+        return done();
+    }
+}
+
+Answer thrown_object(Move move) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, in_view{v0};
+
+    STORES(0x80116754, 0x80116760, 0x801167A4, 0x801167B4, 0x801167C4, 0x801167D8, 0x801167E0, 0x801167E4, 0x801167F0,
+           0x80116808, 0x80116810, 0x80116850, 0x80116860, 0x80116870, 0x80116890, 0x801168A8, 0x801168B0, 0x801168C0,
+           0x801168D8);
+    ROUTINE(0x80116750, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        parent = self->parent();
+        PASS(0x80116774, 2, state != rising);
+        PASS(0x8011677C, 2, state < rising);
+        PASS(0x80116784, 2, state < launching);
+        PASS(0x8011678C, 2, state > rising);
+        SELECT(state)
+        WHEN(launching) RUN(0x8011679C, 0x801167D0, launch());
+        WHEN(rising, falling, bounced) {
+            if (state == rising) {
+                BLOCK(0x801167F4, 4);
+                if (self->vertical_speed() >= 0) {
+                    BLOCK(0x80116804, 4);
+                    // The state is read before the flags are stored.
+                    const u8 falling_now = self->state() + 1;
+                    self->flags() = ActorFlag::active;
+                    self->state() = falling_now;
+                }
+            } else {
+                BLOCK(0x80116794, 2);
+            }
+            RUN(0x80116814, 0x801168D8, fly(move));
+        }
+        JOIN(0x801168DC, 2);
+        CALL(test_visibility(self), 0x801168E4, 2);
+        if (in_view) {
+            BLOCK(0x801168EC, 2);
+            CALL(resident_80077B5C(self), 0x801168F4);
+        }
+        BLOCK(0x801168F4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80116750, thrown_object(move_against_path));
+BODY(stage_b, func_801193D4, thrown_object(move_with_path));

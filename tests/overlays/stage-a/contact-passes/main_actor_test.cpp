@@ -1,0 +1,194 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address object_pass = 0x8010E7C0, actor_pass = 0x8010E4CC;
+constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
+
+Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
+Values actor_case(Address block) { return {listed(actors, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
+
+TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
+    const struct {
+        Address pass, table, block, handler;
+        ListPlace list;
+        int lowest, highest;
+    } walks[] = {{object_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, objects, 3, 103},
+                 {actor_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, actors, 8, 96}};
+    for (const auto& w : walks) {
+        const Values given{listed(w.list, {first, second, third}),
+                           active(first, w.lowest),
+                           active(third, w.highest),
+                           {second.u8(2), w.lowest},
+                           {mem.u32(w.table), w.block},
+                           {mem.u32(w.table + 4 * (w.highest - w.lowest)), w.block}};
+        play({"stage-a", w.pass, {mover}, given},
+             {
+                 {"in order",
+                  {},
+                  {},
+                  {{w.handler, mover, first, with({left, 2})}, {w.handler, mover, third, with({left, 0})}}},
+                 {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
+                 // Both walks keep the scratchpad's base in v1, from which they read the cursor.
+                 {"unknown kinds",
+                  {active(first, w.lowest - 1), active(third, w.highest + 1)},
+                  {},
+                  {},
+                  {v1, 0x1F800000}},
+                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({{left, 0}, {v1, 0x1F800000}}), 0},
+                 {.name = "the list, then its count once",
+                  .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(left), etc}},
+             });
+    }
+}
+
+TEST(MainActorPasses, EachCaseHasItsHandler) {
+    const auto calls = [](Address handler, Word more = any) { return Calls{{handler, mover, first, more}}; };
+    play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
+         {
+             {"springboard", object_case(0x8010E854), {}, calls(0x8010B598, part)},
+             // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
+             {"resident solid, registers",
+              object_case(0x8010E86C),
+              {},
+              {{0x8001FAE0, mover, first, with({v1, 0x1F800000})}},
+              {v1, 0x1F800000}},
+             {"resident solid", object_case(0x8010E880), {}, calls(0x80020868)},
+             {"bouncer", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
+             {"hollow", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
+             {"another resident solid", object_case(0x8010E8EC), {}, calls(0x80023764)},
+             {"trigger", object_case(0x8010E900), {}, calls(0x8010A51C)},
+             {"by variant", object_case(0x8010E914), {}, calls(0x8001FC50)},
+             {"plain variant", {object_case(0x8010E914), {first.u8(3), 2}}, {}, calls(0x80020B08)},
+             {"plain", object_case(0x8010E938), {}, calls(0x80020B08)},
+             {"pushed", object_case(0x8010E894), {0x8002311C, 1}, calls(0x8002311C), only({first.u8(0x5F), 3})},
+             {"pushed back",
+              {object_case(0x8010E894), {mover.u8(0x5F), 3}},
+              {0x8002311C, 1},
+              {etc},
+              {first.u8(0x5F), 2}},
+             {"stood on", object_case(0x8010E894), {0x8002311C, 2}, {etc}, only()},
+             {"never pushed", object_case(0x8010E94C), {0x8002311C, 1}, calls(0x8002311C), only()},
+             {"ledge", object_case(0x8010E960), {}, calls(0x8010BDE4)},
+             {"ledge at a part", object_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
+             {"pillar", object_case(0x8010EA38), {}, calls(0x8010C0BC)},
+             {"current", object_case(0x8010EA4C), {}, calls(0x8010D334)},
+         });
+    play({"stage-a", actor_pass, {mover}},
+         {
+             {"circular obstacle", actor_case(0x8010E590), {}, calls(0x8010A9A8)},
+             {"by category", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
+             {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
+             {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
+             {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
+             {"kind 8", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
+             {"nothing", actor_case(0x8010E788), {}, {}},
+             {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
+             // s5 takes the list once it is saved, and the count is read before the other saves: the block has room
+             // for it nowhere else.
+             {.name = "the list and the count among the saves",
+              .given = {mem.u8(0x1F800144), 0},
+              .accesses = {save(s2), save(s5), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), save(ra), save(s4),
+                           save(s3), save(s1), save(s0), store(mem.u8(0x1F800182), 0), etc}},
+         });
+}
+
+// Entered at the case jump, as a host resumes there: the jump takes the table offset from v0, not the kind.
+TEST(MainActorPasses, TheObjectCaseJumpTakesItsOffsetOver) {
+    play({"stage-a",
+          object_pass,
+          {},
+          {{s1, mover},
+           {s0, first},
+           {s3, 0x80109120},
+           active(first, 3),
+           {mem.u32(0x80109120), {0x8010E86C, 0, 0x8010E880}}}},
+         {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
+}
+
+TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
+    const Values walking{{s2, mover}, {s0, second},           {s5, actors.entries},
+                         {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};
+    play({"stage-a", 0x8010E788, {}, walking},
+         {
+             {"next entry", {}, {}, {{0x8010CD84, mover, first}}},
+             {.name = "circular obstacle", .calls = {{0x8010A9A8, mover, second}, 0x8010CD84}, .start = 0x8010E590},
+             {.name = "resident", .calls = {{0x800205CC, mover, second}, 0x8010CD84}, .start = 0x8010E5A4},
+         });
+}
+
+TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
+    constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
+    play({"stage-a",
+          object_pass,
+          {mover},
+          {object_case(0x8010E974), {mover.s16(0x80), {40, 0, 20, 50}}},
+          {},
+          {math::isqrt}},
+         {
+             {"at the edge", {{x, 240}, {y, -340}}, {}, {{0x8001F830, mover, first}}, only({first.u8(0x29), 1})},
+             {"too far", {x, 241}, {}, {}},
+             {"too high", {y, -341}, {}, {}},
+             {"too low", {y, 31}, {}, {}},
+         });
+}
+
+/// Plays a handler both within the pass and as a routine of its own.
+void play_both(Address block, Address routine, Answers answers, Rows rows) {
+    const Values given{actor_case(block), {angle, 0x7A30}, {first.s16(0x60), -5}, {first.u8(6), 9}};
+    for (const Address start : {actor_pass, routine}) play({"stage-a", start, {mover, first}, given, answers}, rows);
+}
+
+TEST(MainActorPasses, TheBuiltInHandlers) {
+    const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
+    const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
+    const Calls reports{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
+    play_both(0x8010E5F4, 0x8010F614, {touch, 1},
+              {
+                  {"touched, reported and retired",
+                   {first.u8(3), 1},
+                   {},
+                   {{touch, mover, first}, reports},
+                   only({hit, retired})},
+                  {"retired unreported", {byte_AD7_set, {first.u8(3), 1}}, {}, {touch}, only(retired)},
+                  {"variant 0 still reported", byte_AD7_set, {}, {touch, reports}},
+                  {"missed", {}, {touch, 0}, {touch}, only()},
+              });
+    play_both(
+        0x8010E650, 0x8010F6A4, {{classify, 3}, {turn, 1}},
+        {
+            {"turning contact passes its class on",
+             {},
+             {},
+             {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, mover, first, 3, 1}},
+             only({first.u8(0x5F), 3})},
+            {"or reports the contact", byte_5E_set, {}, {classify, turn, reports}, only({hit, {first.u8(0x5F), 3}})},
+            {"status bit 0x200", {byte_5E_set, {mover.u16(0x17E), 0x200}}, {}, {classify}, only()},
+            {"missed", {}, {classify, -1}, {classify}, only()},
+        });
+    play_both(0x8010E71C, 0x8010F35C, {classify, 2},
+              {
+                  {"angle marked and retired",
+                   {},
+                   {},
+                   {classifies, {pass_on_class, mover, first, 2, 1}},
+                   only({{first.u8(0x2B), 0x23}, retired})},
+                  {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
+                  {"missed", {}, {classify, -1}, {classify}, only()},
+              });
+    // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
+    play({"stage-a", 0x8010F614, {mover, first}, {first.u8(3), 1}, {touch, 1}},
+         {
+             {"retired unreported, registers", byte_AD7_set, {}, {touch}, {}, 2},
+             {"reported, registers", {}, {}, {touch, report_contact}, {}, 2},
+         });
+    play({"stage-a", 0x8010F6A4, {mover, first}, {byte_5E_set, {mover.u16(0x17E), 0x200}}, {classify, 3}},
+         {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
+    play({"stage-a", 0x8010F35C, {mover, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
+         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2},
+          {"missed, registers", {}, {classify, -3}, {classify}, {a2, -3}}});
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,237 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
+constexpr Address behaviour = 0x80120BC8, sound = 0x80074590, update = 0x800517F8, show = 0x80077EBC;
+constexpr Address measure = 0x80073750, text = 0x80079374, box = 0x8005019C;
+constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6);
+constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
+
+TEST(FallingObject, FallsOntoItsRestingHeight) {
+    constexpr Address attach = 0x80051B70, effect = 0x8003116C;
+    constexpr Place y = self.s16(0x32), ground = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
+    constexpr Place shake = mem.u8(0x800E807E);
+    const Values extents{self.u16(0x80), {140, 280, 237, 237}},
+        falling{{state, 2}, {self.s16(0x50), 512}, {ground, 101}};
+    const Values landed{{speed, 512}, {y, 101}, {timer, 15}, {state, 3}, {shake, 1}, {self.u8(1), 1}};
+    play({"stage-a", behaviour, {self}, {y, 100}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 41}}, only(), 140},
+             {"raised at set-up", {}, {}, {attach}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
+             {"there already",
+              {mem.u8(0x800BF938), 255},
+              {},
+              {attach},
+              only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
+              255},
+             {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},
+             {"past its states", {state, 4}, {}, {}, only({v1, -1}), 3},
+             {"past the interaction", {life, 2}, {}, {}, only({v1, 2}), 3},
+             {"cue",
+              {{state, 1}, {stage, 15}, {speed, 9}},
+              {},
+              {},
+              only({{state, 2}, {speed, 0}, {self.s16(0x50), 512}}),
+              2},
+             {"at top speed",
+              {falling, {speed, 0x1F00}, {ground, 133}},
+              {},
+              {update, show},
+              only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
+             {"lands",
+              falling,
+              {effect, spawned},
+              {{effect, 0, self + 0x2C, -50}, {sound, 50, -14, 0}, update, show},
+              only({landed, {spawned.u8(0x28), 0x80}})},
+             {"lands with no room for effect", falling, {}, {effect, sound, update, show}, only(landed)},
+             // Each state is read before the stores of its block.
+             {.name = "raised at set-up, in order",
+              .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
+              .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(state, 0),
+                           store(state, 1), store(ground, 100), store(y, -412)}},
+             {.name = "lands, in order",
+              .given = falling,
+              .accesses = {etc, {sound, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
+             {"pauses", {{state, 3}, {timer, 1}}, {}, {update, show}, {life, 0}},
+             {"and stops",
+              {{state, 3}, {shake, 1}},
+              {},
+              {update, show},
+              {{life, {1, 0}}, {flags, 1}, {stage, 20}, {shake, 0}}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
+    constexpr Address choice = 0x80120848, animation_sequence = 0x80120998;
+    constexpr Place event = self.u8(0x2B);
+    const Values given{{life, 1},
+                       {self.u8(1), 1},
+                       {mem.u32(0x800A29B4), 77},
+                       {mem.u32(0x1F800138), mode},
+                       {mem.u32(0x80109D1C), {0x80120E40, 0x80120E4C, 0x80120E90, 0x80120F48, 0x80120FD0, 0x80120FEC}}};
+    play(
+        {.modules = "stage-a", .start = behaviour, .arguments = {self}, .given = given, .ignore = {update, show}},
+        {
+            {"waits", {}, {}, {}, only({flags, 1})},
+            {"first trigger",
+             {{event, 3}, {stage, 39}},
+             {},
+             {},
+             only({{flags, 1}, {state, 1}, {event, 0}, {stage, 40}})},
+            {"event 3", {{state, 1}, {event, 3}, {stage, 41}}, {}, {}, only({{state, 2}, {event, 0}})},
+            {"message box",
+             {state, 2},
+             {measure, 10},
+             {{measure, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
+             only()},
+            {"two lines, closed",
+             {{state, 2}, {buttons, 0x2000}},
+             {measure, -5},
+             {measure, text, {box, halves({140, 80, 40, 32})}, {sound, 17, 0, 0}},
+             only({state, 3})},
+            {"yes wins",
+             {{state, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
+             {},
+             {choice},
+             only(
+                 {{state, 4}, {mem.u8(0x1F800136), 2}, {mode.u8(0x6B), 10}, {mode.u16(0x50), 0}, {animation_bits, 0}})},
+            {"no", {{state, 3}, {buttons, 0x2000}}, {}, {choice, {0x80074BF8, 1}}, only({state, 5})},
+            {"starting an animation", {state, 4}, {}, {{animation_sequence, self}}, only()},
+            {"animations started", {state, 4}, {animation_sequence, 1}, {animation_sequence}, only({state, 5})},
+            {"over", {state, 5}, {}, {}, only({{state, 6}, {flags, 2}})},
+            {.name = "over, in order",
+             .given = {state, 5},
+             .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(state, 5), store(flags, 2), store(state, 6), etc}},
+        });
+}
+
+TEST(FallingObject, DrawsItsChoiceBox) {
+    constexpr Address button = 0x80033AFC;
+    play({"stage-a", 0x80120848, {}, {{mem.u32(0x800A29B8), 70}, {mem.u32(0x800A2864), {71, 72}}}},
+         {
+             {"one long line",
+              {},
+              {measure, 20},
+              {{measure, 70},
+               {text, 80, 60, 0, 70, 0},
+               {text, 128, 80, 0, 71, 0},
+               {text, 128, 100, 0, 72, 0},
+               {button, 0x4000, 188, 88, 0},
+               {button, 0x2000, 188, 108, 0},
+               {box, halves({80, 60, 160, 60}), 7, 1, 1}}},
+             {"two short ones",
+              {},
+              {measure, -9},
+              {measure,
+               {text, 124},
+               {text, 128, 96},
+               text,
+               button,
+               {button, any, any, 124},
+               {box, halves({120, 60, 80, 76})}}},
+             // Each choice line reads its text before the box's y.
+             {.name = "the text before the place",
+              .answers = {measure, 20},
+              .accesses = {etc, text, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc, text,
+                           load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
+         });
+}
+
+TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
+    constexpr Address start = 0x80040CDC, run = 0x80041098, resident_80042354 = 0x80042354;
+    constexpr Place left = self.s16(0x42), status = self.u8(0x70);
+    const Values choosing{{step, 1}, {mem.u8(0x1F800137), 1}};
+    play({"stage-a", 0x80120998, {self}},
+         {
+             {"the first",
+              {animation_bits, 1},
+              {},
+              {{start, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
+              only({{step, 2}, {left, 3}, {status, 1}}),
+              0},
+             {"the second",
+              {choosing, {left, 3}, {animation_bits, 2}},
+              {},
+              {{start, self, 0, 0x80145448}},
+              {{step, 2}, {a0, 1}},
+              0},
+             {"the third bit clear", {choosing, {left, 2}, {animation_bits, 11}}, {}, {}, only({left, 1}), 0},
+             {"the last",
+              {choosing, {left, 1}, {animation_bits, 8}},
+              {},
+              {{start, self, 0, 0x80145478}},
+              {{step, 3}, {status, 1}},
+              0},
+             {"none left", choosing, {}, {}, only({{step, 0}, {a0, 1}}), 1},
+             {"running", {step, 2}, {run, 1}, {{run, self}}, only(), 0},
+             {"played", {{step, 2}, {status, 255}}, {}, {run}, only({{step, 1}, {v1, 255}}), 0},
+             {"played the last", {{step, 3}, {status, 255}}, {}, {run, 0x80042310}, only({step, 0}), 1},
+         });
+}
+
+TEST(ModeEntry, RunsTheModeUntilItEnds) {
+    constexpr Place screen = mode.u16(0x50), stage_state = mode.u8(0x6B);
+    play({"stage-a", 0x80121040, {}, {mem.u32(0x1F800138), mode}},
+         {
+             {.name = "set-up",
+              .calls = {0x80140834},
+              .holds = only(),
+              .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), save(s1), load(mode.u16(0x50)), etc}},
+             {"running", {screen, 1}, {}, {0x8014095C}, only()},
+             {.name = "ended with 2",
+              .given = {screen, 2},
+              .calls = {{sound, 17, 0, 0}},
+              .holds = only({{stage_state, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
+              .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
+             {"ended with 3", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}, {v0, mode}})},
+             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17}), 3},
+         });
+}
+
+TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
+    constexpr Place data_block_flags = mem.u8(0x800BF8AC);
+    play({"stage-a", 0x80121110, {block}, {animation_bits, 0x40}},
+         {
+             {.name = "two",
+              .given = {{block.u8(0x452), 255}, {block.u8(0x449), 255}, {block.u8(0x4FA), 254}},
+              .holds = only({{data_block_flags, {1, 0, 1, 0}},
+                             {animation_bits, 0x45},
+                             {a0, 1},
+                             {a1, block},
+                             {a2, 255},
+                             {v1, 0x45},
+                             {v0, 1}}),
+              .stores = {{data_block_flags, 1, marked(0x80121130)},
+                         {animation_bits, 0x41, marked(0x80121138)},
+                         {mem.u8(0x800BF8AE), 1, marked(0x80121180)},
+                         {animation_bits, 0x45, marked(0x80121188)}}},
+             {"the others",
+              {{block.u8(0x4FA), 255}, {block.u8(0x44E), 255}},
+              {},
+              {},
+              only({{data_block_flags, {0, 1, 0, 1}}, {animation_bits, 0x4A}, {v1, 0x4A}})},
+             {"none", {}, {}, {}, only({{a0, block}, {a1, block}, {a2, 255}})},
+             {.name = "reads the bits before the flag",
+              .given = {block.u8(0x452), 255},
+              .accesses = {load(block.u8(0x452)), load(animation_bits), store(data_block_flags, 1),
+                           store(animation_bits, 0x41), etc}},
+         });
+}
+
+TEST(FileDataBlock, NonzeroBytesAndBytesOf255AreCounted) {
+    play({"stage-a", 0x801211BC, {block, self + 2, self}, {self.u8(0), {9, 9, 9}}},
+         {
+             {"to both ends",
+              {{block.u8(0x443), {255, 1, 254}}, {block.u8(0x543), {255, 255}}},
+              {},
+              {},
+              only({{self.u8(0), {1, 9, 3}}, {a3, 3}, {t0, 1}, {v1, 256}, {t1, 255}, {v0, block + 256}})},
+             {"all of them wrap", fill(block + 0x444, 256, 255), {}, {}, only({self.u8(0), {0, 9, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include "tests/overlays/stage-a/stage-objects/scene.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address behaviour = 0x80121C2C;
+constexpr Place progress = mem.u8(0x800BF928), zone_active = mem.u32(0x800BF850), progress_80A = mem.u8(0x800BF80A),
+                hold = self.s16(0x42), arrival_mark = self.u8(0x5E);
+
+const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
+const Values second_companion = {{child.u32(0x1C), 0x801280D0}, {child.u8(3), 17}};
+const Calls make_companion = {{alloc, 0, 1, 2, 206}}, make_second_companion = {{alloc, 0, 1, 3, 16}},
+            arrival_sound = {{sound, 26, -8, 0}};
+
+TEST(TwoHeightObject, SetsUpByItsProgressByte) {
+    const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
+    play({"stage-a", behaviour, {self}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
+             {"fresh", {}, {alloc, other}, {attach, make_companion}, only({ready, companion, {y, -3936}})},
+             {"begun, no room", {progress, 7}, {}, {attach, alloc}, only({ready, {state, 1}, {y, -3936}})},
+             {"done",
+              {progress, 255},
+              {alloc, {other, child}},
+              {attach, make_companion, make_second_companion},
+              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {zone_active, 1}})},
+             {"released", {life, 3}, {}, {{release, self}}},
+             {.name = "companion alone",
+              .answers = {alloc, other},
+              .calls = make_companion,
+              .holds = only(companion),
+              .start = 0x80122064},
+             {.name = "second companion alone",
+              .answers = {alloc, child},
+              .calls = make_second_companion,
+              .holds = only(second_companion),
+              .start = 0x801220BC},
+         });
+}
+
+TEST(TwoHeightObject, RunsItsFirstSequence) {
+    const Values ended = {{sub_state, 2}, {status, 255}};
+    for (const Address start : {behaviour, 0x8012217Cu}) {
+        play({.modules = "stage-a", .start = start, .arguments = {self}, .given = {life, 1}, .ignore = {seen}},
+             {
+                 {"flag clear", {}, {}, {}, only(), 0},
+                 {"flag set",
+                  {{contact, 1}, {x, 5}, {z, 6}},
+                  {},
+                  {{0x80054198, player}, {resident_80042354, 1, 2}},
+                  Values{{sub_state, 1}, {zone_active, 1}, {player.s16(0x2E), 5}, {player.s16(0x36), 6}},
+                  0},
+                 {"starts",
+                  {sub_state, 1},
+                  {},
+                  {{install, self, 0, 0x8014549C}},
+                  only({{sub_state, 2}, {status, 1}}),
+                  0},
+                 {"runs", {sub_state, 2}, {step, 1}, {{step, self}}, only(), 0},
+                 {"ends",
+                  ended,
+                  {},
+                  {step, resident_80042310},
+                  only({{sub_state, 0}, {state, start == behaviour}}),
+                  start != behaviour},
+             });
+    }
+}
+
+TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
+    constexpr Address object_sequence = 0x80121AD8;
+    const Values arrived = {{y, -3776}, {arrival_mark, 1}, {hold, 30}};
+    play({"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
+         {
+             {"moves",
+              {contact, 1},
+              {seen, 1},
+              {seen, {update, self}},
+              only({{y, -3792}, {hold, 30}, {zone_active, 1}, {contact, 0}})},
+             {"arrives", {{contact, 1}, {y, -3780}}, {}, {arrival_sound, seen}, arrived},
+             {"at -3776", {{contact, 1}, {y, -3776}}, {}, {seen}, arrived},
+             {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {seen}, only({{hold, 0}, {arrival_mark, 0}})},
+             {"moves back", {zone_active, 1}, {}, {seen}, only({y, -3808})},
+             {"at -3936", {{zone_active, 1}, {y, -3928}}, {}, {seen}, only({{y, -3936}, {zone_active, 0}})},
+             {"0x800BF80B not 136", {{contact, 1}, {progress_80A, {1, 200}}}, {}, {seen, update}, only()},
+             {"0x800BF80B 136",
+              {{contact, 1}, {progress_80A, {1, 136}}},
+              {alloc, child},
+              {{resident_80042354, 1, 2}, make_second_companion, seen},
+              Values{second_companion, {state, 2}}},
+             {"second sequence", {state, 2}, {}, {{object_sequence, self}, seen}, only()},
+             {"second sequence ends", {state, 2}, {object_sequence, 1}, {object_sequence, seen}, only({state, 3})},
+         });
+    play({"stage-a", 0x80122104, {self}}, {
+                                              {"moves", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},
+                                              {"arrives", {y, -3784}, {}, arrival_sound, only(arrived), 1},
+                                              {"at -3776", {y, -3776}, {}, {}, only(arrived), 1},
+                                          });
+}
+
+}  // namespace
+}  // namespace test::objects
