@@ -77,9 +77,11 @@ struct MainActor : Actor {
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)
     FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
+    FIELD(s16, turn_angle, 0x14C)      // stage Z's glide: moved from one facing's value toward the other's in a turn
     FIELD(s16, probe_point_y, 0x14E)
     FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
     FIELD(u16, accumulator, 0x14E)     // stage B's skids: grows by the speed over 16
+    FIELD(s16, angle_14E, 0x14E)       // stage Z's glide: the turn angle, less half a turn at facing 1
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis

@@ -424,6 +424,7 @@ FROM_NAME = re.compile(
     r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
 )
 RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:\w+::)*\w+)\s*\{")
+RECORD_ALIAS = re.compile(r"\busing (\w+)\s*=\s*((?:\w+::)*\w+)\s*;")
 MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+), (\w+), (0x[0-9A-Fa-f]+|\d+)\s*[,)]")
 WIDTHS = {"u8": 1, "s8": 1, "bool": 1, "u16": 2, "s16": 2, "u32": 4, "s32": 4, "Address": 4, "Routine": 4}
 # The records that every kind of actor, part, vector or packet derives its own from, naming the fields that it gives a
@@ -511,6 +512,8 @@ def declarations_in(path, text, enums):
             if not any(start <= member.start() <= end for start, end in inner)
         ]
         records.append((match[1], match[2].split("::")[-1], members))
+    for alias in RECORD_ALIAS.finditer(code):  # a record under another name: its fields are the record's
+        records.append((alias[1], alias[2].split("::")[-1], []))
     return globals_, records
 
 

@@ -205,6 +205,7 @@ class NamesTwice(unittest.TestCase):
                 {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s16, step, 0x0E)\n    FIELD(s16, turn, 0x0C)")},
                 {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x40) };",
                  "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, glide_time, 0x40) };"},
+                {"game/camera.h": base, "overlays/stage-z/a/a.cpp": "using Base = Camera;\nstruct Glide : Base { FIELD(s16, turn, 0x0C) };"},
             ],
             [
                 {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, roll, 0x0C)\n};"},

@@ -6,13 +6,6 @@ namespace {
 
 using namespace stage_z_main_actor;
 
-using Base = MainActor;
-
-struct Gliding : Base {
-    FIELD(s16, turn_angle, 0x14C)  // moved from one facing's value toward the other's during a turn-about
-    FIELD(s16, angle_14E, 0x14E)   // turn_angle at facing 0, turn_angle - 0x800 at facing 1, 0 after a turn-about
-};
-
 enum Phase { set_up, glide_phase, launch_phase, landing_wait, brake_phase, phase_count };
 
 constexpr int start_speed = 0x1400, set_up_step = 0x200, glide_limit = 0x4000;
@@ -33,7 +26,7 @@ struct GlidePlaces {
 
 constexpr Address leave_for_state_2 = 0x8010FEA0;
 
-constexpr Ref<Gliding> self{s1};
+constexpr Ref<MainActor> self{s1};
 constexpr Int answer{v0};
 
 void limit_speed(int limit) {
