@@ -7,7 +7,7 @@
 namespace stage_l::bobbing {
 namespace {
 
-struct Bobber : MainActor {
+struct BobbingRecord : MainActor {
     FIELD(u16, press_timer, 0x40)  // 8 at each press; the quick bob ends when it runs out
     FIELD(u16, press_count, 0x42)  // presses since the quick bob began
     FIELD(s16, roll_speed, 0x58)
@@ -20,7 +20,7 @@ constexpr int held_pose = 220, lifted_pose = 221, idle_pose = 219, set_up_blend 
 constexpr int press_frames = 8, idle_sound_period = 15, pressed_sound_period = 7, bob_sound = 51;
 constexpr u16 no_direction = 2;  // of `flags_14A`, and of `steering` the same bit
 
-constexpr Ref<Bobber> self{s0};
+constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
 
 bool direction_released() { return !(self->flags_14A() & no_direction); }

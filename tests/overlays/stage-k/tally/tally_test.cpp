@@ -31,7 +31,7 @@ TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
     play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
          {
              {"no model yet", {}, {attach, 1}, {attached}, only()},
-             // The byte between the second task and the third is no task.
+             // The byte between the second tallied byte and the third is not tallied.
              {.name = "three of four",
               .given = {progress_bits, {255, 255, 255, 0, 255}},
               .calls = {attached, {animation, self, 0x8011AD3C, 0, with({a3, 3})}},
