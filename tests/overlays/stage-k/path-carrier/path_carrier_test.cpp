@@ -11,7 +11,7 @@ constexpr Address attach = 0x800519E0, animation = 0x80077C40, change_state = 0x
 constexpr Place shown = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), scene = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 anchor = mem.u32(0x1F800248), seat = mem.s16(0x1F8000C0);
 constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.s16(0x36),
@@ -59,7 +59,11 @@ TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
     play(
         {"stage-k", carrier, {self}, {state, 1}},
         {
-            {"a running scene only shows it", {{scene, 1}, {section, 1}}, {}, {{submit, self}}, only({shown, 1})},
+            {"0x800BF841 set only shows it",
+             {{progress_800BF841, 1}, {section, 1}},
+             {},
+             {{submit, self}},
+             only({shown, 1})},
             {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
             {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
             {"released", {state, 3}, {}, {{release, self}}, only()},

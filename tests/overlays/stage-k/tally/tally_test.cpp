@@ -90,7 +90,7 @@ TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
               {},
               Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {shown, 1}})},
-             {"the scene has the stage",
+             {"0x800BF841 set: only shown",
               {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({shown, 1})}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
                   update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
-                  scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
+                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
                   turn_offset = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
@@ -72,7 +72,7 @@ TEST(AreaToken, SequenceSteps) {
              {"moves on when the wait reaches 0",
               {{step, 1}, {countdown, 1}, {sub_step, 9}},
               {},
-              {{scene, 1, 3, with({ra, 0x80115F1C})}},
+              {{resident_80042354, 1, 3, with({ra, 0x80115F1C})}},
               only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
              {"presentation goes on", {step, 2}, {presentation, 0}, {{presentation, self}}, only()},
              {"presentation ends",

@@ -88,7 +88,7 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .holds = only({{request, 0}, {request_allowed, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},
+             {.name = "while events_held is negative", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},
              {.name = "or another", .given = {{request, 0x8900}, {events_held, 1}}, .stores = {}},
              {"code 9 from heading 0", {request, 0x8900}, {}, hurt_call, {{event, 0x80}, {request, 0}}},
              {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, hurt_call, {{event, 0}}},

@@ -11,7 +11,7 @@ constexpr Address driver = 0x80116520, attach = 0x80051B70, settle_pos = 0x8006C
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
-                part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A), scene_byte = mem.u8(0x800BF841),
+                part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A), progress_800BF841 = mem.u8(0x800BF841),
                 gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246), published = mem.s16(0x1F800240),
                 object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
 
@@ -198,8 +198,8 @@ TEST(TailObjectDriver, LaterPhases) {
               {},
               {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, cone_test},
               only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
-             {"alerted in the object's scene: the shared step alone",
-              {{phase, 1}, {scene_byte, 1}},
+             {"alerted with 0x800BF841 set: the shared step alone",
+              {{phase, 1}, {progress_800BF841, 1}},
               {},
               {{alerted_step, self}, cone_test},
               only(published_as_given)},
