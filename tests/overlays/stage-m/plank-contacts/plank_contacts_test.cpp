@@ -123,7 +123,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
          });
 }
 
-TEST(StageMStrikerPlank, BandPushAndSpeed) {
+TEST(StageMChainRecordPlank, BandPushAndSpeed) {
     const Values chain_record{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
@@ -167,7 +167,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
          });
 }
 
-TEST(StageMStrikerPlank, SteepBandAndTurn) {
+TEST(StageMChainRecordPlank, SteepBandAndTurn) {
     const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
     const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},
