@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
 constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0, matrix = 0x800517F8,
-                  show = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
+                  resident_80077EBC = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place shown = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
                 spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
@@ -41,7 +41,7 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
     const Calls phase_sequence{{sequence, self}, {matrix, self}, {part_effects, self}};
     /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls periodic = turned(part0, 100, -260, 458);
-    const Calls shown_only{{show, self}};
+    const Calls shown_only{{resident_80077EBC, self}};
     play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{turn, turned_by_offset}}},
          {
              {"waiting before the cue", {{area, 4}, {camera_cue, 1}}, {}, {}, only()},
@@ -76,22 +76,22 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
              {"count starts",
               {{stage, 1}, {phase, 0}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{phase, 1}, {count, 120}, {shown, 1}})},
              {"counting",
               {{stage, 1}, {phase, 1}, {count, 5}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{count, 4}, {shown, 1}})},
              {"count done",
               {{stage, 1}, {phase, 1}, {count, 0}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{count, -1}, {phase, 2}, {transition, 2}, {boundary_request, 8}, {shown, 1}})},
              {"after the count",
               {{stage, 1}, {phase, 2}, {count, -1}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({shown, 1})},
              {"any other stage", {stage, 2}, {}, shown_only, only({shown, 1})},
          });

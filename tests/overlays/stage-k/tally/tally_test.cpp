@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
-                  screen_change = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
+                  resident_80074EEC = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
                   animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr u32 models = 0x11110000, resources_word = 0x22220000;
 
@@ -130,13 +130,13 @@ TEST(StageKTally, TheSecondTableEndsInTheScreenChange) {
         {
             {.name = "a low grade",
              .given = {grade_class, 0},
-             .calls = {{run_table, self}, screen_change},
+             .calls = {{run_table, self}, resident_80074EEC},
              .holds = only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 8}}),
              .stores = {{step, 3}, {transition, 2}, {boundary_request, 8}}},
             {"a high grade",
              {grade_class, 1},
              {},
-             {{run_table, self}, screen_change},
+             {{run_table, self}, resident_80074EEC},
              only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 3}, {boundary_request_code, 0x1504}})},
             {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
             {"done", {step, 3}, {}, {}, only()},

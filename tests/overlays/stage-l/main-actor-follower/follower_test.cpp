@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, draw = 0x801139EC;
-constexpr Address release = 0x8007A624, place = 0x800318A0, draw_model = 0x80027768;
+constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
 
 constexpr Place state = self.u8(4), counter = self.u8(5), phase = self.u8(0x29), visible = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), bias = self.s16(0x32);
@@ -137,7 +137,7 @@ TEST(MainActorFollower, DrawsTheModelWithItsBlocks) {
     play({"stage-l", draw, {self, 0x11, 0x22, 0x5555}, follower, {draw_model, 0x4321}},
          {
              {.name = "places, then draws",
-              .calls = {{place, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
+              .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
                         {draw_model, 0x80131000, 0, -20, 0xE0, with({{scratch_cue, 3296}, {ra, 0x80113A2C}})}},
               .result = 0x4321,
               .stores = {{scratch_cue, 3296}}},

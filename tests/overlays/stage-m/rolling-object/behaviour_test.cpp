@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, follow = 0x8004766C, wall = 0x80045CAC;
+constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
 constexpr Address approach = 0x800776F8, length = 0x80077FB0, sound = 0x80074590, submit = 0x80077E7C;
 constexpr Address jointed = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
 constexpr Place held = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
@@ -80,7 +80,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {math::sin, 0x400},
                       {wall, self, 144, 0, 0x400},
                       {ground_step, self},
-                      {follow, self},
+                      {resident_8004766C, self},
                       {approach, 0x400, 0x100, 32},
                       // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
                       {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
@@ -142,8 +142,12 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
               {etc, {ground_step, self, with({{stop, 5}})}, etc},
               ending + Values{{lifetime, 300}}},
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
-             {"a negative path answer cuts the lifetime", {}, {follow, -1}, {etc}, ending + Values{{lifetime, 0}}},
-             {"a positive one does not", {}, {follow, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
+             {"a negative path answer cuts the lifetime",
+              {},
+              {resident_8004766C, -1},
+              {etc},
+              ending + Values{{lifetime, 0}}},
+             {"a positive one does not", {}, {resident_8004766C, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
              {"stop flags that the move leaves hold the wall test",
               {},
               {math::sin, sets({stop, 1}, 2048)},
