@@ -34,7 +34,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     EXPECT_THAT(m, Called({}));
 }
 
-TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndLandsOnTheThirdStep) {
+TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
     Machine m("stage-k");
     m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {step, 1}});
     s32 last_y = 0, lowest_call = 0, lowest_y = 0;
