@@ -45,7 +45,7 @@ struct BoundaryRecord : Record {
     FIELD(s16, z, 0x30)
 };
 /// The trail's position history, one entry a frame, and the colours and sizes that go with its entries; the small
-/// routines draw the ribbon from the same tables.
+/// routines hand the same tables to resident_80029664.
 inline constexpr Address trail_history = 0x80126C0C, trail_colours = 0x80126E0C, trail_sizes = 0x80126F0C;
 /// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
 /// companion records): while a boundary record is set, markers stay whatever their parent.

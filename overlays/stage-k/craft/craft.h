@@ -1,5 +1,5 @@
 // The craft: a kind-dispatched object of three parts that takes the main actor aboard, carries it through a scripted
-// flight, lets it go during the climb and then counts down to the area's exit.
+// flight, lets it go during the climb and then counts 120 frames before it moves the game's progress bytes on.
 #pragma once
 
 #include "game/game.h"
@@ -9,9 +9,10 @@
 namespace stage_k::craft {
 
 struct Craft : KindObject {
-    FIELD(u8, release_step, 0x06)        // of the main actor: 0 aboard, 1 falling, 2 done
-    FIELD(s16, phase_count, 0x40)        // frames left in a timed phase, and of the closing count
-    FIELD(s16, forward_speed, 0x48)      // x falls by this, shifted left by 8, every flying frame; nonzero also trails
+    FIELD(u8, release_step, 0x06)  // of the main actor: 0 aboard, 1 falling, 2 done
+    FIELD(s16, phase_count, 0x40)  // frames left in a timed phase, and of the closing count
+    FIELD(s16, forward_speed,
+          0x48)  // x falls by this, shifted left by 8, every flying frame; nonzero also turns on the periodic effect
     FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
     FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
@@ -28,8 +29,8 @@ inline constexpr Ptr<BoardedMainActor> boarded_main_actor{main_actor.address};
 /// Values of KindObject::craft_stage: which of the craft's lives runs.
 enum Stage : u8 { phase_sequence = 0, closing = 1 };
 
-/// One frame of the phase sequence, and the sparks of the spinning parts.
+/// One frame of the phase sequence, and the effects beside the spinning parts.
 inline constexpr Routine run_phase_sequence{0x80110BA0};
-inline constexpr Routine spark_beside_parts{0x80110A44};
+inline constexpr Routine part_effects{0x80110A44};
 
 }  // namespace stage_k::craft

@@ -1,5 +1,6 @@
 // The craft's per-frame handler: by the stretch of the area and the craft's stage it runs the phase sequence with the
-// sparks of the spinning parts and a trail behind part 0, or the closing count that sends the game on to the exit.
+// effects beside the spinning parts and a periodic effect at an offset from part 0, or the closing count that moves the
+// game's progress bytes on.
 #include "game/stage_objects.h"
 #include "overlays/stage-k/craft/craft.h"
 
@@ -13,20 +14,21 @@ constexpr u8 waiting_section = 4, flying_section = 5;
 /// The camera cue from which the waiting craft is shown.
 constexpr u8 shown_from_cue = 2;
 
-/// The trail behind part 0: every eighth frame while the craft flies, at this offset turned by the part.
-constexpr u16 trail_pace = 7;
-constexpr s16 trail_x = 100, trail_y = -260, trail_z = 458;
-constexpr s32 low_trail = 13, climbing_trail = 14;
-/// The sparks of parts 1 and 2: every fourth frame once the spin rate has reached spark_rate.
-constexpr u16 spark_pace = 3;
-constexpr s16 spark_rate = 128, spark_side = 200;
-constexpr s32 spark = 8;
+/// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
+/// the part; its id is 13 until the climb count turns positive, then 14.
+constexpr u16 periodic_effect_pace = 7;
+constexpr s16 periodic_effect_x = 100, periodic_effect_y = -260, periodic_effect_z = 458;
+constexpr s32 effect_before_climb = 13, climbing_effect = 14;
+/// The effects beside parts 1 and 2: every fourth frame once the spin rate has reached part_effect_rate.
+constexpr u16 part_effect_pace = 3;
+constexpr s16 part_effect_rate = 128, part_effect_offset = 200;
+constexpr s32 part_effect = 8;
 constexpr s32 effect_bias = -50;
 
-/// The closing count, and the exit that it asks for.
+/// The closing count, and the progress values that it writes at its end.
 enum CountPhase : u8 { count_start, counting, counted };
 constexpr s16 closing_frames = 120;
-constexpr u8 exit_transition = 2, exit_manner = 8;
+constexpr u8 closing_transition = 2, closing_request = 8;
 
 void set_offset(s16 x, s16 y, s16 z) {
     scratch_offset_vector->x() = x;
@@ -45,9 +47,9 @@ void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height
     point->z() = z + u16(turned_offset->z());
 }
 
-/// Sparks beside parts 1 and 2 while the parts spin fast, at the offsets (200, 200, 200) and (-200, 200, 200) turned
+/// Effects beside parts 1 and 2 while the parts spin fast, at the offsets (200, 200, 200) and (-200, 200, 200) turned
 /// by part 0; each takes the offset's own y, not the turned one.
-Answer spark_beside_parts_body() {
+Answer part_effects_body() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int offset{s1}, turned{s2}, place{s3}, effect{s4}, bias{s5};
@@ -55,17 +57,17 @@ Answer spark_beside_parts_body() {
     ROUTINE(0x80110A44, 14) {
         frame.open();
         self = a0;
-        if (self->spin_rate() < spark_rate) goto leave;
+        if (self->spin_rate() < part_effect_rate) goto leave;
         BLOCK(0x80110A7C, 5);
-        if ((run_pass_count & spark_pace) != 0) goto leave;
+        if ((run_pass_count & part_effect_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
         offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
-        effect = spark, bias = effect_bias;
-        set_offset(spark_side, spark_side, spark_side);
+        effect = part_effect, bias = effect_bias;
+        set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
         place_at_part(point, self->part(1), scratch_offset_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B0C, 9);
-        set_offset(-spark_side, spark_side, spark_side);
+        set_offset(-part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
         place_at_part(point, self->part(2), scratch_offset_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B7C);
@@ -111,19 +113,19 @@ Answer run_craft() {
         BLOCK(0x80111114, 2);
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
-        CALL(spark_beside_parts(self), 0x8011112C, 4);
+        CALL(part_effects(self), 0x8011112C, 4);
         if (self->forward_speed() == 0) goto shown;
         BLOCK(0x8011113C, 5);
-        if ((run_pass_count & trail_pace) != 0) goto shown;
+        if ((run_pass_count & periodic_effect_pace) != 0) goto shown;
         BLOCK(0x80111150, 4);
-        effect = low_trail;
+        effect = effect_before_climb;
         if (self->climb_count() > 0) {
             BLOCK(0x80111160, 1);
-            effect = climbing_trail;
+            effect = climbing_effect;
         }
         JOIN(0x80111164, 14);
         offset = scratch_offset_vector.address, turned = turned_offset.address;
-        set_offset(trail_x, trail_y, trail_z);
+        set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
         CALL(spawn_effect_at(effect, word(point), effect_bias), 0x801111E8, 2);
@@ -149,8 +151,8 @@ Answer run_craft() {
         if (s16(left) == -1) {
             BLOCK(0x80111240, 9);
             self->phase() = counted;
-            transition_state = exit_transition;
-            boundary_request = exit_manner;
+            transition_state = closing_transition;
+            boundary_request = closing_request;
         }
     turn:
         JOIN(0x80111264, 2);
@@ -170,5 +172,5 @@ Answer run_craft() {
 }  // namespace
 }  // namespace stage_k::craft
 
-BODY(stage_k, func_80110A44, stage_k::craft::spark_beside_parts_body());
+BODY(stage_k, func_80110A44, stage_k::craft::part_effects_body());
 BODY(stage_k, func_80111094, stage_k::craft::run_craft());

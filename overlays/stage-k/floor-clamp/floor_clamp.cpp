@@ -1,49 +1,51 @@
-// Keeps an actor from sinking through the room's floor, and hands out the selected object's word.
+// Keeps an actor's y from passing a level, once always and once only while entry_flag is set, and hands out the
+// scratchpad word at 0x1F800080.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
 namespace stage_k::floor_clamp {
 namespace {
 
-/// Where an actor's feet are at or below the floor, sets it on the floor and reports the landing. The result is
-/// the report's when it is made. The actor is in a1 already.
-Answer clamp(Ref<MainActor> self) {
-    constexpr Var<u16> floor{a2};
+/// Where an actor's y is at or beyond the level less its offset +0x62, sets it there and calls report_landing. The
+/// result is the report's when it is made. The actor is in a1 already.
+Answer clamp_to_level(Ref<MainActor> self) {
+    constexpr Var<u16> level{a2};
     constexpr Var<s16> offset{v1};
 
     SECTION(0x00) {
-        floor = start_point_y;
+        level = start_point_y;
         if (self->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x00, 8);
         offset = self->height_62();
-        if (s32(self->y()) < s16(floor) - offset) return done();
+        if (s32(self->y()) < s16(level) - offset) return done();
         BLOCK(0x20, 3);
-        self->y() = u16(floor) - u16(offset);
+        self->y() = u16(level) - u16(offset);
         return leave_to_callee(report_landing(self, self), 0x2C);
     }
 }
 
-/// a0: the actor, in both routines. The second, which runs only in a room, follows the first in memory; the lists cut
-/// it out of this body, and a module whose entry into the first serves the code of both can hold them in one view.
-Answer keep_above_floor() {
+/// a0: the actor, in both routines. The second, which runs only while entry_flag is set, follows the first in memory;
+/// the lists cut it out of this body, and a module whose entry into the first serves the code of both can hold them in
+/// one view.
+Answer level_clamp() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> self{a1};
 
     ROUTINE(0x80109208, 9) {
         frame.open();
         self = a0;
-        RUN(0x8010922C, 0x8010924C, clamp(self));
+        RUN(0x8010922C, 0x8010924C, clamp_to_level(self));
         BLOCK(0x80109258, 4);
         return frame.ret();
 
-        // The same, in a room only.
+        // The same, only while entry_flag is set.
         BLOCK(0x80109268, 8);
         v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();
         self = a0;
         if (entry_flag == 0) goto finish;
         BLOCK(0x80109288, 5);
-        RUN(0x8010929C, 0x801092BC, clamp(self));
+        RUN(0x8010929C, 0x801092BC, clamp_to_level(self));
     finish:
         BLOCK(0x801092C8, 4);
         return frame.ret();
@@ -59,13 +61,13 @@ Answer read_selected_object() {
 }  // namespace
 }  // namespace stage_k::floor_clamp
 
-BODY(stage_k, func_80109208, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_k, func_80109208, stage_k::floor_clamp::level_clamp());
 BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_selected_object());
 
-BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_r, func_80109AD4, stage_k::floor_clamp::level_clamp());
 BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_selected_object());
 
-BODY(stage_s, func_80109CC8, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_s, func_80109CC8, stage_k::floor_clamp::level_clamp());
 
-BODY(stage_t, func_80109AD8, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_u, func_80109CC4, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_t, func_80109AD8, stage_k::floor_clamp::level_clamp());
+BODY(stage_u, func_80109CC4, stage_k::floor_clamp::level_clamp());

@@ -25,8 +25,8 @@ struct LaunchObject : SectionObject {
     FIELD(u16, anchor_offset_x, 0x4E)
     FIELD(u16, anchor_offset_y, 0x50)
     FIELD(u16, anchor_offset_z, 0x52)
-    FIELD(s16, fall_gain, 0x50)   // the same half, from the launch on
-    FIELD(u8, hold_motion, 0x5E)  // nonzero: the motion is not stepped
+    FIELD(s16, vertical_acceleration, 0x50)  // the same half, from the launch on
+    FIELD(u8, hold_motion, 0x5E)             // nonzero: the motion is not stepped
 };
 
 /// The sections in which the objects do more than bob or stand.
@@ -61,8 +61,8 @@ constexpr SectionKind launch_kind{.parts = 15,
                                   .state_set = shared_state_table,
                                   .motion = 9};
 
-constexpr s16 bob_step = 64, sunk_depth = -2099, sink_step = 8;
-constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_gain = 256, landed_height = -1200;
+constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
+constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_acceleration = 256, flight_end_height = -1200;
 constexpr s16 timed_flight_frames = 30, ride_lift = 20;
 constexpr u8 kept_draw_bits = 0xC0, riding_draw_bit = 0x80, launched_draw_mask = 0x3F;
 
@@ -97,7 +97,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         CALL(resident_sin(a0), 0x10, block);
         self->motion_z() = s16((0 - s32(v0)) >> 4);
         self->vertical_speed() = launch_rise;
-        self->fall_gain() = launch_gain;
+        self->vertical_acceleration() = launch_acceleration;
         if (timed) {
             self->flight_frames() = timed_flight_frames;
         } else {
@@ -171,7 +171,7 @@ Answer hover() {
             {
                 const s16 lowered = s16(self->y() - sink_step);
                 self->y() = lowered;
-                if (lowered >= sunk_depth) goto model;
+                if (lowered >= sinking_end_y) goto model;
             }
             BLOCK(0x8010DAD8, 5);
             self->state() = self->state() + 1;
@@ -280,12 +280,12 @@ Answer launched() {
                 const s16 across = self->motion_x();
                 const s32 moved_x = mul(across, speed);
                 self->fine_x() = self->fine_x() + moved_x;
-                const s16 gain = self->fall_gain();
-                self->vertical_speed() = s16(rise + gain);
+                const s16 acceleration = self->vertical_acceleration();
+                self->vertical_speed() = s16(rise + acceleration);
                 const s16 along = self->motion_z();
                 const s32 moved_z = mul(along, speed);
                 self->fine_z() = self->fine_z() + moved_z;
-                if (self->y() >= landed_height) goto advance;
+                if (self->y() >= flight_end_height) goto advance;
             }
             BLOCK(0x8010DDCC, 2);
             goto model;
@@ -327,8 +327,8 @@ Answer launched() {
                 {
                     const s16 rise = self->vertical_speed();
                     self->fine_y() = self->fine_y() + (s32(rise) << 8);
-                    const s16 gain = self->fall_gain();
-                    self->vertical_speed() = s16(rise + gain);
+                    const s16 acceleration = self->vertical_acceleration();
+                    self->vertical_speed() = s16(rise + acceleration);
                     const s16 across = self->motion_x();
                     const s16 speed = self->speed();
                     const s32 moved_x = mul(across, speed);

@@ -1,5 +1,5 @@
 // The number label: a short row of characters that bobs about a point of the stage and is drawn centred on that
-// point, a glyph a character; the last two take the second palette when the number is a combined score. It goes as
+// point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It goes as
 // soon as the scripted sequence reaches its second step.
 #include "game/game.h"
 #include "game/glyphs.h"
@@ -28,9 +28,9 @@ enum Phase : u8 { set_up_pending, drawing };
 constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
-/// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
+/// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
 constexpr s32 second_last_image = 104;
-constexpr u16 plain_palette = 31806, combined_palette = 31870;
+constexpr u16 plain_palette = 31806, second_palette = 31870;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_label() {
@@ -140,14 +140,14 @@ Answer draw_label() {
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
         image = second_last_image;
-        palette = combined_palette;
+        palette = second_palette;
         goto draw;
 
     not_second_last:
         BLOCK(0x801114F0, 3);
         if (s32(index) != self->character_count() - 1) goto plain;
         BLOCK(0x801114FC, 2);
-        palette = combined_palette;
+        palette = second_palette;
         JOIN(0x80111504, 2);
         CALL(parse_number(glyph_text), 0x8011150C, 3);
         image = v0 + first_glyph_image;

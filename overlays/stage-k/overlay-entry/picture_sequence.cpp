@@ -1,6 +1,6 @@
 // The overlay's entry from the game flow controller: one step per call of a short sequence on the camera record, two
-// full-screen pictures that come up out of the screen tint and go back into it with a pause between them, and then
-// the hand-back to the flow controller through the mode record.
+// full-screen pictures, each with a grey level handed to resident_8007E9C8 that falls to 0 and rises again, a pause
+// between them, and then the hand-back to the flow controller through the mode record.
 #include "game/game.h"
 #include "game/stage-k/routines.h"
 #include "game/stage_objects.h"

@@ -53,7 +53,7 @@ constexpr u8 kept_draw_bit = 0x80, standing_draw_type = 0x40;
 constexpr s32 carried_pose = 228;
 
 /// Where the main actor sits on it, before the carrier's turn.
-constexpr s16 seat_x = -5, seat_y = -110, seat_z = 0;
+constexpr s16 carry_offset_x = -5, carry_offset_y = -110, carry_offset_z = 0;
 
 constexpr Ref<Carrier> self{s2};
 constexpr Ref<PathPoint> at{t0};
@@ -231,13 +231,13 @@ Answer run_carrier() {
     beyond_phases:
         JOIN(0x8010F974, 1);
 
-        // The main actor and the reference position take the carrier's position and the turned seat, and its heading;
-        // each half is read from the carrier before the turned seat's.
+        // The main actor and the reference position take the carrier's position and the turned carry offset, and its
+        // heading; each half is read from the carrier before the turned offset's.
     carry:
         JOIN(0x8010F978, 11);
-        scratch_offset_vector->x() = seat_x;
-        scratch_offset_vector->y() = seat_y;
-        scratch_offset_vector->z() = seat_z;
+        scratch_offset_vector->x() = carry_offset_x;
+        scratch_offset_vector->y() = carry_offset_y;
+        scratch_offset_vector->z() = carry_offset_z;
         CALL(turn_offset(self->orientation(), scratch_offset_vector, turned_offset), 0x8010F9A4, 26);
         {
             const u16 own = u16(self->x());

@@ -1,6 +1,6 @@
-// The tally: an object that, set up in the third stretch of the area, counts the tasks done, turns the count into a
-// score, and then plays a grading sequence that ends in the screen change the grade calls for. In the fourth and
-// fifth stretches it only faces the reference position.
+// The tally: an object that, set up in the third stretch of the area, counts which of four progress bytes hold 255,
+// turns the count into a score, and then plays a grading sequence that ends in the progress values that the grade class
+// calls for. In the fourth and fifth stretches it only faces the reference position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -28,14 +28,15 @@ constexpr Cell<u32> tally_models = resource_ptr_table[24], tally_resources = res
 constexpr Address part_table = 0x80117438, animation_set = 0x8011AD3C;
 constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
-// The four tallied task bytes: each one at 255 counts one. The byte between the second and third is not one of them.
+// The four tallied bytes: each one at 255 counts one. The byte between the second and third is not one of them.
 
 constexpr s32 middle_score = 100, high_score = 133;
 constexpr u32 full_count = 4;
 constexpr u8 lowest_grade = 2, middle_grade = 3, high_grade_value = 4, full_grade_value = 5;
-/// The screen change that ends the sequence, and where it leads after a high grade.
-constexpr u8 low_exit = 8, high_exit = 3;
-constexpr u16 high_exit_destination = 0x1504;
+/// The values written to 0x800BF839 at the end of the sequence by grade class, and the 0x800BF83A value of classes 1
+/// and 2.
+constexpr u8 class_0_request = 8, class_1_2_request = 3;
+constexpr u16 class_1_2_request_code = 0x1504;
 constexpr s32 turn_step = 128;
 
 constexpr Routine grade_tally{0x8010E71C};
@@ -47,7 +48,8 @@ Call face_toward_reference(Ptr<Tally> self) {
 
 void count_tallied_byte() { tally_count = tally_count + 1; }
 
-/// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the screen change.
+/// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the closing progress
+/// values.
 Answer grade_tally_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Tally> self{s0};
@@ -124,12 +126,12 @@ Answer grade_tally_body() {
         transition_state = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
-        boundary_request = low_exit;
+        boundary_request = class_0_request;
         goto leave;
     after_high_grade:
         BLOCK(0x8010E898, 3);
-        boundary_request = high_exit;
-        boundary_request_code = high_exit_destination;
+        boundary_request = class_1_2_request;
+        boundary_request_code = class_1_2_request_code;
     leave:
         JOIN(0x8010E8A4, 5);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The thrown piece: a piece of a parent record that flies a short ballistic arc, moves the scripted sequence on when
-// it lands, then stays fixed to a point of the parent until the sequence moves on again, when it hands itself to the
+// The thrown piece: a piece of a parent record that flies a short ballistic arc, moves the scripted sequence on at the
+// arc's end, then stays fixed to a point of the parent until the sequence moves on again, when it hands itself to the
 // resident program and goes.
 #include "game/game.h"
 #include "game/progress.h"
@@ -18,16 +18,16 @@ struct PieceParent : OrientedActor {
 struct ThrownPiece : KindObject {
     FIELD(Ptr<PieceParent>, parent, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
-    FIELD(s16, rise_gain, 0x50)
+    FIELD(s16, vertical_acceleration, 0x50)
     NESTED(ShortVector, hold_offset, 0x60)
 };
 
 enum Phase : u8 { thrown, flying, held };
 
-constexpr s16 launch_speed = -12288, fall_gain = 640, arc_frames = 32, drift_z = 5;
+constexpr s16 launch_speed = -12288, arc_acceleration = 640, arc_frames = 32, drift_z = 5;
 constexpr s16 hold_x = 64, hold_y = -16, hold_z = 0;
-/// The sequence step that the landing sets, and the one that lets the piece go.
-constexpr u8 landed_step = 3, released_step = 4;
+/// The sequence step that the arc's end sets, and the one that lets the piece go.
+constexpr u8 arc_end_step = 3, released_step = 4;
 
 /// a0: the piece. One frame of its arc or of its hold.
 Answer move_piece() {
@@ -59,7 +59,7 @@ Answer move_piece() {
     set_up:
         BLOCK(0x801115FC, 12);
         self->vertical_speed() = launch_speed;
-        self->rise_gain() = fall_gain;
+        self->vertical_acceleration() = arc_acceleration;
         self->arc_frames() = arc_frames;
         self->hold_offset()->x() = hold_x;
         self->phase() = flying;
@@ -75,14 +75,14 @@ Answer move_piece() {
         }
         {
             const s16 speed = self->vertical_speed();
-            self->vertical_speed() = speed + self->rise_gain();
+            self->vertical_speed() = speed + self->vertical_acceleration();
         }
         self->arc_frames() = self->arc_frames() - 1;
         frames_left = self->arc_frames();
         if (s32(frames_left) != -1) goto finish;
         BLOCK(0x8011167C, 7);
         self->phase() = self->phase() + 1;
-        stage_k_event_step = landed_step;
+        stage_k_event_step = arc_end_step;
         goto finish;
 
     hold:

@@ -1,4 +1,5 @@
-// The main state in which the actor bobs at the level: it waits, idles, and answers presses with a quicker bob.
+// The main state in which the actor bobs at the level: it sets up, waits, idles, and enters and renews an active phase
+// on presses.
 #include "game/game.h"
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -7,20 +8,20 @@
 namespace stage_l::bobbing {
 namespace {
 
-struct Bobber : MainActor {
-    FIELD(u16, press_timer, 0x40)  // 8 at each press; the quick bob ends when it runs out
-    FIELD(u16, press_count, 0x42)  // presses since the quick bob began
+struct BobbingRecord : MainActor {
+    FIELD(u16, press_timer, 0x40)  // 8 at each press; the active phase ends when it runs out
+    FIELD(u16, press_count, 0x42)  // presses since the active phase began
     FIELD(s16, roll_speed, 0x58)
 };
 
 /// Values of `sub_state`.
-enum Phase : u8 { setting_up, waiting, idling, pressed };
+enum Phase : u8 { setting_up, waiting, idling, active };
 
-constexpr int held_pose = 220, lifted_pose = 221, idle_pose = 219, set_up_blend = 4, blend = 6;
-constexpr int press_frames = 8, idle_sound_period = 15, pressed_sound_period = 7, bob_sound = 51;
+constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_mode = 4, run_mode = 6;
+constexpr int press_frames = 8, idle_sound_period = 15, active_sound_period = 7, bob_sound = 51;
 constexpr u16 no_direction = 2;  // of `flags_14A`, and of `steering` the same bit
 
-constexpr Ref<Bobber> self{s0};
+constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
 
 bool direction_released() { return !(self->flags_14A() & no_direction); }
@@ -34,9 +35,9 @@ bool pressed_now() {
 u32 idle_remainder(u32 tick) {
     return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * idle_sound_period) & 0xFFFF;
 }
-u32 pressed_remainder(u32 tick) {
+u32 active_remainder(u32 tick) {
     const u32 high = mul_unsigned_high(tick, 0x24924925);
-    return (tick - ((((tick - high) >> 1) + high) >> 2) * pressed_sound_period) & 0xFFFF;
+    return (tick - ((((tick - high) >> 1) + high) >> 2) * active_sound_period) & 0xFFFF;
 }
 
 /// The ground under the actor, as its surface code and extra word. It starts in its caller's block, 0x14 before
@@ -68,7 +69,7 @@ Answer bobbing_state(Routine bob_at_level) {
         PASS(0x8010AB58, 2, phase == setting_up);
         PASS(0x8010AB60, 3, phase > waiting);
         PASS(0x8010AB6C, 2, phase > idling);
-        PASS(0x8010AB74, 2, phase > pressed);
+        PASS(0x8010AB74, 2, phase > active);
         SELECT(phase)
         WHEN(setting_up) {
             BLOCK(0x8010AB7C, 7);
@@ -82,7 +83,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->byte_146() = 0;
             self->step() = 0;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, held_pose, set_up_blend), 0x8010ABC0);
+            CALL(resident_object_change_state(self, state_220, set_up_mode), 0x8010ABC0);
             goto wait;
         }
         WHEN(waiting) {
@@ -97,7 +98,7 @@ Answer bobbing_state(Routine bob_at_level) {
             BLOCK(0x8010ABF8, 5);
             if (!(self->steering() & no_direction)) goto wait_moves;
             BLOCK(0x8010AC0C, 3);
-            CALL(resident_object_change_state(self, lifted_pose, blend), 0x8010AC18);
+            CALL(resident_object_change_state(self, state_221, run_mode), 0x8010AC18);
         wait_moves:
             BLOCK(0x8010AC18, 4);
             CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AC28, 3);
@@ -113,13 +114,13 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055E28(self, 1), 0x8010AC90, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ACA4, 3);
-                CALL(resident_object_change_state(self, held_pose, blend), 0x8010ACB0, 6);
+                CALL(resident_object_change_state(self, state_220, run_mode), 0x8010ACB0, 6);
                 --self->sub_state();
                 k = 0;
                 goto idle_moves;
             }
             BLOCK(0x8010ACC8, 4);
-            CALL(resident_object_change_state(self, idle_pose, blend), 0x8010ACD8, 8);
+            CALL(resident_object_change_state(self, state_219, run_mode), 0x8010ACD8, 8);
             k = 0;
             if (pressed_now()) {
                 BLOCK(0x8010ACF8, 11);
@@ -140,16 +141,16 @@ Answer bobbing_state(Routine bob_at_level) {
             remainder = idle_remainder(frame_tick);
             goto periodic_sound;
         }
-        WHEN(pressed) {
+        WHEN(active) {
             BLOCK(0x8010ADC0, 3);
             CALL(run_motion_step(self), 0x8010ADCC, 3);
             CALL(resident_80055E28(self, 1), 0x8010ADD8, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ADEC, 3);
-                CALL(resident_object_change_state(self, held_pose, blend), 0x8010ADF8, 5);
+                CALL(resident_object_change_state(self, state_220, run_mode), 0x8010ADF8, 5);
                 self->sub_state() = one;
                 CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AE0C, 2);
-                goto pressed_moves;
+                goto active_moves;
             }
             BLOCK(0x8010AE14, 8);
             k = 0;
@@ -165,7 +166,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 BLOCK(0x8010AE84, 4);
                 --self->sub_state();
             }
-        pressed_moves:
+        active_moves:
             JOIN(0x8010AE94, 3);
             CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
             CALL(resident_80056B48(self, 1), 0x8010AEAC, 2);
@@ -173,7 +174,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055390(self), 0x8010AEBC, 5);
             RUN(0x8010AED0, 0x8010AED8, probe_ground());
             JOIN(0x8010AEF0, 12);
-            remainder = pressed_remainder(frame_tick);
+            remainder = active_remainder(frame_tick);
         }
         else goto finish;
     periodic_sound:

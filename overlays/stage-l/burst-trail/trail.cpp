@@ -1,5 +1,5 @@
 // The trail: a history of the last 64 positions of the stage's actor, with a colour and a size for each, which
-// another routine draws as one soft line. It lasts while that actor stays in its spin-hop state.
+// another routine hands to resident_80029664. It lasts while that actor stays in its spin-hop state.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"

@@ -7,10 +7,10 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// What the solid test answers when the outer record ends up standing on the solid one.
-constexpr s32 stood_on = 2;
-/// Set in an outer record that stands on a solid record, and in one that the kind-24 test answers for.
-constexpr u8 stood_on_mark = 1, hit_selector = 1;
+/// The solid test's answer that marks the outer record.
+constexpr s32 marking_answer = 2;
+/// Set in +0x29 of an outer record that the solid test marks, and in +0x5E of one that the kind-24 test answers for.
+constexpr u8 contact_mark = 1, hit_selector = 1;
 
 Answer pair_first_list_with_second() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -26,7 +26,7 @@ Answer pair_first_list_with_second() {
         outer_pass_cursor = outer_count;      // also when the second list is empty
         if (gate == 0) goto finish;
         BLOCK(0x80109B70, 3);
-        s5 = stood_on;
+        s5 = marking_answer;
         {
             const bool empty = u8(outer_count) == 0;
             s2 = scratchpad;  // in the delay slot
@@ -56,9 +56,9 @@ Answer pair_first_list_with_second() {
                 WHEN(SecondListKind::solid) {
                     BLOCK(0x80109C38, 3);
                     CALL(resident_8002421C(outer, inner), 0x80109C44, 2);
-                    if (v0 != stood_on) goto next_inner;
+                    if (v0 != marking_answer) goto next_inner;
                     BLOCK(0x80109C4C, 2);
-                    outer->contact() = stood_on_mark;
+                    outer->contact() = contact_mark;
                 }
                 WHEN(SecondListKind::kind_24) {
                     BLOCK(0x80109C54, 4);

@@ -1,6 +1,6 @@
 // A mover against one solid object, both upright cylinders: where they overlap, the mover is pushed out along the
 // shallower way, sideways onto the rim with a turn code, or in height onto the level set by the two records' vertical
-// terms. A landing well inside the rim marks the object, and can hand the mover to the pressed-down state.
+// terms. A landing well inside the rim marks the object, and can hand the mover to state 24, sub-state 14.
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
@@ -13,7 +13,7 @@ constexpr u8 landed_mark = 1, landed_in_phase_mark = 2;
 /// A main state from this on leaves the mover's state alone after a deep landing.
 constexpr u8 busy_main_state = 2;
 /// The state that a deep landing hands the mover to, with its sub-state.
-constexpr u8 pressed_state = 24, pressed_sub_state = 14;
+constexpr u8 state_24 = 24, sub_state_14 = 14;
 
 /// a0: the mover (the main actor, as the object walk calls it), a1: the solid object.
 Answer push_out_of_solid_object() {
@@ -73,7 +73,7 @@ Answer push_out_of_solid_object() {
         if (mover->jump_phase() != 0) goto landed_in_phase;
         BLOCK(0x80109A88, 6);
         object->contact() = landed_mark;
-        if (mover->state() != pressed_state) goto landed;
+        if (mover->state() != state_24) goto landed;
         BLOCK(0x80109AA0, 3);
         mover->contact() = 1;
         goto finish;
@@ -83,7 +83,7 @@ Answer push_out_of_solid_object() {
         object->contact() = landed_in_phase_mark;
         if (mover->main_state() >= busy_main_state) goto landed;
         BLOCK(0x80109AC0, 4);
-        if (mover->state() == pressed_state) goto finish;
+        if (mover->state() == state_24) goto finish;
         BLOCK(0x80109AD0, 15);
         {
             const u16 rise = u16(mover->vertical_speed());
@@ -91,7 +91,7 @@ Answer push_out_of_solid_object() {
             mover->jump_phase() = 0;
             mover->vertical_speed() = 0;
             mover->airborne() = 0;
-            enter_state(mover, pressed_state, pressed_sub_state);
+            enter_state(mover, state_24, sub_state_14);
             mover->fall_speed() = -rise;
         }
         goto finish;

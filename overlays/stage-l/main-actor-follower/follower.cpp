@@ -1,7 +1,7 @@
-// An object that rides on the main actor: it stands at the reference point, lifted a little and pushed along the main
-// actor's first orientation column, turns with it, steps a texture phase every third frame and takes a scale and a
-// depth cue from the main actor's speed. Its draw hands those to the resident model drawer. It ends once the main
-// actor rides nothing.
+// An object that follows the main actor: it stands at the reference point, 20 up and pushed along the main actor's
+// first orientation column, turns with it, steps an animation byte every third run and derives two words from the
+// main actor's speed. Its output routine hands those to the resident model drawer. It ends once main actor byte
+// +0x181 is 0.
 #include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
@@ -13,14 +13,14 @@ using namespace effects;
 
 /// Keeps its position and angles as halves, not as the 16.16 words of other actors.
 struct Follower : EffectActor {
-    FIELD(u8, frame_count, 0x05)    // 0 to 2: the phase steps when it would reach 3
-    FIELD(u8, texture_phase, 0x29)  // the model drawer's phase
+    FIELD(u8, frame_count, 0x05)     // 0 to 2: the phase steps when it would reach 3
+    FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; the model drawer's a3
     FIELD(s16, heading, 0x4A)
-    FIELD(s16, roll, 0x4C)
+    FIELD(s16, angle_4C, 0x4C)
     FIELD(s16, smoothed_speed, 0x4E)
-    FIELD(u32, scale, 0x50)  // low half k | 0x1000, high half k + 16
-    FIELD(u32, depth_cue, 0x54)
-    FIELD(u32, seen_side, 0x58)  // the main actor's side byte when the smoothing last restarted
+    FIELD(u32, word_50, 0x50)        // low half k | 0x1000, high half k + 16
+    FIELD(u32, word_54, 0x54)        // 4096 less the speed, at least 0
+    FIELD(u32, seen_byte_147, 0x58)  // main actor byte +0x147 when the smoothing last restarted
 };
 
 /// Follower::main_state, the state byte that every object of this family runs on.
@@ -31,9 +31,9 @@ constexpr s16 model_bias = -20, lift = 20;
 constexpr u8 frames_per_phase = 3, phase_step = 0x20;
 /// The push along the orientation column is 15/2048 of each entry.
 constexpr s32 push_numerator = 15, push_shift = 11;
-constexpr s32 speed_smoothing_shift = 3, scale_shift = 9, scale_base = 5, scale_high_offset = 16;
-constexpr u32 scale_low_bits = 0x1000;
-constexpr s32 full_depth_cue = 4096;
+constexpr s32 speed_smoothing_shift = 3, word_50_shift = 9, word_50_base = 5, word_50_high_offset = 16;
+constexpr u32 word_50_low_bits = 0x1000;
+constexpr s32 word_54_limit = 4096;
 
 constexpr Ref<Follower> self{a0};
 /// The main actor as a record with an orientation block, whose first column pushes the follower.
@@ -45,7 +45,7 @@ s32 push(s16 entry) { return (push_numerator * s32(entry)) >> push_shift; }
 /// a0: the follower. One step of its life; the set-up runs on into the first run.
 Answer follow() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int life{v1}, side{v1}, magnitude{t0}, depth_cue{v0};
+    constexpr Int life{v1}, byte_147{v1}, magnitude{t0}, word_54{v0};
 
     ROUTINE(0x80112400, 6) {
         frame.open();
@@ -62,11 +62,11 @@ Answer follow() {
         BLOCK(0x80112430, 13);
         self->main_state() = running;
         self->frame_count() = 0;
-        self->texture_phase() = 0;
+        self->animation_step() = 0;
         self->resource() = follower_model;
         self->smoothed_speed() = 0;
         self->depth_bias() = model_bias;
-        self->seen_side() = u32(main_actor->side());
+        self->seen_byte_147() = u32(main_actor->side());
 
     run:
         JOIN(0x80112464, 5);
@@ -84,7 +84,7 @@ Answer follow() {
         }
         BLOCK(0x801124A0, 4);
         self->frame_count() = 0;
-        self->texture_phase() = u8(self->texture_phase() + phase_step);
+        self->animation_step() = u8(self->animation_step() + phase_step);
 
     place:
         JOIN(0x801124B0, 38);
@@ -110,12 +110,12 @@ Answer follow() {
             self->z() = s16(self->z() + push(entry));
         }
         self->heading() = main_actor->heading();
-        self->roll() = 0;
-        side = main_actor->side();
-        if (self->seen_side() == u32(side)) goto smooth;
+        self->angle_4C() = 0;
+        byte_147 = main_actor->side();
+        if (self->seen_byte_147() == u32(byte_147)) goto smooth;
         BLOCK(0x80112548, 2);
-        // Another side starts the smoothing afresh, on this very frame.
-        self->seen_side() = side;
+        // Another byte +0x147 starts the smoothing afresh, on this very frame.
+        self->seen_byte_147() = byte_147;
         self->smoothed_speed() = 0;
 
     smooth:
@@ -131,25 +131,25 @@ Answer follow() {
             const s32 current = self->smoothed_speed();
             const s16 smoothed = s16(current + ((s32(magnitude) - current) >> speed_smoothing_shift));
             self->smoothed_speed() = smoothed;
-            const s32 k = (s32(smoothed) >> scale_shift) + scale_base;
-            self->scale() = (u32(k + scale_high_offset) << 16) | (u32(k) | scale_low_bits);
+            const s32 k = (s32(smoothed) >> word_50_shift) + word_50_base;
+            self->word_50() = (u32(k + word_50_high_offset) << 16) | (u32(k) | word_50_low_bits);
         }
-        // The speed is read afresh for the cue.
+        // The speed is read afresh for word +0x54.
         magnitude = main_actor->speed();
-        if (s32(magnitude) >= 0) goto cue_magnitude;
+        if (s32(magnitude) >= 0) goto word_54_magnitude;
         BLOCK(0x801125AC, 1);
         magnitude = -s32(magnitude);
 
-    cue_magnitude:
+    word_54_magnitude:
         JOIN(0x801125B0, 3);
-        depth_cue = 0;
-        if (s32(magnitude) > full_depth_cue) goto cue_chosen;
+        word_54 = 0;
+        if (s32(magnitude) > word_54_limit) goto word_54_chosen;
         BLOCK(0x801125BC, 2);
-        depth_cue = full_depth_cue - s32(magnitude);
+        word_54 = word_54_limit - s32(magnitude);
 
-    cue_chosen:
+    word_54_chosen:
         JOIN(0x801125C4, 8);
-        self->depth_cue() = depth_cue;
+        self->word_54() = word_54;
         self->frame_flag() = main_actor->visible();
         goto leave;
 
@@ -162,8 +162,8 @@ Answer follow() {
     }
 }
 
-/// a0: the follower. Places the model at the follower, scaled and turned, and draws it with the follower's depth cue
-/// and texture phase; answers what the drawer answers.
+/// a0: the follower. Places the model at the follower with its +0x50 and angle blocks, and draws it with the follower's
+/// word +0x54 and animation step; answers what the drawer answers.
 Answer draw() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<Follower> follower{s0};
@@ -171,11 +171,11 @@ Answer draw() {
     ROUTINE(0x801139EC, 8) {
         frame.open();
         follower = a0;
-        CALL(place_effect(follower->position(), follower->scale().address, follower->rotation()), 0x80113A0C, 8);
-        draw_param = follower->depth_cue();
+        CALL(place_effect(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
+        draw_param = follower->word_54();
         a0 = follower->resource();  // then the bias, then the phase
         a2 = follower->depth_bias();
-        CALL(draw_effect_model(a0, a2, follower->texture_phase()), 0x80113A2C, 4);
+        CALL(draw_effect_model(a0, a2, follower->animation_step()), 0x80113A2C, 4);
         return frame.ret();
     }
 }

@@ -1,6 +1,6 @@
 // The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor at or
 // beyond the boundary record's x limit, and then it takes the actor's pending event. A small gate runs it only while
-// no scene holds the objects still.
+// events_held is 0.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"

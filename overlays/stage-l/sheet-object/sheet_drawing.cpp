@@ -1,5 +1,5 @@
 // The sheet object's drawer: a sheet of 10 by 7 textured quads upright in the object's x/y plane, and a strip of 10
-// lying flat along its foot, each quad projected on its own and textured from a 4 by 4 atlas that the frame tick
+// lying flat along its line y = 0, each quad projected on its own and textured from a 4 by 4 atlas that the frame tick
 // steps through. It then runs the object's particle pool.
 #include "game/draw.h"
 #include "game/mode.h"
@@ -27,7 +27,8 @@ constexpr s32 near_shift = -80, far_shift = 120;
 constexpr s32 near_band_offset = 39, near_band_width = 43, near_band_depth = 5;
 constexpr s32 lower_row_bias = 30, upper_row_bias = 40, last_sheet_slot = 2045;
 
-constexpr u32 neutral = gpu::neutral_colour, dark_brown = gpu::rgb(0x00, 0x10, 0x20), bright = gpu::grey(0xDF);
+constexpr u32 neutral = gpu::neutral_colour, colour_201000 = gpu::rgb(0x00, 0x10, 0x20),
+              colour_DFDFDF = gpu::grey(0xDF);
 constexpr u32 sheet_command = gpu::shaded_quad | gpu::textured, strip_command = sheet_command | gpu::translucent;
 constexpr u16 atlas_palette = 0x3F3E, atlas_page = 0x002D;
 
@@ -214,7 +215,8 @@ Answer draw_sheet_object() {
                 RUN(0x80110FA4, 0x80110FC8, set_columns(sheet_u_mid));
                 JOIN(0x80110FE8, 2);
                 if (row <= 0) {
-                    // Above the foot the sheet is plain; the row that ends at the foot brightens toward it.
+                    // Rows that end at y = 0 or before take 0x808080; the one that ends at y = 0 takes 0xDFDFDF at
+                    // corners 2 and 3.
                     BLOCK(0x80110FF0, 11);
                     set_rows(v_base, v_far);
                     set_colours(0, neutral);
@@ -223,10 +225,11 @@ Answer draw_sheet_object() {
                         set_colours(2, neutral);
                     } else {
                         BLOCK(0x80111030, 4);
-                        set_colours(2, bright);
+                        set_colours(2, colour_DFDFDF);
                     }
                 } else {
-                    // Below the foot the texture is mirrored and darkens, from the row just under it on.
+                    // Rows past y = 0 take their texture rows the other way up, and 0x201000 but for the first row's
+                    // corners 0 and 1.
                     BLOCK(0x80111040, 10);
                     set_rows(v_far, v_base);
                     if (row == sheet_row_height) {
@@ -234,10 +237,10 @@ Answer draw_sheet_object() {
                         set_colours(0, neutral);
                     } else {
                         BLOCK(0x80111078, 3);
-                        set_colours(0, dark_brown);
+                        set_colours(0, colour_201000);
                     }
                     JOIN(0x80111084, 5);
-                    set_colours(2, dark_brown);
+                    set_colours(2, colour_201000);
                 }
                 JOIN(0x80111098, 22);
                 link_and_advance(sheet_command);
@@ -252,7 +255,7 @@ Answer draw_sheet_object() {
             row = row + sheet_row_height;
         } while (row < row_end);
 
-        // The strip along the foot, reaching toward the viewer.
+        // The strip along the line y = 0, in the object's x/z plane.
         BLOCK(0x80111118, 5);
         row = 0;
         quad_number = 0;

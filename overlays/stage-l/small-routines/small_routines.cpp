@@ -1,20 +1,20 @@
-// The ribbon through its fixed point list.
+// One call of resident_80029664 with the trail's three tables and the count 62.
 #include "game/effects.h"
 #include "game/stage-l/routines.h"
 
 namespace stage_l::small_routines {
 namespace {
 
-/// The ribbon's points, a shade word for each and a width byte for each, in overlay data.
-constexpr s32 ribbon_point_count = 62;
+/// How many entries of the trail's history, colours and sizes the call is handed.
+constexpr s32 trail_entry_count = 62;
 
-/// Draws the ribbon; answers what the resident drawer answers.
-Answer draw_fixed_ribbon() {
+/// Hands the trail's tables to resident_80029664; answers what it answers.
+Answer draw_trail_tables() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(effects::draw_ribbon(trail_history, ribbon_point_count, trail_colours, trail_sizes), 0x801139DC, 4);
+        CALL(effects::draw_ribbon(trail_history, trail_entry_count, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }
@@ -22,4 +22,4 @@ Answer draw_fixed_ribbon() {
 }  // namespace
 }  // namespace stage_l::small_routines
 
-BODY(stage_l, func_801139B4, stage_l::small_routines::draw_fixed_ribbon());
+BODY(stage_l, func_801139B4, stage_l::small_routines::draw_trail_tables());

@@ -1,5 +1,6 @@
 // An object that rides on the main actor and, while it may, builds four parts one after another, growing the newest;
-// once it may no longer, it takes them apart, newest first, breaking each into pieces and giving it back to the pool.
+// once it may no longer, it takes them apart, newest first, breaking each into pieces and pushing it back on the object
+// stack.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -116,7 +117,7 @@ void follow_leader() {
     self->rotation_z() = leader->rotation_z();
 }
 
-/// Gives the newest part back to the pool.
+/// Pushes the newest part back on the object stack.
 void give_back(Int newest_index) {
     ++object_stack_count;
     const u32 newest = self->part(newest_index);
@@ -235,7 +236,7 @@ Answer attached_parts_behaviour() {
         piece_byte_01 = 1;
         newest = slot.as<AttachedObject>()->part(0);
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
-        // here: there is nothing to break up, and a 0 given back to the pool would be handed out as a part later.
+        // here: there is nothing to break up, and a 0 pushed on the object stack would be handed out as a part later.
         if (!newest) goto count_off;
         CALL(resident_800270F8(newest->model()), 0x801148F4, 2);
         piece_total = v0;

@@ -1,5 +1,5 @@
 // The records of the primary chain against list 0: a kind-79 entry goes to its contact routine, and a kind-102 entry
-// that is touched either rebounds the chain record or goes to resident_8001DC9C; an answer without bit 0x80 ends the
+// that is touched goes either to contact_response or to resident_8001DC9C; an answer without bit 0x80 ends the
 // chain record's walk of the list.
 #include "game/contact.h"
 #include "game/progress.h"
@@ -9,13 +9,13 @@
 namespace stage_m::chain_passes {
 namespace {
 
-/// In this area an entry's own byte, not its flags, says whether chain records rebound from it.
+/// In this area an entry's own byte, not its flags, says whether chain records go to contact_response.
 constexpr int byte_rule_area = 14;
-constexpr int rebounds_flag = 0x08;  // in an entry's flags, outside that area
+constexpr int response_flag = 0x08;  // in an entry's flags, outside that area
 constexpr int react_argument = 1;
 
 struct StruckEntry : Actor {
-    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
+    FIELD(u8, takes_response, 0xBF)  // in the byte rule's area
 };
 
 Answer pair_chain_with_list_zero() {
@@ -60,13 +60,13 @@ Answer pair_chain_with_list_zero() {
                     BLOCK(0x8010AF58, 5);
                     if (area_number != byte_rule_area) goto by_flag;
                     BLOCK(0x8010AF6C, 4);
-                    if (entry_record->rebounds() == 0) goto react_in_area;
+                    if (entry_record->takes_response() == 0) goto react_in_area;
                     BLOCK(0x8010AF7C, 2);
-                    goto rebound;
+                    goto respond;
                 by_flag:
                     BLOCK(0x8010AF84, 5);
-                    if ((entry_record->flags() & rebounds_flag) == 0) goto react;
-                rebound:
+                    if ((entry_record->flags() & response_flag) == 0) goto react;
+                respond:
                     BLOCK(0x8010AF98, 4);
                     CALL(contact_response(chain, entry_record), 0x8010AFA8, 2);
                     v0 = v0 & ReactionAnswer::goes_on;

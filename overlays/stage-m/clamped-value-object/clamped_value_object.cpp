@@ -27,7 +27,7 @@ struct ClampedValueObject : Actor {
 
 constexpr s32 model_bank = 12, model_index = 1;
 constexpr s16 reach = 745, width = 1490, top = 0, height = 150;
-constexpr s32 speed_drag = 32, offset_scale = 48, value_bound = 511;
+constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
 
 constexpr Ref<ClampedValueObject> self{s0};
 
@@ -88,18 +88,18 @@ Answer behave() {
         if (speed != 0) {
             BLOCK(0x80114B84, 4);
             step = speed >> 8;
-            if (speed < -speed_drag) {
+            if (speed < -speed_decay_step) {
                 // The flow controller enters here, at the delay slot, with its own s0 and s1.
                 ENTRY(0x80114B90, 1);
-                v0 = speed + speed_drag;
+                v0 = speed + speed_decay_step;
                 BLOCK(0x80114B94, 2);
                 self->speed() = v0;
                 goto offset_term;
             }
             BLOCK(0x80114B9C, 3);
-            if (speed > speed_drag) {
+            if (speed > speed_decay_step) {
                 BLOCK(0x80114BA8, 2);
-                self->speed() = speed - speed_drag;
+                self->speed() = speed - speed_decay_step;
                 goto offset_term;
             }
             BLOCK(0x80114BB0, 1);

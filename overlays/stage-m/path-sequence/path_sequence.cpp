@@ -1,7 +1,7 @@
 // The machine actor's scripted path sequence, which it runs once in place of its driver: after the script that leads
-// it in, it walks a recorded path one entry a frame with its child on its heels, leaps off in an arc toward the
-// reference point, closes in on a fixed point, waits for the path and its own count to run out, and hands itself back
-// to the driver at a fixed place.
+// it in, it walks a recorded path one entry a frame with its child kept on its own position, launches into an arc
+// toward the reference point, closes in on a fixed point, waits for the path and its own count to run out, and hands
+// itself back to the driver at a fixed place.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -109,7 +109,7 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // The leap: it rises fast and flies at full speed, and its first arc frame follows at once.
+        // The launch: it rises fast and flies at full speed, and its first arc frame follows at once.
         CASE(0x80110284, 13) {
             self->vertical_speed() = launch_rise;
             self->speed() = launch_speed;

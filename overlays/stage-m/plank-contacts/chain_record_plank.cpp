@@ -1,6 +1,6 @@
 // A record of the primary chain meeting a plank: a record with placement enabled below the plank line is set under it,
 // the plank is pushed one way or the other by the chain record's direction code against the plank's angle, the chain
-// record rebounds, and the walk that found the plank ends there.
+// record goes to contact_response, and the walk that found the plank ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
 namespace stage_m::plank_contacts {
@@ -8,7 +8,7 @@ namespace {
 
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
 constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
-constexpr s32 rebound_from_under = 0x1200;  // the rebound's manner after the chain record was set under the plank
+constexpr s32 response_from_under = 0x1200;  // the response's manner after the chain record was set under the plank
 constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
 
 /// a0: the chain record, a1: the plank, a2: its pose. No result.
@@ -146,13 +146,13 @@ Answer chain_record_meets_plank() {
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
         plank->swing_speed() = speed;
-        goto rebound;
+        goto respond;
     backward:
         BLOCK(0x80109EF4, 3);
         plank->swing_speed() = negated(speed);
-    rebound:
+    respond:
         JOIN(0x80109F00, 18);
-        CALL(contact_response(chain, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
+        CALL(contact_response(chain, plank, pose, set_under != 0 ? response_from_under : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:

@@ -1,5 +1,5 @@
 // A state of an actor of the main actor's layout that is held until its buttons are pressed quickly enough: it rises
-// a little every frame while its speed decays, its roll shakes while a button is down, and the fifth quick
+// a little every frame while its speed decays, its value +0x58 is jittered while a button is down, and the fifth quick
 // press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -10,10 +10,11 @@ namespace stage_m::press_release {
 namespace {
 
 /// The held actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
-/// the counted presses in its high byte; the roll is set from `saved_roll` every frame, shaken while a button is down.
+/// the counted presses in its high byte; +0x58 is set from `saved_58`, its saved copy, every frame, jittered while a
+/// button is down.
 struct HeldActor : MainActor {
     FIELD(u16, press_timer, 0x40)
-    FIELD(u16, saved_roll, 0x7E)
+    FIELD(u16, saved_58, 0x7E)
 };
 
 enum Step : u8 { set_up, held };
@@ -28,19 +29,19 @@ constexpr s16 release_count = 5 * one_press;
 /// The buttons that count always include the directions.
 constexpr u16 always_counted = Pad::directions;
 constexpr u8 rise_per_frame = 8;
-/// The shake: (rand & 0x1F) - 16, in steps of 4.
-constexpr u32 shake_bits = 0x1F;
-constexpr s32 shake_centre = 16, shake_step_shift = 2;
+/// The jitter: (rand & 0x1F) - 16, in steps of 4.
+constexpr u32 jitter_bits = 0x1F;
+constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
 /// The speed loses this much a frame, and stops rather than change its sign.
 constexpr s32 speed_loss = 224;
 constexpr u8 active = 1;
-constexpr s32 path_mode = 1, footing_mode = 1;
+constexpr s32 path_mode = 1, last_call_mode = 1;
 
 /// a0: the held actor. No result.
 Answer press_release() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HeldActor> self{s1};
-    constexpr Int one{s0}, step{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, shake{v0};
+    constexpr Int one{s0}, step{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, jitter{v0};
 
     ROUTINE(0x8010B73C, 11) {
         frame.open();
@@ -56,10 +57,10 @@ Answer press_release() {
     set_up_step:
         BLOCK(0x8010B77C, 8);
         {
-            const u16 roll = u16(self->rotation_z());
+            const u16 value_58 = u16(self->rotation_z());
             self->flags() = active;
             self->press_timer() = 0;
-            self->saved_roll() = roll;
+            self->saved_58() = value_58;
         }
         self->sub_state() = step + 1;
     run:
@@ -116,23 +117,23 @@ Answer press_release() {
         if (v0 == 0) goto no_press;
         BLOCK(0x8010B86C, 2);
         CALL(resident_rand(), 0x8010B874, 9);
-        shake = ((v0 & shake_bits) - shake_centre) << shake_step_shift;
+        jitter = ((v0 & jitter_bits) - jitter_centre) << jitter_step_shift;
         {
             const u16 timer = self->press_timer();
             a0 = timer;
-            const u16 roll = self->saved_roll();
-            self->rotation_z() = roll + shake;
+            const u16 value_58 = self->saved_58();
+            self->rotation_z() = value_58 + jitter;
         }
         if ((a0 & frame_byte) < quick_window) goto counted;
         // Too slow: the count starts again, and this press is lost.
         BLOCK(0x8010B898, 2);
         self->press_timer() = 0;
-        goto footing;
+        goto last_call;
     counted:
         BLOCK(0x8010B8A0, 6);
         count = (a0 + one_press) & count_bytes;
         self->press_timer() = count;
-        if (s16(count) < release_count) goto footing;
+        if (s16(count) < release_count) goto last_call;
         BLOCK(0x8010B8B8, 8);
         one = 1;
         self->flags() = one;
@@ -142,14 +143,14 @@ Answer press_release() {
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        goto footing;
+        goto last_call;
 
     no_press:
         BLOCK(0x8010B8EC, 2);
-        self->rotation_z() = self->saved_roll();
-    footing:
+        self->rotation_z() = self->saved_58();
+    last_call:
         JOIN(0x8010B8F4, 6);
-        CALL(resident_80056C00(self, footing_mode), 0x8010B90C, 4);
+        CALL(resident_80056C00(self, last_call_mode), 0x8010B90C, 4);
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
         state_6_request_allowed = 1;

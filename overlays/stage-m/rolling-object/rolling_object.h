@@ -18,7 +18,7 @@ inline constexpr Routine ground_step_routine{0x80116CB0};
 /// slope in ground_slope.
 inline constexpr u16 lifetime_ends_flag = 0x8000;
 
-/// The trail of dust that both variants leave, and the bias that its spawns take.
+/// The trail effect that both variants leave, and the bias that its spawns take.
 inline constexpr s32 trail_effect = 3072, effect_bias = -80;
 /// The sound that sounds each time the object has rolled far enough.
 inline constexpr s32 rolling_sound = 142;

@@ -108,8 +108,8 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless a scene or the gate holds the objects still. The gate's test runs
-/// in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests the scene.
+/// Takes the main actor's pending request, unless object_gate_byte or events_held is nonzero. The gate's test runs
+/// in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests events_held.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int pending{v0}, code{v1};
 

@@ -92,7 +92,7 @@ Answer state_machine_driver_body() {
         RUN(0x8010FC44, 0x8010FC74, section::pass_wide_split_tree_of_four(life));
         SELECT(life)
         WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto respond;
+        WHEN(Lifecycle::handing_over) goto mode_2;
         WHEN(Lifecycle::ending) goto end;
         else goto leave;
 
@@ -155,7 +155,7 @@ Answer state_machine_driver_body() {
         goto leave;
 
         // ---- modes 2 and 3: the frame is another routine's ----
-    respond:
+    mode_2:
         BLOCK(0x801100EC, 2);
         CALL(reaction_dispatch(self, main_actor), 0x801100F4, 2);
         goto leave;

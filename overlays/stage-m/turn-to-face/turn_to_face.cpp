@@ -13,7 +13,7 @@ namespace {
 /// The record that asks for the turn.
 struct TurnRequest : Actor {
     FIELD(u16, target_angle, 0x64)
-    FIELD(u16, rate_word, 0x72)  // bit 0: turn the scene's second actor; the rest is the rate
+    FIELD(u16, rate_word, 0x72)  // bit 0: turn scratch_actor_ptr's record instead; the rest is the rate
     FIELD(u8, phase, 0x78)
 };
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), part_a = record(1), part_b = record(2), part_c = record(3), swapped = record(4);
-constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, face = 0x80055284, resident_80042354 = 0x80042354,
-                  prepare = 0x8003315C, part_model = 0x80051B04, settle = 0x80054198, change_state = 0x80054D14,
-                  foreign = 0x80115000, caller = 0x80109000;
+constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, resident_80055284 = 0x80055284,
+                  resident_80042354 = 0x80042354, prepare = 0x8003315C, part_model = 0x80051B04,
+                  resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place visible = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
                 kind_flag = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
 constexpr Address variants[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
@@ -21,82 +21,90 @@ const Values dirty{{visible, 0x55},  {heading, 0x123}, {actor.u16(0x142), 7}, {a
 
 const Values finished{
     {actor.u16(0x142), 0}, {actor.u16(0x58), 0}, {gate, 1}, {actor.u8(4), {4, 33, 0, 0}}, {cleared, 0}};
-const Calls tail{{settle, actor}, {change_state, actor, 2, 0}};
+const Calls tail{{resident_80054198, actor}, {change_state, actor, 2, 0}};
 
 Values placed(Record part, int i) { return {{part.u16(0), {10 * (i + 1) + 1, 10 * (i + 1) + 2, 10 * (i + 1) + 3}}}; }
 
 TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
     play({"stage-k", set_up, {actor}, table + dirty + parts + placements},
          {
-             {"variant 0", {entry, 0}, {}, Calls{{face, actor}} + tail, only(finished + Values{visible, 0})},
+             {"variant 0",
+              {entry, 0},
+              {},
+              Calls{{resident_80055284, actor}} + tail,
+              only(finished + Values{visible, 0})},
              {"variant 1",
               {entry, 1},
               {},
-              Calls{{face, actor}, {resident_80042354, 1, 6}} + tail,
+              Calls{{resident_80055284, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{visible, 1})},
              {"variant 2",
               {entry, 2},
               {},
-              Calls{{face, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
               only(finished + Values{visible, 1})},
              {"variant 3",
               {entry, 3},
               {},
-              Calls{{face, actor}, {prepare, actor}, {resident_80042354, 1, 6}} + tail,
+              Calls{{resident_80055284, actor}, {prepare, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{{visible, 1}, {heading, 0x800}})},
              {"variant 4 with no parts",
               {{entry, 4}, {count, 0}},
               {},
-              Calls{{face, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
               only(finished + Values{visible, 1})},
              {"variant 5",
               {entry, 5},
               {},
-              Calls{{face, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
               only(finished + Values{{visible, 1}, {heading, 0x800}})},
-             {"entry 6", {entry, 6}, {}, Calls{{face, actor}} + tail, only(finished)},
-             {"entry 255", {entry, 255}, {}, Calls{{face, actor}} + tail, only(finished)},
+             {"entry 6", {entry, 6}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
+             {"entry 255", {entry, 255}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
              {.name = "a foreign word",
               .given = {{entry, 2}, {mem.u32(0x80108FA8), foreign}},
-              .calls = {{face, actor, with({cleared, 0})}},
+              .calls = {{resident_80055284, actor, with({cleared, 0})}},
               .exit = foreign},
          });
 }
 
 TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
     // The guard byte first, then the tail: the two halves, the gate, the four state bytes.
-    play({"stage-k", set_up, {actor}, table + dirty + Values{entry, 0}}, {{.name = "variant 0",
-                                                                           .calls = Calls{{face, actor}} + tail,
-                                                                           .stores = {{cleared, 0},
-                                                                                      {visible, 0},
-                                                                                      {actor.u16(0x142), 0},
-                                                                                      {actor.u16(0x58), 0},
-                                                                                      {gate, 1},
-                                                                                      {actor.u8(4), 4},
-                                                                                      {actor.u8(5), 33},
-                                                                                      {actor.u8(6), 0},
-                                                                                      {actor.u8(7), 0}}}});
+    play({"stage-k", set_up, {actor}, table + dirty + Values{entry, 0}},
+         {{.name = "variant 0",
+           .calls = Calls{{resident_80055284, actor}} + tail,
+           .stores = {{cleared, 0},
+                      {visible, 0},
+                      {actor.u16(0x142), 0},
+                      {actor.u16(0x58), 0},
+                      {gate, 1},
+                      {actor.u8(4), 4},
+                      {actor.u8(5), 33},
+                      {actor.u8(6), 0},
+                      {actor.u8(7), 0}}}});
 }
 
 TEST(StageKAreaEntrySetUp, VariantFourGivesEachPartItsModelAndPlace) {
-    play({"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
-         {
-             {"usual kind",
-              {count, 2},
-              {},
-              Calls{{face, actor}, {prepare, actor}, {part_model, part_a, 38, 0}, {part_model, part_b, 38, 1}} + tail,
-              finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
-             {"other kind",
-              {{count, 3}, {kind_flag, 1}},
-              {},
-              Calls{{face, actor},
-                    {prepare, actor},
-                    {part_model, part_a, 39, 0},
-                    {part_model, part_b, 39, 1},
-                    {part_model, part_c, 39, 2}}
-                  + tail,
-              finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
-         });
+    play(
+        {"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
+        {
+            {"usual kind",
+             {count, 2},
+             {},
+             Calls{
+                 {resident_80055284, actor}, {prepare, actor}, {part_model, part_a, 38, 0}, {part_model, part_b, 38, 1}}
+                 + tail,
+             finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
+            {"other kind",
+             {{count, 3}, {kind_flag, 1}},
+             {},
+             Calls{{resident_80055284, actor},
+                   {prepare, actor},
+                   {part_model, part_a, 39, 0},
+                   {part_model, part_b, 39, 1},
+                   {part_model, part_c, 39, 2}}
+                 + tail,
+             finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
+        });
 }
 
 TEST(StageKAreaEntrySetUp, ThePartsAloneFollowTheLinksAsTheyStandAfterEachCall) {

@@ -5,8 +5,8 @@ namespace {
 
 using namespace camera_cells;
 
-constexpr Address keys = 0x80114F68, focus_on = 0x8006CBA8, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  isqrt = 0x80084080;
+constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, cos = 0x80083F50, sin = 0x80083E80,
+                  atan2 = 0x80085690, isqrt = 0x80084080;
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place origin_x = mem.s16(0x1F8000D2), origin_y = mem.s16(0x1F8000D6), origin_z = mem.s16(0x1F8000DA);
@@ -81,7 +81,7 @@ TEST(OrbitScript, SetsUpTheOrbitFromTheViewOrigin) {
                                                                                   {target.s16(0x36), 500}},
                                                                         .answers = {{atan2, 0x1ABC}, {isqrt, 5550}},
                                                                         .calls = {{set_key, cam, keys + 96},
-                                                                                  {focus_on, target + 0x2C},
+                                                                                  {resident_8006CBA8, target + 0x2C},
                                                                                   {atan2, 400, -5536},
                                                                                   {isqrt, 5536 * 5536 + 400 * 400},
                                                                                   tail},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
-constexpr Address frame_step = 0x80111094, sparks = 0x80110A44, sequence = 0x80110BA0, matrix = 0x800517F8,
-                  show = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
+constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0, matrix = 0x800517F8,
+                  resident_80077EBC = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
-constexpr Place shown = self.u8(1), phase = self.u8(5), count = self.s16(0x40), trailing = self.s16(0x48),
+constexpr Place shown = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
                 spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
                 camera_cue = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), transition = mem.u8(0x800BF80F),
                 boundary_request = mem.u8(0x800BF839);
@@ -38,56 +38,60 @@ Calls turned(Record part, int x, int y, int z) {
 }
 
 TEST(CraftFrame, ByAreaSectionAndStage) {
-    const Calls phase_sequence{{sequence, self}, {matrix, self}, {sparks, self}};
-    /// The trail behind part 0 at (100, -260, 458), turned to (-11, 7, 33) by the stub.
-    const Calls trail = turned(part0, 100, -260, 458);
-    const Calls shown_only{{show, self}};
+    const Calls phase_sequence{{sequence, self}, {matrix, self}, {part_effects, self}};
+    /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
+    const Calls periodic = turned(part0, 100, -260, 458);
+    const Calls shown_only{{resident_80077EBC, self}};
     play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{turn, turned_by_offset}}},
          {
              {"waiting before the cue", {{area, 4}, {camera_cue, 1}}, {}, {}, only()},
              {"waiting, shown from cue 2", {{area, 4}, {camera_cue, 2}}, {}, {}, only({shown, 1})},
              {"section 3 does nothing", {area, 3}, {}, {}, only()},
              {"section 6 does nothing", {area, 6}, {}, {}, only()},
-             {"phase sequence without the trail", {trailing, 0}, {}, phase_sequence + shown_only, only({shown, 1})},
-             {"trail while low",
-              {{trailing, 1}, {climb, 0}},
+             {"phase sequence without the periodic effect",
+              {periodic_on, 0},
               {},
-              phase_sequence + trail + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + shown_only,
-              {shown, 1}},
-             {"trail while climbing",
-              {{trailing, -1}, {climb, 1}, {tick, 16}},
+              phase_sequence + shown_only,
+              only({shown, 1})},
+             {"effect 13 while the climb count is 0",
+              {{periodic_on, 1}, {climb, 0}},
               {},
-              phase_sequence + trail + Calls{{spawn, 14, any, -50}} + shown_only,
+              phase_sequence + periodic + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + shown_only,
               {shown, 1}},
-             {"a negative climb count trails low",
-              {{trailing, 1}, {climb, -1}},
+             {"effect 14 while the climb count is positive",
+              {{periodic_on, -1}, {climb, 1}, {tick, 16}},
               {},
-              phase_sequence + trail + Calls{{spawn, 13, any, -50}} + shown_only,
+              phase_sequence + periodic + Calls{{spawn, 14, any, -50}} + shown_only,
               {shown, 1}},
-             {"no trail off the eighth frame",
-              {{trailing, 1}, {tick, 9}},
+             {"a negative climb count takes effect 13",
+              {{periodic_on, 1}, {climb, -1}},
+              {},
+              phase_sequence + periodic + Calls{{spawn, 13, any, -50}} + shown_only,
+              {shown, 1}},
+             {"no periodic effect off the eighth frame",
+              {{periodic_on, 1}, {tick, 9}},
               {},
               phase_sequence + shown_only,
               only({shown, 1})},
              {"count starts",
               {{stage, 1}, {phase, 0}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{phase, 1}, {count, 120}, {shown, 1}})},
              {"counting",
               {{stage, 1}, {phase, 1}, {count, 5}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{count, 4}, {shown, 1}})},
              {"count done",
               {{stage, 1}, {phase, 1}, {count, 0}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({{count, -1}, {phase, 2}, {transition, 2}, {boundary_request, 8}, {shown, 1}})},
              {"after the count",
               {{stage, 1}, {phase, 2}, {count, -1}},
               {},
-              {{matrix, self}, {show, self}},
+              {{matrix, self}, {resident_80077EBC, self}},
               only({shown, 1})},
              {"any other stage", {stage, 2}, {}, shown_only, only({shown, 1})},
          });
@@ -107,13 +111,13 @@ TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
 }
 
 TEST(CraftSparks, BesideTheTwoSpinningParts) {
-    play({"stage-k", sparks, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
+    play({"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
          {
              {"too slow", {spin, 127}, {}, {}, only()},
              {"a negative rate is too slow", {spin, -128}, {}, {}, only()},
              {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
              // y takes the offset's own 200, not the turned 7.
-             {"two sparks",
+             {"two part effects",
               {spin, 128},
               {},
               turned(part0, 200, 200, 200) + Calls{{spawn, 8, halves({any, 2005, any, 600, any, -603}), -50}}

@@ -14,7 +14,7 @@ constexpr Place phase = self.u8(5), release = self.u8(6), count = self.s16(0x40)
                 climb = self.s16(0x58), stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62),
                 base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
                 actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), cue = mem.u8(0x800BFA55),
-                scene_cue = mem.u8(0x800BFA57), running = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C),
+                progress_800BFA57 = mem.u8(0x800BFA57), running = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C),
                 ref = mem.s16(0x1F800160);
 
 /// The craft at (100, 200, 300) carries the main actor by itself, at the offset (1, 2, 3), which the stub turns to
@@ -74,13 +74,13 @@ TEST(CraftSequence, Phases) {
               {base_y, 200},
               {base_z, 300},
               {fine_y, 0x00C80000 + 3200}}},
-            {"hovers until the scene cue",
-             {{phase, 1}, {scene_cue, 2}, {bob, 100}, {fine_y, 0}},
+            {"hovers until 0x800BFA57 reaches 3",
+             {{phase, 1}, {progress_800BFA57, 2}, {bob, 100}, {fine_y, 0}},
              {{sin, -7}},
              {{sin, 164}, carried},
              {{phase, 1}, {bob, 164}, {fine_y, -7 * 32}}},
             {"the cue starts the timed hover",
-             {{phase, 1}, {scene_cue, 3}, {fine_y, 0}},
+             {{phase, 1}, {progress_800BFA57, 3}, {fine_y, 0}},
              {{sin, 1}},
              {{sin, 64}, carried},
              {{phase, 2}, {count, 140}, {fine_y, 32}}},
@@ -216,8 +216,8 @@ TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     };
     EXPECT_EQ(frames_in(0), 1);  // boarding, and the first hover frame
     for (int i = 0; i < 10; ++i) machine.call(sequence, self);
-    EXPECT_EQ(machine[phase], 1);  // until the scene cue
-    machine.given({scene_cue, 3});
+    EXPECT_EQ(machine[phase], 1);  // until 0x800BFA57 reaches 3
+    machine.given({progress_800BFA57, 3});
     EXPECT_EQ(frames_in(1), 1);
     EXPECT_EQ(frames_in(2), 141);
     EXPECT_EQ(frames_in(3), 32);

@@ -13,7 +13,7 @@ constexpr Word view_matrix = 0x1F8000F8, point = point_at;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow = self.s16(0x42),
                 x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
                 palette = self.u16(0x5C), calls_made = self.u8(0x5E), centre = self.u8(0x5F);
-constexpr Place step = mem.u8(0x800BFA58), score_word = mem.u32(0x800BF85C);
+constexpr Place step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
 /// character lookup answers 5 + i for the i-th lookup, so it is drawn with image word 0xA000 + i.
@@ -108,13 +108,13 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
     }
 }
 
-TEST(NumberLabel, CombinedScoreDrawsTheSeparatorAndTheLastDigitInTheSecondPalette) {
+TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecondPalette) {
     Machine m("stage-k");
     m.given(images).given(
-        {{life, 1}, {phase, 1}, {count, 4}, {centre, 12}, {self.u8(0x44), {'1', '2', '3', '4'}}, {score_word, 1}});
+        {{life, 1}, {phase, 1}, {count, 4}, {centre, 12}, {self.u8(0x44), {'1', '2', '3', '4'}}, {word_800BF85C, 1}});
     drawing(m);
     m.call(draw_label, self);
-    // The separator takes no lookup, so the fourth character gets the third lookup's answer.
+    // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
     EXPECT_THAT(m, Called({etc,
                            {place_first, self, 148, 100, 0},
                            {image_of, halves({'1'})},

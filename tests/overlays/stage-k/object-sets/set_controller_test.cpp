@@ -4,49 +4,54 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2);
-constexpr Address create_set = 0x8010A7E0, request = 0x80026AD0, after = 0x80026A68, one_shot = 0x8008DE74;
+constexpr Address create_set = 0x8010A7E0, request = 0x80026AD0, resident_80026A68 = 0x80026A68, one_shot = 0x8008DE74;
 constexpr Place life = self.u8(4), set = self.u8(3), count = self.s16(8), signal = mem.u32(0x800BF850),
                 phase = mem.s16(0x800BED80);
 
 TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
-    play(
-        {"stage-k", 0x8010A958, {self}},
-        {
-            {"sets up",
-             {signal, 7},
-             {},
-             {{create_set, self, 0, with({life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF, with({signal, 7})}},
-             only({{life, 1}, {signal, 0}}),
-             any,
-             {{life, 1}, {signal, 0}}},
-            {"running", {life, 1}, {}, {{request, self}, {after, self}}, only()},
-            {"a set is asked for",
-             {{life, 1}, {set, 5}},
-             {request, 1},
-             {{request, self}, {create_set, self, 5}, {after, self}},
-             only()},
-            {"set 0 is asked for again",
-             {life, 1},
-             {request, 2},
-             {{request, self}, {create_set, self, 0}, {after, self}},
-             only()},
-            {.name = "the one-shot call",
-             .given = {{life, 1}, {phase, 11}, {signal, 3}},
-             .calls = {{request, self}, {after, self}, {one_shot, 11, 127, 540, with({{s0, 0x800BF808}, {signal, 3}})}},
-             .holds = only({signal, 0}),
-             .stores = {{signal, 0}}},
-            {"not armed", {{life, 1}, {phase, 11}}, {}, {{request, self}, {after, self}}, only(), any, {}},
-            {"another phase", {{life, 1}, {phase, 12}, {signal, 3}}, {}, {{request, self}, {after, self}}, only()},
-            {"a phase below zero",
-             {{life, 1}, {phase, -11}, {signal, 3}},
-             {},
-             {{request, self}, {after, self}},
-             only()},
-            {"idle", {life, 2}, {}, {}, only(), any, {}},
-            {"beyond", {life, 4}, {}, {}, only(), any, {}},
-            {"far beyond", {life, 0xFF}, {}, {}, only(), any, {}},
-            {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-        });
+    play({"stage-k", 0x8010A958, {self}},
+         {
+             {"sets up",
+              {signal, 7},
+              {},
+              {{create_set, self, 0, with({life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF, with({signal, 7})}},
+              only({{life, 1}, {signal, 0}}),
+              any,
+              {{life, 1}, {signal, 0}}},
+             {"running", {life, 1}, {}, {{request, self}, {resident_80026A68, self}}, only()},
+             {"a set is asked for",
+              {{life, 1}, {set, 5}},
+              {request, 1},
+              {{request, self}, {create_set, self, 5}, {resident_80026A68, self}},
+              only()},
+             {"set 0 is asked for again",
+              {life, 1},
+              {request, 2},
+              {{request, self}, {create_set, self, 0}, {resident_80026A68, self}},
+              only()},
+             {.name = "the one-shot call",
+              .given = {{life, 1}, {phase, 11}, {signal, 3}},
+              .calls = {{request, self},
+                        {resident_80026A68, self},
+                        {one_shot, 11, 127, 540, with({{s0, 0x800BF808}, {signal, 3}})}},
+              .holds = only({signal, 0}),
+              .stores = {{signal, 0}}},
+             {"not armed", {{life, 1}, {phase, 11}}, {}, {{request, self}, {resident_80026A68, self}}, only(), any, {}},
+             {"another phase",
+              {{life, 1}, {phase, 12}, {signal, 3}},
+              {},
+              {{request, self}, {resident_80026A68, self}},
+              only()},
+             {"a phase below zero",
+              {{life, 1}, {phase, -11}, {signal, 3}},
+              {},
+              {{request, self}, {resident_80026A68, self}},
+              only()},
+             {"idle", {life, 2}, {}, {}, only(), any, {}},
+             {"beyond", {life, 4}, {}, {}, only(), any, {}},
+             {"far beyond", {life, 0xFF}, {}, {}, only(), any, {}},
+             {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+         });
 }
 
 TEST(ObjectSetController, SetZeroEmptiesTheListAndListsNothing) {
@@ -59,7 +64,7 @@ TEST(ObjectSetController, SetZeroEmptiesTheListAndListsNothing) {
          {{"creates",
            {},
            {},
-           {request, create_set, {0x80072DDC, self, 1, 2, 3}, after},
+           {request, create_set, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
            {{count, 0}, {self.u32(0x0C), 0}, {child.u8(3), 6}}}});
 }
 

@@ -11,9 +11,9 @@ constexpr Address attach = 0x800519E0, animation = 0x80077C40, change_state = 0x
 constexpr Place shown = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), scene = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                anchor = mem.u32(0x1F800248), seat = mem.s16(0x1F8000C0);
+                anchor = mem.u32(0x1F800248), carry_offset = mem.s16(0x1F8000C0);
 constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.s16(0x36),
                 main_heading = main_actor.u16(0x56);
 
@@ -59,7 +59,11 @@ TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
     play(
         {"stage-k", carrier, {self}, {state, 1}},
         {
-            {"a running scene only shows it", {{scene, 1}, {section, 1}}, {}, {{submit, self}}, only({shown, 1})},
+            {"0x800BF841 set only shows it",
+             {{progress_800BF841, 1}, {section, 1}},
+             {},
+             {{submit, self}},
+             only({shown, 1})},
             {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
             {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
             {"released", {state, 3}, {}, {{release, self}}, only()},
@@ -68,32 +72,39 @@ TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
         });
 }
 
-// The turned seat comes back in three words, of which the low halves are added with a 16-bit wrap.
-const auto turned_seat = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
+// The turned carry offset comes back in three words, of which the low halves are added with a 16-bit wrap.
+const auto turned_offset = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
 const Values carrying{{state, 1},
                       {section, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
 const Calls carry_calls{
-    {turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({seat, {-5, -110, 0}})}, {submit, self}, {update, self}};
+    {turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})}, {submit, self}, {update, self}};
 const Calls animated{{animate, self}};
 
 /// The main actor and the reference position on the carrier at (cx, cy, cz).
 Values carried_at(s16 cx, s16 cy, s16 cz) {
     const s16 mx = s16(cx + 3), my = s16(cy + 4), mz = s16(cz + 0x10);
-    return {{main_x, mx}, {main_y, my},           {main_z, mz}, {ref_x, mx},          {ref_y, my},
-            {ref_z, mz},  {main_heading, 0x0321}, {shown, 1},   {seat, {-5, -110, 0}}};
+    return {{main_x, mx},
+            {main_y, my},
+            {main_z, mz},
+            {ref_x, mx},
+            {ref_y, my},
+            {ref_z, mz},
+            {main_heading, 0x0321},
+            {shown, 1},
+            {carry_offset, {-5, -110, 0}}};
 }
 
 TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
-    play({"stage-k", carrier, {self}, carrying, {turn, turned_seat}},
+    play({"stage-k", carrier, {self}, carrying, {turn, turned_offset}},
          {
              {.name = "waiting for the first cue, it still carries",
               .given = {{phase, 0}, {cue, 0}},
               .calls = animated + carry_calls,
               .holds = only(carried_at(100, -200, 0x7FF8)),
-              .stores = {{seat, {-5, -110, 0}},
+              .stores = {{carry_offset, {-5, -110, 0}},
                          {main_x, 103},
                          {ref_x, 103},
                          {main_y, -196},
@@ -118,7 +129,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                         {second(0), {31, 32, 33}},
                         {second(221), {41, 42, 43}},
                         {second(239), {51, 52, 53}}};
-    play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_seat}, {aim, 0x10777}}},
+    play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_offset}, {aim, 0x10777}}},
          {
              {"the first cue starts the first path",
               {{phase, 0}, {cue, 1}, {point, 5}},
@@ -141,7 +152,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                          {point, -1},
                          {point, 0},
                          {phase, 2},
-                         {seat, {-5, -110, 0}},
+                         {carry_offset, {-5, -110, 0}},
                          {main_x, 24},
                          {ref_x, 24},
                          {main_y, 26},

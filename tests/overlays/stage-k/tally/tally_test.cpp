@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
-                  screen_change = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
+                  resident_80074EEC = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
                   animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr u32 models = 0x11110000, resources_word = 0x22220000;
 
@@ -31,7 +31,7 @@ TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
     play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
          {
              {"no model yet", {}, {attach, 1}, {attached}, only()},
-             // The byte between the second task and the third is no task.
+             // The byte between the second tallied byte and the third is not tallied.
              {.name = "three of four",
               .given = {progress_bits, {255, 255, 255, 0, 255}},
               .calls = {attached, {animation, self, 0x8011AD3C, 0, with({a3, 3})}},
@@ -90,7 +90,7 @@ TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
               {},
               Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {shown, 1}})},
-             {"the scene has the stage",
+             {"0x800BF841 set: only shown",
               {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({shown, 1})}},
@@ -130,13 +130,13 @@ TEST(StageKTally, TheSecondTableEndsInTheScreenChange) {
         {
             {.name = "a low grade",
              .given = {grade_class, 0},
-             .calls = {{run_table, self}, screen_change},
+             .calls = {{run_table, self}, resident_80074EEC},
              .holds = only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 8}}),
              .stores = {{step, 3}, {transition, 2}, {boundary_request, 8}}},
             {"a high grade",
              {grade_class, 1},
              {},
-             {{run_table, self}, screen_change},
+             {{run_table, self}, resident_80074EEC},
              only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 3}, {boundary_request_code, 0x1504}})},
             {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
             {"done", {step, 3}, {}, {}, only()},

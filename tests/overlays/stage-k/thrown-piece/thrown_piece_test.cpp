@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position_record = record(2);
 constexpr Address move_piece = 0x801115A4;
-constexpr Address turn_offset = 0x80084470, hand_back = 0x8004B0D8;
+constexpr Address turn_offset = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
 constexpr Place shown = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
@@ -34,7 +34,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     EXPECT_THAT(m, Called({}));
 }
 
-TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndLandsOnTheThirdStep) {
+TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
     Machine m("stage-k");
     m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {step, 1}});
     s32 last_y = 0, lowest_call = 0, lowest_y = 0;
@@ -71,9 +71,9 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {shown, 1}})},
              {.name = "fourth step: retired and handed back, where it was",
               .given = {step, 4},
-              .calls = {{hand_back, self}},
+              .calls = {{resident_8004B0D8, self}},
               .holds = only({{life, 3}, {shown, 1}})},
-             {.name = "any later step too", .given = {step, 200}, .calls = {{hand_back, self}}},
+             {.name = "any later step too", .given = {step, 200}, .calls = {{resident_8004B0D8, self}}},
          });
 }
 

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
-                  update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
-                  scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
-                  turn_offset = 0x80084470;
+                  update_model = 0x800518FC, release = 0x8007A624, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_8004BD64 = 0x8004BD64, turn_offset = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
                 boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
@@ -66,13 +66,13 @@ TEST(AreaToken, SequenceSteps) {
              {"area start arms the wait",
               {step, 0},
               {},
-              {{give, 77, 1, with({ra, 0x80115ED0})}, {show, self, with({ra, 0x80115ED8})}},
+              {{resident_8004D4C4, 77, 1, with({ra, 0x80115ED0})}, {resident_8004B0D8, self, with({ra, 0x80115ED8})}},
               only({{countdown, 60}, {step, 1}})},
              {"counts down", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
              {"moves on when the wait reaches 0",
               {{step, 1}, {countdown, 1}, {sub_step, 9}},
               {},
-              {{scene, 1, 3, with({ra, 0x80115F1C})}},
+              {{resident_80042354, 1, 3, with({ra, 0x80115F1C})}},
               only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
              {"presentation goes on", {step, 2}, {presentation, 0}, {{presentation, self}}, only()},
              {"presentation ends",
@@ -201,7 +201,7 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
              {.name = "moved by the turned offset",
               .answers = turned,
               .calls = {{step_table, self, with({{s2, self}, {s0, 3}, {s1, 1}})},
-                        {place, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
+                        {resident_8004BD64, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
                         {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
                         {visibility, self, with({ra, 0x80115BD8})},
                         {update_model, self, with({ra, 0x80115BE0})}},

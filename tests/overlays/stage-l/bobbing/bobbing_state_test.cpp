@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address animate = 0x80076D68, resident_80053D90 = 0x80053D90, pose = 0x80054D14, direction = 0x80055E28,
-                  sway = 0x80056878, path = 0x80056B48, face = 0x80055D5C, settle = 0x80055390, probe = 0x800489E4,
+constexpr Address run_motion_step = 0x80076D68, resident_80053D90 = 0x80053D90, change_state = 0x80054D14,
+                  resident_80055E28 = 0x80055E28, resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48,
+                  resident_80055D5C = 0x80055D5C, resident_80055390 = 0x80055390, probe = 0x800489E4,
                   sound = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16(0x40), presses = self.u16(0x42),
                 turned = self.u8(0x149), input = self.u8(0x14A), code = self.u16(0x6A), extra = self.u16(0x16C),
@@ -15,9 +16,16 @@ constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16
 const Values press{{pad, 0x0060}, {mask, 0x0020}}, no_press{{pad, 0x0040}, {mask, 0x0020}};
 const Calls probed{{probe, self, -4}};
 
-// The calls after the sway, by phase: the bob runs after the motion while waiting and before it otherwise.
-const Calls wait_tail{{path, self, 1}, {face, self}, {bob, self, 0}, {settle, self}, probed};
-Calls bob_first(int pacing) { return {{bob, self, pacing}, {path, self, 1}, {face, self}, {settle, self}, probed}; }
+// The calls after resident_80056878, by phase: the bob runs after the motion while waiting and before it otherwise.
+const Calls wait_tail{
+    {resident_80056B48, self, 1}, {resident_80055D5C, self}, {bob, self, 0}, {resident_80055390, self}, probed};
+Calls bob_first(int pacing) {
+    return {{bob, self, pacing},
+            {resident_80056B48, self, 1},
+            {resident_80055D5C, self},
+            {resident_80055390, self},
+            probed};
+}
 
 TEST(BobbingState, SetsUpAndWaits) {
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {tick, 1}}},
@@ -25,12 +33,12 @@ TEST(BobbingState, SetsUpAndWaits) {
              {"set-up runs on into the wait",
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
               {},
-              {{animate, self},
+              {{run_motion_step, self},
                {resident_80053D90, self, with({{s0, self}, {s1, 1}})},
-               {pose, self, 220, 4},
-               {direction, self, 1},
-               {pose, self, 221, 6},
-               {sway, self, 2, 0},
+               {change_state, self, 220, 4},
+               {resident_80055E28, self, 1},
+               {change_state, self, 221, 6},
+               {resident_80056878, self, 2, 0},
                wait_tail},
               {},
               any,
@@ -48,12 +56,12 @@ TEST(BobbingState, SetsUpAndWaits) {
              {"direction released: on to idling",
               {{sub_state, 1}, {input, 0xFD}, {turned, 2}},
               {},
-              {{animate, self}, {direction, self, 1}, {sway, self, 0xFD, 0}, wait_tail},
+              {{run_motion_step, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 0xFD, 0}, wait_tail},
               {{sub_state, 2}}},
              {"held, not at rest: no state change",
               {{sub_state, 1}, {input, 2}, {turned, 0xFD}},
               {},
-              {{animate, self}, {direction, self, 1}, {sway, self, 2, 0}, wait_tail},
+              {{run_motion_step, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 2, 0}, wait_tail},
               {{sub_state, 1}}},
              {"ground found",
               {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
@@ -65,43 +73,55 @@ TEST(BobbingState, SetsUpAndWaits) {
               {},
               {etc, probed},
               {{code, 0}, {extra, 0}}},
-             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{animate, self}}, only()},
+             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{run_motion_step, self}}, only()},
          });
 }
 
 TEST(BobbingState, IdlesUntilAPress) {
-    const Calls idle_head{{animate, self}, {direction, self, 1}, {pose, self, 219, 6}};
+    const Calls idle_head{{run_motion_step, self}, {resident_80055E28, self, 1}, {change_state, self, 219, 6}};
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
          {
-             {"a press starts the quick bob",
+             {"a press starts the active phase",
               {press, {timer, 3}, {presses, 5}},
               {},
-              {idle_head, {sway, self, 0, 1}, bob_first(0)},
+              {idle_head, {resident_80056878, self, 0, 1}, bob_first(0)},
               {{sub_state, 3}, {timer, 8}, {presses, 1}}},
-             {"buttons of another role", no_press, {}, {idle_head, {sway, self, 0, 0}, bob_first(0)}, {{sub_state, 2}}},
+             {"buttons of another role",
+              no_press,
+              {},
+              {idle_head, {resident_80056878, self, 0, 0}, bob_first(0)},
+              {{sub_state, 2}}},
              {"direction held: back to waiting, the press ignored",
               {press, {input, 2}},
               {},
-              {{animate, self}, {direction, self, 1}, {pose, self, 220, 6}, {sway, self, 2, 0}, bob_first(0)},
+              {{run_motion_step, self},
+               {resident_80055E28, self, 1},
+               {change_state, self, 220, 6},
+               {resident_80056878, self, 2, 0},
+               bob_first(0)},
               only({{sub_state, 1}, {code, 0}, {extra, 0}})},
          });
 }
 
 TEST(BobbingState, AnswersFurtherPresses) {
-    const Calls quick_head{{animate, self}, {animate, self}, {direction, self, 1}};
+    const Calls active_head{{run_motion_step, self}, {run_motion_step, self}, {resident_80055E28, self, 1}};
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {timer, 3}}},
          {
              {"a press renews the timer and counts",
               {press, {presses, 0xFFFE}},
               {},
-              {quick_head, {sway, self, 0, -1}, bob_first(1)},
+              {active_head, {resident_80056878, self, 0, -1}, bob_first(1)},
               {{sub_state, 3}, {timer, 7}, {presses, 0xFFFF}}},
-             {"no press", no_press, {}, {quick_head, {sway, self, 0, 0}, bob_first(1)}, {{timer, 2}, {sub_state, 3}}},
+             {"no press",
+              no_press,
+              {},
+              {active_head, {resident_80056878, self, 0, 0}, bob_first(1)},
+              {{timer, 2}, {sub_state, 3}}},
              {"the timer runs out", {no_press, {timer, 1}}, {}, {etc}, {{timer, 0}, {sub_state, 2}}},
              {"direction held: back to waiting, the timer kept",
               {press, {input, 2}, {timer, 1}},
               {},
-              {quick_head, {pose, self, 220, 6}, {sway, self, 2, 0}, bob_first(1)},
+              {active_head, {change_state, self, 220, 6}, {resident_80056878, self, 2, 0}, bob_first(1)},
               only({{sub_state, 1}, {code, 0}, {extra, 0}})},
          });
 }
@@ -118,10 +138,10 @@ TEST(BobbingState, SoundsOnTicksOfItsPeriod) {
                                                                at_tick("idle, tick 30", 2, 30, true),
                                                                at_tick("idle, tick 14", 2, 14, false),
                                                                at_tick("idle, tick 65535", 2, 65535, true),
-                                                               at_tick("quick, tick 0", 3, 0, true),
-                                                               at_tick("quick, tick 14", 3, 14, true),
-                                                               at_tick("quick, tick 15", 3, 15, false),
-                                                               at_tick("quick, tick 65535", 3, 65535, false),
+                                                               at_tick("active, tick 0", 3, 0, true),
+                                                               at_tick("active, tick 14", 3, 14, true),
+                                                               at_tick("active, tick 15", 3, 15, false),
+                                                               at_tick("active, tick 65535", 3, 65535, false),
                                                                at_tick("waiting makes none", 1, 0, false),
                                                            });
 }
@@ -143,17 +163,17 @@ TEST(BobbingState, QuickBobEndsEightFramesAfterItsPress) {
 
 TEST(BobbingState, SameCodeInStageD) {
     play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {tick, 7}, {timer, 3}}},
-         {{"quick bob",
+         {{"active phase",
            press,
            {},
-           {{animate, self},
-            {animate, self},
-            {direction, self, 1},
-            {sway, self, 0, 1},
+           {{run_motion_step, self},
+            {run_motion_step, self},
+            {resident_80055E28, self, 1},
+            {resident_80056878, self, 0, 1},
             {0x8010A33C, self, 1},
-            {path, self, 1},
-            {face, self},
-            {settle, self},
+            {resident_80056B48, self, 1},
+            {resident_80055D5C, self},
+            {resident_80055390, self},
             probed,
             {sound, 51, 0, 0}},
            {{timer, 7}, {presses, 1}}}});
@@ -165,8 +185,8 @@ TEST(BobbingState, EntryWrapperAndMotionStep) {
              {"wrapper", {}, {{state_routine, 9}}, {{state_routine, self}}, only(), 9},
              {"motion step",
               {{a1, 7}},
-              {{face, 5}},
-              {{path, self, 1}, {bob, self, 7}, {face, self}},
+              {{resident_80055D5C, 5}},
+              {{resident_80056B48, self, 1}, {bob, self, 7}, {resident_80055D5C, self}},
               only(),
               5,
               {},

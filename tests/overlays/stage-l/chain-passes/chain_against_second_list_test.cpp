@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010A0C0, hand_on = 0x800216B4;
+constexpr Address pass = 0x8010A0C0, resident_800216B4 = 0x800216B4;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values one_chain{{mem.u32(0x800F2738), chain},
@@ -21,8 +21,8 @@ TEST(ChainAgainstSecondList, HandsKinds18And72On) {
     play({"stage-l-01 stage-l-02", pass, {}, one_chain},
          {
              {.name = "both kinds, whatever the answer",
-              .answers = {hand_on, 0},
-              .calls = {{hand_on, chain, object, 0}, {hand_on, chain, other, 0}},
+              .answers = {resident_800216B4, 0},
+              .calls = {{resident_800216B4, chain, object, 0}, {resident_800216B4, chain, other, 0}},
               .holds = only({cursor, 0}),
               .stores = {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
              {"other kinds or inactive objects are passed over but counted",
@@ -32,8 +32,8 @@ TEST(ChainAgainstSecondList, HandsKinds18And72On) {
               only({cursor, 0})},
              {"a resident routine that clears the cursor ends the walk",
               {},
-              {hand_on, sets({cursor, 0}, 0)},
-              {{hand_on, chain, object, 0}}},
+              {resident_800216B4, sets({cursor, 0}, 0)},
+              {{resident_800216B4, chain, object, 0}}},
          });
 }
 
@@ -53,13 +53,13 @@ TEST(ChainAgainstSecondList, WalksTheChain) {
                         {second.u8(0), 0},
                         {second.u32(0x24), other},
                         {other.u8(0), 1}},
-              .calls = {{hand_on, other, object, 0}, {hand_on, other, other, 0}}},
+              .calls = {{resident_800216B4, other, object, 0}, {resident_800216B4, other, other, 0}}},
              {.name = "each record walks the list afresh",
               .given = {{chain.u32(0x24), second}, {second.u8(0), 1}},
-              .calls = {{hand_on, chain, object},
-                        {hand_on, chain, other},
-                        {hand_on, second, object},
-                        {hand_on, second, other}}},
+              .calls = {{resident_800216B4, chain, object},
+                        {resident_800216B4, chain, other},
+                        {resident_800216B4, second, object},
+                        {resident_800216B4, second, other}}},
          });
 }
 

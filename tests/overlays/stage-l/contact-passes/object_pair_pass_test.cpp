@@ -23,7 +23,7 @@ const Values counts_spent{{inner_left, 0}, {outer_left, 0}};
 TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
     play({"stage-l-01 stage-l-02", 0x80109B30, {}, lists},
          {
-             {"standing on a solid one marks the outer record",
+             {"the solid test answering 2 marks the outer record",
               {kind, 72},
               {solid_test, 2},
               {{solid_test, outer, inner}},

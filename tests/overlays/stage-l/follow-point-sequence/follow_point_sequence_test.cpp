@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
-constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, watch = 0x8006E3F4,
-                  place = 0x8006E3B0, along = 0x8006CEC4, change_state = 0x80054D14, resident_53D90 = 0x80053D90,
-                  resident_54198 = 0x80054198, pause_call = 0x8006EA00;
+constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, resident_8006E3F4 = 0x8006E3F4,
+                  resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4, change_state = 0x80054D14,
+                  resident_53D90 = 0x80053D90, resident_54198 = 0x80054198, pause_call = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
 constexpr Place sequence_word = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), progress_809 = mem.u8(0x800BF809),
@@ -42,12 +42,12 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
              {"phase 1 with a mode: marks, follows, watches",
               {{phase, 1}, {mode, 2}},
               {},
-              {{follow, self, actor, 0, with({{phase, 2}, {following, 0x80}})}, {watch, self, self + 0x38}},
+              {{follow, self, actor, 0, with({{phase, 2}, {following, 0x80}})}, {resident_8006E3F4, self, self + 0x38}},
               only({{phase, 2}, {following, 0x80}})},
              {"phase 1 with a mode and the floor check",
               {{phase, 1}, {mode, 1}, floor_low},
               {},
-              {follow, {watch, self, self + 0x38, with(floor_held)}},
+              {follow, {resident_8006E3F4, self, self + 0x38, with(floor_held)}},
               {floor_held}},
          });
 }
@@ -76,12 +76,12 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"mode 1 follows",
               {{phase, 2}, {mode, 1}},
               {},
-              {{follow, self, actor, 0}, {watch, self, self + 0x38}},
+              {{follow, self, actor, 0}, {resident_8006E3F4, self, self + 0x38}},
               only()},
              {"mode 2 only watches",
               {{phase, 2}, {mode, 2}, floor_low},
               {},
-              {{watch, self, self + 0x38}},
+              {{resident_8006E3F4, self, self + 0x38}},
               only(floor_held)},
              {"mode 0 pauses",
               {{phase, 2}, {following, 0xFF}, {heading, 9}},
@@ -121,30 +121,39 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
              {"the path waits out its timer",
               {{phase, 4}, {timer, 3}, {sequence_word, 2}},
               {},
-              {{place, self, self + 0x38}, {along, 0x1F8000D0, halves({any, 15851, any, -4314, any, 11158}), 240}},
+              {{resident_8006E3B0, self, self + 0x38},
+               {resident_8006CEC4, 0x1F8000D0, halves({any, 15851, any, -4314, any, 11158}), 240}},
               only({timer, 2})},
              {"then moves on with sequence word 2",
               {{phase, 4}, {sequence_word, 2}},
               {},
-              {place, along},
+              {resident_8006E3B0, resident_8006CEC4},
               only({{timer, 12}, {phase, 5}})},
              {"or on pad button 0x4000 once allowed",
               {{phase, 4}, {skip_allowed, 1}, {pad, 0x4000}},
               {},
-              {place, along},
+              {resident_8006E3B0, resident_8006CEC4},
               only({{sequence_word, 2}, {timer, 12}, {phase, 5}})},
-             {"the button does nothing before", {{phase, 4}, {pad, 0x4000}}, {}, {place, along}, only()},
+             {"the button does nothing before",
+              {{phase, 4}, {pad, 0x4000}},
+              {},
+              {resident_8006E3B0, resident_8006CEC4},
+              only()},
              {"the resident_53D90 holds the path's end",
               {{phase, 5}, {timer, 3}},
               {},
-              {{place, self, self + 0x38, with(path_held + target_from_boundary)}},
+              {{resident_8006E3B0, self, self + 0x38, with(path_held + target_from_boundary)}},
               only(path_held + target_from_boundary + Values{{timer, 2}})},
              {"and hands the main actor back",
               {{phase, 5}, {timer, 1}, {following, 0xFF}, {gate, 1}, {sequence_word, 2}},
               {},
-              {place},
+              {resident_8006E3B0},
               {{skip_allowed, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
-             {"a resident_53D90 of 0 wraps", {{phase, 5}, {timer, 0}}, {}, {place}, {{timer, 0xFFFF}, {phase, 5}}},
+             {"a resident_53D90 of 0 wraps",
+              {{phase, 5}, {timer, 0}},
+              {},
+              {resident_8006E3B0},
+              {{timer, 0xFFFF}, {phase, 5}}},
          });
 }
 
@@ -166,7 +175,7 @@ TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
     play({"stage-l", sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
          {
              {.name = "at phase 0", .holds = only({{setting, 2}, {range, -2250}, {phase, 1}}), .start = 0x8010B7D4},
-             {.name = "at phase 1", .given = {mode, 1}, .calls = {follow, watch}, .start = 0x8010B7FC},
+             {.name = "at phase 1", .given = {mode, 1}, .calls = {follow, resident_8006E3F4}, .start = 0x8010B7FC},
          });
 }
 

@@ -7,12 +7,13 @@ constexpr Record self = record(0);
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), vertical_speed = self.u16(0x4A),
                 fall = self.u16(0x50), roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146),
                 fast_mode = self.u8(0x165);
-constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48, resident_80053D90 = 0x80053D90,
-                  pose = 0x80054D14, finish = 0x800551C4, animate = 0x80076D68, resident_80055844 = 0x80055844,
-                  sound = 0x80074590, place = 0x800538E0;
+constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
+                  resident_80053D90 = 0x80053D90, pose = 0x80054D14, resident_800551C4 = 0x800551C4,
+                  animate = 0x80076D68, resident_80055844 = 0x80055844, sound = 0x80074590,
+                  resident_800538E0 = 0x800538E0;
 
 TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
-    const Calls waiting{{direction, self, 1}, {face, self}, {animate, self}};
+    const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {animate, self}};
     const Values ready{{sub, 15}, {vertical_speed, 5000}, {fall, 7}, {step, 3}, {state, 9}};
     const auto handed_over = [](int cut_to) {
         return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {vertical_speed, cut_to}};
@@ -24,8 +25,8 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
                        {sound, 15, 0, 0, with({vertical_speed, cut_to})},
                        {sound, 37, 0, 0},
                        {pose, self, 18, 4},
-                       {place, self, self + 0x2C, 0},
-                       {finish, self}};
+                       {resident_800538E0, self, self + 0x2C, 0},
+                       {resident_800551C4, self}};
     };
     play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {resident_80055844, 1}}},
          {
@@ -33,15 +34,15 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
              {"gets ready",
               {{sub, 14}, {action, 5}, {roll, 9}},
               {},
-              {{direction, self, 1},
-               {face, self},
-               {settle, self, 0},
+              {{resident_80055E28, self, 1},
+               {resident_80055D5C, self},
+               {resident_80055F48, self, 0},
                {resident_80053D90, self, with({{sub, 15}, {action, 0}, {roll, 9}})},
                {pose, self, 22, 3, with({roll, 0})},
-               {finish, self}},
+               {resident_800551C4, self}},
               only({{sub, 15}, {action, 0}, {roll, 0}})},
-             {"animation still running", {sub, 15}, {animate, 2}, waiting + Calls{{finish, self}}, only()},
-             {"animation not started", {sub, 15}, {animate, 0}, waiting + Calls{{finish, self}}, only()},
+             {"animation still running", {sub, 15}, {animate, 2}, waiting + Calls{{resident_800551C4, self}}, only()},
+             {"animation not started", {sub, 15}, {animate, 0}, waiting + Calls{{resident_800551C4, self}}, only()},
              {.name = "hands over",
               .given = ready,
               .calls = jump_calls(5000, 3976),

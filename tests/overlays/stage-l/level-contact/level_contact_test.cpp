@@ -9,11 +9,11 @@ constexpr Address effects = 0x8010B09C, effect = 0x800312D4, sound = 0x80074590,
 /// The position that an effect is asked for: the integer halves of three 16.16 words.
 auto spot(s32 x, s32 y, s32 z) { return halves({any, x, any, y, any, z}); }
 
-TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
-    constexpr Place code = other.u16(0x6A), lifted = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
+TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
+    constexpr Place code = other.u16(0x6A), byte_145 = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
                     speed = other.s16(0x44), level = mem.s16(0x1F80019E), found = mem.s16(0x1F8001A4);
     const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
-    const Calls splash{probe, {effect, 3846, spot(1, 40, 3), -10}};
+    const Calls effects_3846{probe, {effect, 3846, spot(1, 40, 3), -10}};
     const Answers moved{effect, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
     const Calls pair{{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {sound, 7, 0, 0}};
     play({"stage-l", effects, {self, other}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}}, {probe, 1}},
@@ -22,17 +22,22 @@ TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
              {"kind 3", {code, 0x0300}, {}, {}, only(), 0},
              {"kind 1", {code, 0x0100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
              {"kind 1 among other bits", {code, 0xF1FF}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
-             {"kind 1 lifted", {{code, 0x1100}, {lifted, 1}}, {}, pair, only(), 2},
+             {"kind 1 with +0x145 set", {{code, 0x1100}, {byte_145, 1}}, {}, pair, only(), 2},
              {"kind 2 without a height", kind_2, {probe, 0}, {{probe, self, 2}}, only(), 0},
              {"kind 2 within 20", {kind_2, {y, 49}}, {}, {probe}, only(), 4},
-             {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, splash, only(), 3},
-             {"kind 2 backwards", {kind_2, {speed, -4096}}, {}, splash, only(), 3},
-             {"kind 2 at the slowest negative speed", {kind_2, {speed, -32768}}, {}, splash, only(), 3},
-             {"kind 2 fast", {kind_2, {speed, 4097}}, {}, splash + Calls{{effect, 8, spot(1, 40, 3), -80}}, only(), 3},
+             {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, effects_3846, only(), 3},
+             {"kind 2 backwards", {kind_2, {speed, -4096}}, {}, effects_3846, only(), 3},
+             {"kind 2 at the slowest negative speed", {kind_2, {speed, -32768}}, {}, effects_3846, only(), 3},
+             {"kind 2 fast",
+              {kind_2, {speed, 4097}},
+              {},
+              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              only(),
+              3},
              // An effect that moves the position it was given: the pair rewrites only the y half, the second kind-2
              // effect all three.
-             {"kind 1 lifted, the position moved",
-              {{code, 0x0100}, {lifted, 1}},
+             {"kind 1 with +0x145 set, the position moved",
+              {{code, 0x0100}, {byte_145, 1}},
               moved,
               {{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(99, 178, 97), -10}, {sound, 7, 0, 0}},
               only(),
@@ -40,13 +45,13 @@ TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
              {"kind 2 fast, the position moved",
               {kind_2, {speed, 4097}},
               moved,
-              splash + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
               only(),
               3},
              {"kind 2 fast backwards",
               {kind_2, {speed, -4097}},
               {},
-              splash + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
               only(),
               3},
          });

@@ -5,26 +5,27 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, draw = 0x801139EC;
-constexpr Address release = 0x8007A624, place = 0x800318A0, draw_model = 0x80027768;
+constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
 
 constexpr Place state = self.u8(4), counter = self.u8(5), phase = self.u8(0x29), visible = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), bias = self.s16(0x32);
-constexpr Place model = self.u32(0x3C), pitch = self.s16(0x48), heading = self.s16(0x4A), roll = self.s16(0x4C);
-constexpr Place smoothed = self.s16(0x4E), scale = self.u32(0x50), cue = self.u32(0x54), seen_side = self.u32(0x58);
+constexpr Place model = self.u32(0x3C), pitch = self.s16(0x48), heading = self.s16(0x4A), angle_4C = self.s16(0x4C);
+constexpr Place smoothed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = self.u32(0x54),
+                seen_byte_147 = self.u32(0x58);
 
-constexpr Place flag_181 = main_actor.u8(0x181), side = main_actor.u8(0x147), speed = main_actor.s16(0x44),
+constexpr Place flag_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
                 main_heading = main_actor.u16(0x56), main_visible = main_actor.u8(1);
 constexpr Place column_x = main_actor.s16(0x98), column_y = main_actor.s16(0x9E), column_z = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
-constexpr Place scratch_cue = mem.u32(0x1F800090);
+constexpr Place draw_param = mem.u32(0x1F800090);
 
-// The main actor rides, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
-const Values riding_main_actor{{flag_181, 1},     {side, 1},        {speed, 800},      {main_heading, 0x1234},
-                               {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
-                               {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
+// The main actor, with +0x181 set, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
+const Values main_actor_set{{flag_181, 1},     {byte_147, 1},    {speed, 800},      {main_heading, 0x1234},
+                            {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
+                            {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
 
 TEST(MainActorFollower, StepsByItsStateByte) {
-    play({"stage-l", follow, {self}, riding_main_actor},
+    play({"stage-l", follow, {self}, main_actor_set},
          {
              {"past the last state", {state, 0x80}, {}, {}, only()},
              {"the first state past releasing", {state, 4}, {}, {}, only()},
@@ -39,7 +40,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {model, 0x8011B870},
                          {smoothed, 0},
                          {bias, -20},
-                         {seen_side, 1},
+                         {seen_byte_147, 1},
                          {counter, 1},
                          {x, 100},
                          {z, 300},
@@ -49,10 +50,10 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {pitch, 0},
                          {z, 299},
                          {heading, 0x1234},
-                         {roll, 0},
+                         {angle_4C, 0},
                          {smoothed, 100},
-                         {scale, 0x00151005},
-                         {cue, 3296},
+                         {word_50, 0x00151005},
+                         {word_54, 3296},
                          {visible, 1}}},
              {.name = "a set-up that finds the main actor on nothing still runs in full",
               .given = {{state, 0}, {flag_181, 0}},
@@ -62,11 +63,11 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                         {x, 115},
                         {y, 205},
                         {z, 299},
-                        {scale, 0x00151005},
-                        {cue, 3296},
+                        {word_50, 0x00151005},
+                        {word_54, 3296},
                         {visible, 1}}},
              {.name = "the run that ends stores 2",
-              .given = {{state, 1}, {flag_181, 0}, {seen_side, 1}},
+              .given = {{state, 1}, {flag_181, 0}, {seen_byte_147, 1}},
               .calls = {},
               .holds = {{state, 2}, {heading, 0x1234}}},
          });
@@ -74,7 +75,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
 
 TEST(MainActorFollower, StepsItsPhaseEveryThirdRun) {
     Machine machine("stage-l");
-    machine.given(riding_main_actor);
+    machine.given(main_actor_set);
     for (int run = 1; run <= 24; ++run) {
         machine.call(follow, self);
         SCOPED_TRACE(run);
@@ -86,8 +87,8 @@ TEST(MainActorFollower, StepsItsPhaseEveryThirdRun) {
 }
 
 TEST(MainActorFollower, IsPushedBy15Of2048OfTheColumn) {
-    const Values at_origin{{state, 1}, {seen_side, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
-    play({"stage-l", follow, {self}, riding_main_actor + at_origin},
+    const Values at_origin{{state, 1}, {seen_byte_147, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
+    play({"stage-l", follow, {self}, main_actor_set + at_origin},
          {
              {"a full column entry", {{column_x, 2048}, {column_y, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
              {"toward minus infinity",
@@ -103,7 +104,7 @@ TEST(MainActorFollower, IsPushedBy15Of2048OfTheColumn) {
 TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
     struct Case {
         const char* name;
-        s32 start, speed, smoothed, scale, cue;
+        s32 start, speed, smoothed, word_50, word_54;
     };
     Rows rows;
     for (const Case& c : {
@@ -121,30 +122,30 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
                       {{smoothed, c.start}, {speed, c.speed}},
                       {},
                       {},
-                      {{smoothed, c.smoothed}, {scale, u32(c.scale)}, {cue, u32(c.cue)}}}};
+                      {{smoothed, c.smoothed}, {word_50, u32(c.word_50)}, {word_54, u32(c.word_54)}}}};
     }
-    rows += Rows{{.name = "another side restarts the smoothing first",
-                  .given = {{seen_side, 0}, {smoothed, 5000}, {speed, 800}},
-                  .holds = {{seen_side, 1}, {smoothed, 100}}},
-                 {.name = "the whole word is compared with the side",
-                  .given = {{seen_side, 0x101}, {smoothed, 5000}, {speed, 800}},
-                  .holds = {{seen_side, 1}, {smoothed, 100}}}};
-    play({"stage-l", follow, {self}, riding_main_actor + Values{{state, 1}, {seen_side, 1}}}, rows);
+    rows += Rows{{.name = "another byte +0x147 restarts the smoothing first",
+                  .given = {{seen_byte_147, 0}, {smoothed, 5000}, {speed, 800}},
+                  .holds = {{seen_byte_147, 1}, {smoothed, 100}}},
+                 {.name = "the whole word is compared with byte +0x147",
+                  .given = {{seen_byte_147, 0x101}, {smoothed, 5000}, {speed, 800}},
+                  .holds = {{seen_byte_147, 1}, {smoothed, 100}}}};
+    play({"stage-l", follow, {self}, main_actor_set + Values{{state, 1}, {seen_byte_147, 1}}}, rows);
 }
 
 TEST(MainActorFollower, DrawsTheModelWithItsBlocks) {
-    const Values follower{{model, 0x80131000}, {bias, -20}, {phase, 0xE0}, {cue, 3296}};
+    const Values follower{{model, 0x80131000}, {bias, -20}, {phase, 0xE0}, {word_54, 3296}};
     play({"stage-l", draw, {self, 0x11, 0x22, 0x5555}, follower, {draw_model, 0x4321}},
          {
              {.name = "places, then draws",
-              .calls = {{place, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
-                        {draw_model, 0x80131000, 0, -20, 0xE0, with({{scratch_cue, 3296}, {ra, 0x80113A2C}})}},
+              .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
+                        {draw_model, 0x80131000, 0, -20, 0xE0, with({{draw_param, 3296}, {ra, 0x80113A2C}})}},
               .result = 0x4321,
-              .stores = {{scratch_cue, 3296}}},
-             {.name = "a cue of 0 is stored too",
-              .given = {{cue, 0}, {scratch_cue, 77}},
-              .calls = {etc, {draw_model, with({scratch_cue, 0})}},
-              .stores = {{scratch_cue, 0}}},
+              .stores = {{draw_param, 3296}}},
+             {.name = "a word +0x54 of 0 is stored too",
+              .given = {{word_54, 0}, {draw_param, 77}},
+              .calls = {etc, {draw_model, with({draw_param, 0})}},
+              .stores = {{draw_param, 0}}},
              {.name = "saves s0 at sp+0x40 and gives it back",
               .given = {s0, 0x0BADF00D},
               .holds = {{frame(72).u32(0x40), 0x0BADF00D}, {s0, 0x0BADF00D}}},

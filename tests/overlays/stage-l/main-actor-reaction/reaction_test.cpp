@@ -25,7 +25,7 @@ TEST(MainActorReaction, PutsTheActorIntoItsReactionState) {
               .holds = only({{state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}}),
               .result = 1,
               .stores = {{state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}}},
-             {.name = "a pounce of 1 is cleared",
+             {.name = "a contact enable of 1 is cleared",
               .given = {contact_mode, 1},
               .holds = {{contact_mode, 0}, {v1, 1}},
               .result = 1,

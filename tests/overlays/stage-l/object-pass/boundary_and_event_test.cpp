@@ -44,7 +44,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
               {},
               held_call,
               {{x, 120}, {event, 0}, {cleared, 0}, {phase, 3}}},
-             {.name = "nothing in a scene",
+             {.name = "nothing while events_held is negative",
               .given = {{events_held, -1}, {x, 0}, {event, 0x8700}},
               .calls = {},
               .stores = {}},

@@ -7,15 +7,16 @@ constexpr Address entry = 0x8010F1EC;
 constexpr Record self = record(0);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C4AC, chooser = 0x8010C598,
                   motion = 0x80041768, approach = 0x800776F8, emit = 0x80117F2C, path = 0x80041AC0, sound = 0x80074590,
-                  move = 0x80041A1C, wall = 0x80045CAC, ground = 0x800455C0, effect = 0x8003116C;
+                  resident_80041A1C = 0x80041A1C, wall = 0x80045CAC, resident_800455C0 = 0x800455C0,
+                  effect = 0x8003116C;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7), landed = self.u8(0x29),
                 y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42), sideways = self.s16(0x44),
                 rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56), wall_mark = self.u8(0x5F),
                 axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), spinning = self.u8(0xBF),
                 held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-// The driver's sizes: reach 95, probe heights 75 and -95, ground probe height 230. Axis 3000 against its side:
-// the probes look along 5048, the turn's target is 952.
+// The driver's sizes: reach 95, probe heights 75 and -95, resident_800455C0 probe height 230. Axis 3000 against its
+// side: the probes look along 5048, the turn's target is 952.
 const Values placed{
     {mem.u32(0x80109198),
      {0x8010F244, 0x8010F298, 0x8010F340, 0x8010F3A0, 0x8010F48C, 0x8010F614, 0x8010F86C, 0x8010F910, 0x8010F960}},
@@ -115,12 +116,12 @@ TEST(SpinHop, HopsWhileItEmits) {
             {"rising, both wall probes miss",
              ticking + Values{{step, 4}, {rise, -0x4000}, {y, 0x01000000}},
              {},
-             Calls{{move, self, 1}} + missed_walls + Calls{{path, self}},
+             Calls{{resident_80041A1C, self, 1}} + missed_walls + Calls{{path, self}},
              only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, -0x3CA0}, {y, 0x01000000 - 0x3CA000}})},
             {"the lower probe hits: the wall marks the side",
              ticking + Values{{step, 4}, {rise, -0x100}},
              {wall, {0, 1}},
-             Calls{move} + missed_walls + Calls{path, {sound, 9, 5, -15}},
+             Calls{resident_80041A1C} + missed_walls + Calls{path, {sound, 9, 5, -15}},
              only({{timer_a, 7},
                    {timer_b, 7},
                    {heading, 0x400},
@@ -131,18 +132,18 @@ TEST(SpinHop, HopsWhileItEmits) {
             {"the upper probe hits: no second probe",
              ticking + Values{{step, 4}, {side, 0}, {rise, -0x1000}},
              {wall, 1},
-             {move, {wall, self, 95, 75, 3000}, path},
+             {resident_80041A1C, {wall, self, 95, 75, 3000}, path},
              only(
                  {{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {wall_mark, 2}, {rise, -0xCA0}, {y, s32(0xFFF36000)}})},
             {"a wall already marked is not probed again this frame",
              ticking + Values{{step, 5}, {wall_mark, 3}, {landed, 1}},
              {},
-             {move, path},
+             {resident_80041A1C, path},
              only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, 0x360}, {y, 0x36000}, {step, 6}})},
             {"probe heights divide toward zero, the direction is not masked",
              ticking + Values{{step, 4}, {self.s16(0x84), -191}, {axis, 0x7C00}, {rise, -0x1000}},
              {},
-             {move, {wall, self, 95, 265, -0x7C00}, {wall, self, 95, 95, -0x7C00}, path},
+             {resident_80041A1C, {wall, self, 95, 265, -0x7C00}, {wall, self, 95, 95, -0x7C00}, path},
              {{rise, -0xCA0}}},
         });
 }
@@ -162,23 +163,31 @@ TEST(SpinHop, FallsAndLands) {
              {"the fall speed stops at its limit, and a landing already found ends the hop",
               falling + Values{{landed, 0x81}},
               {},
-              {move, path},
+              {resident_80041A1C, path},
               only(fell + Values{{step, 6}})},
-             {"still in the air", falling, {}, {move, path, {ground, self, 0, 230, 5048}}, only(fell)},
+             {"still in the air",
+              falling,
+              {},
+              {resident_80041A1C, path, {resident_800455C0, self, 0, 230, 5048}},
+              only(fell)},
              {"the wall probes run while falling too",
               falling + Values{{wall_mark, 0}},
               {wall, {0, 1}},
-              Calls{move} + missed_walls + Calls{path, {ground, self, 0, 230, 5048}},
+              Calls{resident_80041A1C} + missed_walls + Calls{path, {resident_800455C0, self, 0, 230, 5048}},
               only(fell + Values{{wall_mark, 3}})},
              {"a plain landing",
               falling,
-              {ground, 0x301},
-              {move, path, ground},
+              {resident_800455C0, 0x301},
+              {resident_80041A1C, path, resident_800455C0},
               only(fell + Values{{landed, 0x81}, {step, 6}})},
              {"a landing of kind 2 raises its effect by the probe height",
               falling,
-              {ground, 0x102},
-              {move, path, ground, {sound, 7, -3, 0}, {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
+              {resident_800455C0, 0x102},
+              {resident_80041A1C,
+               path,
+               resident_800455C0,
+               {sound, 7, -3, 0},
+               {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
               only(fell + Values{{landed, 0x82}, {step, 6}})},
          });
 }
@@ -216,7 +225,8 @@ TEST(SpinHop, CountsSpinsDownAndEnds) {
 }
 
 // From the spin-up to the spin-down, with the driver's tail clearing the landing and wall marks after every frame: 49
-// frames of spin-up, then six hops of a take-off, 19 frames of rise and falling frames until the ground probe answers.
+// frames of spin-up, then six hops of a take-off, 19 frames of rise and falling frames until the resident_800455C0
+// probe answers.
 TEST(SpinHop, MakesSixHops) {
     Machine machine("stage-l");
     machine.given(placed + Values{{step, 2}, {spin, 0}, {side, 0}}).answer(side_of, 1);
@@ -236,7 +246,7 @@ TEST(SpinHop, MakesSixHops) {
         while (machine[step] == 4) frame();
         EXPECT_EQ(frames, 19);
         // Three frames of falling in the air, then the landing, then its count.
-        machine.answer(ground, {0, 0, 0, 1});
+        machine.answer(resident_800455C0, {0, 0, 0, 1});
         while (machine[step] == 5) {
             frame();
             ++probes;

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80116D48, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80, place = 0x8006CBA8,
-                  arrived = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8, heading_to = 0x800782B0,
-                  approach = 0x800776F8, animate = 0x801156F4, alert_step = 0x80116224, partner_step = 0x80116350,
-                  closing_step = 0x80116714, show = 0x80051844, release = 0x8007A624;
+constexpr Address behaviour = 0x80116D48, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, visibility = 0x8007778C,
+                  matrix = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
+                  alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
+                  resident_80051844 = 0x80051844, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), base = self.s16(0x7C), spin = part.u16(8),
@@ -40,7 +41,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
     const Calls calls{{attach, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
                       {cos, 1024, with({ra, 0x80116E70})},
                       {sin, 1024, with({ra, 0x80116E98})},
-                      {place, self + 0x2C, with({ra, 0x80116F08})}};
+                      {resident_8006CBA8, self + 0x2C, with({ra, 0x80116F08})}};
     play({modules,
           behaviour,
           {self},
@@ -61,30 +62,35 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
 
 TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
     const Calls touch{{visibility, self, with({ra, 0x80116FB4})}};
-    play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
-         {
-             {"16 a step",
-              {y, -5800},
-              {},
-              Calls{{place, self + 0x2C, with({ra, 0x80116F5C})}} + touch,
-              only({y, -5784})},
-             {"reaching the base it goes on", {y, -3816}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -3800})},
-             {"past it, back to the base and hold",
-              {y, -3800},
-              {visibility, 1},
-              Calls{{arrived, with({ra, 0x80116F40})}} + touch + Calls{{matrix, self, with({ra, 0x80116FC4})}},
-              only({{y, -3800}, {step, 3}})},
-             {"holding bobs",
-              {{step, 3}, {gate, 1}, {bob_phase, 4032}},
-              {sin, -800},
-              Calls{{sin, 4032, with({ra, 0x80116F88})}} + touch,
-              only({{y, -3850}, {bob_phase, 0}})},
-             {"until the gate opens",
-              {{step, 3}, {bob_phase, 64}},
-              {sin, 800},
-              Calls{{sin, 64}} + touch,
-              only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
-         });
+    play(
+        {modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
+        {
+            {"16 a step",
+             {y, -5800},
+             {},
+             Calls{{resident_8006CBA8, self + 0x2C, with({ra, 0x80116F5C})}} + touch,
+             only({y, -5784})},
+            {"reaching the base it goes on",
+             {y, -3816},
+             {},
+             Calls{{resident_8006CBA8, self + 0x2C}} + touch,
+             only({y, -3800})},
+            {"past it, back to the base and hold",
+             {y, -3800},
+             {visibility, 1},
+             Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + touch + Calls{{matrix, self, with({ra, 0x80116FC4})}},
+             only({{y, -3800}, {step, 3}})},
+            {"holding bobs",
+             {{step, 3}, {gate, 1}, {bob_phase, 4032}},
+             {sin, -800},
+             Calls{{sin, 4032, with({ra, 0x80116F88})}} + touch,
+             only({{y, -3850}, {bob_phase, 0}})},
+            {"until the gate opens",
+             {{step, 3}, {bob_phase, 64}},
+             {sin, 800},
+             Calls{{sin, 64}} + touch,
+             only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
+        });
 }
 
 TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
@@ -115,7 +121,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
              {"seen, its matrix is shown",
               {},
               {visibility, 1},
-              before + after + Calls{{show, self, with({ra, 0x8011720C})}},
+              before + after + Calls{{resident_80051844, self, with({ra, 0x8011720C})}},
               {}},
              {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80110268, release = 0x8007A624, sound = 0x80074590, raised_point = 0x8006CBA8;
+constexpr Address behaviour = 0x80110268, release = 0x8007A624, sound = 0x80074590, resident_8006CBA8 = 0x8006CBA8;
 constexpr Address slots = 0x8012686C;
 constexpr Place visible = self.u8(1), state = self.u8(4), step = self.u8(5), x = self.s16(0x2C), y = self.s16(0x2E),
                 z = self.s16(0x30), boundary = mem.u32(0x1F800260), start_flags = mem.u8(0x800BFA1A),
@@ -58,7 +58,7 @@ TEST(SheetBehaviour, SlidesAsProgressAllows) {
              {"so in the second stretch too",
               {at_step(3, 32767), {mode, 1}, {tick, 1}},
               {},
-              {{raised_point, halves({any, -32761, any, -400, any, 300})}},
+              {{resident_8006CBA8, halves({any, -32761, any, -400, any, 300})}},
               only({{x, -32761}, {visible, 1}}),
               1},
              {"mode 1 in step 1 skips step 2",
@@ -73,19 +73,19 @@ TEST(SheetBehaviour, SlidesAsProgressAllows) {
              {"step 3 moves by 8 and hands on its place raised by 500",
               {at_step(3, 7000), {mode, 1}, {tick, 21}},
               {},
-              {{raised_point, halves({any, 7008, any, -400, any, 300})}},
+              {{resident_8006CBA8, halves({any, 7008, any, -400, any, 300})}},
               only({{x, 7008}, {visible, 1}}),
               1},
              {"reaching 9090 marks the end in the mode word",
               {at_step(3, 9082), {mode, 1}, {tick, 1}},
               {},
-              {{raised_point, halves({any, 9090, any, -400, any, 300})}},
+              {{resident_8006CBA8, halves({any, 9090, any, -400, any, 300})}},
               only({{x, 9090}, {step, 4}, {mode, 2}, {visible, 1}}),
               1},
              {"mode 2 ends step 3 at once, without writing it again",
               {at_step(3, 7000), {mode, 2}, {tick, 1}},
               {},
-              {{raised_point, halves({any, 9090, any, -400, any, 300})}},
+              {{resident_8006CBA8, halves({any, 9090, any, -400, any, 300})}},
               {},
               1,
               {{x, 7008}, {x, 9090}, {step, 4}, {visible, 1}}},
@@ -109,8 +109,8 @@ TEST(SheetBehaviour, SlidesAsProgressAllows) {
 }
 
 TEST(SheetBehaviour, SoundsEveryTwentyTicksOfTheSecondStretch) {
-    const Calls sounds{{sound, 139, 0, 0}, {raised_point, any}};
-    const Calls silent{{raised_point, any}};
+    const Calls sounds{{sound, 139, 0, 0}, {resident_8006CBA8, any}};
+    const Calls silent{{resident_8006CBA8, any}};
     play({"stage-l-01", behaviour, {self}, at_step(3, 7000) + steps},
          {
              {"tick 0", {tick, 0}, {}, sounds},

@@ -6,7 +6,7 @@ namespace {
 // The packets take two records, the ordering table two more.
 constexpr Record self = record(0), packets = record(1), table = record(4);
 constexpr Address draw = 0x80110CA4, pool = 0x801104D0, angles_to_matrix = 0x80085480, compose = 0x80084110,
-                  place = 0x80084220;
+                  resident_80084220 = 0x80084220;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), tick = mem.u16(0x1F80017C),
                 mode = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
 constexpr u32 packet_size = 52;
@@ -28,7 +28,7 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
                      {gte::control(21), {9, 9, 9}}},
            .calls = {{angles_to_matrix, self + 0x48, 0x1F800000},
                      {compose, 0x1F8000F8, 0x1F800000, 0x1F800000},
-                     {place, self + 0x2C, 0x1F800014},
+                     {resident_80084220, self + 0x2C, 0x1F800014},
                      {pool, self, with({{prim, packets + 80 * packet_size}, {extra, 0}})}},
            .holds = {{mem.s32(0x1F800014), {1005, -1994, 3007}},
                      {gte::rotation, {0x11, 0x22, 0x33, 0x44, 0x55}},
@@ -66,7 +66,7 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(0).u8(36), {32, 62}},
             {packet(0).u32(40), {0x808080, xy(30, 40)}},
             {packet(0).u8(48), {63, 62}}}},
-          {"the row at the foot, second column: the left half, brightening downward",
+          {"the row that ends at y = 0, second column: the left half, 0xDFDFDF at corners 2 and 3",
            {tick, 2},
            {},
            {etc},
@@ -77,7 +77,7 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(31).u8(48), {96, 62}},
             {packet(31).u32(28), 0xDFDFDF},
             {packet(31).u32(40), 0xDFDFDF}}},
-          {"the first row under the foot: mirrored, darkening from its top",
+          {"the first row under y = 0: v the other way up, 0x201000 below its top",
            {tick, 8},
            {},
            {etc},
@@ -87,12 +87,12 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(40).u32(16), 0x808080},
             {packet(40).u32(28), 0x201000},
             {packet(40).u32(40), 0x201000}}},
-          {"lower rows are dark at every corner",
+          {"lower rows are 0x201000 at every corner",
            {},
            {},
            {etc},
            {{packet(50).u32(4), 0x3C201000}, {packet(50).u32(16), 0x201000}, {packet(69).u32(40), 0x201000}}},
-          {"the strip: translucent, fading to black away from the foot",
+          {"the strip: semi-transparent, 0 at the corners away from y = 0",
            {tick, 30},
            {},
            {etc},
@@ -111,7 +111,7 @@ TEST(SheetDrawing, MapsDepthsIntoSlots) {
     struct Depth {
         const char* name;
         u32 otz, mode;
-        s32 upper, lower, strip;  // slots of the sheet above and below the foot, and of the strip; -1: dropped
+        s32 upper, lower, strip;  // slots of the sheet above and below y = 0, and of the strip; -1: dropped
     };
     const Depth depths[] = {
         {"nearer by 80 while the mode word is below 2", 200, 1, 150, 160, 120},

@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Address ribbon = 0x801139B4, quad_pair = 0x80112F3C, no_quads = 0x80113070;
+constexpr Address trail_tables = 0x801139B4, quad_pair = 0x80112F3C, no_quads = 0x80113070;
 constexpr Address draw_ribbon = 0x80029664;
 
-TEST(SmallRoutines, DrawsTheFixedRibbonWhateverItIsGiven) {
-    play({"stage-l", ribbon, {}, {}, {draw_ribbon, 0x2468}},
+TEST(SmallRoutines, HandsTheTrailTablesOnWhateverItIsGiven) {
+    play({"stage-l", trail_tables, {}, {}, {draw_ribbon, 0x2468}},
          {
              {.name = "no arguments",
               .calls = {{draw_ribbon, 0x80126C0C, 62, 0x80126E0C, 0x80126F0C, with({ra, 0x801139DC})}},

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address controller = 0x8010BFD0, spawn = 0x8010BD38, palette = 0x8010BEB0, ring = 0x8011382C,
-                  due = 0x80026AD0, step = 0x80026A68, release = 0x8007ADD0;
+                  resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), list = self.u8(3);
 
 TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
-    const Calls running{{due, self}, {step, self}, {palette, 1}};
+    const Calls running{{resident_80026AD0, self}, {resident_80026A68, self}, {palette, 1}};
     play({"stage-l", controller, {self}},
          {
              {"sets up with the state already running",
@@ -25,13 +25,13 @@ TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
              {"no list due: still steps", {life, 1}, {}, running, only()},
              {"a list is due",
               {{life, 1}, {list, 6}},
-              {due, 1},
-              {{due, self}, {spawn, self, 6}, {step, self}, {palette, 1}},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn, self, 6}, {resident_80026A68, self}, {palette, 1}},
               only()},
              {"list 0 is spawned again",
               {life, 1},
-              {due, 1},
-              {{due, self}, {spawn, self, 0}, {step, self}, {palette, 1}}},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn, self, 0}, {resident_80026A68, self}, {palette, 1}}},
              {"state 2 idles", {life, 2}, {}, {}, only()},
              {"state 3 gives the record back", {life, 3}, {}, {{release, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},

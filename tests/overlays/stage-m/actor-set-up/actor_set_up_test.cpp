@@ -13,14 +13,24 @@ const Calls prepared{{0x8006F0E4, with({{raised, 1}, {self.u8(1), 0}})},
                      {0x80054D14, self, 2, 0},
                      {0x8003315C, self}};
 const Values prepared_holds{{raised, 1}, {self.u8(1), 1}, {self.u16(0x58), 0}, {self.u16(0x142), 0}};
-const Calls scene{prepared, {0x80042354, 1, 5}, 0x8001CF2C};
+const Calls sequence_start{prepared, {0x80042354, 1, 5}, 0x8001CF2C};
 
-TEST(ActorSetUp, PreparesTheActorAndStartsTheSceneUnlessSeen) {
+TEST(ActorSetUp, PreparesTheActorAndCallsResident80042354UnlessBit2IsSet) {
     play({"stage-m", 0x8010BD50, {self}, {{self.u16(0x58), 7}, {self.u16(0x142), 8}, {main_state, 9}}},
          {
-             {"seen: six calls, state kept", {progress, 2}, {}, prepared, only(prepared_holds), 2},
-             {"not seen: the scene, state 4", {progress, 0}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
-             {"other bits make no difference", {progress, 0xFD}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
+             {"bit 2 set: six calls, state kept", {progress, 2}, {}, prepared, only(prepared_holds), 2},
+             {"bit clear: resident_80042354 and state 4",
+              {progress, 0},
+              {},
+              sequence_start,
+              only({prepared_holds, {main_state, 4}}),
+              4},
+             {"other bits make no difference",
+              {progress, 0xFD},
+              {},
+              sequence_start,
+              only({prepared_holds, {main_state, 4}}),
+              4},
          });
 }
 

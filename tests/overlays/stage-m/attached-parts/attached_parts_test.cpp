@@ -27,7 +27,7 @@ TEST(StageMAttachedParts, SetsUpOnlyWhileItMayStay) {
                  {live, 1},
                  {self.s16(0xB8), {4096, 4096, 4096}},
                  {timer, 0}})},
-          {"in a scene", {gate, 1}, {}, {}, only({life, 3})},
+          {"object_gate_byte set", {gate, 1}, {}, {}, only({life, 3})},
           {"without the flag", {leader_flags, 0xFD}, {}, {}, only({life, 3})},
           {"with the status bit", {leader_status, 0x400}, {}, {}, only({life, 3})},
           {"ended", {life, 3}, {}, {{release, self}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), entry = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, contact = 0x80022F04, rebound = 0x8001E860,
+constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, contact = 0x80022F04, contact_response = 0x8001E860,
                   react = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
@@ -15,10 +15,10 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
     play({"stage-m-01", pass, {}, one_entry, {contact, 1}},
          {
              {"no touch, nothing more", {}, {contact, 0}, {{contact, chain, entry}}, only({cursor, 0})},
-             {"bit 3 picks the rebound",
+             {"bit 3 picks contact_response",
               {entry.u8(0), 9},
               {},
-              {contact, {rebound, chain, entry, 0, 0, with({ra, 0x8010AFA8})}},
+              {contact, {contact_response, chain, entry, 0, 0, with({ra, 0x8010AFA8})}},
               only({cursor, 0})},
              {"else resident_8001DC9C",
               {},
@@ -26,7 +26,10 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
               {contact, {react, chain, entry, 0, 1, with({ra, 0x8010AFC0})}},
               only({cursor, 0})},
              {"the byte counts only in area 14", {entry.u8(0xBF), 1}, {}, {contact, react}},
-             {"in area 14 the byte picks the rebound", {{area, 14}, {entry.u8(0xBF), 1}}, {}, {contact, rebound}},
+             {"in area 14 the byte picks contact_response",
+              {{area, 14}, {entry.u8(0xBF), 1}},
+              {},
+              {contact, contact_response}},
              {"and bit 3 is not looked at", {{area, 14}, {entry.u8(0), 9}}, {}, {contact, react}},
              {"kind 79 goes to its contact routine alone",
               {entry.u8(2), 79},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), plank = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010B010, hand_on = 0x800216B4, plank_contact = 0x80109ACC;
+constexpr Address pass = 0x8010B010, resident_800216B4 = 0x800216B4, plank_contact = 0x80109ACC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
 
@@ -27,8 +27,8 @@ TEST(StageMChainAgainstListOne, HandsPlanksToTheContactRoutine) {
               only({cursor, 0})},
              {"kind 18: handed on first, then met with the pose loaded afresh",
               {plank.u8(2), 18},
-              {hand_on, sets({plank.u32(0xC0), pose + 4})},
-              {{hand_on, chain, plank, 0, with({ra, 0x8010B0D8})}, {plank_contact, chain, plank, pose + 4}},
+              {resident_800216B4, sets({plank.u32(0xC0), pose + 4})},
+              {{resident_800216B4, chain, plank, 0, with({ra, 0x8010B0D8})}, {plank_contact, chain, plank, pose + 4}},
               only({{cursor, 0}, {plank.u32(0xC0), pose + 4}})},
              {"other kinds make no call", {plank.u8(2), 17}, {}, {}, only({cursor, 0})},
              {"an inactive plank makes no call", {plank.u8(0), 2}, {}, {}, only({cursor, 0})},

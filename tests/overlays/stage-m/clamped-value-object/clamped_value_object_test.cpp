@@ -7,11 +7,11 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Place life = self.u8(4), speed = self.s16(0x44), contact = self.u8(0x29), event = self.u8(0x2B),
                 offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46), moving = self.u8(0xBF),
                 value = linked.s16(0x0C);
-constexpr Address behave = 0x80114AA8, entry = 0x80114B90, attach = 0x80051B70, show = 0x80077EBC, place = 0x800517F8,
-                  release = 0x8007A624;
+constexpr Address behave = 0x80114AA8, entry = 0x80114B90, attach = 0x80051B70, resident_80077EBC = 0x80077EBC,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
 
 const Values linked_up{{self.u32(0xC0), linked}};
-const Calls per_frame{{show, self}, {place, self}};
+const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
 const Values handed_over{{self.u8(1), 1}, {contact, 0}, {event, 0}};
 
 TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
@@ -111,7 +111,7 @@ TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
         {"stage-m-01", entry, {}, linked_up},
         {{.name = "from its registers",
           .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
-          .calls = {{place, self}},
+          .calls = {{resident_800517F8, self}},
           .holds = only({{speed, -8}, {value, 2}, {direction, 1}, {moving, 1}, {contact, 0}, {event, 0}, {s0, 0x1234}}),
           .exit = nowhere}});
 }

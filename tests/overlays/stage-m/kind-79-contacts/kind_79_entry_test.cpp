@@ -7,7 +7,8 @@ namespace {
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address kind_79_entry = 0x8010A3D0, chained = 0x8010A550;
 constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
-                  report_contact = 0x80022D08, react = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
+                  report_contact = 0x80022D08, react = 0x8001DC9C, contact_response = 0x8001E860,
+                  show_hits = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -101,10 +102,10 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
     play({"stage-m-01", chained, {chain, entry}, chain_scene, {{contact, 1}, {turn, 1}}},
          {
              {"no contact", {}, {contact, 0}, {{contact, chain, entry}}, only()},
-             {"a rebounding entry goes to the rebound alone",
+             {"an entry with bit 1 goes to contact_response alone",
               {flags, 3},
               {},
-              {{contact, chain, entry}, {rebound, chain, entry, 0, 0}},
+              {{contact, chain, entry}, {contact_response, chain, entry, 0, 0}},
               only()},
              {"weight 1", {{state, 0}, {hits, 3}}, {}, chain_hit, weighed(2)},
              {"weight 1 on an empty counter", {{state, 0}, {hits, 0}}, {}, chain_used_up, weighed(0)},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address animate = 0x80076D68, sound = 0x80074590, effect = 0x800312D4, resident_80053D90 = 0x80053D90,
-                  pose = 0x80054D14, alloc = 0x8007A980, finish = 0x800551C4, move = 0x80056B48, face = 0x80055D5C,
-                  ground = 0x8005444C, touch_down = 0x8005314C;
+                  pose = 0x80054D14, alloc = 0x8007A980, resident_800551C4 = 0x800551C4, resident_80056B48 = 0x80056B48,
+                  resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_8005314C = 0x8005314C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
                 cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
@@ -19,9 +19,9 @@ const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},       
 const Values set_up_holds{{flags, 0x12}, {held, 0},         {step, 0},       {cleared_byte, 0},
                           {action, 0},   {cleared_half, 0}, {first_copy, 3}, {second_copy, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
-const Calls set_up_calls{{resident_80053D90, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {finish, self}};
-const Calls moves{{animate, self, with({ra, 0x8010B960})}, {move, self, 1}, {face, self}};
-const Calls rise_calls = moves + Calls{{finish, self, with({ra, 0x8010BB18})}};
+const Calls set_up_calls{{resident_80053D90, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {resident_800551C4, self}};
+const Calls moves{{animate, self, with({ra, 0x8010B960})}, {resident_80056B48, self, 1}, {resident_80055D5C, self}};
+const Calls rise_calls = moves + Calls{{resident_800551C4, self, with({ra, 0x8010BB18})}};
 
 TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
     play({"stage-m-01", 0x8010B938, {self}, setting_up, {alloc, child}},
@@ -111,22 +111,25 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
              {"the fall speed is capped at 0x3E00",
               {{speed, 1000}, {vertical, 15000}},
               {},
-              moves + Calls{{ground, self}},
+              moves + Calls{{resident_8005444C, self}},
               only({{speed, 776}, {vertical, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags, 2}})},
              {"15873 is capped to 0x3E00 too",
               {vertical, 14849},
               {},
-              moves + Calls{{ground, self}},
+              moves + Calls{{resident_8005444C, self}},
               only({{vertical, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags, 2}})},
              {"below the cap it grows freely",
               {vertical, 14000},
               {},
-              moves + Calls{{ground, self}},
+              moves + Calls{{resident_8005444C, self}},
               only({{vertical, 15024}, {y, 0x100000 + 15024 * 256}, {flags, 2}})},
              {"a landing that the ground test finds ends the state",
               {vertical, 0},
-              {ground, sets({contact, 1}, 0)},
-              moves + Calls{{ground, self}, {touch_down, self}, {finish, self, with({ra, 0x8010BBD8})}},
+              {resident_8005444C, sets({contact, 1}, 0)},
+              moves
+                  + Calls{{resident_8005444C, self},
+                          {resident_8005314C, self},
+                          {resident_800551C4, self, with({ra, 0x8010BBD8})}},
               only(landed + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {contact, 1}}),
               any,
               {{flags, 2},
@@ -149,7 +152,7 @@ TEST(LaunchAndFall, StageM14ResumesAfterTheGroundTest) {
          {{"a landing ends the state",
            {},
            {},
-           {{touch_down, self}, {finish, self}},
+           {{resident_8005314C, self}, {resident_800551C4, self}},
            only({{main_state, 1}, {state, 26}, {phase, 0}}),
            any,
            any_stores(),

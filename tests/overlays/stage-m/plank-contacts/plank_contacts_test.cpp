@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), plank = record(1), pose = record(2);
-constexpr Address cos_routine = 0x80083F50, sin_routine = 0x80083E80, landing = 0x80022C78, rebound = 0x8001E860;
+constexpr Address cos_routine = 0x80083F50, sin_routine = 0x80083E80, landing = 0x80022C78,
+                  contact_response = 0x8001E860;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), gate = actor.u8(0x2A),
                 motion_x = actor.s16(0x48), rise = actor.s16(0x4A), motion_z = actor.s16(0x4C),
                 stood_angle = actor.u16(0x142), launch = actor.u8(0x145);
@@ -122,7 +123,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
          });
 }
 
-TEST(StageMStrikerPlank, BandPushAndSpeed) {
+TEST(StageMChainRecordPlank, BandPushAndSpeed) {
     const Values chain_record{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
@@ -130,7 +131,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
              {"within the band the plank is pushed and the walk ends",
               {},
               {},
-              {{cos_routine, 0}, {sin_routine, 0}, {rebound, actor, plank, pose, 0}},
+              {{cos_routine, 0}, {sin_routine, 0}, {contact_response, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"the band's lower end", at(0, 114), {}, {etc}, {plank_speed, 2560}},
              {"beyond it", at(0, 115), {}, {etc}, only()},
@@ -139,14 +140,14 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
              {"a record with placement enabled below the line is set under the plank",
               at(0, 1) + Values{{actor.u8(0x5F), 16}},
               {},
-              {etc, {rebound, actor, plank, pose, 0x1200}},
+              {etc, {contact_response, actor, plank, pose, 0x1200}},
               only({{y, 2114}, {plank_speed, 2560}, {cursor, 0}}),
               any,
               {{y, 2114}, {plank_speed, 2560}, {cursor, 0}}},
              {"not on the line",
               {actor.u8(0x5F), 16},
               {},
-              {etc, {rebound, actor, plank, pose, 0}},
+              {etc, {contact_response, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"nor with +0x5F other than 16", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
              {"a nonzero +0x5E selects the larger plank speed", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
@@ -166,7 +167,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
          });
 }
 
-TEST(StageMStrikerPlank, SteepBandAndTurn) {
+TEST(StageMChainRecordPlank, SteepBandAndTurn) {
     const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
     const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},

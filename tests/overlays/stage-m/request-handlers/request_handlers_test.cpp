@@ -13,7 +13,7 @@ const Values fixed_state{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
 
 const Rows shared_rows{
     {"no request", {request, 0x0700}, {}, {}, only()},
-    {"held back by the scene lock", {{request, 0x8700}, {events_held, 0x80}}, {}, {}, only()},
+    {"held back by events_held", {{request, 0x8700}, {events_held, 0x80}}, {}, {}, only()},
     {"code 7 puts the record into a fixed state",
      {{request, 0x8700}, {cleared, 1}, {self.u8(0), 1}, {self.u8(4), {9, 9, 9, 9}}},
      {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), status = record(1);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8, motion = 0x80041768,
                   sound = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34, cos = 0x80083F50,
-                  sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, ground = 0x800455C0;
+                  sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, resident_800455C0 = 0x800455C0;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), wall_flag = self.u8(0x5F), axis = self.u16(0x60),
@@ -26,7 +26,8 @@ const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0
                     {state, 5},
                     {kind, 5}};
 const Values sliding{{step, 2}, {speed, -8192}, {heading, 952}};
-const Calls probes{{wall, self, 90, 50, 5048}, {wall, self, 90, -85, 5048}, {path, self}, {ground, self, 0, 180, 5048}};
+const Calls probes{
+    {wall, self, 90, 50, 5048}, {wall, self, 90, -85, 5048}, {path, self}, {resident_800455C0, self, 0, 180, 5048}};
 const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}, {timer, 9}};
 
 TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
@@ -51,13 +52,13 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               only({{heading, 3000}, {speed, -8192}, {step, 2}})},
              {"the first slide frame moves after braking, probes and finds ground",
               sliding + Values{{x, 0x100000}, {z, 0x200000}},
-              {{cos, 4096}, {sin, 2048}, {ground, 0x101}, {approach, 952}},
+              {{cos, 4096}, {sin, 2048}, {resident_800455C0, 0x101}, {approach, 952}},
               Calls{{cos, 952}, {sin, 952}} + probes + Calls{{approach, 952, 952, 256}},
               only({{speed, -8064}, {x, 0x100000 - 2064384}, {z, 0x200000 + 1032192}, {ground_flag, 0x81}})},
              {"ground without its bit is no ground",
               sliding,
-              {{ground, 2}, {approach, 952}},
-              {etc, {ground, self}, approach},
+              {{resident_800455C0, 2}, {approach, 952}},
+              {etc, {resident_800455C0, self}, approach},
               only({{speed, -8064}, {x, any}, {z, any}, {ground_flag, 0}})},
              {"a wall on the first probe marks the side",
               sliding + Values{{ground_flag, 1}},

@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, follow = 0x8004766C, wall = 0x80045CAC;
+constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
 constexpr Address approach = 0x800776F8, length = 0x80077FB0, sound = 0x80074590, submit = 0x80077E7C;
 constexpr Address jointed = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
-constexpr Place held = mem.u8(0x800BF809), health = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
+constexpr Place held = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
 constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
 constexpr Place stop = self.u8(0x5F), lifetime = self.s16(0x64), cue = self.s16(0x6C), side = self.u8(0xBE);
 
 Scene behaviour(const Values& given, const Answers& answers = {}) {
-    return {"stage-m-01", 0x80116F00, {self}, Values{{health, 100}} + given, answers};
+    return {"stage-m-01", 0x80116F00, {self}, Values{{count_16E, 100}} + given, answers};
 }
 
 const Calls closing{{submit, self}, {jointed, self}};
@@ -80,7 +80,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {math::sin, 0x400},
                       {wall, self, 144, 0, 0x400},
                       {ground_step, self},
-                      {follow, self},
+                      {resident_8004766C, self},
                       {approach, 0x400, 0x100, 32},
                       // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
                       {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
@@ -142,8 +142,12 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
               {etc, {ground_step, self, with({{stop, 5}})}, etc},
               ending + Values{{lifetime, 300}}},
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
-             {"a negative path answer cuts the lifetime", {}, {follow, -1}, {etc}, ending + Values{{lifetime, 0}}},
-             {"a positive one does not", {}, {follow, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
+             {"a negative path answer cuts the lifetime",
+              {},
+              {resident_8004766C, -1},
+              {etc},
+              ending + Values{{lifetime, 0}}},
+             {"a positive one does not", {}, {resident_8004766C, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
              {"stop flags that the move leaves hold the wall test",
               {},
               {math::sin, sets({stop, 1}, 2048)},
@@ -157,7 +161,7 @@ TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndShowsItself) {
     play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
          {
              {"held actors", {held, 1}, {}, closing, only(tail)},
-             {"the main actor's health at 0", {health, 0}, {}, closing, only(tail)},
+             {"main actor +0x16E at 0", {count_16E, 0}, {}, closing, only(tail)},
              {"an unknown roll state", {roll_state, 3}, {}, closing, only(tail)},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, follow = 0x8004766C, path_angles = 0x80049760, jointed = 0x800518FC;
+constexpr Address attach = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760, jointed = 0x800518FC;
 constexpr Address contact_query = 0x800455C0, floor_angles = 0x80049674, spawn = 0x80031220;
 constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), ground_bits = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
@@ -40,13 +40,17 @@ TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
     // The measured object keeps what it had in the free object's fields.
     const Values kept{
         {self.s16(0x60), 7}, {self.s16(0x62), 7}, {self.s16(0x64), 7}, {self.s16(0x6E), 7}, {self.s16(0x70), 7}};
-    play(set_up({}, {{follow, 1}, {path_angles, sets({{angle, 0x345}})}}),
+    play(set_up({}, {{resident_8004766C, 1}, {path_angles, sets({{angle, 0x345}})}}),
          {
-             {"free", {}, {}, {{attach, self, 12, 7}, {follow, self}, {path_angles, self}}, only(reset + free_start)},
+             {"free",
+              {},
+              {},
+              {{attach, self, 12, 7}, {resident_8004766C, self}, {path_angles, self}},
+              only(reset + free_start)},
              {"free, refused by its path",
               {},
-              {follow, 0},
-              {{attach, self, 12, 7}, {follow, self}},
+              {resident_8004766C, 0},
+              {{attach, self, 12, 7}, {resident_8004766C, self}},
               only(reset + Values{{self.u8(4), 3}})},
              {"measured",
               kept + Values{{self.u8(3), 2}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn_list = 0x8010C310, asks = 0x80026AD0, every_run = 0x80026A68, release = 0x8007ADD0;
+constexpr Address spawn_list = 0x8010C310, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+                  release = 0x8007ADD0;
 constexpr Place list = self.u8(3), mode = self.u8(4);
 
 TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
@@ -15,11 +16,15 @@ TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
               {},
               {{spawn_list, self, 0, with({mode, 1})}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
               only({mode, 1})},
-             {"running without a request", {mode, 1}, {}, {{asks, self}, {every_run, self}}, only()},
+             {"running without a request",
+              {mode, 1},
+              {},
+              {{resident_80026AD0, self}, {resident_80026A68, self}},
+              only()},
              {"running with a request spawns the named list",
               {mode, 1},
-              {asks, 1},
-              {{asks, self}, {spawn_list, self, 5}, {every_run, self}},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}},
               only()},
              {"idle", {mode, 2}, {}, {}, only()},
              {"closing releases it", {mode, 3}, {}, {{release, self}}, only()},

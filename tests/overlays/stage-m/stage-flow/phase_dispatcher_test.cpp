@@ -76,7 +76,7 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
     const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
-    const Calls hurt_call = Calls{{prepare, actor}} + pairs + Calls{{report_contact, actor, 0, 1, 1}};
+    const Calls report_call = Calls{{prepare, actor}} + pairs + Calls{{report_contact, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch, {}, quiet},
          {
              {.name = "code 7 ends the phase",
@@ -88,12 +88,12 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .holds = only({{request, 0}, {request_allowed, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},
+             {.name = "while events_held is negative", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},
              {.name = "or another", .given = {{request, 0x8900}, {events_held, 1}}, .stores = {}},
-             {"code 9 from heading 0", {request, 0x8900}, {}, hurt_call, {{event, 0x80}, {request, 0}}},
-             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, hurt_call, {{event, 0}}},
-             {"from just short of a turn", {{request, 0x8900}, {heading, 4095}}, {}, hurt_call, {{event, 0x7F}}},
-             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, hurt_call, {{event, 0}}},
+             {"code 9 from heading 0", {request, 0x8900}, {}, report_call, {{event, 0x80}, {request, 0}}},
+             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, report_call, {{event, 0}}},
+             {"from just short of a turn", {{request, 0x8900}, {heading, 4095}}, {}, report_call, {{event, 0x7F}}},
+             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, report_call, {{event, 0}}},
          });
 }
 

@@ -20,7 +20,7 @@ TEST(TurnToFace, AimsThenTurns) {
               {{atan2, 20 + 600, 500 - 10}},
               only({{angle, 0x064}, {self.u16(0x56), 0x064}}),
               1},
-             {"bit 0 turns the scene's second actor",
+             {"bit 0 turns the record at 0x1F800214",
               {rate, 1},
               {atan2, 90},
               {{atan2, 40 + 600, 500 + 30}},
