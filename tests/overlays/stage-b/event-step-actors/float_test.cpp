@@ -10,7 +10,7 @@ constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, pose 
 
 constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
-constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), health = player.s16(0x16E);
+constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = player.s16(0x16E);
 
 const Values tables = {
     {mem.u32(0x8010A368),
@@ -19,34 +19,41 @@ const Values tables = {
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
 TEST(Float, SetsUpAndFinishes) {
-    const Calls pendant_calls = {new_part, {part_model, part, 12, 32}};
-    const Values pendant = {{self.u32(0xC4), part},
-                            {self.u8(8), {2, 2}},
-                            {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
-                            {part.s16(0x38), {4096, 4096, 4096}}};
+    const Calls part_record_calls = {new_part, {part_model, part, 12, 32}};
+    const Values part_record = {{self.u32(0xC4), part},
+                                {self.u8(8), {2, 2}},
+                                {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
+                                {part.s16(0x38), {4096, 4096, 4096}}};
     const Values dressed = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
-    const Calls taking = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
+    const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
-    play(
-        {"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
-        {
-            {"no part", {}, {attach, 1}, {attach}, only()},
-            {"free",
-             {role, 1},
-             {},
-             {{attach, self, 12, 16}, pendant_calls, track, angles},
-             only({dressed, pendant, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
-            {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
-            {"climbs", {life, 1}, {}, {{0x80137870, self}}},
-            {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
-            {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
-            {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
-            {"only held", {{life, 2}, {health, 1}}, {gate, 1}, {gate, draw}, only()},
-            {"no health", {{life, 2}, {state, 2}}, {}, {gate}, only()},
-            {"finishes", {{life, 2}, {state, 2}, {health, 1}}, {}, {gate, taking}, only({life, 3})},
-            {.name = "pendant alone", .calls = pendant_calls, .holds = only(pendant), .result = 2, .start = 0x80138438},
-            {.name = "taking alone", .given = {health, 1}, .calls = taking, .result = 3, .start = 0x801383E8},
-        });
+    play({"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
+         {
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"free",
+              {role, 1},
+              {},
+              {{attach, self, 12, 16}, part_record_calls, track, angles},
+              only({dressed, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+             {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
+             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
+             {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
+             {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
+             {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
+             {"gate answers 1", {{life, 2}, {count_16E, 1}}, {gate, 1}, {gate, draw}, only()},
+             {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {gate}, only()},
+             {"finishes", {{life, 2}, {state, 2}, {count_16E, 1}}, {}, {gate, finishing_calls}, only({life, 3})},
+             {.name = "part record alone",
+              .calls = part_record_calls,
+              .holds = only(part_record),
+              .result = 2,
+              .start = 0x80138438},
+             {.name = "finishing check alone",
+              .given = {count_16E, 1},
+              .calls = finishing_calls,
+              .result = 3,
+              .start = 0x801383E8},
+         });
 }
 
 TEST(Float, ClimbsAndSwings) {
