@@ -40,6 +40,6 @@ struct Float : Actor {
 /// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
 enum FloatSubType { climbing_float, swinging_float, first_sequence_float, second_sequence_float };
 
-inline constexpr s32 float_item = 46;
+inline constexpr s32 value_46 = 46;
 
 }  // namespace stage_b::event_step_actors

@@ -210,7 +210,7 @@ Answer finishing_check() {
     SECTION(0) {
         if (!(v0 = main_actor->count_16E())) return done();
         BLOCK(0x00, 3);
-        CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
+        CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
         CALL(resident_80040C00(float_event_code), 0x1C, 2);
         self->main_state() = v0 = Life::released;

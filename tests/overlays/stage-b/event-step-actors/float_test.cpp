@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_model = 0x80051B04, track = 0x8004766C;
 constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, pose = 0x80054D14, matrix = 0x800517F8;
 
 constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
-constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = player.s16(0x16E);
+constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
 
 const Values tables = {
     {mem.u32(0x8010A368),
@@ -129,27 +129,28 @@ TEST(Float, ClimbsAndSwings) {
 }
 
 TEST(Float, RunsItsSequencesWithTheMainActor) {
-    const Values given = {tables, {player.u32(0xD0), 44}, {player.u32(0xDC), 77}, {player.u8(5), {9, 9, 9}}};
+    const Values given = {
+        tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
     const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
-    const Values state_30 = {player.u8(5), {30, 2, 0}}, state_0 = {player.u8(5), {0, 0, 0}};
+    const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
-             {"turns the main actor", {}, {turn, 1}, {{turn, player, -1024, 256}, held, shown}, only({state, 1})},
+             {"turns the main actor", {}, {turn, 1}, {{turn, main_actor, -1024, 256}, held, shown}, only({state, 1})},
              {"waits for its z",
-              {{state, 1}, {player.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
+              {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {look, player + 0x2C}, shown},
-              only({{state, 2}, state_0, {input, 32}, {player.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
+              {held, {look, main_actor + 0x2C}, shown},
+              only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
-              {{state, 2}, {player.s16(0x36), 12681}},
+              {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
               {held, look, shown},
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, player, 2048, 256}, {pose, player, 115, 6}, held, shown},
-              only({{state, 4}, {timer, 30}, {player.u8(5), {33, 0}}})},
+              {{turn, main_actor, 2048, 256}, {pose, main_actor, 115, 6}, held, shown},
+              only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
@@ -165,25 +166,25 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
-    EXPECT_THAT(machine, Called({{pose, player, 2, 0}}));
+    EXPECT_THAT(machine, Called({{pose, main_actor, 2, 0}}));
     EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
          {
              {"waits", {event, 5}, {}, {}, only()},
-             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {player.u8(0x1EC), 1}})},
-             {"turns the main actor", {state, 1}, {}, {{turn, player, 1024, 256}}, only({{state, 2}, state_0})},
+             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
+             {"turns the main actor", {state, 1}, {}, {{turn, main_actor, 1024, 256}}, only({{state, 2}, state_0})},
              {"waits for its z below 12100",
-              {{state, 2}, {player.s16(0x36), 12100}},
+              {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
-              {{look, player + 0x2C}},
+              {{look, main_actor + 0x2C}},
               only({input, 128})},
              {"its z below 12100",
-              {{state, 2}, {player.s16(0x36), 12099}},
+              {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},
-              {{pose, player, 2, 0}, look},
+              {{pose, main_actor, 2, 0}, look},
               only({{state, 3}, state_30})},
-             {"turns it again", {state, 3}, {}, {{turn, player, 2048, 256}}, only({state, 4})},
+             {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 step = self.u8(7), draw = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
@@ -70,14 +70,14 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
                     {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
                     {"event step 3",
-                     {event_step_3, {player.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
+                     {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},
                      {zone_test, {resident_80042354, 1, 1}, {align, self, 0}, starts(25)},
                      only({falling,
                            {state, 2},
                            {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
-                           {player.s16(0x32), -9690},
-                           {player.s16(0x36), 400},
+                           {main_actor.s16(0x32), -9690},
+                           {main_actor.s16(0x36), 400},
                            {self.u16(0x84), {128, 224}}})}});
 }
 
@@ -105,9 +105,9 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                            {x, 5235},
                            {y, -8400},
                            {z, 15142},
-                           {player.s16(0x2E), 5313},
-                           {player.s16(0x32), -8400},
-                           {player.s16(0x36), 14907},
+                           {main_actor.s16(0x2E), 5313},
+                           {main_actor.s16(0x32), -8400},
+                           {main_actor.s16(0x36), 14907},
                            {self.u16(0x84), {128, 208}}})}});
 }
 
@@ -186,9 +186,9 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                {},
                {resident_8004766C, contact_probe, {sound, 3, 0, 0}},
                {fall, 0}},
-              {"waits", {{phase, 1}, {player.u8(0x29), 0x7F}}, {}, {}, only()},
+              {"waits", {{phase, 1}, {main_actor.u8(0x29), 0x7F}}, {}, {}, only()},
               {"first sequence",
-               {{phase, {1, 5}}, {player.u8(0x29), 0x80}},
+               {{phase, {1, 5}}, {main_actor.u8(0x29), 0x80}},
                {},
                {{start_sequence, self, twin.first}},
                only({{phase, {2, 0}}, {status, 2}})},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), player{0x800E7E80},
+constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  effect = record(4);
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), parts = self.u8(8), event = self.u8(0x2B), x = self.s16(0x2E),
@@ -172,7 +172,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
     constexpr Address create = 0x8006FB0C;
     constexpr Place angle = attached.s16(0x58);
     const Calls start_calls = {
-        {main_actor_motion, player, 207, 0}, {create, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
+        {main_actor_motion, main_actor, 207, 0}, {create, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
     play({"stage-b-01",
           0x8013632C,
           {self},
@@ -196,7 +196,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {"arm step",
            {{progress, 2}, {other.u16(4), 1}, {angle, 9}, {attached.u16(0x60), 48}},
            {},
-           {{set_motion, self, 24, 4}, {main_actor_motion, player, 2, 4}},
+           {{set_motion, self, 24, 4}, {main_actor_motion, main_actor, 2, 4}},
            only({at(attached, 1000, 2160, 3000),
                  {angle, 0},
                  {attached.u16(0x60), 0},
@@ -246,16 +246,16 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
           .given = {{progress, 1}, {timer, 17}},
           .accesses = {etc, load(timer), load(self.u16(0x40)), store(z), store(timer, 18), store(x), etc}},
          {"measures",
-          {{progress, {2, 1}}, at(self, 130, 0, 160), {player.u8(0x1EE), 3}},
+          {{progress, {2, 1}}, at(self, 130, 0, 160), {main_actor.u8(0x1EE), 3}},
           {math::atan2, -1},
           {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {set_motion, self, 23, 4, 1600}},
           only({{self.u16(0x64), {4095, 50, 8575}},
                 {climb, -2048},
                 {progress, 3},
-                {player.u8(0x1EC), 1},
-                {player.u8(0x1EE), 0},
-                {player.u32(0x1C0), {0x12E00000, 0xE4B90000, 0x24270000}},
-                {player.u16(0x1F4), {1792, 304, 4192}}}),
+                {main_actor.u8(0x1EC), 1},
+                {main_actor.u8(0x1EE), 0},
+                {main_actor.u32(0x1C0), {0x12E00000, 0xE4B90000, 0x24270000}},
+                {main_actor.u16(0x1F4), {1792, 304, 4192}}}),
           0},
          {"climbs",
           {{progress, 3}, {climb, -2048}, at(self, 130, -7091, 160)},
@@ -294,7 +294,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {{progress, 3}, {tick, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
            {},
            {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {sound, 56, 13, 0}},
-           only({{other.u16(0x56), 4095}, {player.u16(0x56), 2}}),
+           only({{other.u16(0x56), 4095}, {main_actor.u16(0x56), 2}}),
            0},
           // The facing's call finds the new z in v1.
           {"orbits",
@@ -335,7 +335,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"z test passes",
            {{progress, 1}, {z, 200}},
            {},
-           {watched, {main_actor_motion, player, 196, 8}, {0x80041768, other, 13, 8}, puffs},
+           {watched, {main_actor_motion, main_actor, 196, 8}, {0x80041768, other, 13, 8}, puffs},
            {progress, 2}},
           {"y at -8999", {{progress, 2}, {climb, 20400}, {y, -8919}}, {}, {etc}, {{climb, 20480}, {stage, 0}}, 0},
           {"y below -8999", {{progress, 2}, {climb, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
