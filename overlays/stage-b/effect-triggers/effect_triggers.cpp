@@ -1,5 +1,5 @@
-// The effect trigger controller: it watches the main actor's contact kind and places effects around it, by the two
-// trigger tests in the plain form and in the depth-cued form, and there also by an emitter of effect 1291.
+// The effect trigger controller: its record R watches a second record O and triggers effects around R or at O, by the
+// two trigger tests in mode A (bit 0x10 of area_bits set) and mode B, and in mode B also by an emitter of effect 1291.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -7,30 +7,30 @@
 
 namespace {
 
-/// The actor that follows the main actor about and makes the effects.
+/// R, the record that runs the controller.
 struct Emitter : Actor {
-    FIELD(u8, started_slow, 0x06)  // in the plain form; otherwise the sub-state is that of the emitter
+    FIELD(u8, slow_flag, 0x06)  // in mode A; in mode B the sub-state is that of the emitter
     FIELD(u8, emitter_countdown, 0x07)
-    FIELD(u16, pause, 0x0E)  // until the next effect
-    FIELD(u8, item_delay, 0x2B)
+    FIELD(u16, hold, 0x0E)  // the hold countdown
+    FIELD(u8, cooldown, 0x2B)
 };
 
 enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
 enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
-/// The answer of `first_trigger_test`, and so the controller's state in the plain form.
-enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, too_shallow };
+/// The answer of `first_trigger_test`, and so the controller's state in mode A.
+enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, above_level };
 
 constexpr int own_area_bit = 0x10;  // in area_bits
-constexpr int shallowest = 21, effect_1299_height = 40;
+constexpr int least_depth = 21, effect_1299_height = 40;
 
 constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978};
 
 constexpr LocalRecord<Position> spot{16};
 
-s32 surface_under(Ptr<MainActor> player) { return player->surface_flags() >> 8 & 0xF; }
-/// Reads the feet's height, then the top, then the ground.
-s32 depth_of_feet(Ptr<MainActor> player) {
-    const s32 y = player->y(), top = player->vertical_offset();
+s32 surface_under(Ptr<MainActor> watched) { return watched->surface_flags() >> 8 & 0xF; }
+/// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
+s32 depth_below_level(Ptr<MainActor> watched) {
+    const s32 y = watched->y(), top = watched->vertical_offset();
     return y + top - ground_height;
 }
 
@@ -52,7 +52,7 @@ Call spawn_effect_8() { return spawn_effect_at(effect_8, word(spot), -80); }
 Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(spot), -50); }
 Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
 
-// ---- the plain form ----
+// ---- mode A ----
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_effect_pair(int count) {
@@ -81,38 +81,38 @@ Answer effect_pair() {
 
 namespace mode_a {
 
-constexpr Ref<MainActor> player{s0};
+constexpr Ref<MainActor> watched{s0};
 constexpr Ref<Emitter> self{s1};
 constexpr Int result{v0}, speed{v0};
 
 /// The rare spawn of an item, on contact kind 0. The verdict only picks the block that the routine ends by.
 Answer rare_spawn() {
-    constexpr int slide_bits = 0xF000, least_speed = 3089, odds_mask = 0xF0, item_delay = 180;
+    constexpr int bits_12_to_15 = 0xF000, least_speed = 3089, random_mask = 0xF0, cooldown = 180;
     constexpr Int flags{v1};
 
     SECTION(0x80115768) {
         BLOCK(0x80115768, 5);
-        if ((flags = player->surface_flags()) & slide_bits) return done(false);
+        if ((flags = watched->surface_flags()) & bits_12_to_15) return done(false);
         BLOCK(0x8011577C, 2);
         if (flags == 0) return done(true);
-        IF (AT(0x80115784, 4, object_gate_byte), OR(0x80115794, 4, self->item_delay())) return done(false);
+        IF (AT(0x80115784, 4, object_gate_byte), OR(0x80115794, 4, self->cooldown())) return done(false);
         BLOCK(0x801157A4, 4);
-        speed = player->speed();
+        speed = watched->speed();
         PASS(0x801157B4, 1, speed < 0);
         JOIN(0x801157B8, 3);
         if (abs(speed) < least_speed) return done(false);
         BLOCK(0x801157C4, 2);
         CALL(resident_rand(), 0x801157CC, 3);
-        IF (v0 & odds_mask, OR(0x801157D8, 4, player->code_61())) return done(false);
+        IF (v0 & random_mask, OR(0x801157D8, 4, watched->code_61())) return done(false);
         BLOCK(0x801157E8, 12);
         {  // the spot's x is taken before the height
-            spot->x() = player->x();
-            const s32 y = player->y(), offset = player->height_62();
+            spot->x() = watched->x();
+            const s32 y = watched->y(), offset = watched->height_62();
             spot->y() = y + offset;
-            spot->z() = player->z();
+            spot->z() = watched->z();
         }
         CALL(spawn_item(), 0x80115818, 3);
-        self->item_delay() = item_delay;
+        self->cooldown() = cooldown;
         return done(true);
     }
 }
@@ -126,11 +126,11 @@ Answer kind_2_effects() {
         s2 = scratchpad;
         if (!v0) return done(nothing_due);
         BLOCK(0x801158C0, 9);
-        if (depth_of_feet(player) < shallowest) return done(too_shallow);
+        if (depth_below_level(watched) < least_depth) return done(above_level);
         BLOCK(0x801158E4, 9);
         set_spot_height_first(self, ground_height);
         CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x80115908, 4);
-        speed = player->speed();
+        speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
         a0 = effect_8;  // readied in the test's delay slot, and left when the effect is not placed
@@ -150,8 +150,8 @@ Answer first_trigger_test() {
 
     ROUTINE(0x80115708, 13) {
         frame.open();
-        self = a0, player = a1;
-        surface = surface_under(player);
+        self = a0, watched = a1;
+        surface = surface_under(watched);
         RUN(0x8011573C, 0x80115760, section::pass_wide_tree_of_three(surface));
         result = nothing_due;
         SELECT(surface)
@@ -163,7 +163,7 @@ Answer first_trigger_test() {
         WHEN(kind_1) {
             BLOCK(0x80115824, 12);
             set_spot(self, ground_level);
-            if (player->jump_phase()) {
+            if (watched->jump_phase()) {
                 BLOCK(0x80115854, 3);
                 RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
                 result = placed_pair;
@@ -184,24 +184,24 @@ Answer first_trigger_test() {
 
 }  // namespace mode_a
 
-// ---- the depth-cued form ----
+// ---- mode B ----
 
 namespace mode_b {
 
 constexpr Ref<Emitter> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> watched{s1};
 
-/// Answers whether the feet are low enough for effect 1299. One in eight makes the rare spawn.
+/// Answers whether O is deep enough below the level for effect 1299. One in eight makes the rare spawn.
 Answer kind_5_effect() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
         CALL(find_ground_height(self, self->y()), 0x80115A0C, 2);
-        IF (!v0, OR(0x80115A14, 9, depth_of_feet(player) < shallowest)) return done(false);
+        IF (!v0, OR(0x80115A14, 9, depth_below_level(watched) < least_depth)) return done(false);
         BLOCK(0x80115A38, 10);
         set_spot_height_first(self, ground_height - effect_1299_height);
         CALL(spawn_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
-        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
+        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
             CALL(spawn_item(), 0x80115AA8, 2);
         }
@@ -217,8 +217,8 @@ Answer second_trigger_test() {
 
     ROUTINE(0x80115978, 12) {
         frame.open();
-        self = a0, player = a1;
-        surface = surface_under(player);
+        self = a0, watched = a1;
+        surface = surface_under(watched);
         PASS(0x801159A8, 3, surface != kind_5);
         PASS(0x801159B4, 2, surface < kind_5);
         PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
@@ -231,7 +231,7 @@ Answer second_trigger_test() {
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
-            if (player->code_16A() == code_16A_value) {
+            if (watched->code_16A() == code_16A_value) {
                 BLOCK(0x801159E4, 7);
                 spot->x() = self->x();  // the spot's x before the height
                 y = self->y() + effect_1299_height;
@@ -268,7 +268,7 @@ constexpr int slow_speed = 2048, top_speed = 14336, speed_step_shift = 11;
 constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by speed
 
 constexpr Ref<Emitter> self{s2};
-constexpr Ref<MainActor> player{s3};
+constexpr Ref<MainActor> watched{s3};
 constexpr Int pace{s1};  // the size of the speed, whole; its tests and its index take the low half
 
 /// A section that answers true has left this for the routine to store.
@@ -279,18 +279,18 @@ Answer start_hold() {
     constexpr Int result{v1}, speed{v0};
 
     SECTION(0x80115B7C) {
-        CALL(first_trigger_test(self, player), 0x80115B7C, 3);
+        CALL(first_trigger_test(self, watched), 0x80115B7C, 3);
         result = v0;
         if (result == nothing_due) return done(false);
         BLOCK(0x80115B88, 2);
         self->state() = result;
         if (result == placed_pair) {
             BLOCK(0x80115B90, 3);
-            self->pause() = pair_hold;
+            self->hold() = pair_hold;
             return done(false);
         }
         BLOCK(0x80115B9C, 4);
-        speed = player->speed();
+        speed = watched->speed();
         PASS(0x80115BAC, 1, speed < 0);
         JOIN(0x80115BB0, 6);
         pace = abs(speed);
@@ -299,14 +299,14 @@ Answer start_hold() {
             pace = top_speed;
         }
         JOIN(0x80115BCC, 9);
-        self->pause() = mode_a_holds[s16(pace) >> speed_step_shift];
+        self->hold() = mode_a_holds[s16(pace) >> speed_step_shift];
         if (s16(pace) > slow_speed) {
             BLOCK(0x80115BF0, 2);
-            self->started_slow() = false;
+            self->slow_flag() = false;
             return done(false);
         }
         BLOCK(0x80115BF8, 2);
-        next_sub_state = true;  // started_slow
+        next_sub_state = true;  // slow_flag
         return done(true);
     }
 }
@@ -317,40 +317,40 @@ Answer mode_a_states() {
 
     SECTION(0x80115B2C) {
         BLOCK(0x80115B2C, 4);
-        if ((delay = self->item_delay())) {
+        if ((delay = self->cooldown())) {
             BLOCK(0x80115B3C, 1);
-            self->item_delay() = delay - 1;  // as it was read
+            self->cooldown() = delay - 1;  // as it was read
         }
         JOIN(0x80115B40, 5);
-        if ((state = self->state()) > too_shallow) return done(false);
+        if ((state = self->state()) > above_level) return done(false);
         BLOCK(0x80115B54, 7);
         JUMP(state_cases[state], v0)
         CASE(0x80115B70, 3) {
             RUN(0x80115B7C, 0x80115BF8, start_hold());
             return done(passed());
         }
-        CASE(0x80115C00, 7) {  // a long pause, begun at a slow pace, ends when the main actor speeds up or jumps
-            if (--self->pause() == 0) goto end_pause;
+        CASE(0x80115C00, 7) {  // a long hold, begun with the slow flag, ends when O's speed rises or its +0x145 is set
+            if (--self->hold() == 0) goto end_hold;
             BLOCK(0x80115C1C, 4);
-            if (!self->started_slow()) return done(false);
+            if (!self->slow_flag()) return done(false);
             BLOCK(0x80115C2C, 4);
-            speed = player->speed();
+            speed = watched->speed();
             PASS(0x80115C3C, 1, speed < 0);
             JOIN(0x80115C40, 3);
-            if (abs(speed) > slow_speed) goto end_pause;
+            if (abs(speed) > slow_speed) goto end_hold;
             BLOCK(0x80115C4C, 4);
-            if (player->jump_phase()) {
+            if (watched->jump_phase()) {
                 BLOCK(0x80115C5C, 2);
                 self->state() = nothing_due;
             }
         }
         CASE(0x80115C64, 7) {
-            if (--self->pause() == 0) goto end_pause;
+            if (--self->hold() == 0) goto end_hold;
         }
         ALSO(0x80115C80);
         END_JUMP_WITH_WORD
         return done(false);
-    end_pause:
+    end_hold:
         BLOCK(0x80115C80, 2);
         self->state() = nothing_due;
         return done(false);
@@ -358,35 +358,35 @@ Answer mode_a_states() {
 }
 
 Answer mode_b_states() {
-    enum State { ready, pausing };
+    enum State { ready, holding };
     constexpr Int state{v1}, speed{s0};
 
     SECTION(0x80115C88) {
         BLOCK(0x80115C88, 4);
         state = self->state();
         PASS(0x80115C98, 2, state != ready);
-        PASS(0x80115CA0, 2, state > pausing);
+        PASS(0x80115CA0, 2, state > holding);
         if (state == ready) {
             BLOCK(0x80115CA8, 4);
-            if ((speed = player->speed()) < 0) {
+            if ((speed = watched->speed()) < 0) {
                 BLOCK(0x80115CB8, 1);
                 speed = -speed;
             }
             JOIN(0x80115CBC, 4);
             pace = speed;
-            IF (!player->jump_phase(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
+            IF (!watched->jump_phase(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
-            CALL(second_trigger_test(self, player), 0x80115CEC, 2);
+            CALL(second_trigger_test(self, watched), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
-            self->state() = pausing;
+            self->state() = holding;
             if (s16(pace) > top_speed) {
                 BLOCK(0x80115D0C, 1);
                 pace = top_speed;
             }
             JOIN(0x80115D10, 7);
-            self->pause() = mode_b_holds[s16(pace) >> speed_step_shift];
-        } else IF (state == pausing, AND(0x80115D2C, 7, --self->pause() == 0)) {
+            self->hold() = mode_b_holds[s16(pace) >> speed_step_shift];
+        } else IF (state == holding, AND(0x80115D2C, 7, --self->hold() == 0)) {
             BLOCK(0x80115D48, 1);
             self->state() = ready;
         }
@@ -395,7 +395,7 @@ Answer mode_b_states() {
 }
 
 Answer emit_effect_1291() {
-    constexpr int head = 1, shortest_delay = 30;
+    constexpr int block_k = 1, shortest_delay = 30;
 
     SECTION(0x80115DC4) {
         BLOCK(0x80115DC4, 13);
@@ -403,14 +403,14 @@ Answer emit_effect_1291() {
         scratch_offset_vector->x() = 70;
         scratch_offset_vector->y() = -20;
         scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(player->part(head)->matrix(), scratch_offset_vector, scratch_rotated_vector), 0x80115DF8,
-             19);
-        {  // each axis reads the head, then the turned offset
-            s32 from = player->part(head)->x(), offset = scratch_rotated_vector->x();
+        CALL(rotate_by_matrix(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x80115DF8, 19);
+        {  // each axis reads block K, then the turned offset
+            s32 from = watched->part(block_k)->x(), offset = scratch_rotated_vector->x();
             spot->x() = from + offset;
-            from = player->part(head)->y(), offset = scratch_rotated_vector->y();
+            from = watched->part(block_k)->y(), offset = scratch_rotated_vector->y();
             spot->y() = from + offset;
-            from = player->part(head)->z(), offset = scratch_rotated_vector->z();
+            from = watched->part(block_k)->z(), offset = scratch_rotated_vector->z();
             spot->z() = from + offset;
         }
         CALL(spawn_effect_at(effect_1291, word(spot), -20), 0x80115E44, 2);
@@ -424,12 +424,12 @@ Answer emit_effect_1291() {
     }
 }
 
-/// The emitter of effect 1291, while the main actor stands or walks.
+/// The emitter of effect 1291, while O's state is 0 with a sub-state below 3, or 1.
 Answer run_emitter() {
-    enum Breath { starting, due, drawing };
-    enum PlayerState { standing, walking };
-    constexpr int first_busy_sub_state = 3;
-    constexpr Int phase{v1}, doing{v1};
+    enum EmitterStep { starting, armed, waiting };
+    enum WatchedState { state_0, state_1 };
+    constexpr int sub_state_limit = 3;
+    constexpr Int phase{v1}, watched_state{v1};
 
     SECTION(0x80115D4C) {
         JOIN(0x80115D4C, 4);
@@ -439,17 +439,17 @@ Answer run_emitter() {
         WHEN(starting) {
             BLOCK(0x80115D88, 4);
             self->emitter_countdown() = 0;
-            next_sub_state = due;
+            next_sub_state = armed;
             return done(true);
         }
-        WHEN(due) {
+        WHEN(armed) {
             BLOCK(0x80115D98, 4);
-            doing = player->state();
-            IF (doing == standing, AND(0x80115DA8, 5, player->sub_state() < first_busy_sub_state),
-                OR(0x80115DBC, 2, doing == walking))
+            watched_state = watched->state();
+            IF (watched_state == state_0, AND(0x80115DA8, 5, watched->sub_state() < sub_state_limit),
+                OR(0x80115DBC, 2, watched_state == state_1))
                 RUN(0x80115DC4, 0x80115E4C, emit_effect_1291());
         }
-        WHEN(drawing) {
+        WHEN(waiting) {
             BLOCK(0x80115E68, 7);
             if (--self->emitter_countdown() == 0) {
                 BLOCK(0x80115E84, 3);
@@ -467,7 +467,7 @@ Answer emit() {
     ROUTINE(0x80115AFC, 12) {
         v0 = area_bits;
         frame.open();
-        self = a0, player = a1;
+        self = a0, watched = a1;
         if (v0 & own_area_bit) {
             RUN(0x80115B2C, 0x80115C80, mode_a_states());
         } else {

@@ -1,5 +1,5 @@
-// The event actor: a big enemy that stands its ground, turns after the main actor and throws things at it. The first
-// hit shrinks it; the second leaves an ordinary enemy in its place.
+// The event actor: it watches ref_position, turns about, makes and throws a held record and grows; in main state 2 it
+// releases its held record and shrinks, then either watches again or hands off to a new actor of kind 13.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -12,9 +12,9 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, flight_speed, 0x60)       // the vertical speed during the flight
+    FIELD(s16, flight_speed, 0x60)       // written -6144 with the aim; the held record's own routines' name
     FIELD(s16, target_scale, 0x60)       // during growth, in its own routines
-    FIELD(s16, flight_speed_step, 0x62)  // added to the flight speed at each flight step
+    FIELD(s16, flight_speed_step, 0x62)  // written 896 with the aim; the held record's own routines' name
     FIELD(u16, size, 0xB8)
 };
 
@@ -24,9 +24,9 @@ struct EventActor : PathActor {
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, motion_number, 0x46)
-    FIELD(u8, resizing, 0x5E)
+    FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
-    FIELD(s16, release_frame, 0x66)  // of the throwing motion
+    FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
     FIELD(s16, shrink_target, 0x66)  // while it shrinks
     FIELD(u32, motions, 0x7C)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
@@ -34,7 +34,7 @@ struct EventActor : PathActor {
 };
 
 enum State { watching, turning, throwing, growing };
-enum Motion { standing_motion, roaring_motion, turning_motion, lifting_motion, throwing_motion };
+enum Motion { motion_0, motion_1, turning_motion, motion_3, throwing_motion };
 
 constexpr int no_turn = -1, usual_blend = 8;
 constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
@@ -49,7 +49,7 @@ inline Call measure_side(Ptr<EventActor> self, s32 direction) {
 
 inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->motion_x() = cosine >> 4; }
 
-/// Also gives it its arc.
+/// Also writes +0x60 and +0x62.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
     held_record->motion_z() = -sine >> 4;
     held_record->flight_speed() = -6144;
@@ -67,8 +67,8 @@ constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;
 /// The height before it is cut to 16 bits: its depth and its top.
 inline s32 extent_height(s16 size) { return size * unit_depth / fixed_one + size * unit_top / fixed_one; }
 
-/// Fits the contact cylinder to the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last block
-/// has `last_count` instructions.
+/// Derives the lengths +0x80 to +0x86 from the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last
+/// block has `last_count` instructions.
 inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
     constexpr Var<s16> size{a0};
 
@@ -87,10 +87,10 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
     }
 }
 
-/// Presses the actor `sink` units down and lets the ground push it back, taking the path's angles from there.
+/// The contact update: raises y by `sink`, probes the contact and takes +0x60 and +0x62 from the scratchpad.
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
-inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) {
-    constexpr int touched_floor = 0x01, on_ground = 0x80;  // in the contact byte
+inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
+    constexpr int bit_0 = 0x01, bit_0x80 = 0x80;  // in the contact byte
     constexpr Int found{v0};
 
     SECTION(0) {
@@ -101,13 +101,13 @@ inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) 
         if (!self->contact()) {
             BLOCK(0x18, 7);
             CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x34, 4);
-            IF (self->contact() = found, AND(0x44, 3, found & touched_floor)) {
+            IF (self->contact() = found, AND(0x44, 3, found & bit_0)) {
                 BLOCK(0x50, 1);
-                self->contact() = found | on_ground;
+                self->contact() = found | bit_0x80;
             }
         }
         JOIN(0x54, 5);
-        if (self->contact() & on_ground) {
+        if (self->contact() & bit_0x80) {
             BLOCK(0x68, 2);
             CALL(resident_80049674(self), 0x70, 4);
             self->path_slope() = ground_slope;

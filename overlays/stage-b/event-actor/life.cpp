@@ -24,7 +24,7 @@ constexpr Routine event_actor_behaviour{0x801337DC}, set_up_state{0x801324B0}, w
 
 constexpr Ref<EventActor> self{s0};
 
-/// (anything, variant): the new actor, or 0. It will start small and grow.
+/// (anything, variant): the new actor, or 0. Its spawned flag gives it the growth state.
 Answer spawn() {
     constexpr int kind = 40;
     constexpr Frame frame{24, 16, s0, ra};
@@ -51,10 +51,10 @@ Answer spawn() {
 // ---- the set-up ----
 
 void start_at(Ptr<Variant> start) {
-    self->motion_number() = standing_motion;
+    self->motion_number() = motion_0;
     self->contact() = 0;
     self->hold_counter() = 0;
-    self->resizing() = false;
+    self->flag_5E() = false;
     self->held_flag() = false;
     self->zone() = start->zone();
     self->fine_x() = start->x() * 0x10000;
@@ -62,9 +62,9 @@ void start_at(Ptr<Variant> start) {
     self->fine_z() = start->z() * 0x10000;
 }
 
-/// The first two variants stay as small as they were left. Any other keeps the size that its record has.
-Answer recall_size() {
-    constexpr int first_was_hit = 0x01, second_was_hit = 0x10;
+/// Variants 0 and 1 take 3584 or 4608 by their bit of shrink_stages. Any other keeps the size that its record has.
+Answer choose_size() {
+    constexpr int variant_0_bit = 0x01, variant_1_bit = 0x10;
     constexpr Int variant{v1}, size{v0};
 
     SECTION(0x80132590) {
@@ -73,12 +73,12 @@ Answer recall_size() {
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x801325A4, 6);
-            size = shrink_stages & first_was_hit ? reduced_size : full_size;
+            size = shrink_stages & variant_0_bit ? reduced_size : full_size;
             PASS(0x801325BC, 2, size == full_size);
         }
         WHEN(1) {
             BLOCK(0x801325C4, 5);
-            size = shrink_stages & second_was_hit ? reduced_size : full_size;
+            size = shrink_stages & variant_1_bit ? reduced_size : full_size;
             PASS(0x801325D8, 1, size == full_size);
         }
         else {
@@ -91,13 +91,14 @@ Answer recall_size() {
     }
 }
 
-/// The spawned flag does not outlast a failed attempt: the next one sets the actor up as if it had been placed.
+/// The variant byte is stored back without the spawned flag before the set-up can fail, so that a later call sets
+/// the actor up as if the flag had been clear.
 Answer set_up_state_body() {
     constexpr int parts = 15, model_resource = 23, animation_resource = 24;
     constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Variant> start{s1};
-    constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, lift{v1}, new_state{v0};
+    constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, a1_value{v1}, new_state{v0};
 
     ROUTINE(0x801324B0, 25) {
         frame.open();
@@ -112,9 +113,9 @@ Answer set_up_state_body() {
         BLOCK(0x8013251C, 8);
         self->motions() = motions;
         self->resource() = resource_ptr_table[animation_resource];
-        CALL(resident_80041718(self, standing_motion, 0), 0x8013253C, 21);
+        CALL(resident_80041718(self, motion_0, 0), 0x8013253C, 21);
         start_at(start);
-        RUN(0x80132590, 0x801325DC, recall_size());
+        RUN(0x80132590, 0x801325DC, choose_size());
         JOIN(0x801325E0, 2);
         if (was_spawned) {
             BLOCK(0x801325E8, 4);
@@ -127,9 +128,9 @@ Answer set_up_state_body() {
         JOIN(0x801325FC, 8);
         spread_size(self);
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
-        // The height as it was worked out, before its cut to 16 bits, less the top as it reads back.
-        lift = extent_height(s16(size)) - self->vertical_offset();
-        CALL(resident_80041194(self, lift, start->side(), 1), 0x80132684, 3);
+        // The +0x86 value before its cut to 16 bits, less +0x84 as it reads back.
+        a1_value = extent_height(s16(size)) - self->vertical_offset();
+        CALL(resident_80041194(self, a1_value, start->side(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
@@ -143,7 +144,7 @@ Answer set_up_state_body() {
     }
 }
 
-// ---- every frame ----
+// ---- every call ----
 
 Answer act() {
     constexpr Int hold{v0}, state{v1};
@@ -180,7 +181,7 @@ Answer act() {
     }
 }
 
-/// Shrugs a harmless hit off, and takes up a turn that it interrupted.
+/// The re-arm step: back to main state 1, in the turn state when a turn target is pending, else the watch state.
 Answer rearm() {
     SECTION(0x80133974) {
         self->hold_counter() = 0;
@@ -202,7 +203,7 @@ Answer rearm() {
     }
 }
 
-Answer react_to_hit() {
+Answer run_rearm_table() {
     constexpr Int state{v1};
 
     SECTION(0x80133908) {
@@ -241,7 +242,7 @@ Answer event_actor_behaviour_body() {
             goto show;
         }
         WHEN(Life::state_2) {
-            RUN(0x80133908, 0x801339E8, react_to_hit());
+            RUN(0x80133908, 0x801339E8, run_rearm_table());
         show:
             JOIN(0x801339EC, 4);
             if (self->visible()) {

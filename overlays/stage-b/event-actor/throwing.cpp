@@ -1,4 +1,4 @@
-// The event actor makes a held_record, aims it and throws it.
+// The event actor's throw state and its aim routine.
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -6,15 +6,15 @@ namespace {
 
 namespace aim {
 
-enum ReleaseFrame { early = 1, late = 2 };
-constexpr int steep_from = 180, late_from = 128;  // of the held_record's vertical speed
+enum AimResult { aim_1 = 1, aim_2 = 2 };
+constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
 constexpr int throw_sound = 142, throw_speed = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
 constexpr Ref<HeldRecord> held_record{s0};
 
-/// Aims roughly at the main actor's height. One that is far below mostly gets a steep throw instead.
-Answer choose_pitch() {
+/// The vertical part from the pitch toward ref_position, with a random correction, or the steep variant.
+Answer choose_vertical() {
     constexpr Int random{v0};
 
     SECTION(0x80132BC0) {
@@ -40,10 +40,10 @@ Answer choose_pitch() {
     }
 }
 
-/// Answers the frame of the throwing motion on which to let go.
+/// Answers the aim result: 1 for a vertical part below 128, 2 otherwise.
 Answer take() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int side{v0}, release_frame{v0};
+    constexpr Int side{v0}, aim_result{v0};
 
     ROUTINE(0x80132B14, 11) {
         frame.open();
@@ -57,37 +57,37 @@ Answer take() {
         CALL(measure_direction_between(self, ref_position), 0x80132BA0, 4);
         CALL(measure_side(self, v0 & angle_mask), 0x80132BB0, 4);
         if (side == self->reversed()) {
-            RUN(0x80132BC0, 0x80132CA0, choose_pitch());
+            RUN(0x80132BC0, 0x80132CA0, choose_vertical());
             JOIN(0x80132CB4, 5);
-            release_frame = held_record->vertical_speed() < late_from ? early : late;
-            PASS(0x80132CC8, 2, release_frame == late);
+            aim_result = held_record->vertical_speed() < aim_2_from ? aim_1 : aim_2;
+            PASS(0x80132CC8, 2, aim_result == aim_2);
         } else {
             BLOCK(0x80132CD0, 1);
             held_record->vertical_speed() = 0;
-            release_frame = early;
+            aim_result = aim_1;
         }
         JOIN(0x80132CD4, 5);
-        self->release_frame() = release_frame;
+        self->aim_result() = aim_result;
         CALL(play_sound(throw_sound, 0, 0), 0x80132CE8, 10);
         held_record->speed() = throw_speed;
-        return frame.ret(self->release_frame());
+        return frame.ret(self->aim_result());
     }
 }
 
 }  // namespace aim
 
-constexpr int step_count = 7, shortest_delay = 4, rest_frames = 30, gloat_frames = 60;
+constexpr int step_count = 7, first_delay = 4, short_wait = 30, long_wait = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
 constexpr Routine spawn_held_actor{0x80138998}, take_aim{0x80132B14};
 
 constexpr Ref<EventActor> self{s0};
 
-void forget_held_record() {
+void clear_held_record() {
     self->held_flag() = false;
     self->held_record() = nullptr;
 }
 
-/// Fails, and goes back to watching, if the held_record is gone.
+/// The loss check: fails, and goes back to the watch state, if the held-record word is 0.
 Answer check_held_record() {
     constexpr Int still_held{v0};
 
@@ -99,8 +99,8 @@ Answer check_held_record() {
             BLOCK(0x80132DB4, 1);
         }
         JOIN(0x80132DB8, 5);
-        forget_held_record();
-        CALL(play_motion(self, standing_motion), 0x80132DCC, 3);
+        clear_held_record();
+        CALL(play_motion(self, motion_0), 0x80132DCC, 3);
         self->sub_state() = 0;
         self->state() = watching;
         still_held = false;
@@ -110,15 +110,15 @@ Answer check_held_record() {
     }
 }
 
-/// Passes when the main actor has been hit: the thrower roars, and the watch state will begin with a long wait.
-Answer gloat() {
+/// Passes unless main_actor's state byte is 1: then motion 1, a wait of 60 calls and the waiting sub-state.
+Answer main_actor_state_step() {
     constexpr int watch_waiting = 1;
 
     SECTION(0x80132F38) {
         if (main_actor->flags() == ActorFlag::active) return done(false);
         BLOCK(0x80132F38, 3);
-        CALL(change_actor_motion(self, roaring_motion, 4), 0x80132F44, 4);
-        self->timer() = gloat_frames;
+        CALL(change_actor_motion(self, motion_1, 4), 0x80132F44, 4);
+        self->timer() = long_wait;
         self->sub_state() = watch_waiting;
         return done(true);
     }
@@ -136,7 +136,7 @@ Answer throw_state() {
         BLOCK(0x80132D38, 7);
         JUMP(event_actor_throw_table[step])
         CASE(0x80132D54, 4) {  // raise the arms
-            motion = lifting_motion;
+            motion = motion_3;
             goto change_motion;
         }
         CASE(0x80132D64, 4) {  // make the held_record
@@ -158,7 +158,7 @@ Answer throw_state() {
             IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
                 BLOCK(0x80132DF8, 2);
                 CALL(resident_rand(), 0x80132E00, 7);
-                self->timer() = shortest_delay + (v0 & 15);
+                self->timer() = first_delay + (v0 & 15);
                 ++self->sub_state();
             }
         }
@@ -173,22 +173,22 @@ Answer throw_state() {
         }
         CASE(0x80132EA0, 4) {  // let go
             RUN(0x80132EB0, 0x80132EE4, check_held_record());
-            IF (passed(), AND(0x80132EEC, 7, self->release_frame() == self->motion_record()->motion_word())) {
+            IF (passed(), AND(0x80132EEC, 7, self->aim_result() == self->motion_record()->motion_word())) {
                 BLOCK(0x80132F08, 7);
                 self->held_record()->state() = held_released;
-                forget_held_record();
+                clear_held_record();
                 step = self->sub_state();
                 goto store_next_step;
             }
         }
         CASE(0x80132F24, 5) {  // follow through
-            RUN(0x80132F38, 0x80132F44, gloat());
+            RUN(0x80132F38, 0x80132F44, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132F54, 4);
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132F64, 3);
-            self->timer() = rest_frames;
-            motion = standing_motion;
+            self->timer() = short_wait;
+            motion = motion_0;
         change_motion:
             JOIN(0x80132F70, 2);
             CALL(change_actor_motion(self, motion, usual_blend), 0x80132F78);
@@ -200,7 +200,7 @@ Answer throw_state() {
             self->sub_state() = step + 1;
         }
         CASE(0x80132F8C, 5) {  // rest
-            RUN(0x80132FA0, 0x80132FAC, gloat());
+            RUN(0x80132FA0, 0x80132FAC, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132FBC, 7);
             if (--self->timer() > 0) goto finish;

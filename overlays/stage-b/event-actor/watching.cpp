@@ -1,4 +1,4 @@
-// The event actor watches the main actor, and turns round when that gets behind it.
+// The event actor's watch state, and its turn state.
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -14,16 +14,16 @@ struct Choice : Record {
 };
 
 enum Phase { deciding, waiting };
-enum Range { out_of_range = -1, distant, middling, close };
-constexpr int close_limit = 600, middling_limit = 1100, distant_limit = 1600;
-constexpr int shortest_wait = 16;
+enum Range { out_of_range = -1, distant, middle, close };
+constexpr int close_limit = 600, middle_limit = 1100, distant_limit = 1600;
+constexpr int first_wait = 16;
 
 constexpr Array<Choice> event_actor_choice_table{0x80141DF8};
 
 constexpr Ref<EventActor> self{s2};
 constexpr Int range{s1}, random{v0};
 
-/// The second variant only minds its own zone.
+/// Variant 1 also tests its +0x2A against the scratchpad byte 0x1F800207.
 Answer find_range() {
     constexpr Int distance{v0};
 
@@ -33,9 +33,9 @@ Answer find_range() {
         if (distance < close_limit) {
             BLOCK(0x8013277C, 2);
             range = close;
-        } else IF (AT(0x80132784, 3, distance < middling_limit)) {
+        } else IF (AT(0x80132784, 3, distance < middle_limit)) {
             BLOCK(0x80132790, 2);
-            range = middling;
+            range = middle;
         } else {
             BLOCK(0x80132798, 2);
             range = distance < distant_limit ? distant : out_of_range;
@@ -82,7 +82,7 @@ Answer decide() {
                 BLOCK(0x801328B4, 1);
             }
             JOIN(0x801328B8, 3);
-            CALL(play_motion(self, roaring_motion), 0x801328C4);
+            CALL(play_motion(self, motion_1), 0x801328C4);
         }
         BLOCK(0x801328C4, 2);
         self->step() = 0;
@@ -111,10 +111,10 @@ Answer state() {
             if (self->state() != watching) goto finish;
             BLOCK(0x801328DC, 2);
             CALL(resident_rand(), 0x801328E4, 5);
-            self->timer() = shortest_wait + (random & 31);
-            if (self->motion_number() != standing_motion) {
+            self->timer() = first_wait + (random & 31);
+            if (self->motion_number() != motion_0) {
                 BLOCK(0x801328F8, 4);
-                CALL(play_motion(self, standing_motion), 0x80132908);
+                CALL(play_motion(self, motion_0), 0x80132908);
             }
             BLOCK(0x80132908, 3);
             next_phase = self->sub_state() + 1;
@@ -123,7 +123,7 @@ Answer state() {
             BLOCK(0x80132914, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132930, 3);
-            CALL(play_motion(self, standing_motion), 0x8013293C, 3);
+            CALL(play_motion(self, motion_0), 0x8013293C, 3);
             next_phase = self->sub_state() - 1;
         }
         else {
@@ -179,10 +179,10 @@ Answer go_on() {
         BLOCK(0x80132A1C, 9);
         self->turn_target() = no_turn;
         self->reversed() = 1 - self->reversed();
-        RUN(0x80132A40, 0x80132ACC, press_onto_ground(self, sink, 5));
+        RUN(0x80132A40, 0x80132ACC, contact_update(self, sink, 5));
         JOIN(0x80132AE0, 2);
         CALL(resident_8004130C(self, 1), 0x80132AE8, 4);
-        CALL(play_motion(self, standing_motion), 0x80132AF8, 2);
+        CALL(play_motion(self, motion_0), 0x80132AF8, 2);
         self->sub_state() = 0;
         self->state() = watching;
         return done();

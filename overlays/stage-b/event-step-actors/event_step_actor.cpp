@@ -32,7 +32,7 @@ constexpr Int step{v1};
 
 Call table_call(Ptr<EventStepActor> actor, TableCall index) { return start_animation(actor, table_calls, index); }
 Call sound_call(s32 sound) { return play_sound(sound, 0, -20); }
-bool on_beat(s32 period) { return (frame_tick & (period - 1)) == 0; }
+bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_leave_state_5() { return event_step == step_4 && self->probe_byte(); }
 
@@ -49,72 +49,73 @@ Answer probe_unless_switched() {
 
 // ---- the idle loops: a round of timed states that ends where it began ----
 
-constexpr Ref<EventStepActor> idler{a0};
+constexpr Ref<EventStepActor> actor{a0};
 
-/// What one frame of a timed state adds to the integer halves and the tilt.
+/// What one call of a timed state adds to the integer halves and the tilt.
 struct StateStep {
     s32 y, z, tilt;
 };
 
 /// Answers whether the state's countdown is over.
 bool step_by(StateStep by) {
-    idler->y() += by.y;
-    idler->z() += by.z;
-    const bool over = --idler->timer() == 0;
-    idler->rotation_x() += by.tilt;
+    actor->y() += by.y;
+    actor->z() += by.z;
+    const bool over = --actor->timer() == 0;
+    actor->rotation_x() += by.tilt;
     return over;
 }
 
 void start_next_state(s32 frames) {
-    idler->timer() = frames;
-    ++idler->sub_state();
+    actor->timer() = frames;
+    ++actor->sub_state();
 }
 
 void start_next_state(s32 frames, bool probe_switch) {
-    idler->timer() = frames;
-    idler->probe_switch() = probe_switch;
-    ++idler->sub_state();
+    actor->timer() = frames;
+    actor->probe_switch() = probe_switch;
+    ++actor->sub_state();
 }
 
-/// The first variant's idle loop: five timed states, with call 151 once a round and call 150 on the beat.
+/// The first variant's idle loop: five timed states, with call 151 once a round and call 150 on every eighth or
+/// sixteenth count.
 Answer run_first_idle_loop() {
     constexpr Table<u32> states{0x8010A2FC};
 
     ROUTINE(0x80136F24, 14) {
         idle_frame.open();
-        if ((step = idler->sub_state()) >= idle_state_count) goto finish;
+        if ((step = actor->sub_state()) >= idle_state_count) goto finish;
         JUMP(states[step])
         CASE(0x80136F5C, 6) start_next_state(30);
         CASE(0x80136F74, 16) {
             if (!step_by({.y = -4, .z = 4, .tilt = 16})) goto sound_150_every_8;
             BLOCK(0x80136FB4, 7);
             start_next_state(30);
-            CALL(table_call(idler, table_call_3), 0x80136FD0, 2);
+            CALL(table_call(actor, table_call_3), 0x80136FD0, 2);
         }
         CASE(0x80136FE8, 7) {
-            if (--idler->timer() != 0) {
+            if (--actor->timer() != 0) {
             sound_150_every_8:
                 BLOCK(0x80137038, 3);
-                if (on_beat(8)) goto sound_150_on_beat;
+                if (on_count(8)) goto sound_150_on_count;
                 goto finish;
             }
             BLOCK(0x80137004, 11);
             start_next_state(10, true);
-            CALL(table_call(idler, table_call_0), 0x80137030, 2);
+            CALL(table_call(actor, table_call_0), 0x80137030, 2);
             CALL(sound_call(sound_151), 0x801370F8);
         }
         CASE(0x80137044, 16) {
             if (!step_by({.y = 12, .z = -12, .tilt = -48})) goto finish;
             BLOCK(0x80137084, 8);
             start_next_state(120, false);
-            CALL(table_call(idler, table_call_2), 0x801370A4, 2);
+            CALL(table_call(actor, table_call_2), 0x801370A4, 2);
         }
         CASE(0x801370AC, 12) {
-            if (--idler->timer() == 0) {
-                idler->timer() = 30;
-                idler->sub_state() = 0;
-            } else if (on_beat(16)) {
-            sound_150_on_beat:
+            if (--actor->timer() == 0) {
+                actor->timer() = 30;
+                actor->sub_state() = 0;
+            } else if (on_count(16)) {
+            sound_150_on_count:
                 BLOCK(0x801370E8, 4);
                 CALL(sound_call(sound_150), 0x801370F8);
             }
@@ -132,11 +133,11 @@ Answer run_second_idle_loop() {
 
     ROUTINE(0x80137378, 14) {
         idle_frame.open();
-        if ((step = idler->sub_state()) >= idle_state_count) goto finish;
+        if ((step = actor->sub_state()) >= idle_state_count) goto finish;
         JUMP(states[step])
         CASE(0x801373B0, 8) {
             start_next_state(30);
-            CALL(table_call(idler, table_call_1), 0x80137470);
+            CALL(table_call(actor, table_call_1), 0x80137470);
         }
         CASE(0x801373D0, 15) {
             if (step_by({.y = -1, .z = -4, .tilt = -8})) start_next_state(10);
@@ -145,13 +146,13 @@ Answer run_second_idle_loop() {
             if (!step_by({.y = -2, .z = -4, .tilt = -12})) goto finish;
             BLOCK(0x80137454, 7);
             start_next_state(5);
-            CALL(table_call(idler, table_call_2), 0x80137470, 2);
+            CALL(table_call(actor, table_call_2), 0x80137470, 2);
         }
         CASE(0x80137478, 15) {
             if (step_by({.y = 4, .z = 8, .tilt = 24})) start_next_state(15);
         }
         CASE(0x801374C8, 15) {
-            if (step_by({.y = 2, .z = 8, .tilt = 16})) idler->sub_state() = 0;
+            if (step_by({.y = 2, .z = 8, .tilt = 16})) actor->sub_state() = 0;
         }
         END_JUMP
     finish:
@@ -230,7 +231,7 @@ Answer run_first_worker() {
                 ++self->state();
             }
             JOIN(0x80137318, 6);
-            if (on_beat(16)) {
+            if (on_count(16)) {
                 BLOCK(0x80137330, 3);
                 CALL(sound_call(sound_150), 0x8013733C, 2);
             }
@@ -245,7 +246,7 @@ Answer run_first_worker() {
     }
 }
 
-/// Each of its two timed moves lasts one frame more than it is given.
+/// Each of its two timed runs lasts one call more than it is given.
 Answer run_second_worker() {
     constexpr Table<u32> steps{0x8010A34C};
     constexpr s32 z_step = 0x64000;

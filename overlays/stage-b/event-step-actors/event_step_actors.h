@@ -34,12 +34,12 @@ struct Float : Actor {
     NESTED(ShortVector, home, 0x60)
     NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
     FIELD(u16, size, 0xB8)
-    FIELD(Ptr<Part>, pendant, 0xC4)
+    FIELD(Ptr<Part>, part_record, 0xC4)
 };
 
 /// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
 enum FloatSubType { climbing_float, swinging_float, first_sequence_float, second_sequence_float };
 
-inline constexpr s32 float_item = 46;
+inline constexpr s32 value_46 = 46;
 
 }  // namespace stage_b::event_step_actors

@@ -5,9 +5,9 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int body_model = 16, pendant_model = 32, float_event_code = 23, ending_state_count = 7;
-constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
-constexpr int full_size = 7168, growth = 256, widest_swing = 32;
+constexpr int body_model = 16, part_model = 32, float_event_code = 23, ending_state_count = 7;
+constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
+constexpr int full_size = 7168, growth = 256, swing_limit = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
@@ -30,9 +30,9 @@ void start_climb() {
     self->climbing() = true;
     self->angle() = 0;
     set_scale(self->scale(), 0);
-    self->pendant()->scale_x() = fixed_one / 2;
-    self->pendant()->scale_y() = fixed_one / 2;
-    self->pendant()->scale_z() = fixed_one / 2;
+    self->part_record()->scale_x() = fixed_one / 2;
+    self->part_record()->scale_y() = fixed_one / 2;
+    self->part_record()->scale_z() = fixed_one / 2;
 }
 
 /// Each product reads the direction, then the sway that was just stored, then the position.
@@ -48,15 +48,15 @@ void sway_sideways(s32 sine) {
 }
 
 /// The swing takes over once a sway is complete, so that the float does not jump sideways.
-void stop_at_ceiling() {
-    if (self->y() > ceiling_y) return;
-    self->y() = ceiling_y;
+void hold_at_climb_end() {
+    if (self->y() > climb_end_y) return;
+    self->y() = climb_end_y;
     if (self->angle() & angle_mask) return;
     self->variant() = swinging_float;
     self->state() = 0;
 }
 
-void inflate() {
+void grow_scale() {
     if (self->size() >= full_size) return;
     self->scale_x() += growth;
     self->scale_y() += growth;
@@ -85,8 +85,8 @@ Answer climb_step() {
             return_above_home();
             CALL(resident_sin(sway_angle), 0x80137900, 40);
             sway_sideways(v0);
-            stop_at_ceiling();
-            inflate();
+            hold_at_climb_end();
+            grow_scale();
         }
         BLOCK(0x801379BC, 7);
         CALL(test_visibility_in_air(), 0x801379D8, 2);
@@ -110,10 +110,10 @@ void advance_swing() {
             self->height() = 174;
             [[fallthrough]];
         case swinging_out:
-            if (++self->angle() >= widest_swing) ++self->state();
+            if (++self->angle() >= swing_limit) ++self->state();
             break;
         case swinging_back:
-            if (--self->angle() <= -widest_swing) ++self->state();
+            if (--self->angle() <= -swing_limit) ++self->state();
             break;
         case swinging_in:
             if (++self->angle() >= 0) self->state() = swinging_out;
@@ -121,13 +121,13 @@ void advance_swing() {
     }
 }
 
-void lean_sideways(s32 distance) {
+void offset_sideways(s32 distance) {
     self->fine_x() += mul(self->motion_x(), distance);
     self->fine_z() += mul(self->motion_z(), distance);
-    self->pendant()->roll() = -self->angle();
+    self->part_record()->roll() = -self->angle();
 }
 
-/// A pendulum that stands on its head, with the home point for its pivot.
+/// The swing on an arc about the home point.
 Answer swing_step() {
     constexpr Int arm{s1};
 
@@ -137,12 +137,12 @@ Answer swing_step() {
         advance_swing();
         BLOCK(0x80137AF8, 8);
         self->y() = self->home()->y();
-        arm = ceiling_y - self->home()->y();
+        arm = climb_end_y - self->home()->y();
         CALL(resident_cos(self->angle()), 0x80137B18, 12);
         return_above_home();
         self->fine_y() += mul(v0, arm) << 4;
         CALL(resident_sin(self->angle()), 0x80137B48, 28);
-        lean_sideways(mul(v0, arm) >> 4);
+        offset_sideways(mul(v0, arm) >> 4);
         CALL(test_visibility_in_air(), 0x80137BB8, 2);
         if (in_view) {
             BLOCK(0x80137BC0, 2);
@@ -156,21 +156,21 @@ Answer swing_step() {
 // ---- its life ----
 
 /// Nothing checks that a part record is free. RUN(first, first + 0x84, ...).
-Answer add_pendant() {
+Answer set_up_part_record() {
     SECTION(0) {
         CALL(allocate_part_record(), 0x00, 33);
-        self->pendant() = v0;
-        self->pendant()->parent_index() = -1;
-        self->pendant()->offset_x() = 0;
-        self->pendant()->offset_y() = 0;
-        self->pendant()->offset_z() = 0;
-        self->pendant()->pitch() = 0;
-        self->pendant()->heading() = quarter_turn;
-        self->pendant()->roll() = 0;
-        self->pendant()->scale_x() = fixed_one;
-        self->pendant()->scale_y() = fixed_one;
-        self->pendant()->scale_z() = fixed_one;
-        CALL(set_part_model(self->pendant(), models_12, pendant_model), 0x84, 3);
+        self->part_record() = v0;
+        self->part_record()->parent_index() = -1;
+        self->part_record()->offset_x() = 0;
+        self->part_record()->offset_y() = 0;
+        self->part_record()->offset_z() = 0;
+        self->part_record()->pitch() = 0;
+        self->part_record()->heading() = quarter_turn;
+        self->part_record()->roll() = 0;
+        self->part_record()->scale_x() = fixed_one;
+        self->part_record()->scale_y() = fixed_one;
+        self->part_record()->scale_z() = fixed_one;
+        CALL(set_part_model(self->part_record(), models_12, part_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;
@@ -195,7 +195,7 @@ Answer set_up() {
             self->home()->x() = self->x();
             self->home()->y() = self->y();
             self->home()->z() = self->z();
-            RUN(0x80138214, 0x80138298, add_pendant());
+            RUN(0x80138214, 0x80138298, set_up_part_record());
         }
         JOIN(0x801382A4, 2);
         CALL(resident_8004766C(self), 0x801382AC, 2);
@@ -205,12 +205,12 @@ Answer set_up() {
     }
 }
 
-/// A main actor whose count_16E is 0 takes nothing. RUN(first, first + 0x1C, ...).
-Answer be_collected() {
+/// With main_actor's count_16E at 0 the check does nothing. RUN(first, first + 0x1C, ...).
+Answer finishing_check() {
     SECTION(0) {
         if (!(v0 = main_actor->count_16E())) return done();
         BLOCK(0x00, 3);
-        CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
+        CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
         CALL(resident_80040C00(float_event_code), 0x1C, 2);
         self->main_state() = v0 = Life::released;
@@ -244,7 +244,7 @@ Answer float_behaviour() {
             BLOCK(0x80138360, 12);
             if ((state = self->state()) < ending_state_count) {
                 JUMP(ending_cases[state])
-                CASE(0x80138390, 5) RUN(0x801383A4, 0x801383C0, be_collected());
+                CASE(0x80138390, 5) RUN(0x801383A4, 0x801383C0, finishing_check());
                 ALSO(0x801383D4);
                 END_JUMP
             }
@@ -258,21 +258,21 @@ Answer float_behaviour() {
     }
 }
 
-Answer collection_step() {
+Answer finishing_check_step() {
     ROUTINE(0x801383E8, 7) {
         small_frame.open();
         self = a0;
-        RUN(0x80138404, 0x80138420, be_collected());
+        RUN(0x80138404, 0x80138420, finishing_check());
         JOIN(0x80138428, 4);
         return small_frame.ret();
     }
 }
 
-Answer pendant_step() {
+Answer part_record_step() {
     ROUTINE(0x80138438, 5) {
         small_frame.open();
         self = a0;
-        RUN(0x8013844C, 0x801384D0, add_pendant());
+        RUN(0x8013844C, 0x801384D0, set_up_part_record());
         JOIN(0x801384DC, 4);
         return small_frame.ret();
     }
@@ -284,5 +284,5 @@ Answer pendant_step() {
 BODY(stage_b, func_80137870, event_step_actors::climb_step());
 BODY(stage_b, func_801379F0, event_step_actors::swing_step());
 BODY(stage_b, func_80138140, event_step_actors::float_behaviour());
-BODY(stage_b, func_801383E8, event_step_actors::collection_step());
-BODY(stage_b, func_80138438, event_step_actors::pendant_step());
+BODY(stage_b, func_801383E8, event_step_actors::finishing_check_step());
+BODY(stage_b, func_80138438, event_step_actors::part_record_step());

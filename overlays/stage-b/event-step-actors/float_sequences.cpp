@@ -123,8 +123,8 @@ Answer run_first_sequence() {
         }
         CASE(0x80137D98, 52) {
             aim();
-            CALL(resident_8004ED0C(float_item, 6), 0x80137E88, 3);
-            CALL(resident_8004D650(float_item, 1), 0x80137E94, 7);
+            CALL(resident_8004ED0C(value_46, 6), 0x80137E88, 3);
+            CALL(resident_8004D650(value_46, 1), 0x80137E94, 7);
             event_step = float_launched;
             ++self->state();
             JOIN(0x80137EB0, 33);

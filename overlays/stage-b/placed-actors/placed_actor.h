@@ -1,4 +1,4 @@
-// The characters that stand at fixed places in this area, and what their routines share.
+// The placed actors of this stage, and what their routines share.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -13,13 +13,13 @@ namespace stage_b::placed {
 
 using namespace stage_b_assets;
 
-struct Character : Actor {
-    FIELD(u8, motion_number, 0x46)  // the motion that it is playing
+struct PlacedActor : Actor {
+    FIELD(u8, motion_number, 0x46)  // the id of the motion last started
 };
 
 constexpr Address character_motions = 0x80144404;
 
-/// Goes with every start of a script.
+/// Goes with every start of a sequence (a script, as the fixed-placement actor calls it).
 inline void mark_script_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
 inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 

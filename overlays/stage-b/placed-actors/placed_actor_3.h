@@ -1,5 +1,5 @@
-// Placed actor 3: a character that, given the item it asks for, lifts off with it, circles the main actor and flies
-// away.
+// Placed actor 3: its record, which its inner routine and its sequence steps share, and the attached record that
+// follows it.
 #pragma once
 
 #include "game/game.h"
@@ -7,10 +7,10 @@
 
 namespace stage_b::placed {
 
-struct PlacedActor3 : Character {
+struct PlacedActor3 : PlacedActor {
     FIELD(Ptr<Actor>, attached, 0x14)
-    FIELD(u8, prop_shown, 0x47)
-    FIELD(s16, climb_speed, 0x50)  // 8.8, until it is aloft
+    FIELD(u8, value_47, 0x47)
+    FIELD(s16, climb_speed, 0x50)  // 8.8, while it climbs
     FIELD(s16, bob_phase, 0x50)    // from then on
     FIELD(s16, orbit_angle, 0x64)  // these three about ref_position
     FIELD(s16, orbit_radius, 0x66)
@@ -20,14 +20,14 @@ struct PlacedActor3 : Character {
     FIELD(u16, world_x, 0xAC)  // the low halves of its translation
     FIELD(u16, world_y, 0xB0)
     FIELD(u16, world_z, 0xB4)
-    FIELD(Ptr<Part>, hand, 0xDC)
-    FIELD(Ptr<Part>, prop, 0xFC)  // a sixteenth part, which hangs on the hand
+    FIELD(Ptr<Part>, centre, 0xDC)     // the centre record of the partner arc
+    FIELD(Ptr<Part>, companion, 0xFC)  // made at set-up, a sixteenth part
 };
 
 /// Values of sequence_stage.
-enum PlacedActor3Stage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_away = 6 };
+enum PlacedActor3Stage { stage_0 = 0, stage_1 = 1, stage_4 = 4, stage_5 = 5, stage_6 = 6 };
 
-constexpr int hover_y = -7100;
+constexpr int level_y = -7100;
 
 inline void carry_attached(Ptr<PlacedActor3> actor_3) {
     constexpr int offset = 17;

@@ -304,8 +304,8 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
 
 constexpr Address inline_event_table = 0x80141C70, inline_variant_table = 0x80141C80;
 
-/// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and submits itself
-/// on every frame.
+/// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and hands itself
+/// to resident_80077E7C on every call.
 Answer inline_event_work(Ref<PlacedEventActor> self) {
     constexpr Int state{s1}, in_view{v0};
 

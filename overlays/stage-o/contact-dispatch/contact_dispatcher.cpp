@@ -39,7 +39,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
-            if (type == ListedType::type_1) goto holdable;
+            if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x68, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);
@@ -66,7 +66,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = record->part(0);
             CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
             goto next;
-        holdable:
+        type_1_entry:
             BLOCK(0xCC, 3);
             a2 = record->part(0);
             CALL(resident_8001F650(actor, record, a2), 0xD8, 2);

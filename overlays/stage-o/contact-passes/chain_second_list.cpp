@@ -5,9 +5,9 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 hand_on_mode = 0;          // what resident_800216B4 is given in a2
-constexpr s32 linked_manner = 0x200;     // what resident_80021150 is given in a3
-constexpr s32 holdable_manner = 0x1200;  // what resident_80020F7C is given in a3
+constexpr s32 hand_on_mode = 0;       // what resident_800216B4 is given in a2
+constexpr s32 linked_manner = 0x200;  // what resident_80021150 is given in a3
+constexpr s32 a3_0x1200 = 0x1200;     // what resident_80020F7C is given in a3
 constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 
 // ---- the type-71 contact ----
@@ -135,7 +135,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);
-                if (type == ListedType::type_1) goto holdable;
+                if (type == ListedType::type_1) goto type_1_entry;
                 BLOCK(0x8010B438, 2);
                 if (type == ListedType::tilted_slab) goto tilted_slab;
                 BLOCK(0x8010B440, 2);
@@ -158,15 +158,15 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B490, 4);
                 CALL(chain_meets_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
-            holdable:
+            type_1_entry:
                 BLOCK(0x8010B4A8, 4);
-                if (chain->kind() == 0) goto meet_holdable;
+                if (chain->kind() == 0) goto meet_type_1;
                 BLOCK(0x8010B4B8, 4);
                 if (player->held() == listed) goto next;
                 BLOCK(0x8010B4C8, 1);
-            meet_holdable:
+            meet_type_1:
                 JOIN(0x8010B4CC, 4);
-                CALL(resident_80020F7C(chain, listed, listed->link(), holdable_manner), 0x8010B4DC, 2);
+                CALL(resident_80020F7C(chain, listed, listed->link(), a3_0x1200), 0x8010B4DC, 2);
                 goto next;
             part_cylinder:
                 BLOCK(0x8010B4E4, 4);

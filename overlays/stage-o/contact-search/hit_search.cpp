@@ -41,7 +41,7 @@ Answer search_hit() {
             BLOCK(0x8010B90C, 2);
             if (s32(kind) >= 9) goto upper_kinds;
             BLOCK(0x8010B914, 2);
-            if (kind == ListedType::type_1) goto holdable;
+            if (kind == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010B91C, 2);
             goto skipped;
         upper_kinds:
@@ -65,7 +65,7 @@ Answer search_hit() {
             BLOCK(0x8010B96C, 4);
             CALL(test_slab_end_grip(subject, listed, listed->part(0)), 0x8010B97C, 2);
             goto next;
-        holdable:
+        type_1_entry:
             BLOCK(0x8010B984, 4);
             CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B994, 2);
             if (v0 == 0) goto skipped;

@@ -33,7 +33,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BE80, 2);
             if (below_pair == 0) goto above;
             BLOCK(0x8010BE88, 2);
-            if (type == ListedType::type_1) goto holdable;
+            if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);
@@ -61,7 +61,7 @@ Answer walk_contacts() {
             CALL(meet_tilted_slab(subject, listed, listed->part(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
             goto next;
-        holdable:
+        type_1_entry:
             BLOCK(0x8010BEF4, 3);
             CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
             v1 = scratchpad;

@@ -14,7 +14,8 @@ constexpr u8 unnarrowed_state = 15;                 // MainActor::state: no marg
 constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
 constexpr s32 small_lift = 55, full_lift = 110;  // how far above the top a landing sets the subject's y, the same way
 constexpr s32 rim_band = 20;                     // within this of the rim the push is always sideways
-constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the cylinder's heading
+constexpr u8 landing_side_along = 2,
+             landing_side_turned = 3;  // by whether the contact lies along the cylinder's heading
 
 struct Outcome {
     enum : s32 { none = 0, beside = 1, on_top = 2, underneath = 3 };
@@ -135,11 +136,11 @@ Answer meet_upright_cylinder() {
         if (subject->byte_78() != 0) goto hanging;
         BLOCK(0x80109D20, 4);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);
-        v1 = footing_turned;
-        if (v0 != 0) goto footing_chosen;
+        v1 = landing_side_turned;
+        if (v0 != 0) goto landing_side_chosen;
         BLOCK(0x80109D38, 1);
-        v1 = footing_along;
-    footing_chosen:
+        v1 = landing_side_along;
+    landing_side_chosen:
         JOIN(0x80109D3C, 5);
         subject->code_16A() = v1;
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);

@@ -1,6 +1,6 @@
 // The view director: a record that keeps the view on a fixed line while it follows the main actor, points the view at
 // the event records while an event lasts, then waits a short while before it follows again. Whenever no event runs,
-// it keeps the view's height from going above a ceiling.
+// it clamps the view's y at -4976.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -17,11 +17,11 @@ struct ViewDirector : Actor {
     FIELD(u8, director_state, 0x03)
     FIELD(s16, start_mark, 0x26)   // 200 from the set-up on
     FIELD(s32, depth_pull, 0x28)   // with fine_z, what every follow run takes off the view's translation z
-    FIELD(s16, held_height, 0x4A)  // the ceiling, whenever the height hold acts
+    FIELD(s16, clamped_y, 0x4A)    // -4976, whenever the clamp acts
     FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
     FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
     FIELD(u16, return_timer, 0x68)
-    FIELD(u8, height_hold, 0x74)      // 2 when the height hold acted on this run, 0 when it found no need
+    FIELD(u8, clamp_flag, 0x74)       // 2 when the clamp acted on this run, 0 when it found no need
     FIELD(u8, keep_view_step, 0x76)   // nonzero: no resident view step
     FIELD(u8, keep_view_limit, 0x77)  // nonzero: no resident view limit
 };
@@ -44,7 +44,7 @@ constexpr s16 line_x = 0x1600, line_z = 0x12C0;
 constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_drop = 100;
 constexpr u16 return_time = 12;
 /// The view's height half goes no higher than this.
-constexpr s16 height_ceiling = -4976;
+constexpr s16 clamp_y = -4976;
 constexpr u8 height_held = 2;
 
 /// The follow controller's step of this overlay: (directing record, target, 0).
@@ -73,7 +73,7 @@ Answer run_view_director() {
         PASS(0x8010D32C, 2, state > countdown);
         if (state == event) goto aim_at_event;
         if (state == countdown) goto count_down;
-        if (state != set_up) goto hold_test;
+        if (state != set_up) goto clamp_test;
 
         BLOCK(0x8010D334, 13);
         self->start_mark() = start_mark;
@@ -131,7 +131,7 @@ Answer run_view_director() {
         self->return_timer() = return_time;
         self->following() = self->following() & ~following_bit;
         self->director_state() = self->director_state() + 1;
-        goto hold_test;
+        goto clamp_test;
     event_runs:
         BLOCK(0x8010D494, 2);
         if (mode != ease_beside_first) goto aim_view;
@@ -140,7 +140,7 @@ Answer run_view_director() {
         watched = current_actor_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, watched->position()), 0x8010D4C0, 2);
-        goto hold_test;
+        goto clamp_test;
     aim_view:
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_first;
@@ -164,13 +164,13 @@ Answer run_view_director() {
             aim->y() = height;
         }
         CALL(move_view_towards(view_record, aim, 0), 0x8010D544, 2);
-        goto hold_test;
+        goto clamp_test;
 
     count_down:
         BLOCK(0x8010D54C, 7);
         timer = u16(self->return_timer()) - 1;
         self->return_timer() = timer;
-        if ((timer & 0xFFFF) != 0) goto hold_test;
+        if ((timer & 0xFFFF) != 0) goto clamp_test;
         BLOCK(0x8010D568, 6);
         if (progress_800BF841 == 0) goto back_to_following;
         BLOCK(0x8010D580, 2);
@@ -181,19 +181,19 @@ Answer run_view_director() {
         self->director_state() = one;
     follow_done:
         JOIN(0x8010D58C, 1);
-    hold_test:
+    clamp_test:
         JOIN(0x8010D590, 4);
         if (follow_mode_byte != no_event) goto finish;
         BLOCK(0x8010D5A0, 6);
-        if (!(view_record->y() < height_ceiling)) goto not_held;
+        if (!(view_record->y() < clamp_y)) goto not_held;
         BLOCK(0x8010D5B8, 5);
-        self->height_hold() = height_held;
-        view_record->y() = height_ceiling;
-        self->held_height() = height_ceiling;
+        self->clamp_flag() = height_held;
+        view_record->y() = clamp_y;
+        self->clamped_y() = clamp_y;
         goto finish;
     not_held:
         BLOCK(0x8010D5CC, 1);
-        self->height_hold() = 0;
+        self->clamp_flag() = 0;
     finish:
         JOIN(0x8010D5D0, 5);
         return frame.ret();

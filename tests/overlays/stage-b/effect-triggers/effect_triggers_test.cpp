@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player = record(1), head = record(2);
+constexpr Record self = record(0), watched = record(1), block_k = record(2);
 constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
                   resident_800312D4 = 0x800312D4, effect = 0x8003116C, probe = 0x800489E4, random = 0x8009A450,
                   item = 0x8013EBE4;
-constexpr Place surface = player.u16(0x6A), speed = player.s16(0x44), jumping = player.u8(0x145), state = self.u8(5),
-                sub_state = self.u8(6), delay = self.u8(7), pause = self.u16(0xE), cooldown = self.u8(0x2B),
-                gate = mem.u8(0x1F800137);
+constexpr Place surface = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
+                state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
+                cooldown = self.u8(0x2B), gate = mem.u8(0x1F800137);
 const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
-                    {player.s16(0x2E), {11, 0, 500, 0, 33}},
-                    {player.s16(0x84), 21},
-                    {player.s16(0x62), 5},
+                    {watched.s16(0x2E), {11, 0, 500, 0, 33}},
+                    {watched.s16(0x84), 21},
+                    {watched.s16(0x62), 5},
                     {mem.s16(0x1F80019E), 400},
                     {mem.s16(0x1F8001A4), 500}};
 
@@ -25,10 +25,10 @@ Calls effect_pair(int y) {
 
 TEST(FirstTriggerTest, DependsOnTheContactKind) {
     const Values runs{{surface, 0x300}, {speed, -3089}};
-    play({"stage-b-01", first_trigger_test, {self, player}, places, {probe, 1}},
+    play({"stage-b-01", first_trigger_test, {self, watched}, places, {probe, 1}},
          {
              {"effect_8", {surface, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
-             {"the pair", {{surface, 0x100}, {jumping, 1}}, {}, effect_pair(400), only(), 2},
+             {"the pair", {{surface, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
              {"kind_2",
               {{surface, 0x200}, {speed, 4096}},
@@ -42,49 +42,49 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
               {probe, resident_800312D4, {effect, 8, spot(500), -80}},
               only(),
               3},
-             {"too shallow", {{surface, 0x200}, {player.s16(0x84), 20}}, {}, {probe}, only(), 4},
+             {"above the level", {{surface, 0x200}, {watched.s16(0x84), 20}}, {}, {probe}, only(), 4},
              {"no surface found", {surface, 0x200}, {probe, 0}, {probe}, only(), 0},
-             {"an item, free or not",
+             {"kind 1, free or not",
               runs,
               {random, 0x10F},
               {random, {item, spot(505, 11, 33), 2, 0}},
               only({cooldown, 180}),
               0},
              {"bad luck", runs, {random, 0x10}, {random}, only(), 0},
-             {"between paths", {runs, {player.u8(0x61), 1}}, {}, {random}, only(), 0},
+             {"+0x61 set", {runs, {watched.u8(0x61), 1}}, {}, {random}, only(), 0},
              {"too slow", {runs, {speed, 3088}}, {}, {}, only(), 0},
              {"too soon", {runs, {cooldown, 1}}, {}, {}, only(), 0},
              {"in a scene", {runs, {gate, 1}}, {}, {}, only(), 0},
-             {"on a slide", {runs, {surface, 0x1300}}, {}, {}, only(), 0},
+             {"bits 12 to 15 set", {runs, {surface, 0x1300}}, {}, {}, only(), 0},
              {"bare ground", {runs, {surface, 0}}, {}, {}, only(), 0},
              {.name = "a effect_1301 alone",
               .calls = effect_pair(500),
               .start = 0x801162E8,
               .accesses = {load(self.u16(0x2E)), load(mem.u16(0x1F8001A4)), load(self.u16(0x36)), etc}},
-             {.name = "takes the item's x before its height",
+             {.name = "takes O's x before its height",
               .given = runs,
               .answers = {random, 0x10F},
-              .accesses = {etc, load(player.u16(0x2E), 11), store(frame(48).u16(18), 11), load(player.u16(0x32), 500),
-                           load(player.u16(0x62), 5), store(frame(48).u16(22), 505), load(player.u16(0x36), 33),
+              .accesses = {etc, load(watched.u16(0x2E), 11), store(frame(48).u16(18), 11), load(watched.u16(0x32), 500),
+                           load(watched.u16(0x62), 5), store(frame(48).u16(22), 505), load(watched.u16(0x36), 33),
                            store(frame(48).u16(26), 33), item, etc}},
-             {.name = "measures the depth from the feet, then the top, then the ground",
+             {.name = "measures the depth from O's y, then its +0x84, then the level",
               .given = {surface, 0x200},
-              .accesses = {etc, probe, load(player.u16(0x32), 500), load(player.u16(0x84), 21),
+              .accesses = {etc, probe, load(watched.u16(0x32), 500), load(watched.u16(0x84), 21),
                            load(mem.u16(0x1F8001A4), 500), etc}},
          });
 }
 
 TEST(SecondTriggerTest, DependsOnTheContactKind) {
     const auto effect_1299 = [](int y) { return Calls{{effect, 1299, spot(y), -50}}; };
-    play({"stage-b-01", second_trigger_test, {self, player}, places, {probe, 1}},
+    play({"stage-b-01", second_trigger_test, {self, watched}, places, {probe, 1}},
          {
-             {"on an object", {player.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
+             {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
              // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
              // slot, and kinds 1 to 4 keep the record there.
-             {"on another", {player.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
+             {"kind 0 with +0x16A 9", {watched.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
              {"kind_7", {surface, 0x700}, {}, {}, only({a0, 1299}), 0},
              {"deep", {surface, 0x600}, {}, effect_1299(360), only(), 1},
-             {"with an item",
+             {"kind 1",
               {surface, 0x500},
               {random, 8},
               {probe, effect_1299(460), random, {item, spot(460), 2, 0}},
@@ -92,95 +92,96 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
               1},
              {"without", {surface, 0x500}, {random, 4}, {probe, effect, random}, only(), 1},
              {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
-             {"too shallow", {{surface, 0x500}, {player.s16(0x84), 20}}, {}, {probe}, only(), 0},
+             {"above the level", {{surface, 0x500}, {watched.s16(0x84), 20}}, {}, {probe}, only(), 0},
              {"kind_1", {surface, 0x100}, {}, {}, only({a0, self}), 0},
              {.name = "takes the spot's x before its height",
-              .given = {player.u8(0x16A), 10},
+              .given = {watched.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
                            store(frame(48).u16(22), 60), load(self.u16(0x36), 30), etc}},
          });
 }
 
 TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
-    const Values plain_form{{mem.u16(0x800BFE56), 0x10},
-                            {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
-                            {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
-        slow_pause{{state, {1, 1}}, {pause, 5}};
-    play({"stage-b-01", emit, {self, player}, plain_form},
-         {
-             {"nothing_due", {cooldown, 2}, {}, {{first_trigger_test, self, player}}, only({cooldown, 1})},
-             // The test's answer is moved to v1 and stays there.
-             {"placed_pair",
-              {},
-              {first_trigger_test, 2},
-              {first_trigger_test},
-              only({{state, 2}, {pause, 10}, {v1, 2}})},
-             {"slow",
-              {speed, -2048},
-              {first_trigger_test, 1},
-              {first_trigger_test},
-              only({{state, {1, 1}}, {pause, 21}})},
-             {"fast",
-              {{speed, 20000}, {sub_state, 1}},
-              {first_trigger_test, 3},
-              {first_trigger_test},
-              only({{state, {3, 0}}, {pause, 27}})},
-             {"pausing", {slow_pause, {speed, 2048}}, {}, {}, only({pause, 4})},
-             {"sped up", {slow_pause, {speed, -2049}}, {}, {}, {state, 0}},
-             {"jumped", {slow_pause, {jumping, 1}}, {}, {}, {state, 0}},
-             {"a fast pause runs its time", {slow_pause, {sub_state, 0}, {jumping, 1}}, {}, {}, {state, 1}},
-             {"over", {{state, 2}, {pause, 1}}, {}, {}, {state, 0}},
-             {"no state", {state, 5}, {}, {}, only()},
-             {.name = "counts the cooldown down as it read it",
-              .given = {{cooldown, 2}, {state, 5}},
-              .accesses = {load(mem.u16(0x800BFE56)), load(cooldown, 2), store(cooldown, 1), load(state)}},
-         });
+    const Values mode_a{{mem.u16(0x800BFE56), 0x10},
+                        {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
+                        {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
+        slow_hold{{state, {1, 1}}, {hold, 5}};
+    play(
+        {"stage-b-01", emit, {self, watched}, mode_a},
+        {
+            {"nothing_due", {cooldown, 2}, {}, {{first_trigger_test, self, watched}}, only({cooldown, 1})},
+            // The test's answer is moved to v1 and stays there.
+            {"placed_pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {hold, 10}, {v1, 2}})},
+            {"slow",
+             {speed, -2048},
+             {first_trigger_test, 1},
+             {first_trigger_test},
+             only({{state, {1, 1}}, {hold, 21}})},
+            {"fast",
+             {{speed, 20000}, {sub_state, 1}},
+             {first_trigger_test, 3},
+             {first_trigger_test},
+             only({{state, {3, 0}}, {hold, 27}})},
+            {"holding", {slow_hold, {speed, 2048}}, {}, {}, only({hold, 4})},
+            {"speed rises", {slow_hold, {speed, -2049}}, {}, {}, {state, 0}},
+            {"+0x145 set", {slow_hold, {flag_145, 1}}, {}, {}, {state, 0}},
+            {"a hold without the slow flag runs its time",
+             {slow_hold, {sub_state, 0}, {flag_145, 1}},
+             {},
+             {},
+             {state, 1}},
+            {"over", {{state, 2}, {hold, 1}}, {}, {}, {state, 0}},
+            {"no state", {state, 5}, {}, {}, only()},
+            {.name = "counts the cooldown down as it read it",
+             .given = {{cooldown, 2}, {state, 5}},
+             .accesses = {load(mem.u16(0x800BFE56)), load(cooldown, 2), store(cooldown, 1), load(state)}},
+        });
 }
 
-TEST(Controller, TestsAndEmitsInTheDepthCuedForm) {
+TEST(Controller, TestsAndEmitsInModeB) {
     constexpr Address rotate = 0x800844C0;
     const Values given{{sub_state, 3},
                        {mem.u8(0x80140370), {10, 11, 12, 13, 14, 15, 16, 17}},
-                       {player.u32(0xC4), head},
-                       {head.s32(0x2C), {100, 200, 300}}};
+                       {watched.u32(0xC4), block_k},
+                       {block_k.s32(0x2C), {100, 200, 300}}};
     play({"stage-b-01",
           emit,
-          {self, player},
+          {self, watched},
           given,
           {{second_trigger_test, 1}, {random, 0xFF}, {rotate, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
          {
              {"too slow", {speed, 2047}, {}, {}, only()},
-             {"jumping", {jumping, 1}, {}, {{second_trigger_test, self, player}}, only({{state, 1}, {pause, 10}})},
-             {"running", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {pause, 17}})},
+             {"+0x145 set", {flag_145, 1}, {}, {{second_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
+             {"speed -20000", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {hold, 17}})},
              {"no kind_5", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
              // The test finds the size of the speed whole in s0 and s1: 32768, which as a half is slow, so only
-             // the jump brings the test.
+             // +0x145 brings the test.
              {"fastest backward",
-              {{speed, -32768}, {jumping, 1}},
+              {{speed, -32768}, {flag_145, 1}},
               {},
               {{second_trigger_test, with({{s0, 0x8000}, {s1, 0x8000}})}},
               {state, 1}},
-             {"pause over", {{state, 1}, {pause, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
+             {"hold over", {{state, 1}, {hold, 1}}, {}, {}, only({{state, 0}, {hold, 0}})},
              {"starts", {sub_state, {0, 9}}, {}, {}, only({sub_state, {1, 0}})},
              {"exhales",
-              {{sub_state, 1}, {player.u8(5), {0, 2}}},
+              {{sub_state, 1}, {watched.u8(5), {0, 2}}},
               {},
-              {{rotate, head + 0x18, halves({70, -20, 0}), 0x1F8000C8},
+              {{rotate, block_k + 0x18, halves({70, -20, 0}), 0x1F8000C8},
                {effect, 1291, spot(198, 101, 303), -20},
                random},
               {sub_state, {2, 61}}},
-             {"walking", {{sub_state, 1}, {player.u8(5), {1, 9}}}, {}, {rotate, effect, random}},
+             {"O in state 1", {{sub_state, 1}, {watched.u8(5), {1, 9}}}, {}, {rotate, effect, random}},
              {.name = "reads its step before it stores the countdown",
-              .given = {{sub_state, 1}, {player.u8(5), 1}},
+              .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, random, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
-             {.name = "places effect 1291 from the head, then the turned offset, on each axis",
-              .given = {{sub_state, 1}, {player.u8(5), 1}},
-              .accesses = {etc, rotate, load(player.u32(0xC4)), load(head.u16(0x2C), 100), load(mem.u16(0x1F8000C8), 1),
-                           store(frame(56).u16(18), 101), load(player.u32(0xC4)), load(head.u16(0x30), 200),
-                           load(mem.u16(0x1F8000CA)), store(frame(56).u16(22), 198), load(player.u32(0xC4)),
-                           load(head.u16(0x34), 300), load(mem.u16(0x1F8000CC), 3), store(frame(56).u16(26), 303),
-                           effect, etc}},
-             {"busy", {{sub_state, 1}, {player.u8(5), {0, 3}}}, {}, {}, only()},
+             {.name = "places effect 1291 from block K, then the turned offset, on each axis",
+              .given = {{sub_state, 1}, {watched.u8(5), 1}},
+              .accesses = {etc, rotate, load(watched.u32(0xC4)), load(block_k.u16(0x2C), 100),
+                           load(mem.u16(0x1F8000C8), 1), store(frame(56).u16(18), 101), load(watched.u32(0xC4)),
+                           load(block_k.u16(0x30), 200), load(mem.u16(0x1F8000CA)), store(frame(56).u16(22), 198),
+                           load(watched.u32(0xC4)), load(block_k.u16(0x34), 300), load(mem.u16(0x1F8000CC), 3),
+                           store(frame(56).u16(26), 303), effect, etc}},
+             {"O in state 0, sub-state 3", {{sub_state, 1}, {watched.u8(5), {0, 3}}}, {}, {}, only()},
              {"counts down", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
              {"ready again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
          });

@@ -145,8 +145,8 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
     play({"stage-b-01", first_idle, {self}, {tables, {timer, 9}, {tick, 8}}},
          {
              {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, sound_call(150)},
-             {"off the beat", {{idle_state, 2}, {tick, 4}}, {}, {}},
-             {"off the beat of 16 in state 4", {idle_state, 4}, {}, {}},
+             {"not the eighth count", {{idle_state, 2}, {tick, 4}}, {}, {}},
+             {"not the sixteenth count in state 4", {idle_state, 4}, {}, {}},
              {"call 150 in state 4", {{idle_state, 4}, {tick, 32}}, {}, sound_call(150)},
          });
 }

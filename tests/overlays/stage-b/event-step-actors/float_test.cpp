@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_model = 0x80051B04, track = 0x8004766C;
 constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, pose = 0x80054D14, matrix = 0x800517F8;
 
 constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
-constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), health = player.s16(0x16E);
+constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
 
 const Values tables = {
     {mem.u32(0x8010A368),
@@ -19,34 +19,41 @@ const Values tables = {
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
 TEST(Float, SetsUpAndFinishes) {
-    const Calls pendant_calls = {new_part, {part_model, part, 12, 32}};
-    const Values pendant = {{self.u32(0xC4), part},
-                            {self.u8(8), {2, 2}},
-                            {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
-                            {part.s16(0x38), {4096, 4096, 4096}}};
+    const Calls part_record_calls = {new_part, {part_model, part, 12, 32}};
+    const Values part_record = {{self.u32(0xC4), part},
+                                {self.u8(8), {2, 2}},
+                                {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
+                                {part.s16(0x38), {4096, 4096, 4096}}};
     const Values dressed = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
-    const Calls taking = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
+    const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
-    play(
-        {"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
-        {
-            {"no part", {}, {attach, 1}, {attach}, only()},
-            {"free",
-             {role, 1},
-             {},
-             {{attach, self, 12, 16}, pendant_calls, track, angles},
-             only({dressed, pendant, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
-            {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
-            {"climbs", {life, 1}, {}, {{0x80137870, self}}},
-            {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
-            {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
-            {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
-            {"only held", {{life, 2}, {health, 1}}, {gate, 1}, {gate, draw}, only()},
-            {"no health", {{life, 2}, {state, 2}}, {}, {gate}, only()},
-            {"finishes", {{life, 2}, {state, 2}, {health, 1}}, {}, {gate, taking}, only({life, 3})},
-            {.name = "pendant alone", .calls = pendant_calls, .holds = only(pendant), .result = 2, .start = 0x80138438},
-            {.name = "taking alone", .given = {health, 1}, .calls = taking, .result = 3, .start = 0x801383E8},
-        });
+    play({"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
+         {
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"free",
+              {role, 1},
+              {},
+              {{attach, self, 12, 16}, part_record_calls, track, angles},
+              only({dressed, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+             {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
+             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
+             {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
+             {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
+             {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
+             {"gate answers 1", {{life, 2}, {count_16E, 1}}, {gate, 1}, {gate, draw}, only()},
+             {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {gate}, only()},
+             {"finishes", {{life, 2}, {state, 2}, {count_16E, 1}}, {}, {gate, finishing_calls}, only({life, 3})},
+             {.name = "part record alone",
+              .calls = part_record_calls,
+              .holds = only(part_record),
+              .result = 2,
+              .start = 0x80138438},
+             {.name = "finishing check alone",
+              .given = {count_16E, 1},
+              .calls = finishing_calls,
+              .result = 3,
+              .start = 0x801383E8},
+         });
 }
 
 TEST(Float, ClimbsAndSwings) {
@@ -122,27 +129,28 @@ TEST(Float, ClimbsAndSwings) {
 }
 
 TEST(Float, RunsItsSequencesWithTheMainActor) {
-    const Values given = {tables, {player.u32(0xD0), 44}, {player.u32(0xDC), 77}, {player.u8(5), {9, 9, 9}}};
+    const Values given = {
+        tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
     const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
-    const Values state_30 = {player.u8(5), {30, 2, 0}}, state_0 = {player.u8(5), {0, 0, 0}};
+    const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
-             {"turns the main actor", {}, {turn, 1}, {{turn, player, -1024, 256}, held, shown}, only({state, 1})},
+             {"turns the main actor", {}, {turn, 1}, {{turn, main_actor, -1024, 256}, held, shown}, only({state, 1})},
              {"waits for its z",
-              {{state, 1}, {player.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
+              {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {look, player + 0x2C}, shown},
-              only({{state, 2}, state_0, {input, 32}, {player.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
+              {held, {look, main_actor + 0x2C}, shown},
+              only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
-              {{state, 2}, {player.s16(0x36), 12681}},
+              {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
               {held, look, shown},
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, player, 2048, 256}, {pose, player, 115, 6}, held, shown},
-              only({{state, 4}, {timer, 30}, {player.u8(5), {33, 0}}})},
+              {{turn, main_actor, 2048, 256}, {pose, main_actor, 115, 6}, held, shown},
+              only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
@@ -158,25 +166,25 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
-    EXPECT_THAT(machine, Called({{pose, player, 2, 0}}));
+    EXPECT_THAT(machine, Called({{pose, main_actor, 2, 0}}));
     EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
          {
              {"waits", {event, 5}, {}, {}, only()},
-             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {player.u8(0x1EC), 1}})},
-             {"turns the main actor", {state, 1}, {}, {{turn, player, 1024, 256}}, only({{state, 2}, state_0})},
+             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
+             {"turns the main actor", {state, 1}, {}, {{turn, main_actor, 1024, 256}}, only({{state, 2}, state_0})},
              {"waits for its z below 12100",
-              {{state, 2}, {player.s16(0x36), 12100}},
+              {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
-              {{look, player + 0x2C}},
+              {{look, main_actor + 0x2C}},
               only({input, 128})},
              {"its z below 12100",
-              {{state, 2}, {player.s16(0x36), 12099}},
+              {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},
-              {{pose, player, 2, 0}, look},
+              {{pose, main_actor, 2, 0}, look},
               only({{state, 3}, state_30})},
-             {"turns it again", {state, 3}, {}, {{turn, player, 2048, 256}}, only({state, 4})},
+             {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
          });
 }

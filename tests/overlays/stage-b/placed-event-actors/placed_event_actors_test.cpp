@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), player{0x800E7E80};
+constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
@@ -192,8 +192,8 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               {{life, {2, 3, 1}}, {rise, 9}},
               {},
               {gate, {resident_80042354, 1, 1}, {align, self, 0}, request(25, 0)},
-              only({{player.s16(0x32), -7633},
-                    {player.s16(0x36), 4712},
+              only({{main_actor.s16(0x32), -7633},
+                    {main_actor.s16(0x36), 4712},
                     at(0, -7633, 4910),
                     {self.u8(0), 9},
                     {self.s16(0x84), {128, 256}},
@@ -216,7 +216,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
         {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, animate}},
         {
             {"starts",
-             {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
+             {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
              {},
              {{resident_80042354, 1, 1}, request(106, 0), land, align, ground_steps},
              only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
@@ -266,9 +266,9 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
              only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {progress_800BF929, 4}, {sub_state, 1}})},
             {"landing, plain form", {{contact, 1}, plain_form}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
-            {"waits for the main actor", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
+            {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
             {"main actor's bit 0x80",
-             {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
+             {{sub_state, {1, 5}}, {main_actor.u8(0x29), 0x80}},
              {},
              {{script, self, 0x80141D18}},
              only({{status, 2}, {sub_state, {2, 0}}})},
@@ -302,13 +302,13 @@ TEST(EventActors, ChildRecordCountdown) {
              {"count 190",
               {counting, {countdown, 191}},
               {},
-              {{player_motion, player, 207, 4}},
+              {{player_motion, main_actor, 207, 4}},
               only({countdown, 190}),
               0},
              {"child in state 3",
               {counting, {child.u8(4), 3}},
               {},
-              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, player, 2, 4}},
+              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, main_actor, 2, 4}},
               {phase, 2},
               0},
              {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},

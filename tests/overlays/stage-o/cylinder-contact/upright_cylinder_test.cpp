@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record subject{0x800E7E80}, cylinder = record(1), axis = record(2);
 constexpr Address meet = 0x80109AA0, root = 0x80084080, direction = 0x80085690, turn = 0x80077768, cosine = 0x80083F50,
-                  sine = 0x80083E80, landing = 0x80022C78, footing_step = 0x80054E24;
+                  sine = 0x80083E80, landing = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
                 vertical = subject.s16(0x4A), held = subject.u8(0x78), jump_phase = subject.u8(0x145),
-                footing = subject.u8(0x16A), bump = mem.u8(0x1F800253);
+                landing_side = subject.u8(0x16A), bump = mem.u8(0x1F800253);
 
 // Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
 // at y 0x100 to 0x20 below. State 15 leaves the margin out, so the two touch with the subject's y 0x60 above or
@@ -62,39 +62,40 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
 }
 
 TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
-    play({"stage-o-02", meet, {subject, cylinder, axis}, sized},
-         {
-             {.name = "on top at the touching height in state 15",
-              .given = above,
-              .answers = {turn, 1},
-              .calls = {root, direction, {landing, subject, 0}, {turn, 0, 0x400, 0}, {footing_step, subject, 0, 0}},
-              .holds = only({{footing, 3}, {y, 0xA0}}),
-              .result = 2,
-              .stores = {{footing, 3}, {y, 0xA0}}},
-             {"a turn of 0 gives the footing 2", above, {}, {etc}, {footing, 2}, 2},
-             {.name = "a landing that makes the subject held sets only its height",
-              .given = above,
-              .answers = {landing, sets({held, 1})},
-              .calls = {etc, direction, landing},
-              .holds = only({{held, 1}, {y, 0xA0}}),
-              .result = 2},
-             {.name = "rising, a landing is refused",
-              .given = {above, {jump_phase, 1}},
-              .calls = {etc, direction},
-              .holds = only(),
-              .result = 0},
-             {.name = "level with the axis point counts as below: held underneath, the upward speed stopped",
-              .given = {vertical, -5},
-              .calls = {etc, direction},
-              .holds = only({{bump, 4}, {y, 0x160}, {vertical, 0}}),
-              .result = 3,
-              .stores = {{bump, 4}, {y, 0x160}, {vertical, 0}}},
-             {"a downward speed stays", {below, {vertical, 5}}, {}, {etc}, only({{bump, 4}, {y, 0x160}}), 3},
-             {"at the window's far end still in contact", {y, 0x160}, {}, {etc}, {y, 0x160}, 3},
-             {.name = "one unit past it, apart", .given = {y, 0x161}, .calls = {root}, .holds = only(), .result = 0},
-             {"at the window's near end", {y, 0xA0}, {}, {etc, landing, turn, footing_step}, {y, 0xA0}, 2},
-             {.name = "one unit past it, apart", .given = {y, 0x9F}, .calls = {root}, .holds = only(), .result = 0},
-         });
+    play(
+        {"stage-o-02", meet, {subject, cylinder, axis}, sized},
+        {
+            {.name = "on top at the touching height in state 15",
+             .given = above,
+             .answers = {turn, 1},
+             .calls = {root, direction, {landing, subject, 0}, {turn, 0, 0x400, 0}, {resident_80054E24, subject, 0, 0}},
+             .holds = only({{landing_side, 3}, {y, 0xA0}}),
+             .result = 2,
+             .stores = {{landing_side, 3}, {y, 0xA0}}},
+            {"a turn of 0 gives the landing_side 2", above, {}, {etc}, {landing_side, 2}, 2},
+            {.name = "a landing that makes the subject held sets only its height",
+             .given = above,
+             .answers = {landing, sets({held, 1})},
+             .calls = {etc, direction, landing},
+             .holds = only({{held, 1}, {y, 0xA0}}),
+             .result = 2},
+            {.name = "rising, a landing is refused",
+             .given = {above, {jump_phase, 1}},
+             .calls = {etc, direction},
+             .holds = only(),
+             .result = 0},
+            {.name = "level with the axis point counts as below: held underneath, the upward speed stopped",
+             .given = {vertical, -5},
+             .calls = {etc, direction},
+             .holds = only({{bump, 4}, {y, 0x160}, {vertical, 0}}),
+             .result = 3,
+             .stores = {{bump, 4}, {y, 0x160}, {vertical, 0}}},
+            {"a downward speed stays", {below, {vertical, 5}}, {}, {etc}, only({{bump, 4}, {y, 0x160}}), 3},
+            {"at the window's far end still in contact", {y, 0x160}, {}, {etc}, {y, 0x160}, 3},
+            {.name = "one unit past it, apart", .given = {y, 0x161}, .calls = {root}, .holds = only(), .result = 0},
+            {"at the window's near end", {y, 0xA0}, {}, {etc, landing, turn, resident_80054E24}, {y, 0xA0}, 2},
+            {.name = "one unit past it, apart", .given = {y, 0x9F}, .calls = {root}, .holds = only(), .result = 0},
+        });
 }
 
 // Outside state 15 the subject is shortened at each end: by 36 while +0x17E is negative, else by 72. A landing then
@@ -105,7 +106,7 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
              {"small margin",
               {{subject.s16(0x17E), -1}, {y, 0xD0}},
               {},
-              {etc, landing, turn, footing_step},
+              {etc, landing, turn, resident_80054E24},
               {y, 0xA9},
               2},
              {.name = "small margin: the window's near end moves in",
@@ -117,7 +118,7 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
               .answers = {landing, sets({held, 1})},
               .holds = only({{held, 1}, {y, 0xA0}}),
               .result = 2},
-             {"full margin", {y, 0xF0}, {}, {etc, landing, turn, footing_step}, {y, 0x72}, 2},
+             {"full margin", {y, 0xF0}, {}, {etc, landing, turn, resident_80054E24}, {y, 0x72}, 2},
              {"full margin: held underneath at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},
          });
 }
@@ -140,7 +141,7 @@ TEST(StageOUprightCylinder, ALongRootIsInReachButNotInTheRing) {
                         {direction, 0x7000, -0x7000},
                         {landing, subject, 0x600},
                         {turn, 0x600},
-                        footing_step},
+                        resident_80054E24},
               .holds = {y, 0xA0},
               .result = 2},
          });

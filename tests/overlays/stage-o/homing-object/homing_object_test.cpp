@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Record player{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
                   make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
                   approach = 0x800776F8, meets = 0x8006CEC4, report_contact = 0x80022D08, visibility = 0x8007778C,
@@ -14,8 +14,8 @@ constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), compa
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
                 pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
                 lock = mem.u8(0x800BF80D), frozen = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
-                buttons = mem.u16(0x800E7E68), player_speed = player.s16(0x44), player_hold = player.u8(0x164),
-                player_mark = player.u8(0x2B);
+                buttons = mem.u16(0x800E7E68), player_speed = main_actor.s16(0x44), player_hold = main_actor.u8(0x164),
+                player_mark = main_actor.u8(0x2B);
 
 const Values running{{life, 1}, {lifetime, 100}};
 const Calls closing{{visibility, self}};
@@ -122,7 +122,7 @@ TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
 }
 
 TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
-    const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {player.u16(0x56), 0x1234}};
+    const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
     play({"stage-o-06", run, {self}, given},
          {
              {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {call_timer, 4}}},
@@ -139,7 +139,7 @@ TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
              {"the timed call",
               {call_timer, 1},
               {},
-              {meets, {report_contact, player, self, 1, 1, with({player_mark, 0x23})}, closing},
+              {meets, {report_contact, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
               {{call_timer, 150}, {player_mark, 0x23}}},
          });
 }
@@ -153,13 +153,13 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
                                   {self.u16(0x30), 0xBBBB},
                                   {self.u16(0x34), 0xCCCC},
                                   {mem.s16(0x1F800160), {10, -20, 30}},
-                                  {player.u16(0x56), 0x0FF0}};
+                                  {main_actor.u16(0x56), 0x0FF0}};
     play({"stage-o-06", run, {self}, given},
          {
              {"held",
               {player_speed, -5},
               {},
-              {{report_contact, player, self, 1, 1,
+              {{report_contact, main_actor, self, 1, 1,
                 with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
               {{player_speed, -3},

@@ -8,7 +8,7 @@ constexpr Address near_test = 0x8006D960, step_a = 0x8006D654, step_b = 0x8006DA
                   view_step = 0x8006DCF4, step_d = 0x8006D02C, view_limit = 0x8006E010, look_at = 0x8006E3F4,
                   aim_view = 0x8006CEC4, ease_beside = 0x8010D108;
 constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
-                hold = self.u8(0x74), held_height = self.s16(0x4A), event = mem.u8(0x1F800246),
+                clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), event = mem.u8(0x1F800246),
                 first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
                 view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), depth = mem.s32(0x1F800114),
                 frozen = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
@@ -22,7 +22,7 @@ const Calls follow_calls{{near_test, self, main_position},
                          {view_step, self},
                          {step_d, self},
                          {view_limit, self}};
-const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {following, 0x80}, {depth, 0x20000}, {hold, 0}};
+const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {following, 0x80}, {depth, 0x20000}, {clamp_flag, 0}};
 
 TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
     play({"stage-o-04",
@@ -77,11 +77,11 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
               {etc, {step_c, self}, {step_d, self}, {view_limit, self}},
               only(followed)},
              {"view limit held", {self.u8(0x77), 1}, {}, {etc, {view_step, self}, {step_d, self}}, only(followed)},
-             {"height above the ceiling",
+             {"y above -4976",
               {view_y, -5000},
               {},
               follow_calls,
-              only(followed + Values{{hold, 2}, {view_y, -4976}, {held_height, -4976}})},
+              only(followed + Values{{clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
          });
 }
 
@@ -92,7 +92,7 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
               {},
               {},
               {},
-              only({{timer, 12}, {following, 0x01}, {state, 3}, {hold, 2}, {view_y, -4976}, {held_height, -4976}})},
+              only({{timer, 12}, {following, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
              {"eases beside the first record",
               {event, 1},
               {},
@@ -114,26 +114,26 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
 TEST(ViewDirector, CountsDownBackToFollowing) {
     play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{state, 3}},
          {
-             {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {hold, 0}})},
-             {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {hold, 0}})},
+             {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {clamp_flag, 0}})},
+             {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {clamp_flag, 0}})},
              {"done in an object's scene",
               {{timer, 1}, {frozen, 1}, {progress_800BF841, 1}},
               {},
               {},
-              only({{timer, 0}, {state, 1}, {hold, 0}, {frozen, 0}, {progress_800BF841, 0}})},
-             {"entered at 0 it wraps", {timer, 0}, {}, {}, only({{timer, 0xFFFF}, {hold, 0}})},
+              only({{timer, 0}, {state, 1}, {clamp_flag, 0}, {frozen, 0}, {progress_800BF841, 0}})},
+             {"entered at 0 it wraps", {timer, 0}, {}, {}, only({{timer, 0xFFFF}, {clamp_flag, 0}})},
          });
 }
 
 TEST(ViewDirector, OtherStatesOnlyHoldTheHeight) {
-    play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{{state, 4}, {hold, 9}}},
+    play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{{state, 4}, {clamp_flag, 9}}},
          {
-             {"at the ceiling", {view_y, -4976}, {}, {}, only({hold, 0})},
+             {"at -4976", {view_y, -4976}, {}, {}, only({clamp_flag, 0})},
              {"above it",
               {{state, 255}, {view_y, -4977}},
               {},
               {},
-              only({{hold, 2}, {view_y, -4976}, {held_height, -4976}})},
+              only({{clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
              {"not while an event runs", {{event, 1}, {view_y, -8000}}, {}, {}, only()},
          });
 }

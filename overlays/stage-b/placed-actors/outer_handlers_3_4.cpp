@@ -1,20 +1,19 @@
-// Two characters that wait to be spoken to: placed actor 3, and the one on the summit. Of each, only variant 0 stands
-// in the area and talks; the others are extras that some scene places and steers.
+// The outer handlers of placed actors 3 and 4. Of each, only variant 0 is placed at set-up and runs its inner routine.
 #include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
 
-constexpr int body_parts = 15, talker_flags = 9;
-constexpr int prop_resource = 4, animation_resource = 14, model_resource = 15;
+constexpr int part_count = 15, flags_9 = 9;
+constexpr int resource_4 = 4, resource_14 = 14, resource_15 = 15;
 
-constexpr Routine placed_actor_3{0x801365DC}, summit_talk{0x80136ADC};
+constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<PlacedActor3> self{s0};
 constexpr Int life{v1};
 
-bool is_extra() { return self->variant() != 0; }
+bool is_other_variant() { return self->variant() != 0; }
 
 void place(s32 x, s32 y, s32 z) {
     self->fine_x() = x * 0x10000;
@@ -22,16 +21,16 @@ void place(s32 x, s32 y, s32 z) {
     self->fine_z() = z * 0x10000;
 }
 
-/// Fails while there are no parts for the model.
-Answer set_up_body(Address part_table, int height) {
+/// Fails while resident_800519E0 answers nonzero.
+Answer set_up_parts(Address part_table, int height) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_15], part_table), 0x80136914, 2);
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
-        self->resource() = resource_ptr_table[animation_resource];
+        self->resource() = resource_ptr_table[resource_14];
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x80136938, 18);
-        self->flags() = talker_flags;
+        self->flags() = flags_9;
         self->reach() = 100;
         self->half_82() = 200;
         self->vertical_offset() = 144;
@@ -46,12 +45,12 @@ Answer set_up_body(Address part_table, int height) {
     }
 }
 
-Answer run_talker(Routine talk) {
+Answer run_inner_routine(Routine inner) {
     SECTION(0x80136A60) {
         BLOCK(0x80136A60, 4);
-        if (!is_extra()) {
+        if (!is_other_variant()) {
             BLOCK(0x80136A70, 2);
-            CALL(talk(self), 0x80136A78);
+            CALL(inner(self), 0x80136A78);
         }
         BLOCK(0x80136A78, 4);
         if (self->visible()) {
@@ -66,45 +65,45 @@ Answer run_talker(Routine talk) {
 
 // ---- placed actor 3 ----
 
-void hang_on_hand(Ptr<Part> prop) {
-    constexpr int hand_index = 7;
+void set_up_companion(Ptr<Part> companion) {
+    constexpr int companion_parent = 7;
 
-    self->prop() = prop;
-    prop->parent_index() = hand_index;
-    prop->offset_x() = 0;
-    prop->offset_y() = 0;
-    prop->offset_z() = 0;
-    prop->scale_x() = fixed_one;
-    prop->scale_y() = fixed_one;
-    prop->scale_z() = fixed_one;
+    self->companion() = companion;
+    companion->parent_index() = companion_parent;
+    companion->offset_x() = 0;
+    companion->offset_y() = 0;
+    companion->offset_z() = 0;
+    companion->scale_x() = fixed_one;
+    companion->scale_y() = fixed_one;
+    companion->scale_z() = fixed_one;
 }
 
-/// Gives placed actor 3 its prop and its place. Fails while no part is free.
-Answer place_flier() {
-    constexpr int prop_model = 19, first_motion = 193, later_motion = 195;
-    constexpr Ref<Part> prop{v0};
+/// Gives placed actor 3 its companion record and its place. Fails while object_stack_count is 0.
+Answer place_actor_3() {
+    constexpr int companion_model = 19, motion_193 = 193, motion_195 = 195;
+    constexpr Ref<Part> companion{v0};
     constexpr Int motion{a1}, placed{v0};
 
     SECTION(0x80136980) {
         BLOCK(0x80136980, 6);
-        self->prop_shown() = false;
+        self->value_47() = false;
         if (object_stack_count == 0) {
             BLOCK(0x80136998, 2);
             placed = false;
         } else {
             BLOCK(0x801369A0, 2);
-            self->second_part_count() = body_parts + 1;
+            self->second_part_count() = part_count + 1;
             CALL(allocate_part_record(), 0x801369A8, 14);
-            hang_on_hand(prop);
-            CALL(set_part_model(prop, models_1, prop_model), 0x801369E0, 10);
+            set_up_companion(companion);
+            CALL(set_part_model(companion, models_1, companion_model), 0x801369E0, 10);
             self->motions() = state_table_80017FE8;
-            self->resource() = resource_ptr_table[prop_resource];
-            if (sequence_stage != not_met) {
+            self->resource() = resource_ptr_table[resource_4];
+            if (sequence_stage != stage_0) {
                 BLOCK(0x80136A08, 2);
-                motion = later_motion;
+                motion = motion_195;
             } else {
                 BLOCK(0x80136A10, 1);
-                motion = first_motion;
+                motion = motion_193;
             }
             JOIN(0x80136A14, 2);
             CALL(resident_80041718(self, motion, 0), 0x80136A1C, 10);
@@ -118,7 +117,7 @@ Answer place_flier() {
     }
 }
 
-Answer actor_3() {
+Answer placed_actor_3() {
     constexpr Address part_table = 0x8013FBDC;
 
     ROUTINE(0x801368A0, 9) {
@@ -129,21 +128,21 @@ Answer actor_3() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801368F8, 7);
-            RUN(0x80136914, 0x80136938, set_up_body(part_table, 272));
+            RUN(0x80136914, 0x80136938, set_up_parts(part_table, 272));
             if (!passed()) goto finish;
-            if (!is_extra()) {
-                RUN(0x80136980, 0x80136A44, place_flier());
+            if (!is_other_variant()) {
+                RUN(0x80136980, 0x80136A44, place_actor_3());
                 if (!passed()) goto finish;
             }
             BLOCK(0x80136A4C, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_talker(placed_actor_3));
+        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_inner_routine(inner_routine_3));
         WHEN(Life::released) {
             BLOCK(0x80136A98, 4);
-            if (!is_extra()) {
+            if (!is_other_variant()) {
                 BLOCK(0x80136AA8, 1);
-                self->second_part_count() = body_parts + 1;  // so that the prop goes back too
+                self->second_part_count() = part_count + 1;  // the count with the companion record
             }
             JOIN(0x80136AAC, 2);
             CALL(release_actor(self), 0x80136AB4);
@@ -154,25 +153,25 @@ Answer actor_3() {
     }
 }
 
-// ---- the one on the summit ----
+// ---- placed actor 4 ----
 
-Answer set_up_summit_talker() {
-    constexpr Address usual_parts = 0x8013FC54, area_bit_parts = 0x8013FCCC;
+Answer set_up_actor_4() {
+    constexpr Address part_table_bit_clear = 0x8013FC54, part_table_bit_set = 0x8013FCCC;
     constexpr Int part_table{a3};
 
     SECTION(0x80136D10) {
         BLOCK(0x80136D10, 8);
         if ((area_bits >> (area_number & 31)) & 1) {
             BLOCK(0x80136D30, 3);
-            part_table = area_bit_parts;
+            part_table = part_table_bit_set;
         } else {
             BLOCK(0x80136D3C, 1);
-            part_table = usual_parts;
+            part_table = part_table_bit_clear;
         }
         JOIN(0x80136D40, 6);
-        RUN(0x80136D58, 0x80136D7C, set_up_body(part_table, 340));
+        RUN(0x80136D58, 0x80136D7C, set_up_parts(part_table, 340));
         if (!passed()) return done();
-        if (!is_extra()) {
+        if (!is_other_variant()) {
             BLOCK(0x80136DC4, 11);
             self->rest_value() = 2;
             place(2527, -11332, 11994);
@@ -186,15 +185,15 @@ Answer set_up_summit_talker() {
     }
 }
 
-Answer summit_talker() {
+Answer placed_actor_4() {
     ROUTINE(0x80136CB8, 9) {
         frame.open();
         self = a0;
         life = self->main_state();
         RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_summit_talker());
-        WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_talker(summit_talk));
+        WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
+        WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
         WHEN(Life::released) {
             BLOCK(0x80136E4C, 2);
             CALL(release_actor(self), 0x80136E54);
@@ -207,5 +206,5 @@ Answer summit_talker() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_801368A0, placed::actor_3());
-BODY(stage_b, func_80136CB8, placed::summit_talker());
+BODY(stage_b, func_801368A0, placed::placed_actor_3());
+BODY(stage_b, func_80136CB8, placed::placed_actor_4());

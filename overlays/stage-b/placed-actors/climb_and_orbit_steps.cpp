@@ -1,10 +1,10 @@
-// The script steps of placed actor 3's take-off, orbit and departure. Each answers whether it is over.
+// The sequence steps of approach and climb, and of orbit and departure. Each answers whether its work is complete.
 #include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
 
-constexpr int facing_lead = 768;  // from the direction of the orbit's centre
+constexpr int facing_lead = 768;  // from the direction of ref_position
 constexpr Int over{v0}, phase{v1};
 
 Call measure_direction_to_centre(Ptr<Actor> actor_3) {
@@ -12,29 +12,29 @@ Call measure_direction_to_centre(Ptr<Actor> actor_3) {
     return resident_atan2(dz, ref_position->x() - actor_3->x());
 }
 
-// ---- the take-off ----
+// ---- approach and climb ----
 
-namespace take_off {
+namespace approach_and_climb {
 
-enum Phase { starting, running_up, awaiting_motion, climbing };
-constexpr int run_up_motion = 22, flying_motion = 23, run_up_frames = 18;
-constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_drag = 56, turn_rate = 16;
+enum Phase { starting, moving_along_line, measuring, climbing };
+constexpr int motion_22 = 22, motion_23 = 23, line_calls = 18;
+constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_step = 56, turn_rate = 16;
 constexpr int orbit_length = 4480;
 
 constexpr Ref<PlacedActor3> self{s2};
 
-/// Answers whether this was the last frame of it. The timer is read twice, with each signedness.
-bool run_up() {
+/// Answers whether this was the last call of it. The counter is read twice, with each signedness.
+bool move_along_line() {
     const s32 time = self->timer();
     const u16 next = u16(u16(self->timer()) + 1);
-    const s32 drift = divide_by<3>(time);
+    const s32 x_offset = divide_by<3>(time);
     self->z() = 9100 - 9 * time;
     self->timer() = next;
-    self->x() = 4290 - drift;
-    return s16(next) >= run_up_frames;
+    self->x() = 4290 - x_offset;
+    return s16(next) >= line_calls;
 }
 
-void frame_the_flight() {
+void set_camera() {
     camera->mode() = 1;
     camera->focus()->fine_x() = 4832 * 0x10000;
     camera->focus()->fine_y() = -6983 * 0x10000;
@@ -45,13 +45,13 @@ void frame_the_flight() {
     camera->distance() = 1792;
 }
 
-/// The orbit will go through the point where placed actor 3 leaves the ground.
-Answer lift_off() {
+/// Measures the orbit's start angle and radius from ref_position.
+Answer measure() {
     constexpr Var<s16> dx{s0}, dz{s1};
 
     SECTION(0x80135BD8) {
         BLOCK(0x80135BD8, 31);
-        frame_the_flight();
+        set_camera();
         dz = self->z() - ref_position->z();
         dx = self->x() - ref_position->x();
         CALL(resident_atan2(dz, dx), 0x80135C54, 10);
@@ -63,13 +63,13 @@ Answer lift_off() {
         self->climb_speed() = first_climb_speed;
         self->orbit_end() = self->orbit_angle() + orbit_length;
         // The root leaves a3 alone, so the motion routine still finds dz squared there.
-        CALL(resident_80041718(self, flying_motion, 4, s32(dz) * dz), 0x80135CA4, 5);
+        CALL(resident_80041718(self, motion_23, 4, s32(dz) * dz), 0x80135CA4, 5);
         ++self->script_step();
         return done();
     }
 }
 
-/// Passes at the top.
+/// Passes when the climb ends.
 Answer climb() {
     constexpr Int wanted_heading{v1};
 
@@ -82,15 +82,15 @@ Answer climb() {
             self->heading() = wanted_heading;
         }
         JOIN(0x80135D08, 9);
-        if ((self->climb_speed() += climb_drag) >= last_climb_speed) {
+        if ((self->climb_speed() += climb_step) >= last_climb_speed) {
             BLOCK(0x80135D2C, 1);
             self->climb_speed() = last_climb_speed;
         }
         JOIN(0x80135D30, 10);
         move_down(self, self->climb_speed());
-        if (self->y() <= hover_y) {
+        if (self->y() <= level_y) {
             BLOCK(0x80135D58, 4);
-            self->y() = hover_y;
+            self->y() = level_y;
             self->climb_speed() = 0;
             return done(true);
         }
@@ -117,24 +117,24 @@ Answer step() {
             v1 = area_actor_ptr;  // the new attachment passes through v1, and stays there for the call
             self->attached() = v1;
             area_actor_ptr = old_attached;
-            CALL(resident_80041718(self, run_up_motion, 4), 0x80135B44, 4);
+            CALL(resident_80041718(self, motion_22, 4), 0x80135B44, 4);
             self->timer() = 0;
             ++self->script_step();
             goto run;
         }
-        WHEN(running_up) {
+        WHEN(moving_along_line) {
         run:
             JOIN(0x80135B54, 25);
-            if (run_up()) {
+            if (move_along_line()) {
                 BLOCK(0x80135BB8, 4);
                 ++self->script_step();
             }
-            goto await_motion;
+            goto measure_step;
         }
-        WHEN(awaiting_motion) {
-        await_motion:
+        WHEN(measuring) {
+        measure_step:
             JOIN(0x80135BC8, 4);
-            if (self->finish_byte() == 1) RUN(0x80135BD8, 0x80135CA4, lift_off());
+            if (self->finish_byte() == 1) RUN(0x80135BD8, 0x80135CA4, measure());
             over = false;
         }
         WHEN(climbing) {
@@ -147,21 +147,22 @@ Answer step() {
     }
 }
 
-}  // namespace take_off
+}  // namespace approach_and_climb
 
 // ---- the orbit and the departure ----
 
-namespace flight {
+namespace orbit_and_departure {
 
-enum Phase { orbiting, approaching, departing };
+enum Phase { orbiting, departing_before_z_test, departing };
 constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
-constexpr int climb_acceleration = 344, fastest_climb = 20480, gone_y = -9000;
-constexpr int flight_sound = 56, flight_sound_period = 16;
+constexpr int departure_climb_step = 344, departure_climb_limit = 20480, end_y = -9000;
+constexpr int sound_56 = 56, sound_period = 16;
 
 constexpr Ref<PlacedActor3> self{s1};
 constexpr LocalRecord<Position> effect_point{16};
 
-/// From placed actor 3's origin to 256 units behind it, on one of the world's axes.
+/// From the record's origin along its matrix's first column, negated and shifted right by 4, on one of the world's
+/// axes.
 s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
 /// The last block, which only runs for a second effect, has `last_count` instructions.
@@ -199,7 +200,7 @@ Answer orbit() {
     SECTION(0x80135ECC) {
         BLOCK(0x80135ECC, 7);
         CALL(resident_sin(self->bob_phase() += bob_rate), 0x80135EE8, 11);
-        self->y() = hover_y + (v0 >> 6);
+        self->y() = level_y + (v0 >> 6);
         if ((self->speed() += orbit_acceleration) >= fastest_orbit) {
             BLOCK(0x80135F14, 1);
             self->speed() = fastest_orbit;
@@ -234,28 +235,28 @@ Answer orbit() {
     }
 }
 
-/// The two on the ground look up as placed actor 3 passes them.
-Answer pass_overhead() {
-    constexpr int main_actor_looking_up = 196, bystander_looking_up = 13;
+/// Once the record's z is not below ref_position's, starts two motions.
+Answer z_test() {
+    constexpr int main_actor_motion_196 = 196, motion_13 = 13;
 
     SECTION(0x80136128) {
         BLOCK(0x80136128, 6);
         if (self->z() < ref_position->z()) return done();
         BLOCK(0x80136140, 3);
-        CALL(resident_800440E4(main_actor, main_actor_looking_up, 8), 0x8013614C, 4);
-        CALL(change_actor_motion(scratch_actor_ptr, bystander_looking_up, 8), 0x8013615C, 4);
+        CALL(resident_800440E4(main_actor, main_actor_motion_196, 8), 0x8013614C, 4);
+        CALL(change_actor_motion(scratch_actor_ptr, motion_13, 8), 0x8013615C, 4);
         ++self->script_step();
         return done();
     }
 }
 
-/// Passes once placed actor 3 is out of sight.
+/// Passes once y is below -8999.
 Answer depart() {
     SECTION(0x8013616C) {
         JOIN(0x8013616C, 9);
-        if ((self->vertical_speed() += climb_acceleration) >= fastest_climb) {
+        if ((self->vertical_speed() += departure_climb_step) >= departure_climb_limit) {
             BLOCK(0x80136190, 1);
-            self->vertical_speed() = fastest_climb;
+            self->vertical_speed() = departure_climb_limit;
         }
         JOIN(0x80136194, 45);
         self->x() += 12;
@@ -266,35 +267,35 @@ Answer depart() {
         carry_attached(self);
         RUN(0x80136248, 0x801362D4, emit_effects_behind(4));
         JOIN(0x801362E4, 5);
-        if (self->y() > gone_y) {
+        if (self->y() > end_y) {
             BLOCK(0x80136308, 1);
             return done(false);
         }
         BLOCK(0x801362F8, 4);
-        sequence_stage = flown_away;
+        sequence_stage = stage_6;
         return done(true);
     }
 }
 
-/// In every phase, the main actor and the scene's second actor turn to follow placed actor 3.
+/// On every call, the actor at scratch_actor_ptr and the main actor turn toward the record.
 Answer step() {
     constexpr Frame frame{56, 32, s4, s0, s1, ra, s3, s2};
-    constexpr Ref<Actor> watcher{s0};
+    constexpr Ref<Actor> scratch_actor{s0};
 
     ROUTINE(0x80135DCC, 22) {
         frame.open();
         s4 = scratchpad;
-        watcher = scratch_actor_ptr;
+        scratch_actor = scratch_actor_ptr;
         self = a0;
-        CALL(measure_direction_between(watcher, self), 0x80135E24, 16);
-        watcher->heading() = v0 & angle_mask;
+        CALL(measure_direction_between(scratch_actor, self), 0x80135E24, 16);
+        scratch_actor->heading() = v0 & angle_mask;
         s2 = s3 = scratchpad;
         CALL(measure_direction_between(ref_position, self), 0x80135E64, 8);
-        watcher = main_actor;
-        watcher->heading() = v0 & angle_mask;
-        if (run_pass_count % flight_sound_period == 0) {
+        scratch_actor = main_actor;
+        scratch_actor->heading() = v0 & angle_mask;
+        if (run_pass_count % sound_period == 0) {
             BLOCK(0x80135E84, 4);
-            CALL(play_sound(flight_sound, 13, 0), 0x80135E94);
+            CALL(play_sound(sound_56, 13, 0), 0x80135E94);
         }
         BLOCK(0x80135E94, 4);
         phase = self->script_step();
@@ -304,8 +305,8 @@ Answer step() {
             RUN(0x80135ECC, 0x80136114, orbit());
             over = false;
         }
-        WHEN(approaching, departing) {
-            if (phase == approaching) RUN(0x80136128, 0x8013615C, pass_overhead());
+        WHEN(departing_before_z_test, departing) {
+            if (phase == departing_before_z_test) RUN(0x80136128, 0x8013615C, z_test());
             RUN(0x8013616C, 0x80136308, depart());
             over = passed();
         }
@@ -316,10 +317,10 @@ Answer step() {
     }
 }
 
-}  // namespace flight
+}  // namespace orbit_and_departure
 
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_80135AC4, placed::take_off::step());
-BODY(stage_b, func_80135DCC, placed::flight::step());
+BODY(stage_b, func_80135AC4, placed::approach_and_climb::step());
+BODY(stage_b, func_80135DCC, placed::orbit_and_departure::step());

@@ -1,24 +1,23 @@
-// The behaviour routines of the two stranded characters.
-#include "overlays/stage-b/placed-actors/stranded.h"
-
+// The outer handlers of placed actors 1 and 2.
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-b/placed-actors/placed_actors_1_2.h"
 
 namespace stage_b::placed {
 namespace {
 
-/// States while the main actor has hold of one.
-enum HeldState { picked_up = 1, let_go = 3 };
-constexpr int second_set_down = 1;  // the second one's state for set_down
+/// Sub-states of the event step.
+enum EventSubState { event_sub_state_1 = 1, event_sub_state_3 = 3 };
+constexpr int second_fall_and_land = 1;  // placed actor 2's sub-state that runs its fall and landing
 
-constexpr int standing_flags = 9, standing_top = 128, fall_gravity = 384;
-constexpr int first_summit_zone = 22, last_summit_zone = 25;
+constexpr int event_step_flags = 9, event_step_extent_84 = 128, fall_acceleration = 384;
+constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
 constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
 
-constexpr Ref<Stranded> self{s0};
-constexpr Int held_state{v1};
+constexpr Ref<FallAndLandActor> self{s0};
+constexpr Int event_sub_state{v1};
 
 void place(s16 x, s16 y, s16 z) {
     self->x() = x;
@@ -29,11 +28,11 @@ void place(s16 x, s16 y, s16 z) {
 void prepare_fall() {
     self->reversed() = true;
     self->vertical_speed() = 0;
-    self->gravity() = fall_gravity;
+    self->vertical_acceleration() = fall_acceleration;
 }
 
-/// The first one is set down just behind the main actor.
-void set_first_down() {
+/// Sub-state 3 of the event step puts placed actor 1 next to the main actor.
+void place_first_by_main_actor() {
     constexpr int drop_y = -9690, gap = 100;
 
     main_actor->y() = drop_y;
@@ -42,29 +41,29 @@ void set_first_down() {
     self->fine_z() = main_actor->fine_z();
     self->z() += gap;
     main_actor->z() -= gap;
-    self->flags() = standing_flags;
-    self->vertical_offset() = standing_top;
+    self->flags() = event_step_flags;
+    self->vertical_offset() = event_step_extent_84;
     self->height() = 224;
     prepare_fall();
 }
 
-void set_second_down() {
+void place_second_by_main_actor() {
     constexpr int drop_y = -8400;
 
     main_actor->x() = 5313;
     main_actor->z() = 14907;
     main_actor->y() = drop_y;
-    self->flags() = standing_flags;
+    self->flags() = event_step_flags;
     self->x() = 5235;
     self->z() = 15142;
-    self->vertical_offset() = standing_top;
+    self->vertical_offset() = event_step_extent_84;
     self->height() = 208;
     self->y() = drop_y;
     prepare_fall();
 }
 
-/// Leaves the state in `held_state`.
-Answer show_held() {
+/// Leaves the state in `event_sub_state`.
+Answer event_step_test() {
     SECTION(0x801316CC) {
         BLOCK(0x801316CC, 2);
         CALL(stage_b_test_visibility_by_zone(self), 0x801316D4, 2);
@@ -74,8 +73,8 @@ Answer show_held() {
             CALL(resident_800518FC(self), 0x801316EC);
         }
         BLOCK(0x801316EC, 4);
-        held_state = self->state();
-        PASS(0x801316FC, 2, held_state != picked_up);
+        event_sub_state = self->state();
+        PASS(0x801316FC, 2, event_sub_state != event_sub_state_1);
         return done();
     }
 }
@@ -97,7 +96,7 @@ Answer start_fall(int falling_state) {
     }
 }
 
-Answer curl_up() {
+Answer run_event_sub_state_1() {
     constexpr int carried_set = 14;
 
     SECTION(0x801317CC) {
@@ -106,10 +105,10 @@ Answer curl_up() {
         BLOCK(0x801317DC, 5);
         self->height() = 96;
         self->vertical_offset() = 0;
-        if (self->motion_number() != carried_motion) {
+        if (self->motion_number() != motion_21) {
             BLOCK(0x801317F0, 5);
             CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
-            CALL(resident_80041718(self, carried_motion, 0), 0x80131814);
+            CALL(resident_80041718(self, motion_21, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
         ++self->sub_state();
@@ -117,9 +116,9 @@ Answer curl_up() {
     }
 }
 
-// ---- the first one ----
+// ---- placed actor 1 ----
 
-/// It starts on its perch, or on the ledge if it has leapt on an earlier visit.
+/// It starts at its first place, or at the second once the progress bit is set.
 Answer set_up_first() {
     SECTION(0x80131530) {
         BLOCK(0x80131530, 2);
@@ -127,23 +126,23 @@ Answer set_up_first() {
         if (!v0) return done();
         BLOCK(0x80131540, 4);
         self->rest_value() = s1 = 2;
-        if (self->motion_number() != waiting_motion) {
+        if (self->motion_number() != motion_226) {
             BLOCK(0x80131550, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
-            CALL(resident_80041718(self, waiting_motion, 0), 0x80131570);
+            CALL(resident_80041718(self, motion_226, 0), 0x80131570);
         }
         BLOCK(0x80131570, 8);
         self->contact() = 0;
         self->sub_state() = 0;
-        if (!(progress_800BF929 & leap_begun)) {
+        if (!(progress_800BF929 & second_place_bit)) {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
             self->flags() = ActorFlag::dealt_with;
             self->zone() = 21;
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
-            self->heading() = ledge_heading + half_turn;
-            self->state() = on_perch;
+            self->heading() = second_place_heading + half_turn;
+            self->state() = at_first_place;
         } else {
             BLOCK(0x801315D4, 13);
             place(4096, -9335, 10206);
@@ -151,8 +150,8 @@ Answer set_up_first() {
             self->zone() = 19;
             CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
-            self->heading() = ledge_heading;
-            self->state() = on_ledge;
+            self->heading() = second_place_heading;
+            self->state() = at_second_place;
         }
         JOIN(0x80131620, 5);
         ++self->main_state();
@@ -166,20 +165,20 @@ Answer run_first() {
     SECTION(0x80131634) {
         BLOCK(0x80131634, 4);
         state = self->state();
-        PASS(0x80131644, 2, state != on_perch);
+        PASS(0x80131644, 2, state != at_first_place);
         SELECT(state)
-        WHEN(on_perch) {
+        WHEN(at_first_place) {
             BLOCK(0x80131654, 2);
             CALL(leap(self), 0x8013165C, 2);
         }
-        WHEN(set_down) {
+        WHEN(fall_and_land) {
             BLOCK(0x80131664, 2);
             CALL(land_first(self), 0x8013166C, 1);
         }
         else BLOCK(0x8013164C, 2);
 
         JOIN(0x80131670, 6);
-        if (is_between(current_zone, first_summit_zone, last_summit_zone)) {
+        if (is_between(current_zone, first_class_for_8007778C, last_class_for_8007778C)) {
             BLOCK(0x80131688, 2);
             CALL(test_visibility(self), 0x80131690, 2);
         } else {
@@ -199,7 +198,7 @@ Answer run_first() {
     }
 }
 
-Answer first_stranded() {
+Answer placed_actor_1() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{s1};
 
@@ -213,14 +212,14 @@ Answer first_stranded() {
         WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
         WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
         WHEN(Life::state_2) {
-            RUN(0x801316CC, 0x801316FC, show_held());
-            if (held_state == let_go) {
+            RUN(0x801316CC, 0x801316FC, event_step_test());
+            if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131704, 3);
                 CALL(resident_80042354(1, 1), 0x80131710, 29);
-                set_first_down();
-                RUN(0x80131784, 0x801317B0, start_fall(set_down));
-            } else if (held_state == picked_up) {
-                RUN(0x801317CC, 0x80131814, curl_up());
+                place_first_by_main_actor();
+                RUN(0x80131784, 0x801317B0, start_fall(fall_and_land));
+            } else if (event_sub_state == event_sub_state_1) {
+                RUN(0x801317CC, 0x80131814, run_event_sub_state_1());
             }
         }
         WHEN(Life::released) {
@@ -232,7 +231,7 @@ Answer first_stranded() {
     }
 }
 
-// ---- the second one ----
+// ---- placed actor 2 ----
 
 Answer set_up_second() {
     SECTION(0x80131AFC) {
@@ -243,7 +242,7 @@ Answer set_up_second() {
         self->flags() = ActorFlag::active;
         self->rest_value() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
-        CALL(resident_80041718(self, waiting_motion, 0), 0x80131B30, 7);
+        CALL(resident_80041718(self, motion_226, 0), 0x80131B30, 7);
         self->zone() = 3;
         CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);
         ++self->main_state();
@@ -255,7 +254,7 @@ Answer run_second() {
     SECTION(0x80131B60) {
         BLOCK(0x80131B60, 2);
         CALL(stage_b_test_visibility_by_zone(self), 0x80131B68, 4);
-        if (self->state() == second_set_down) {
+        if (self->state() == second_fall_and_land) {
             BLOCK(0x80131B78, 2);
             CALL(land_second(self), 0x80131B80);
         }
@@ -271,7 +270,7 @@ Answer run_second() {
     }
 }
 
-Answer second_stranded() {
+Answer placed_actor_2() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -285,14 +284,14 @@ Answer second_stranded() {
         WHEN(Life::set_up) RUN(0x80131AFC, 0x80131B4C, set_up_second());
         WHEN(Life::running) RUN(0x80131B60, 0x80131BA0, run_second());
         WHEN(Life::state_2) {
-            RUN(0x80131BA8, 0x80131BD8, show_held());
-            if (held_state == let_go) {
+            RUN(0x80131BA8, 0x80131BD8, event_step_test());
+            if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131BE0, 3);
                 CALL(resident_80042354(1, 1), 0x80131BEC, 26);
-                set_second_down();
-                RUN(0x80131C54, 0x80131C80, start_fall(second_set_down));
-            } else if (held_state == picked_up) {
-                RUN(0x80131C9C, 0x80131CE4, curl_up());
+                place_second_by_main_actor();
+                RUN(0x80131C54, 0x80131C80, start_fall(second_fall_and_land));
+            } else if (event_sub_state == event_sub_state_1) {
+                RUN(0x80131C9C, 0x80131CE4, run_event_sub_state_1());
             }
         }
         WHEN(Life::released) {
@@ -307,5 +306,5 @@ Answer second_stranded() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_801314D4, placed::first_stranded());
-BODY(stage_b, func_80131AA4, placed::second_stranded());
+BODY(stage_b, func_801314D4, placed::placed_actor_1());
+BODY(stage_b, func_80131AA4, placed::placed_actor_2());

@@ -3,43 +3,44 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 step = self.u8(7), draw = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
-constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, resident_80041194 = 0x80041194,
-                  align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
-                  scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
-                  script = 0x80040D68, run_script = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
+constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_8004766C = 0x8004766C,
+                  resident_80041194 = 0x80041194, align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C,
+                  model = 0x800518FC, resident_80042354 = 0x80042354, release = 0x8007A624, contact_probe = 0x80041938,
+                  sound = 0x80074590, start_sequence = 0x80040D68, run_sequence = 0x80041098, move = 0x80041A1C,
+                  direct = 0x80041AC0;
 
 Calls starts(int number, int blend = 0) { return {{motion_set, self, -1, 0}, {set_motion, self, number, blend}}; }
 
-const Rows held_and_released = {
-    {"picked up",
+const Rows event_step_and_end = {
+    {"event step 1",
      {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
      {zone_test, 1},
      {zone_test, {animate, self}, {model, self}, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
-    {"carried", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
-    {"released", {life, 3}, {}, {{release, self}}, only()},
+    {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
+    {"end", {life, 3}, {}, {{release, self}}, only()},
     {"no such state", {life, 4}, {}, {}, only()},
 };
 const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {draw, 0x3F},
                         {self.u8(0xBE), 1}, {fall, 0}, {self.s16(0x50), 384}};
-const Values let_go = {{life, 2}, {state, 3}, {phase, 1}, {draw, 0xFF}, {fall, 5}};
+const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {draw, 0xFF}, {fall, 5}};
 
-TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
+TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
     constexpr Address prepare = 0x8012FF68;
     play({"stage-b-01", 0x801314D4, {self}, {}, {prepare, 1}},
-         held_and_released
+         event_step_and_end
              + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
-                    {"on its perch",
+                    {"at the first place",
                      {{draw, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
                      {},
-                     {prepare, starts(226), {follow, self}},
+                     {prepare, starts(226), {resident_8004766C, self}},
                      only({{flags, 2},
                            {life, {1, 0, 0}},
                            {draw, 0x3F},
@@ -49,7 +50,7 @@ TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
                            {z, 11550},
                            {heading, 3072},
                            {self.u8(0x7B), 2}})},
-                    {"on the ledge",
+                    {"at the second place",
                      {{progress_byte, 8}, {motion, 226}},
                      {},
                      {prepare, {resident_80041194, self, 96, 1, 1}, {align, self, 1}},
@@ -61,29 +62,29 @@ TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
                            {z, 10206},
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
-                    {"leaps, seen from the summit",
+                    {"leaps, class 25",
                      {{life, 1}, {current_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, animate, model},
                      only({{contact, 0}, {event, 0}})},
-                    {"waits", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
+                    {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
                     {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
-                    {"set down",
-                     {let_go, {player.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
+                    {"event step 3",
+                     {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},
-                     {zone_test, {scene, 1, 1}, {align, self, 0}, starts(25)},
+                     {zone_test, {resident_80042354, 1, 1}, {align, self, 0}, starts(25)},
                      only({falling,
                            {state, 2},
                            {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
-                           {player.s16(0x32), -9690},
-                           {player.s16(0x36), 400},
+                           {main_actor.s16(0x32), -9690},
+                           {main_actor.s16(0x36), 400},
                            {self.u16(0x84), {128, 224}}})}});
 }
 
-TEST(Stranded, SecondOneIsPlacedCarriedAndSetDown) {
+TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
     constexpr Address prepare = 0x80130290;
     play({"stage-b-04", 0x80131AA4, {self}, {}, {prepare, 1}},
-         held_and_released
+         event_step_and_end
              + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
                     {"set up",
                      {{motion, 226}, {self.u8(0x7B), 7}},
@@ -95,22 +96,22 @@ TEST(Stranded, SecondOneIsPlacedCarriedAndSetDown) {
                      {},
                      {zone_test, {0x80131848, self}, animate, model},
                      only({event, 0})},
-                    {"set down",
-                     let_go,
+                    {"event step 3",
+                     event_step_3,
                      {},
-                     {zone_test, {scene, 1, 1}, {align, self, 0}, starts(25)},
+                     {zone_test, {resident_80042354, 1, 1}, {align, self, 0}, starts(25)},
                      only({falling,
                            {state, 1},
                            {x, 5235},
                            {y, -8400},
                            {z, 15142},
-                           {player.s16(0x2E), 5313},
-                           {player.s16(0x32), -8400},
-                           {player.s16(0x36), 14907},
+                           {main_actor.s16(0x2E), 5313},
+                           {main_actor.s16(0x32), -8400},
+                           {main_actor.s16(0x36), 14907},
                            {self.u16(0x84), {128, 208}}})}});
 }
 
-TEST(Stranded, LeapsFromItsPerch) {
+TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
     const Calls moves = {{0x8006CBA8, self + 0x2C}, {move, self, 1}, {direct, self}};
     play({"stage-b-01", 0x80130F7C, {self}},
          {{"waits", {progress_byte, 0xF7}, {}, {}, only()},
@@ -127,40 +128,40 @@ TEST(Stranded, LeapsFromItsPerch) {
           {"falls",
            {{phase, 1}, {fall, 6000}},
            {},
-           {moves, {landing, self, 0, 96}},
+           {moves, {contact_probe, self, 0, 96}},
            {{fall, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {phase, 1}}},
-          {"lands softly",
+          {"lands, bit clear",
            {{phase, 1}, {contact, 1}, {draw, 0x8F}},
            {},
            {etc, {sound, 138, 11, -50}},
            {{draw, 0xC0}, {phase, 2}}},
-          {"lands hard", {{phase, 1}, {contact, 1}, {areas, 0x10}}, {}, {etc, {sound, 3, 0, 0}}},
-          {"slides", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
-          {"stops",
+          {"lands, bit set", {{phase, 1}, {contact, 1}, {areas, 0x10}}, {}, {etc, {sound, 3, 0, 0}}},
+          {"spins down", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
+          {"speed runs out",
            {{phase, 2}, {speed, -90}, {heading, 1308}},
            {},
            moves,
            only({{speed, 0}, {heading, -2596}, {phase, 3}})},
           {"turns", {{phase, 3}, {heading, -2596}}, {}, {}, only({heading, -2468})},
-          // The fall speed is read once for the move and its test, and the heading once for its test and its wrap.
+          // The vertical speed is read once for the move and its test, and the heading once for its test and its wrap.
           {.name = "falls, read once",
            .given = {{phase, 1}, {fall, 6000}},
-           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), landing, etc}},
-          {.name = "stops, read once",
+           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), contact_probe, etc}},
+          {.name = "speed runs out, read once",
            .given = {{phase, 2}, {speed, -90}, {heading, 1308}},
            .accesses = {etc, store(heading, 1500), load(heading), store(heading, -2596), store(speed, 0), etc}},
-          {"settles",
+          {"turn ends",
            {{phase, 3}, {heading, 1000}},
            {},
            {starts(226), 0x8006E1E4, 0x80042310},
            only({{flags, 1}, {state, 1}, {heading, 1024}})}});
 }
 
-TEST(Stranded, LandsAndPlaysThreeScripts) {
+TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
     struct Twin {
         Address start;
-        int reach, bit, dialogue;
-        Address greeting, farewell, plain_form_farewell;
+        int reach, bit, parameter;
+        Address first, third, third_bit_set;
     };
     for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
                              Twin{0x80131848, 80, 0x40, 9, 0x80141DB0, 0x80141DC8, 0x80141DC8}}) {
@@ -169,74 +170,74 @@ TEST(Stranded, LandsAndPlaysThreeScripts) {
              {{"speed wraps",
                {{fall, 32767}, {self.s16(0x50), 384}},
                {},
-               {follow, {landing, self, 0, twin.reach}},
+               {resident_8004766C, {contact_probe, self, 0, twin.reach}},
                only({{fall, -32385}, {fine_y, -32385 * 256}})},
-              {"lands in dust",
+              {"lands, bit clear",
                {{contact, 1}, {progress_byte, 1}, {draw, 0x0F}},
                {},
-               {follow,
-                landing,
+               {resident_8004766C,
+                contact_probe,
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {sound, 138, 11, -50},
                 starts(195, 4)},
                only({{draw, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
-              {"lands hard",
+              {"lands, bit set",
                {{contact, 1}, {areas, 0x10}, {motion, 195}, {fall, 1}},
                {},
-               {follow, landing, {sound, 3, 0, 0}},
+               {resident_8004766C, contact_probe, {sound, 3, 0, 0}},
                {fall, 0}},
-              {"waits", {{phase, 1}, {player.u8(0x29), 0x7F}}, {}, {}, only()},
-              {"greets",
-               {{phase, {1, 5}}, {player.u8(0x29), 0x80}},
+              {"waits", {{phase, 1}, {main_actor.u8(0x29), 0x7F}}, {}, {}, only()},
+              {"first sequence",
+               {{phase, {1, 5}}, {main_actor.u8(0x29), 0x80}},
                {},
-               {{script, self, twin.greeting}},
+               {{start_sequence, self, twin.first}},
                only({{phase, {2, 0}}, {status, 2}})},
-              {"talks on", {{phase, 2}, {status, 254}}, {}, {{run_script, self}}, only()},
-              {"thanks",
+              {"sequence running", {{phase, 2}, {status, 254}}, {}, {{run_sequence, self}}, only()},
+              {"second sequence",
                ended,
                {},
-               {run_script, {script, self, 0x80141CB0}},
-               only({{step, 1}, {status, 2}, {self.u8(0x7A), twin.dialogue}})},
-              {"farewell",
+               {run_sequence, {start_sequence, self, 0x80141CB0}},
+               only({{step, 1}, {status, 2}, {self.u8(0x7A), twin.parameter}})},
+              {"third sequence",
                {ended, {step, 1}},
                {},
-               {run_script, {script, self, twin.farewell}},
+               {run_sequence, {start_sequence, self, twin.third}},
                only({{step, 2}, {status, 2}})},
-              {"plain form farewell",
+              {"third sequence, bit set",
                {ended, {step, 1}, {areas, 0x10}},
                {},
-               {run_script, {script, self, twin.plain_form_farewell}}},
-              {"leaves", {ended, {step, 2}}, {}, {run_script}, only({life, 3})}});
+               {run_sequence, {start_sequence, self, twin.third_bit_set}}},
+              {"ends", {ended, {step, 2}}, {}, {run_sequence}, only({life, 3})}});
     }
 }
 
-TEST(Stranded, ScriptSteps) {
-    constexpr Address notice = 0x80042728, change = 0x80041768;
-    constexpr Place progress = self.u8(0x78), jump = self.s16(0x72);
-    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {notice, 1}},
-         {{"one is missing", {{progress, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
-          {"all are down", {{progress, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
-          {"notice shown", {}, {notice, 0}, {notice}, only(), 0},
-          {"35", {self.u8(0x0C), 35}, {}, {notice, {change, self, 12, 4}}, only(), 3},
-          {"36", {self.u8(0x0C), 36}, {}, {notice, {change, self, 11, 4}}},
-          {"others", {}, {}, {notice, {change, self, 8, 4}}}});
-    play({"stage-b-01", 0x80131D14, {self}}, {{"jumps",
+TEST(PlacedActors1And2, StepCountedHandlers) {
+    constexpr Address wait = 0x80042728, change = 0x80041768;
+    constexpr Place progress = self.u8(0x78), vertical = self.s16(0x72);
+    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {wait, 1}},
+         {{"bit 0x04 missing", {{progress, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
+          {"all three bits", {{progress, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
+          {"resident_80042728 answers 0", {}, {wait, 0}, {wait}, only(), 0},
+          {"35", {self.u8(0x0C), 35}, {}, {wait, {change, self, 12, 4}}, only(), 3},
+          {"36", {self.u8(0x0C), 36}, {}, {wait, {change, self, 11, 4}}},
+          {"others", {}, {}, {wait, {change, self, 8, 4}}}});
+    play({"stage-b-01", 0x80131D14, {self}}, {{"step 0",
                                                {draw, 0xFF},
                                                {},
                                                {{set_motion, self, 20, 8}, direct},
-                                               only({{draw, 0x3F}, {jump, -7680}, {speed, 3072}, {progress, 1}}),
+                                               only({{draw, 0x3F}, {vertical, -7680}, {speed, 3072}, {progress, 1}}),
                                                0},
-                                              {"flies",
-                                               {{progress, 1}, {jump, -7680}, {z, 15549}},
+                                              {"z below 15550",
+                                               {{progress, 1}, {vertical, -7680}, {z, 15549}},
                                                {},
                                                {{move, self, 1}, direct},
-                                               only({{jump, -7104}, {fine_y, -7104 * 256}}),
+                                               only({{vertical, -7104}, {fine_y, -7104 * 256}}),
                                                0},
-                                              {"gone",
-                                               {{progress, 1}, {jump, 14000}, {z, 15550}},
+                                              {"z at 15550",
+                                               {{progress, 1}, {vertical, 14000}, {z, 15550}},
                                                {},
                                                {etc},
-                                               only({{jump, 14336}, {fine_y, 14336 * 256}}),
+                                               only({{vertical, 14336}, {fine_y, 14336 * 256}}),
                                                1}});
 }
 

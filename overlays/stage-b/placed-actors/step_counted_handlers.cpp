@@ -1,5 +1,5 @@
-// Steps that the scripts of the stranded characters call.
-#include "overlays/stage-b/placed-actors/stranded.h"
+// The two step-counted handlers: each keeps its step in +0x78 and answers its caller in v0.
+#include "overlays/stage-b/placed-actors/placed_actors_1_2.h"
 
 namespace stage_b::placed {
 namespace {
@@ -9,12 +9,13 @@ enum StepPhase { starting, running };
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Int phase{v1}, result{v0};
 
-/// Ends the task once all are down, and has the character cheer when the notice is over.
-Answer finish_rescue_task() {
-    enum Result { pending = 0, some_still_stranded = 2, celebrated = 3 };
-    constexpr int all_rescued = first_rescued | second_rescued | third_rescued, rescue_event = 117;
+/// Waits for bits 0x04, 0x10 and 0x40 of progress_800BF929, then changes the motion whenever resident_80042728 answers
+/// nonzero.
+Answer wait_for_progress_bits() {
+    enum Result { pending = 0, bits_not_all_set = 2, motion_changed = 3 };
+    constexpr int awaited_bits = first_landed_bit | second_landed_bit | bit_0x04, value_117 = 117;
     constexpr Ref<Actor> self{s0};
-    constexpr Int category{v1}, cheer{a1};
+    constexpr Int kind{v1}, motion{a1};
 
     ROUTINE(0x80130EB4, 8) {
         frame.open();
@@ -24,10 +25,10 @@ Answer finish_rescue_task() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80130EE4, 6);
-            result = some_still_stranded;
-            if ((progress_800BF929 & all_rescued) != all_rescued) goto finish;
+            result = bits_not_all_set;
+            if ((progress_800BF929 & awaited_bits) != awaited_bits) goto finish;
             BLOCK(0x80130EFC, 2);
-            CALL(resident_80040C00(rescue_event), 0x80130F04, 5);
+            CALL(resident_80040C00(value_117), 0x80130F04, 5);
             ++self->script_step();
             result = pending;
         }
@@ -40,21 +41,21 @@ Answer finish_rescue_task() {
                 goto finish;
             }
             BLOCK(0x80130F28, 4);
-            category = self->category();
-            if (category == 35) {
+            kind = self->category();
+            if (kind == 35) {
                 BLOCK(0x80130F50, 1);
-                cheer = 12;
-            } else IF (AT(0x80130F38, 2, category == 36)) {
+                motion = 12;
+            } else IF (AT(0x80130F38, 2, kind == 36)) {
                 BLOCK(0x80130F48, 2);
-                cheer = 11;
+                motion = 11;
             } else {
                 BLOCK(0x80130F40, 2);
-                cheer = 8;
+                motion = 8;
             }
             JOIN(0x80130F54, 1);
             JOIN(0x80130F58, 2);
-            CALL(change_actor_motion(self, cheer, 4), 0x80130F60, 2);
-            result = celebrated;
+            CALL(change_actor_motion(self, motion, 4), 0x80130F60, 2);
+            result = motion_changed;
         }
         else {
             BLOCK(0x80130EDC, 2);
@@ -66,14 +67,15 @@ Answer finish_rescue_task() {
     }
 }
 
-struct Jumper : Actor {
-    FIELD(s16, fall_speed, 0x72)  // 8.8, in place of the script's first argument
+struct StepCountedActor : Actor {
+    FIELD(s16, vertical_speed_72, 0x72)  // 8.8
 };
 
-/// The character jumps off along its path; the step is over once it is far enough away.
-Answer jump_away() {
-    constexpr int jumping_motion = 20, lift = -7680, speed = 3072, pull = 576, fastest_fall = 14336, gone_z = 15550;
-    constexpr Ref<Jumper> self{s0};
+/// Moves the record on every call; answers 1 once the integer part of its z is 15550 or more.
+Answer move_until_far_z() {
+    constexpr int motion_20 = 20, first_vertical_speed = -7680, speed = 3072, vertical_speed_step = 576,
+                  vertical_speed_limit = 14336, end_z = 15550;
+    constexpr Ref<StepCountedActor> self{s0};
 
     ROUTINE(0x80131D14, 8) {
         frame.open();
@@ -84,8 +86,8 @@ Answer jump_away() {
         WHEN(starting) {
             BLOCK(0x80131D44, 7);
             clear_flags_0B_top_bits(self);
-            CALL(resident_80041718(self, jumping_motion, 8), 0x80131D60, 6);
-            self->fall_speed() = lift;
+            CALL(resident_80041718(self, motion_20, 8), 0x80131D60, 6);
+            self->vertical_speed_72() = first_vertical_speed;
             self->speed() = speed;
             CALL(resident_80041AC0(self), 0x80131D78, 5);
             ++self->script_step();
@@ -93,15 +95,15 @@ Answer jump_away() {
         }
         WHEN(running) {
             BLOCK(0x80131D8C, 9);
-            if ((self->fall_speed() += pull) > fastest_fall) {
+            if ((self->vertical_speed_72() += vertical_speed_step) > vertical_speed_limit) {
                 BLOCK(0x80131DB0, 2);
-                self->fall_speed() = fastest_fall;
+                self->vertical_speed_72() = vertical_speed_limit;
             }
             JOIN(0x80131DB8, 8);
-            move_down(self, self->fall_speed());
+            move_down(self, self->vertical_speed_72());
             CALL(stage_objects::perform_move(self, 1), 0x80131DD8, 2);
             CALL(resident_80041AC0(self), 0x80131DE0, 5);
-            result = self->z() >= gone_z;
+            result = self->z() >= end_z;
             PASS(0x80131DF4, 1, !result);
         }
         else {
@@ -116,5 +118,5 @@ Answer jump_away() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_80130EB4, placed::finish_rescue_task());
-BODY(stage_b, func_80131D14, placed::jump_away());
+BODY(stage_b, func_80130EB4, placed::wait_for_progress_bits());
+BODY(stage_b, func_80131D14, placed::move_until_far_z());

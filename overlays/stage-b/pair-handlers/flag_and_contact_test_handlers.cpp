@@ -1,0 +1,197 @@
+// The paired flag handlers, the contact-test handlers that write +0x142, and the handler that hands a pair to the
+// contact routine with the second record's reference record.
+#include "game/main_actor_contact.h"
+#include "game/stage-b/routines.h"
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+constexpr int side_bit = 1, bit_0x08 = 8;  // in a turn code
+constexpr int motion_198 = 198, count_10 = 10;
+constexpr int side_value = 768, vertical_value = 256;
+
+constexpr Ref<MainActor> first{s0};
+constexpr Ref<Actor> second{s1};
+constexpr Int turn_code{a0};
+
+/// The turn code is read before the side that it is held against.
+bool side_matches() {
+    turn_code = first->turn_code();
+    v1 = first->side();
+    return v1 == (turn_code & side_bit);
+}
+
+/// The +0x46 byte is left in v1 for the caller to see.
+bool motion_is_198() {
+    v1 = first->pose();
+    return v1 == motion_198;
+}
+
+/// On the answer 1, copies the first record's +0x5F into the second's +0x5E; while bit 0x01 of +0x5F is clear and the
+/// side and motion tests pass, sets bit 0x08 of both.
+Answer copy_flags_bit_0_clear() {
+    STORES(0x80110CD4, 0x80110CDC, 0x80110CE0, 0x80110D08, 0x80110D3C, 0x80110D4C, 0x80110D54);
+    ROUTINE(0x80110CD0, 7) {
+        open_pair(first, second);
+        CALL(resident_8001EC3C(first, second), 0x80110CEC, 3);
+        // Each refusal leaves in v0 what the game has readied for its next step.
+        v1 = contact;
+        v0 = 1;
+        IF (v1 >= 0, AND(0x80110CF8, 2, v1 == ContactResult::beside)) {
+            BLOCK(0x80110D00, 6);
+            v0 = first->turn_code();
+            second->selector() = v0;
+            v0 = v0 & side_bit;
+            if (!v0) {
+                BLOCK(0x80110D18, 5);
+                v0 = motion_198;
+                if (side_matches()) {
+                    BLOCK(0x80110D2C, 4);
+                    v0 = turn_code | bit_0x08;
+                    if (motion_is_198()) {
+                        BLOCK(0x80110D3C, 7);
+                        first->turn_code() = v0;
+                        second->selector() |= bit_0x08;
+                        v0 = progress_page;
+                        state_6_request_allowed = 0;
+                    }
+                }
+            }
+        }
+        JOIN(0x80110D58, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer copy_flags() {
+    STORES(0x801111F0, 0x801111F8, 0x801111FC, 0x80111238, 0x80111248);
+    ROUTINE(0x801111EC, 7) {
+        open_pair(first, second);
+        CALL(resident_8001EC3C(first, second), 0x80111208, 3);
+        v1 = ContactResult::beside;
+        if (contact == v1) {
+            BLOCK(0x80111214, 5);
+            v0 = motion_198;  // readied by the game for the pose test
+            if (side_matches()) {
+                BLOCK(0x80111228, 4);
+                if (motion_is_198()) {
+                    BLOCK(0x80111238, 5);
+                    second->turn_code() = turn_code;
+                    v0 = first->turn_code() | bit_0x08;
+                    first->turn_code() = v0;
+                }
+            }
+        }
+        JOIN(0x8011124C, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// Writes 768 or -768 for a side contact, else 256 or -256 with the count 10; the second record's codes 8 and 6 fix
+/// the sign.
+Answer set_value_by_contact() {
+    constexpr int code_8 = 8, code_6 = 6;
+    constexpr Int value{v0}, variant{a1};
+
+    STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
+    ROUTINE(0x80110D6C, 7) {
+        open_pair(first, second);
+        CALL(height_and_reach_contact(first, second), 0x80110D88, 3);
+        v1 = contact;
+        v0 = 1;  // readied by the game for the next test
+        if (v1 < 0) goto finish;
+        BLOCK(0x80110D94, 2);
+        if (v1 == ContactResult::beside) {
+            BLOCK(0x80110D9C, 5);
+            if (first->turn_code() & side_bit) {
+                BLOCK(0x80110DB0, 2);
+                value = side_value;
+            } else {
+                BLOCK(0x80110DB8, 3);
+                value = -side_value;
+            }
+            first->slope() = value;
+            goto finish;
+        }
+        BLOCK(0x80110DC4, 4);
+        variant = second->variant();
+        if (variant == code_8) {
+            BLOCK(0x80110DD4, 2);
+            value = vertical_value;
+            goto store;
+        }
+        BLOCK(0x80110DDC, 2);
+        if (variant != code_6) {
+            BLOCK(0x80110DE4, 4);
+            CALL(measure_turn(first->facing()), 0x80110DF4, 2);
+            if (v0) {
+                value = vertical_value;
+                goto store;
+            }
+        }
+        BLOCK(0x80110DFC, 1);
+        value = -vertical_value;
+    store:
+        JOIN(0x80110E00, 3);
+        first->slope() = value;
+        v0 = count_10;
+        first->code_16A() = v0;
+    finish:
+        JOIN(0x80110E0C, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// While the low four bits of shrink_stages are 2 or more, writes -768 for a side contact, else -256 with the count
+/// 10.
+Answer set_negative_value_by_stage() {
+    constexpr int low_nibble = 0x0F, stage_2 = 2;
+
+    STORES(0x80110E24, 0x80110E28, 0x80110E68, 0x80110E6C, 0x80110E74);
+    ROUTINE(0x80110E20, 5) {
+        open_first(first);
+        CALL(height_and_reach_contact(first, a1), 0x80110E34, 3);
+        v1 = contact;
+        v0 = progress_page;  // readied by the game for the stage byte
+        if (v1 >= 0) {
+            BLOCK(0x80110E40, 6);
+            v0 = 1;
+            if ((shrink_stages & low_nibble) >= stage_2) {
+                BLOCK(0x80110E58, 2);
+                if (v1 == ContactResult::beside) {
+                    BLOCK(0x80110E60, 3);
+                    v0 = -side_value;
+                    first->slope() = v0;
+                } else {
+                    BLOCK(0x80110E6C, 3);
+                    first->slope() = -vertical_value;
+                    v0 = count_10;
+                    first->code_16A() = v0;
+                }
+            }
+        }
+        JOIN(0x80110E78, 4);
+        return first_only_frame.ret();
+    }
+}
+
+Answer hand_to_contact_routine() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> second{a1};
+
+    ROUTINE(0x801114A0, 5) {
+        frame.open();
+        CALL(meet_facing_object(a0, second, second->part(0)), 0x801114B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80110CD0, stage_b_pairs::copy_flags_bit_0_clear());
+BODY(stage_b, func_80110D6C, stage_b_pairs::set_value_by_contact());
+BODY(stage_b, func_80110E20, stage_b_pairs::set_negative_value_by_stage());
+BODY(stage_b, func_801111EC, stage_b_pairs::copy_flags());
+BODY(stage_b, func_801114A0, stage_b_pairs::hand_to_contact_routine());

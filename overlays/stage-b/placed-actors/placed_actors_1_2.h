@@ -1,0 +1,32 @@
+// Placed actors 1 and 2: set up at their places, put next to the main actor by an event step, then falling and
+// landing. Placed actor 1 stands at one of two places and leaps from the first to the second.
+#pragma once
+
+#include "game/stage_objects.h"
+#include "overlays/stage-b/placed-actors/placed_actor.h"
+
+namespace stage_b::placed {
+
+struct FallAndLandActor : PlacedActor {
+    FIELD(s16, vertical_acceleration, 0x50)
+    FIELD(u8, reversed, 0xBE)
+};
+
+/// Bits of progress_800BF929.
+enum PlacedActorBit { bit_0x04 = 0x04, second_place_bit = 0x08, first_landed_bit = 0x10, second_landed_bit = 0x40 };
+
+/// Placed actor 1's sub-states while it runs.
+enum FirstActorSubState { at_first_place, at_second_place, fall_and_land };
+
+enum PlacedMotion { motion_21 = 21, falling_motion = 25, leap_motion = 108, landing_motion = 195, motion_226 = 226 };
+
+constexpr int second_place_heading = quarter_turn;
+
+/// Sets the contact byte once the ground is within reach.
+
+// By bit 0x10 of progress_800BFE56.
+inline void choose_landing_sound_bit_clear() { a0 = 138, a1 = 11, a2 = -50; }
+inline void choose_landing_sound_bit_set() { a0 = 3, a1 = 0, a2 = 0; }
+inline Call play_chosen_sound() { return play_sound(a0, a1, a2); }
+
+}  // namespace stage_b::placed

@@ -1,0 +1,291 @@
+// Sequence step routines: the copy step, the emission at a matrix point, the partner arc and the spawn and facing
+// steps. Each answers whether its work is complete.
+#include "overlays/stage-b/placed-actors/placed_actor_3.h"
+
+namespace stage_b::placed {
+namespace {
+
+constexpr int blend = 4;
+constexpr Int over{v0};
+
+/// Copies the byte +0x72 to +0x47.
+Answer copy_byte_72_to_47() {
+    constexpr Ref<PlacedActor3> self{a0};
+
+    ROUTINE(0x80136AC8, 5) {
+        self->value_47() = at<u8>(self->script_argument(0).address);
+        return ret(true);
+    }
+}
+
+// ---- the emission at a matrix point ----
+
+/// 100 units along the first column of the companion record's matrix, on one of the world's axes.
+s32 along_first_column(Ptr<Part> companion, int axis) { return companion->matrix()->element(axis, 0) * 25 >> 10; }
+
+/// Starts motion 17, emits an effect at the matrix point once +0x38's record allows, then waits for +0x79 and for
+/// the sequence stage byte.
+Answer emit_at_matrix_point() {
+    enum Phase { starting, emitting, awaiting_flag, awaiting_stage };
+    constexpr int motion_17 = 17, motion_1 = 1, effect_20 = 20, sound_50 = 50;
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<PlacedActor3> self{s0};
+    constexpr Ref<Part> companion{a3};
+    constexpr Ref<Actor> emitted{v0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80135910, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        a0 = 1;  // the tree's first constant, which stays until a call replaces it
+        over = false;
+        RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x80135960, 4);
+            CALL(resident_80041718(self, motion_17, blend), 0x80135970, 4);
+            ++self->script_step();
+            goto emit;
+        }
+        WHEN(emitting) {
+        emit:
+            JOIN(0x80135980, 6);
+            a2 = -50;  // readied on either way of the test
+            if (!self->motion_record()->half_04()) goto not_yet;
+            BLOCK(0x80135998, 37);
+            {  // each axis reads the companion record's matrix element before its origin
+                companion = self->companion();
+                s32 along = along_first_column(companion, 0);
+                point->x() = companion->x() + along;
+                companion = self->companion();
+                along = along_first_column(companion, 1);
+                point->y() = companion->y() + along;
+                companion = self->companion();
+                along = along_first_column(companion, 2);
+                point->z() = companion->z() + along;
+            }
+            CALL(spawn_effect_at(effect_20, word(point), -50), 0x80135A2C, 3);
+            if (emitted) {
+                BLOCK(0x80135A38, 4);
+                raise_spawn_flags_top_bit(emitted);
+            }
+            JOIN(0x80135A48, 6);
+            sequence_stage = stage_4;
+            CALL(play_sound(sound_50, -5, 0), 0x80135A60, 2);
+            goto next_phase;
+        }
+        WHEN(awaiting_flag) {
+            BLOCK(0x80135A68, 4);
+            if (self->finish_byte() != 1) goto finish;
+            BLOCK(0x80135A78, 4);
+            CALL(resident_80041718(self, motion_1, blend), 0x80135A88);
+        next_phase:
+            BLOCK(0x80135A88, 5);
+            ++self->script_step();
+            over = false;
+        }
+        WHEN(awaiting_stage) {
+            BLOCK(0x80135A9C, 5);
+            over = true;
+            if (sequence_stage == stage_5) goto finish;
+        not_yet:
+            BLOCK(0x80135AB0, 1);
+            over = false;
+        }
+    finish:
+        JOIN(0x80135AB4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the partner arc ----
+
+struct Partner : Actor {
+    FIELD(s16, value_60, 0x60)
+    FIELD(s16, value_62, 0x62)
+};
+
+constexpr int value_45 = 45;
+constexpr Ref<PlacedActor3> actor{s1};
+constexpr Ref<Partner> partner{s0};
+
+// The partner moves on an arc about the centre record, with its +0x58 for the angle.
+constexpr int arc_radius = 160;
+void arc_x(s32 sine) { partner->x() = actor->centre()->x() - (arc_radius * sine >> 12); }
+void arc_y(s32 cosine) { partner->y() = actor->centre()->y() + (arc_radius * cosine >> 12); }
+void arc_z() { partner->z() = actor->centre()->z(); }
+
+Answer start_step() {
+    constexpr int motion_207 = 207;
+    constexpr Ref<Partner> created{v0};
+
+    SECTION(0x80136384) {
+        CALL(resident_800440E4(main_actor, motion_207, 0), 0x80136384, 3);
+        CALL(look_up_record(actor, value_45), 0x80136390, 5);
+        handled_object_ptr = created;
+        if (created) {
+            BLOCK(0x801363A4, 5);
+            created->value_60() = 48;
+            handled_object_ptr->selector() = 0;
+        }
+        JOIN(0x801363B8, 3);
+        CALL(resident_8004ED0C(value_45, 4), 0x801363C4, 3);
+        CALL(resident_8004D650(value_45, 1), 0x801363D0, 2);
+        return done();
+    }
+}
+
+Answer arm_step() {
+    constexpr int motion_24 = 24, main_actor_motion_2 = 2;
+
+    SECTION(0x80136418) {
+        BLOCK(0x80136418, 3);
+        CALL(resident_80041718(actor, motion_24, blend), 0x80136424, 5);
+        CALL(resident_800440E4(main_actor, main_actor_motion_2, blend), 0x80136438, 8);
+        partner = handled_object_ptr;
+        partner->value_60() = 0;
+        partner->state() = 1;
+        partner->rotation_z() = 0;
+        CALL(resident_sin(0), 0x80136458, 10);
+        arc_x(v0);
+        CALL(resident_cos(partner->rotation_z()), 0x80136480, 13);
+        arc_y(v0);
+        arc_z();
+        return done();
+    }
+}
+
+/// Passes once the arc angle is below -2999.
+Answer arc_step() {
+    constexpr int arc_rate = 120, arc_end = -3000;
+    constexpr Int angle{v1};
+
+    SECTION(0x801364E0) {
+        partner = handled_object_ptr;
+        CALL(resident_sin(partner->rotation_z()), 0x801364E0, 10);
+        arc_x(v0);
+        CALL(resident_cos(partner->rotation_z()), 0x80136508, 18);
+        arc_y(v0);
+        angle = partner->rotation_z() -= arc_rate;
+        arc_z();
+        if (angle > arc_end) return done(false);
+        BLOCK(0x80136550, 4);
+        CALL(resident_80041718(actor, 0, blend), 0x80136560, 16);
+        partner->selector() = 3;
+        partner->state() = 0;
+        partner->value_60() = 60;
+        partner->value_62() = 0;
+        partner->rotation_z() = 0;
+        actor->flags() = ActorFlag::dealt_with;
+        actor->reach() = 140;
+        actor->timer() = 0;
+        ++actor->script_step();
+        return done(true);
+    }
+}
+
+/// The start, flag wait, arm, arc and count steps, chosen through step_case_table.
+Answer partner_arc() {
+    constexpr int step_count = 5, motion_19 = 19, count_end = 30;
+    constexpr Table<u32> step_case_table{0x8010A2D0};
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8013632C, 10) {
+        frame.open();
+        actor = a0;
+        phase = actor->script_step();
+        if (phase >= step_count) goto not_yet;
+        BLOCK(0x80136354, 7);
+        JUMP(step_case_table[phase])
+        CASE(0x80136370, 5) RUN(0x80136384, 0x801363D0, start_step());
+        CASE(0x801363D8, 5) {
+            if (!main_actor_ready) goto not_yet;
+            BLOCK(0x801363EC, 3);
+            CALL(resident_80041718(actor, motion_19, blend), 0x801363F8, 2);
+        }
+        CASE(0x80136400, 6) {
+            if (!actor->motion_record()->half_04()) goto not_yet;
+            RUN(0x80136418, 0x80136480, arm_step());
+        }
+        CASE(0x801364C8, 6) {
+            RUN(0x801364E0, 0x80136560, arc_step());
+            if (!passed()) goto not_yet;
+            over = false;
+            goto finish;
+        }
+        CASE(0x801365A0, 9) {
+            over = true;
+            if (++actor->timer() >= count_end) goto finish;
+        not_yet:
+            BLOCK(0x801365C4, 1);
+            over = false;
+            goto finish;
+        }
+        END_JUMP
+        JOIN(0x801364B4, 5);
+        ++actor->script_step();
+        over = false;
+    finish:
+        JOIN(0x801365C8, 5);
+        return frame.ret();
+    }
+}
+
+// ---- spawn and facing ----
+
+/// As measure_direction_between, toward ref_position, but it measures z first.
+Call measure_direction_to_ref(Ptr<Actor> from) {
+    const s32 to_z = ref_position->z(), from_z = from->z();
+    const s32 to_x = ref_position->x(), from_x = from->x();
+    return measure_direction(to_x - from_x, to_z - from_z);
+}
+
+/// Spawns a follow-up actor, then turns the actor at scratch_actor_ptr toward ref_position until progress_800BF9BB
+/// holds 0x80.
+Answer send_follow_up() {
+    enum Phase { starting, facing };
+    constexpr int follow_up_variant = 2, awaited_progress = 0x80;
+    constexpr Routine spawn_float_actor{0x80120260};
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0}, scratch_actor{s0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80136E68, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        PASS(0x80136E88, 2, phase != starting);
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x80136E98, 3);
+            CALL(spawn_float_actor(self, follow_up_variant), 0x80136EA4, 5);
+            ++self->script_step();
+            over = false;
+        }
+        WHEN(facing) {
+            BLOCK(0x80136EB8, 15);
+            scratch_actor = scratch_actor_ptr;
+            CALL(measure_direction_to_ref(scratch_actor), 0x80136EF4, 7);
+            scratch_actor->heading() = v0 & angle_mask;
+            over = event_step == awaited_progress;
+            PASS(0x80136F10, 1, !over);
+        }
+        else {
+            BLOCK(0x80136E90, 2);
+            over = false;
+        }
+        JOIN(0x80136F14, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::placed
+
+BODY(stage_b, func_80135910, placed::emit_at_matrix_point());
+BODY(stage_b, func_8013632C, placed::partner_arc());
+BODY(stage_b, func_80136AC8, placed::copy_byte_72_to_47());
+BODY(stage_b, func_80136E68, placed::send_follow_up());
