@@ -530,7 +530,7 @@ inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
 /// first group handler 0 compare it with 255 too.
-inline constexpr Cell<u8> slider_progress{0x800BF93E};
+inline constexpr Cell<u8> progress_800BF93E{0x800BF93E};
 
 // Each area's own progress bytes.
 /// Stage B: bits that its actors set and test: 0x01 the typed actors' type-6 follow-up, 0x02 the area-gated actor's

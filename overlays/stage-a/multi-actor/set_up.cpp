@@ -113,7 +113,7 @@ Answer set_up_id_107() {
         if (id_refused) return done();
         BLOCK(0x801284F8, 10);
         preset_id_107(self);
-        if (slider_progress == progress_done) {
+        if (progress_800BF93E == progress_done) {
             BLOCK(0x80128520, 8);
             set_state_10_and_part_mode(self);
         }

@@ -214,7 +214,7 @@ Answer set_up_id_107() {
             preset_id_107(self);
             result = progress_done;
             {
-                const bool done_flag = (flag = slider_progress) == progress_done;
+                const bool done_flag = (flag = progress_800BF93E) == progress_done;
                 v1 = state_10;  // in the delay slot, for the state that the done path takes
                 if (!done_flag) goto preset;
             }
