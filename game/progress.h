@@ -466,7 +466,7 @@ inline constexpr Cell<u8> slots_closed{0x800BF925};
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
 /// with progress-driven sub-states compare it with 255 too.
-inline constexpr Cell<u8> watched_progress{0x800BF922};
+inline constexpr Cell<u8> progress_800BF922{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.

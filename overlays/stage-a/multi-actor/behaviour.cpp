@@ -100,7 +100,7 @@ Answer run_between_records() {
 
 Answer run_lowering() {
     SECTION(0x80128AE4) {
-        if (watched_progress != progress_done) return done();
+        if (progress_800BF922 != progress_done) return done();
         RUN(0x80128AE4, 0x80128B34, lower_when_due(self));
         if (!passed()) return continue_at(short_notify_tail);
         BLOCK(0x80128B68, 6);

@@ -228,7 +228,7 @@ Answer run_lowering() {
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
         opening = lowering;
-        if ((watched = watched_progress) == progress_done) {
+        if ((watched = progress_800BF922) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
