@@ -346,7 +346,7 @@ inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
 /// Stage A: at 255 the two-colour-set effect starts in its holding phase; its tracker area handlers, spawn list,
 /// multi-kind actor, first group handler 2, progress-gated callbacks and the handler with two workers compare it with
 /// 0 or 255, and so does stage B's fixed-placement actor.
-inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
+inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
 /// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
 /// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
 /// its code choice.

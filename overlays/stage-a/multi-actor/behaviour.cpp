@@ -188,7 +188,7 @@ Answer run_variant() {
             CALL(run_timed_sequence(self), 0x80128BA0, 2);
         }
         CASE(0x80128BA8, 5) {
-            if (colour_effect_progress == progress_done) goto begin_retiring;
+            if (progress_800BF8E3 == progress_done) goto begin_retiring;
             BLOCK(0x80128BC8, 3);
             CALL(notify_with_7EBC(self), 0x80128BD4, 2);
         }

@@ -245,7 +245,7 @@ Answer run_lowering() {
 Answer run_until_8E3_done() {
     ROUTINE(0x80129B6C, 6) {
         short_frame.open(0);
-        v1 = colour_effect_progress;
+        v1 = progress_800BF8E3;
         short_frame.save_from(0);
         if (v1 == progress_done) {
             BLOCK(0x80129B84, 3);

@@ -244,7 +244,7 @@ Answer run_own_test() {
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
-            if (colour_effect_progress != progress_done) return done(wanted);
+            if (progress_800BF8E3 != progress_done) return done(wanted);
             BLOCK(0x80115200, 2);
         }
         CASE(0x80115208, 1) {
