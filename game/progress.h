@@ -616,10 +616,10 @@ inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph acto
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
+// Bits that stages test one at a time: stage D's variant-table actor reads bit 0, the actors of stage E's
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
-inline constexpr Cell<u8> choice_bits{0x800BF9DB};
+inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
 /// Stage D: the turn and bob handler compares it with 14, the five-step sequence and the spawn controller with 15.
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
