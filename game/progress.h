@@ -781,9 +781,9 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
 inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-/// A count that finishing actors raise: the springy objects of stages A and Z, stage B's linked-scale actor and
-/// stage D's indexed actor; stage A's set-ups grade by it.
-inline constexpr Cell<u8> springy_count{0x800BFA31};
+/// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
+/// actor and of stage D's indexed actor; stage A's set-ups grade by it.
+inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};

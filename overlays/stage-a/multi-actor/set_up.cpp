@@ -16,7 +16,7 @@ Answer set_up_graded_id() {
     constexpr Int count{v1};
 
     SECTION(0x801281A0) {
-        count = springy_count;
+        count = progress_800BFA31;
         PASS(0x801281A0, 3, count < id_20_from);
         PASS(0x801281AC, 3, count >= id_20_from);
         PASS(0x801281B8, 2, count >= id_20_from && count < id_21_from);

@@ -43,7 +43,7 @@ Answer set_up_graded_id() {
     constexpr Int count{v1};
 
     ROUTINE(0x80128C78, 8) {
-        count = springy_count;
+        count = progress_800BFA31;
         begin();
         PASS(0x80128C98, 3, count < id_20_from);
         PASS(0x80128CA4, 3, count >= id_20_from);

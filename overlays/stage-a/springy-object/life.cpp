@@ -277,10 +277,10 @@ Answer end_object(Ending ending) {
             // Both are addressed from area_number's address, which stays in a0.
             base = area_number.address;
             flags = ending.flags;
-            count = springy_count;
+            count = progress_800BFA31;
             flags |= ending.flag_bit;
             count += 1;
-            springy_count = count;
+            progress_800BFA31 = count;
             count &= 0xFF;
             ending.flags = flags;
             if (count >= count_for_call) {

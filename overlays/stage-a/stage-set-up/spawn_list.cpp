@@ -225,7 +225,7 @@ Answer run_own_test() {
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {
-            if (springy_count < all_springies) return done(wanted);
+            if (progress_800BFA31 < all_springies) return done(wanted);
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {

@@ -190,7 +190,7 @@ Answer finish_body() {
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             progress_800BF9CC |= companion_released;
-            if (u8(++springy_count) >= finishes_for_8004ED94) {
+            if (u8(++progress_800BFA31) >= finishes_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
                 CALL(resident_8004ED94(id_8004ED94, 65), 0x80127D54);
             }
