@@ -784,7 +784,7 @@ inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
 /// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
 /// actor and of stage D's indexed actor; stage A's set-ups grade by it.
 inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
-inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
+inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 /// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.

@@ -201,7 +201,7 @@ Answer opening_sequence() {
         v1 = states[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E8D8, 6) {
-            v0 = opening_switch_bits & opening_flag;
+            v0 = progress_800BFA32 & opening_flag;
             a0 = stage_objects::alternate_view;  // readied in the delay slot
             if (v0) RUN(0x8011E8F0, 0x8011E908, claim_and_set_point());
         }
@@ -279,7 +279,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;
-        if (opening_switch_bits & opening_flag) {
+        if (progress_800BFA32 & opening_flag) {
             BLOCK(0x54, 14);
             // The first part's address is read before the state is stored, in the store's load delay.
             const Ptr<Part> first_part = object->part(0);

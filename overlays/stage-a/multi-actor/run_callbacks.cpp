@@ -140,7 +140,7 @@ Answer run_until_bit_set() {
 
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
-        result = opening_switch_bits;
+        result = progress_800BFA32;
         frame.open();
         self = given;
         bit_number = self->bit_number();
