@@ -203,7 +203,7 @@ Answer set_up_variant() {
             preset_after_table_entry(sprite);
         }
         CASE(0x801285B8, 5) {
-            if (ordered_sequence_stage) return continue_at(short_retiring_tail);
+            if (progress_800BFA42) return continue_at(short_retiring_tail);
             BLOCK(0x801285CC, 4);
             CALL(take_id(self, Id::id_108), 0x801285DC, 2);
         }

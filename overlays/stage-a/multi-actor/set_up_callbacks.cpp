@@ -242,7 +242,7 @@ Answer set_up_clearing_angles(s32 id) {
 
 Answer set_up_unless_42_set() {
     ROUTINE(0x80129924, 5) {
-        result = ordered_sequence_stage;
+        result = progress_800BFA42;
         short_frame.open();
         if (result) {
             BLOCK(0x80129938, 3);
