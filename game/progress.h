@@ -213,7 +213,7 @@ inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller
 /// stage K's scans and background take it as area_section too.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
-inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 /// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
 /// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
@@ -805,7 +805,7 @@ inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
 inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
-inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};     // those that spawn only under grey_mode_flag, once taken
+inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};     // those that spawn only under progress_800BF873, once taken
 inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (index) sends its indexed object to state 3
 // Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};

@@ -140,7 +140,7 @@ Answer set_up() {
         CASE(0x80125B38, 8) {
             self->claim_sound() = true;
             self->approach_mode() = 0;
-            if (!grey_mode_flag) return done();
+            if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
             CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
         }
@@ -164,7 +164,7 @@ Answer set_up() {
         graded:
             JOIN(0x80125BA8, 5);
             self->phase() = u8(v0);
-            if (!grey_mode_flag) return done();
+            if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
             CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
         }

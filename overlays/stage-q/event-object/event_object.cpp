@@ -127,7 +127,7 @@ Answer play_event_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
-            grey_mode_flag = 1;
+            progress_800BF873 = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
             self->sub_state() = awaiting_transition_state;
             progress_800BF9DB |= event_choices;

@@ -63,7 +63,7 @@ Answer drive() {
         CALL(test_visibility(self), 0x801273B8, 4);
         if (!self->size()) goto tidy;
         BLOCK(0x801273C8, 4);
-        if (grey_mode_flag) goto tidy;
+        if (progress_800BF873) goto tidy;
         BLOCK(0x801273D8, 4);
         if ((state = self->state()) == oscillating) {
             BLOCK(0x80127438, 2);
