@@ -29,9 +29,10 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 inline constexpr Cell<s8> events_held{0x800BF80D};
 /// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
 /// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
-/// frame driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
+/// frame driver and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
 /// and stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
+inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
