@@ -149,7 +149,7 @@ inline constexpr Cell<s32> area_signal{0x800BF850};
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
 inline constexpr Cell<s32> zone_active{0x800BF850};
-inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B's breakables and their stacked pieces
+inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide step counter, one more a record
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
