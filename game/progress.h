@@ -153,8 +153,8 @@ inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, counted up as
-/// a breakable gives up its contents, and its stacked pieces wait for it; stage Z: the variant of the object last
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
+/// actor counts up on every call and the order check tests; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
 /// one more in every frame of the section controller's running state.
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
