@@ -23,12 +23,12 @@ inline constexpr s16 follower_view_distance = -2750;
 inline constexpr s32 follower_count_or_mode = 224;
 
 /// The set-up of stages R, T and U: the view straight, at the followers' distance, over a spot of the stage's own, and
-/// the follower running from the next call.
-inline void fix_view_at(Ptr<ViewFollower> self, s16 x, s16 y, s16 z) {
+/// the follower running from the next call. `view` is the scratchpad view position under the caller's stage's name.
+inline void fix_view_at(Ptr<ViewFollower> self, Ptr<Position> view, s16 x, s16 y, s16 z) {
     self->heading() = 0;
     camera_distance = follower_view_distance;
     self->state() = self->state() + 1;
-    view_origin->x() = x;
-    view_origin->y() = y;
-    view_origin->z() = z;
+    view->x() = x;
+    view->y() = y;
+    view->z() = z;
 }

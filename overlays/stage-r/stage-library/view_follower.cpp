@@ -39,7 +39,7 @@ Answer follow_in_zone() {
     set_up:
         BLOCK(0x80109FE4, 16);
         v1 = view_origin;
-        fix_view_at(self, spot_x, spot_y, spot_z);
+        fix_view_at(self, view_origin, spot_x, spot_y, spot_z);
 
     follow:
         JOIN(0x8010A024, 4);

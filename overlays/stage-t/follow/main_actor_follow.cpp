@@ -47,7 +47,7 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        fix_view_at(self, anchor_x, set_up_y, anchor_z);
+        fix_view_at(self, view_record, anchor_x, set_up_y, anchor_z);
         self->follow_flags() = self->follow_flags() | view_following_bit;
 
     follow:
@@ -82,7 +82,7 @@ Answer follow_main_actor() {
             stack_point->y() = set_up_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A770);
+        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

@@ -34,7 +34,7 @@ Answer follow_on_tag() {
 
     set_up:
         BLOCK(0x8010A274, 16);
-        fix_view_at(self, fixed_x, fixed_y, fixed_z);
+        fix_view_at(self, view_record, fixed_x, fixed_y, fixed_z);
 
     follow:
         JOIN(0x8010A2B4, 8);
@@ -50,7 +50,7 @@ Answer follow_on_tag() {
         stack_point->x() = fixed_x;
         stack_point->y() = fixed_y;
         stack_point->z() = fixed_z;
-        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A32C);
+        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);
