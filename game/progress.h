@@ -234,7 +234,7 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
-/// wait, which waits for the start button; the result block and the timed run write 4, the only value at which the
+/// wait, which waits for button 0x0008; the result block and the timed run write 4, the only value at which the
 /// stage step goes on.
 enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 /// Bit 0x200: it blocks the interaction of stage A's gate switch, and stage A's progress-driven handlers choose their
