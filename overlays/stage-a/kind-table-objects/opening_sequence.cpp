@@ -125,10 +125,10 @@ Answer claim_and_set_point() {
         v1 = resident_801003F8;
         camera->heading() = quarter_turn;
         camera->distance() = 5 * v1;
-        camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y() - point_height;
+        camera->point_38()->x() = self->x();
+        camera->point_38()->y() = self->y() - point_height;
         v0 = u16(self->z());
-        camera->focus()->z() = v0;
+        camera->point_38()->z() = v0;
         return done();
     }
 }
@@ -156,10 +156,10 @@ Answer move_apart() {
         JOIN(0x8011EA5C, 6);
         // Both are read before either is stored; the height stays in v1.
         v0 = camera->pitch();
-        v1 = camera->focus()->y();
+        v1 = camera->point_38()->y();
         v0 = v0 - 8, v1 = v1 - 10;
         camera->pitch() = v0;
-        camera->focus()->y() = v1;
+        camera->point_38()->y() = v1;
         return done();
     }
 }

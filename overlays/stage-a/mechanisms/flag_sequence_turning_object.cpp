@@ -48,9 +48,9 @@ void look_at_player() {
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
-    camera->focus()->fine_x() = ref_position->x() << 16;
-    camera->focus()->fine_y() = (ref_position->y() - head_height) << 16;
-    camera->focus()->fine_z() = ref_position->z() << 16;
+    camera->point_38()->fine_x() = ref_position->x() << 16;
+    camera->point_38()->fine_y() = (ref_position->y() - head_height) << 16;
+    camera->point_38()->fine_z() = ref_position->z() << 16;
     camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
 }
 

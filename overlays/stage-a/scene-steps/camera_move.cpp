@@ -37,7 +37,7 @@ Answer remember_focus() {
     SECTION(0) {
         if (self->keeps_focus()) {
             BLOCK(0x00, 8);
-            copy_point(self->own_focus(), scene->focus());
+            copy_point(self->own_focus(), scene->point_38());
         }
         return done();
     }
@@ -91,7 +91,7 @@ Answer move_camera() {
         WHEN(moving) {
             IF (AT(0x80140D7C, 4, self->keeps_focus())) {
                 BLOCK(0x80140D8C, 9);
-                copy_point(scene->focus(), self->own_focus());
+                copy_point(scene->point_38(), self->own_focus());
             }
             JOIN(0x80140DB0, 2);
             CALL(continue_camera_move(scene), 0x80140DB8, 4);

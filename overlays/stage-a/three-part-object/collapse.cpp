@@ -104,10 +104,10 @@ Answer take_stage(Ref<SceneView> view) {
         view_origin->x() = view->origin()->x();
         view_origin->y() = view->origin()->y();
         view_origin->z() = view->origin()->z();
-        camera->focus()->x() = view->focus()->x();
-        camera->focus()->y() = view->focus()->y();
+        camera->point_38()->x() = view->focus()->x();
+        camera->point_38()->y() = view->focus()->y();
         take_over_main_actor(state_33);
-        camera->focus()->z() = view->focus()->z();
+        camera->point_38()->z() = view->focus()->z();
         return done();
     }
 }

@@ -186,10 +186,10 @@ Call whistle() { return play_sound(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void remember_focus() {
-    self->focus_x() = camera->focus()->x();
-    self->focus_y() = camera->focus()->y();
+    self->focus_x() = camera->point_38()->x();
+    self->focus_y() = camera->point_38()->y();
     const u8 step = self->script_step();
-    const s16 z = camera->focus()->z();
+    const s16 z = camera->point_38()->z();
     self->script_step() = step + 1;
     self->focus_z() = z;
 }
@@ -291,11 +291,11 @@ Answer quake() {
         mask = self->counter() < At::quake_eases ? 7 : 3;
         half_mask = mask >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        camera->focus()->x() = self->focus_x() + jitter(random, mask);
+        camera->point_38()->x() = self->focus_x() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        camera->focus()->y() = self->focus_y() + jitter(random, mask);
+        camera->point_38()->y() = self->focus_y() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        camera->focus()->z() = self->focus_z() + jitter(random, mask);
+        camera->point_38()->z() = self->focus_z() + jitter(random, mask);
         return done();
     }
 }
