@@ -807,7 +807,8 @@ inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
 inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
-inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};     // those that spawn only under progress_800BF873, once taken
+/// Bits of the objects that spawn only while progress_800BF873 is set, each set once its object is taken.
+inline constexpr Cell<u8> progress_800BFA3D{0x800BFA3D};
 inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (index) sends its indexed object to state 3
 // Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};

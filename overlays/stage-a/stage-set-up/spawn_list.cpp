@@ -169,7 +169,7 @@ Answer run_own_test() {
         CASE(0x80114F7C, 4) {
             if (!progress_800BF873) return done(unwanted);
             BLOCK(0x80114F8C, 7);
-            if (!(grey_object_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(progress_800BFA3D >> (entry->variant() & 31) & 1)) return done(wanted);
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {

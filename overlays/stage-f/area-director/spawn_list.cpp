@@ -118,7 +118,7 @@ Answer spawn_list() {
         CASE(0x80113AC0, 4) {  // an object of the grey area, until it has been taken
             if (!progress_800BF873) goto step_past;
             BLOCK(0x80113AD0, 6);
-            masked = u32(grey_object_bits) >> (entry->variant() & 31) & 1;
+            masked = u32(progress_800BFA3D) >> (entry->variant() & 31) & 1;
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {

@@ -167,7 +167,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111F08, 13) {
-            if (progress_800BF873 != 0 && !(grey_object_bits >> (entry->variant() & 31) & 1)) goto spawn;
+            if (progress_800BF873 != 0 && !(progress_800BFA3D >> (entry->variant() & 31) & 1)) goto spawn;
             goto step_past;
         }
         CASE(0x80111F3C, 4) {
