@@ -43,6 +43,7 @@ struct Camera : Record {
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A
     NESTED(Position, focus, 0x38)
+    NESTED(Position, point_38, 0x38)      // stage A: main_actor's point +0x1C2, +0x1C6, +0x1CA, as its texts give it
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at

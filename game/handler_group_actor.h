@@ -28,9 +28,9 @@ struct Turn {
     enum : s16 { none = -1, requested, under_way };
 };
 
-/// Values of `state` while main_state is Life::state_2. Contact handlers set them. The roles beside them are those that
-/// the third group's driver gives them.
-struct Hit {
+/// Values of `state` while main_state is Life::state_2, the action selector in state 2. Contact handlers set them. The
+/// roles beside them are those that the third group's driver gives them.
+struct ActionSelector {
     enum : u8 {
         state_0 = 0,    // the recoil, with no triple
         state_1 = 1,    // the seize
@@ -182,15 +182,15 @@ inline Answer release(Ptr<HandlerGroupActor> self) {
 /// Passes the triple of a hit in state 4 or 5, and notes which it was: RUN(first, first + 0x44, ...).
 inline Answer note_hit(Ptr<HandlerGroupActor> self, Int hit, HitTriples triples) {
     SECTION(0) {
-        PASS(0x00, 3, hit != Hit::state_4);
-        PASS(0x0C, 2, hit != Hit::state_4 && hit != Hit::state_5);
+        PASS(0x00, 3, hit != ActionSelector::state_4);
+        PASS(0x0C, 2, hit != ActionSelector::state_4 && hit != ActionSelector::state_5);
         SELECT(hit)
-        WHEN(Hit::state_4) {
+        WHEN(ActionSelector::state_4) {
             BLOCK(0x14, 5);
             CALL(pass_triple(self, triples.of_states_4_and_7), 0x28, 3);
             self->hit_began_in_state_4() = true;
         }
-        WHEN(Hit::state_5) {
+        WHEN(ActionSelector::state_5) {
             BLOCK(0x34, 4);
             CALL(pass_triple(self, triples.of_states_5_and_8), 0x44, 1);
             self->hit_began_in_state_4() = false;
@@ -236,16 +236,17 @@ inline Answer launch_with_triple(Ptr<HandlerGroupActor> self, HitTriples triples
     SECTION(0) {
         RUN(0x00, 0x54, launch(self, 9));
         hit = self->state();
-        PASS(0x78, 2, hit != Hit::state_7);
-        if (hit != Hit::state_7 && hit != Hit::state_8) {
+        PASS(0x78, 2, hit != ActionSelector::state_7);
+        if (hit != ActionSelector::state_7 && hit != ActionSelector::state_8) {
             BLOCK(0x80, 2);
             return done();
         }
-        PASS(0x88, 5, hit == Hit::state_7);
-        PASS(0x9C, 3, hit == Hit::state_8);
+        PASS(0x88, 5, hit == ActionSelector::state_7);
+        PASS(0x9C, 3, hit == ActionSelector::state_8);
         JOIN(0xA8, 2);
         return leave_to_callee(
-            pass_triple(self, hit == Hit::state_7 ? triples.of_states_4_and_7 : triples.of_states_5_and_8), 0xB0);
+            pass_triple(self, hit == ActionSelector::state_7 ? triples.of_states_4_and_7 : triples.of_states_5_and_8),
+            0xB0);
     }
 }
 

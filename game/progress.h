@@ -29,9 +29,10 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 inline constexpr Cell<s8> events_held{0x800BF80D};
 /// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
 /// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
-/// frame driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
+/// frame driver and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
 /// and stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
+inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
@@ -148,12 +149,12 @@ inline constexpr Cell<s32> area_signal{0x800BF850};
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
 inline constexpr Cell<s32> zone_active{0x800BF850};
-inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B's breakables and their stacked pieces
+inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide step counter, one more a record
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, counted up as
-/// a breakable gives up its contents, and its stacked pieces wait for it; stage Z: the variant of the object last
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
+/// actor counts up on every call and the order check tests; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
 /// one more in every frame of the section controller's running state.
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
@@ -213,7 +214,7 @@ inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller
 /// stage K's scans and background take it as area_section too.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
-inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 /// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
 /// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
@@ -233,7 +234,7 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
-/// wait, which waits for the start button; the result block and the timed run write 4, the only value at which the
+/// wait, which waits for button 0x0008; the result block and the timed run write 4, the only value at which the
 /// stage step goes on.
 enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 /// Bit 0x200: it blocks the interaction of stage A's gate switch, and stage A's progress-driven handlers choose their
@@ -346,7 +347,7 @@ inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
 /// Stage A: at 255 the two-colour-set effect starts in its holding phase; its tracker area handlers, spawn list,
 /// multi-kind actor, first group handler 2, progress-gated callbacks and the handler with two workers compare it with
 /// 0 or 255, and so does stage B's fixed-placement actor.
-inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
+inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
 /// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
 /// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
 /// its code choice.
@@ -466,7 +467,7 @@ inline constexpr Cell<u8> slots_closed{0x800BF925};
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
 /// with progress-driven sub-states compare it with 255 too.
-inline constexpr Cell<u8> watched_progress{0x800BF922};
+inline constexpr Cell<u8> progress_800BF922{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.
@@ -530,7 +531,7 @@ inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
 /// first group handler 0 compare it with 255 too.
-inline constexpr Cell<u8> slider_progress{0x800BF93E};
+inline constexpr Cell<u8> progress_800BF93E{0x800BF93E};
 
 // Each area's own progress bytes.
 /// Stage B: bits that its actors set and test: 0x01 the typed actors' type-6 follow-up, 0x02 the area-gated actor's
@@ -602,7 +603,8 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
-inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
+inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
+inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 /// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
 /// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
 /// leaves mode 0 and places itself.
@@ -616,10 +618,10 @@ inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph acto
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
+// Bits that stages test one at a time: stage D's variant-table actor reads bit 0, the actors of stage E's
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
-inline constexpr Cell<u8> choice_bits{0x800BF9DB};
+inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
 /// Stage D: the turn and bob handler compares it with 14, the five-step sequence and the spawn controller with 15.
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
@@ -781,10 +783,10 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
 inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-/// A count that finishing actors raise: the springy objects of stages A and Z, stage B's linked-scale actor and
-/// stage D's indexed actor; stage A's set-ups grade by it.
-inline constexpr Cell<u8> springy_count{0x800BFA31};
-inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
+/// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
+/// actor and of stage D's indexed actor; stage A's set-ups grade by it.
+inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
+inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 /// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
@@ -805,7 +807,8 @@ inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
 inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
-inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};     // those that spawn only under grey_mode_flag, once taken
+/// Bits of the objects that spawn only while progress_800BF873 is set, each set once its object is taken.
+inline constexpr Cell<u8> progress_800BFA3D{0x800BFA3D};
 inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (index) sends its indexed object to state 3
 // Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
@@ -821,7 +824,7 @@ inline constexpr Cell<u8> progress_800BFA41{0x800BFA41};
 /// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
 /// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
 /// 129 to 133, and the step routines of the variant handlers write 0x82 to 0x85.
-inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
+inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 /// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.

@@ -96,8 +96,6 @@ inline constexpr Routine continue_camera_move = resident_8006CDCC;
 // The camera's services that move a view point or place the camera record.
 /// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.
 inline constexpr Routine move_view_towards = resident_8006CEC4;
-/// (camera record, its target point): a camera script's last call in each of its runs.
-inline constexpr Routine apply_camera = resident_8006E3B0;
 
 // Effects at points, the ground's height and projection.
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.

@@ -29,7 +29,7 @@ enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };
 inline constexpr int base_list = 0;
 inline constexpr int end_of_list = 0xFF;
 
-/// SpawnEntry::gate: skip the entry while the area bit is set, or while grey_mode_flag is nonzero.
+/// SpawnEntry::gate: skip the entry while the area bit is set, or while progress_800BF873 is nonzero.
 enum Gate { unless_area_bit = 1, unless_grey_mode };
 
 struct SpawnEntry : Record {

@@ -89,7 +89,7 @@ Answer hit() {
 template <auto test>
 Answer is_caught() {
     SECTION(0) {
-        IF (grey_mode_flag, OR(0x00, 4, player->flag_181())) return done(false);
+        IF (progress_800BF873, OR(0x00, 4, player->flag_181())) return done(false);
         BLOCK(0x10, 2);
         CALL(test(player, current), 0x18, 2);
         return done(v0 != 0);
@@ -101,7 +101,7 @@ Answer touch_spout() {
     constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
 
     SECTION(0x8010D3BC) {
-        if (grey_mode_flag) return done();
+        if (progress_800BF873) return done();
         BLOCK(0x8010D3BC, 20);
         dx = player->x() - current->x();
         dz = player->z() - current->z();
@@ -226,7 +226,7 @@ Answer touch_current(Table<u32> cases) {
         BLOCK(0x8010D364, 8);
         JUMP_OUT(cases[variant])
         CASE(0x8010D384, 5) {
-            if (!grey_mode_flag) goto finish;
+            if (!progress_800BF873) goto finish;
             BLOCK(0x8010D398, 2);
             CALL(resident_8001EC3C(player, current), 0x8010D3A0, 2);
         }

@@ -115,7 +115,7 @@ Answer set_up() {
 
     SECTION(0x8012F878) {
         BLOCK(0x8012F878, 5);
-        if (grey_mode_flag) goto stay_idle;
+        if (progress_800BF873) goto stay_idle;
         BLOCK(0x8012F88C, 5);
         section = area_section;
         PASS(0x8012F8A8, 2, section >= first_middle_section);

@@ -1,5 +1,5 @@
 // The sequence-gated object, with its proximity test and height easing workers: its target height follows the contact
-// mark, and the first three variants finish one after the other, as ordered_sequence_stage calls them.
+// mark, and the first three variants finish one after the other, as progress_800BFA42 calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
@@ -216,7 +216,7 @@ Answer animation_step_body() {
 // ---- the order ----
 
 s32 turn_of(s32 number) { return 2 * (number + 1); }
-bool is_its_turn() { return ordered_sequence_stage == turn_of(self->number()); }
+bool is_its_turn() { return progress_800BFA42 == turn_of(self->number()); }
 
 void join_sequence() {
     self->contact() = 0;
@@ -241,7 +241,7 @@ Answer await_turn() {
         PASS(0x8012EE48, 2, state > awaiting_turn);
         SELECT(state)
         WHEN(before_sequence) {
-            IF (AT(0x8012EE50, 5, ordered_sequence_stage != 0)) {
+            IF (AT(0x8012EE50, 5, progress_800BFA42 != 0)) {
                 BLOCK(0x8012EE64, 5);
                 join_sequence();
             } else {
@@ -265,7 +265,7 @@ Answer await_turn() {
 Answer set_up() {
     SECTION(0x8012EAC0) {
         IF (AT(0x8012EAC0, 5, self->number() < ordered_count),
-            AND(0x8012EAD4, 5, ordered_sequence_stage & sequence_complete)) {
+            AND(0x8012EAD4, 5, progress_800BFA42 & sequence_complete)) {
             BLOCK(0x8012EAE8, 2);
             self->main_state() = Life::released;
             return done();
@@ -305,7 +305,7 @@ Answer run() {
             SELECT(state)
             WHEN(before_sequence) {
                 BLOCK(0x8012EBB8, 5);
-                if (ordered_sequence_stage == 0) goto only_sense;
+                if (progress_800BFA42 == 0) goto only_sense;
                 BLOCK(0x8012EBCC, 5);
                 join_sequence();
             }
@@ -344,7 +344,7 @@ Answer finish() {
         WHEN(handing_on) {
             IF (AT(0x8012EC98, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ECB4, 9);
-                ordered_sequence_stage = turn_of(self->number() + 1);
+                progress_800BFA42 = turn_of(self->number() + 1);
                 if (self->number() != last_number) goto vanish;
             start_pause:
                 BLOCK(0x8012ECD8, 6);
@@ -355,7 +355,7 @@ Answer finish() {
         WHEN(closing_sequence) {
             IF (AT(0x8012ECF0, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ED0C, 3);
-                ordered_sequence_stage = sequence_complete;
+                progress_800BFA42 = sequence_complete;
             vanish:
                 JOIN(0x8012ED18, 1);
                 self->main_state() = Life::released;

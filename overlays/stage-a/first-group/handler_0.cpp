@@ -37,7 +37,7 @@ Answer choose_start() {
 
     SECTION(0x8013114C) {
         self->effect_enable() = true;
-        if (slider_progress != progress_done) {
+        if (progress_800BF93E != progress_done) {
             BLOCK(0x8013114C, 2);
             self->state() = state_1;
             return done();
@@ -144,7 +144,7 @@ Answer state_3_step() {
             return done();
         }
         BLOCK(0x80131300, 4);
-        if (slider_progress != progress_done) return done();
+        if (progress_800BF93E != progress_done) return done();
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);

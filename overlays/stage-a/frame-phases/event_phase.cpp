@@ -165,7 +165,7 @@ Answer actor_event_phase() {
            0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
            0x8010B540, 0x8010B54C, 0x8010B568, 0x8010B570, 0x8010B574, 0x8010B578, 0x8010B57C);
     ROUTINE(0x8010B328, 9) {
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         frame.open();
         self = a0;
         RUN(0x8010B34C, 0x8010B394, is_open_to_events(greyed));

@@ -152,7 +152,7 @@ Answer probe() {
     ROUTINE(0x8012DE84, 9) {
         frame.open();
         actor = a0;
-        if (grey_mode_flag) goto nothing;
+        if (progress_800BF873) goto nothing;
         BLOCK(0x8012DEA8, 9);
         probe_y = a1;
         probe_x = actor->x();

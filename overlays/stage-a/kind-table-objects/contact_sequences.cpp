@@ -287,9 +287,9 @@ Answer pass_through_trigger() {
             a0 = area_number.address;  // the choice bits' base, which stays
             self->flags() = ActorFlag::dealt_with;
             write_transition_bytes();
-            v0 = choice_bits;  // read before the code is stored, and left
+            v0 = progress_800BF9DB;  // read before the code is stored, and left
             boundary_request_code = pass_through_transition;
-            choice_bits = v0 | 1;
+            progress_800BF9DB = v0 | 1;
         }
         JOIN(0x8011F150, 7);
         return trigger_frame.ret();

@@ -13,7 +13,7 @@ inline constexpr int kind_count = 14, model_bank = 12, answer_turning_offset = 1
 inline constexpr int burst_stage = 5;       // of progress_800BFA3A
 inline constexpr int gate_value = 2;        // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
-inline constexpr int opening_flag = 0x80;   // in opening_switch_bits
+inline constexpr int opening_flag = 0x80;   // in progress_800BFA32
 inline constexpr int raising_released = 0x80, raising_done = 0x40;  // in timed_object_flags
 /// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
 /// it.

@@ -125,10 +125,10 @@ Answer claim_and_set_point() {
         v1 = resident_801003F8;
         camera->heading() = quarter_turn;
         camera->distance() = 5 * v1;
-        camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y() - point_height;
+        camera->point_38()->x() = self->x();
+        camera->point_38()->y() = self->y() - point_height;
         v0 = u16(self->z());
-        camera->focus()->z() = v0;
+        camera->point_38()->z() = v0;
         return done();
     }
 }
@@ -156,10 +156,10 @@ Answer move_apart() {
         JOIN(0x8011EA5C, 6);
         // Both are read before either is stored; the height stays in v1.
         v0 = camera->pitch();
-        v1 = camera->focus()->y();
+        v1 = camera->point_38()->y();
         v0 = v0 - 8, v1 = v1 - 10;
         camera->pitch() = v0;
-        camera->focus()->y() = v1;
+        camera->point_38()->y() = v1;
         return done();
     }
 }
@@ -201,7 +201,7 @@ Answer opening_sequence() {
         v1 = states[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E8D8, 6) {
-            v0 = opening_switch_bits & opening_flag;
+            v0 = progress_800BFA32 & opening_flag;
             a0 = stage_objects::alternate_view;  // readied in the delay slot
             if (v0) RUN(0x8011E8F0, 0x8011E908, claim_and_set_point());
         }
@@ -279,7 +279,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;
-        if (opening_switch_bits & opening_flag) {
+        if (progress_800BFA32 & opening_flag) {
             BLOCK(0x54, 14);
             // The first part's address is read before the state is stored, in the store's load delay.
             const Ptr<Part> first_part = object->part(0);

@@ -108,9 +108,9 @@ bool progress_8E2_done() {
     return u32(v1) == u32(v0);
 }
 
-/// grey_mode_flag is clear; the activity value is readied in v0 in the test's delay slot.
+/// progress_800BF873 is clear; the activity value is readied in v0 in the test's delay slot.
 bool grey_mode_flag_clear() {
-    const bool grey = grey_mode_flag;
+    const bool grey = progress_800BF873;
     v0 = ActorFlag::active;
     return !grey;
 }

@@ -156,7 +156,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
 /// RUN(first, first + 0x0C, ...).
 Answer take_model_under_grey_flag(Ref<KindTableObject> self, int model) {
     SECTION(0) {
-        v0 = grey_mode_flag;
+        v0 = progress_800BF873;
         a1 = model_bank;
         if (v0) {
             BLOCK(0x00, 3);

@@ -56,7 +56,7 @@ Answer release() {
 
     SECTION(0x8011E138) {
         a0 = release_id;  // readied in the delay slot
-        if (!grey_mode_flag) {
+        if (!progress_800BF873) {
             BLOCK(0x8011E138, 2);
             CALL(resident_8004ED94(release_id, 65), 0x8011E140, 4);
             CALL(play_sound_25(0), 0x8011E150);

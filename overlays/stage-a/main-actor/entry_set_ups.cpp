@@ -94,7 +94,7 @@ Answer set_up_by_progress_byte() {
         CALL(resident_8003315C(record), 0x80112288, 6);
         s0 = progress_flags;
         IF ((progress = area_section) == state_29_value, OR(0x801122A0, 2, progress == second_state_29_value)) {
-            IF (AT(0x801122A8, 3, progress == second_state_29_value), AND(0x801122B4, 4, grey_mode_flag)) {
+            IF (AT(0x801122A8, 3, progress == second_state_29_value), AND(0x801122B4, 4, progress_800BF873)) {
                 BLOCK(0x801122C4, 2);
                 record->y() = fixed_y;
                 goto finish;

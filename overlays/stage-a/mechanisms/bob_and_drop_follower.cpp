@@ -31,7 +31,7 @@ Answer follow_and_bob() {
         self->x() = parent->x();
         self->y() = parent->y() - parent->vertical_offset();
         self->z() = parent->z();
-        IF (can_drop(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
+        IF (can_drop(), AND(0x80122AB8, 10, progress_800BFA42 == (self->variant() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
             self->main_state() = Life::state_2;
             self->vertical_speed() = 0;

@@ -17,7 +17,7 @@ enum Step { armed, count_45, count_30, ending, other_count, event_clear_wait, re
 enum Model { model_62 = 62, model_63 = 63, model_64 = 64 };
 
 constexpr int following_index = 2;                    // the variant
-constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in opening_switch_bits
+constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in progress_800BFA32
 constexpr int first_count = 45, second_count = 30, other_branch_count = 30;
 constexpr int pose_114 = 114, pose_115 = 115;
 
@@ -28,7 +28,7 @@ constexpr Ref<FlagBitObject> self{s0};
 constexpr Ref<MainActor> main_actor_record{s1};
 
 bool is_following_index() { return self->variant() == following_index; }
-bool own_bit_set() { return opening_switch_bits & bit_of(self); }
+bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 
 /// resident_80051B04 on the second record +0xC0. The variant is read before the part.
 Call set_second_record_model() {
@@ -74,10 +74,10 @@ Answer end_sequence() {
     SECTION(0x80122484) {
         BLOCK(0x80122484, 8);
         a1 = area_number.address;  // the base that the byte is read from, left for both ways on
-        bits = opening_switch_bits;
+        bits = progress_800BFA32;
         if ((bits & all_index_bits) == all_index_bits) {
             BLOCK(0x801224A4, 3);
-            opening_switch_bits = bits | all_set;
+            progress_800BFA32 = bits | all_set;
         } else {
             BLOCK(0x801224B0, 4);
             self->flags() = ActorFlag::dealt_with;
@@ -121,7 +121,7 @@ Answer sequence() {
             BLOCK(0x80122414, 14);
             self->sub_state() = ending;
             CALL(set_second_record_model(), 0x8012244C, 12);
-            opening_switch_bits |= bit_of(self);
+            progress_800BFA32 |= bit_of(self);
             CALL(play_sound(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
         WHEN(ending) {

@@ -8,7 +8,7 @@ using namespace object_steps;
 
 namespace {
 
-/// Values of ordered_sequence_stage: step 2 writes 2, steps 3 and 5 wait for 130 and 133, which other code writes;
+/// Values of progress_800BFA42: step 2 writes 2, steps 3 and 5 wait for 130 and 133, which other code writes;
 /// bit 0x80 set at the set-up starts the object with its sequence over.
 enum Stage { stage_2 = 2, sequence_over_bit = 0x80, stage_130 = 130, stage_133 = 133 };
 
@@ -28,7 +28,7 @@ u8 set_up() {
     self->heading() = 0;
     self->rotation_x() = 0;
     self->event() = 0;
-    if (ordered_sequence_stage & sequence_over_bit) {
+    if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
         self->sub_state() = sequence_over;
         return self->main_state() = Life::state_2;
@@ -48,9 +48,9 @@ void point_view_at_ref_position() {
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
-    camera->focus()->fine_x() = ref_position->x() << 16;
-    camera->focus()->fine_y() = (ref_position->y() - y_offset) << 16;
-    camera->focus()->fine_z() = ref_position->z() << 16;
+    camera->point_38()->fine_x() = ref_position->x() << 16;
+    camera->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
+    camera->point_38()->fine_z() = ref_position->z() << 16;
     camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
 }
 
@@ -111,10 +111,10 @@ Answer run_sequence() {
         CASE(0x8012446C, 3) {  // step 2: the camera move
             CALL(continue_camera_move(camera), 0x80124478, 6);
             if (track_status != track_ended) return done();
-            ordered_sequence_stage = stage_2;
+            progress_800BFA42 = stage_2;
         }
         CASE(0x80124490, 8) {  // step 3
-            if (ordered_sequence_stage != stage_130) return done();
+            if (progress_800BFA42 != stage_130) return done();
             self->timer() = 0;
         }
         CASE(0x801244B0, 9) {  // step 4: 30 frames
@@ -123,7 +123,7 @@ Answer run_sequence() {
             point_view_at_ref_position();
         }
         CASE(0x80124554, 5) {  // step 5
-            if (ordered_sequence_stage != stage_133) return done();
+            if (progress_800BFA42 != stage_133) return done();
             BLOCK(0x80124568, 30);
             point_view_at_ref_position();
             self->sub_state() = sequence_over;

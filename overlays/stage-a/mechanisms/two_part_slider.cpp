@@ -150,7 +150,7 @@ Answer motion_step_body() {
         WHEN(not_latched) {
             IF (AT(0x80123E8C, 4, self->contact())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_to_far_end());
-                IF (AT(0x80123F58, 6, slider_progress == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
+                IF (AT(0x80123F58, 6, progress_800BF93E == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
                     BLOCK(0x80123F80, 7);
                     progress_800BFA3F |= latched_bit;
                     ++self->state();

@@ -8,7 +8,7 @@ namespace {
 
 enum State { waiting, at_first_point, aiming, moving };
 
-constexpr int first_value = 129, second_value = 132;  // of ordered_sequence_stage
+constexpr int first_value = 129, second_value = 132;  // of progress_800BFA42
 constexpr Spot first_point{12928, -4992, 4352};
 constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
 constexpr int record_id = 2314, call_period = 8, call_height = 30;
@@ -21,7 +21,7 @@ Answer periodic_call() {
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
         self->visible() = true;
-        if ((cue = ordered_sequence_stage) == second_value) {
+        if ((cue = progress_800BFA42) == second_value) {
             BLOCK(0x80127894, 5);
             ++self->state();
         }
@@ -75,7 +75,7 @@ Answer run_four_step_approach() {
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(test_visibility(self), 0x8012783C, 5);
-            if ((cue = ordered_sequence_stage) == first_value) {
+            if ((cue = progress_800BFA42) == first_value) {
                 BLOCK(0x80127850, 11);
                 place(self, first_point);
                 old_state = self->state();

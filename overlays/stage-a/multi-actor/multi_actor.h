@@ -15,7 +15,7 @@ struct MultiActor : Actor {
     FIELD(Routine, routine_18, 0x18)        // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
-    FIELD(s16, bit_number, 0x60)           // its bit in opening_switch_bits
+    FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
     FIELD(s16, ramp_level, 0x80)           // 0 to 256
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };

@@ -140,7 +140,7 @@ Answer run_until_bit_set() {
 
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
-        result = opening_switch_bits;
+        result = progress_800BFA32;
         frame.open();
         self = given;
         bit_number = self->bit_number();
@@ -228,7 +228,7 @@ Answer run_lowering() {
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
         opening = lowering;
-        if ((watched = watched_progress) == progress_done) {
+        if ((watched = progress_800BF922) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
@@ -245,7 +245,7 @@ Answer run_lowering() {
 Answer run_until_8E3_done() {
     ROUTINE(0x80129B6C, 6) {
         short_frame.open(0);
-        v1 = colour_effect_progress;
+        v1 = progress_800BF8E3;
         short_frame.save_from(0);
         if (v1 == progress_done) {
             BLOCK(0x80129B84, 3);

@@ -84,11 +84,11 @@ inline void place_and_advance(Ptr<Actor> actor) {
     actor->state() = next;
 }
 
-// ---- the bit of opening_switch_bits that bit_number selects ----
+// ---- the bit of progress_800BFA32 that bit_number selects ----
 
 inline constexpr int x_step = 32;
 
-inline bool bit_is_set(Ptr<MultiActor> actor) { return opening_switch_bits >> (actor->bit_number() & 31) & 1; }
+inline bool bit_is_set(Ptr<MultiActor> actor) { return progress_800BFA32 >> (actor->bit_number() & 31) & 1; }
 
 inline Call notify_with_DAEC(Ptr<Actor> actor) {
     actor->visible() = true;

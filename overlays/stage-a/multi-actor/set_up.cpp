@@ -16,7 +16,7 @@ Answer set_up_graded_id() {
     constexpr Int count{v1};
 
     SECTION(0x801281A0) {
-        count = springy_count;
+        count = progress_800BFA31;
         PASS(0x801281A0, 3, count < id_20_from);
         PASS(0x801281AC, 3, count >= id_20_from);
         PASS(0x801281B8, 2, count >= id_20_from && count < id_21_from);
@@ -113,7 +113,7 @@ Answer set_up_id_107() {
         if (id_refused) return done();
         BLOCK(0x801284F8, 10);
         preset_id_107(self);
-        if (slider_progress == progress_done) {
+        if (progress_800BF93E == progress_done) {
             BLOCK(0x80128520, 8);
             set_state_10_and_part_mode(self);
         }
@@ -203,7 +203,7 @@ Answer set_up_variant() {
             preset_after_table_entry(sprite);
         }
         CASE(0x801285B8, 5) {
-            if (ordered_sequence_stage) return continue_at(short_retiring_tail);
+            if (progress_800BFA42) return continue_at(short_retiring_tail);
             BLOCK(0x801285CC, 4);
             CALL(take_id(self, Id::id_108), 0x801285DC, 2);
         }

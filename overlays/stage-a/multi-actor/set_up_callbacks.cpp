@@ -43,7 +43,7 @@ Answer set_up_graded_id() {
     constexpr Int count{v1};
 
     ROUTINE(0x80128C78, 8) {
-        count = springy_count;
+        count = progress_800BFA31;
         begin();
         PASS(0x80128C98, 3, count < id_20_from);
         PASS(0x80128CA4, 3, count >= id_20_from);
@@ -214,7 +214,7 @@ Answer set_up_id_107() {
             preset_id_107(self);
             result = progress_done;
             {
-                const bool done_flag = (flag = slider_progress) == progress_done;
+                const bool done_flag = (flag = progress_800BF93E) == progress_done;
                 v1 = state_10;  // in the delay slot, for the state that the done path takes
                 if (!done_flag) goto preset;
             }
@@ -242,7 +242,7 @@ Answer set_up_clearing_angles(s32 id) {
 
 Answer set_up_unless_42_set() {
     ROUTINE(0x80129924, 5) {
-        result = ordered_sequence_stage;
+        result = progress_800BFA42;
         short_frame.open();
         if (result) {
             BLOCK(0x80129938, 3);

@@ -36,7 +36,7 @@ struct TableIndex {
     enum : s32 { index_5 = 5, index_9 = 9, index_12 = 12 };
 };
 
-// Three ids, graded by springy_count: 19 below 4, 20 below 7, 21 from 7 on.
+// Three ids, graded by progress_800BFA31: 19 below 4, 20 below 7, 21 from 7 on.
 inline constexpr int id_20_from = 4, id_21_from = 7;
 
 constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + (count >= id_21_from); }

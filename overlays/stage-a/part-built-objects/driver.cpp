@@ -169,7 +169,7 @@ Answer run() {
         CASE(0x80126490, 2) CALL(lowering_part(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // the conditional tail: shown only once a progress byte reads 255
             RUN(0x801264B4, 0x80126588, dispatch_step(self, conditional_steps));
-            if (watched_progress != progress_done) return done();
+            if (progress_800BF922 != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
             if (!pick_step(self)) goto show;

@@ -288,7 +288,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         BLOCK(0x80120674, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
         v1 = area_number.address;  // the flags are addressed from it
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             BLOCK(0x80120698, 2);
             v0 = Life::released;  // readied in the delay slot, and left
             self->main_state() = v0;

@@ -144,7 +144,7 @@ Answer draw() {
             BLOCK(0x8012A7F8, 24);
             load_matrix(view_matrix);
             offset = model->part_offset(0);
-            if (grey_mode_flag) {
+            if (progress_800BF873) {
                 RUN(0x8012A858, 0x8012A8E0, draw_cued_parts());
             } else {
                 RUN(0x8012A8E8, 0x8012A954, draw_plain_parts());
@@ -175,7 +175,7 @@ Answer draw_model(ModelDrawers drawers) {
         frame.open(3);
         model = a0;
         ordering_table = a1;
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         faces = model->model_faces();
         frame.save_from(3);
         if (greyed) {

@@ -93,7 +93,7 @@ Answer grey_out_palettes(GreyRects rects) {
     constexpr Var<u32> finished{s1};
 
     ROUTINE(0x8012AADC, 7) {
-        v0 = grey_mode_flag;
+        v0 = progress_800BF873;
         frame.open();
         if (v0) {
             BLOCK(0x8012AAF8, 3);

@@ -149,7 +149,7 @@ Answer run_second_mode() {
             BLOCK(0x80132B54, 1);
         start_flight:
             JOIN(0x80132B58, 3);
-            self->state() = Hit::state_2;
+            self->state() = ActionSelector::state_2;
             ENTRY(0x80132B5C, 2);
             CALL(test_visibility(self), 0x80132B64, 2);
             CALL(knock_away_flight(self), 0x80132B6C);

@@ -43,7 +43,7 @@ Answer set_up_variant_0_part() {
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
             motion = motion_1;
-        } else IF (AT(0x8012FE58, 5, springy_count >= stage_2_count)) {
+        } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_count)) {
             BLOCK(0x8012FE6C, 5);
             self->stage() = Variant0Stage::stage_2;
             motion = motion_1;
@@ -58,7 +58,7 @@ Answer set_up_variant_0_part() {
         JOIN(0x8012FE9C, 2);
         CALL(resident_80041718(self, motion, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
-        if (springy_count >= stage_2_count) {
+        if (progress_800BFA31 >= stage_2_count) {
             BLOCK(0x8012FEDC, 5);
             place(self, 6560, -5465, 11600);
         }

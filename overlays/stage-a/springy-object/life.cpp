@@ -73,7 +73,7 @@ Answer springy_object() {
         WHEN(Life::running) {
             BLOCK(0x8011C7B8, 2);
             CALL(test_visibility(self), 0x8011C7C0, 5);
-            if (!grey_mode_flag) {
+            if (!progress_800BF873) {
                 BLOCK(0x8011C7D4, 4);
                 RUN(0x8011C7E4, 0x8011C83C, move(self, in_stage_a));
                 BLOCK(0x8011C844, 1);
@@ -101,7 +101,7 @@ Answer springy_object() {
     }
 }
 
-/// Stage B's linked-scale actor, whose state 1 runs its sub-state and the two common steps whatever grey_mode_flag
+/// Stage B's linked-scale actor, whose state 1 runs its sub-state and the two common steps whatever progress_800BF873
 /// holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
@@ -277,10 +277,10 @@ Answer end_object(Ending ending) {
             // Both are addressed from area_number's address, which stays in a0.
             base = area_number.address;
             flags = ending.flags;
-            count = springy_count;
+            count = progress_800BFA31;
             flags |= ending.flag_bit;
             count += 1;
-            springy_count = count;
+            progress_800BFA31 = count;
             count &= 0xFF;
             ending.flags = flags;
             if (count >= count_for_call) {

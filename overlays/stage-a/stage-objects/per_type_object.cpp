@@ -63,7 +63,7 @@ Answer per_type_object() {
         WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
         WHEN(Life::running) {
             BLOCK(0x80124BAC, 5);
-            if (grey_mode_flag) {  // the test takes the height from ref_position to the object
+            if (progress_800BF873) {  // the test takes the height from ref_position to the object
                 BLOCK(0x80124BC0, 9);
                 CALL(test_visibility_at_offset(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {

@@ -66,7 +66,7 @@ Answer set_bit_and_call() {
         BLOCK(0x80125C70, 3);
         self->sub_state() = waiting_for_byte;
         CALL(resident_80040C00(event_value), 0x80125C7C, 9);
-        grey_object_bits |= bit_of(self);
+        progress_800BFA3D |= bit_of(self);
         CALL(set_camera_mode_8(area_number.address), 0x80125CA0, 17);
         offset_point->x() = self->x();
         top = self->vertical_offset();  // before the y

@@ -31,15 +31,15 @@ Answer copy_with_jitter() {
         }
         BLOCK(0x801231D4, 5);
         CALL(resident_800521F4(0, 0, 193, 2), 0x801231E8, 13);
-        camera->focus()->x() = self->copied_values()->x();
-        camera->focus()->y() = self->copied_values()->y();
-        camera->focus()->z() = self->copied_values()->z();
+        camera->point_38()->x() = self->copied_values()->x();
+        camera->point_38()->y() = self->copied_values()->y();
+        camera->point_38()->z() = self->copied_values()->z();
         if (self->byte_47() == clearing_value) {
             self->byte_47() = 0;
             return done();
         }
         BLOCK(0x8012321C, 2);
-        RUN(0x80123224, 0x80123254, jitter(camera->focus()));
+        RUN(0x80123224, 0x80123254, jitter(camera->point_38()));
         return done();
     }
 }

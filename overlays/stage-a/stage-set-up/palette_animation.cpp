@@ -60,7 +60,7 @@ Answer animate_palettes() {
                 stream_timers[index] = 0;
             } while (--index >= 0);
             BLOCK(0x8011532C, 2);
-        } else IF (AT(0x80115334, 5, !grey_mode_flag)) {
+        } else IF (AT(0x80115334, 5, !progress_800BF873)) {
             BLOCK(0x80115348, 5);
             stream = streams, index = 0, s3 = stream_timers;
             do {

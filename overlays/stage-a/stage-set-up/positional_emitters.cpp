@@ -65,7 +65,7 @@ Answer choose_pair() {
         JOIN(0x801156AC, 12);
         emitter = emitters[s16(index)];
         IF (zone >= emitter->first_zone(), AND(0x801156DC, 5, zone <= emitter->last_zone()),
-            AND(0x801156F0, 4, !entry_flag), AND(0x80115700, 5, !grey_mode_flag)) {
+            AND(0x801156F0, 4, !entry_flag), AND(0x80115700, 5, !progress_800BF873)) {
             RUN(0x80115714, 0x801157E8, measure_pair());
             JOIN(0x80115800, 5);
             IF (index != gated_emitter, OR(0x80115814, 4, area_signal)) goto pair_kept;

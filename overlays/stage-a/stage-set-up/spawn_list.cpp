@@ -53,7 +53,7 @@ Answer pass_gates() {
         JOIN(0x80114DC4, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80114DD4, 7, area_bits >> (area_number & 31) & 1)) return done(false);
-        IF (AT(0x80114DF0, 2, gate == unless_grey_mode), AND(0x80114DF8, 4, grey_mode_flag)) return done(false);
+        IF (AT(0x80114DF0, 2, gate == unless_grey_mode), AND(0x80114DF8, 4, progress_800BF873)) return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
             AND(0x80114E10, 5, owner->spawned_count() >= StageController::most_children))
             return done(false);
@@ -167,9 +167,9 @@ Answer run_own_test() {
             BLOCK(0x80114F74, 2);
         }
         CASE(0x80114F7C, 4) {
-            if (!grey_mode_flag) return done(unwanted);
+            if (!progress_800BF873) return done(unwanted);
             BLOCK(0x80114F8C, 7);
-            if (!(grey_object_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(progress_800BFA3D >> (entry->variant() & 31) & 1)) return done(wanted);
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
@@ -225,7 +225,7 @@ Answer run_own_test() {
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {
-            if (springy_count < count_10) return done(wanted);
+            if (progress_800BFA31 < count_10) return done(wanted);
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
@@ -244,11 +244,11 @@ Answer run_own_test() {
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
-            if (colour_effect_progress != progress_done) return done(wanted);
+            if (progress_800BF8E3 != progress_done) return done(wanted);
             BLOCK(0x80115200, 2);
         }
         CASE(0x80115208, 1) {
-            finding = grey_mode_flag;
+            finding = progress_800BF873;
         wanted_if_found:
             JOIN(0x8011520C, 3);
             return done(finding ? wanted : unwanted);

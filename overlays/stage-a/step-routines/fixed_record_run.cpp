@@ -38,7 +38,7 @@ Answer copy_back() {
     SECTION(0) {
         if (self->keeps_copy()) {
             BLOCK(0x00, 8);
-            copy_point(self->own_copy(), run_record->focus());
+            copy_point(self->own_copy(), run_record->point_38());
         }
         return done();
     }
@@ -92,7 +92,7 @@ Answer run_fixed_record() {
         WHEN(moving) {
             IF (AT(0x80140D7C, 4, self->keeps_copy())) {
                 BLOCK(0x80140D8C, 9);
-                copy_point(run_record->focus(), self->own_copy());
+                copy_point(run_record->point_38(), self->own_copy());
             }
             JOIN(0x80140DB0, 2);
             CALL(continue_camera_move(run_record), 0x80140DB8, 4);

@@ -112,7 +112,7 @@ void start_hand_over() {
     if (parent) {
         parent->sub_state() = SeizeReturn::cueing;
         parent->main_state() = Life::state_2;
-        parent->state() = Hit::state_1;
+        parent->state() = ActionSelector::state_1;
         parent->flags() = ActorFlag::dealt_with;
     } else {
         skip_stores(4);
@@ -254,9 +254,9 @@ Answer attached_object_behaviour_body() {
             BLOCK(0x80137EA8, 9);
             parent = self->parent();
             SELECT(self->state())
-            WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, launch_and_flight());
-            WHEN(Hit::state_11) return continue_at(flight_ended);
-            WHEN(Hit::state_1) {
+            WHEN(ActionSelector::state_0, ActionSelector::state_2) RUN(0x80138090, 0x80138274, launch_and_flight());
+            WHEN(ActionSelector::state_11) return continue_at(flight_ended);
+            WHEN(ActionSelector::state_1) {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
             shown:

@@ -166,20 +166,21 @@ Answer run() {
 
 Answer pass_action_tree(Int action) {
     SECTION(0x80135A7C) {
-        if (action < Hit::state_7) {
+        if (action < ActionSelector::state_7) {
             BLOCK(0x80135A7C, 2);
-            PASS(0x80135A84, 2, action < Hit::state_4);
-            PASS(0x80135A8C, 2, action < Hit::state_4 && action != Hit::state_1);
-            PASS(0x80135A94, 2, action < Hit::state_1);
-            PASS(0x80135A9C, 2, action < Hit::state_0);
-            PASS(0x80135AA4, 2, action < Hit::state_4 && action > Hit::state_1);
-            PASS(0x80135AAC, 2, action < Hit::state_4 && action > Hit::state_2);
+            PASS(0x80135A84, 2, action < ActionSelector::state_4);
+            PASS(0x80135A8C, 2, action < ActionSelector::state_4 && action != ActionSelector::state_1);
+            PASS(0x80135A94, 2, action < ActionSelector::state_1);
+            PASS(0x80135A9C, 2, action < ActionSelector::state_0);
+            PASS(0x80135AA4, 2, action < ActionSelector::state_4 && action > ActionSelector::state_1);
+            PASS(0x80135AAC, 2, action < ActionSelector::state_4 && action > ActionSelector::state_2);
         } else {
             BLOCK(0x80135AB4, 3);
-            PASS(0x80135AC0, 2, action != Hit::state_9);
-            PASS(0x80135AC8, 2, action > Hit::state_9);
-            PASS(0x80135AD0, 2, action > Hit::state_9 && action != Hit::state_11);
-            PASS(0x80135AD8, 2, action > Hit::state_9 && action != Hit::state_11 && action != successor_state);
+            PASS(0x80135AC0, 2, action != ActionSelector::state_9);
+            PASS(0x80135AC8, 2, action > ActionSelector::state_9);
+            PASS(0x80135AD0, 2, action > ActionSelector::state_9 && action != ActionSelector::state_11);
+            PASS(0x80135AD8, 2,
+                 action > ActionSelector::state_9 && action != ActionSelector::state_11 && action != successor_state);
         }
         return done();
     }
@@ -224,30 +225,30 @@ Answer run_second_mode() {
         action = self->state();
         RUN(0x80135A7C, 0x80135AD8, pass_action_tree(action));
         SELECT(action)
-        WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
+        WHEN(ActionSelector::state_0, ActionSelector::state_4, ActionSelector::state_5, ActionSelector::state_6) {
             BLOCK(0x80135AE0, 2);
             RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, recoil_handler));
         }
-        WHEN(Hit::state_1) {
+        WHEN(ActionSelector::state_1) {
             BLOCK(0x80135B34, 2);
             CALL(show_if_active(self), 0x80135B3C, 2);
             CALL(run_motion_step(self), 0x80135B44, 2);
             CALL(return_after_seize(self), 0x80135B4C, 2);
         }
-        WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
-            if (action == Hit::state_11) {
+        WHEN(ActionSelector::state_11, ActionSelector::state_2, ActionSelector::state_7, ActionSelector::state_8) {
+            if (action == ActionSelector::state_11) {
                 BLOCK(0x80135B54, 4);
                 CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
                 if (ended) goto gone;
                 BLOCK(0x80135B6C, 1);
-                self->state() = Hit::state_2;
+                self->state() = ActionSelector::state_2;
             }
             JOIN(0x80135B70, 2);
             CALL(show_if_active(self), 0x80135B78, 2);
             CALL(launch_handler(self), 0x80135B80, 2);
         }
         WHEN(successor_state) RUN(0x80135B88, 0x80135C08, successor_action());
-        WHEN(Hit::state_9) {
+        WHEN(ActionSelector::state_9) {
             BLOCK(0x80135C14, 2);
             CALL(spawn_copy(self), 0x80135C1C, 4);
             RUN(0x80135C2C, 0x80135C3C, run_spawner(self, 6));

@@ -105,10 +105,10 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         view_origin->x() = values->first_three()->x();
         view_origin->y() = values->first_three()->y();
         view_origin->z() = values->first_three()->z();
-        camera->focus()->x() = values->last_three()->x();
-        camera->focus()->y() = values->last_three()->y();
+        camera->point_38()->x() = values->last_three()->x();
+        camera->point_38()->y() = values->last_three()->y();
         take_over_main_actor(state_33);
-        camera->focus()->z() = values->last_three()->z();
+        camera->point_38()->z() = values->last_three()->z();
         return done();
     }
 }

@@ -340,7 +340,7 @@ Answer run_case_801146B8() {
         place(target_vector, 10565, -9287, 5215);
         RUN(0x80114730, 0x80114738, make_target_call(1));
         JOIN(0x8011473C, 5);
-        IF (grey_mode_flag, AND(0x80114750, 5, main->x() > last_x)) {
+        IF (progress_800BF873, AND(0x80114750, 5, main->x() > last_x)) {
             BLOCK(0x80114764, 4);
             main->x() = last_x;
             main->z() = last_z;
@@ -446,7 +446,7 @@ Answer area_handler_2() {
             goto target_step;
         }
         CASE(0x801149D4, 5) {
-            if (colour_effect_progress == progress_done) goto finish;
+            if (progress_800BF8E3 == progress_done) goto finish;
             BLOCK(0x801149E8, 14);
             CALL(copy_and_follow(), 0x80114A20, 9);
             place(target_vector, 13716, -9692, 6994);

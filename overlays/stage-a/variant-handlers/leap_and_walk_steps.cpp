@@ -140,7 +140,7 @@ Answer walk_off() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80139D34, 14);
-            ordered_sequence_stage = ProgressCode::code_84;
+            progress_800BFA42 = ProgressCode::code_84;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
             step = self->script_step();
             self->speed() = 2048;
@@ -149,7 +149,7 @@ Answer walk_off() {
         WHEN(walking, nearly_there) {
             IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
                 BLOCK(0x80139DC8, 6);
-                ordered_sequence_stage = ProgressCode::code_85;
+                progress_800BFA42 = ProgressCode::code_85;
                 ++self->script_step();
             }
             RUN(0x80139DE0, 0x80139E2C, move_toward(target, 7));
@@ -193,7 +193,7 @@ Answer lift_companion() {
                     self->heading() = 1300;
                     self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
                 }
-                ordered_sequence_stage = ProgressCode::code_82;
+                progress_800BFA42 = ProgressCode::code_82;
                 finished = true;
                 goto finish;
             }

@@ -247,7 +247,7 @@ Answer behaviour() {
             self->resource() = resource_ptr_table[motion_slot];
             CALL(start_animation(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
-            watch = watched_progress;
+            watch = progress_800BF922;
             if (watch == progress_done) {
                 self->state() = sub_state_3;
                 self->y() = progress_driven_floor_y;
@@ -275,7 +275,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->event() = 0;
-            if (watched_progress != progress_done) self->visible() = false;  // it stays hidden until then
+            if (progress_800BF922 != progress_done) self->visible() = false;  // it stays hidden until then
         }
         WHEN(Life::released) {
             BLOCK(0x8013AE2C, 2);

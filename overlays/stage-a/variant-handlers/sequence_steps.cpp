@@ -187,10 +187,10 @@ Call cue_48() { return play_sound(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    self->jitter_base_x() = camera->focus()->x();
-    self->jitter_base_y() = camera->focus()->y();
+    self->jitter_base_x() = camera->point_38()->x();
+    self->jitter_base_y() = camera->point_38()->y();
     const u8 step = self->script_step();
-    const s16 z = camera->focus()->z();
+    const s16 z = camera->point_38()->z();
     self->script_step() = step + 1;
     self->jitter_base_z() = z;
 }
@@ -292,11 +292,11 @@ Answer jitter_tail() {
         mask = self->counter() < At::smaller_mask ? 7 : 3;
         half_mask = mask >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        camera->focus()->x() = self->jitter_base_x() + jitter(random, mask);
+        camera->point_38()->x() = self->jitter_base_x() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        camera->focus()->y() = self->jitter_base_y() + jitter(random, mask);
+        camera->point_38()->y() = self->jitter_base_y() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        camera->focus()->z() = self->jitter_base_z() + jitter(random, mask);
+        camera->point_38()->z() = self->jitter_base_z() + jitter(random, mask);
         return done();
     }
 }

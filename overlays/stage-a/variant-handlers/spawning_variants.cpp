@@ -94,7 +94,7 @@ Answer place_companion() {
             if (!drop_companion()) return done();
             BLOCK(0x8013A1C0, 3);
             CALL(play_sound(sound_14, -16, 0), 0x8013A1CC, 7);
-            ordered_sequence_stage = ProgressCode::code_83;
+            progress_800BFA42 = ProgressCode::code_83;
             if (companion) {
                 companion->y() = fall_point.y;
             } else {
@@ -110,7 +110,7 @@ Answer variant_0_trigger() {
     SECTION(0x80139E90) {
         BLOCK(0x80139E90, 2);
         CALL(test_visibility(object), 0x80139E98, 5);
-        if (ordered_sequence_stage == ProgressCode::code_80) {
+        if (progress_800BFA42 == ProgressCode::code_80) {
             BLOCK(0x80139EAC, 21);
             progress_800BF841 = false;
             place_main_actor();

@@ -18,7 +18,7 @@ struct PlacementMode {
     enum : u8 { below, between, fall, placed };
 };
 
-/// The progress codes of ordered_sequence_stage.
+/// The progress codes of progress_800BFA42.
 struct ProgressCode {
     enum : u8 { code_80 = 0x80, code_82 = 0x82, code_83, code_84, code_85 };
 };

@@ -106,8 +106,8 @@ Answer worker_0_body() {
 int choose_code() {
     if (multi_part_progress != progress_done) return 10;
     if (drifting_object_progress != progress_done) return 12;
-    if (colour_effect_progress == 0) return 13;
-    if (colour_effect_progress != progress_done) return 11;
+    if (progress_800BF8E3 == 0) return 13;
+    if (progress_800BF8E3 != progress_done) return 11;
     return timed_object_progress != progress_done ? 13 : 14;
 }
 

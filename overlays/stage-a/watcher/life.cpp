@@ -144,7 +144,7 @@ Answer wind_up() {
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
         CALL(test_visibility_by_variant(self), 0x801386EC, 4);
-        if (self->state() == Hit::state_11) {
+        if (self->state() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);
             if (ended) {

@@ -184,7 +184,7 @@ Answer ride_step() {
 void start_high_launch() {
     launch_flag = true;
     self->airborne() = true;
-    ++camera->area_state();
+    ++camera->mode_byte();
     self->vertical_speed() = high_launch_speed;
     self->reversed() = true;
     self->speed() = 0;

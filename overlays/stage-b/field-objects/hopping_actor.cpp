@@ -31,7 +31,7 @@ constexpr Ref<HoppingActor> self{s0};
 
 /// Clears the instance flag, which lets the spawner make a new one, and ends.
 void end_itself() {
-    present_latch = false;
+    instance_flag = false;
     self->main_state() = Life::released;
 }
 
@@ -172,7 +172,7 @@ Answer hopping_actor() {
             BLOCK(0x80139C40, 8);
             if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
-                present_latch = false;
+                instance_flag = false;
                 taken_object_bits |= finished;
                 CALL(resident_8004D4C4(finish_code, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);

@@ -56,7 +56,7 @@ Answer start() {
     constexpr Var<s16> speed{v0};
 
     SECTION(0x8011418C) {
-        camera->area_state() = follow_mode;
+        camera->mode_byte() = follow_mode;
         camera->half_26() = 0;
         camera->half_8C() = 0;
         CALL(play_sound_130(), 0x8011418C, 2);

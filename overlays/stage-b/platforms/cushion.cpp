@@ -10,8 +10,8 @@ using namespace stage_objects;
 enum State { full, flattening, filling };
 
 constexpr int cushion_model = 24, base_model = 23, cushion_height = 224, scale_step = 512;
-constexpr int stood_on = 1;       // in the contact byte
-constexpr int closeup_view = 20;  // a Camera::area_state
+constexpr int stood_on = 1;  // in the contact byte
+constexpr int mode_20 = 20;  // a Camera::mode_byte
 
 constexpr Ref<Actor> self{s0};
 
@@ -115,7 +115,7 @@ Answer show() {
     SECTION(0x80121180) {
         JOIN(0x80121180, 1);
         JOIN(0x80121184, 4);
-        if (camera->area_state() == closeup_view) {
+        if (camera->mode_byte() == mode_20) {
             BLOCK(0x80121194, 3);
             self->visible() = true;
             CALL(resident_80077EBC(self), 0x801211A0, 2);

@@ -173,8 +173,8 @@ Answer end() {
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);
         ended_actor_bits = ended_actor_bits | (1u << (self->variant() & 31));
-        count = u8(springy_count + 1);
-        springy_count = count;
+        count = u8(progress_800BFA31 + 1);
+        progress_800BFA31 = count;
         if (count < call_from_count) goto ended;
         BLOCK(0x8013329C, 3);
         CALL(resident_8004ED94(count_id, 65), 0x801332A8, 1);

@@ -226,7 +226,7 @@ Answer behaviour() {
             BLOCK(0x8013948C, 2);
             if (!(u32(v1) < 2)) goto sequence_state;
             BLOCK(0x80139494, 5);
-            if (choice_bits & 1) goto choose_sequence;  // straight into the four-step sequence
+            if (progress_800BF9DB & 1) goto choose_sequence;  // straight into the four-step sequence
             BLOCK(0x801394A8, 2);
             self->state() = touching;
             goto tail;

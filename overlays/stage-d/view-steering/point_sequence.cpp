@@ -18,7 +18,7 @@ constexpr Table<u32> sequence_steps{0x8010905C};
 constexpr u8 released = 15;
 constexpr int delay_frames = 40, rise_speed = 16, highest_y = -200;
 
-Call follow_points(Ptr<Sequencer> self) { return apply_camera(self, word(self) + 0x38); }
+Call follow_points(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
 
 Answer run_sequence() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -48,7 +48,7 @@ Answer start_flag_routine() {
     turned:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
-        CALL(apply_camera(self, main_actor->position()), 0x8010CDA0, 6);
+        CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
         a2 = scratch_code_byte;
         a3 = u16(main_actor->y());
         if (a2 < near_zones) {

@@ -140,7 +140,7 @@ Answer set_up() {
         CASE(0x80125B38, 8) {
             self->claim_sound() = true;
             self->approach_mode() = 0;
-            if (!grey_mode_flag) return done();
+            if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
             CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
         }
@@ -164,7 +164,7 @@ Answer set_up() {
         graded:
             JOIN(0x80125BA8, 5);
             self->phase() = u8(v0);
-            if (!grey_mode_flag) return done();
+            if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
             CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
         }
@@ -392,22 +392,22 @@ Answer run() {
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
         CASE(0x80126044, 6) {
-            if (choice_bits & 0x02) goto passable;
+            if (progress_800BF9DB & 0x02) goto passable;
             BLOCK(0x8012605C, 2);
             goto barred;
         }
         CASE(0x80126064, 6) {
-            if (choice_bits & 0x04) goto passable;
+            if (progress_800BF9DB & 0x04) goto passable;
             BLOCK(0x8012607C, 2);
             goto barred;
         }
         CASE(0x80126084, 6) {
-            if (choice_bits & 0x08) goto passable;
+            if (progress_800BF9DB & 0x08) goto passable;
             BLOCK(0x8012609C, 2);
             goto barred;
         }
         CASE(0x801260A4, 6) {
-            if (!(choice_bits & 0x10)) goto barred;
+            if (!(progress_800BF9DB & 0x10)) goto barred;
         passable:
             BLOCK(0x801260BC, 2);
             CALL(bit_set_worker(self), 0x801260C4, 2);

@@ -1,5 +1,5 @@
-// The two workers that four run handlers choose between by their bit of choice_bits: with the bit set the actor lets
-// the main actor through to the actor's own destination, with it clear it turns the main actor away.
+// The two workers that four run handlers choose between by their bit of progress_800BF9DB: with the bit set the actor
+// lets the main actor through to the actor's own destination, with it clear it turns the main actor away.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {

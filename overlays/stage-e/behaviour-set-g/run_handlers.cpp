@@ -111,7 +111,7 @@ Answer run_handler_80125D5C_with_tail() {
     labelled:
         JOIN(0x8012632C, 4);
         a0 = self;
-        if (grey_mode_flag) goto done;
+        if (progress_800BF873) goto done;
         BLOCK(0x8012633C, 2);
         CALL(resident_800735F4(self, label_80125D5C_tail), 0x80126344);
     done:

@@ -187,7 +187,7 @@ Answer draw_offset_sprite() {
     ROUTINE(0x8012E4B4, 6) {
         frame.open();
         self = a0;
-        if (grey_mode_flag != 0) goto leave;
+        if (progress_800BF873 != 0) goto leave;
         BLOCK(0x8012E4CC, 52);
         point->x() = self->x() - (self->part(0)->matrix()->element(0, 2) >> 5);
         point->y() = self->y() - (self->part(0)->matrix()->element(1, 2) >> 5);

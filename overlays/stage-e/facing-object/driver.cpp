@@ -36,7 +36,7 @@ Answer facing_object_behaviour() {
         SELECT(life)
         WHEN(setting_up) {
             BLOCK(0x8011B970, 4);
-            if (grey_mode_flag != 0) goto finish_at_once;
+            if (progress_800BF873 != 0) goto finish_at_once;
             BLOCK(0x8011B980, 5);
             if (entry_flag != 0) goto leave;
             BLOCK(0x8011B994, 5);

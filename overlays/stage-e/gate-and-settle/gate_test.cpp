@@ -20,7 +20,7 @@ Answer test_gate() {
         BLOCK(0x801127A0, 5);
         if (progress_800BF89E & taking_over) goto refused;
         BLOCK(0x801127B4, 4);
-        if (grey_mode_flag != 0) goto refused;
+        if (progress_800BF873 != 0) goto refused;
         BLOCK(0x801127C4, 4);
         v0 = scratchpad;
         if (event_choice == 0) return leave(zone_check);

@@ -174,7 +174,7 @@ Answer companion_behaviour() {
             JOIN(0x80127F5C, 24);
             self->heading() = v0;
             set_up_cylinder();
-            if (grey_mode_flag == 0) goto by_entry;
+            if (progress_800BF873 == 0) goto by_entry;
             BLOCK(0x80127FBC, 2);
             self->companion_mode() = CompanionMode::following;
             goto place;

@@ -96,7 +96,7 @@ Answer control_levels() {
         do {
             JOIN(0x801116E0, 7);
             channel = level_channel_table[index];
-            if (grey_mode_flag != 0) goto silent;
+            if (progress_800BF873 != 0) goto silent;
             BLOCK(0x801116FC, 4);
             if (events_held >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);

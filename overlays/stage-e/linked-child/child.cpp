@@ -79,7 +79,7 @@ Answer child_behaviour() {
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);
-            if (grey_mode_flag != 0) goto grey_form;
+            if (progress_800BF873 != 0) goto grey_form;
             BLOCK(0x80127BA4, 5);
             self->part()[0]->offset_x() = first_form_part_offset;
             x = first_form_x;
@@ -95,7 +95,7 @@ Answer child_behaviour() {
             BLOCK(0x80127C38, 4);
             if (area_section == settled_section) goto unlowered;
             BLOCK(0x80127C48, 4);
-            if (grey_mode_flag != 0) goto unlowered;
+            if (progress_800BF873 != 0) goto unlowered;
             BLOCK(0x80127C58, 2);
             offset = lowest_offset;
             goto lowered;
@@ -111,7 +111,7 @@ Answer child_behaviour() {
             BLOCK(0x80127C80, 4);
             if (progress_800BF9FA != settled_stage) {
                 BLOCK(0x80127C90, 4);
-                if (grey_mode_flag == 0) goto phases;
+                if (progress_800BF873 == 0) goto phases;
             }
             if (self->offset() != 0) goto phases;
             BLOCK(0x80127CA0, 2);

@@ -187,7 +187,7 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C324, 2);
         if (hold) goto clamp_x;
         BLOCK(0x8010C32C, 5);
-        if (!grey_mode_flag) goto least_x_exit_test;
+        if (!progress_800BF873) goto least_x_exit_test;
     clamp_x:
         BLOCK(0x8010C340, 2);
         self->x() = least_x;
@@ -218,7 +218,7 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C40C, 5);
         if (self->z() < zone_least_z) goto finish;
         BLOCK(0x8010C420, 4);
-        if (grey_mode_flag) goto clamp_z;
+        if (progress_800BF873) goto clamp_z;
         BLOCK(0x8010C430, 5);
         if (self->y() < zone_exit_least_y) goto clamp_z;
         BLOCK(0x8010C444, 2);

@@ -58,7 +58,7 @@ Answer draw_model() {
         ordering_table = ot_base_ptr;
         polygon_data = model->polygon_data();
 
-        if (grey_mode_flag != 0) {
+        if (progress_800BF873 != 0) {
             BLOCK(0x80132484, 3);
             set_far_colour(0, 0, 0);
             do {

@@ -1,4 +1,4 @@
-// Draws an object model: one part whose triangles and quads follow a 16-byte header. Under grey_mode_flag it is
+// Draws an object model: one part whose triangles and quads follow a 16-byte header. Under progress_800BF873 it is
 // shaded by one factor, made from where the shade anchor stands; otherwise entry_flag hands it whole to the resident
 // drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
@@ -27,7 +27,7 @@ Answer draw() {
 
     ROUTINE(0x80132DC0, 27) {
         frame.open(0);
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         frame.save_from(0);
         model = a0;
         ordering_table = a1;

@@ -97,7 +97,7 @@ Answer phased_worker() {
         JOIN(0x80124620, 1);
     last_call:
         JOIN(0x80124624, 4);
-        if (grey_mode_flag != 0) goto leave;  // with grey_mode_flag set, resident_800735F4 is not called
+        if (progress_800BF873 != 0) goto leave;  // with progress_800BF873 set, resident_800735F4 is not called
         BLOCK(0x80124634, 2);
         CALL(resident_800735F4(self, resident_800735F4_number), 0x8012463C);
     leave:

@@ -37,7 +37,7 @@ Answer set_up() {
         if (too_few_parts) return done();
         BLOCK(0x8012C93C, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
             self->main_state() = Life::released;
             goto double_extents;

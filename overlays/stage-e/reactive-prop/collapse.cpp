@@ -24,7 +24,7 @@ Answer long_collapse() {
         frame.open();
         self = a0;
         a0 = area_number.address;
-        if (grey_mode_flag == 0) goto check_code;
+        if (progress_800BF873 == 0) goto check_code;
     to_idle:
         BLOCK(0x8012B890, 4);
         back_to_idle(self);

@@ -25,7 +25,7 @@ Answer pulse() {
         frame.open();
         self = a0;
         one = 1;
-        if (grey_mode_flag != 0) goto to_idle;
+        if (progress_800BF873 != 0) goto to_idle;
         BLOCK(0x8012B6F0, 4);
         if (scratchpad_gate != 0) goto to_idle;
         BLOCK(0x8012B700, 4);

@@ -1,5 +1,5 @@
 // The renderer's state outside the dispatcher: the reset of its scroll and wave, with the palette grey-out while
-// grey_mode_flag is set, and the flicker shade of a single colour.
+// progress_800BF873 is set, and the flicker shade of a single colour.
 #include "game/draw.h"
 
 namespace stage_e::render_state {
@@ -21,7 +21,7 @@ Answer reset_renderer() {
         scroll_step_u = 0;
         scroll_step_v = 0;
         wave_phase = 0;
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         frame.save_from(0);
         scroll_countdown = 0;
         if (greyed) {

@@ -133,7 +133,7 @@ Answer select_target() {
             self->target()->x() = 0x3B54;
             self->target()->y() = -0x80C;
             self->target()->z() = 0x2C8F;
-            CALL(apply_camera(self, self->target()), 0x8010B2CC, 2);
+            CALL(resident_8006E3B0(self, self->target()), 0x8010B2CC, 2);
             goto end_test;
         }
         CASE(0x8010B2D4, 5) {

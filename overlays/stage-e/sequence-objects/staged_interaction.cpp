@@ -123,7 +123,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011A674, 4);
-            if (grey_mode_flag == 0) goto plain_set_up;
+            if (progress_800BF873 == 0) goto plain_set_up;
             BLOCK(0x8011A684, 7);
             s0 = resource_ptr_table;
             CALL(resident_800519E0(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
@@ -167,7 +167,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x8011A78C, 4);
-            if (grey_mode_flag == 0) {
+            if (progress_800BF873 == 0) {
                 BLOCK(0x8011A7A4, 3);
                 self->state() = final_stage;
                 goto leave;

@@ -66,7 +66,7 @@ Answer play_palette_scripts_body() {
             goto finish;
         }
         BLOCK(0x80111318, 4);
-        if (grey_mode_flag != 0) goto finish;
+        if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80111328, 7);
         channel = palette_channels;
         index = 0;

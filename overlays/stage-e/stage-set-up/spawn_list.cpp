@@ -57,7 +57,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80110E48, 3);
             if (gate == unless_grey_mode) {
                 BLOCK(0x80110E54, 4);
-                if (grey_mode_flag != 0) goto step_past;
+                if (progress_800BF873 != 0) goto step_past;
             }
         }
         BLOCK(0x80110E64, 2);
@@ -81,7 +81,7 @@ Answer walk_spawn_list_body() {
             goto spawn;
         }
         CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table
-            if (grey_mode_flag != 0) goto step_past;
+            if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80110F04, 3);
             CALL(spawn_size_cycle_actor(0, entry->variant()), 0x80110F10, 2);
             goto step_past;
@@ -175,7 +175,7 @@ Answer walk_spawn_list_body() {
             goto spawn;
         }
         CASE(0x801110DC, 4) {
-            if (grey_mode_flag != 0) goto step_past;
+            if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x801110EC, 5);
             if (event_choice != entry->variant()) goto step_past;
             BLOCK(0x80111100, 2);
@@ -187,7 +187,7 @@ Answer walk_spawn_list_body() {
             goto step_past;
         }
         CASE(0x80111130, 4) {  // the instance counter of the variant's pair, once it stands at two
-            if (grey_mode_flag != 0) goto step_past;
+            if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80111140, 9);
             if (counter_of(entry->variant() & 1) != 2) goto step_past;
             BLOCK(0x80111164, 2);

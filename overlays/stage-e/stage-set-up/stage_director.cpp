@@ -110,7 +110,7 @@ Answer keep_area() {
         }
         v0 = progress_page;
         JOIN(0x801114F4, 4);
-        if (grey_mode_flag == 0) {
+        if (progress_800BF873 == 0) {
             BLOCK(0x80111504, 5);
             if (!entry_flag) RUN(0x80111518, 0x80111548, step_effect_timer());
         }
@@ -150,7 +150,7 @@ Answer step_effect_timer_alone() {
 
     ROUTINE(0x80111C58, 7) {
         frame.open();
-        if (grey_mode_flag != 0) goto finish;
+        if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80111C74, 3);
         if (entry_flag) goto finish;
         RUN(0x80111C80, 0x80111CB0, step_effect_timer());

@@ -55,7 +55,7 @@ Answer spawn_list() {
         BLOCK(0x80113974, 4);
         if (gate == unless_grey_mode) {
             BLOCK(0x80113984, 2);
-            if (grey_mode_flag) goto step_past;
+            if (progress_800BF873) goto step_past;
         }
     limit:
         BLOCK(0x8011398C, 5);
@@ -116,9 +116,9 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113AC0, 4) {  // an object of the grey area, until it has been taken
-            if (!grey_mode_flag) goto step_past;
+            if (!progress_800BF873) goto step_past;
             BLOCK(0x80113AD0, 6);
-            masked = u32(grey_object_bits) >> (entry->variant() & 31) & 1;
+            masked = u32(progress_800BFA3D) >> (entry->variant() & 31) & 1;
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {

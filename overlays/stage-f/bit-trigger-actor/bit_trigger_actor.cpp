@@ -11,7 +11,7 @@ namespace stage_f_bit_trigger_actor {
 namespace {
 
 struct BitTriggerActor : Actor {
-    FIELD(u8, bit_number, 0x03)  // its bit in grey_object_bits
+    FIELD(u8, bit_number, 0x03)  // its bit in progress_800BFA3D
     FIELD(u8, trigger_phase, 0x06)
 };
 
@@ -108,7 +108,7 @@ Answer behave() {
         BLOCK(0x8011D60C, 3);
         self->trigger_phase() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);
-        grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
+        progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {
             const s32 offset = self->vertical_offset();

@@ -278,7 +278,7 @@ Answer meet_solid_box() {
         frame.open();
         actor = a0, box = a1;
         CALL(push_out_of_box_routine(actor, box), 0x8010B024, 4);
-        if (grey_mode_flag) goto finish;
+        if (progress_800BF873) goto finish;
         BLOCK(0x8010B034, 4);
         if (actor->condition() & busy_conditions) goto finish;
         BLOCK(0x8010B044, 21);

@@ -39,7 +39,7 @@ Answer cycle_colour_rows() {
 
     step_rows:
         BLOCK(0x80113C64, 5);
-        if (grey_mode_flag) goto finish;
+        if (progress_800BF873) goto finish;
         BLOCK(0x80113C78, 5);
         index = 0, row = colour_cycle_records.address;
         timers = colour_cycle_timers.address, loop_mark = PaletteStep::loop_mark;

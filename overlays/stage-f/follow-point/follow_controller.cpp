@@ -62,7 +62,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
         record->arrived() |= CameraArrived::horizontally;
         CALL(approach_height(record, record->focus()->y()), 0x80112F80, 3);
-        CALL(apply_camera(record, actor->position()), 0x80112F8C, 2);
+        CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
     usual_set_up:
         BLOCK(0x80112F94, 5);

@@ -199,7 +199,7 @@ Answer push_out_then_post() {
         place_beside(player, object, push_x, along_reach(player, object, v0));
         if (object->kind() == gated_kind) {
             BLOCK(0x8010B9D4, 4);
-            if (grey_mode_flag) goto finish;
+            if (progress_800BF873) goto finish;
         }
         BLOCK(0x8010B9E4, 4);
         if (object_gate_byte) goto finish;
@@ -268,7 +268,7 @@ Answer post_on_touch() {
     ROUTINE(0x8010BE08, 11) {
         frame.open();
         actor = a0, object = a1;
-        if (grey_mode_flag) goto finish;
+        if (progress_800BF873) goto finish;
         BLOCK(0x8010BE34, 4);
         if (actor->status() & MainStatus::blocks_range_tests) goto finish;
         BLOCK(0x8010BE44, 2);
@@ -317,7 +317,7 @@ Answer post_then_push_out() {
         BLOCK(0x8010BF7C, 5);
         if (object->flags() & no_request) goto push;
         BLOCK(0x8010BF90, 4);
-        if (grey_mode_flag) goto push;
+        if (progress_800BF873) goto push;
         BLOCK(0x8010BFA0, 4);
         if (player->state() == refusing_state) goto push;
         RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, player, narrow_facing));

@@ -119,7 +119,7 @@ Answer trigger_stage_exit() {
         goto take_exit;
     open_ground:
         BLOCK(0x8010A868, 4);
-        if (grey_mode_flag) goto finish;
+        if (progress_800BF873) goto finish;
         BLOCK(0x8010A878, 4);
         if (actor->surface_flags() != open_ground_code) goto finish;
         BLOCK(0x8010A888, 5);

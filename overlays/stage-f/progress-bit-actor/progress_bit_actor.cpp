@@ -72,7 +72,7 @@ Answer progress_bit_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
         self->resource() = actor_resource;
-        if (grey_mode_flag != 0) goto retire;
+        if (progress_800BF873 != 0) goto retire;
         BLOCK(0x8011C0C0, 8);
         if (((activation_bits >> (self->variant() & 31)) & 1) == 0) goto bit_clear;
         BLOCK(0x8011C0E0, 7);

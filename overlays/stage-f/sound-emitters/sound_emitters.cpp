@@ -149,7 +149,7 @@ Answer keep_emitters_playing() {
         do {
             JOIN(0x80113E2C, 10);
             emitter = emitters[s16(index)];
-            if (grey_mode_flag) goto silenced;
+            if (progress_800BF873) goto silenced;
             RUN(0x80113E54, 0x80113F30, measure_volumes());
 
             JOIN(0x80113F34, 3);

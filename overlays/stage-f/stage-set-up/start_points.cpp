@@ -180,7 +180,7 @@ Answer set_up_at_first_row() {
         actor->sub_state() = step;
     hand_over:
         JOIN(0x8011274C, 3);
-        CALL(apply_camera(follower, actor->position()), 0x80112758, 6);
+        CALL(resident_8006E3B0(follower, actor->position()), 0x80112758, 6);
         return frame.ret();
     }
 }
@@ -237,7 +237,7 @@ Answer set_up_behind() {
         a1 = (v0 + full_turn) & angle_mask;
         follower->yaw() = v0 + half_turn;
         CALL(place_beside_main_actor(follower, a1), 0x8011289C, 3);
-        CALL(apply_camera(follower, actor->position()), 0x801128A8, 5);
+        CALL(resident_8006E3B0(follower, actor->position()), 0x801128A8, 5);
         return frame.ret();
     }
 }

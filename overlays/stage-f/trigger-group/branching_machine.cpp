@@ -30,7 +30,7 @@ Answer run_branching_machine() {
         self = a0;
         answer = main_actor_page;
         main = main_actor;
-        if (grey_mode_flag != 0) goto finish;
+        if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80119FA0, 5);
         step = self->state();
         answer = step_tables_page;

@@ -58,7 +58,7 @@ Answer run_trigger_actor() {
         JUMP(set_up_table[index])
         CASE(0x8011A464, 5) {  // set-up step 8011A464, which starts running the exit where the first area has changed
             model = plain_model;
-            if (grey_mode_flag != 0) {
+            if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
                 model = plain_grey_model;
             }
@@ -83,7 +83,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
             model = framed_model;
-            if (grey_mode_flag != 0) {
+            if (progress_800BF873 != 0) {
                 BLOCK(0x8011A500, 1);
                 model = framed_grey_model;
             }
@@ -162,7 +162,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the handshake
                                // once the stage is free
-            if (grey_mode_flag != 0) goto follow_up;
+            if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
             if (state == running_handshake) goto handshake_while_bit_04;

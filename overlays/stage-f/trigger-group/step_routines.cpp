@@ -103,7 +103,7 @@ Answer switch_over() {
 
     ROUTINE(0x8011AA0C, 7) {
         frame.open();
-        if ((answer = grey_mode_flag) != 0) goto finish;
+        if ((answer = progress_800BF873) != 0) goto finish;
         BLOCK(0x8011AA28, 4);
         state = self->state();
         one = 1;

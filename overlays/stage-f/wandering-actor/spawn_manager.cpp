@@ -75,7 +75,7 @@ Answer manage() {
         WHEN(Life::set_up) {
             BLOCK(0x8011FCA4, 5);
             v1 = Life::released;
-            if (!grey_mode_flag) goto clear;
+            if (!progress_800BF873) goto clear;
             BLOCK(0x8011FCB8, 2);
             self->main_state() = v1;
             goto leave;

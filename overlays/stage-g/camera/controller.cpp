@@ -89,7 +89,7 @@ Answer run_camera_controller() {
             record->state() = close_follow;
             RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
             CALL(approach_height(record, record->reference_height()), 0x801161A0, 3);
-            CALL(apply_camera(record, actor->position()), 0x801161AC, 2);
+            CALL(resident_8006E3B0(record, actor->position()), 0x801161AC, 2);
             goto finish;
         }
         CASE(0x801161B4, 3) {
@@ -136,7 +136,7 @@ Answer run_camera_controller() {
                 camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
                 record->arrived() |= CameraArrived::horizontally;
                 CALL(approach_height(record, actor->y()), 0x8011635C, 3);
-                CALL(apply_camera(record, actor->position()), 0x80116368, 2);
+                CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
                 goto fixed;
             }
             CASE(0x80116370, 3) {

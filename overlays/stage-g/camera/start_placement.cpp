@@ -126,7 +126,7 @@ Answer start_at_first_point() {
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     hand_over:
         BLOCK(0x801154BC, 3);
-        CALL(apply_camera(record, actor->position()), 0x801154C8, 5);
+        CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
         return frame.ret();
     }
 }
@@ -179,7 +179,7 @@ Answer start_at_second_point() {
         record->distance_adjustment() = 0;
         record->elevation() = set_up_elevation;
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
-        CALL(apply_camera(record, actor->position()), 0x8011560C, 5);
+        CALL(resident_8006E3B0(record, actor->position()), 0x8011560C, 5);
         return frame.ret();
     }
 }

@@ -53,7 +53,7 @@ Answer ramp_along_x_or_block() {
         BLOCK(0x80110E58, 1);
         reach = narrow_reach;
         JOIN(0x80110E5C, 5);
-        if (alternative_placement == 0) goto ramp;
+        if (side_block_mode == 0) goto ramp;
 
         BLOCK(0x80110E70, 10);
         v0 = 0;
@@ -176,7 +176,7 @@ Answer ramp_along_z_or_block() {
         JOIN(0x801111BC, 6);
         if (part->y() >= mover->y()) goto ramp;
         BLOCK(0x801111D4, 4);
-        if (alternative_placement == 0) goto ramp;
+        if (side_block_mode == 0) goto ramp;
 
         BLOCK(0x801111E4, 8);
         gap = s16(dz(mover, part));

@@ -81,13 +81,13 @@ Answer menu(int first_text) {
     ROUTINE(0x80110560, 10) {
         buttons = pad_buttons;
         frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             BLOCK(0x80110588, 4);
             choice = menu_cursor + 1;
             goto finish;
         }
         BLOCK(0x80110598, 3);
-        if (buttons & Pad::triangle) {
+        if (buttons & Pad::button_1000) {
             BLOCK(0x801105A4, 3);
             choice = answer_1;
             goto finish;

@@ -147,7 +147,7 @@ Answer run_orbit_controller() {
             RUN(0x8010AE24, 0x8010AE70, place_on_orbit(13));
             RUN(0x8010AEA4, 0x8010AF30, settle_height(record, actor, HeightBase::record_base));
             JOIN(0x8010AF54, 4);
-            CALL(apply_camera(record, actor->position()), 0x8010AF64, 2);
+            CALL(resident_8006E3B0(record, actor->position()), 0x8010AF64, 2);
             goto finish;
         not_close:
             BLOCK(0x8010AF6C, 5);

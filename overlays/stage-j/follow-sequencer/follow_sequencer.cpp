@@ -59,7 +59,7 @@ Answer run_follow_sequence() {
 
     waiting:
         BLOCK(0x8010B718, 5);
-        if (follow_mode_byte == idle) goto finish;
+        if (trigger_byte == idle) goto finish;
         BLOCK(0x8010B72C, 10);
         self->follow_flags() |= following_bit;
         ++self->sequence_byte();
@@ -67,7 +67,7 @@ Answer run_follow_sequence() {
 
     following:
         BLOCK(0x8010B754, 5);
-        trigger = follow_mode_byte;
+        trigger = trigger_byte;
         if (trigger != idle) goto still_following;
         BLOCK(0x8010B768, 13);
         self->follow_flags() &= u8(~following_bit);

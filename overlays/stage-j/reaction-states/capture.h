@@ -58,7 +58,7 @@ inline Answer capture_reaction() {
         reach_taken:
             JOIN(0x8010DCF0, 9);
             rush_flag = 0;
-            follow_mode_byte = 1;
+            trigger_byte = 1;
             CALL(resident_80041718(reacting, hold_motion, hold_blend), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
             CALL(play_sound(start_effect, 0, 0), 0x8010DD30, 2);

@@ -45,7 +45,7 @@ inline Answer knock_up_reaction() {
         cleared:
             JOIN(0x8010D930, 10);
             reacting->flags() = thrown;
-            follow_mode_byte = 0;
+            trigger_byte = 0;
             reacting->contact_flag() = 0;
             rush_flag = 0;
             if (reacting->state() != side_led_kind) goto by_hold_angle;

@@ -22,7 +22,7 @@ constexpr u32 spin_steps = 10;
 constexpr u8 spinning = 4, timed_out = 8, reset_flags = 10;
 constexpr s16 reach = 100, width = 200, top = 100, height = 200;
 constexpr u8 raised_at_set_up = 1;  // in two progress bytes
-constexpr u8 trigger_set = 2;       // in the trigger byte, which game/ names follow_mode_byte
+constexpr u8 trigger_set = 2;       // in trigger_byte
 constexpr s32 turn_step = 128;
 constexpr s32 spin_motion = 6, spin_blend = 4;
 constexpr s16 walk_speed = 64, walk_frames = 90;
@@ -79,7 +79,7 @@ inline Answer spin_reaction(Address step_table) {
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();
-                follow_mode_byte = trigger_set;
+                trigger_byte = trigger_set;
                 a2 = z;
             }
             CALL(heading_to_point(reacting + 0x2C, a1, a2), 0x8010DF40, 5);
@@ -125,7 +125,7 @@ inline Answer spin_reaction(Address step_table) {
             BLOCK(0x8010E070, 4);
             if (reacting->contact_flag() == 0) goto not_struck;
             BLOCK(0x8010E080, 3);
-            follow_mode_byte = 0;
+            trigger_byte = 0;
             v0 = bounce;
             return continue_at(take_sub_state_from_v0);
         not_struck:
@@ -253,7 +253,7 @@ inline Answer spin_reaction(Address step_table) {
                 BLOCK(0x8010E2C8, 4);
                 if (reacting->sub_state() != six) goto land;
                 BLOCK(0x8010E2D8, 7);
-                follow_mode_byte = 0;
+                trigger_byte = 0;
                 if (area_number != signal_area) goto land;
                 BLOCK(0x8010E2F4, 4);
                 if (reacting->remaining_count() != last_count) goto land;
@@ -353,7 +353,7 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E4D8, 9) {
             // The second exit: back to the active states' first one, from its first step.
-            follow_mode_byte = 0;
+            trigger_byte = 0;
             reacting->frame_update_flag() = held_frame;
             reacting->hold_frames() = 0;
             reacting->flags() = reset_flags;

@@ -205,7 +205,7 @@ Answer run_follow_point_sequence() {
             goto finish;
         }
         CASE(0x8010BB60, 3) {
-            CALL(apply_camera(self, self->target_point()), 0x8010BB6C, 11);
+            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BB6C, 11);
             path_point->x() = path_x;
             path_point->y() = path_y;
             path_point->z() = path_z;
@@ -238,7 +238,7 @@ Answer run_follow_point_sequence() {
             self->target_point()->x() = boundary->x();
             self->target_point()->y() = u16(boundary->y()) - target_rise;
             self->target_point()->z() = boundary->z();
-            CALL(apply_camera(self, self->target_point()), 0x8010BC5C, 7);
+            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             path_skip_allowed = 1;

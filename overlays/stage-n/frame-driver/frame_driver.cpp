@@ -112,7 +112,7 @@ Answer drive_frame() {
         BLOCK(0x801090D0, 10);
         actor->countdown() = first_countdown;
         actor->run_clock() = 0;
-        main_actor_ready = 0;
+        finish_flag = 0;
         actor->hop_state() = riding;
         actor->touched_markers() = 0;
         a0 = 0;
@@ -236,7 +236,7 @@ Answer drive_frame() {
 
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
-        main_actor_ready = 1;
+        finish_flag = 1;
         menu_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
@@ -398,7 +398,7 @@ Answer drive_frame() {
         // A finished run keeps the riding pose up to date; an aborted one does not.
     tail:
         JOIN(0x801097B8, 4);
-        if (main_actor_ready == 0) goto frame_end;
+        if (finish_flag == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
         linked = actor->linked_actor();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());

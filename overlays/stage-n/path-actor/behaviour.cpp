@@ -157,7 +157,7 @@ Answer path_actor_behaviour_body() {
         // The marker path: the markers are tested until the finish flag is set.
         BLOCK(0x8010B528, 2);
         CALL(touch_markers(), 0x8010B530, 5);
-        if (main_actor_ready == 0) goto end_test;
+        if (finish_flag == 0) goto end_test;
         BLOCK(0x8010B544, 3);
         CALL(play_sound(finish_sound, 0, finish_sound_third), 0x8010B550, 6);
         path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;

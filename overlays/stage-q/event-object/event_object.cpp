@@ -56,7 +56,7 @@ constexpr u8 held_main_state = 4, event_state = 59;
 constexpr s32 event_pose = 2, event_pose_blend = 5;
 /// What the event hands resident_80042354 in a1.
 constexpr s32 event_start_a1 = 4;
-/// Bits of choice_bits that the event marks at its end.
+/// Bits of progress_800BF9DB that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
 constexpr Ref<ThreePartObject> self{s0};
@@ -127,10 +127,10 @@ Answer play_event_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
-            grey_mode_flag = 1;
+            progress_800BF873 = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
             self->sub_state() = awaiting_transition_state;
-            choice_bits |= event_choices;
+            progress_800BF9DB |= event_choices;
             ended = true;
             goto close;
         }

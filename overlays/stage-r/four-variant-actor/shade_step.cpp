@@ -22,7 +22,7 @@ Answer shade_step_body() {
     constexpr Int greyed{v0}, random{v0};
 
     ROUTINE(0x8010D1F0, 5) {
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         frame.open();
         if (greyed != 0) goto leave;
         BLOCK(0x8010D204, 10);

@@ -22,24 +22,24 @@ Answer follow_in_zone() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<ViewFollower> self{a0};
     constexpr Ref<Actor> watched{a1};
-    constexpr Int life{v1}, flags{a2};
+    constexpr Int state{v1}, flags{a2};
 
     STORES(0x80109FBC, 0x80109FF0, 0x80109FF4, 0x8010A004, 0x8010A00C, 0x8010A014, 0x8010A01C, 0x8010A040, 0x8010A054,
            0x8010A060, 0x8010A06C, 0x8010A07C, 0x8010A090, 0x8010A098, 0x8010A0A8);
     ROUTINE(0x80109FB4, 7) {
         frame.open();
         watched = main_actor;
-        life = self->life();
-        if (life == Life::set_up) goto set_up;
+        state = self->state();
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x80109FD0, 3);
-        if (life == Life::running) goto follow;
+        if (state == Life::running) goto follow;
         BLOCK(0x80109FDC, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80109FE4, 16);
         v1 = view_origin;
-        fix_view_at(self, spot_x, spot_y, spot_z);
+        fix_view_at(self, view_origin, spot_x, spot_y, spot_z);
 
     follow:
         JOIN(0x8010A024, 4);

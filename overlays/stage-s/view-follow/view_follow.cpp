@@ -19,25 +19,25 @@ Answer follow_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ViewFollower> self{a1};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
     constexpr Var<s16> beyond{v0};
 
     ROUTINE(0x8010A1D0, 10) {
         frame.open();
         actor = main_actor;
         self = a0;
-        life = self->life();
-        if (life == Life::set_up) goto set_up_origin;
+        state = self->state();
+        if (state == Life::set_up) goto set_up_origin;
         BLOCK(0x8010A1F8, 2);
-        if (life == Life::running) goto follow;
-        BLOCK(0x8010A200, 2);  // any other life
+        if (state == Life::running) goto follow;
+        BLOCK(0x8010A200, 2);  // any other state
         goto finish;
 
     set_up_origin:
         BLOCK(0x8010A208, 16);
         self->heading() = 0;
         camera_distance = start_distance;
-        self->life() = life + 1;
+        self->state() = state + 1;
         scratch_point->x() = origin_x;
         scratch_point->z() = origin_z;
         scratch_point->y() = u16(actor->y()) - origin_rise;

@@ -33,21 +33,21 @@ Answer follow_main_actor() {
     constexpr Ref<ViewFollower> self{s1};
     // The turned angle until the cosine is in, then the anchor distance's share along x.
     constexpr Int turned{s0}, offset_x{s0};
-    constexpr Int life{v1}, angle{v0}, cosine{v0}, sine{v0}, height{v0};
+    constexpr Int state{v1}, angle{v0}, cosine{v0}, sine{v0}, height{v0};
 
     ROUTINE(0x8010A5B8, 8) {
         frame.open();
         self = a0;
-        life = self->life();
-        if (life == Life::set_up) goto set_up;
+        state = self->state();
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x8010A5D8, 3);
-        if (life == Life::running) goto follow;
-        BLOCK(0x8010A5E4, 2);  // any other life
+        if (state == Life::running) goto follow;
+        BLOCK(0x8010A5E4, 2);  // any other state
         goto finish;
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        fix_view_at(self, anchor_x, set_up_y, anchor_z);
+        fix_view_at(self, view_record, anchor_x, set_up_y, anchor_z);
         self->follow_flags() = self->follow_flags() | view_following_bit;
 
     follow:
@@ -82,7 +82,7 @@ Answer follow_main_actor() {
             stack_point->y() = set_up_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A770);
+        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

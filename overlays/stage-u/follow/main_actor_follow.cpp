@@ -21,20 +21,20 @@ Answer follow_on_tag() {
     constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<ViewFollower> self{a0};
     // Unlike stage R's follower, this one keeps the flags out of a2, which resident_8006E3F4 finds as it came.
-    constexpr Int life{v1}, flags{v0};
+    constexpr Int state{v1}, flags{v0};
 
     ROUTINE(0x8010A248, 6) {
         frame.open();
-        life = self->life();
-        if (life == Life::set_up) goto set_up;
+        state = self->state();
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x8010A260, 3);
-        if (life == Life::running) goto follow;
-        BLOCK(0x8010A26C, 2);  // any other life
+        if (state == Life::running) goto follow;
+        BLOCK(0x8010A26C, 2);  // any other state
         goto finish;
 
     set_up:
         BLOCK(0x8010A274, 16);
-        fix_view_at(self, fixed_x, fixed_y, fixed_z);
+        fix_view_at(self, view_record, fixed_x, fixed_y, fixed_z);
 
     follow:
         JOIN(0x8010A2B4, 8);
@@ -50,7 +50,7 @@ Answer follow_on_tag() {
         stack_point->x() = fixed_x;
         stack_point->y() = fixed_y;
         stack_point->z() = fixed_z;
-        CALL(move_view_towards(view_origin, stack_point, follower_count_or_mode), 0x8010A32C);
+        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);

@@ -60,8 +60,8 @@ Answer activate() {
         self->sub_state() = one;
         CALL(resident_80040C00(activation_event), 0x8012E234, 9);
         {
-            const u8 bits = grey_object_bits;
-            grey_object_bits = bits | (1 << (self->variant() & 31));
+            const u8 bits = progress_800BFA3D;
+            progress_800BFA3D = bits | (1 << (self->variant() & 31));
         }
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();

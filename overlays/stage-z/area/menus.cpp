@@ -120,9 +120,9 @@ Answer menu() {
         buttons = pad_buttons;
         JOIN(0x8010A334, 17);
         menu_frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             choice = menu_cursor + 1;
-        } else if (buttons & Pad::triangle) {
+        } else if (buttons & Pad::button_1000) {
             choice = answer_1;
         } else {
             RUN(0x8010A3B8, 0x8010A510, draw_menu());
@@ -179,7 +179,7 @@ Answer ask_two_choices() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             choice = menu_cursor + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());

@@ -140,7 +140,7 @@ Answer carry_on_boarding() {
             }
             BLOCK(0x80129C84, 4);
             main->z() = carrier_z;
-            if (grey_mode_flag) goto tail;
+            if (progress_800BF873) goto tail;
             BLOCK(0x80129C94, 4);
             if (!main->contact()) goto tail;
             BLOCK(0x80129CA4, 4);

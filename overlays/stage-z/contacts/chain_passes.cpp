@@ -87,7 +87,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
         CALL(test_actor_contact(record, other), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 4);
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             BLOCK(0x18, 4);
             CALL(contact_response(record, other), 0x28, 2);
         } else {
@@ -221,7 +221,7 @@ Answer meet_kind_48() {
     SECTION(0x8010E070) {
         CALL(test_actor_contact(record, other), 0x8010E070, 10);
         if (!answer) return done();
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             CALL(contact_response(record, other), 0x8010E098, 4);
         } else if (is_kind_3_or_9(record)) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E0CC, 4);

@@ -92,7 +92,7 @@ Answer bursting_effect() {
         }
         BLOCK(0x80137358, 2);
         CALL(resident_8002B278(self), 0x80137360, 5);
-        if (grey_mode_flag != 0) goto done;
+        if (progress_800BF873 != 0) goto done;
         BLOCK(0x80137374, 4);
         if (self->frame_flag() == 0) goto done;
 

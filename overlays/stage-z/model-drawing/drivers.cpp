@@ -89,7 +89,7 @@ Answer draw_listed_cells() {
         load_matrix(draw_matrix);
         v1 = progress_flags;
         entry = list->entry(0);
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             RUN(0x801360FC, 0x80136180, draw_greyed_cells());
             goto finish;
         }
@@ -137,7 +137,7 @@ Answer draw_model() {
         faces = a0;
         ordering_table = a1;
         model = a0;
-        greyed = grey_mode_flag;
+        greyed = progress_800BF873;
         faces = model->model_faces();
         frame.save_from(3);
         if (greyed) {

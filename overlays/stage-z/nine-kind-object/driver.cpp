@@ -128,7 +128,7 @@ Answer set_up() {
             CASE(0x80129268, 8) {
                 self->approach_mode() = 1;
                 self->claim_sound() = true;
-                if (grey_mode_flag) {
+                if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
                     CALL(set_part_model(self->part(0), model_bank, model_94), 0x80129294, 1);
                 }

@@ -93,7 +93,7 @@ Answer populator() {
             }
             JOIN(0x8012AF70, 5);
             self->main_state() = Life::running;
-            if (!grey_mode_flag) {
+            if (!progress_800BF873) {
                 BLOCK(0x8012AF84, 6);
                 RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_kind));
                 if (!passed()) goto exit;

@@ -64,7 +64,7 @@ Answer drive() {
         CALL(test_visibility(self), 0x801273B8, 4);
         if (!self->size()) goto tidy;
         BLOCK(0x801273C8, 4);
-        if (grey_mode_flag) goto tidy;
+        if (progress_800BF873) goto tidy;
         BLOCK(0x801273D8, 4);
         if ((state = self->state()) == state_3) {
             BLOCK(0x80127438, 2);
@@ -191,7 +191,7 @@ Answer finish_body() {
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             progress_800BF9CC |= companion_released;
-            if (u8(++springy_count) >= finishes_for_8004ED94) {
+            if (u8(++progress_800BFA31) >= finishes_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
                 CALL(resident_8004ED94(id_8004ED94, 65), 0x80127D54);
             }

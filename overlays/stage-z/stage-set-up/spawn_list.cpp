@@ -50,7 +50,7 @@ Answer spawn_list() {
         BLOCK(0x80111BC0, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80111BD0, 8, stage_objects::area_bit_set())) goto step_past;
-        IF (AT(0x80111BF0, 3, gate == unless_grey_mode), AND(0x80111BFC, 5, grey_mode_flag != 0)) goto step_past;
+        IF (AT(0x80111BF0, 3, gate == unless_grey_mode), AND(0x80111BFC, 5, progress_800BF873 != 0)) goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
             AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
@@ -167,11 +167,11 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111F08, 13) {
-            if (grey_mode_flag != 0 && !(grey_object_bits >> (entry->variant() & 31) & 1)) goto spawn;
+            if (progress_800BF873 != 0 && !(progress_800BFA3D >> (entry->variant() & 31) & 1)) goto spawn;
             goto step_past;
         }
         CASE(0x80111F3C, 4) {
-            if (grey_mode_flag != 0) goto spawn;
+            if (progress_800BF873 != 0) goto spawn;
             goto step_past;
         }
         WHEN(0x80111F4C) goto spawn;

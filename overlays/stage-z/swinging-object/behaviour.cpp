@@ -111,7 +111,7 @@ Answer behave() {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;
             self->resource() = model_images;
-            if (grey_mode_flag != 0) {
+            if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
                 CALL(attach_sprite(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
@@ -171,7 +171,7 @@ Answer behave() {
             CALL(resident_80077B5C(self), 0x8012D840, 1);
         }
         JOIN(0x8012D844, 4);
-        if (grey_mode_flag != 0) goto finish;
+        if (progress_800BF873 != 0) goto finish;
         BLOCK(0x8012D854, 2);
         CALL(touch(self), 0x8012D85C, 2);
         CALL(swing(self), 0x8012D864, 2);

@@ -35,7 +35,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = animation_resource;
-        if (grey_mode_flag) {
+        if (progress_800BF873) {
             BLOCK(0x8012C048, 2);
             self->main_state() = Life::released;
             return done();

@@ -187,12 +187,12 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {},
               {etc},
               only(pushed + Values{{mem.u16(0x1F80018C), 0x123}})},
-             {"kind 15 while grey_mode_flag is set",
+             {"kind 15 while progress_800BF873 is set",
               {{object.u8(2), 15}, {grey, 1}},
               {},
               {etc},
               only(pushed + Values{{grey, 1}})},
-             {"kind 14 while grey_mode_flag is set", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
+             {"kind 14 while progress_800BF873 is set", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
              {"+0x61 at 128: no progress byte",
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
@@ -225,7 +225,7 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
         {"faced", {}, {}, {{touch, actor, object, 230}, etc}, posted(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
         {"state 2", {state, 2}, {}, {etc}, {code, 0}},
-        {"grey_mode_flag set", {grey, 1}, {}, {etc}, {code, 0}},
+        {"progress_800BF873 set", {grey, 1}, {}, {etc}, {code, 0}},
         {"status bit 0x8000", {status, 0x8000}, {}, {etc}, {code, 0}},
         {"an eighth turn away", {heading, 512}, {}, {etc}, posted(4608, 75)},
         {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
@@ -234,7 +234,7 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
          {
              {"no push-out", {}, {}, {touch}, only(posted(4608, 75))},
-             {"grey_mode_flag set: not even a test", {grey, 1}, {}, {}, only()},
+             {"progress_800BF873 set: not even a test", {grey, 1}, {}, {}, only()},
              {"status bit 0x8000: the same", {status, 0x8000}, {}, {}, only()},
          });
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves}, rows);
