@@ -1,7 +1,7 @@
-// The large behaviour dispatcher of stage I's steered actor, which runs while a scene may hold it: the state routine
-// that its table gives for the actor's state, or one of its own short sequences (a release from the parent, the way
-// back to the actor's own control, waits on the animation, a stride, the settling after a fade). Once no scene holds
-// the actor any more, most states put it into state 32.
+// The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
+// state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on the animation, a
+// stride, the settling after a fade). Once object_gate_byte is 0, the closing check of most states puts it into state
+// 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -90,7 +90,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless the actors are held still, the scene is over and the actor goes to state 32.
+            // Unless objects_held is set, the actor goes on to the closing check and state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
             if ((v0 = objects_held) != 0) goto finish;
             BLOCK(0x8010F0E4, 2);
@@ -126,7 +126,7 @@ Answer dispatch_large() {
         reset:
             JOIN(0x8010F150, 10);
             action_done = 0;
-            self->hand_over_lockout() = release_lockout;
+            self->byte_180() = reset_180;
             self->flags() = let_go;
             self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;
@@ -182,7 +182,7 @@ Answer dispatch_large() {
         held_or_probe:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(pending_partner) != named_partner) goto contact_step;
+            if (word(facing_target_ptr) != word_1) goto contact_step;
         hold_still:
             BLOCK(0x8010F2A4, 3);
             self->fall_speed() = 0;
@@ -206,7 +206,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F330, 2) {
-            CALL(face_partner(self), 0x8010F338, 2);
+            CALL(face_parent(self), 0x8010F338, 2);
             goto finish;
         }
         CASE(0x8010F340, 4) {
@@ -232,7 +232,7 @@ Answer dispatch_large() {
             action_done = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
-            if (word(pending_partner) == named_partner) goto hold_still;
+            if (word(facing_target_ptr) == word_1) goto hold_still;
             BLOCK(0x8010F3B8, 2);
             CALL(probe_stage_ground(self), 0x8010F3C0, 4);
             if (self->contact() == 0) goto fall;
@@ -315,7 +315,7 @@ Answer dispatch_large() {
         self->fine_y() = y + (speed << 8);
 
     closing:
-        // Once no scene holds the actor, state 32.
+        // The closing check: with object_gate_byte 0, state 32.
         JOIN(0x8010F510, 1);
         v0 = 0x1F800000;
     closing_check:

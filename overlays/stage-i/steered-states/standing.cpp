@@ -1,5 +1,5 @@
 // The standing state of the steered actor: it stands under the controller, turns and brakes as the steering step says,
-// lets the hand-over check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
+// lets the action check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
 // direction is held; with none it plays an idle reaction. It keeps to the ground on every frame.
 #include "overlays/stage-i/steered-states/steered_states.h"
 

@@ -161,7 +161,7 @@ Answer fifth_variant_step() {
     cue:
         BLOCK(0x80114744, 4);
         self->sub_state() = installing;
-        CALL(announce_cue(), 0x80114754, 2);
+        CALL(take_cue(), 0x80114754, 2);
         goto leave;
 
     install:
