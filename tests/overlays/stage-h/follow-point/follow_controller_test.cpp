@@ -10,7 +10,7 @@ constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A)
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
                 fine_y = mem.s32(0x1F8000D4), setting = mem.u8(0x800BF821), frozen = mem.u8(0x800BF809),
-                scene_on = mem.u8(0x800BF841), target_x = target.s16(0x2E), target_z = target.s16(0x36),
+                byte_841 = mem.u8(0x800BF841), target_x = target.s16(0x2E), target_z = target.s16(0x36),
                 target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
 
 const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
@@ -48,12 +48,12 @@ TEST(FollowController, RunsItsStates) {
               {{take, self, target + 0x2C}, aimed},
               only()},
              {"the return counts down", {{state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
-             {"and ends in waiting, closing a running scene",
-              {{state, 3}, {timer, 1}, {scene_on, 1}, {frozen, 5}},
+             {"and ends in waiting, clearing 0x800BF841",
+              {{state, 3}, {timer, 1}, {byte_841, 1}, {frozen, 5}},
               {},
               {},
-              only({{state, 1}, {timer, 0}, {scene_on, 0}, {frozen, 0}})},
-             {"with no scene the frozen byte stays",
+              only({{state, 1}, {timer, 0}, {byte_841, 0}, {frozen, 0}})},
+             {"with 0x800BF841 clear the frozen byte stays",
               {{state, 3}, {timer, 1}, {frozen, 5}},
               {},
               {},

@@ -167,7 +167,7 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
               {{math::sin, 16}, {face, self}, touch},
               only(copied
                    + Values{{sway_angle, 32}, {roam_heading, 16}, {x, 7616}, {z, 5224}, {copy, {7616, 0, 5224}}})},
-             {"facing holds still during a scene",
+             {"facing holds still while 0x800BF841 is set",
               {{step, 1}, {mem.u8(0x800BF841), 1}},
               {},
               {face, touch},

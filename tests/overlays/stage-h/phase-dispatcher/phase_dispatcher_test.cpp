@@ -102,7 +102,7 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{pending, 0x8700}, {events_held, -128}}, .stores = {}},
+             {.name = "events held", .given = {{pending, 0x8700}, {events_held, -128}}, .stores = {}},
          });
 }
 

@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
                 cleared_14E = self.u16(0x14E), fast = self.u8(0x165), walk_frames = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
-                scene_pad = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
+                substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 done = mem.u8(0x800BF80E), settled = mem.u8(0x800BF81E);
 
 const Answers landed{probe, sets({contact, 1}, 1)};
@@ -101,7 +101,7 @@ TEST(Standing, IdlesWithNoDirection) {
     const Values base{{sub_state, 2}, {direction, 0x85}, {pose, 0x11}};
     play({"stage-i-01", 0x8010E0F4, {self}, base},
          {
-             {.name = "a scene holds it",
+             {.name = "the gate holds it",
               .given = {{gate, 1}, {fast, 1}},
               .calls = {input, steer, move, {change_state, self, 2, 4}, {animate, self}, probe},
               .holds = {settled, 1}},
@@ -131,10 +131,10 @@ const Rows action_checks{
      .answers = {action_check, 0},
      .calls = {etc, {action_check, self}, etc}},
     {.name = "a record taken",
-     .given = pressed + Values{{scene_pad, 7}, {scene_bits, 7}},
+     .given = pressed + Values{{substitute_pad, 7}, {substitute_bits, 7}},
      .answers = {action_check, 1},
      .calls = {etc, action_check, etc, probe},
-     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {scene_pad, 0}, {scene_bits, 0}}},
+     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {substitute_pad, 0}, {substitute_bits, 0}}},
 };
 
 TEST(Standing, ActionCheck) {

@@ -91,7 +91,7 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
               {{resident_contact, self, record(2)}},
               only()},
              {"out of health", {self.s16(0x16E), 0}, {}, {}, only()},
-             {"a scene holds", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+             {"events held", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
              {"intangible", {self.u16(0x17E), 0x200}, {}, {}, only()},
              {"no count, or a negative one",
               with_points(3, 0, 0, 7) + with_points(6, 1, -1, 7),
