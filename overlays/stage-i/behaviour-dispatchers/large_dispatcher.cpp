@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
 // state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on the animation, a
-// stride, the settling after a fade). Once object_gate_byte is 0, the closing check of most states puts it into state
-// 32.
+// state change sequence, the settling after a fade). Once object_gate_byte is 0, the closing check of most states puts
+// it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -11,8 +11,8 @@ namespace {
 constexpr Table<u32> held_states{0x801091A0};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
-constexpr int fall_mode = 4, walk_pose = 4, stride_mode = 2;
-constexpr int stride_sound = 0, stride_sound_second = 5, stride_cadence = 7;
+constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
+constexpr int change_sound = 0, change_sound_second = 5, sound_period = 7;
 constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
@@ -240,24 +240,25 @@ Answer dispatch_large() {
             goto land;
         }
         CASE(0x8010F3D8, 2) {
-            // A stride: the pose follows the speed, with a sound every seventh frame while it moves.
+            // The state change sequence: state 4 while the actor moves, with a sound when the counter is a multiple
+            // of 7.
             CALL(run_motion_step(self), 0x8010F3E0, 4);
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x8010F3F0, 16);
             {
                 const u32 frames = u16(run_pass_count);
-                const u32 strides = divide_unsigned_by<stride_cadence>(frames);
-                v1 = strides;
-                a0 = (frames - strides * stride_cadence) & 0xFFFF;
+                const u32 periods = divide_unsigned_by<sound_period>(frames);
+                v1 = periods;
+                a0 = (frames - periods * sound_period) & 0xFFFF;
             }
-            pose = walk_pose;
+            pose = moving_state;
             if (a0 != 0) goto change_pose;
             BLOCK(0x8010F430, 4);
-            CALL(play_sound(stride_sound, stride_sound_second, 0), 0x8010F440);
+            CALL(play_sound(change_sound, change_sound_second, 0), 0x8010F440);
         change_pose:
             BLOCK(0x8010F440, 4);
-            CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F450, 2);
+            CALL(resident_object_change_state(self, pose, change_mode), 0x8010F450, 2);
             goto contact_step;
         }
         CASE(0x8010F498, 2) {

@@ -121,7 +121,7 @@ TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }
 
-TEST(StageHContactReaction, AnyTwoRecordsReactAsTheHurtingKind) {
+TEST(StageHContactReaction, AnyTwoRecordsReactAsKind211) {
     constexpr Record record_a = zero, record_b = one;
     play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
          {

@@ -131,11 +131,11 @@ const Rows land_or_fall{
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
-    // The stride with no speed: its contact step, and gate set no closing check writes.
+    // The state change sequence with no speed: its contact step, and gate set no closing check writes.
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
 }
 
-TEST(StageILargeDispatcher, TheStride) {
+TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
          {
              {"standing, no division", {pacing, 7}, {}, {animate, {change_state, self, 2, 2}, probe}},
@@ -240,7 +240,7 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {contact, 1}}},
-         {{"the stride", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
+         {{"the state change sequence", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
