@@ -24,7 +24,7 @@ enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awa
 constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
-/// The entrance from which the sequence starts with the first event.
+/// The value of area_section with which the set-up starts the sequence at step 3.
 constexpr u8 late_section = 5;
 
 constexpr s32 model_parts = 15;
