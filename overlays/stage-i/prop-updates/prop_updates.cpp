@@ -149,7 +149,7 @@ Answer update_riser() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < rise_step) goto hand_over;
+            if (step < rise_step) goto prepare_show;
         }
         BLOCK(0x801122B0, 7);
         self->state() = rising;
@@ -173,7 +173,7 @@ Answer update_riser() {
     shown_value:
         JOIN(0x80112328, 1);
         v0 = 1;
-    hand_over:
+    prepare_show:
         JOIN(0x8011232C, 1);
         a0 = self;
     show:
@@ -323,11 +323,11 @@ Answer update_sinker() {
         {
             const s16 left = s16(self->timer() - 1);
             self->timer() = left;
-            if (left != -1) goto hand_over;
+            if (left != -1) goto prepare_show;
         }
         BLOCK(0x801126B0, 1);
         self->main_state() = Life::released;
-    hand_over:
+    prepare_show:
         JOIN(0x801126B4, 1);
         a0 = self;
     closing:
