@@ -130,12 +130,12 @@ struct ActorSetActor : Actor {
     FIELD(u8, ground_mode, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
-    FIELD(u8, condition, 0x174)          // ActorSetCondition
-    FIELD(u8, byte_17B, 0x17B)           // set to 1 on every frame of the progress-flag-driven sequence
-    FIELD(s16, status, 0x17E)            // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
-    FIELD(u8, hand_over_pause, 0x180)    // while nonzero the hand-over check takes nothing
-    FIELD(u8, lockout, 0x180)            // stage G's text: the lockout byte of the action request check
-    FIELD(u8, hand_over_lockout, 0x180)  // stage I's name
+    FIELD(u8, condition, 0x174)        // ActorSetCondition
+    FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
+    FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
+    FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
+    FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
+    FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
@@ -143,6 +143,7 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
     FIELD(u8, partner_state, 0x2B)   // stage G's text: 1 or 2 offered, 3 engaged
     FIELD(u8, contact_mark, 0x2B)    // stage G's object passes' text: set by a contact
+    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers' text: the mark, set to 1 when the mover faces it
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 

@@ -15,8 +15,8 @@ inline constexpr Routine account_taken_item{0x801100E4};
 // The main actor's object passes and their handlers, (mover, object) unless said.
 /// (actor): fires the trigger points of the third list's objects that the actor touches.
 inline constexpr Routine trigger_pass{0x8010A034};
-/// First-list objects: those of category 9, and those of kind 8.
-inline constexpr Routine mark_partner_and_post_request{0x80109C0C}, meet_kind_8{0x801097DC};
+/// First-list objects: those of type 9, and those of kind 8.
+inline constexpr Routine meet_type_9{0x80109C0C}, meet_kind_8{0x801097DC};
 /// Second-list objects: kinds 14 and 15, and kind 75.
 inline constexpr Routine meet_kinds_14_and_15{0x80109AC8}, meet_kind_75{0x8010996C};
 /// (object): a stage object of the third list against the second and the first list.

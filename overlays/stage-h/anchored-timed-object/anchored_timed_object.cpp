@@ -30,7 +30,7 @@ constexpr u8 set_up_draw_type = 255;
 constexpr s32 start_sound = 10, effect_sound = 50, sound_second = -3, sound_third = 20;
 constexpr s32 upper_probe = 90;                                       // the first contact test's height
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
-constexpr s32 burst_kind = 2;
+constexpr s32 effect_kind = 2;
 
 /// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
@@ -53,7 +53,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->y() = u16(self->y()) + effect_rise;
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
-        CALL(spawn_effect_with_heading(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
+        CALL(spawn_effect_with_heading(effect_kind, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(play_sound(effect_sound, sound_second, sound_third), 0x7C);
     }
 }

@@ -1,7 +1,7 @@
-// The object that marks an area as done: it turns on the spot until other code starts its sequence, then hands the
-// area's id to resident_8004D4C4, plays the scene that places it beside the main actor, records the area among those
-// completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J, L and M hold
-// the same three routines over their own tables, stage V the closing scene alone.
+// The area completion object: it turns on the spot until other code starts its sequence, then hands the area's word
+// of table C to resident_8004D4C4, runs the first sequence, which places it from the main actor's data, sets the
+// area's bit, runs the second sequence once all five bits are set, and makes the area's progress writes. Stages J
+// and M hold the same three routines over their own tables, stages L and V the second sequence alone.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -14,14 +14,14 @@ namespace {
 
 struct CompletionObject : Actor {
     FIELD(u8, sequence_step, 0x05)  // in the sequence state
-    FIELD(u8, scene_step, 0x06)     // of the two scenes that the sequence plays
-    FIELD(u16, countdown, 0x40)     // the wait before the first scene
+    FIELD(u8, sub_step, 0x06)       // of the two sequence routines
+    FIELD(u16, countdown, 0x40)     // the wait before the first sequence
 };
 
 /// Main states (Actor::main_state). Other code starts the sequence by storing `sequence`.
 enum : u8 { setting_up, idle, sequence, finished };
 /// Steps of the sequence.
-enum : u8 { hand_over, wait, first_scene, record_area, closing_scene, set_exit, step_count };
+enum : u8 { resident_calls, wait, first_sequence_step, record_area, second_sequence_step, area_writes, step_count };
 
 /// What differs between the stages that hold the driver: its tables in overlay data, by area_number - 10 but for
 /// the two jump tables.
@@ -29,14 +29,14 @@ struct DriverTables {
     Table<u32> model_slots;  // resource_ptr_table indices of the model
     Address part_table;
     Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
-    Table<u32> handed_ids;      // by area
+    Table<u32> resident_ids;    // by area: table C, the a0 of resident_8004D4C4
     Table<u32> steps;           // by sequence step
-    Table<u32> exits;           // by area
+    Table<u32> area_jumps;      // by area
 };
 
-/// The state tables of the first scene: one for all areas, then one by area, then one by area for the first area to
+/// The state tables of the first sequence: one for all areas, then one by area, then one by area for the first area to
 /// be completed and another for the later ones.
-struct FirstSceneTables {
+struct FirstSequenceTables {
     Address opening;
     Table<u32> second;
     Table<u32> later_area;
@@ -45,7 +45,7 @@ struct FirstSceneTables {
 
 constexpr u8 all_areas_completed = 0x1F;
 
-constexpr Routine play_first_scene{0x80118934}, play_closing_scene{0x80118B74};
+constexpr Routine first_sequence{0x80118934}, second_sequence{0x80118B74};
 
 constexpr s32 model_parts = 5;
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
@@ -53,17 +53,17 @@ constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s16 unit_scale = 4096;
-/// The offsets that are turned: from where the first scene holds the object, and from the view's second point.
+/// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
-constexpr s16 closing_x = 0, closing_y = -1680, closing_z = 1000;
-constexpr u8 exit_manner = 1, exit_style = 8;
+constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
+constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and transition_byte
 
-/// What the last step records for each area: the exit, and the area's bit of area_bits.
-constexpr u16 area_10_exit = 0x0607, area_11_exit = 0x080C, area_12_exit = 0x0105, area_13_exit = 0x0404,
-              area_14_exit = 0x000B;
+/// What the last step records for each area: the code in boundary_request_code, and the area's bit of area_bits.
+constexpr u16 area_10_code = 0x0607, area_11_code = 0x080C, area_12_code = 0x0105, area_13_code = 0x0404,
+              area_14_code = 0x000B;
 constexpr u16 area_10_bits = 0x0006, area_11_bits = 0x0030, area_12_bits = 0x0040, area_13_bits = 0x0080,
               area_14_bits = 0x0100;
-constexpr u32 exit_area_count = 5;
+constexpr u32 area_count = 5;
 
 constexpr Ref<CompletionObject> self{s0};
 
@@ -102,8 +102,8 @@ void place_by_view_target() {
     self->z() = z + u16(turned_offset->z());
 }
 
-void complete_area(u16 exit, u16 bits) {
-    boundary_request_code = exit;
+void complete_area(u16 code, u16 bits) {
+    boundary_request_code = code;
     area_bits = area_bits | bits;
 }
 
@@ -160,7 +160,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(resident_8004D4C4(s32(tables.handed_ids[area_index()]), 1), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.resident_ids[area_index()]), 1), 0x80118E48, 2);
             CALL(resident_8004B0D8(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
@@ -173,14 +173,14 @@ Answer drive(DriverTables tables) {
                 if (left != 0) goto leave;
             }
             BLOCK(0x80118E78, 7);
-            self->scene_step() = 0;
+            self->sub_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80118E94, 2);
             goto leave;
         }
         CASE(0x80118E9C, 2) {
-            CALL(moved(play_first_scene)(self), 0x80118EA4, 2);
-            goto scene_over;
+            CALL(moved(first_sequence)(self), 0x80118EA4, 2);
+            goto step_done;
         }
         CASE(0x80118EAC, 13) {
             {
@@ -189,20 +189,20 @@ Answer drive(DriverTables tables) {
                 completed_areas = done;
                 areas = done;
             }
-            if ((areas & all_areas_completed) != all_areas_completed) goto skip_closing;
+            if ((areas & all_areas_completed) != all_areas_completed) goto skip_second;
             BLOCK(0x80118EE0, 3);
-            self->scene_step() = 0;
+            self->sub_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
             goto leave;
-        skip_closing:
+        skip_second:
             BLOCK(0x80118EEC, 5);
             self->sequence_step() = self->sequence_step() + 2;
             goto leave;
         }
         CASE(0x80118F00, 2) {
-            CALL(moved(play_closing_scene)(self), 0x80118F08);
-        scene_over:
-            // The first scene's frame comes here too.
+            CALL(moved(second_sequence)(self), 0x80118F08);
+        step_done:
+            // The first sequence's call comes here too.
             BLOCK(0x80118F08, 3);
             if (v0 == 0) goto leave;
             BLOCK(0x80118F14, 4);
@@ -211,40 +211,40 @@ Answer drive(DriverTables tables) {
         }
         CASE(0x80118F24, 14) {
             self->main_state() = finished;
-            boundary_request = exit_manner;
+            boundary_request = request_value;
             transition_state = 0;
             area = area_index();
-            if (u32(area) >= exit_area_count) goto all_areas;
-            goto area_exit;
+            if (u32(area) >= area_count) goto all_areas;
+            goto area_writes_step;
         }
         END_JUMP
 
-    area_exit:
+    area_writes_step:
         BLOCK(0x80118F5C, 6);
-        JUMP(tables.exits[area])
+        JUMP(tables.area_jumps[area])
         CASE(0x80118F74, 8) {
-            complete_area(area_10_exit, area_10_bits);
+            complete_area(area_10_code, area_10_bits);
             goto all_areas;
         }
         CASE(0x80118F94, 8) {
-            complete_area(area_11_exit, area_11_bits);
+            complete_area(area_11_code, area_11_bits);
             goto all_areas;
         }
         CASE(0x80118FB4, 8) {
-            complete_area(area_12_exit, area_12_bits);
+            complete_area(area_12_code, area_12_bits);
             goto all_areas;
         }
         CASE(0x80118FD4, 8) {
-            complete_area(area_13_exit, area_13_bits);
+            complete_area(area_13_code, area_13_bits);
             goto all_areas;
         }
         CASE(0x80118FF4, 8) {
-            complete_area(area_14_exit, area_14_bits);
+            complete_area(area_14_code, area_14_bits);
         }
         END_JUMP
     all_areas:
         JOIN(0x80119014, 8);
-        transition_byte = exit_style;
+        transition_byte = transition_value;
         stored_area_number = area_number;
         goto leave;
 
@@ -257,8 +257,9 @@ Answer drive(DriverTables tables) {
     }
 }
 
-/// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
-Answer play_first_scene_body(FirstSceneTables tables) {
+/// a0: the object. One call of the first sequence, which places it from the main actor's data; 1 on the call on
+/// which it ends.
+Answer first_sequence_body(FirstSequenceTables tables) {
     // The fifth argument of resident_8004BD64 takes sp+16, below the saved registers.
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<CompletionObject> self{s2};
@@ -267,7 +268,7 @@ Answer play_first_scene_body(FirstSceneTables tables) {
     ROUTINE(0x80118934, 10) {
         frame.open();
         self = a0;
-        step = self->scene_step();
+        step = self->sub_step();
         one = 1;
         if (step == one) goto second_table;
         BLOCK(0x8011895C, 2);
@@ -278,7 +279,7 @@ Answer play_first_scene_body(FirstSceneTables tables) {
         if (step != 0) goto answer_zero;
 
         BLOCK(0x80118974, 12);
-        self->scene_step() = one;
+        self->sub_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
         self->sequence_status() = SequenceStatus::started;
         goto answer_zero;
@@ -289,7 +290,7 @@ Answer play_first_scene_body(FirstSceneTables tables) {
         status = self->sequence_status();
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x801189C4, 14);
-        self->scene_step() = self->scene_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.second[area_index()]), 0x801189FC, 2);
         self->sequence_status() = SequenceStatus::started;
         goto answer_zero;
@@ -300,7 +301,7 @@ Answer play_first_scene_body(FirstSceneTables tables) {
         status = self->sequence_status();
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
-        self->scene_step() = self->scene_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         if ((completed_areas & all_areas_completed) == 0) goto first_area;
         BLOCK(0x80118A44, 5);
         a2 = tables.later_area[area_index()];
@@ -348,28 +349,28 @@ Answer play_first_scene_body(FirstSceneTables tables) {
     }
 }
 
-/// a0: the object. One frame of the scene that the last area to be completed plays, before the view's second point;
-/// 1 on the frame on which it ends.
-Answer play_closing_scene_body(Table<u32> scripts) {
+/// a0: the object. One call of the second sequence, which the last area to be completed runs, placed from the view's
+/// second point; 1 on the call on which it ends.
+Answer second_sequence_body(Table<u32> state_tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
 
     ROUTINE(0x80118B74, 11) {
         frame.open();
         self = a0;
-        step = self->scene_step();
+        step = self->sub_step();
         if (step == 1) goto waiting;
         BLOCK(0x80118BA0, 2);
         if (step != 0) goto answer_zero;
 
         BLOCK(0x80118BA8, 17);
-        self->scene_step() = 1;
-        scratch_offset_vector->x() = closing_x;
-        scratch_offset_vector->y() = closing_y;
-        scratch_offset_vector->z() = closing_z;
+        self->sub_step() = 1;
+        scratch_offset_vector->x() = second_x;
+        scratch_offset_vector->y() = second_y;
+        scratch_offset_vector->z() = second_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
-        CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
+        CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->sequence_status() = SequenceStatus::started;
         goto answer_zero;
 
@@ -395,27 +396,27 @@ BODY(stage_h, func_80118C98,
      stage_h::area_completion::drive(
          {{0x80128CE8}, 0x80128978, {0x80128CFC}, {0x80128D10}, {0x80109294}, {0x801092AC}}));
 BODY(stage_h, func_80118934,
-     stage_h::area_completion::play_first_scene_body({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
-BODY(stage_h, func_80118B74, stage_h::area_completion::play_closing_scene_body({0x8012907C}));
+     stage_h::area_completion::first_sequence_body({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
+BODY(stage_h, func_80118B74, stage_h::area_completion::second_sequence_body({0x8012907C}));
 
 BODY(stage_j, func_80116998,
      stage_h::area_completion::drive(
          {{0x80126D8C}, 0x80126A1C, {0x80126DA0}, {0x80126DB4}, {0x80109288}, {0x801092A0}}));
 BODY(stage_j, func_80116634,
-     stage_h::area_completion::play_first_scene_body({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
-BODY(stage_j, func_80116874, stage_h::area_completion::play_closing_scene_body({0x80127120}));
+     stage_h::area_completion::first_sequence_body({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
+BODY(stage_j, func_80116874, stage_h::area_completion::second_sequence_body({0x80127120}));
 
 BODY(stage_m, func_801154F8,
      stage_h::area_completion::drive(
          {{0x80124228}, 0x80123EB8, {0x8012423C}, {0x80124250}, {0x80109230}, {0x80109248}}));
 BODY(stage_m, func_80115194,
-     stage_h::area_completion::play_first_scene_body({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
-BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene_body({0x801245BC}));
+     stage_h::area_completion::first_sequence_body({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
+BODY(stage_m, func_801153D4, stage_h::area_completion::second_sequence_body({0x801245BC}));
 
 BODY(stage_l, func_80115D20,
      stage_h::area_completion::drive(
          {{0x80125028}, 0x80124CB8, {0x8012503C}, {0x80125050}, {0x8010927C}, {0x80109294}}));
 BODY(stage_l, func_801159BC,
-     stage_h::area_completion::play_first_scene_body({0x80125064, {0x801250EC}, {0x80125220}, {0x80125234}}));
-BODY(stage_l, func_80115BFC, stage_h::area_completion::play_closing_scene_body({0x801253BC}));
-BODY(stage_v, func_801158EC, stage_h::area_completion::play_closing_scene_body({0x80126100}));
+     stage_h::area_completion::first_sequence_body({0x80125064, {0x801250EC}, {0x80125220}, {0x80125234}}));
+BODY(stage_l, func_80115BFC, stage_h::area_completion::second_sequence_body({0x801253BC}));
+BODY(stage_v, func_801158EC, stage_h::area_completion::second_sequence_body({0x80126100}));

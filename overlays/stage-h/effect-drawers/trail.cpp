@@ -1,5 +1,5 @@
 // The trail: the colours and widths of the 32 points of the trail's history, fading from the newest point on, handed
-// with the points to the resident ribbon drawer. The first point whose flag is 0 ends the trail, and it and its two
+// with the points to resident_80029664. The first point whose flag is 0 ends the trail, and it and its two
 // neighbours go black.
 #include "game/effects.h"
 #include "game/stage-h/objects.h"

@@ -1,4 +1,4 @@
-// The shaded line: a straight line between two points of the scene, drawn as two four-point screen lines one pixel
+// The shaded line: a straight line between two 3D points, drawn as two four-point screen lines one pixel
 // apart, whose points take grey levels from a table of sixteen by where the line starts on screen. The drawing mode
 // is linked ahead of both lines in the same slot.
 #include "game/effects.h"

@@ -1,5 +1,5 @@
-// The end check on a record's pending surface code, outside a scene: a pending code is consumed, and the ending
-// kind of surface sets the record on its way out.
+// The end check on a record's pending surface code, while object_gate_byte is 0: a pending code is consumed, and the
+// ending kind of surface sets the record on its way out.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -8,7 +8,7 @@
 namespace stage_h::list_contacts {
 namespace {
 
-/// a0: the record. Leaves a1 at the base of the progress cells once the scene gate is open.
+/// a0: the record. Leaves a1 at the base of the progress cells once object_gate_byte is 0.
 Answer check_pending_end() {
     constexpr Ref<MainActor> self{a0};
     constexpr Int code{v1};
@@ -16,9 +16,9 @@ Answer check_pending_end() {
     STORES(0x8010AD24, 0x8010AD2C, 0x8010AD34, 0x8010AD3C, 0x8010AD44, 0x8010AD48, 0x8010AD4C);
     ROUTINE(0x8010ACE4, 5) {
         {
-            const bool in_scene = object_gate_byte != 0;
+            const bool gate_set = object_gate_byte != 0;
             v0 = progress_page;
-            if (in_scene) goto finish;
+            if (gate_set) goto finish;
         }
         BLOCK(0x8010ACF8, 5);
         a1 = progress_flags;

@@ -1,4 +1,4 @@
-// A record against the swing point of an object of kind 7: the point hangs 110 units from the object's anchor at the
+// A record against the swing point of an object of kind 7: the point lies 110 units from the object's anchor at the
 // anchor's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
 // off sideways along the object's heading, or set on the point's high or low side.
 #include "game/game.h"
@@ -9,9 +9,9 @@ namespace {
 
 constexpr u8 plain_state = 15;  // a record in this state keeps no height offset and lands at the point itself
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the record's size
-constexpr s32 small_hang_depth = 55, full_hang_depth = 110;  // how far under the point a record hangs, the same way
-constexpr s32 side_margin = 20;  // a record nearer than the reaches less this is set on a side in height
-constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the object's heading that it comes from
+constexpr s32 small_low_offset = 55, full_low_offset = 110;  // the low side's offset under the point, the same way
+constexpr s32 side_margin = 20;                // a record nearer than the reaches less this is set on a side in height
+constexpr u8 code_turned = 3, code_along = 2;  // in +0x16A, by the side of the object's heading that it comes from
 constexpr u8 low_side_mark_value = 30;
 
 /// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
@@ -38,7 +38,7 @@ Answer meet_swing_point_body() {
     constexpr Ref<SwingingObject> object{s3};
     constexpr Ref<SwingReference> anchor{s5};
     constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
-    constexpr Int hang{s0}, x_term{s6}, z_term{s4}, heading{s4};
+    constexpr Int arm_r{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, clearance{t2};
     constexpr Local<u16> swing_z{0x10};
 
@@ -50,15 +50,15 @@ Answer meet_swing_point_body() {
         record = a0, anchor = a2;
         object = a1;
         CALL(resident_sin(anchor->swing_angle()), 0x80109F18, 8);
-        hang = along_swing_arm(v0);
+        arm_r = along_swing_arm(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
-        hang = s16(hang);
-        depth = fixed_mul(v0, hang);
+        arm_r = s16(arm_r);
+        depth = fixed_mul(v0, arm_r);
         CALL(resident_sin(object->heading()), 0x80109F54, 25);
         swing_x = u16(anchor->x()) - depth;
         dx = u16(record->x()) - swing_x;
         {
-            const s32 sine_part = fixed_mul(v0, hang);
+            const s32 sine_part = fixed_mul(v0, arm_r);
             const s32 z = u16(anchor->z()) + sine_part;
             swing_z = z;
             dz = u16(record->z()) - z;
@@ -153,12 +153,12 @@ Answer meet_swing_point_body() {
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
             const bool turned = v0 != 0;
-            v0 = hangs_along;
-            if (!turned) goto footing_set;
+            v0 = code_along;
+            if (!turned) goto code_set;
         }
         BLOCK(0x8010A1FC, 1);
-        v0 = hangs_turned;
-    footing_set:
+        v0 = code_turned;
+    code_set:
         JOIN(0x8010A200, 5);
         record->code_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
@@ -171,11 +171,11 @@ Answer meet_swing_point_body() {
         v0 = depth + point_y;
         if (record->state() == plain_state) goto height_set;
         BLOCK(0x8010A238, 4);
-        offset = small_hang_depth;
-        if (record->status() < 0) goto hang_depth_set;
+        offset = small_low_offset;
+        if (record->status() < 0) goto low_offset_set;
         BLOCK(0x8010A248, 1);
-        offset = full_hang_depth;
-    hang_depth_set:
+        offset = full_low_offset;
+    low_offset_set:
         JOIN(0x8010A24C, 5);
         v0 = point_y - (u16(object->vertical_offset()) + offset);
         goto height_set;

@@ -99,7 +99,7 @@ Answer is_touched_on_path() {
     }
 }
 
-/// The same two tests without the gates, and on a touch the hit marks, the sound and the burst at the record's own
+/// The same two tests without the gates, and on a touch the hit marks, the sound and the effect at the record's own
 /// position: 1 on a hit, else 0.
 Answer take_hit() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -139,7 +139,7 @@ Answer take_hit() {
         self->flags() = hit;
         self->event() = hit;
         CALL(play_sound(hit_sound, 0, 0), 0x8010DA9C, 5);
-        CALL(spawn_effect_with_heading(hit_burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        CALL(spawn_effect_with_heading(hit_effect_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 
     leave:

@@ -124,7 +124,7 @@ Answer touch_swing_point_body() {
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedRecord> object{s0};
 constexpr Entry entry{s2};
-constexpr Ref<MainActor> player{s4};
+constexpr Ref<MainActor> main{s4};
 constexpr Int kind{v1}, chain_kind{a0};
 
 /// The chain record's own kind orders the two exclusions of a met record; both keep it from resident_80020F7C.
@@ -140,7 +140,7 @@ Answer pair_chain_with_list_one_body() {
         chain = primary_object_ptr, s3 = scratchpad;
         if (!chain) goto finish;
         BLOCK(0x8010A634, 2);
-        player = main_actor;
+        main = main_actor;
         do {
             JOIN(0x8010A63C, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
@@ -188,7 +188,7 @@ Answer pair_chain_with_list_one_body() {
                 chain_kind = chain->kind();
                 if (chain_kind != 0) {
                     BLOCK(0x8010A700, 4);
-                    const bool held = object == player->held();
+                    const bool held = object == main->held();
                     v0 = scratchpad;
                     if (held) goto next;
                 }
@@ -207,7 +207,7 @@ Answer pair_chain_with_list_one_body() {
                 }
                 BLOCK(0x8010A728, 4);
                 {
-                    const bool held = object == player->held();
+                    const bool held = object == main->held();
                     v0 = scratchpad;
                     if (held) goto next;
                 }

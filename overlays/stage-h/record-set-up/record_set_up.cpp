@@ -1,5 +1,5 @@
 // The set-up of a record for the stage: the resident program prepares it in state 2, and unless the stage's own bit
-// of the progress byte says that it has been seen, a scene begins and the record starts in main state 4.
+// of the progress byte is set, it calls resident_80042354 and the record starts in main state 4.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -9,11 +9,11 @@ namespace stage_h::record_set_up {
 namespace {
 
 constexpr int set_up_state = 2, sequence_start_a1 = 5;
-constexpr u8 scene_main_state = 4;
+constexpr u8 bit_clear_main_state = 4;
 
-/// a0: the record. `seen_bit` is the stage's bit of first_run_bits. With `leaves_path`, v0 is left as the compiled
+/// a0: the record. `stage_bit` is the stage's bit of first_run_bits. With `leaves_path`, v0 is left as the compiled
 /// code leaves it: the tested bit after the early return, the stored main state after the full path.
-Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
+Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> self{s1};
     constexpr Int one{s0};
@@ -34,16 +34,16 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {
-            const u8 seen = first_run_bits & seen_bit;
-            if (leaves_path) v0 = seen;
+            const u8 bit_set = first_run_bits & stage_bit;
+            if (leaves_path) v0 = bit_set;
             a0 = one;
-            if (seen) goto finish;
+            if (bit_set) goto finish;
         }
         BLOCK(0x8010B9D8, 2);
         CALL(resident_80042354(a0, sequence_start_a1), 0x8010B9E0, 2);
         CALL(resident_8001CF2C(), 0x8010B9E8, 2);
-        if (leaves_path) v0 = scene_main_state;
-        self->main_state() = scene_main_state;
+        if (leaves_path) v0 = bit_clear_main_state;
+        self->main_state() = bit_clear_main_state;
     finish:
         JOIN(0x8010B9F0, 5);
         return frame.ret();

@@ -104,7 +104,7 @@ Answer mark_hit() {
         self->flags() = let_go;
         self->event() = hit_event;
         CALL(play_sound(hit_sound, 0, 0), 0x8010C684, 5);
-        return leave_to_callee(spawn_effect_with_heading(hit_burst_kind, self->position(), 0, self + hit_angles),
+        return leave_to_callee(spawn_effect_with_heading(hit_effect_kind, self->position(), 0, self + hit_angles),
                                0x8010C698);
     }
 }

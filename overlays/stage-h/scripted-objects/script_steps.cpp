@@ -72,7 +72,7 @@ Answer effect_then_change() {
     }
 }
 
-/// Lowers the scene's step flag. Done at once.
+/// Clears the scratchpad byte 0x1F800233. Done at once.
 Answer lower_step_flag() {
     ROUTINE(0x801183B8, 4) {
         scratch_1F800233 = 0;

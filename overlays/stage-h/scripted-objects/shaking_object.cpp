@@ -1,5 +1,5 @@
-// An object that stands at a fixed place and plays its state table once, shaking the scene's focus point while the
-// table asks for it, and then asks to leave the area.
+// An object that stands at a fixed place and plays its state table once, shaking the three halves at main_actor
+// +0x1C2, +0x1C6 and +0x1CA while its shake mode asks for it, and then writes the flag bytes.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -16,7 +16,7 @@ enum ShakeMode : u8 { no_shake, small_shake, large_shake };
 constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 
 /// Values of ShakingObject::state, within Life::running.
-enum Phase : u8 { playing, leaving };
+enum Phase : u8 { playing, writing_flags };
 
 struct ShakingObject : Actor {
     FIELD(u8, shake_mode, 0x47)     // ShakeMode
@@ -35,22 +35,22 @@ constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
 constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
-constexpr u8 exit_style = 7, exit_manner = 1;
-constexpr u16 exit_to = 0x1500;  // area 21, its first stretch
+constexpr u8 transition_value = 7, request_value = 1;  // in transition_byte and boundary_request
+constexpr u16 request_code_value = 0x1500;             // in boundary_request_code
 
 constexpr Ref<ShakingObject> self{s0};
 
-/// One axis of the focus point moved by `half_range` less a random number under the mask, in 16 bits.
+/// One of the three halves moved by `half_range` less a random number under the mask, in 16 bits.
 void shake(Cell<s16> axis, Int half_range, Int mask) {
     const s32 offset = half_range - (v0 & mask);
     axis = u16(axis) + offset;
 }
 
-/// The class's behaviour routine: set up once the model can be had, play the table, then ask to leave.
+/// The class's behaviour routine: set up once the model can be had, play the table, then write the flag bytes.
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
-    constexpr Ref<Camera> scene{s3};
+    constexpr Ref<Camera> focus_record{s3};
 
     ROUTINE(0x80117FA4, 10) {
         frame.open();
@@ -87,7 +87,7 @@ Answer shaking_object_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x801180D0, 4);
             phase = self->state();
-            if (phase == leaving) goto ask_to_leave;
+            if (phase == writing_flags) goto write_flag_bytes;
             BLOCK(0x801180E0, 2);
             if (phase != playing) goto upkeep;
 
@@ -101,10 +101,10 @@ Answer shaking_object_behaviour() {
             JOIN(0x80118110, 4);
             if (self->shake_mode() == no_shake) goto upkeep;
             BLOCK(0x80118120, 11);
-            scene = camera;
-            scene->focus()->x() = self->rest_focus_x();
-            scene->focus()->y() = self->rest_focus_y();
-            scene->focus()->z() = self->rest_focus_z();
+            focus_record = camera;
+            focus_record->focus()->x() = self->rest_focus_x();
+            focus_record->focus()->y() = self->rest_focus_y();
+            focus_record->focus()->z() = self->rest_focus_z();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -126,18 +126,18 @@ Answer shaking_object_behaviour() {
             half_range = s32(mask) >> 1;
             BLOCK(0x80118174, 5);
             CALL(resident_rand(), 0x80118188, 6);
-            shake(scene->focus()->x(), half_range, mask);
+            shake(focus_record->focus()->x(), half_range, mask);
             CALL(resident_rand(), 0x801181A0, 6);
-            shake(scene->focus()->y(), half_range, mask);
+            shake(focus_record->focus()->y(), half_range, mask);
             CALL(resident_rand(), 0x801181B8, 6);
-            shake(scene->focus()->z(), half_range, mask);
+            shake(focus_record->focus()->z(), half_range, mask);
             goto upkeep;
 
-        ask_to_leave:
+        write_flag_bytes:
             BLOCK(0x801181D0, 13);
-            transition_byte = exit_style;
-            boundary_request = exit_manner;
-            boundary_request_code = exit_to;
+            transition_byte = transition_value;
+            boundary_request = request_value;
+            boundary_request_code = request_code_value;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::released;

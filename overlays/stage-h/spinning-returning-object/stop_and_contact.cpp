@@ -132,10 +132,10 @@ Answer step_stop() {
     }
 }
 
-// The sounds of a contact: the last for every variant, the others with the burst.
-constexpr int first_burst_sound = 44, second_burst_sound = 45, third_burst_sound = 12, contact_sound = 47;
-constexpr int burst_speed = 1024, burst_style = 21;
-constexpr u8 first_bursting_variant = 4, past_bursting_variants = 6;
+// The sounds of a contact: the last for every variant, the others with resident_80027144 in variants 4 and 5.
+constexpr int first_extra_sound = 44, second_extra_sound = 45, third_extra_sound = 12, contact_sound = 47;
+constexpr int extra_call_a2 = 1024, extra_call_a3 = 21;
+constexpr u8 first_extra_variant = 4, past_extra_variants = 6;
 
 /// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for the lasting variant, it is
 /// handed to the driver's end. Answers 0 when it touches nothing.
@@ -164,18 +164,18 @@ Answer check_contact_body() {
         self->flags() = flying_free;
         self->contact_state() = ContactState::cut_short;
         a0 = contact_sound;
-        if (variant >= past_bursting_variants) goto last_sound;
+        if (variant >= past_extra_variants) goto last_sound;
         BLOCK(0x8010CD74, 2);
         a0 = contact_sound;
-        if (variant < first_bursting_variant) goto last_sound;
+        if (variant < first_extra_variant) goto last_sound;
 
         BLOCK(0x8010CD7C, 4);
-        CALL(play_sound(first_burst_sound, 0, 0), 0x8010CD8C, 4);
-        CALL(play_sound(second_burst_sound, 0, 0), 0x8010CD9C, 6);
+        CALL(play_sound(first_extra_sound, 0, 0), 0x8010CD8C, 4);
+        CALL(play_sound(second_extra_sound, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
         a0 = self->part(0)->model();
-        CALL(resident_80027144(a0, self->position(), burst_speed, burst_style), 0x8010CDB4, 4);
-        CALL(play_sound(third_burst_sound, 0, 0), 0x8010CDC4, 1);
+        CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
+        CALL(play_sound(third_extra_sound, 0, 0), 0x8010CDC4, 1);
         a0 = contact_sound;
     last_sound:
         BLOCK(0x8010CDC8, 3);

@@ -62,7 +62,7 @@ void take_point(Ptr<WarpPoint> point) {
     self->zone() = u8(point->zone_word());
 }
 
-/// The placed y less the sink and the actor's extent, so that the sink brings its feet onto the point.
+/// The placed y less the sink and the actor's extent, so that the sink ends with the bottom of its extent on the point.
 void raise_by_sink_and_extent() {
     const s16 height = self->height();
     const s16 offset = self->vertical_offset();

@@ -1,6 +1,6 @@
 // The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
-// sideways along a half sine whose amplitude swings with the object's phase. While the main actor touches it, the
-// segment at the reference height tells the main actor how far from the strip's axis it holds on.
+// sideways along a half sine whose amplitude swings with the object's phase. While +0x29 is set, the segment at
+// the reference height sets main_actor +0x152 from its x offset: the main actor coupling.
 #include "game/draw.h"
 #include "game/game.h"
 #include "game/main_actor.h"
@@ -19,8 +19,8 @@ struct SwayingStrip : Actor {
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, sway_phase, 0x7C)      // 4096 to a turn
     FIELD(s16, sway_amplitude, 0x7E)  // 0: a straight strip
-    FIELD(u16, hold_base, 0x80)       // with the segment's offset, what the main actor is given
-    FIELD(u16, hold_span, 0x82)       // from which that is taken when the main actor looks the other way
+    FIELD(u16, coupling_base, 0x80)   // with the segment's offset, what the coupling writes
+    FIELD(u16, coupling_span, 0x82)   // from which that is taken while bit 0 of main_actor +0x147 is clear
 };
 
 /// The part record that gives the strip its length and the height that it stands on.
@@ -121,15 +121,15 @@ Answer draw_strip() {
             BLOCK(0x80117884, 5);
             if (s32(reference_y) >= s32(strip_quad_corners[2]->y()) + s32(base)) goto draw;
             BLOCK(0x80117898, 4);
-            if ((main_actor->side() & 1) == 0) goto facing_away;
+            if ((main_actor->side() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
-            main_actor->hold_distance() = self->hold_base() + lower_offset;
+            main_actor->hold_distance() = self->coupling_base() + lower_offset;
             goto draw;
-        facing_away:
+        bit_0_clear:
             BLOCK(0x801178C0, 11);
             {
-                const s32 held_at = self->hold_base() + lower_offset;
-                main_actor->hold_distance() = self->hold_span() - held_at;
+                const s32 coupled = self->coupling_base() + lower_offset;
+                main_actor->hold_distance() = self->coupling_span() - coupled;
             }
         draw:
             BLOCK(0x801178EC, 4);

@@ -1,5 +1,5 @@
-// The swinging object: four parts that bob on a base height, follow the main actor while it holds on and swing back
-// to rest once it lets go, drawn hanging from two anchor strips.
+// The swinging object: four parts that bob on a base height, are carried with the main actor while +0x29 is set and
+// swing back to rest after release, drawn with two anchor strips.
 #pragma once
 
 #include "game/game.h"

@@ -1,6 +1,6 @@
 // The wobble as steps of their own, for records laid out like the wobbling object: a start from the part's size, the
 // watch of the touch flag that starts it once, and the watch of the flag byte +0x2B that starts it again or else lets
-// it die away. They open no frame and jump to each other, so every way back leads straight to the caller of the first.
+// it decay. They open no frame and jump to each other, so every way back leads straight to the caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {

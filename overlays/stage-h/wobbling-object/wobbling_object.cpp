@@ -1,5 +1,5 @@
-// The wobbling object's life: its set-up from the set-up table, and the normal frame that starts a wobble when it is
-// struck or first touched, lets the wobble die away otherwise, and turns the object against the view.
+// The wobbling object's life: its set-up from the set-up table, and the normal frame that starts a wobble when +0x2B
+// is set or +0x29 becomes set, lets the wobble decay otherwise, and turns the object against the view.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 #include "game/compare_tree.h"

@@ -1,5 +1,5 @@
-// The wobbling object: an actor with one part that always faces against the view, and that wobbles when it is struck
-// or touched, the wobble dying away turn by turn.
+// The wobbling object: an actor with one part that always faces against the view, and that wobbles when its flag
+// byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
 #pragma once
 
 #include "game/game.h"
@@ -7,7 +7,7 @@
 
 namespace stage_h::wobbling_object {
 
-/// The object's one part. Its size sets how hard a wobble starts.
+/// The object's one part. Its size sets the level that a wobble starts with.
 struct WobblingPart : Part {
     FIELD(u16, spare_half, 0x12)  // cleared at set-up, not read here
     FIELD(u16, size_copy, 0x16)   // the size, as the set-up found it

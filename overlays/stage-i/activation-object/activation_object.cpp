@@ -1,5 +1,5 @@
-// An object that other code activates: it waits for its target record, an announcement and a button press, and when
-// the counter has reached its instance's threshold it spawns a child, waits for it, and marks its instance done.
+// An object that other code activates: it waits for its target record, for resident_80042728 and a button press, and
+// when the counter has reached its instance's threshold it spawns a child, waits for it, and marks its instance done.
 #include "game/compare_tree.h"
 #include "game/input.h"
 #include "game/progress.h"
@@ -23,10 +23,10 @@ struct ActivationObject : Actor {
 };
 
 /// ActivationObject::state while it runs. A refused threshold waits in `refused` and starts over.
-enum Step : u8 { waiting, announcing, awaiting_button, judging, awaiting_child, refused = 99 };
+enum Step : u8 { waiting, awaiting_80042728, awaiting_button, threshold_test, awaiting_child, refused = 99 };
 
-/// The kind byte: shown while it can act, hidden while refused and after it has finished.
-enum Presence : u8 { shown = 1, hidden = 2 };
+/// The kind/active byte: 1 from the set-up and the restart, 2 once the threshold refuses it or it has completed.
+enum ActiveByte : u8 { active = 1, inactive = 2 };
 
 constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
@@ -36,7 +36,7 @@ constexpr u8 all_instances_done = 0x1F;
 
 constexpr s32 model_bank = 1, model = 24;
 constexpr s16 set_up_reach = 160, set_up_width = 320, set_up_top = 350, set_up_height = 350;
-constexpr s32 announcement = 0x39, closing_event = 0x3A;
+constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_pool = 0, child_category = 5, child_kind = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
 constexpr s32 effect_speed = 0x800, first_effect = 0x18, second_effect = 8, effect_sound = 12;
@@ -72,7 +72,7 @@ Answer activation_object() {
             self->half_82() = set_up_width;
             self->vertical_offset() = set_up_top;
             self->height() = set_up_height;
-            self->flags() = shown;
+            self->flags() = active;
             self->activated() = 0;
             self->rotation_x() = 0;
             self->main_state() = self->main_state() + 1;
@@ -89,7 +89,7 @@ Answer activation_object() {
         CALL(test_visibility(self), 0x80110224, 4);
         step = self->state();
         two = 2;
-        if (step == one) goto announce;
+        if (step == one) goto step_1;
         BLOCK(0x80110234, 2);
         if (step >= 2) goto later_steps;
         BLOCK(0x8011023C, 2);
@@ -100,13 +100,13 @@ Answer activation_object() {
         BLOCK(0x8011024C, 2);
         if (step == awaiting_button) goto wait_for_button;
         BLOCK(0x80110254, 3);
-        if (step == judging) goto judge;
+        if (step == threshold_test) goto test_threshold;
         BLOCK(0x80110260, 2);
         if (step == awaiting_child) goto wait_for_child;
         BLOCK(0x80110268, 2);
         if (step != refused) goto finish;
         BLOCK(0x80110270, 2);
-        self->flags() = shown;
+        self->flags() = active;
         self->state() = waiting;
 
     wait_for_activation:
@@ -124,10 +124,10 @@ Answer activation_object() {
         }
         BLOCK(0x801102C0, 5);
         self->state() = self->state() + 1;
-        CALL(resident_80040B48(announcement), 0x801102D4, 2);
+        CALL(resident_80040B48(code_39), 0x801102D4, 2);
         goto finish;
 
-    announce:
+    step_1:
         BLOCK(0x801102F0, 2);
         CALL(resident_80042728(), 0x801102F8, 2);
         if (v0 == 0) goto finish;
@@ -139,10 +139,10 @@ Answer activation_object() {
         BLOCK(0x80110308, 8);
         if (!(pad_buttons & action_button_mask)) goto finish;
         BLOCK(0x80110328, 2);
-        self->state() = judging;
+        self->state() = threshold_test;
         goto finish;
 
-    judge:
+    test_threshold:
         BLOCK(0x80110330, 7);
         held = self->held_record();
         if (held) {
@@ -159,7 +159,7 @@ Answer activation_object() {
         counter = threshold_counter;
         if (u32(counter) < u32(threshold)) {
             BLOCK(0x80110380, 3);
-            self->flags() = hidden;
+            self->flags() = inactive;
             self->state() = refused;
             CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
@@ -187,7 +187,7 @@ Answer activation_object() {
         BLOCK(0x80110430, 7);
         if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
-        self->flags() = hidden;
+        self->flags() = inactive;
         CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::released;
         effect_point->x() = self->x();
@@ -197,20 +197,20 @@ Answer activation_object() {
         CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
         CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
-        CALL(resident_80040C00(announcement), 0x801104EC, 9);
+        CALL(resident_80040C00(code_39), 0x801104EC, 9);
         v1 = completed_instance_bits;
         a1 = progress_800BF8EE;
         v1 = v1 | 1 << (self->instance() & 31);
         completed_instance_bits = v1;
         if (a1 != 0) goto all_done_test;
         BLOCK(0x80110510, 2);
-        CALL(resident_80040B48(closing_event), 0x80110518, 2);
+        CALL(resident_80040B48(code_3A), 0x80110518, 2);
         goto finish;
     all_done_test:
         BLOCK(0x80110520, 4);
         if (u8(v1) != all_instances_done) goto finish;
         BLOCK(0x80110530, 2);
-        CALL(resident_80040C00(closing_event), 0x80110538);
+        CALL(resident_80040C00(code_3A), 0x80110538);
 
     finish:
         BLOCK(0x80110538, 2);

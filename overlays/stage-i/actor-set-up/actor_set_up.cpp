@@ -1,6 +1,6 @@
 // The set-up of stage I's steered actor: it faces three quarters round and, by the stretch of the area that it enters,
 // either runs a spawner, gives the record that the resident program hands it a behaviour and takes an object state, or
-// gets a companion, shuts the scene gate and takes its state itself.
+// sets object_gate_byte to 2, spawns the carrier and takes its state itself.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"
@@ -9,14 +9,14 @@ namespace stage_i::actor_set_up {
 namespace {
 
 constexpr u16 facing = 0xC00;
-constexpr u8 first_scene_section = 4;  // from here on the actor enters with its companion and the gate shut
-constexpr u16 scene_offset = 0x320;    // for the section that begins the scene, 0 further on
-constexpr u16 scene_speed_limit = 0x3C00;
-constexpr u8 scene_state = 2;
+constexpr u8 carrier_section = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
+constexpr u16 section_4_view_offset = 0x320;  // view_y_offset for section 4, 0 further on
+constexpr u16 carrier_speed_limit = 0x3C00;
+constexpr u8 carrier_state = 2;
 constexpr int resident_state = 2;
 constexpr s32 raise = 70;
 
-/// Spawners of stage I: one that ignores its argument, and the actor's companion (actor).
+/// Spawners of stage I: one that ignores its argument, and the carrier's (actor).
 constexpr Routine spawn_link_request_actor{0x80109788}, spawn_carrier{0x80112F34};
 /// The overlay routine that the record handed over by the resident program takes as its behaviour.
 constexpr Address handed_record_behaviour = 0x8010DE18;
@@ -42,11 +42,11 @@ Answer set_up() {
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
         section = area_section;
-        value = u32(section) < first_scene_section;
+        value = u32(section) < carrier_section;
         {
-            const bool scene = value == 0;
+            const bool with_carrier = value == 0;
             value = 0x1F800000;
-            if (scene) goto enter_scene;
+            if (with_carrier) goto carrier_branch;
         }
 
         BLOCK(0x8010F590, 2);
@@ -64,11 +64,11 @@ Answer set_up() {
         a0 = s0;
         goto settle;
 
-    enter_scene:
+    carrier_branch:
         BLOCK(0x8010F5CC, 5);
-        a1 = scene_state;
+        a1 = carrier_state;
         object_gate_byte = a1;
-        value = first_scene_section;
+        value = carrier_section;
         if (section != value) {
             value = 0x1F800000;
             goto later_section;
@@ -76,20 +76,20 @@ Answer set_up() {
         value = 0x1F800000;
         BLOCK(0x8010F5E0, 5);
         section = 0x1F800000;
-        value = scene_offset;
+        value = section_4_view_offset;
         view_y_offset = value;
         steered_phase_mark = 0;
-        goto companion;
+        goto carrier;
     later_section:
         BLOCK(0x8010F5F4, 2);
         view_y_offset = 0;
         steered_phase_mark = a1;  // the gate value 2 serves here too
-    companion:
+    carrier:
         JOIN(0x8010F5FC, 4);
-        self->speed_limit() = scene_speed_limit;
+        self->speed_limit() = carrier_speed_limit;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
-        value = scene_state;
+        value = carrier_state;
         self->state() = value;
         self->sub_state() = 0;
         self->step() = 0;

@@ -16,26 +16,27 @@ inline constexpr int state_count = 59;
 /// The state routines of the overlay that the tables lead to, (actor) each.
 inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x8010EB6C}, wait_or_hold{0x8010C7D4},
     walk_on_or_hold{0x8010C9D8}, approach_partner{0x8010CD70}, play_progress_sequence{0x8010E60C},
-    turn_to_angle{0x8010CC34}, travel{0x8010D3C4}, face_partner{0x8010D550};
+    turn_to_angle{0x8010CC34}, travel{0x8010D3C4}, face_parent{0x8010D550};
 
 /// The pose and mode in which the actor stands on its own again.
 inline constexpr int rest_pose = 2, rest_mode = 6;
-inline constexpr u8 release_lockout = 20;  // frames in which the hand-over check takes nothing
-inline constexpr u8 from_parent = 1;       // in the parent's event byte, as the release begins
+inline constexpr u8 reset_180 = 20;   // what the resets leave in +0x180, which holds the action check off
+inline constexpr u8 from_parent = 1;  // in the parent's event byte, as the release begins
+inline constexpr u32 word_1 = 1;      // the value of the word at 0x1F800184 that two waits hold the actor still on
 
 /// Sub-states of the sequences that the dispatchers run themselves.
 enum SubState : u8 { first_call, running };
 
-/// The actor is its own again, in its first state, and the hand-over check pauses a while.
+/// The reset to state 0: the actor is its own again, in its first state, with +0x180 set.
 inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
-    actor->hand_over_lockout() = release_lockout;
+    actor->byte_180() = reset_180;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = ActorSetState::standing;
     actor->sub_state() = 0;
     actor->step() = 0;
 }
 
-/// A release begins: the parent learns of it.
+/// A release begins: the parent's +0x2B is set to 1.
 inline void begin_release(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
     parent->event() = from_parent;
     actor->sub_state() = actor->sub_state() + 1;

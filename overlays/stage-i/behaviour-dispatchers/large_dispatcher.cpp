@@ -1,7 +1,7 @@
-// The large behaviour dispatcher of stage I's steered actor, which runs while a scene may hold it: the state routine
-// that its table gives for the actor's state, or one of its own short sequences (a release from the parent, the way
-// back to the actor's own control, waits on the animation, a stride, the settling after a fade). Once no scene holds
-// the actor any more, most states put it into state 32.
+// The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
+// state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on the animation, a
+// state change sequence, the settling after a fade). Once object_gate_byte is 0, the closing check of most states puts
+// it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -11,8 +11,8 @@ namespace {
 constexpr Table<u32> held_states{0x801091A0};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
-constexpr int fall_mode = 4, walk_pose = 4, stride_mode = 2;
-constexpr int stride_sound = 0, stride_sound_second = 5, stride_cadence = 7;
+constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
+constexpr int change_sound = 0, change_sound_second = 5, sound_period = 7;
 constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
@@ -90,7 +90,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless the actors are held still, the scene is over and the actor goes to state 32.
+            // Unless objects_held is set, the actor goes on to the closing check and state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
             if ((v0 = objects_held) != 0) goto finish;
             BLOCK(0x8010F0E4, 2);
@@ -126,7 +126,7 @@ Answer dispatch_large() {
         reset:
             JOIN(0x8010F150, 10);
             action_done = 0;
-            self->hand_over_lockout() = release_lockout;
+            self->byte_180() = reset_180;
             self->flags() = let_go;
             self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;
@@ -182,7 +182,7 @@ Answer dispatch_large() {
         held_or_probe:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(pending_partner) != named_partner) goto contact_step;
+            if (word(facing_target_ptr) != word_1) goto contact_step;
         hold_still:
             BLOCK(0x8010F2A4, 3);
             self->fall_speed() = 0;
@@ -206,7 +206,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F330, 2) {
-            CALL(face_partner(self), 0x8010F338, 2);
+            CALL(face_parent(self), 0x8010F338, 2);
             goto finish;
         }
         CASE(0x8010F340, 4) {
@@ -232,7 +232,7 @@ Answer dispatch_large() {
             action_done = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
-            if (word(pending_partner) == named_partner) goto hold_still;
+            if (word(facing_target_ptr) == word_1) goto hold_still;
             BLOCK(0x8010F3B8, 2);
             CALL(probe_stage_ground(self), 0x8010F3C0, 4);
             if (self->contact() == 0) goto fall;
@@ -240,24 +240,25 @@ Answer dispatch_large() {
             goto land;
         }
         CASE(0x8010F3D8, 2) {
-            // A stride: the pose follows the speed, with a sound every seventh frame while it moves.
+            // The state change sequence: state 4 while the actor moves, with a sound when the counter is a multiple
+            // of 7.
             CALL(run_motion_step(self), 0x8010F3E0, 4);
             pose = rest_pose;
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x8010F3F0, 16);
             {
                 const u32 frames = u16(run_pass_count);
-                const u32 strides = divide_unsigned_by<stride_cadence>(frames);
-                v1 = strides;
-                a0 = (frames - strides * stride_cadence) & 0xFFFF;
+                const u32 periods = divide_unsigned_by<sound_period>(frames);
+                v1 = periods;
+                a0 = (frames - periods * sound_period) & 0xFFFF;
             }
-            pose = walk_pose;
+            pose = moving_state;
             if (a0 != 0) goto change_pose;
             BLOCK(0x8010F430, 4);
-            CALL(play_sound(stride_sound, stride_sound_second, 0), 0x8010F440);
+            CALL(play_sound(change_sound, change_sound_second, 0), 0x8010F440);
         change_pose:
             BLOCK(0x8010F440, 4);
-            CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F450, 2);
+            CALL(resident_object_change_state(self, pose, change_mode), 0x8010F450, 2);
             goto contact_step;
         }
         CASE(0x8010F498, 2) {
@@ -315,7 +316,7 @@ Answer dispatch_large() {
         self->fine_y() = y + (speed << 8);
 
     closing:
-        // Once no scene holds the actor, state 32.
+        // The closing check: with object_gate_byte 0, state 32.
         JOIN(0x8010F510, 1);
         v0 = 0x1F800000;
     closing_check:

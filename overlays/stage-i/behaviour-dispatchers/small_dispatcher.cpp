@@ -1,6 +1,6 @@
 // The small behaviour dispatcher of stage I's steered actor: it notes whether a button of button_mask_170 or a lasting
-// condition makes the actor fast, then runs the state routine that its table gives for the actor's state. Where a scene
-// has begun after the routine, the actor is finished and the scene's substitute buttons are cleared.
+// condition makes the actor fast, then runs the state routine that its table gives for the actor's state. Where
+// object_gate_byte is set after the routine, the actor is finished and the substitute button words are cleared.
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
 namespace stage_i_dispatch {
@@ -43,7 +43,8 @@ Answer dispatch_small() {
         v1 = own_states[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EDE8, 2) {
-            // A scene that begins while the actor still stands takes it over, and the stage learns it has come to rest.
+            // With object_gate_byte set after the standing state and the actor still standing, it is finished and the
+            // progress byte 0x800BF80E is set.
             CALL(stand(self), 0x8010EDF0, 5);
             if ((v0 = object_gate_byte) == 0) goto finish;
             BLOCK(0x8010EE04, 4);
@@ -120,7 +121,7 @@ Answer dispatch_small() {
         END_JUMP
 
     gate_check:
-        // Once a scene has begun, the actor is finished.
+        // The gate check: with object_gate_byte set, the actor is finished.
         JOIN(0x8010EF44, 4);
         v0 = finished_flags;
         if (!object_gate_byte) goto finish;

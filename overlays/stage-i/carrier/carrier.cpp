@@ -24,7 +24,7 @@ enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awa
 constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
-/// The entrance from which the sequence starts with the first event.
+/// The value of area_section with which the set-up starts the sequence at step 3.
 constexpr u8 late_section = 5;
 
 constexpr s32 model_parts = 15;
@@ -32,10 +32,11 @@ constexpr Address part_table = 0x8011CB3C;
 constexpr Cell<u32> models = resource_ptr_table[18], animation_data = resource_ptr_table[19];
 constexpr u8 carrier_draw_type = 15;
 
-constexpr s16 ground_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
-constexpr s16 leap_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
-constexpr s32 leap_sound = 1, leap_sound_second = 8, leap_voice = 10, leap_voice_sound_second = 5;
-constexpr s32 landing_sound = 13, landing_sound_second = -4, landing_voice = 51, landing_voice_sound_second = 10;
+constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
+constexpr s16 jump_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
+constexpr s32 jump_sound = 1, jump_sound_second = 8, second_jump_sound = 10, second_jump_sound_second = 5;
+constexpr s32 landing_sound = 13, landing_sound_second = -4, second_landing_sound = 51,
+              second_landing_sound_second = 10;
 constexpr s16 view_step = 80, view_raised = 800;
 constexpr u16 event_pause = 90;
 constexpr u32 first_event_value = 1, second_event_value = 2;
@@ -54,7 +55,7 @@ constexpr Ref<Rider> rider{s2};
 constexpr Int life{v1}, step{v1}, tables{s1}, one{s1}, pace{v1}, running_mark{v0};
 
 /// The rider takes the carrier's place and heading, at the carrier's y with the rider's offsets.
-void seat_rider(s16 y) {
+void set_rider_y(s16 y) {
     const s16 offset = self->rider_offset();
     const s16 lift = self->rider_lift();
     rider->y() = s16(lift + s16(y + offset));
@@ -99,11 +100,11 @@ Answer carrier_behaviour() {
         self->animation_set() = resident_8001B4DC;
         self->resource() = animation_data;
         CALL(resident_80041718(self, 0, 0), 0x8011293C, 21);
-        self->y() = ground_height;
-        self->stage_height() = ground_height;
+        self->y() = start_stage_height;
+        self->stage_height() = start_stage_height;
         self->x() = rider->x();
         self->z() = rider->z();
-        seat_rider(self->y());
+        set_rider_y(self->y());
         self->vertical_speed() = 0;
         self->heading() = rider->heading();
         ++self->main_state();
@@ -132,10 +133,10 @@ Answer carrier_behaviour() {
         CASE(0x80112A0C, 5) {
             if (cue != cue_given) goto carry;
             BLOCK(0x80112A20, 9);
-            self->vertical_speed() = leap_speed;
+            self->vertical_speed() = jump_speed;
             ++self->state();
-            CALL(play_sound(leap_sound, leap_sound_second, 0), 0x80112A44, 4);
-            CALL(play_sound(leap_voice, leap_voice_sound_second, 0), 0x80112A54, 2);
+            CALL(play_sound(jump_sound, jump_sound_second, 0), 0x80112A44, 4);
+            CALL(play_sound(second_jump_sound, second_jump_sound_second, 0), 0x80112A54, 2);
             goto carry;
         }
         CASE(0x80112A5C, 10) {
@@ -151,13 +152,13 @@ Answer carrier_behaviour() {
                 const s16 speed = self->vertical_speed();
                 self->stage_height() += speed >> 8;
             }
-            if (self->stage_height() <= ground_height) goto carry;
+            if (self->stage_height() <= start_stage_height) goto carry;
             BLOCK(0x80112AB4, 4);
             CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80112AC4, 11);
-            self->stage_height() = ground_height;
+            self->stage_height() = start_stage_height;
             ++self->state();
             rider->landing_mark() = one;
-            CALL(play_sound(landing_voice, landing_voice_sound_second, 0), 0x80112AF0, 2);
+            CALL(play_sound(second_landing_sound, second_landing_sound_second, 0), 0x80112AF0, 2);
             goto carry;
         }
         CASE(0x80112AF8, 6) {
@@ -210,7 +211,7 @@ Answer carrier_behaviour() {
             self->y() = s16(height - offset);
         }
         self->x() = rider->x();
-        seat_rider(self->y());
+        set_rider_y(self->y());
         self->z() = rider->z();
         self->heading() = rider->heading();
         view_target->x() = self->x();

@@ -14,8 +14,8 @@ constexpr u8 zone_object = ActorFlag::dealt_with;
 constexpr u8 in_zone = 1, faced = 1;
 /// Of kinds 14 and 15, the one whose facing posts 0x4400.
 constexpr u8 first_facing_kind = 14;
-/// The mover's mark while a carry taken from the second list runs: no mark then.
-constexpr u8 carrying = 0x80;
+/// The mover's +0x61 value that keeps the third handler from writing facing_target_mark.
+constexpr u8 no_mark_61 = 0x80;
 
 /// Names the object ahead of the mover to the action request check, with its event and its mark.
 void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
@@ -158,15 +158,15 @@ Answer meet_kinds_14_and_15() {
         if (object->kind() != first_facing_kind) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
         event = PendingEvent::code_4400;
-        goto offer;
+        goto note_target;
         BLOCK(0x80109BB0, 1);
         event = PendingEvent::code_4800;
-    offer:
+    note_target:
         JOIN(0x80109BB4, 9);
         facing_target_code = event;
         facing_target_ptr = object;
-        object->hand_over() = faced;
-        if (mover->byte_61() == carrying) goto finish;
+        object->facing_mark() = faced;
+        if (mover->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = claim_code_77;
     finish:

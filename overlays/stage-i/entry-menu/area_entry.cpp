@@ -31,8 +31,8 @@ constexpr int plain = 0, highlighted = 2, move_sound = 21;
 
 // What the two ways out write into the progress bytes.
 constexpr u8 changing_screen = 2, answer_2_section = 5;
-constexpr u8 leaving_exit = 3, area_left = 2;
-constexpr u16 leaving_destination = 20 << 8 | 3;  // area 20, its third entrance
+constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in boundary_request and challenge_state
+constexpr u16 answer_3_request_code = 0x1403;               // in boundary_request_code
 
 constexpr Routine run_menu{0x80110560};
 
@@ -67,10 +67,10 @@ void answer_2_writes() {
 
 void answer_3_writes() {
     object_gate_byte = object_gate_2;
-    boundary_request = leaving_exit;
+    boundary_request = answer_3_request;
     transition_state = changing_screen;
     events_held = 0;
-    boundary_request_code = leaving_destination;
+    boundary_request_code = answer_3_request_code;
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
@@ -196,7 +196,7 @@ Answer entry_routine() {
         if (step == answer_3) {
             BLOCK(0x801109DC, 10);
             answer_3_writes();
-            challenge_state = area_left;
+            challenge_state = answer_3_flag_byte;
         }
     close:
         JOIN(0x80110A04, 8);
@@ -226,9 +226,9 @@ Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
         transition_state = changing_screen;
-        boundary_request = leaving_exit;
+        boundary_request = answer_3_request;
         events_held = 0;
-        boundary_request_code = leaving_destination;
+        boundary_request_code = answer_3_request_code;
         v0 = progress_flags;
         return ret();
     }

@@ -1,5 +1,5 @@
 // Stage I's item-list actor: it owns one of the overlay's lists of placed items, marks each frame those that lie
-// within a distance band and a cone ahead of the view, and draws the marked ones that nobody has taken yet.
+// within a distance band and a cone ahead of the view, and draws the marked ones not yet taken.
 #include "game/stage-i/item_list.h"
 
 #include "game/game.h"

@@ -19,10 +19,10 @@ struct ArcTarget : Actor {
 
 enum : u8 { starting, flying };
 
-/// The variant that lands facing the other way.
+/// The value of +3 that selects the heading 3072.
 constexpr u8 turned_variant = 4;
 constexpr s16 turned_heading = 3072, plain_heading = 0, turn_step = 64;
-constexpr s32 flight_pose = 99, landed_pose = 231, landed_blend = 5;
+constexpr s32 flight_state = 99, landing_state = 231, landing_mode = 5;  // object states
 constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 768;
 constexpr u16 flight_calls = 34;
 constexpr s32 landing_height_bias = -100;
@@ -38,13 +38,13 @@ s32 step_for(s32 difference) {
 Answer arc_to_target() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ArcTarget> target{s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> actor{s1};
     constexpr Int phase{v1}, difference{v0}, landing_y{v0};
 
     ROUTINE(0x80113854, 11) {
         frame.open();
         target = a0;
-        player = main_actor;
+        actor = main_actor;
         phase = target->arc_phase();
         v0 = 1;
         if (phase == starting) goto start;
@@ -57,12 +57,12 @@ Answer arc_to_target() {
     start:
         BLOCK(0x80113890, 6);
         target->arc_phase() = flying;
-        CALL(resident_object_change_state(player, flight_pose, 0), 0x801138A8, 11);
+        CALL(resident_object_change_state(actor, flight_state, 0), 0x801138A8, 11);
         target->arc_vertical_speed() = first_vertical_speed;
         target->arc_timer() = flight_calls;
         {
             s32 to = target->x();
-            s32 from = player->x();
+            s32 from = actor->x();
             difference = to - from;
         }
         if (s32(word(difference) << 8) >= 0) goto x_scaled;
@@ -73,7 +73,7 @@ Answer arc_to_target() {
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            s32 from = player->y();
+            s32 from = actor->y();
             difference = y + offset + landing_height_bias - from;
         }
         if (s32(word(difference) << 8) >= 0) goto y_scaled;
@@ -83,7 +83,7 @@ Answer arc_to_target() {
         target->arc_step_y() = s16(step_for(s32(difference)));
         {
             s32 to = target->z();
-            s32 from = player->z();
+            s32 from = actor->z();
             difference = to - from;
         }
         if (s32(word(difference) << 8) >= 0) goto z_scaled;
@@ -98,15 +98,15 @@ Answer arc_to_target() {
         BLOCK(0x8011393C, 19);
         {
             s32 step = target->arc_step_x();
-            player->fine_x() += s32(word(step) << 8);
+            actor->fine_x() += s32(word(step) << 8);
         }
         {
             s32 step = target->arc_step_y();
-            player->fine_y() += s32(word(step) << 8);
+            actor->fine_y() += s32(word(step) << 8);
         }
         {
             s32 step = target->arc_step_z();
-            player->fine_z() += s32(word(step) << 8);
+            actor->fine_z() += s32(word(step) << 8);
         }
         a0 = plain_heading;
         if (target->variant() != turned_variant) goto turn;
@@ -114,11 +114,11 @@ Answer arc_to_target() {
         a0 = turned_heading;
     turn:
         JOIN(0x8011398C, 3);
-        CALL(resident_angle_approach(a0, player->heading(), turn_step), 0x80113998, 12);
-        player->heading() = s16(v0);
+        CALL(resident_angle_approach(a0, actor->heading(), turn_step), 0x80113998, 12);
+        actor->heading() = s16(v0);
         {
             s32 speed = target->arc_vertical_speed();
-            player->fine_y() += s32(word(speed) << 8);
+            actor->fine_y() += s32(word(speed) << 8);
         }
         v0 = u16(target->arc_vertical_speed()) + vertical_speed_gain;
         target->arc_vertical_speed() = s16(v0);
@@ -129,7 +129,7 @@ Answer arc_to_target() {
             s32 offset = target->arc_height_offset();
             landing_y = y + offset + landing_height_bias;
         }
-        if (player->y() < s32(landing_y)) goto count_down;
+        if (actor->y() < s32(landing_y)) goto count_down;
         BLOCK(0x801139EC, 2);
         target->arc_timer() = 1;
 
@@ -139,21 +139,21 @@ Answer arc_to_target() {
         target->arc_timer() = u16(v0);
         if (v0 != 0) goto not_landed;
         BLOCK(0x80113A10, 12);
-        player->x() = target->x();
+        actor->x() = target->x();
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            player->y() = s16(y + offset + landing_height_bias);
+            actor->y() = s16(y + offset + landing_height_bias);
         }
-        player->z() = target->z();
-        CALL(resident_object_change_state(player, landed_pose, landed_blend), 0x80113A40, 4);
+        actor->z() = target->z();
+        CALL(resident_object_change_state(actor, landing_state, landing_mode), 0x80113A40, 4);
         v1 = plain_heading;
         if (target->variant() != turned_variant) goto face;
         BLOCK(0x80113A50, 1);
         v1 = turned_heading;
     face:
         JOIN(0x80113A54, 4);
-        player->heading() = s16(v1);
+        actor->heading() = s16(v1);
         v0 = 1;
         goto epilogue;
 

@@ -1,5 +1,5 @@
 // Stage I's multi-part object: a record that links part records from a list in the overlay's data, and whose main
-// instance drives three of its parts through machines of their own that the scene's progress triggers.
+// instance drives three of its parts through machines of their own that the progress bytes trigger.
 #pragma once
 
 #include "game/actor.h"

@@ -1,6 +1,6 @@
-// The three machines of the multi-part object's main instance. The first moves part 1 on the area's first entrance,
-// then waits for the main actor to stand on a marked surface, which starts an exit, or for the props' event step; the
-// other two move parts 2 and 3 once the handshake names them.
+// The three machines of the multi-part object's main instance. The first moves part 1 when area_section is 0,
+// then waits for the main actor to stand on a surface of kind 0x20, which makes the progress writes, or for the
+// props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and area_signal names them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -17,13 +17,13 @@ enum LaterStep : u8 { armed, moving, finished };
 
 constexpr Table<u32> first_steps{0x801092A4};
 
-/// The surface that starts the exit: kind 0x20 in the high byte, none of the low five bits.
-constexpr u16 surface_kind_mask = 0xFF00, exit_surface_kind = 0x2000, surface_detail_mask = 0x1F;
-constexpr u8 exit_gate = 2, exit_style = 1, exit_manner = 1, exit_transition = 2;
-constexpr u16 exit_target = 9;
+/// The surface that makes the writes: kind 0x20 in the high byte, none of the low five bits.
+constexpr u16 surface_kind_mask = 0xFF00, trigger_surface_kind = 0x2000, surface_detail_mask = 0x1F;
+constexpr u8 gate_value = 2, transition_value = 1, request_value = 1, transition_state_value = 2;
+constexpr u16 request_code_value = 9;
 constexpr s32 cue_sound = 0x17, cue_sound_third = 15;
-/// What the game leaves in a3 for the cues of the exit and of part 3.
-constexpr s32 exit_cue_a3 = 2, third_cue_a3 = 1;
+/// What the game leaves in a3 for the cues of the writes and of part 3.
+constexpr s32 writes_cue_a3 = 2, third_cue_a3 = 1;
 constexpr s16 first_hold = 15, raised_hold = 60, lowered_heading = -768;
 constexpr u8 lowering_step = 2, raising_step = 3;
 constexpr s32 second_signal = 1, third_signal = 2;
@@ -35,16 +35,16 @@ constexpr Int surface{v1}, done_flag{v0};
 /// Counts the hold down; true on the call that takes it below 0.
 bool hold_expired() { return s16(--self->timer()) == -1; }
 
-bool stands_on_exit_surface() { return (surface & surface_kind_mask) == exit_surface_kind; }
+bool stands_on_trigger_surface() { return (surface & surface_kind_mask) == trigger_surface_kind; }
 
-void start_exit() {
+void make_progress_writes() {
     self->main_machine_cued() = 1;
     ++self->first_step();
-    object_gate_byte = exit_gate;
-    transition_byte = exit_style;
-    boundary_request = exit_manner;
-    transition_state = exit_transition;
-    boundary_request_code = exit_target;
+    object_gate_byte = gate_value;
+    transition_byte = transition_value;
+    boundary_request = request_value;
+    transition_state = transition_state_value;
+    boundary_request_code = request_code_value;
 }
 
 /// The cue of a machine, with the a3 that the game leaves for it.
@@ -90,11 +90,11 @@ Answer run_machines() {
         }
         CASE(0x80110E1C, 6) {
             surface = main->surface_flags();
-            IF (stands_on_exit_surface(), AND(0x80110E34, 3, (surface & surface_detail_mask) == 0),
+            IF (stands_on_trigger_surface(), AND(0x80110E34, 3, (surface & surface_detail_mask) == 0),
                 AND(0x80110E40, 4, main->busy() == 0)) {
                 BLOCK(0x80110E50, 20);
-                start_exit();
-                CALL(play_cue(exit_cue_a3), 0x80110EA0, 2);
+                make_progress_writes();
+                CALL(play_cue(writes_cue_a3), 0x80110EA0, 2);
                 goto second;
             }
             BLOCK(0x80110EA8, 4);

@@ -1,7 +1,7 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
-// on its first runs it asks the resident program for a linked record (or starts a sound at once), then hands the
-// stage to the prop's scene; two of them end the linked record once the screen starts to change. Every run ends with
-// the prop's matrix and marks it in view.
+// on its first runs it asks the resident program for a linked record (or starts a sound at once), then clears
+// 0x800BF841 and makes its calls; two of them end the linked record once the byte 0x800BF80F is nonzero. Every run
+// ends with the prop's matrix and sets +1.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -15,12 +15,12 @@ enum TriggerState : u8 { requesting, holding, ended };
 constexpr u8 sounded = 1;
 
 /// The ids that each routine asks for, and what every request asks of them.
-constexpr s32 first_id = 50, second_id = 51, plain_reward_id = 52, raised_reward_id = 53, request_count = 3;
-/// What the first two start once the record has come.
-constexpr s32 first_scene = 11, second_scene = 12;
+constexpr s32 first_id = 50, second_id = 51, fourth_id = 52, fourth_raised_id = 53, request_count = 3;
+/// What the first two hand to resident_80074BF8 once the record has come.
+constexpr s32 first_code = 11, second_code = 12;
 constexpr s32 trigger_sound = 132;
 
-Answer trigger_first_scene() {
+Answer trigger_first() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -34,12 +34,12 @@ Answer trigger_first_scene() {
         }
         BLOCK(0x80111E90, 2);
         CALL(request_linked_record(first_id, request_count), 0x80111E98, 2);
-        a0 = first_scene;
+        a0 = first_code;
         if (v0 == 0) goto finish;
         BLOCK(0x80111EA0, 7);
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(resident_80074BF8(first_scene), 0x80111EBC, 2);
+        CALL(resident_80074BF8(first_code), 0x80111EBC, 2);
         CALL(resident_8004FB20(), 0x80111EC4);
     finish:
         BLOCK(0x80111EC4, 2);
@@ -63,7 +63,7 @@ Answer end_linked_record(Ref<Actor> self, int tail) {
     }
 }
 
-Answer trigger_second_scene() {
+Answer trigger_second() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int state{v1};
@@ -86,7 +86,7 @@ Answer trigger_second_scene() {
         BLOCK(0x80111F24, 7);
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(resident_80074BF8(second_scene), 0x80111F40, 2);
+        CALL(resident_80074BF8(second_code), 0x80111F40, 2);
         CALL(resident_8004FB20(), 0x80111F48, 2);
         goto finish;
     watch:
@@ -124,8 +124,8 @@ Answer trigger_sound_at_once() {
     }
 }
 
-/// Asks for one of two rewards by whether the item counter's highest value has risen.
-Answer trigger_reward() {
+/// Asks for one of two ids by item_high_flag, set when the item counter's highest value has risen.
+Answer trigger_by_high_flag() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int flags{s1}, state{v1}, id{a0};
@@ -145,11 +145,11 @@ Answer trigger_reward() {
         flags = progress_flags;
         {
             const u32 raised = item_high_flag;  // item_count_high has risen
-            id = plain_reward_id;
+            id = fourth_id;
             if (raised == 0) goto request;
         }
         BLOCK(0x80112030, 1);
-        id = raised_reward_id;
+        id = fourth_raised_id;
     request:
         JOIN(0x80112034, 2);
         CALL(request_linked_record(id, request_count), 0x8011203C, 2);
@@ -178,7 +178,7 @@ Answer trigger_reward() {
 
 using namespace stage_i::prop_triggers;
 
-BODY(stage_i, func_80111E70, trigger_first_scene());
-BODY(stage_i, func_80111EE4, trigger_second_scene());
+BODY(stage_i, func_80111E70, trigger_first());
+BODY(stage_i, func_80111EE4, trigger_second());
 BODY(stage_i, func_80111F94, trigger_sound_at_once());
-BODY(stage_i, func_80111FE8, trigger_reward());
+BODY(stage_i, func_80111FE8, trigger_by_high_flag());

@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
 // does: a prop that runs one timed move and waits for its end, one that rises once the event step allows, two that
-// stay on their parent's figure until the event step gives their item, and one that sinks while it keeps a sound
-// going.
+// follow their parent's parts until the event step ends them with a resident call, and one that sinks while it keeps a
+// sound going.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -11,7 +11,7 @@
 namespace stage_i::prop_updates {
 namespace {
 
-/// The figure that a prop on its parent rides on: the two parts that it is placed between.
+/// The parent of a prop that the follower call places between two of the parent's parts.
 struct PropParent : Actor {
     FIELD(u32, second_part, 0xCC)
     FIELD(u32, first_part, 0xD8)
@@ -21,11 +21,11 @@ struct PropParent : Actor {
 
 enum TimedState : u8 { timed_start, timing, moving, timed_done };
 
-/// The stretch of the area in which the timed move runs; elsewhere the prop only follows the view's shake.
+/// The value of area_section with which the timed move runs; otherwise the prop goes to its last state.
 constexpr u8 timed_section = 4;
 constexpr s16 timed_countdown = 15;
 constexpr u16 timed_speed_change = 0x400;
-/// How far above the shake base the prop stands.
+/// How far above the scratchpad half at 0x1F800240 the prop stands.
 constexpr s32 timed_height = 0x5C0;
 
 Answer update_timed_mover() {
@@ -149,7 +149,7 @@ Answer update_riser() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < rise_step) goto hand_over;
+            if (step < rise_step) goto prepare_show;
         }
         BLOCK(0x801122B0, 7);
         self->state() = rising;
@@ -173,7 +173,7 @@ Answer update_riser() {
     shown_value:
         JOIN(0x80112328, 1);
         v0 = 1;
-    hand_over:
+    prepare_show:
         JOIN(0x8011232C, 1);
         a0 = self;
     show:
@@ -185,9 +185,9 @@ Answer update_riser() {
     }
 }
 
-// ---- on the parent's figure ----
+// ---- the followers of the parent's parts ----
 
-/// Places the prop between the two parts of its parent's figure and marks it in view.
+/// The follower call: places the prop between two of its parent's parts, and sets +1.
 Answer place_on_parent(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
@@ -207,12 +207,12 @@ Answer place_on_parent(int tail) {
     }
 }
 
-/// Rides on the parent's figure, a little down and along z from where it places the prop.
-Answer update_rider() {
+/// Follows the parent's parts, 16 less in y and 16 more in z than the follower call places the prop.
+Answer update_follower() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
-    constexpr s32 ride_offset = 16;
+    constexpr s32 follow_offset = 16;
 
     ROUTINE(0x801123E4, 10) {
         frame.open();
@@ -221,17 +221,17 @@ Answer update_rider() {
         RUN(0x8011240C, 0x8011240C, place_on_parent(12));
         {
             const u16 y = self->y();
-            self->y() = y - ride_offset;
+            self->y() = y - follow_offset;
         }
         {
             const u16 z = self->z();
-            self->z() = z + ride_offset;
+            self->z() = z + follow_offset;
         }
         return frame.ret();
     }
 }
 
-Answer update_gated_rider(u8 release_at, s32 item) {
+Answer update_gated_follower(u8 release_at, s32 code) {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -243,14 +243,14 @@ Answer update_gated_rider(u8 release_at, s32 item) {
             self = a0;
             parent = self->parent();
             a0 = self;
-            if (step < release_at) goto ride;
+            if (step < release_at) goto follow;
         }
         BLOCK(0x80112500, 3);
-        CALL(resident_8004D4C4(item, 1), 0x8011250C, 2);
+        CALL(resident_8004D4C4(code, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
         self->main_state() = Life::released;
         goto epilogue;
-    ride:
+    follow:
         BLOCK(0x80112520, 5);
         RUN(0x80112534, 0x80112534, place_on_parent(2));
     epilogue:
@@ -323,11 +323,11 @@ Answer update_sinker() {
         {
             const s16 left = s16(self->timer() - 1);
             self->timer() = left;
-            if (left != -1) goto hand_over;
+            if (left != -1) goto prepare_show;
         }
         BLOCK(0x801126B0, 1);
         self->main_state() = Life::released;
-    hand_over:
+    prepare_show:
         JOIN(0x801126B4, 1);
         a0 = self;
     closing:
@@ -349,7 +349,7 @@ using namespace stage_i::prop_updates;
 
 BODY(stage_i, func_80112120, update_timed_mover());
 BODY(stage_i, func_80112268, update_riser());
-BODY(stage_i, func_801123E4, update_rider());
-BODY(stage_i, func_801124D8, update_gated_rider(4, 109));
+BODY(stage_i, func_801123E4, update_follower());
+BODY(stage_i, func_801124D8, update_gated_follower(4, 109));
 BODY(stage_i, func_801125FC, update_sinker());
-BODY(stage_i, func_80112810, update_gated_rider(9, 156));
+BODY(stage_i, func_80112810, update_gated_follower(9, 156));

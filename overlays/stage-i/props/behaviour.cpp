@@ -16,7 +16,7 @@ constexpr u8 type_count = 8;
 
 /// The parts set-up that the first type runs.
 constexpr Routine set_up_listed_parts{0x8011133C};
-constexpr Routine run_event_trigger{0x801114A0}, ride_and_rise{0x80111658};
+constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 
 constexpr s32 model_bank = 12, raised_model = 11, reaching_model = 10, placed_model = 8, still_model = 41;
 constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 356;
@@ -334,7 +334,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111D8C, 2) {
-            CALL(ride_and_rise(self), 0x80111D94, 2);
+            CALL(follow_and_rise(self), 0x80111D94, 2);
             goto done;
         }
         CASE(0x80111D9C, 6) {

@@ -1,5 +1,5 @@
-// The first type of prop as an event trigger: by its mode it asks the resident program for a linked record and starts
-// that record's scene, and two of the modes let the record go once the screen starts to change.
+// The first type of prop as an event trigger: by its mode it asks the resident program for a linked record and, once
+// it has one, clears 0x800BF841 and makes its calls; two of the modes let the record go once 0x800BF80F is nonzero.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -13,14 +13,14 @@ constexpr u8 mode_count = 5;
 enum TriggerPhase : u8 { requesting, holding, let_go };
 
 constexpr s32 first_id = 50, second_id = 51, usual_id = 52, new_high_id = 53, linked_mode = 3;
-constexpr s32 first_scene = 11, second_scene = 12;
+constexpr s32 first_code = 11, second_code = 12;
 constexpr s32 cue_sound = 132;
 
 constexpr Ref<Prop> self{s0};
 constexpr Int mode{v1}, phase{v1};
 constexpr Ref<Actor> linked{v0};
 
-void start_scene() {
+void advance_and_clear() {
     ++self->state();
     progress_800BF841 = 0;
 }
@@ -42,8 +42,8 @@ Answer run_event_trigger() {
             CALL(request_linked_record(first_id, linked_mode), 0x801114FC, 2);
             if (linked == 0) goto tail;
             BLOCK(0x80111504, 1);
-            a0 = first_scene;
-            goto scene;
+            a0 = first_code;
+            goto advance;
         }
         CASE(0x80111530, 4) {
             phase = self->state();
@@ -56,8 +56,8 @@ Answer run_event_trigger() {
             self->companion() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x80111560, 3);
-            a0 = second_scene;
-            goto scene;
+            a0 = second_code;
+            goto advance;
         }
         CASE(0x8011156C, 4) {
             if (self->state() != requesting) goto tail;
@@ -83,7 +83,7 @@ Answer run_event_trigger() {
             self->companion() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
-            start_scene();
+            advance_and_clear();
             CALL(play_sound(cue_sound, 0, 0), 0x80111600, 2);
             CALL(resident_8004FB20(), 0x80111608, 2);
             goto tail;
@@ -91,9 +91,9 @@ Answer run_event_trigger() {
         ALSO(0x80111634);
         END_JUMP
 
-    scene:
+    advance:
         JOIN(0x80111508, 6);
-        start_scene();
+        advance_and_clear();
         CALL(resident_80074BF8(a0), 0x80111520, 2);
         CALL(resident_8004FB20(), 0x80111528, 2);
         goto tail;

@@ -1,5 +1,5 @@
-// The actor that populates stage I: on its first run it spawns the list that the entrance chooses, and afterwards
-// it asks each frame for the stage's ambient event unless the progress byte that ends it is set.
+// The stage controller of stage I: on its first run it spawns the list that the progress byte 0x800BF871 chooses,
+// and afterwards it calls resident_80040C00 each frame unless the progress byte 0x800BF8F9 is 0xFF.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -9,11 +9,11 @@
 namespace stage_i::stage_controller {
 namespace {
 
-/// From this entrance on the stage takes its later list.
-constexpr u8 later_entrance = 4;
+/// From this value of area_section on the stage takes its later list.
+constexpr u8 later_section = 4;
 enum List { early_list, later_list };
 
-constexpr s32 ambient_event = 0x45, all_layers = 0x1FFF;
+constexpr s32 run_call_a0 = 0x45, set_up_call_a0 = 0x1FFF;
 
 Answer stage_controller() {
     constexpr Frame frame{24, 16, ra};
@@ -30,14 +30,14 @@ Answer stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x80110CC8, 6);
             self->main_state() = Life::running;
-            if (area_section >= later_entrance) goto spawn;
+            if (area_section >= later_section) goto spawn;
             BLOCK(0x80110CE0, 1);
             list = early_list;
         spawn:
             JOIN(0x80110CE4, 2);
             CALL(spawn_list(self, list), 0x80110CEC, 2);
             CALL(resident_800752B4(0), 0x80110CF4, 2);
-            CALL(resident_80075D24(all_layers), 0x80110CFC, 2);
+            CALL(resident_80075D24(set_up_call_a0), 0x80110CFC, 2);
             goto finish;
         }
         WHEN(Life::released) {
@@ -51,7 +51,7 @@ Answer stage_controller() {
         BLOCK(0x80110D04, 5);
         if (progress_800BF8F9 == progress_done) goto finish;
         BLOCK(0x80110D18, 2);
-        CALL(resident_80040C00(ambient_event), 0x80110D20, 2);
+        CALL(resident_80040C00(run_call_a0), 0x80110D20, 2);
 
     finish:
         BLOCK(0x80110D30, 4);

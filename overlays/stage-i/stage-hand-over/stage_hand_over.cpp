@@ -1,5 +1,5 @@
-// The hand-over from this stage to the next: a handshake, then a screen change, each raised and waited for until
-// something else clears it, and then the mode, the area's flags and the item count set for what follows.
+// The stage hand-over sequence: the progress byte 0x800BF818, then the byte 0x800BF80F, each raised and waited for
+// until something else clears it, and then the mode, the area's flags and the item count set for what follows.
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -13,33 +13,33 @@ struct HandOverRecord : Actor {
     FIELD(u8, hand_over_step, 0x07)
 };
 
-enum : u8 { raise_handshake, await_handshake, await_transition, handed_over };
+enum : u8 { raise_first, await_first_byte, await_second_byte, handed_over };
 
 /// The mode level and step that the next stage starts with, and what the area keeps for it.
 constexpr u16 next_sub_mode = 6, next_step = 0;
-constexpr u8 transition_start = 2, challenge_pending = 128, next_section = 4;
+constexpr u8 second_byte_raised = 2, flag_byte_128 = 128, next_section = 4;
 constexpr s32 signal_once_done = 2;  // once variant_mode_progress is done
 /// Bases of the flag stores, as the code keeps them in a0.
-constexpr Address handshake_base = progress_flags;
+constexpr Address step_0_base = progress_flags;
 
 /// a0: the record. 1 on the call that hands the game on, else 0.
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
-    // s0 keeps the 1 that is stored as the first step, the raised handshake, the signal before the progress byte is
-    // done and the display request.
+    // s0 keeps the 1 that is stored as the first step, in 0x800BF818, in area_signal while the progress byte is not
+    // done and in 0x800BF880.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
         frame.open();
         one = 1;
         step = self->hand_over_step();
-        if (step == await_handshake) goto await_first;
+        if (step == await_first_byte) goto await_first;
         BLOCK(0x80113C70, 2);
         if (s32(step) < 2) goto raise;
         BLOCK(0x80113C78, 3);
         v0 = 0;
-        if (step == await_transition) goto await_second;
+        if (step == await_second_byte) goto await_second;
         BLOCK(0x80113C84, 2);
         goto epilogue;
 
@@ -47,7 +47,7 @@ Answer hand_over() {
         BLOCK(0x80113C8C, 4);
         self->hand_over_step() = u8(one);
         CALL(resident_80042310(), 0x80113C9C, 10);
-        a0 = handshake_base;
+        a0 = step_0_base;
         object_gate_byte = object_gate_2;
         handshake_byte = u8(one);
         if (variant_mode_progress != progress_done) goto not_done;
@@ -66,8 +66,8 @@ Answer hand_over() {
         v0 = 0;
         if (handshake_byte != 0) goto epilogue;
         BLOCK(0x80113CF0, 6);
-        self->hand_over_step() = await_transition;
-        transition_state = transition_start;
+        self->hand_over_step() = await_second_byte;
+        transition_state = second_byte_raised;
         v0 = 0;
         goto epilogue;
 
@@ -84,7 +84,7 @@ Answer hand_over() {
             mode->sub_mode() = next_sub_mode;
             mode->step() = next_step;
         }
-        challenge_state = challenge_pending;
+        challenge_state = flag_byte_128;
         area_section = next_section;
         progress_800BF880 = u8(one);
         count_16E_copy = u16(main_actor->count_16E());

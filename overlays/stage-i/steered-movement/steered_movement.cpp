@@ -18,11 +18,11 @@ enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
 constexpr s32 advance_step = 20;      // z units a frame
-constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the pose change's threshold
-constexpr int walk_pose = 231, run_pose = 232, pose_blend = 4;
-constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
-constexpr u16 footstep_pacing = 7;      // a footstep sound on every eighth frame while it moves
-constexpr int footstep_sound = 128, turn_sound = 129;
+constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the object state change's threshold
+constexpr int slow_state = 231, fast_state = 232, state_mode = 4;  // object states, by the speed
+constexpr u8 skip_advance_section = 5;                             // entered here, the actor starts steering at once
+constexpr u16 moving_sound_pacing = 7;  // sound 128 on the frames with these bits of run_pass_count 0, while it moves
+constexpr int moving_sound = 128, turn_sound = 129;
 constexpr int profile_end_id = 104;
 
 /// The profile table in overlay data; the second base lies two entries on.
@@ -324,7 +324,7 @@ Answer steered_move_body() {
     begin:
         BLOCK(0x8010EBD4, 5);
         self->profile_index() = 0;
-        CALL(resident_object_change_state(self, walk_pose, pose_blend), 0x8010EBE8, 10);
+        CALL(resident_object_change_state(self, slow_state, state_mode), 0x8010EBE8, 10);
         self->run_timer() = advance_frames;
         other = u16(self->heading());
         a0 = area_number.address;
@@ -379,16 +379,16 @@ Answer steered_move_body() {
         CALL(move_on_stage(self, 1), 0x8010ECD0, 5);
         value = self->speed();
         a0 = self;
-        if (s32(value) < cruise_speed + 1) goto walking_pose;
+        if (s32(value) < cruise_speed + 1) goto slow;
         BLOCK(0x8010ECE4, 2);
-        a1 = run_pose;
-        goto change_pose;
-    walking_pose:
+        a1 = fast_state;
+        goto change_state;
+    slow:
         BLOCK(0x8010ECEC, 1);
-        a1 = walk_pose;
-    change_pose:
+        a1 = slow_state;
+    change_state:
         JOIN(0x8010ECF0, 2);
-        CALL(resident_object_change_state(a0, a1, pose_blend), 0x8010ECF8, 4);
+        CALL(resident_object_change_state(a0, a1, state_mode), 0x8010ECF8, 4);
         value = self->speed();
         {
             const bool still = value == 0;
@@ -397,9 +397,9 @@ Answer steered_move_body() {
         }
         BLOCK(0x8010ED08, 5);
         a2 = 0x1F800000;
-        if ((run_pass_count & footstep_pacing) != 0) goto report_from_a2;
+        if ((run_pass_count & moving_sound_pacing) != 0) goto report_from_a2;
         BLOCK(0x8010ED1C, 4);
-        CALL(play_sound(footstep_sound, 0, 0), 0x8010ED2C);
+        CALL(play_sound(moving_sound, 0, 0), 0x8010ED2C);
 
     report:
         JOIN(0x8010ED2C, 1);

@@ -1,5 +1,5 @@
 // The standing state of the steered actor: it stands under the controller, turns and brakes as the steering step says,
-// lets the hand-over check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
+// lets the action check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
 // direction is held; with none it plays an idle reaction. It keeps to the ground on every frame.
 #include "overlays/stage-i/steered-states/steered_states.h"
 
@@ -55,7 +55,7 @@ Answer stand() {
         BLOCK(0x8010E208, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_walking;
         BLOCK(0x8010E21C, 4);
-        if (object_gate_byte) goto held_by_scene;
+        if (object_gate_byte) goto held_by_gate;
         BLOCK(0x8010E22C, 2);
         CALL(run_motion_step(self), 0x8010E234, 4);
         animation_word = v0;
@@ -72,7 +72,7 @@ Answer stand() {
         JOIN(0x8010E27C, 2);
         CALL(resident_8005A39C(self, animation_word), 0x8010E284, 2);
         goto ground;
-    held_by_scene:
+    held_by_gate:
         BLOCK(0x8010E28C, 3);
         CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010E298, 2);
         CALL(run_motion_step(self), 0x8010E2A0, 2);

@@ -10,8 +10,7 @@ namespace stage_i_steered {
 
 /// Stage I's own services of the actor that only its states call, (actor) each; the input reading, the ground
 /// probe and the move (with a second argument 0) are in game/stage-i/routines.h.
-inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54},
-    check_hand_over{0x8010BEF8};
+inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54}, action_check{0x8010BEF8};
 
 constexpr int stand_pose = 2, fast_pose = 0x11;
 
@@ -19,9 +18,10 @@ constexpr int stand_pose = 2, fast_pose = 0x11;
 
 namespace section {
 
-/// The action check on a press of a button of the action mask: the hand-over check runs, and a record that it took
-/// hands the actor over. RUN(first, first + 0x54, ...), where first is the block of the check's call and the caller's
-/// block before it holds the mask test. The verdict: the check acted, and the state's own control steps are skipped.
+/// The action check on a press of a button of the action mask: action_check runs, and when it answers that it took an
+/// object the actor takes the state that follows. RUN(first, first + 0x54, ...), where first is the block of the
+/// check's call and the caller's block before it holds the mask test. The verdict: the check acted, and the state's own
+/// control steps are skipped.
 inline Answer check_action(Ref<ActorSetActor> self) {
     using namespace stage_i_steered;
     constexpr Int answer{v0};
@@ -29,7 +29,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto at_0x54;
         BLOCK(0x00, 2);
-        CALL(check_hand_over(self), 0x08, 3);
+        CALL(action_check(self), 0x08, 3);
         if (answer == HandOver::nothing) goto refused;
         BLOCK(0x14, 2);
         if (answer != HandOver::partner_taken) {

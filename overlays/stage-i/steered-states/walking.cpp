@@ -1,4 +1,4 @@
-// The walking state of the steered actor: it walks under the controller, lets the hand-over check take it on a button
+// The walking state of the steered actor: it walks under the controller, lets the action check take it on a button
 // press, stops once the steering step has braked it to a standstill, and makes a spawn at its position on three of
 // four frames while it brakes to turn round. Its steps make their effects, and it keeps to the ground on every frame.
 #include "game/mode.h"

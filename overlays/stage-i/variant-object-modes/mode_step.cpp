@@ -46,7 +46,7 @@ Answer fifth_variant_step() {
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
             successor = FifthMode::settled;
-            goto hand_over;
+            goto pass_on;
         }
         CASE(0x801144D4, 4) {
             step = self->sub_state();
@@ -102,7 +102,7 @@ Answer fifth_variant_step() {
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
             successor = FifthMode::settled;
-            goto hand_over;
+            goto pass_on;
         }
         CASE(0x80114614, 2) {
             CALL(later_chain_step(self), 0x8011461C, 2);
@@ -161,7 +161,7 @@ Answer fifth_variant_step() {
     cue:
         BLOCK(0x80114744, 4);
         self->sub_state() = installing;
-        CALL(announce_cue(), 0x80114754, 2);
+        CALL(take_cue(), 0x80114754, 2);
         goto leave;
 
     install:
@@ -177,7 +177,7 @@ Answer fifth_variant_step() {
         status = self->sequence_status();
         if (status != SequenceStatus::finished) goto leave;
         successor = FifthMode::last_table;
-    hand_over:
+    pass_on:
         BLOCK(0x8011479C, 3);
         self->mode() = successor;
         self->sub_state() = awaiting_cue;

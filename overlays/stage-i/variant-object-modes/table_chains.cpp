@@ -13,8 +13,8 @@ constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
 enum Phase : u8 { repeating, closing };
 constexpr u8 closing_flags = 2;  // Actor::flags once the second phase begins
 
-/// What the first phase's table reads from Actor::script_choice: by how far the second task has gone.
-constexpr u8 dialogue_done = 14, dialogue_unbegun = 4, dialogue_begun = 10;
+/// The first phase's value for +0x7A, by the byte A (part_model_progress): 255, 0, or any other.
+constexpr u8 choice_a_done = 14, choice_a_zero = 4, choice_a_other = 10;
 
 /// Mode 2: a first table after the transition has ended, then either a second table and the later chain from its
 /// cue, or, with the long-branch flag set, the long last table, running on into the later chain's last stage.
@@ -50,7 +50,7 @@ Answer short_chain_step_body() {
         if (transition_state != 0) goto leave;
         BLOCK(0x801141DC, 3);
         self->sub_state() = one;
-        CALL(announce_cue(), 0x801141E8, 2);
+        CALL(take_cue(), 0x801141E8, 2);
         goto leave;
 
     first_running:
@@ -126,7 +126,7 @@ Answer later_chain_step_body() {
         CALL(install_table(self, table), 0x80114358, 8);
         self->sequence_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
-        CALL(announce_cue(), 0x80114378, 2);
+        CALL(take_cue(), 0x80114378, 2);
         goto leave;
 
     first_running:
@@ -159,8 +159,8 @@ Answer later_chain_step_body() {
     }
 }
 
-/// The sixth variant: a table cycle from the event cue, repeated until the timed-sequence task is done and the
-/// follow-up flag is set; then, once, its closing table.
+/// The sixth variant: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
+/// byte H (0x800BFA52) is set; then, once, its closing table.
 Answer sixth_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -196,7 +196,7 @@ Answer sixth_variant_step() {
         if (self->event() != cycle_cue) goto leave;
         BLOCK(0x80114860, 13);
         self->sub_state() = installing;
-        CALL(announce_cue(), 0x80114894, 2);
+        CALL(take_cue(), 0x80114894, 2);
         goto leave;
 
     install_first:
@@ -204,14 +204,14 @@ Answer sixth_variant_step() {
         self->sub_state() = running;
         CALL(install_table(self, first_phase_table), 0x801148BC, 4);
         progress = part_model_progress;
-        choice = dialogue_done;
-        if (progress == progress_done) goto store_dialogue;
+        choice = choice_a_done;
+        if (progress == progress_done) goto store_choice;
         BLOCK(0x801148CC, 2);
-        choice = dialogue_unbegun;
-        if (progress == 0) goto store_dialogue;
+        choice = choice_a_zero;
+        if (progress == 0) goto store_choice;
         BLOCK(0x801148D4, 1);
-        choice = dialogue_begun;
-    store_dialogue:
+        choice = choice_a_other;
+    store_choice:
         JOIN(0x801148D8, 4);
         self->script_choice() = choice;
         self->sequence_status() = SequenceStatus::started;

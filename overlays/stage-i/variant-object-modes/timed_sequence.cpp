@@ -1,8 +1,8 @@
 // Mode 99 of the fifth variant: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
 // companion at each; counts the countdown word down and turns its expiry, or a full item count, into an outcome in the
 // event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause makes
-// the progress writes of the entry menu's answer 3 at once, or asks the two-choice question and makes those of answer 2
-// or 3 by its answer.
+// the progress writes of the entry menu's answer 3 at once, or runs the prompt and makes those of answer 2 or 3 by its
+// answer.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
 namespace stage_i::variant_modes {
@@ -20,15 +20,15 @@ constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 
               expiry_companion = 1;
 
 constexpr s32 request_kind = 54, request_mode = 3;
-constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, question_pause = 28;
-constexpr u32 frames_per_second = 30, last_warning = 150;
-constexpr s32 warning_sound = 131;
+constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_pause = 28;
+constexpr u32 frames_per_second = 30, last_mark = 150;
+constexpr s32 countdown_mark_a0 = 131;
 constexpr u16 full_item_count = 100;
-constexpr u8 screen_change = 2;  // in transition_state, before the question
+constexpr u8 screen_change = 2;  // in transition_state, before the prompt
 constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
 
-enum QuestionAnswer : s32 { no_answer, first_answer };
-enum SequenceState : u8 { question_wait = 7 };  // the state that waits out the pause before the question
+enum PromptAnswer : s32 { no_answer, first_answer };
+enum SequenceState : u8 { prompt_wait = 7 };  // the state that waits out the pause before the prompt
 
 /// Counts the pause down: true on the call that takes it below 0.
 bool pause_runs_out(Ptr<VariantObject> self) {
@@ -152,14 +152,14 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FA4, 8);
         left = u32(area_latch) - 1;
         area_latch = left;
-        if (u32(left) >= last_warning + 1) goto full_count_test;
+        if (u32(left) >= last_mark + 1) goto full_count_test;
         BLOCK(0x80113FC4, 2);
         if (left == 0) goto full_count_test;
         BLOCK(0x80113FCC, 6);
         seconds = divide_unsigned_by<frames_per_second>(u32(left));
         if (u32(seconds) * frames_per_second != u32(left)) goto full_count_test;
         BLOCK(0x80113FE4, 2);
-        CALL(play_sound(warning_sound, 0, 0), 0x80113FEC);
+        CALL(play_sound(countdown_mark_a0, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
         if (variant_mode_progress == progress_done) goto leave;
@@ -169,7 +169,7 @@ Answer timed_sequence_step_body() {
         event_word = full_count_outcome;
         goto leave;
 
-        // State 4: after the outcome's pause, the answer-3 writes come at once or after the question.
+        // State 4: after the outcome's pause, the answer-3 writes come at once or after the prompt.
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
@@ -185,18 +185,18 @@ Answer timed_sequence_step_body() {
         goto leave;
     ask_later:
         BLOCK(0x80114084, 10);
-        self->sequence_state() = question_wait;
+        self->sequence_state() = prompt_wait;
         menu_cursor = 0;
         transition_state = screen_change;
-        self->pause() = question_pause;
+        self->pause() = prompt_pause;
         goto leave;
 
-        // State 5: the answer-3 writes, without a question.
+        // State 5: the answer-3 writes, without the prompt.
         BLOCK(0x801140AC, 5);
         next_state(self);
         goto answer_3_writes;
 
-        // State 7: the question's pause.
+        // State 7: the prompt's pause.
         BLOCK(0x801140C0, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x801140E4, 8);
@@ -204,7 +204,7 @@ Answer timed_sequence_step_body() {
         transition_state = transition_state | 0x80;
         goto leave;
 
-        // State 8: the question, until it is answered.
+        // State 8: the prompt, until it is answered.
         BLOCK(0x80114104, 2);
         CALL(ask_two_choices(), 0x8011410C, 2);
         answer = v0;

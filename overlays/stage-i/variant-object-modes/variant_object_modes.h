@@ -21,7 +21,7 @@ using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_varia
 /// The sub-state of a single table cycle.
 enum TableStep : u8 { awaiting_cue, installing, running };
 
-inline Call announce_cue() { return resident_80042354(1, cycle_start_a1); }
+inline Call take_cue() { return resident_80042354(1, cycle_start_a1); }
 
 // The step routines of the fifth variant's longer modes, and of its timed sequence.
 inline constexpr Routine short_chain_step{0x80114170}, later_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};

@@ -11,52 +11,53 @@ enum CycleStep { awaiting_cue, installing, running_table };
 /// The sub-states of a cycle that waits for no cue of its own.
 enum ShortCycleStep { installing_now, running_now, table_ended };
 
-/// The dialogue that a script plays, by the first two tasks: the first done, else the first started, else the second
-/// started, else neither.
-struct DialogueRow {
-    u8 first_done, first_started, second_started, neither;
+/// The value that an installation stores at +0x7A, by the first of the progress bytes A (part_model_progress) and B
+/// (profile_base_choice) that holds: A 255, else A nonzero, else B nonzero, else neither.
+struct ChoiceRow {
+    u8 a_done, a_nonzero, b_nonzero, neither;
 };
 
 constexpr Address first_table = 0x8011CC2C, second_table = 0x8011CC5C, fourth_table = 0x8011CCB4,
                   fourth_last_table = 0x8011CCF4;
-constexpr DialogueRow first_dialogues{11, 5, 5, 0}, second_dialogues{12, 8, 6, 1}, fourth_dialogues{13, 9, 7, 3};
+constexpr ChoiceRow first_choices{11, 5, 5, 0}, second_choices{12, 8, 6, 1}, fourth_choices{13, 9, 7, 3};
 
 // ---- the first variant ----
 
-/// The first variant's record: its place and heading are kept here while it is away.
+/// The first variant's record: its x and z halves and heading are saved here during the excursion.
 struct Excursion : VariantObject {
     FIELD(u16, saved_x, 0x60)
     FIELD(u16, saved_z, 0x62)
     FIELD(u16, saved_heading, 0x64)
 };
 
-enum FirstMode { cycling, away };
-enum AwayStep { leaving, going, coming_back };
+enum FirstMode { cycling, excursion };
+enum ExcursionStep { leaving, going, counting_down };
 
-/// The step of the scene at which the first variant leaves, and the one from which it comes back.
+/// The event step at which the first variant starts its excursion, and the one from which it counts down to its end.
 constexpr u8 leave_at_step = 2, return_from_step = 3;
-constexpr s16 away_x = 17573, away_z = 8009, away_heading = 1024, away_speed = 10, stay_frames = 60;
-constexpr s32 away_animation = 10, home_animation = 5;
+constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024, excursion_z_step = 10,
+              last_phase_frames = 60;
+constexpr s32 excursion_animation = 10, return_animation = 5;
 
-/// Plays its table until the scene's step sends it away, walks a while there, and comes back.
+/// Plays its table in a cycle until the event step is 2, then makes its excursion to a fixed place and back.
 Answer first_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
-    constexpr Int mode{v1}, step{v1}, progress{v1}, dialogue{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
-        home_heading{a3}, countdown{v0};
+    constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
+        restored_heading{a3}, countdown{v0};
 
     ROUTINE(0x80113488, 8) {
         frame.open();
         self = a0;
         mode = self->mode();
-        if (mode == away) goto away_from_home;
+        if (mode == excursion) goto excursion_step;
         BLOCK(0x801134A8, 2);
         if (mode != cycling) goto epilogue;
         BLOCK(0x801134B0, 6);
         s1 = area_number.address;
         if (prop_event_step == leave_at_step) {
             BLOCK(0x801134C8, 4);
-            self->mode() = away;
+            self->mode() = excursion;
             self->sub_state() = leaving;
             goto epilogue;
         }
@@ -83,19 +84,19 @@ Answer first_step() {
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
         progress = part_model_progress;
-        dialogue = first_dialogues.first_done;
-        if (progress == progress_done) goto store_dialogue;
+        choice = first_choices.a_done;
+        if (progress == progress_done) goto store_choice;
         BLOCK(0x80113574, 2);
-        dialogue = first_dialogues.first_started;
-        if (progress != 0) goto store_dialogue;
+        choice = first_choices.a_nonzero;
+        if (progress != 0) goto store_choice;
         BLOCK(0x8011357C, 4);
-        dialogue = first_dialogues.second_started;
-        if (profile_base_choice != 0) goto store_dialogue;
+        choice = first_choices.b_nonzero;
+        if (profile_base_choice != 0) goto store_choice;
         BLOCK(0x8011358C, 1);
-        dialogue = first_dialogues.neither;
-    store_dialogue:
+        choice = first_choices.neither;
+    store_choice:
         JOIN(0x80113590, 6);
-        self->script_choice() = dialogue;
+        self->script_choice() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -108,38 +109,38 @@ Answer first_step() {
         CALL(resident_80042310(), 0x801135C8, 2);
         goto epilogue;
 
-        // ---- away ----
-    away_from_home:
+        // ---- the excursion ----
+    excursion_step:
         BLOCK(0x801135D0, 4);
         step = self->sub_state();
-        if (step == going) goto walk;
+        if (step == going) goto go;
         BLOCK(0x801135E0, 3);
-        if (step >= going) goto stay;
+        if (step >= going) goto count_down;
         BLOCK(0x801135EC, 25);
         // the halves are read unsigned: the animation call finds the old z half in a3 as it was loaded
         old_x = u16(self->x());
         old_z = u16(self->z());
         old_heading = u16(self->heading());
         self->sub_state() = going;
-        self->x() = away_x;
-        self->z() = away_z;
-        self->heading() = away_heading;
+        self->x() = excursion_x;
+        self->z() = excursion_z;
+        self->heading() = excursion_heading;
         self->saved_x() = old_x;
         self->saved_z() = old_z;
         self->saved_heading() = old_heading;
-        CALL(start_animation(self, resident_8001B4DC, away_animation), 0x80113650);
-    walk:
+        CALL(start_animation(self, resident_8001B4DC, excursion_animation), 0x80113650);
+    go:
         BLOCK(0x80113650, 9);
-        self->z() = self->z() - away_speed;
+        self->z() = self->z() - excursion_z_step;
         if (u8(prop_event_step) < return_from_step) goto epilogue;
         BLOCK(0x80113674, 5);
-        self->timer() = stay_frames;
+        self->timer() = last_phase_frames;
         self->sub_state() = self->sub_state() + 1;
         goto epilogue;
 
-    stay:
+    count_down:
         BLOCK(0x80113688, 3);
-        if (step != coming_back) goto epilogue;
+        if (step != counting_down) goto epilogue;
         BLOCK(0x80113694, 8);
         countdown = self->timer() - 1;
         self->timer() = countdown;
@@ -149,9 +150,9 @@ Answer first_step() {
         self->sub_state() = leaving;
         self->x() = self->saved_x();
         self->z() = self->saved_z();
-        home_heading = self->saved_heading();
-        self->heading() = home_heading;
-        CALL(start_animation(self, resident_8001B4DC, home_animation), 0x801136DC);
+        restored_heading = self->saved_heading();
+        self->heading() = restored_heading;
+        CALL(start_animation(self, resident_8001B4DC, return_animation), 0x801136DC);
     epilogue:
         BLOCK(0x801136DC, 5);
         return frame.ret();
@@ -160,7 +161,7 @@ Answer first_step() {
 
 // ---- the second variant ----
 
-enum SecondMode { starting, awaiting_scene, playing };
+enum SecondMode { starting, awaiting_event, running_table_mode };
 
 /// (object): the companion of the second variant, or 0.
 constexpr Routine spawn_answered_prop{0x80112350};
@@ -169,20 +170,20 @@ constexpr Routine spawn_answered_prop{0x80112350};
 Answer second_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int mode{v1}, step{v1}, progress{v1}, dialogue{v0};
+    constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0};
 
     ROUTINE(0x801136F0, 10) {
         frame.open();
         s1 = 1;
         self = a0;
         mode = self->mode();
-        if (mode == awaiting_scene) goto await_cue;
+        if (mode == awaiting_event) goto await_cue;
         BLOCK(0x80113718, 3);
-        if (mode == playing) goto play;
+        if (mode == running_table_mode) goto table_mode;
         BLOCK(0x80113724, 2);
         if (mode != starting) goto epilogue;
         BLOCK(0x8011372C, 8);
-        self->mode() = awaiting_scene;
+        self->mode() = awaiting_event;
         CALL(spawn_answered_prop(self), 0x8011374C);
     await_cue:
         BLOCK(0x8011374C, 4);
@@ -193,7 +194,7 @@ Answer second_step() {
         self->mode() = self->mode() + 1;
         goto epilogue;
 
-    play:
+    table_mode:
         BLOCK(0x80113778, 4);
         step = self->sub_state();
         if (step == running_now) goto run_table;
@@ -203,19 +204,19 @@ Answer second_step() {
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
         progress = part_model_progress;
-        dialogue = second_dialogues.first_done;
-        if (progress == progress_done) goto store_dialogue;
+        choice = second_choices.a_done;
+        if (progress == progress_done) goto store_choice;
         BLOCK(0x801137C8, 2);
-        dialogue = second_dialogues.first_started;
-        if (progress != 0) goto store_dialogue;
+        choice = second_choices.a_nonzero;
+        if (progress != 0) goto store_choice;
         BLOCK(0x801137D0, 5);
-        dialogue = second_dialogues.second_started;
-        if (profile_base_choice != 0) goto store_dialogue;
+        choice = second_choices.b_nonzero;
+        if (profile_base_choice != 0) goto store_choice;
         BLOCK(0x801137E4, 1);
-        dialogue = second_dialogues.neither;
-    store_dialogue:
+        choice = second_choices.neither;
+    store_choice:
         JOIN(0x801137E8, 8);
-        self->script_choice() = dialogue;
+        self->script_choice() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -225,7 +226,7 @@ Answer second_step() {
         if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113820, 8);
         self->sub_state() = installing_now;
-        self->mode() = awaiting_scene;
+        self->mode() = awaiting_event;
         CALL(resident_80042310(), 0x80113840);
     epilogue:
         BLOCK(0x80113840, 5);
@@ -238,11 +239,11 @@ Answer second_step() {
 enum FourthMode { cycling_fourth, last_table };
 constexpr u8 left_cycle_flags = 2;
 
-/// Plays its table in a cycle until the scene is through and the mark is set, then plays its last table once.
+/// Plays its table in a cycle until the byte D is not 255 and the byte H is set, then plays its last table once.
 Answer fourth_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int mode{s0}, step{v1}, progress{v1}, dialogue{v0};
+    constexpr Int mode{s0}, step{v1}, progress{v1}, choice{v0};
 
     ROUTINE(0x80113A7C, 9) {
         frame.open();
@@ -288,19 +289,19 @@ Answer fourth_step() {
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
         progress = part_model_progress;
-        dialogue = fourth_dialogues.first_done;
-        if (progress == progress_done) goto store_dialogue;
+        choice = fourth_choices.a_done;
+        if (progress == progress_done) goto store_choice;
         BLOCK(0x80113B7C, 2);
-        dialogue = fourth_dialogues.first_started;
-        if (progress != 0) goto store_dialogue;
+        choice = fourth_choices.a_nonzero;
+        if (progress != 0) goto store_choice;
         BLOCK(0x80113B84, 4);
-        dialogue = fourth_dialogues.second_started;
-        if (profile_base_choice != 0) goto store_dialogue;
+        choice = fourth_choices.b_nonzero;
+        if (profile_base_choice != 0) goto store_choice;
         BLOCK(0x80113B94, 1);
-        dialogue = fourth_dialogues.neither;
-    store_dialogue:
+        choice = fourth_choices.neither;
+    store_choice:
         JOIN(0x80113B98, 5);
-        self->script_choice() = dialogue;
+        self->script_choice() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 

@@ -18,8 +18,8 @@ enum SpotState : u8 { first_call, follow_spot };
 constexpr Table<u32> orbit_handlers{0x80108FE8};
 constexpr int orbit_state_count = 6;
 
-/// The scene camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
-constexpr s16 default_scene_distance = 1280, default_scene_pitch = 160;
+/// The camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
+constexpr s16 default_distance = 1280, default_pitch = 160;
 
 /// Orbit distances and elevations: the set-up's own, the start from section 4 on, and the close follow's.
 constexpr s16 set_up_distance = -2000, section_4_distance = -1800;
@@ -121,8 +121,8 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
             // from section 4 on.
-            camera->distance() = default_scene_distance;
-            camera->pitch() = default_scene_pitch;
+            camera->distance() = default_distance;
+            camera->pitch() = default_pitch;
             view = view_origin;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;
@@ -225,7 +225,7 @@ Answer run_orbit_controller() {
         ALSO(0x8010B1C8);
         END_JUMP
         JOIN(0x8010B1C8, 3);
-        // Close in on the orbit, and follow again once the scene has let the gate go.
+        // Close in on the orbit, and follow again once object_gate_byte is 0.
         CALL(resident_8006E3F4(record, actor->position()), 0x8010B1D4, 7);
         view = view_origin;
         CALL(approach_orbit_spot(record, actor, s16(u16(record->orbit_angle()) + half_turn)), 0x8010B1F0, 4);

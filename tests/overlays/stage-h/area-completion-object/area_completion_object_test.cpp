@@ -3,16 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hand = record(1), other_hand = record(2);
-constexpr Address driver = 0x80118C98, first_scene = 0x80118934, closing_scene = 0x80118B74;
+constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
+constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
                   update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
-                  scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
+                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
                   turn_offset = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
-                boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
-                areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+                boundary_request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A),
+                transition = mem.u8(0x800BF80F), areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236),
+                departing = mem.u16(0x1F800240);
 
 const Values jump_tables{
     {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
@@ -54,20 +55,20 @@ TEST(AreaCompletionObject, SequenceSteps) {
     const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
     play({"stage-h-01", driver, {self}, in_sequence},
          {
-             {"hands on the area's id",
+             {"hands on the area's word of table C",
               {step, 0},
               {},
               {{give, 77, 1}, {show, self}},
               only({{countdown, 60}, {step, 1}})},
              {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
-             {"starts the first scene",
+             {"starts the first sequence",
               {{step, 1}, {countdown, 1}, {sub_step, 9}},
               {},
-              {{scene, 1, 3}},
+              {{resident_80042354, 1, 3}},
               only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
-             {"first scene runs", {step, 2}, {first_scene, 0}, {{first_scene, self}}, only()},
-             {"first scene ends", {step, 2}, {first_scene, 1}, {{first_scene, self}}, only({step, 3})},
-             {"closing scene ends", {step, 4}, {closing_scene, 1}, {{closing_scene, self}}, only({step, 5})},
+             {"first sequence runs", {step, 2}, {first_sequence, 0}, {{first_sequence, self}}, only()},
+             {"first sequence ends", {step, 2}, {first_sequence, 1}, {{first_sequence, self}}, only({step, 3})},
+             {"second sequence ends", {step, 4}, {second_sequence, 1}, {{second_sequence, self}}, only({step, 5})},
          });
 }
 
@@ -86,7 +87,7 @@ TEST(AreaCompletionObject, RecordsTheArea) {
         });
 }
 
-Row sets_exit(const char* name, u8 number, u16 exit, u16 bits_after) {
+Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
     return {name,
             {area, number},
             {},
@@ -94,7 +95,7 @@ Row sets_exit(const char* name, u8 number, u16 exit, u16 bits_after) {
             only({{life, 3},
                   {boundary_request, 1},
                   {transition, 0},
-                  {exit_to, exit},
+                  {request_code, code},
                   {areas, bits_after},
                   {style, 8},
                   {departing, number}})};
@@ -104,12 +105,12 @@ TEST(AreaCompletionObject, SetsTheExit) {
     const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {areas, 0x8000}};
     play({"stage-h-01", driver, {self}, ending},
          {
-             sets_exit("area 10", 10, 0x0607, 0x8006),
-             sets_exit("area 11", 11, 0x080C, 0x8030),
-             sets_exit("area 12", 12, 0x0105, 0x8040),
-             sets_exit("area 13", 13, 0x0404, 0x8080),
-             sets_exit("area 14", 14, 0x000B, 0x8100),
-             {"area 15 has no exit of its own",
+             sets_code("area 10", 10, 0x0607, 0x8006),
+             sets_code("area 11", 11, 0x080C, 0x8030),
+             sets_code("area 12", 12, 0x0105, 0x8040),
+             sets_code("area 13", 13, 0x0404, 0x8080),
+             sets_code("area 14", 14, 0x000B, 0x8100),
+             {"area 15 has no code of its own",
               {area, 15},
               {},
               {},
@@ -128,7 +129,7 @@ TEST(AreaCompletionFirstScene, Steps) {
                          {mem.u16(0x800E7ED6), 0x0456},
                          {status, 1}};
     const Values third_set{{sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
-    play({"stage-h-01", first_scene, {self}, area_13},
+    play({"stage-h-01", first_sequence, {self}, area_13},
          {
              {"opens", {sub_step, 0}, {}, {{set_table, self, 0, 0x80128D24}}, only({{sub_step, 1}, {status, 1}}), 0},
              {"waits for the first table", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
@@ -164,17 +165,17 @@ TEST(AreaCompletionFirstScene, Steps) {
 TEST(AreaCompletionFirstScene, PlacedBesideTheMainActor) {
     const Values placing{{sub_step, 3},
                          {status, 1},
-                         {mem.u32(0x800E7F50), other_hand},
-                         {mem.u32(0x800E7F5C), hand},
+                         {mem.u32(0x800E7F50), record_D0},
+                         {mem.u32(0x800E7F5C), record_DC},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
     const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
-    play({"stage-h-01", first_scene, {self}, placing},
+    play({"stage-h-01", first_sequence, {self}, placing},
          {
              {"placed",
               {},
               turned,
               {{step_table, self},
-               {place, self, 0, hand, other_hand, 0},
+               {place, self, 0, record_DC, record_D0, 0},
                {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
                {visibility, self},
                {update_model, self}},
@@ -190,7 +191,7 @@ TEST(AreaCompletionClosingScene, Steps) {
                          {mem.u16(0x1F8000E2), 0xFFF0},
                          {mem.u16(0x1F8000E6), 3000}};
     const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
-    play({"stage-h-01", closing_scene, {self}, at_view},
+    play({"stage-h-01", second_sequence, {self}, at_view},
          {
              {"placed before the view",
               {sub_step, 0},
@@ -205,7 +206,7 @@ TEST(AreaCompletionClosingScene, Steps) {
 }
 
 TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
-    // Stage L's and stage V's closing scenes read their own tables, at their own distance from the entry.
+    // Stage L's and stage V's second sequences read their own tables, at their own distance from the entry.
     play({"stage-l-01", 0x80115BFC, {self}, {{area, 10}, {mem.u32(0x801253BC), 0x80340000}}},
          {
              {"stage L", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {sub_step, 1}, 0},

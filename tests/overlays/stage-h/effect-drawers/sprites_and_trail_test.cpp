@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, draw_sprite = 0x8002847C,
-                  place = 0x80031AC4, draw_model = 0x80027768, ribbon = 0x80029664;
+                  place = 0x80031AC4, draw_model = 0x80027768, resident_80029664 = 0x80029664;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
@@ -94,7 +94,7 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstFree) {
          {
              {.name = "full",
               .given = trail(255),
-              .calls = {{ribbon, history, 32, colours, widths}},
+              .calls = {{resident_80029664, history, 32, colours, widths}},
               .holds = {{mem.u32(colours), {0, 0, 0xD2E1F0}},
                         {mem.u32(colours + 4 * 31), 0x070808},
                         {mem.u8(widths), {16, 16, 31, 30}},
@@ -104,12 +104,12 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstFree) {
               .holds = {{mem.u32(colours + 8), {0x010101, 0x010101}}, {mem.u32(colours + 4 * 31), 0x010101}}},
              {.name = "ended at point 5: it and its neighbours black",
               .given = trail(255, 5),
-              .calls = {{ribbon, history, 5, colours, widths}},
+              .calls = {{resident_80029664, history, 5, colours, widths}},
               .holds = {{mem.u32(colours + 12), {0xCBDAE8 /* point 3 */, 0, 0, 0, 0xEEEEEEEE}},
                         {mem.u8(widths + 4), {29, 0xEE}}}},
              {.name = "ended at once",
               .given = trail(255, 0),
-              .calls = {{ribbon, history, 0, colours, widths}},
+              .calls = {{resident_80029664, history, 0, colours, widths}},
               .holds = {{mem.u32(colours), {0, 0, 0xEEEEEEEE}}, {mem.u8(widths), 0xEE}}},
          });
 }
@@ -117,7 +117,7 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstFree) {
 TEST(Trail, StageJFillsItsOwnTables) {
     play({"stage-j-01", 0x80112DF4, {self}, {{self.u8(5), 1}, {mem.s16(0x80127984 + 6), 1}}},
          {{.name = "one point",
-           .calls = {{ribbon, 0x80127984, 1, 0x801278D4, 0x80127954}},
+           .calls = {{resident_80029664, 0x80127984, 1, 0x801278D4, 0x80127954}},
            .holds = {{mem.u32(0x801278D4), {0, 0}}, {mem.u8(0x80127954), 16}}}});
 }
 

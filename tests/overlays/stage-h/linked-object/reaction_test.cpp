@@ -31,7 +31,7 @@ const Rows reaction_rows{
      {{move_on, self, link, 3}},
      only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
     {"not yet a long wait", {counter, 149}, {}, {move_on}, only({counter, 150})},
-    {"in a scene as well", {mem.u8(0x1F800137), 1}, {}, {{move_on, self, link, 3}}, only({counter, 6})},
+    {"gate set as well", {mem.u8(0x1F800137), 1}, {}, {{move_on, self, link, 3}}, only({counter, 6})},
 };
 
 TEST(LinkedObject, ReactsToTheButtons) {

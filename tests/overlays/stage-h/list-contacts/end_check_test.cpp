@@ -15,7 +15,7 @@ const Rows end_rows{
     {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},
-    {"in a scene", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
+    {"gate set", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
     {"locked", {{events_held, 0x80}, {code, 0x8700}}, {}, {}, only()},
 };
 

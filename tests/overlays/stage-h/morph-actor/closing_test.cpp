@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, area_cue = 0x8004D298, effect = 0x8003116C,
-                  sound = 0x80074590, fade_cue = 0x80040C00, scene_done = 0x80042728, change_state = 0x80054D14,
+                  sound = 0x80074590, fade_cue = 0x80040C00, resident_80042728 = 0x80042728, change_state = 0x80054D14,
                   main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC, step_table = 0x80041098,
                   alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
@@ -94,13 +94,13 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
     const Values morph{{rise_speed, 12288}, {scale, {2048, 2048, 2048}}, {sub_state, 4}};
     const Calls steps{{change_state, main_actor, 196, 0}, {main_first, main_actor}, {main_second, main_actor}};
-    play({"stage-h-01", closing, {self}, tables + placing, {scene_done, 1}},
+    play({"stage-h-01", closing, {self}, tables + placing, {resident_80042728, 1}},
          {
-             {"waits for the scene", {}, {scene_done, 0}, {scene_done}, only()},
+             {"waits for resident_80042728", {}, {resident_80042728, 0}, {resident_80042728}, only()},
              {"at the area's place",
               {},
               {},
-              Calls{scene_done} + steps,
+              Calls{resident_80042728} + steps,
               only(cleared + taken + morph
                    + Values{{main_actor.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
                             {main_actor.u8(0x2A), 0x7F},
@@ -111,7 +111,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
              {"in area 14 the next place, 70 lower for a negative status",
               {{area, 14}, {main_actor.s16(0x17E), -1}},
               {},
-              Calls{scene_done} + steps,
+              Calls{resident_80042728} + steps,
               only(cleared + taken + morph
                    + Values{{main_actor.s32(0x2C), {-400 * 65536, (500 + 70) << 16, 600 << 16}},
                             {main_actor.u8(0x2A), 5},

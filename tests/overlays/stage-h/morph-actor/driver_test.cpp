@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1);
-constexpr Address driver = 0x80119CC0, room_check = 0x80051B70, settle_pos = 0x8006CBA8, arrived = 0x8006E1E4,
+constexpr Address driver = 0x80119CC0, resident_80051B70 = 0x80051B70, settle_pos = 0x8006CBA8, arrived = 0x8006E1E4,
                   touch = 0x8007778C, touch_step = 0x800517F8, contact_step = 0x80051844, release = 0x8007A624,
                   morph_step = 0x8011866C, face = 0x8011919C, capture = 0x801192C8, closing = 0x8011968C,
                   heading_to = 0x800782B0, approach = 0x800776F8;
@@ -30,16 +30,16 @@ TEST(MorphActorDriver, SetUp) {
                          {self.u16(0x54), 0}, {self.u16(0x58), 0}, {self.u16(0x40), 0}};
     play({"stage-h-01", driver, {self}, dirty, {math::sin, 1024}},
          {
-             {"no room yet", {}, {room_check, 1}, {{room_check, self, 12, 3}}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
              {"waits short of its height",
               {},
               {},
-              {room_check, {math::sin, 0}, {settle_pos, self + 0x2C}},
+              {resident_80051B70, {math::sin, 0}, {settle_pos, self + 0x2C}},
               only(set_up + cleared + Values{{step, 1}, {y, -11300}})},
              {"active at once",
               {mem.u8(0x800BFA1A), 0x20},
               {},
-              {room_check, math::sin, settle_pos},
+              {resident_80051B70, math::sin, settle_pos},
               only(set_up + cleared + Values{{life, 1}, {y, -9300}})},
              {.name = "the set-up stores in its order",
               .stores = {{self.s16(0x80), 400},
@@ -167,7 +167,7 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
               {{math::sin, 16}, {face, self}, touch},
               only(copied
                    + Values{{sway_angle, 32}, {roam_heading, 16}, {x, 7616}, {z, 5224}, {copy, {7616, 0, 5224}}})},
-             {"facing holds still during a scene",
+             {"facing holds still while 0x800BF841 is set",
               {{step, 1}, {mem.u8(0x800BF841), 1}},
               {},
               {face, touch},

@@ -102,7 +102,7 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{pending, 0x8700}, {events_held, -128}}, .stores = {}},
+             {.name = "events held", .given = {{pending, 0x8700}, {events_held, -128}}, .stores = {}},
          });
 }
 
@@ -121,7 +121,7 @@ TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }
 
-TEST(StageHContactReaction, AnyTwoRecordsReactAsTheHurtingKind) {
+TEST(StageHContactReaction, AnyTwoRecordsReactAsKind211) {
     constexpr Record record_a = zero, record_b = one;
     play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
          {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place seen = mem.u8(0x800BFA1A), main_state = self.u8(4);
+constexpr Place first_run = mem.u8(0x800BFA1A), main_state = self.u8(4);
 
 /// The record's stores come before the calls that follow them.
 const Calls prepared{{0x8006F0E4},
@@ -19,15 +19,15 @@ const Calls prepared{{0x8006F0E4},
 Rows set_up_rows(u8 bit, bool leaves_path = false) {
     const Values stores{{mem.u8(0x1F80027E), 1}, {self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     return {
-        {.name = "unseen",
-         .given = {seen, u8(~bit)},
+        {.name = "bit clear",
+         .given = {first_run, u8(~bit)},
          // The main state is stored after the last call.
          .calls = {prepared, {{0x80042354, 1, 5}}, {{0x8001CF2C, with({main_state, 7})}}},
          .holds = only(stores + Values{{main_state, 4}}),
          .result = leaves_path ? Word{4} : any,
          .stores = stores + Values{{main_state, 4}}},
-        {.name = "seen",
-         .given = {seen, bit},
+        {.name = "bit set",
+         .given = {first_run, bit},
          .calls = prepared,
          .holds = only(stores),
          .result = leaves_path ? Word{bit} : any,

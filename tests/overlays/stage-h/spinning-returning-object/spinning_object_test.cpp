@@ -8,7 +8,7 @@ constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 
 constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
 constexpr Address view = 0x8007778C, scaled_model = 0x80051844, release = 0x8007A624, rotate = 0x800844C0,
                   sound = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0, touches = 0x80069858,
-                  burst = 0x80027144, report = 0x80031470;
+                  resident_80027144 = 0x80027144, report = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
                 hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
                 bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
@@ -291,13 +291,13 @@ TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
              {"a backward one stays", {speed, -30}, {}, {etc}, only({{flags, 2}, {hit, 2}, {life, 2}}), 1},
              {"the lasting variant goes on", {variant, 3}, {}, {etc}, only({{speed, 0}, {flags, 2}, {hit, 2}}), 1},
              {"variant 6 plays one sound", {variant, 6}, {}, {touches, reported}, {}, 1},
-             {"variants 4 and 5 burst",
+             {"variants 4 and 5 make the extra calls",
               {variant, 5},
               {},
               Calls{touches,
                     {sound, 44, 0, 0},
                     {sound, 45, 0, 0},
-                    {burst, 0x80123450, self + 0x2C, 1024, 21},
+                    {resident_80027144, 0x80123450, self + 0x2C, 1024, 21},
                     {sound, 12, 0, 0},
                     reported},
               only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, approach = 0x800776F8, turn_direction = 0x80077768,
                   pose = 0x80041768, touches = 0x8010E550, choose_next = 0x8010E63C, wall = 0x80045CAC,
                   floor = 0x800455C0, path = 0x80041AC0;
@@ -159,7 +159,7 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
               {{speed, 0}, {dashes, 4}, {sub_state, 4}}},
              {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {running, 1}, {sub_state, 3}}},
              {"the main actor's zone is 1 and its own not",
-              {{speed, 0}, {player.u8(0x2A), 1}},
+              {{speed, 0}, {main.u8(0x2A), 1}},
               {},
               {glide, pose},
               {{dashes, 6}, {sub_state, 4}}},
@@ -169,7 +169,7 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
               {glide, pose},
               {{dashes, 6}, {sub_state, 4}}},
              {"both in zone 1",
-              {{speed, 0}, {player.u8(0x2A), 1}, {self.u8(0x2A), 1}},
+              {{speed, 0}, {main.u8(0x2A), 1}, {self.u8(0x2A), 1}},
               {},
               {etc},
               {{dashes, 2}, {sub_state, 1}}},

@@ -28,10 +28,10 @@ TEST(WobbleSteps, TouchWatch) {
 TEST(WobbleSteps, RestartOrDecay) {
     play({"stage-h-01", restart_or_decay, {self}, linked},
          {
-             {"struck, 639", {{flag_2b, 1}, {size, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
-             {"struck, 640", {{flag_2b, 1}, {size, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-             {"struck, 959", {{flag_2b, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-             {"struck, 0xFFFF", {{flag_2b, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
+             {"+0x2B set, 639", {{flag_2b, 1}, {size, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
+             {"+0x2B set, 640", {{flag_2b, 1}, {size, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"+0x2B set, 959", {{flag_2b, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"+0x2B set, 0xFFFF", {{flag_2b, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
              {"decays", {}, {}, {}, only({counter, 580}), 0},
              {"turns over", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
              {"at rest", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},

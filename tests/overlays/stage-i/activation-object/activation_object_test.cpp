@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
 constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
-                  finish = 0x80040C00, announced = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
+                  finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
                   effect = 0x80027144, sound = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
@@ -37,7 +37,7 @@ TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
          });
 }
 
-TEST(StageIActivationObject, ItWaitsForItsTargetTheAnnouncementAndAButton) {
+TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
     const Calls looked{visibility, {find_target, -9, 0}};
     play(
         {holders, 0x8011014C, {self}, running, {find_target, target}},
@@ -48,14 +48,14 @@ TEST(StageIActivationObject, ItWaitsForItsTargetTheAnnouncementAndAButton) {
              {},
              looked + Calls{{resident_80040B48, 0x39}},
              only({{step, 1}, {held, target}, {activated, 0}})},
-            {"activated, announcement made",
+            {"activated, code 0x39 started",
              {{activated, 1}, {mem.u8(0x800BF8ED), 1}},
              {},
              looked,
              only({{step, 2}, {held, target}, {activated, 0}})},
             {"no target", {activated, 1}, {find_target, 0}, looked, only({activated, 0})},
-            {"announcing", {step, 1}, {}, {visibility, {announced, with({a1, 2})}}, only()},
-            {"announced", {step, 1}, {announced, 1}, {visibility, announced}, only({step, 2})},
+            {"awaiting resident_80042728", {step, 1}, {}, {visibility, {awaited, with({a1, 2})}}, only()},
+            {"resident_80042728 answers", {step, 1}, {awaited, 1}, {visibility, awaited}, only({step, 2})},
             {"an activation mid-way is cleared", {{step, 2}, {activated, 1}}, {}, {visibility}, only({activated, 0})},
             {"a button outside the mask",
              {{step, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
@@ -73,16 +73,16 @@ TEST(StageIActivationObject, ItWaitsForItsTargetTheAnnouncementAndAButton) {
 }
 
 TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
-    const Values judging = running
-                           + Values{{step, 3},
-                                    {held, target},
-                                    {target.u8(4), 1},
-                                    {self.u16(0x2E), {1000}},
-                                    {self.u16(0x32), 2000},
-                                    {self.u16(0x36), 3000},
-                                    {self.s16(0x84), 350},
-                                    {self.u8(3), 2},
-                                    {child.u8(0x28), 0x01}};
+    const Values at_threshold_test = running
+                                     + Values{{step, 3},
+                                              {held, target},
+                                              {target.u8(4), 1},
+                                              {self.u16(0x2E), {1000}},
+                                              {self.u16(0x32), 2000},
+                                              {self.u16(0x36), 3000},
+                                              {self.s16(0x84), 350},
+                                              {self.u8(3), 2},
+                                              {child.u8(0x28), 0x01}};
     const Values released_target{{target.u8(4), 2}, {held, 0}};
     const Values spawned{{child.u32(0x1C), 0x8004C930},
                          {child.u16(0x2E), 1000},
@@ -93,7 +93,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
                          {held, child},
                          {step, 4},
                          {target.u8(4), 2}};
-    play({holders, 0x8011014C, {self}, judging, {alloc, child}},
+    play({holders, 0x8011014C, {self}, at_threshold_test, {alloc, child}},
          {
              {"below the threshold",
               {mem.u32(0x800BF874), 499},
@@ -142,7 +142,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {visibility}, only()},
-             {"closing event only announced",
+             {"code 0x3A only started",
               {bits, 0x01},
               {},
               effects + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},

@@ -19,7 +19,7 @@ TEST(ActorSetUp, ByTheSection) {
     const Values base{{y, 0xFFD0},     {heading, 0x123}, {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},
                       {cleared, 0x55}, {phase_mark, 9},  {state, 7},      {sub_state, 7}, {step, 7}};
     const Rows rows{
-        {.name = "below the scene: a helper and a resident record",
+        {.name = "below section 4: a spawner and a resident record",
          .given = {section, 3},
          .answers = {request, helper},
          .calls = {{spawn_helper, with({{heading, 0xC00}, {travel, 0xC00}})},
@@ -32,7 +32,7 @@ TEST(ActorSetUp, ByTheSection) {
          .answers = {request, 0},
          .calls = {spawn_helper, {request, self}, {change_state, self, 2, 0}, {settle, self, 0}},
          .holds = only(common)},
-        {.name = "the scene's first section",
+        {.name = "section 4",
          .given = {section, 4},
          .answers = {spawn_companion, companion},
          .calls = {{spawn_companion, self, with({limit, 0x3C00})}, {settle, self, 0, with({cleared, 0})}},
@@ -64,7 +64,7 @@ TEST(ActorSetUp, ByTheSection) {
 }
 
 TEST(ActorSetUp, SecondaryEntry) {
-    // Entered after the set-up's stores, on the branch below the scene.
+    // Entered after the set-up's stores, on the branch below section 4.
     play({"stage-i-10", 0x8010F590, {self}, {{s0, self}, {a0, self}, {sp, stack}, {y, 10}}},
          {{.name = "helper",
            .answers = {request, helper},

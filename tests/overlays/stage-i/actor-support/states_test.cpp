@@ -34,7 +34,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {},
               {{change_state, self, 2, 6}},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}})},
-             {"set down in a scene",
+             {"set down while the gate is set",
               {{sub_state, 2}, {gate, 1}},
               {},
               {change_state},

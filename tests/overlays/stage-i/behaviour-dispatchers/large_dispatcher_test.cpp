@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
                 frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE),
-                pacing = mem.u16(0x1F80017C), focus = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
+                pacing = mem.u16(0x1F80017C), facing_target = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -37,7 +37,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
     struct Case {
         const char* name;
         Address target, routine;
-        bool closes;  // with no scene, the actor then waits
+        bool closes;  // with gate 0, the actor then waits
     };
     const Case cases[] = {
         {"stand", 0x8010EFC4, 0x8010E0F4, true},
@@ -51,21 +51,21 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"turn to an angle", 0x8010F0EC, turn, true},
         {"partner approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
-        {"face the partner", 0x8010F330, 0x8010D550, false},
+        {"face the parent", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
             play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
                  {
-                     {"in a scene", {gate, 1}, {}, {{c.routine, self}}, only()},
-                     {"no scene", {}, {}, {{c.routine, self}}, c.closes ? only(waits) : only()},
+                     {"gate set", {gate, 1}, {}, {{c.routine, self}}, only()},
+                     {"gate 0", {}, {}, {{c.routine, self}}, c.closes ? only(waits) : only()},
                  });
         }
         play({module, dispatch, {self}, table_of(0x8010F510) + Values{{state, 3}}},
              {
-                 {"the closing check, no scene", {}, {}, {}, only(waits + Values{{v0, 32}})},
-                 // The scene's byte stays in v0: the wait's value is set only on the way to the wait.
-                 {"the closing check, in a scene", {gate, 0x41}, {}, {}, only({v0, 0x41})},
+                 {"the closing check, gate 0", {}, {}, {}, only(waits + Values{{v0, 32}})},
+                 // The gate byte stays in v0: the wait's value is set only on the way to the wait.
+                 {"the closing check, gate set", {gate, 0x41}, {}, {}, only({v0, 0x41})},
              });
         play({module, dispatch, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
         play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
@@ -75,8 +75,8 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
 TEST(StageILargeDispatcher, TheSceneEndsUnlessTheActorsAreHeld) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
-             {"in a scene", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
-             {"no scene", {}, {}, {third_resident}, only(waits)},
+             {"gate set", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
+             {"gate 0", {}, {}, {third_resident}, only(waits)},
              {"held still", {{gate, 1}, {frozen, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
          });
 }
@@ -85,17 +85,17 @@ TEST(StageILargeDispatcher, TheRelease) {
     const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
          {
-             {"first frame, no scene",
+             {"first frame, gate 0",
               {},
               {},
               {{animate, self}, {change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, in a scene",
+             {"first frame, gate set",
               {gate, 0x41},
               {animate, 5},
               {animate},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
-             {"running, no scene", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
+             {"running, gate 0", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -131,11 +131,11 @@ const Rows land_or_fall{
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
-    // The stride with no speed: its contact step, and in a scene no closing check writes.
+    // The state change sequence with no speed: its contact step, and gate set no closing check writes.
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
 }
 
-TEST(StageILargeDispatcher, TheStride) {
+TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
          {
              {"standing, no division", {pacing, 7}, {}, {animate, {change_state, self, 2, 2}, probe}},
@@ -156,25 +156,29 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
          {
              {"first frame", {}, {}, {animate}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
              {"running", {sub_state, 1}, {}, {animate}, only({done, 1})},
-             {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+             {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
-    // Both waits end the actor's move when the animation answers 1, and keep it still while the partner flag is set.
+    // Both waits end the actor's move when the animation answers 1, and keep it still while the word at 0x1F800184
+    // is 1.
     for (Address target : {0x8010F23Cu, 0x8010F340u}) {
-        play({"stage-i-05", dispatch, {self}, table_of(target) + Values{{state, 3}, {gate, 1}, {done, 1}, {focus, 1}}},
+        play({"stage-i-05",
+              dispatch,
+              {self},
+              table_of(target) + Values{{state, 3}, {gate, 1}, {done, 1}, {facing_target, 1}}},
              {
                  {"first frame, still running",
                   {{fall, 9}, {rise, 9}},
                   {},
                   {animate},
                   only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
-                 {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
-                 {"past it, in a scene", {sub_state, 2}, {}, {}, only()},
+                 {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+                 {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
     }
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"the animation ends, held by the partner flag",
-              {{focus, 1}, {fall, 9}},
+             {"the animation ends, held by the word at 0x1F800184",
+              {{facing_target, 1}, {fall, 9}},
               animation_ends,
               {animate},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
@@ -187,8 +191,8 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"the animation ends, held by the partner flag",
-              {{focus, 1}, {fall, 9}},
+             {"the animation ends, held by the word at 0x1F800184",
+              {{facing_target, 1}, {fall, 9}},
               animation_ends,
               {animate, {change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
@@ -230,18 +234,18 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
              {"no ground yet", {area, 7}, {}, {animate, probe}, only({{y, 110}, {v1, 0x800E0000}})},
              {"settled already", {sub_state, 1}, on_ground, {animate}, only({v1, 5})},
              {"another transition", {style, 4}, on_ground, {animate}, only({v1, 4})},
-             {"no scene", {{style, 4}, {gate, 0}}, {}, {animate}, only(waits)},
+             {"gate 0", {{style, 4}, {gate, 0}}, {}, {animate}, only(waits)},
          });
 }
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {contact, 1}}},
-         {{"the stride", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
+         {{"the state change sequence", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
          {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
-    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {focus, 1}}},
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {facing_target, 1}}},
          {{"the animation ended", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010ED6C, animate = 0x80076D68, change_state = 0x
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                done = mem.u8(0x800BF80E), scene_pad = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
+                done = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -18,9 +18,9 @@ Values table_of(Address target) {
     return table;
 }
 
-const Values scene_words{{scene_pad, 5}, {scene_bits, 6}};
+const Values substitute_words{{substitute_pad, 5}, {substitute_bits, 6}};
 const Values finished{
-    {flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}, {v0, 4}};  // v0 as the last store left it
+    {flags, 3}, {main_state, 4}, {substitute_pad, 0}, {substitute_bits, 0}, {v0, 4}};  // v0 as the last store left it
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
@@ -71,10 +71,10 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
                  {{c.name, {}, {}, {{c.routine, self}}, only({fast, 0})}});
         }
         play({module, dispatch, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({fast, 0})}});
-        play({module, dispatch, {self}, table_of(0x8010EF40) + scene_words},
+        play({module, dispatch, {self}, table_of(0x8010EF40) + substitute_words},
              {
-                 {"the gate alone, no scene", {}, {}, {}, only({fast, 0})},
-                 {"the gate alone, in a scene", {gate, 1}, {}, {}, only(finished + Values{{fast, 0}})},
+                 {"the gate alone, gate 0", {}, {}, {}, only({fast, 0})},
+                 {"the gate alone, gate set", {gate, 1}, {}, {}, only(finished + Values{{fast, 0}})},
              });
         play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
@@ -82,36 +82,36 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
 
 TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + scene_words + Values{{gate, 1}}},
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
              {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {fast, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {fast, 0}})},
-             {"no scene", {gate, 0}, Answers{stand, 5}, {stand}, only({{fast, 0}, {v0, 0}})},  // v0: the scene byte
+             {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{fast, 0}, {v0, 0}})},  // v0: the gate byte
          });
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + scene_words + Values{{gate, 1}, {done, 7}}},
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {done, 7}}},
          {
-             {"in a scene, the progress byte stays", {}, {}, {progress_sequence}, only(finished + Values{{fast, 0}})},
-             {"no scene", {gate, 0}, {}, {progress_sequence}, only({fast, 0})},
+             {"gate set, the progress byte stays", {}, {}, {progress_sequence}, only(finished + Values{{fast, 0}})},
+             {"gate 0", {gate, 0}, {}, {progress_sequence}, only({fast, 0})},
          });
 }
 
 TEST(StageISmallDispatcher, TheParentSequence) {
     const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EE48) + scene_words + Values{{state, 3}, {step, 9}}},
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
          {
-             {"first frame, no scene",
+             {"first frame, gate 0",
               {},
               {},
               {{animate, self}, {change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
-             {"running, in a scene", {{sub_state, 1}, {gate, 1}}, {}, {animate}, only(finished + Values{{fast, 0}})},
-             {"first frame, in a scene",
+             {"running, gate set", {{sub_state, 1}, {gate, 1}}, {}, {animate}, only(finished + Values{{fast, 0}})},
+             {"first frame, gate set",
               {gate, 1},
               {},
               {animate},
               only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
              {"past it", {sub_state, 5}, {}, {}, only({fast, 0})},
-             {"past it, in a scene", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{fast, 0}})},
+             {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{fast, 0}})},
          });
 }
 

@@ -35,7 +35,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {.name = "the facing before the push",
                   .stores = {{code, 0x1400}, {faced, object}, {progress_byte, 75}, {x, 970}, {z, 500}}},
                  {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
-                 {"intangible is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
+                 {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {code, 0x1400}},
                  {"-512, with a heading above 12 bits",
@@ -70,7 +70,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
               {},
               {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
               only({front_tie, pushed_out})},
-             {"intangible: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
+             {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
              {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
@@ -82,7 +82,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
 }
 
 TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
-    const Values offer{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {progress_byte, 77}};
+    const Values noted{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {progress_byte, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -90,8 +90,8 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
               {},
               {},
               {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
-              only({offer, pushed_out, {angle, 0}})},
-             {.name = "the snap before the offer",
+              only({noted, pushed_out, {angle, 0}})},
+             {.name = "the snap before the facing step",
               .stores = {{x, 970},
                          {z, 500},
                          {angle, 0},
@@ -100,8 +100,8 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
                          {facing_mark, 1},
                          {progress_byte, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
-             {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
-             {"while carrying: no mark",
+             {"at any distance", {}, touching(0, 1000), {etc}, {noted, pushed_out}},
+             {"+0x61 at 128: no mark",
               {mark, 128},
               {},
               {etc},

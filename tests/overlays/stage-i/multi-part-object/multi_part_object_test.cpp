@@ -87,14 +87,14 @@ TEST(StageIMultiPartObject, FirstMachine) {
             {mem.u32(0x801092A4), {0x80110D84, 0x80110DD0, 0x80110DFC, 0x80110E1C, 0x80110ECC, 0x80110EEC, 0x80110F18}},
             {second, 2},
             {third, 2}};
-    const Values exit{{cued, 1},
-                      {first, 4},
-                      {mem.u8(0x1F800137), 2},
-                      {mem.u8(0x1F800236), 1},
-                      {mem.u8(0x800BF839), 1},
-                      {mem.u8(0x800BF80F), 2},
-                      {mem.u16(0x800BF83A), 9}};
-    const Calls exit_cue{{sound, 0x17, 0, 15, 2}};
+    const Values writes{{cued, 1},
+                        {first, 4},
+                        {mem.u8(0x1F800137), 2},
+                        {mem.u8(0x1F800236), 1},
+                        {mem.u8(0x800BF839), 1},
+                        {mem.u8(0x800BF80F), 2},
+                        {mem.u16(0x800BF83A), 9}};
+    const Calls writes_cue{{sound, 0x17, 0, 15, 2}};
     play(
         {"stage-i-01", 0x80110D40, {self}, scene},
         {
@@ -108,8 +108,8 @@ TEST(StageIMultiPartObject, FirstMachine) {
             {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
             {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
             {"still settling", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
-            {"exit surface", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, exit_cue, only(exit)},
-            {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, exit_cue, only(exit)},
+            {"surface kind 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_cue, only(writes)},
+            {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_cue, only(writes)},
             {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
             {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
             {"main actor busy",

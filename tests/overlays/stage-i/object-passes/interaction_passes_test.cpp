@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
-constexpr Address prepare = 0x8002288C, trigger_pass = 0x8010A034, bystander = 0x80109C0C, kind_8 = 0x801097DC,
+constexpr Address prepare = 0x8002288C, trigger_pass = 0x8010A034, type_9_contact = 0x80109C0C, kind_8 = 0x801097DC,
                   facing_handler = 0x80109AC8, slide = 0x80020868, push = 0x8002311C, lift = 0x80023764,
                   kind_75 = 0x8010996C, meet_lists = 0x80109DBC, meets = 0x800241FC, meets_kind_8 = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
@@ -47,7 +47,7 @@ const Values state_table{mem.u32(0x80108FC8),
                           stage_objects_only, full_pass}};
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
-    const Calls first_list_calls{{bystander, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
+    const Calls first_list_calls{{type_9_contact, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
     const Calls whole{{prepare, main_actor},
                       {trigger_pass, main_actor},
                       first_list_calls,
@@ -73,10 +73,10 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
               {prepare, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
              {"the first-list handler of category 9 clears it",
               {},
-              {bystander, sets({cursor, 0}, 0)},
+              {type_9_contact, sets({cursor, 0}, 0)},
               {prepare,
                trigger_pass,
-               {bystander, main_actor, record(1)},
+               {type_9_contact, main_actor, record(1)},
                second_list_calls(main_actor),
                third_list_calls}},
              {"the stage objects' walks use the inner count", {}, {meet_lists, sets({cursor, 0}, 0)}, whole},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), parent = record(2);
-constexpr Address request = 0x8007E038, scene = 0x80074BF8, after_scene = 0x8004FB20, matrix = 0x800517F8,
-                  sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14, show = 0x80077EBC,
-                  place = 0x8004BD64, give = 0x8004D4C4, collection = 0x8004B0D8;
+constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
+                  matrix = 0x800517F8, sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14,
+                  show = 0x80077EBC, place = 0x8004BD64, give = 0x8004D4C4, collection = 0x8004B0D8;
 constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
@@ -20,7 +20,7 @@ TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
              {"the record comes",
               {},
               {request, linked},
-              {{request, 50, 3}, {scene, 11}, after_scene, {matrix, self}},
+              {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {matrix, self}},
               only({{state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: asked again next run",
               {},
@@ -57,7 +57,7 @@ TEST(PropTriggers, SecondSceneKeepsItsRecord) {
              {"the record comes",
               {},
               {request, linked},
-              {{request, 51, 3}, {scene, 12}, after_scene, {matrix, self}},
+              {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {matrix, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: its 0 is kept",
               {},
@@ -68,13 +68,13 @@ TEST(PropTriggers, SecondSceneKeepsItsRecord) {
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
 }
 
-TEST(PropTriggers, RewardByTheItemCountersFlag) {
+TEST(PropTriggers, IdByTheItemCountersHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}, at_rest},
          {
              {"no new highest count",
               {},
               {request, linked},
-              {{request, 52, 3}, {sound, 132, 0, 0}, after_scene, {matrix, self}},
+              {{request, 52, 3}, {sound, 132, 0, 0}, resident_8004FB20, {matrix, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
              {"no record yet",
@@ -87,9 +87,9 @@ TEST(PropTriggers, RewardByTheItemCountersFlag) {
 }
 
 TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
-    const Values shaken{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
+    const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{visible, 1}, {self.u16(0x32), 0x0A40}};
-    play({"stage-i-01", 0x80112120, {self}, shaken},
+    play({"stage-i-01", 0x80112120, {self}, view_offset_set},
          {
              {"stretch 4 starts the move",
               {section, 4},
@@ -149,24 +149,24 @@ TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
         });
 }
 
-TEST(PropUpdates, RidersStayOnTheParentsFigure) {
-    const Values figure{{self.u32(0x10), parent},
-                        {parent.u32(0xD8), 0x80101111},
-                        {parent.u32(0xCC), 0x80102222},
-                        {self.u16(0x32), 100},
-                        {z, 200}};
-    const Values ridden{{visible, 1}, {self.u16(0x32), 84}, {z, 216}};
+TEST(PropUpdates, FollowersStayOnTheParentsParts) {
+    const Values parent_parts{{self.u32(0x10), parent},
+                              {parent.u32(0xD8), 0x80101111},
+                              {parent.u32(0xCC), 0x80102222},
+                              {self.u16(0x32), 100},
+                              {z, 200}};
+    const Values followed{{visible, 1}, {self.u16(0x32), 84}, {z, 216}};
     const Calls placed{{place, self, 0, 0x80101111, 0x80102222, 0}};
-    play({"stage-i-01", 0x801123E4, {self}, figure}, {{"rides", {}, {}, placed, only(ridden)}});
+    play({"stage-i-01", 0x801123E4, {self}, parent_parts}, {{"follows", {}, {}, placed, only(followed)}});
     struct Gate {
         Address entry;
         u32 step, item;
     };
     for (const Gate gate : {Gate{0x801124D8, 4, 109}, Gate{0x80112810, 9, 156}}) {
         SCOPED_TRACE(gate.entry);
-        play({"stage-i-02", gate.entry, {self}, figure},
+        play({"stage-i-02", gate.entry, {self}, parent_parts},
              {
-                 // Placed only: the gated riders leave y and z where the placing put them.
+                 // Placed only: the gated followers leave y and z where the placing put them.
                  {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({visible, 1})},
                  {"at its step it gives its item and goes",
                   {event_step, gate.step},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address model = 0x80051B70, sprite = 0x80077B38, sound = 0x80074590, matrix = 0x800517F8, show = 0x80077EBC,
                   follow = 0x8004BD64, give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624,
-                  request = 0x8007E038, scene = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
+                  request = 0x8007E038, resident_80074BF8 = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
                   start_shut = 0x80072EFC, shut = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), shown = self.u8(1),
@@ -76,7 +76,7 @@ TEST(StageIProps, LifeBeyondRunning) {
              {"past the states", {life, 4}, {}, {}, only()},
              {"running, no such type", {{life, 1}, {type, 8}}, {}, {}, only()},
              {"trigger", {{life, 1}, {type, 0}}, {}, {{0x801114A0, self}}, only()},
-             {"rider", {{life, 1}, {type, 6}}, {}, {{0x80111658, self}}, only()},
+             {"follower", {{life, 1}, {type, 6}}, {}, {{0x80111658, self}}, only()},
          });
 }
 
@@ -175,15 +175,15 @@ TEST(StageIProps, EventTriggersByMode) {
     play({"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
          {
              {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {matrix, self}}, only({shown, 1})},
-             {"first scene",
+             {"first id",
               {mode, 0},
               {request, linked},
-              {{request, 50, 3}, {scene, 11}, begin, {matrix, self}},
+              {{request, 50, 3}, {resident_80074BF8, 11}, begin, {matrix, self}},
               only(started)},
-             {"second scene",
+             {"second id",
               {mode, 1},
               {request, linked},
-              {{request, 51, 3}, {scene, 12}, begin, {matrix, self}},
+              {{request, 51, 3}, {resident_80074BF8, 12}, begin, {matrix, self}},
               only(started + Values{self.u32(0x14), linked})},
              {"cue", {mode, 2}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
              {"no new highest count",
@@ -212,7 +212,7 @@ TEST(StageIProps, EventTriggersByMode) {
          });
 }
 
-TEST(StageIProps, RidesThenRises) {
+TEST(StageIProps, FollowsThenRises) {
     const Values running{{life, 1},
                          {type, 6},
                          {self.s16(0x32), 1000},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10);
-constexpr Address spawn_list = 0x80110AFC, alloc = 0x80072DDC, ambient = 0x80040C00;
-constexpr Place state = self.u8(4), entrance = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
+constexpr Address spawn_list = 0x80110AFC, alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
+constexpr Place state = self.u8(4), section = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
                 watched = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
@@ -14,9 +14,9 @@ Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4
 TEST(StageIStageController, ItSpawnsTheEntrancesListOnceThenAsksForTheAmbientEvent) {
     play({holders, 0x80110C80, {self}},
          {
-             {"entrance 3 takes the early list", {entrance, 3}, {}, set_up_calls(0), only({state, 1})},
-             {"entrance 4 the later one", {entrance, 4}, {}, set_up_calls(1), only({state, 1})},
-             {"running", {state, 1}, {}, {{ambient, 0x45, with({a1, 1})}}, only()},
+             {"section 3 takes the early list", {section, 3}, {}, set_up_calls(0), only({state, 1})},
+             {"section 4 the later one", {section, 4}, {}, set_up_calls(1), only({state, 1})},
+             {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
              {"running once the event is done", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},

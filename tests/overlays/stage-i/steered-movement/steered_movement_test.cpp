@@ -54,7 +54,7 @@ TEST(SteeredMovement, SteeringFrame) {
     };
     play({"stage-i-01", 0x8010EB6C, {self}, base},
          {
-             {.name = "reads the controller; a footstep on every eighth frame",
+             {.name = "reads the controller; sound 128 on every eighth frame",
               .answers = moves_to(0x1401),
               .calls = {{animate, self},
                         {input, self},
@@ -63,11 +63,11 @@ TEST(SteeredMovement, SteeringFrame) {
                         {change_state, self, 232, 4},
                         {sound, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
-             {.name = "walks at the cruise speed and below; no footstep off the beat",
+             {.name = "walks at the cruise speed and below; no sound 128 off the eighth frame",
               .given = {pacing, 9},
               .answers = moves_to(0x1400),
               .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
-             {.name = "no footstep at a standstill",
+             {.name = "no sound 128 at a standstill",
               .answers = moves_to(0),
               .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
@@ -196,7 +196,7 @@ TEST(SteeredMovement, InteriorEntries) {
     // Entered past the frame's set-up, as the code before the entry leaves it.
     const Values entered{{s0, self}, {sp, stack}};
     play({"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
-         {{.name = "pose", .calls = {{change_state, self, 232, 4}}, .holds = {report_x, 50}}});
+         {{.name = "state 232", .calls = {{change_state, self, 232, 4}}, .holds = {report_x, 50}}});
     play({"stage-i-06",
           0x8010E974,
           {self},

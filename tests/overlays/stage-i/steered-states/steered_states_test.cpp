@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, spawn = 0x8003116C,
                   idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, steer = 0x8010B760,
-                  effect_timer = 0x8010BD54, hand_over = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
+                  effect_timer = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
                 cleared_14E = self.u16(0x14E), fast = self.u8(0x165), walk_frames = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
-                scene_pad = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
+                substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 done = mem.u8(0x800BF80E), settled = mem.u8(0x800BF81E);
 
 const Answers landed{probe, sets({contact, 1}, 1)};
@@ -101,7 +101,7 @@ TEST(Standing, IdlesWithNoDirection) {
     const Values base{{sub_state, 2}, {direction, 0x85}, {pose, 0x11}};
     play({"stage-i-01", 0x8010E0F4, {self}, base},
          {
-             {.name = "a scene holds it",
+             {.name = "the gate holds it",
               .given = {{gate, 1}, {fast, 1}},
               .calls = {input, steer, move, {change_state, self, 2, 4}, {animate, self}, probe},
               .holds = {settled, 1}},
@@ -126,12 +126,15 @@ TEST(Standing, IdlesWithNoDirection) {
 // The action check runs on a button of the mask only; what it answers decides whether the state goes on.
 const Rows action_checks{
     {.name = "no button of the mask", .given = {{pad, 0x20}, {mask, 0x40}}, .calls = {etc, probe}},
-    {.name = "nothing taken", .given = pressed, .answers = {hand_over, 0}, .calls = {etc, {hand_over, self}, etc}},
+    {.name = "nothing taken",
+     .given = pressed,
+     .answers = {action_check, 0},
+     .calls = {etc, {action_check, self}, etc}},
     {.name = "a record taken",
-     .given = pressed + Values{{scene_pad, 7}, {scene_bits, 7}},
-     .answers = {hand_over, 1},
-     .calls = {etc, hand_over, etc, probe},
-     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {scene_pad, 0}, {scene_bits, 0}}},
+     .given = pressed + Values{{substitute_pad, 7}, {substitute_bits, 7}},
+     .answers = {action_check, 1},
+     .calls = {etc, action_check, etc, probe},
+     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {substitute_pad, 0}, {substitute_bits, 0}}},
 };
 
 TEST(Standing, ActionCheck) {
@@ -139,10 +142,10 @@ TEST(Standing, ActionCheck) {
     play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x10}, {settled, 0}}},
          {{.name = "the check that sets the state itself skips the rest",
            .given = pressed,
-           .answers = {hand_over, 2},
-           .calls = {input, steer, move, hand_over, probe},
+           .answers = {action_check, 2},
+           .calls = {input, steer, move, action_check, probe},
            .holds = only({{settled, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
-          {.name = "taken: no flag", .given = pressed, .answers = {hand_over, 1}, .holds = {settled, 0}}});
+          {.name = "taken: no flag", .given = pressed, .answers = {action_check, 1}, .holds = {settled, 0}}});
 }
 
 TEST(Walking, WalksStopsAndTurnsRound) {
@@ -170,8 +173,8 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .calls = {etc, {change_state, self, 0x11, 4}, etc}},
              {.name = "taken on a stop",
               .given = pressed + Values{{steering, 2}},
-              .answers = {hand_over, 1},
-              .calls = {input, steer, turn_pose, move, animate, hand_over, effect_timer, probe},
+              .answers = {action_check, 1},
+              .calls = {input, steer, turn_pose, move, animate, action_check, effect_timer, probe},
               .holds = {{state, 0x25}, {settled, 0}}},
              {.name = "turning round, a spawn at its position",
               .given = {steering, 4},
@@ -180,8 +183,8 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .holds = {{effect.u8(0x28), 0x80}, {settled, 1}}},
              {.name = "turning round, taken, still an effect",
               .given = pressed + Values{{steering, 4}},
-              .answers = {hand_over, 1},
-              .calls = {etc, hand_over, spawn, effect_timer, probe}},
+              .answers = {action_check, 1},
+              .calls = {etc, action_check, spawn, effect_timer, probe}},
              {.name = "turning round on a paced-out frame",
               .given = {{steering, 4}, {pacing, 4}},
               .calls = {etc, animate, effect_timer, probe}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Word figures = 0x8001B4DC;
 constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                dialogue = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
+                choice = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
                 sequence_progress = mem.u8(0x800BF8FA), second_progress = mem.u8(0x800BF8FC),
                 follow_up = mem.u8(0x800BFA52);
 
@@ -81,13 +81,13 @@ TEST(SixthVariant, RepeatsItsCycleThenCloses) {
          {
              {"waits for the cue", {event, 2}, {}, {}, only()},
              {"cue", {event, 3}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
-             {"table, second task begun",
+             {"table, A other",
               {{sub, 1}, {second_progress, 7}},
               {install, ends_run(0)},
               {{install, self, figures, 0x8011D4F8, with({{sub, 2}})}},
-              only({{sub, 2}, {dialogue, 10}, {status, 1}})},
-             {"table, second task done", {{sub, 1}, {second_progress, 255}}, {}, {install}, {dialogue, 14}},
-             {"table, second task unbegun", {sub, 1}, {}, {install}, {dialogue, 4}},
+              only({{sub, 2}, {choice, 10}, {status, 1}})},
+             {"table, A 255", {{sub, 1}, {second_progress, 255}}, {}, {install}, {choice, 14}},
+             {"table, A 0", {sub, 1}, {}, {install}, {choice, 4}},
              {"run ends",
               {sub, 2},
               {step, ends_run(255)},

@@ -8,13 +8,13 @@ constexpr Address first_step = 0x80113488, second_step = 0x801136F0, fourth_step
                   step_table = 0x80041098, begin = 0x80042354, end = 0x80042310, animate_start = 0x80077C40,
                   spawn = 0x80112350, animations = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                dialogue = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
-                third_progress = mem.u8(0x800BF8FA), scene_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
+                choice = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
+                third_progress = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
                 x = self.u16(0x2E), z = self.u16(0x36), heading = self.u16(0x56), timer = self.u16(0x40),
                 saved = self.u16(0x60);
 
 /// The full cycle of the first and the fourth variant in their first mode.
-Rows full_cycle(Address table, int done, int started, int second, int neither) {
+Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
     return {
         {"no cue", {event, 2}, {}, {}, only()},
         {"cue", {event, 3}, {}, {{begin, 1, 3, with({sub, 1})}}, only({sub, 1})},
@@ -22,22 +22,22 @@ Rows full_cycle(Address table, int done, int started, int second, int neither) {
          {sub, 1},
          {},
          {{set_table, self, animations, table, with({sub, 2})}},
-         only({{sub, 2}, {dialogue, neither}, {status, 1}})},
-        {"install, first task done",
+         only({{sub, 2}, {choice, neither}, {status, 1}})},
+        {"install, A done",
          {{sub, 1}, {first_progress, 255}, {second_progress, 1}},
          {},
          {set_table},
-         only({{sub, 2}, {dialogue, done}, {status, 1}})},
-        {"install, first task started",
+         only({{sub, 2}, {choice, a_done}, {status, 1}})},
+        {"install, A nonzero",
          {{sub, 1}, {first_progress, 254}},
          {},
          {set_table},
-         only({{sub, 2}, {dialogue, started}, {status, 1}})},
-        {"install, second task started",
+         only({{sub, 2}, {choice, a_nonzero}, {status, 1}})},
+        {"install, B nonzero",
          {{sub, 1}, {second_progress, 1}},
          {},
          {set_table},
-         only({{sub, 2}, {dialogue, second}, {status, 1}})},
+         only({{sub, 2}, {choice, b_nonzero}, {status, 1}})},
         {"running", {{sub, 2}, {status, 1}}, {}, {{step_table, self}}, only()},
         {"ended",
          {{sub, 2}, {status, 1}},
@@ -50,31 +50,34 @@ Rows full_cycle(Address table, int done, int started, int second, int neither) {
 
 TEST(StageIVariantSteps, FirstVariantCycles) {
     play({"stage-i-01", first_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
-    play({"stage-i-01", first_step, {self}},
-         {
-             {"the scene sends it away", {{scene_step, 2}, {sub, 2}, {event, 3}}, {}, {}, only({{mode, 1}, {sub, 0}})},
-             {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
-         });
+    play({"stage-i-01", first_step, {self}}, {
+                                                 {"event step 2 starts the excursion",
+                                                  {{event_step, 2}, {sub, 2}, {event, 3}},
+                                                  {},
+                                                  {},
+                                                  only({{mode, 1}, {sub, 0}})},
+                                                 {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
+                                             });
 }
 
-TEST(StageIVariantSteps, FirstVariantGoesAwayAndBack) {
-    const Values home{{mode, 1}, {x, 100}, {z, 200}, {heading, 300}};
-    const Values away{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
+TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
+    const Values before{{mode, 1}, {x, 100}, {z, 200}, {heading, 300}};
+    const Values during{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
     play({"stage-i-01", first_step, {self}},
          {
-             {"leaves", home, {}, {{animate_start, self, animations, 10, 200}}, only(away)},
-             {"leaves as the scene goes on",
-              home + Values{{scene_step, 3}},
+             {"leaves", before, {}, {{animate_start, self, animations, 10, 200}}, only(during)},
+             {"leaves at event step 3",
+              before + Values{{event_step, 3}},
               {},
               {animate_start},
-              only(away + Values{{sub, 2}, {timer, 60}})},
+              only(during + Values{{sub, 2}, {timer, 60}})},
              {"leaves from a far half: the old halves are read unsigned",
               {{mode, 1}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}},
               {},
               {{animate_start, self, animations, 10, 0x8001}},
               only({{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {0x9000, 0x8001, 0xF000}}})},
-             {"walks", {{mode, 1}, {sub, 1}, {z, 5}, {scene_step, 2}}, {}, {}, only({z, 0xFFFB})},
-             {"stays", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"moves", {{mode, 1}, {sub, 1}, {z, 5}, {event_step, 2}}, {}, {}, only({z, 0xFFFB})},
+             {"counts down", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"comes back",
               {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
               {},
@@ -104,22 +107,22 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
               {mode, 2},
               {},
               {{set_table, self, animations, 0x8011CC5C, with({sub, 1})}},
-              only({{sub, 1}, {dialogue, 1}, {status, 1}})},
-             {"install, first task done",
+              only({{sub, 1}, {choice, 1}, {status, 1}})},
+             {"install, A done",
               {{mode, 2}, {first_progress, 255}},
               {},
               {set_table},
-              only({{sub, 1}, {dialogue, 12}, {status, 1}})},
-             {"install, first task started",
+              only({{sub, 1}, {choice, 12}, {status, 1}})},
+             {"install, A nonzero",
               {{mode, 2}, {first_progress, 1}},
               {},
               {set_table},
-              only({{sub, 1}, {dialogue, 8}, {status, 1}})},
-             {"install, second task started",
+              only({{sub, 1}, {choice, 8}, {status, 1}})},
+             {"install, B nonzero",
               {{mode, 2}, {second_progress, 1}},
               {},
               {set_table},
-              only({{sub, 1}, {dialogue, 6}, {status, 1}})},
+              only({{sub, 1}, {choice, 6}, {status, 1}})},
              {"running", {{mode, 2}, {sub, 1}, {status, 1}}, {}, {{step_table, self}}, only()},
              {"ended",
               {{mode, 2}, {sub, 1}, {status, 1}},
@@ -131,13 +134,17 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
          });
 }
 
-TEST(StageIVariantSteps, FourthVariantCyclesUntilReleased) {
+TEST(StageIVariantSteps, FourthVariantCyclesUntilItsLastTable) {
     play({"stage-i-01", fourth_step, {self}, {{mode, 0}, {third_progress, 255}, {mark, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_step, {self}},
          {
-             {"released", {{mark, 1}, {third_progress, 254}, {event, 3}}, {}, {}, only({{mode, 1}, {self.u8(0), 2}})},
+             {"leaves its cycle",
+              {{mark, 1}, {third_progress, 254}, {event, 3}},
+              {},
+              {},
+              only({{mode, 1}, {self.u8(0), 2}})},
              {"last table",
               {mode, 1},
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), parent = record(2);
 constexpr Address approach_spot = 0x8010A99C, place_clamped = 0x8010AB3C;
-constexpr Address square_clamp = 0x8010F7B0, rumble = 0x800521F4;
+constexpr Address square_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
 
 constexpr Place elevation = self.s16(0x0A), height_mode = self.u8(5), distance_term = self.s32(0x58),
                 radius_mode = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
@@ -92,17 +92,17 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
                square_clamp,
                {math::sin, 0},
                {math::sin, 0},
-               {rumble, 0, 0, 129, 6}},
+               {resident_800521F4, 0, 0, 129, 6}},
               only({{view_x, 3000}, {view_z, 0}, {second_y, 132}, {view_y, 232}, {shake_phase, 256}})},
              {"the phase at 4096 still shakes",
               {{height_mode, 2}, {shake_phase, 3840}},
               {},
-              {etc, {math::sin, 3840}, {math::sin, 3840}, rumble},
+              {etc, {math::sin, 3840}, {math::sin, 3840}, resident_800521F4},
               {{shake_phase, 4096}, {height_mode, 2}}},
              {"past 4096 the shake ends",
               {{height_mode, 2}, {shake_phase, 4096}},
               {},
-              {etc, {math::sin, 4096}, {math::sin, 4096}, rumble},
+              {etc, {math::sin, 4096}, {math::sin, 4096}, resident_800521F4},
               {{shake_phase, 4352}, {height_mode, 0}}},
          });
 }

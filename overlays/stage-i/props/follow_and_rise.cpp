@@ -1,5 +1,5 @@
-// A prop that rides on the main actor's partners and then on its parent's parts while the event step goes on, and
-// at last is launched upward, slowing, until the step after.
+// A prop that the follower call places on the main actor's records +0xDC and +0xD0, then on its parent's parts, while
+// the event step goes on, and at last moves by a speed that starts upward and grows, until the step after.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,17 +9,17 @@
 namespace stage_i_props {
 namespace {
 
-enum RidePhase : u8 { on_main_actor, on_parent, lifted, launched };
+enum FollowPhase : u8 { on_main_actor, on_parent, turned, moving };
 
-/// The event steps that move it on: onto the parent, lifted, launched and gone.
-constexpr u8 parent_step = 5, lift_step = 6, launch_step = 7, gone_step = 8;
+/// The event steps that move it on: onto the parent, turned, moving and released.
+constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, release_step = 8;
 constexpr s16 main_actor_rise = 60, parent_rise = 20;
-constexpr s16 lifted_heading = -1024, lifted_pitch = 512;
-constexpr s16 launch_speed = -8192, launch_acceleration = 128;
-constexpr s16 launch_drift = 10, launch_spin = 64, cue_run = 4;
-constexpr s32 first_cue = 42, first_cue_sound_second = 14, second_cue = 15, second_cue_sound_second = 3;
+constexpr s16 turned_heading = -1024, turned_pitch = 512;
+constexpr s16 motion_speed = -8192, motion_acceleration = 128;
+constexpr s16 motion_z_step = 10, motion_pitch_step = 64, sound_run = 4;
+constexpr s32 first_sound = 42, first_sound_second = 14, second_sound = 15, second_sound_second = 3;
 
-/// The links of the parent that it holds to.
+/// The parent's parts that the follower call places it between.
 constexpr int holding_part = 6, other_part = 3;
 
 constexpr Ref<Prop> self{s0};
@@ -27,22 +27,22 @@ constexpr Ref<Actor> parent{a1};
 constexpr Ref<MainActor> main{a3};
 constexpr Int phase{v1};
 
-Call ride_on_main_actor() {
+Call follow_main_actor() {
     a2 = main->record_DC();
     a3 = main->record_D0();
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
-Call ride_on_parent() {
+Call follow_parent() {
     a2 = parent->part(holding_part);
     a3 = parent->part(other_part);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
-/// The launched motion: the position takes the speed from before it is accelerated.
+/// The motion step: the position takes the speed from before it is accelerated.
 void rise() {
-    self->z() -= launch_drift;
-    self->rotation_x() += launch_spin;
+    self->z() -= motion_z_step;
+    self->rotation_x() += motion_pitch_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -50,8 +50,8 @@ void rise() {
     ++self->run_counter();
 }
 
-/// a0: the prop. One run of its ride.
-Answer ride_and_rise() {
+/// a0: the prop. One run of its phase.
+Answer follow_and_rise() {
     constexpr Frame frame{32, 24, s0, ra};
 
     ROUTINE(0x80111658, 11) {
@@ -60,60 +60,60 @@ Answer ride_and_rise() {
         parent = self->parent();
         main = main_actor;
         phase = self->state();
-        if (phase == on_parent) goto ride_parent;
+        if (phase == on_parent) goto follow_parent_phase;
         RUN(0x80111684, 0x801116AC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(on_main_actor) goto ride_main;
-        WHEN(lifted) goto ride_lifted;
-        WHEN(launched) goto fly;
+        WHEN(on_main_actor) goto follow_main;
+        WHEN(turned) goto follow_turned;
+        WHEN(moving) goto moving_phase;
         else goto tail;
 
-    ride_main:
+    follow_main:
         BLOCK(0x801116B4, 6);
-        CALL(ride_on_main_actor(), 0x801116CC, 10);
+        CALL(follow_main_actor(), 0x801116CC, 10);
         self->y() -= main_actor_rise;
         if (prop_event_step < parent_step) goto tail;
         BLOCK(0x801116F4, 3);
         ++self->state();
         goto tail;
 
-    ride_parent:
+    follow_parent_phase:
         BLOCK(0x80111700, 6);
-        CALL(ride_on_parent(), 0x80111718, 10);
+        CALL(follow_parent(), 0x80111718, 10);
         self->y() -= parent_rise;
-        if (prop_event_step < lift_step) goto tail;
+        if (prop_event_step < turn_step) goto tail;
         BLOCK(0x80111740, 6);
-        self->heading() = lifted_heading;
-        self->rotation_x() = lifted_pitch;
+        self->heading() = turned_heading;
+        self->rotation_x() = turned_pitch;
         ++self->state();
         goto tail;
 
-    ride_lifted:
+    follow_turned:
         BLOCK(0x80111758, 2);
         JOIN(0x80111760, 6);
-        CALL(ride_on_parent(), 0x80111778, 10);
+        CALL(follow_parent(), 0x80111778, 10);
         self->y() -= parent_rise;
-        if (prop_event_step < launch_step) goto tail;
+        if (prop_event_step < motion_step) goto tail;
         BLOCK(0x801117A0, 9);
-        self->vertical_speed() = launch_speed;
-        self->vertical_acceleration() = launch_acceleration;
+        self->vertical_speed() = motion_speed;
+        self->vertical_acceleration() = motion_acceleration;
         self->run_counter() = 0;
         ++self->state();
         goto tail;
 
-    fly:
+    moving_phase:
         BLOCK(0x801117C4, 6);
-        if (prop_event_step < gone_step) goto move;
+        if (prop_event_step < release_step) goto move;
         BLOCK(0x801117DC, 1);
         self->main_state() = Life::released;
     move:
         JOIN(0x801117E0, 23);
         rise();
-        if (self->run_counter() != cue_run) goto cued;
+        if (self->run_counter() != sound_run) goto sounded;
         BLOCK(0x8011183C, 4);
-        CALL(play_sound(first_cue, first_cue_sound_second, 0), 0x8011184C, 4);
-        CALL(play_sound(second_cue, second_cue_sound_second, 0), 0x8011185C, 1);
-    cued:
+        CALL(play_sound(first_sound, first_sound_second, 0), 0x8011184C, 4);
+        CALL(play_sound(second_sound, second_sound_second, 0), 0x8011185C, 1);
+    sounded:
         JOIN(0x80111860, 1);
     tail:
         JOIN(0x80111864, 2);
@@ -126,4 +126,4 @@ Answer ride_and_rise() {
 }  // namespace
 }  // namespace stage_i_props
 
-BODY(stage_i, func_80111658, stage_i_props::ride_and_rise());
+BODY(stage_i, func_80111658, stage_i_props::follow_and_rise());
