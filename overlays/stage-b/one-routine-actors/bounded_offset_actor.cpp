@@ -1,4 +1,5 @@
-// An actor whose linked record's half +0x0C is a bounded offset, moved by the actor's speed and, while it has contact, by its push value.
+// An actor whose linked record's half +0x0C is a bounded offset, moved by the actor's speed and, while it has contact,
+// by its push value.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"

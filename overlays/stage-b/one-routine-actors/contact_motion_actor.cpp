@@ -1,4 +1,5 @@
-// The contact-triggered motion actor: it waits for contact, counts a delay down while the contact lasts, and then moves until resident_8004954C answers nonzero.
+// The contact-triggered motion actor: it waits for contact, counts a delay down while the contact lasts, and then moves
+// until resident_8004954C answers nonzero.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"

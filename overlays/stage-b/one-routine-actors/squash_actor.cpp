@@ -1,4 +1,5 @@
-// The squash actor: a contact squashes its linked record's +0x3A from 4096 to 0 and restores it, and while the contact flag is 1, +0x84 follows the squash.
+// The squash actor: a contact squashes its linked record's +0x3A from 4096 to 0 and restores it, and while the contact
+// flag is 1, +0x84 follows the squash.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"

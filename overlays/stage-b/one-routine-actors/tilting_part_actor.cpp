@@ -1,4 +1,5 @@
-// An actor whose part follows the main actor's angle +0x58 while it has contact: a small offset from its sine and cosine, and two tilt angles against a length set by the variant.
+// An actor whose part follows the main actor's angle +0x58 while it has contact: a small offset from its sine and
+// cosine, and two tilt angles against a length set by the variant.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
