@@ -32,7 +32,7 @@ Answer set_up_by_step() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
-    constexpr Routine callback_routine{0x801127AC};
+    constexpr Routine handed_over_routine{0x801127AC};
     constexpr Var<u16> facing{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
@@ -89,7 +89,7 @@ Answer set_up_by_step() {
         }
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
-        CALL(register_callback(callback_routine, code), 0x80111BBC, 2);
+        CALL(register_callback(handed_over_routine, code), 0x80111BBC, 2);
         registering_callback = 0;
     finish:
         JOIN(0x80111BE4, 4);
@@ -206,7 +206,7 @@ Answer state_calls() {
 
 Answer first_path() {
     constexpr int facing = 3072, sub_mode_3 = 3;
-    constexpr Routine callback_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
+    constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
@@ -230,7 +230,7 @@ Answer first_path() {
         set_state_33();
         registering_callback = value_19C;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(register_callback(callback_routine, step_1_code), 0x801128D8, 4);
+        CALL(register_callback(handed_over_routine, step_1_code), 0x801128D8, 4);
         registering_callback = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
