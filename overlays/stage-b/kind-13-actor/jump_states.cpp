@@ -5,10 +5,10 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-enum Phase { taking_off, rising, falling, bouncing };
+enum Phase { set_up, rising, until_landing, bounce };
 
-constexpr int take_off_speed = 13264, take_off_fall_speed = -44, flight_frames = 22;
-constexpr int air_drag = 768, least_air_speed = 4421, ground_drag = 9600, least_ground_speed = 160;
+constexpr int set_up_speed = 13264, set_up_vertical_speed = -44, flight_frames = 22;
+constexpr int flight_ebb_step = 768, flight_floor = 4421, landing_ebb_step = 9600, landing_floor = 160;
 
 constexpr Ref<Kind13Actor> self{s0};
 constexpr Int over{s2}, phase{v1};
@@ -29,31 +29,31 @@ void fall() {
     if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
 }
 
-/// Slows a flight toward least_air_speed; the rebound leaves a forward flight alone.
-void drag_flight(bool forward_too) {
+/// The flight ebb, toward flight_floor; the second jump leaves a speed of 0 or more alone.
+void flight_ebb(bool forward_too) {
     const s16 speed = self->forward_speed();
     if (speed < 0) {
-        const s16 slowed = s16(speed + air_drag);
-        self->forward_speed() = slowed;
-        if (slowed > -least_air_speed) self->forward_speed() = -least_air_speed;
+        const s16 ebbed = s16(speed + flight_ebb_step);
+        self->forward_speed() = ebbed;
+        if (ebbed > -flight_floor) self->forward_speed() = -flight_floor;
     } else if (forward_too) {
-        const s16 slowed = s16(speed - air_drag);
-        self->forward_speed() = slowed;
-        if (slowed < least_air_speed) self->forward_speed() = least_air_speed;
+        const s16 ebbed = s16(speed - flight_ebb_step);
+        self->forward_speed() = ebbed;
+        if (ebbed < flight_floor) self->forward_speed() = flight_floor;
     }
 }
 
-/// Slows a slide toward least_ground_speed; the rebound leaves a forward slide alone.
-void drag_slide(bool forward_too) {
+/// The landing ebb, toward landing_floor; the second jump leaves a speed above -160 alone.
+void landing_ebb(bool forward_too) {
     const s16 speed = self->forward_speed();
-    if (speed < -least_ground_speed) {
-        const s16 slowed = s16(speed + ground_drag);
-        self->forward_speed() = slowed;
-        if (slowed > -10) self->forward_speed() = -least_ground_speed;
-    } else if (forward_too && speed > least_ground_speed) {
-        const s16 slowed = s16(speed - ground_drag);
-        self->forward_speed() = slowed;
-        if (slowed < 10) self->forward_speed() = least_ground_speed;
+    if (speed < -landing_floor) {
+        const s16 ebbed = s16(speed + landing_ebb_step);
+        self->forward_speed() = ebbed;
+        if (ebbed > -10) self->forward_speed() = -landing_floor;
+    } else if (forward_too && speed > landing_floor) {
+        const s16 ebbed = s16(speed - landing_ebb_step);
+        self->forward_speed() = ebbed;
+        if (ebbed < 10) self->forward_speed() = landing_floor;
     }
 }
 
@@ -62,14 +62,13 @@ void count_flight() {
     if (left > 0) self->timer() = left - 1;
 }
 
-/// How far the flight has come, as a sine that reaches 1 when the timer runs out.
-Call measure_flight() { return resident_sin(quarter_turn - 46 * self->timer()); }
+/// The flight angle's sine, which reaches 1 when the flight timer runs out.
+Call flight_sine() { return resident_sin(quarter_turn - 46 * self->timer()); }
 
-/// Two somersaults in all.
 void turn_angle_58(s32 progress) { self->rotation_z() = -2 * u32(progress); }
 
-/// One that was knocked out is not pushed about once it is down.
-void touch_down() {
+/// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
+void at_landing() {
     ++self->step();
     if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::dealt_with) {
         self->flags() = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
@@ -93,24 +92,24 @@ Answer end_bounce() {
 
 // ---- the first jump ----
 
-/// Brings the flag_half into line with the heading. An actor that this turns around flies backward.
-s32 align_for_take_off() {
+/// The heading test: brings the facing bit of flag_half into line with it and answers the set-up speed.
+s32 heading_test() {
     const u16 heading = self->heading();
-    const s32 deviation = (heading - self->reference_heading()) & angle_mask;
-    const bool against_path = is_between(deviation, quarter_turn + 1, 3 * quarter_turn - 1);
+    const s32 d = (heading - self->reference_heading()) & angle_mask;
+    const bool away = is_between(d, quarter_turn + 1, 3 * quarter_turn - 1);
     const u16 flag_half = self->flag_half();
-    if (against_path == bool(flag_half & FlagHalf::mirrored)) return take_off_speed;
+    if (away == bool(flag_half & FlagHalf::mirrored)) return set_up_speed;
     self->flag_half() = flag_half ^ FlagHalf::mirrored;
-    return -take_off_speed;
+    return -set_up_speed;
 }
 
-Answer start_tumble() {
+Answer phase_set_up() {
     SECTION(0x80124F64) {
         BLOCK(0x80124F64, 10);
         RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::motion_2, 8));
         JOIN(0x80124FC0, 28);
-        self->forward_speed() = align_for_take_off();
-        self->vertical_speed() = take_off_fall_speed;
+        self->forward_speed() = heading_test();
+        self->vertical_speed() = set_up_vertical_speed;
         self->timer() = flight_frames;
         self->rotation_z() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
@@ -125,21 +124,21 @@ Answer start_tumble() {
     }
 }
 
-Answer tumble_up() {
+Answer phase_rising() {
     SECTION(0x80125078) {
         JOIN(0x80125078, 58);
         travel(self);
         fall();
-        drag_flight(true);
+        flight_ebb(true);
         count_flight();
         s1 = quarter_turn;
-        CALL(measure_flight(), 0x801251B4, 6);
+        CALL(flight_sine(), 0x801251B4, 6);
         turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x801251CC, 4);
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x801251DC, 12);
         ++self->step();
-        CALL(measure_flight(), 0x8012520C, 17);
+        CALL(flight_sine(), 0x8012520C, 17);
         turn_angle_58(v0);
         s1 = own_fields(self);
         RUN(0x80125250, 0x80125250, start_motion(self, Motion::motion_4, 11));
@@ -147,13 +146,13 @@ Answer tumble_up() {
     }
 }
 
-Answer tumble_down() {
+Answer phase_until_landing() {
     SECTION(0x80125288) {
         BLOCK(0x80125288, 46);
         travel(self);
         fall();
         count_flight();
-        CALL(measure_flight(), 0x80125378, 7);
+        CALL(flight_sine(), 0x80125378, 7);
         turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x80125394, 4);
         if (!self->landed()) return done();
@@ -161,13 +160,13 @@ Answer tumble_down() {
         self->vertical_speed() = 0;
         self->vertical_speed() = -14;
         self->counter() = 7;
-        touch_down();
+        at_landing();
         CALL(effect_call(self), 0x80125434, 2);
         return done();
     }
 }
 
-/// Answers whether the actor has come to rest.
+/// Answers whether the state is over.
 Answer first_jump() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
@@ -175,15 +174,15 @@ Answer first_jump() {
         start_frame(flight_frame);
         RUN(0x80124F30, 0x80124F5C, section::pass_tree_of_four(phase));
         SELECT(phase)
-        WHEN(taking_off, rising) {
-            if (phase == taking_off) RUN(0x80124F64, 0x80125068, start_tumble());
-            RUN(0x80125078, 0x80125250, tumble_up());
+        WHEN(set_up, rising) {
+            if (phase == set_up) RUN(0x80124F64, 0x80125068, phase_set_up());
+            RUN(0x80125078, 0x80125250, phase_rising());
         }
-        WHEN(falling) RUN(0x80125288, 0x80125434, tumble_down());
-        WHEN(bouncing) {
+        WHEN(until_landing) RUN(0x80125288, 0x80125434, phase_until_landing());
+        WHEN(bounce) {
             BLOCK(0x8012543C, 46);
             fall();
-            drag_slide(true);
+            landing_ebb(true);
             travel(self);
             RUN(0x80125554, 0x801255E0, end_bounce());
             over = passed();
@@ -195,14 +194,14 @@ Answer first_jump() {
 
 // ---- the second jump: always backward, with the flight timer measured all the same ----
 
-Answer start_rebound() {
+Answer second_set_up() {
     SECTION(0x8012565C) {
         BLOCK(0x8012565C, 2);
         CALL(routine::shared_state_step(self), 0x80125664, 12);
         RUN(0x80125694, 0x80125694, start_motion(self, Motion::motion_2, 8));
         JOIN(0x801256C8, 10);
-        self->forward_speed() = -take_off_speed;
-        self->vertical_speed() = take_off_fall_speed;
+        self->forward_speed() = -set_up_speed;
+        self->vertical_speed() = set_up_vertical_speed;
         self->rotation_z() = 0;
         self->timer() = flight_frames;
         ++self->step();
@@ -210,27 +209,27 @@ Answer start_rebound() {
     }
 }
 
-Answer rebound_up() {
+Answer second_rising() {
     SECTION(0x801256F0) {
         JOIN(0x801256F0, 56);
         travel(self);
         fall();
-        drag_flight(false);
+        flight_ebb(false);
         count_flight();
         s1 = quarter_turn;
-        CALL(measure_flight(), 0x80125808, 3);
+        CALL(flight_sine(), 0x80125808, 3);
         self->rotation_z() = 0;
         CALL(routine::shared_state_step(self), 0x80125814, 4);
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x80125824, 12);
         ++self->step();
-        CALL(measure_flight(), 0x80125854, 2);
+        CALL(flight_sine(), 0x80125854, 2);
         self->rotation_z() = 0;
         return done();
     }
 }
 
-/// Answers whether the actor has come to rest. It bounces in the very frame in which it lands.
+/// Answers whether the state is over. Its bounce begins in the very call in which it lands.
 Answer second_jump() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 
@@ -238,16 +237,16 @@ Answer second_jump() {
         start_frame(flight_frame);
         RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
         SELECT(phase)
-        WHEN(taking_off, rising) {
-            if (phase == taking_off) RUN(0x8012565C, 0x801256C8, start_rebound());
-            RUN(0x801256F0, 0x80125854, rebound_up());
+        WHEN(set_up, rising) {
+            if (phase == set_up) RUN(0x8012565C, 0x801256C8, second_set_up());
+            RUN(0x801256F0, 0x80125854, second_rising());
         }
-        WHEN(falling) {
+        WHEN(until_landing) {
             BLOCK(0x8012585C, 46);
             travel(self);
             fall();
             count_flight();
-            CALL(measure_flight(), 0x8012594C, 3);
+            CALL(flight_sine(), 0x8012594C, 3);
             self->rotation_z() = 0;
             CALL(routine::shared_state_step(self), 0x80125958, 4);
             if (!self->landed()) goto finish;
@@ -255,13 +254,13 @@ Answer second_jump() {
             self->counter() = 14;
             self->vertical_speed() = 0;
             self->vertical_speed() = -28;
-            touch_down();
+            at_landing();
             CALL(effect_call(self), 0x801259F8);
         }
-        WHEN(bouncing) {
+        WHEN(bounce) {
             BLOCK(0x801259F8, 42);
             fall();
-            drag_slide(false);
+            landing_ebb(false);
             travel(self);
             RUN(0x80125AE4, 0x80125B70, end_bounce());
             if (!passed()) goto finish;
@@ -277,9 +276,9 @@ Answer second_jump() {
 
 // ---- the pause that follows a jump ----
 
-/// Answers whether the actor may get up. One that was struck lies for twice as long.
+/// Answers whether the pause has ended. In the second mode one more random motion follows for another 90 calls.
 Answer pause_after_jump() {
-    enum Step { collapsing, lying, stirring };
+    enum Step { motion_start, first_pause, second_pause };
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr int frames = 90;
     constexpr Int step{v1}, motion{a2};
@@ -291,22 +290,22 @@ Answer pause_after_jump() {
         s1 = own_fields(self), s3 = 1;
         step = self->step();
         RUN(0x80125BC4, 0x80125BE8, section::pass_tree_of_three(step));
-        if (step > stirring) goto settle;
-        if (step == stirring) goto stir;
-        if (step == collapsing) {
+        if (step > second_pause) goto tail;
+        if (step == second_pause) goto count_second_pause;
+        if (step == motion_start) {
             BLOCK(0x80125BF0, 10);
             RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::motion_4, 3));
             JOIN(0x80125C4C, 4);
             self->counter() = frames;
             self->rotation_z() = 0;
-            self->step() = lying;
+            self->step() = first_pause;
         }
         JOIN(0x80125C5C, 6);
-        if (self->counter()-- > 0) goto settle;
+        if (self->counter()-- > 0) goto tail;
         BLOCK(0x80125C74, 4);
         if (self->main_state() != Life::state_2) {
             over = true;
-            goto settle;
+            goto tail;
         }
         BLOCK(0x80125C84, 2);
         CALL(resident_rand(), 0x80125C8C, 14);
@@ -317,11 +316,11 @@ Answer pause_after_jump() {
         }
         JOIN(0x80125CFC, 4);
         self->counter() = frames;
-        self->step() = stirring;
-    stir:
+        self->step() = second_pause;
+    count_second_pause:
         JOIN(0x80125D0C, 7);
         over = self->counter()-- <= 0;
-    settle:
+    tail:
         JOIN(0x80125D28, 5);
         CALL(hug_ground(self), 0x80125D3C, 8);
         return frame.ret(over);

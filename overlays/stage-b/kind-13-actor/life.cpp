@@ -10,11 +10,11 @@ namespace {
 constexpr int own_kind = 13, part_total = 16;
 constexpr Address skeleton = 0x80143DC0;
 constexpr Cell<u32> models = resource_ptr_table[36], animation_data = resource_ptr_table[37];
-constexpr int blink_frames = 70, flicker_frames = 30, spin_step = 128, throw_sound = 141;
+constexpr int blink_frames = 70, colour_call_below = 30, spin_step = 128, sound_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
 
-/// Flings an actor out of `source`. Answers the new record, or 0.
+/// Spawns an actor at `source`. Answers the new record, or 0.
 Answer spawn_state_machine_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
@@ -170,7 +170,7 @@ Answer blink() {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
             self->flags_0D() &= ~tinted;
-        } else if (left < flicker_frames) {
+        } else if (left < colour_call_below) {
             BLOCK(0x80124448, 10);
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
@@ -200,7 +200,7 @@ Answer act() {
     SECTION(0x80124538) {
         BLOCK(0x80124538, 2);
         CALL(routine::answer_one(self), 0x80124540, 2);
-        if (!awake) goto forget_frame;
+        if (!awake) goto clear_step_bytes;
         BLOCK(0x80124548, 6);
         if (self->variant() == Variant::blinking_start) {
             CALL(routine::variant_128_state_step(self), 0x80124560, 2);
@@ -209,17 +209,17 @@ Answer act() {
         }
         BLOCK(0x80124570, 2);
         CALL(stage_b_test_visibility_by_zone(self), 0x80124578, 2);
-        if (!in_view) goto forget_frame;
+        if (!in_view) goto clear_step_bytes;
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {
             BLOCK(0x80124590, 3);
-            CALL(play_sound(throw_sound, 0, 0), 0x8012459C);
+            CALL(play_sound(sound_141, 0, 0), 0x8012459C);
         }
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);
         CALL(resident_800518FC(self), 0x801245AC, 13);
         set_flags_0B_by_landed(self);
-    forget_frame:
+    clear_step_bytes:
         JOIN(0x801245E0, 3);
         self->landed() = false;
         self->contact_side() = ContactSide::none;

@@ -13,7 +13,7 @@ enum KnockOutStep { knock_out_0, knock_out_1 };
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_handlers{0x80109F70};
 constexpr Routine spawn_hopping_actor{0x80139CBC};
-constexpr int cry_sound = 139;
+constexpr int sound_139 = 139;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -45,7 +45,7 @@ Answer tumble_and_get_up() {
                 const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
                 set_mirrored(self, !are_opposed(origin, self->reference_heading()));
             }
-            CALL(play_sound(cry_sound, 0, 0), 0x80124768, 4);
+            CALL(play_sound(sound_139, 0, 0), 0x80124768, 4);
             next_sub_state(self);
             goto tumble;
         }
@@ -79,7 +79,7 @@ Answer be_seized() {
         BLOCK(0x80124804, 2);
         CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::start_motion_4(self), 0x80124814, 4);
-        CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
+        CALL(play_sound(sound_139, 4, 0), 0x80124824, 11);
         self->vertical_offset() = 50;
         self->height() = 90;
         self->flags_1B() &= ~end_held;
@@ -90,7 +90,7 @@ Answer be_seized() {
 
 /// Fails once the actor is gone.
 Answer knock_out() {
-    constexpr int launch_speed = -8192, launch_fall_speed = -40, roll_step = 204;
+    constexpr int launch_speed = -8192, launch_vertical_speed = -40, angle_step = 204;
     constexpr Int from_behind{v0}, touched_down{v0};
 
     SECTION(0x80124880) {
@@ -100,12 +100,12 @@ Answer knock_out() {
         WHEN(knock_out_0) {
             BLOCK(0x801248A4, 2);
             CALL(routine::start_motion_4(self), 0x801248AC, 4);
-            CALL(play_sound(cry_sound, 0, 0), 0x801248BC, 5);
+            CALL(play_sound(sound_139, 0, 0), 0x801248BC, 5);
             CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
                  0x801248D0, 15);
             set_mirrored(self, !from_behind);
             self->forward_speed() = launch_speed;
-            self->vertical_speed() = launch_fall_speed;
+            self->vertical_speed() = launch_vertical_speed;
             self->landed() = false;
             self->sub_state() = knock_out_1;
             return done(true);
@@ -114,7 +114,7 @@ Answer knock_out() {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed();
-            self->rotation_z() += roll_step;
+            self->rotation_z() += angle_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(touch_test(self, 50, 100), 0x80124954, 2);

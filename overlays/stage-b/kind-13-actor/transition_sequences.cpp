@@ -4,7 +4,7 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-enum CarryMode { flying, forming };
+enum SpawnMode { mode_0, mode_1 };
 
 constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, direction): the record, or 0
 constexpr u32 sub_state_count = 5;
@@ -26,7 +26,7 @@ Call launch() {
     hand->x() = self->x();
     hand->y() = self->y() - 50;
     hand->z() = self->z();
-    return spawn_projectile(flying, self, hand, direction);
+    return spawn_projectile(mode_0, self, hand, direction);
 }
 
 Answer launch_sequence() {
@@ -78,14 +78,14 @@ void go_to_next_sub_state() {
     self->sub_state() = next;
 }
 
-Answer summon() {
-    constexpr int delay = 25, patience = 90;
+Answer spawn_block() {
+    constexpr int first_countdown = 25, second_countdown = 90;
     constexpr Ref<Part> gate_record{v1};
 
     SECTION(0x801274E4) {
         gate_record = self->gate_record();
         self->sub_state_and_step() = 1;
-        self->timer() = delay;
+        self->timer() = first_countdown;
         if (gate_record->model()) {
             enter_state(self, State::patrolling);
             return done();
@@ -95,11 +95,11 @@ Answer summon() {
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
-        CALL(spawn_projectile(forming, self, self->position(), 0), 0x80127524, 5);
+        CALL(spawn_projectile(mode_1, self, self->position(), 0), 0x80127524, 5);
         self->companion() = v0;
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = patience;
+            self->timer() = second_countdown;
             self->sub_state() = next;
         }
         return done();
@@ -144,7 +144,7 @@ Answer carry_sequence() {
         if (word(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x801274A0, 8);
         JUMP_OUT(steps[sub_state])
-        CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, summon());
+        CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, spawn_block());
         CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_carried());
         CASE(0x8012760C, 4) {
             CALL(run_timed_motion(self, {Motion::motion_12, 0, 20}), 0x8012761C, 8);

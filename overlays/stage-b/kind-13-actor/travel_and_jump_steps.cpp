@@ -59,15 +59,15 @@ Answer accelerating_travel() {
 
 // ---- the jump sequence ----
 
-constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
+constexpr int vertical_speed_20 = 20;
 
-/// Once the motion record's status halfword is nonzero the actor swings round, and then waits less long.
-Answer wind_up() {
+/// Starts motion 21; once the motion record's halfword +4 is nonzero, makes the half turn and counts 14 instead.
+Answer start_block() {
     SECTION(0x80126AB0) {
         s1 = own_fields(self);
         RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::motion_21, 5));
         JOIN(0x80126AE4, 17);
-        self->vertical_speed() = ground_pull;
+        self->vertical_speed() = vertical_speed_20;
         self->forward_speed() = 0;
         self->counter() = 35;
         ++self->step();
@@ -97,24 +97,24 @@ Answer await_take_off() {
         JOIN(0x80126C5C, 8);
         self->vertical_speed() = -31;
         self->forward_speed() = -7020;
-        ++self->step();  // two steps on: one that has swung round skips the rise
+        ++self->step();  // +0x07 rises by 2 in all
         ++self->step();
         return done();
     }
 }
 
 void rise() {
-    constexpr int drag = 256, least_speed = -2560;
+    constexpr int rise_ebb = 256, rise_floor = -2560;
 
     self->vertical_speed() += gravity;
     const s16 speed = self->forward_speed();
     if (speed >= 0) return;
-    const s16 slowed = s16(speed + drag);
-    self->forward_speed() = slowed;
-    if (slowed > least_speed) self->forward_speed() = least_speed;
+    const s16 ebbed = s16(speed + rise_ebb);
+    self->forward_speed() = ebbed;
+    if (ebbed > rise_floor) self->forward_speed() = rise_floor;
 }
 
-void plunge() {
+void fall() {
     const s16 speed = self->vertical_speed() += gravity;
     if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
 }
@@ -123,7 +123,7 @@ Answer land() {
     SECTION(0x80126DE4) {
         BLOCK(0x80126DE4, 17);
         self->forward_speed() = -5120;
-        self->vertical_speed() = ground_pull;
+        self->vertical_speed() = vertical_speed_20;
         self->counter() = 30;
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
@@ -134,8 +134,8 @@ Answer land() {
     }
 }
 
-/// Passes when the slowing phase is over, and the next motion starts.
-Answer slow_down() {
+/// Passes when the landing count runs out, and the settle starts.
+Answer landing_block() {
     constexpr int effect_period = 4;
     constexpr Var<u16> left{a0};
 
@@ -150,7 +150,7 @@ Answer slow_down() {
         if (self->counter()-- > 0) return done(false);
         BLOCK(0x80126F50, 15);
         self->counter() = 10;
-        self->vertical_speed() = ground_pull;
+        self->vertical_speed() = vertical_speed_20;
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
         JOIN(0x80126FC0, 10);
@@ -176,7 +176,7 @@ Answer jump_sequence() {
         if (word(step) >= step_count) goto move;
         BLOCK(0x80126A60, 8);
         JUMP_OUT(steps[step])
-        CASE(0x80126A80, 12) RUN(0x80126AB0, 0x80126BC8, wind_up());
+        CASE(0x80126A80, 12) RUN(0x80126AB0, 0x80126BC8, start_block());
         CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
         CASE(0x80126C7C, 28) {
             rise();
@@ -185,7 +185,7 @@ Answer jump_sequence() {
             if (self->vertical_speed() >= 0) ++self->step();
         }
         CASE(0x80126D44, 22) {
-            plunge();
+            fall();
             if (is_blocked(self)) outcome = Outcome::hit_wall;
             CALL(routine::shared_state_step(self), 0x80126DD4, 4);
             if (!self->landed()) goto move;
@@ -193,7 +193,7 @@ Answer jump_sequence() {
             CALL(routine::shared_state_step(self), 0x80126EC0);
         }
         CASE(0x80126EC0, 10) {
-            RUN(0x80126EE8, 0x80126FC0, slow_down());
+            RUN(0x80126EE8, 0x80126FC0, landing_block());
             if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
         }
         CASE(0x80126FE8, 8) {
@@ -213,7 +213,7 @@ Answer jump_sequence() {
 
 Answer arc() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr int fastest_fall = 20, roll_step = 136;
+    constexpr int most_vertical_speed = 20, angle_step = 136;
     constexpr Int outcome{s2}, met{v0};
 
     ROUTINE(0x801270EC, 10) {
@@ -234,8 +234,8 @@ Answer arc() {
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
         outcome = met & Met::wall ? Outcome::hit_wall : met & Met::ground ? Outcome::finished : Outcome::going_on;
-        if ((self->vertical_speed() += gravity) >= fastest_fall) self->vertical_speed() = fastest_fall;
-        self->rotation_z() += roll_step;
+        if ((self->vertical_speed() += gravity) >= most_vertical_speed) self->vertical_speed() = most_vertical_speed;
+        self->rotation_z() += angle_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);
         return frame.ret(outcome);

@@ -32,12 +32,12 @@ Answer set_out() {
     }
 }
 
-/// A crawling actor takes its pace from the animation.
+/// With bit 0x10 of 0x800BFE56 set, the forward speed is the linked record's status halfword; else 2048.
 void set_pace() {
-    constexpr int walking_speed = 2048;
+    constexpr int speed_2048 = 2048;
 
     if (!stage_in_plain_form()) {
-        self->forward_speed() = walking_speed;
+        self->forward_speed() = speed_2048;
         return;
     }
     const u16 pace = self->motion_record()->half_04();
@@ -110,7 +110,7 @@ Answer random_wait() {
 
 /// Pauses once or twice, as a table has it. Answers whether the pause is over.
 Answer two_motion_pause() {
-    enum Plan { last_pause = 1, then_fidget, then_pause_again };  // in the step byte
+    enum Phase { phase_1 = 1, phase_2, phase_3 };  // in the step byte
     constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
     constexpr Table<u8> plans{0x801418F4};
     constexpr int frames = 45;
@@ -121,12 +121,12 @@ Answer two_motion_pause() {
         self = a0;
         over = false;
         s1 = s2 = own_fields(self);
-        if (!is_between(self->step(), last_pause, then_pause_again)) {
+        if (!is_between(self->step(), phase_1, phase_3)) {
             BLOCK(0x80126334, 2);
             CALL(resident_rand(), 0x8012633C, 24);
             {
                 const u8 plan = self->step() = plans[v0 & 15];
-                self->kept_motion() = plan == then_fidget ? Motion::motion_29 : Motion::motion_30;
+                self->kept_motion() = plan == phase_2 ? Motion::motion_29 : Motion::motion_30;
             }
             self->timer() = frames;
             RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
@@ -136,7 +136,7 @@ Answer two_motion_pause() {
         JOIN(0x801263DC, 9);
         if (--self->timer() == -1) {
             BLOCK(0x80126400, 4);
-            if (self->step() == last_pause) {
+            if (self->step() == phase_1) {
                 over = true;
             } else {
                 BLOCK(0x80126418, 11);
@@ -144,7 +144,7 @@ Answer two_motion_pause() {
                 RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
                 BLOCK(0x801264B8, 4);
                 self->timer() = frames;
-                self->step() = last_pause;
+                self->step() = phase_1;
             }
         }
         JOIN(0x801264C8, 5);
@@ -227,7 +227,7 @@ Answer facing_test() {
 
 /// Turns on the spot, then takes the state and the sub-state given, each unless it is negative, and answers 1.
 Answer turn_around() {
-    enum Step { stopping, awaiting_cue, last_step = 20 };
+    enum Step { stopping, awaiting_status, last_step = 20 };
     constexpr Frame frame{56, 32, s0, s3, s4, s2, ra, s1};
     constexpr Int over{s2}, then_state{s3}, then_sub_state{s4}, step{v1};
 
@@ -239,7 +239,7 @@ Answer turn_around() {
         then_state = a1;
         then_sub_state = a2;
         step = self->step();
-        if (step > awaiting_cue) goto count;
+        if (step > awaiting_status) goto count;
         if (step == stopping) {
             BLOCK(0x8012654C, 10);
             RUN(0x80126574, 0x80126574, start_motion(self, Motion::motion_8, 3));

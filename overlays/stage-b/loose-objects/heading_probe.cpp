@@ -4,8 +4,8 @@
 
 namespace {
 
-enum Outcome { no_ground, put_on_ground, deadly_ground };
-constexpr int surface_mask = 0x0F00, deadly_surface = 0x0700;
+enum Outcome { test_failed, y_corrected, attribute_7 };
+constexpr int attribute_mask = 0x0F00, attribute_bits_7 = 0x0700;
 
 constexpr Routine find_ground_cell = resident_800498C8, probe_ground_cell = resident_80045724;
 
@@ -31,20 +31,20 @@ Answer probe_ground_ahead() {
         probe_z = self->z() + dz;
         probe_x = self->x() + dx;
         CALL(find_ground_cell(self), 0x80132338, 2);
-        if (!v0) goto missed;
+        if (!v0) goto failed;
         BLOCK(0x80132340, 2);
         CALL(probe_ground_cell(), 0x80132348, 2);
         if (!v0) {
-        missed:
+        failed:
             BLOCK(0x80132384, 1);
-            outcome = no_ground;
-        } else IF (AT(0x80132350, 5, (ground_flags & surface_mask) == deadly_surface)) {
+            outcome = test_failed;
+        } else IF (AT(0x80132350, 5, (ground_flags & attribute_mask) == attribute_bits_7)) {
             BLOCK(0x80132364, 2);
-            outcome = deadly_ground;
+            outcome = attribute_7;
         } else {
             BLOCK(0x8013236C, 6);
             self->y() += probe_y_correction;
-            outcome = put_on_ground;
+            outcome = y_corrected;
         }
         JOIN(0x80132388, 7);
         return frame.ret();

@@ -123,7 +123,7 @@ Answer animate_band() {
     }
 }
 
-/// A row of translucent quads across the screen, at the height at which the anchor appears.
+/// A row of translucent quads across the screen, at the screen height of the projected anchor.
 Answer draw_band() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalRecord<ScreenPoint> projected{16};

@@ -5,16 +5,17 @@ namespace stage_b_scenery {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 open_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, vista_depth = 15360;
-constexpr s32 usual_half_angle = 341, vista_half_angle = 455;
-constexpr s32 vista_least_z = 6800, vista_top_y = -9599;
+constexpr s32 open_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, wide_depth = 15360;
+constexpr s32 usual_half_angle = 341, wide_half_angle = 455;
+constexpr s32 least_view_z = 6800, least_ref_y = -9599;
 
 constexpr Cell<u32> main_model = resource_ptr_table[8], open_model = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x801170A8};
 
 constexpr Ref<CellList> list{s4};
 
-/// In the depth-cued form the wedge is short, but for one place that looks out over the stage.
+/// In the depth-cued form the wedge is 7040 deep, but 15360 deep and wider while the view z, the view heading and
+/// ref_position's y pass their three tests.
 Answer choose_wedge() {
     constexpr Int depth{v0}, heading{a1}, view_z{a2}, zone{v1}, model{v0};
 
@@ -35,14 +36,14 @@ Answer choose_wedge() {
             BLOCK(0x80116D60, 2);
             depth = plain_form_depth;
         } else {
-            IF (AT(0x80116D68, 5, view_z >= vista_least_z), AND(0x80116D7C, 2, heading < quarter_turn),
-                AND(0x80116D84, 5, ref_position->y() >= vista_top_y)) {
+            IF (AT(0x80116D68, 5, view_z >= least_view_z), AND(0x80116D7C, 2, heading < quarter_turn),
+                AND(0x80116D84, 5, ref_position->y() >= least_ref_y)) {
                 BLOCK(0x80116D98, 6);
-                wedge_range_word = vista_depth;
-                wedge_half_angle_word = vista_half_angle;
+                wedge_range_word = wide_depth;
+                wedge_half_angle_word = wide_half_angle;
                 return done();
             }
-            PASS(0x80116DB0, 1, view_z < vista_least_z);
+            PASS(0x80116DB0, 1, view_z < least_view_z);
             JOIN(0x80116DB4, 1);
             depth = depth_cued_form_depth;
         }

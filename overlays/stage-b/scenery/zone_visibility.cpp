@@ -1,4 +1,4 @@
-// Spares an actor the visibility test while the main actor is in a part of the stage from which it cannot be seen.
+// Runs resident_8007778C on an actor only while its zone and the current zone belong to a common zone group.
 #include <iterator>
 
 #include "game/game.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Zones see each other when they share a group. One that links two parts of the stage lies in both groups.
+/// Two zones meet when their group masks share a bit; a zone may lie in several groups.
 struct ZoneRange {
     s32 first, last, groups;
 };

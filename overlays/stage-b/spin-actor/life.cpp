@@ -154,7 +154,7 @@ Answer turn_about() {
             self->flags_1B() &= ~end_delay;
             CALL(set_parts(self, part_set_7), 0x80133DB0, 2);
             CALL(resident_80026100(8), 0x80133DB8, 4);
-            CALL(play_sound(cry_sound, 0, 0), 0x80133DC8, 4);
+            CALL(play_sound(sound_147, 0, 0), 0x80133DC8, 4);
             ++self->sub_state();
         }
         JOIN(0x80133DD8, 7);
@@ -165,7 +165,7 @@ Answer turn_about() {
 }
 
 /// Passes like run().
-Answer suffer() {
+Answer main_state_2() {
     SECTION(0x80133CF4) {
         BLOCK(0x80133CF4, 2);
         CALL(test_visibility(self), 0x80133CFC, 5);
@@ -213,7 +213,7 @@ Answer behave() {
             if (life == Life::running) {
                 RUN(0x80133C0C, 0x80133CE8, run());
             } else {
-                RUN(0x80133CF4, 0x80133E24, suffer());
+                RUN(0x80133CF4, 0x80133E24, main_state_2());
             }
             if (!passed()) goto finish;
             JOIN(0x80133E2C, 2);

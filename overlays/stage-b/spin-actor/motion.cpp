@@ -4,8 +4,8 @@
 namespace stage_b::spin_actor {
 namespace {
 
-constexpr int sink = 8;  // it is pressed down so far on every frame, for the ground to push it back
-constexpr int fastest_fall = 0x2800;
+constexpr int y_step = 8;
+constexpr int dir_y_limit = 0x2800;
 
 constexpr Int on_floor{v0};
 
@@ -55,7 +55,7 @@ Answer ground_step_body() {
         frame.open();
         self = a0;
         keeps_spin = a1;
-        self->y() += sink;
+        self->y() += y_step;
         CALL(resident_8004766C(self), 0x801355A0, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
@@ -91,7 +91,7 @@ Answer move_vertically() {
                 const s32 speed = self->move_speed();  // before the factor, as for x and z
                 self->fine_y() += mul(speed, self->dir_y());
             }
-            self->y() += sink;
+            self->y() += y_step;
             return done();
         }
         IF (air_state == rising, AND(0x80134F3C, 4, self->dir_y() >= 0)) {
@@ -99,9 +99,9 @@ Answer move_vertically() {
             self->air_state() = falling;
         }
         JOIN(0x80134F50, 10);
-        if ((self->dir_y() += self->gravity()) > fastest_fall) {
+        if ((self->dir_y() += self->gravity()) > dir_y_limit) {
             BLOCK(0x80134F78, 1);
-            self->dir_y() = fastest_fall;
+            self->dir_y() = dir_y_limit;
         }
         JOIN(0x80134F7C, 7);
         self->y() += self->dir_y() >> 8;

@@ -37,7 +37,7 @@ Answer set_up_recoil() {
         CALL(copy_shape(self, shape_2), 0x801349F0, 4);
         if (self->visible()) {
             BLOCK(0x80134A00, 3);
-            CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
+            CALL(play_sound(sound_147, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
         IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_delay))) {
@@ -221,7 +221,7 @@ Answer recoil() {
 
 /// It flies forward or backward along its heading, as resident_turn_direction answers for the angle byte.
 Answer launch() {
-    constexpr int launch_model = 7, lift = -0x200, launch_speed = 0x1000;
+    constexpr int launch_model = 7, start_dir_y = -0x200, launch_speed = 0x1000;
     constexpr Int backward{v0}, dir_z{v0}, seen{v1}, launch_state_read{v1};
 
     SECTION(0x80134CE4) {
@@ -230,7 +230,7 @@ Answer launch() {
         self->flags_1B() &= ~end_delay;
         if (seen) {
             BLOCK(0x80134CF8, 4);
-            CALL(play_sound(cry_sound, 0, 0), 0x80134D08);
+            CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
         CALL(set_part_model(self->part(1), model_bank, launch_model), 0x80134D18, 3);
@@ -251,8 +251,8 @@ Answer launch() {
         }
         JOIN(0x80134D8C, 9);
         self->dir_z() = dir_z;
-        launch_state_read = self->state();  // read before the lift and the speed are stored
-        self->dir_y() = lift;
+        launch_state_read = self->state();  // read before dir_y and move_speed are stored
+        self->dir_y() = start_dir_y;
         self->move_speed() = launch_speed;
         if (launch_state_read == launch_with_extra_call) {
             BLOCK(0x80134DB0, 4);
@@ -278,7 +278,7 @@ void fly_on() {
 }
 
 Answer fly() {
-    constexpr int pull = 48, steepest = 4096, stop_reach = 128, cue_sound = 27;
+    constexpr int dir_y_step = 48, dir_y_limit = 4096, stop_reach = 128, sound_27 = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
@@ -289,14 +289,14 @@ Answer fly() {
             BLOCK(0x80134E54, 4);
             if (self->visible()) {
                 BLOCK(0x80134E64, 3);
-                CALL(play_sound(cue_sound, 0, 0), 0x80134E70, 2);
+                CALL(play_sound(sound_27, 0, 0), 0x80134E70, 2);
                 CALL(cue_effect_at(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
             self->main_state() = Life::released;
-        } else IF (AT(0x80134E84, 9, (self->dir_y() += pull) > steepest)) {
+        } else IF (AT(0x80134E84, 9, (self->dir_y() += dir_y_step) > dir_y_limit)) {
             BLOCK(0x80134EA8, 1);
-            self->dir_y() = steepest;
+            self->dir_y() = dir_y_limit;
         }
         return done();
     }

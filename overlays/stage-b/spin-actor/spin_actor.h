@@ -64,8 +64,8 @@ enum Range { out_of_range, close_by, far_off };
 
 constexpr int lowest_z = 6653;     // its path ends here
 constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and skips one call
-constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
-constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
+constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
+constexpr int usual_gravity = 0x400, model_bank = 25, sound_147 = 147;
 
 /// With `keep_spin` the ground's slope does not set spin_angle.
 constexpr int follow_slope = 0, keep_spin = 1;

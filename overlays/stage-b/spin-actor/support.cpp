@@ -36,7 +36,7 @@ Answer set_parts_body() {
 /// -limit <= difference < limit, in 16 bits.
 constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
 
-/// (actor, Window): the main actor's Range. Its zone only matters while it can be noticed.
+/// (actor, Window): the main actor's Range; out of range while a bit of blocks_range_tests is set.
 Answer test_range_body() {
     constexpr int own_zone = 1, first_side_zone = 5, last_side_zone = 7;
     constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
@@ -91,7 +91,7 @@ Answer copy_shape_body() {
     }
 }
 
-/// Whether the main actor, if it can be noticed, is behind the actor.
+/// Whether the main actor is behind the actor; never while a bit of blocks_range_tests is set.
 Answer must_turn_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinActor> self{s0};
@@ -116,14 +116,14 @@ Answer must_turn_body() {
 
 // ---- the half turn ----
 
-constexpr Ref<SpinActor> turner{a2};
+constexpr Ref<SpinActor> record{a2};
 constexpr Int old_spin{v1};
 
 /// One module leaves the rest of the turn's end to the host, which finds its operands in v0 and v1.
 void arrive() {
-    old_spin = u16(turner->spin_angle());
-    turner->heading() = turner->turn_target();
-    turner->turn_phase() = v0 = not_turning;
+    old_spin = u16(record->spin_angle());
+    record->heading() = record->turn_target();
+    record->turn_phase() = v0 = not_turning;
 }
 
 /// (actor, step): whether the half turn that turn_phase asks for has just ended. The heading does not wrap meanwhile.
@@ -132,41 +132,41 @@ Answer half_turn_step_body() {
     constexpr Var<s16> heading{v1};
 
     ROUTINE(0x801353C8, 5) {
-        turner = a0;
-        phase = turner->turn_phase();
+        record = a0;
+        phase = record->turn_phase();
         if (phase == turn_requested) {
             BLOCK(0x801353EC, 4);
-            if (turner->facing_flag()) {
+            if (record->facing_flag()) {
                 BLOCK(0x801353FC, 4);
-                turner->turn_step() = -step;
-                target = turner->heading() - half_turn;
+                record->turn_step() = -step;
+                target = record->heading() - half_turn;
             } else {
                 BLOCK(0x8013540C, 3);
-                turner->turn_step() = step;
-                target = turner->heading() + half_turn;
+                record->turn_step() = step;
+                target = record->heading() + half_turn;
             }
             JOIN(0x80135418, 5);
-            turner->turn_target() = target;
-            ++turner->turn_phase();
+            record->turn_target() = target;
+            ++record->turn_phase();
         } else IF (AT(0x801353DC, 2, phase != turn_under_way)) {
             BLOCK(0x801353E4, 2);
             goto not_yet;
         }
         JOIN(0x8013542C, 6);
-        heading = turner->heading() += turner->turn_step();
-        if (turner->facing_flag()) {
+        heading = record->heading() += record->turn_step();
+        if (record->facing_flag()) {
             BLOCK(0x80135444, 7);
-            if (heading > turner->turn_target()) goto not_yet;
+            if (heading > record->turn_target()) goto not_yet;
             BLOCK(0x80135460, 3);
             arrive();
         } else {
             BLOCK(0x80135484, 7);
-            if (heading < turner->turn_target()) goto not_yet;
+            if (heading < record->turn_target()) goto not_yet;
             BLOCK(0x801354A0, 4);
             arrive();
         }
         JOIN(0x8013546C, 6);
-        turner->spin_angle() = full_turn - old_spin;
+        record->spin_angle() = full_turn - old_spin;
         return ret(true);
 
     not_yet:

@@ -4,9 +4,9 @@
 namespace stage_b_set_up {
 namespace {
 
-enum Verdict { wanted, unwanted, stepped_past };
+enum Result { spawn, skip, stepped_past };
 
-constexpr int test_count = 31, styled_room_list = 3;
+constexpr int test_count = 31, list_3 = 3;
 constexpr int bit_10 = 0x10, bit_02 = 0x02, bit_80 = 0x80;
 constexpr int instance_finished = 2;
 
@@ -19,22 +19,22 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
 
-/// A progress byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
-bool leap_under_way(Int finding, int bit) {
+/// Whether byte 0x800BF929 read signed is above 0; keeps `bit` of it in `tested`.
+bool progress_929_above_0(Int tested, int bit) {
     const s8 progress = s8(progress_800BF929);
-    finding = progress & bit;
+    tested = progress & bit;
     return progress > 0;
 }
 
-/// Runs the entry's own test. Most of those that turn it down also step past it.
+/// Runs the entry's own test. Most of those that skip it also step past it.
 Answer run_spawn_test() {
-    constexpr Int finding{v0}, variant{v1};
+    constexpr Int tested{v0}, variant{v1};
 
     SECTION(0x80116470) {
         BLOCK(0x80116470, 7);
         JUMP(spawn_test_table[entry->test()])
-        CASE(0x8011648C, 3) {  // the room itself
-            if (list_number == styled_room_list) {
+        CASE(0x8011648C, 3) {  // always; the record's position is kept
+            if (list_number == list_3) {
                 BLOCK(0x80116498, 2);
                 progress_800BF84D = 1;
             } else {
@@ -45,29 +45,29 @@ Answer run_spawn_test() {
             start_point_x = entry->position()->x();
             start_point_y = entry->position()->y();
             start_point_z = entry->position()->z();
-            return done(wanted);
+            return done(spawn);
         }
         CASE(0x801164C8, 4) {
-            if (lift_ride_progress != progress_done) return done(wanted);
+            if (lift_ride_progress != progress_done) return done(spawn);
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
             IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, first_counted_byte & bit_10))
-                return done(unwanted);
+                return done(skip);
             goto with_first_flag;
         }
         WHEN(0x80116508) {
         with_first_flag:
             BLOCK(0x80116508, 3);
-            finding = first_data_block_flag;
-            goto wanted_if_set;
+            tested = first_data_block_flag;
+            goto spawn_if_set;
         }
         CASE(0x80116514, 4) {
-            if (tally_byte == 0) return done(wanted);
+            if (tally_byte == 0) return done(spawn);
             BLOCK(0x80116524, 2);
         }
         CASE(0x8011652C, 4) {
-            if (progress_800BF8CD == 0) return done(wanted);
+            if (progress_800BF8CD == 0) return done(spawn);
             BLOCK(0x8011653C, 2);
         }
         CASE(0x80116544, 4) {
@@ -76,124 +76,124 @@ Answer run_spawn_test() {
             PASS(0x8011655C, 2, variant > 1);
             if (variant == 1) {
                 BLOCK(0x8011657C, 3);
-                finding = progress_800BF8CD;
-                goto wanted_if_set;
+                tested = progress_800BF8CD;
+                goto spawn_if_set;
             }
-            IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_done)) return done(wanted);
+            IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_done)) return done(spawn);
             BLOCK(0x80116574, 2);
         }
         CASE(0x80116588, 4) {
-            if (placed_actor_progress != progress_done) return done(wanted);
+            if (placed_actor_progress != progress_done) return done(spawn);
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {
-            if (progress_800BF9B4 & bit_02) return done(unwanted);
+            if (progress_800BF9B4 & bit_02) return done(skip);
             BLOCK(0x801165B4, 4);
-            if (progress_800BF929 != 1) return done(wanted);
+            if (progress_800BF929 != 1) return done(spawn);
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {
-            finding = event_actor_flags & bit_80;
-            goto wanted_if_clear;
+            tested = event_actor_flags & bit_80;
+            goto spawn_if_clear;
         }
-        CASE(0x801165D8, 4) {  // two event actors, each until it has shrunk twice
+        CASE(0x801165D8, 4) {  // variants 0 and 1 test the low and the high half of 0x800BFA0A
             variant = entry->variant();
             PASS(0x801165E8, 2, variant != 0);
             PASS(0x801165F0, 2, variant > 1);
             SELECT(variant)
             WHEN(0) {
                 BLOCK(0x801165F8, 6);
-                if ((shrink_stages & 0x0F) >= 2) return done(unwanted);
+                if ((shrink_stages & 0x0F) >= 2) return done(skip);
                 BLOCK(0x80116610, 5);
-                if (event_actor_flags & bit_80) return done(wanted);
+                if (event_actor_flags & bit_80) return done(spawn);
                 BLOCK(0x80116624, 2);
             }
             WHEN(1) {
                 BLOCK(0x8011662C, 6);
-                if (shrink_stages >> 4 < 2) return done(wanted);
+                if (shrink_stages >> 4 < 2) return done(spawn);
                 BLOCK(0x80116644, 2);
             }
-            else return done(wanted);
+            else return done(spawn);
         }
         CASE(0x8011664C, 3) {
-            finding = item_bits & bit_80;
-        wanted_if_clear:
+            tested = item_bits & bit_80;
+        spawn_if_clear:
             JOIN(0x80116658, 2);
-            if (!finding) return done(wanted);
+            if (!tested) return done(spawn);
             BLOCK(0x80116660, 2);
         }
         CASE(0x80116668, 8) {
-            if (instance_counter() < instance_finished) return done(wanted);
+            if (instance_counter() < instance_finished) return done(spawn);
             BLOCK(0x80116688, 2);
         }
         CASE(0x80116690, 8) {
-            if (instance_counter() == instance_finished) return done(wanted);
+            if (instance_counter() == instance_finished) return done(spawn);
             BLOCK(0x801166B0, 2);
         }
         CASE(0x801166B8, 4) {
-            if (!leap_under_way(finding, 0x04)) return done(unwanted);
+            if (!progress_929_above_0(tested, 0x04)) return done(skip);
             BLOCK(0x801166C8, 2);
-            if (!finding) return done(wanted);
+            if (!tested) return done(spawn);
             BLOCK(0x801166D0, 2);
         }
         CASE(0x801166D8, 4) {
-            if (!leap_under_way(finding, 0x10)) return done(unwanted);
+            if (!progress_929_above_0(tested, 0x10)) return done(skip);
             BLOCK(0x801166E8, 2);
-            if (!finding) return done(wanted);
+            if (!tested) return done(spawn);
             BLOCK(0x801166F0, 2);
         }
         CASE(0x801166F8, 4) {
-            if (!leap_under_way(finding, 0x40)) return done(unwanted);
+            if (!progress_929_above_0(tested, 0x40)) return done(skip);
             BLOCK(0x80116708, 2);
-            if (!finding) return done(wanted);
+            if (!tested) return done(spawn);
             BLOCK(0x80116710, 2);
         }
         CASE(0x80116718, 7) {
-            if (!(completed_instance_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(completed_instance_bits >> (entry->variant() & 31) & 1)) return done(spawn);
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {
-            if (tally_byte == 1) return done(wanted);
+            if (tally_byte == 1) return done(spawn);
             BLOCK(0x8011674C, 2);
         }
         CASE(0x80116754, 3) {
-            finding = stage_b_assets::stage_in_plain_form();
-            goto wanted_if_set;
+            tested = stage_b_assets::stage_in_plain_form();
+            goto spawn_if_set;
         }
         CASE(0x80116760, 4) {
-            if (progress_800BFB06) return done(unwanted);
+            if (progress_800BFB06) return done(skip);
             BLOCK(0x80116770, 4);
-            if (sequenced_object_progress != progress_done) return done(wanted);
+            if (sequenced_object_progress != progress_done) return done(spawn);
             BLOCK(0x80116780, 2);
         }
         CASE(0x80116788, 5) {
-            if (progress_800BFA4E < 3) return done(wanted);
+            if (progress_800BFA4E < 3) return done(spawn);
             BLOCK(0x8011679C, 1);
-            finding = event_actor_stage;
-        wanted_if_set:
+            tested = event_actor_stage;
+        spawn_if_set:
             JOIN(0x801167A0, 3);
-            return done(finding ? wanted : unwanted);
+            return done(tested ? spawn : skip);
         }
-        WHEN(0x801167AC) return done(wanted);
+        WHEN(0x801167AC) return done(spawn);
         END_JUMP_WITH_WORD
         ++entry;
         return done(stepped_past);
     }
 }
 
-Answer judge_entry() {
+Answer gate_and_test_entry() {
     constexpr Int gate{v1};
 
     SECTION(0x801163FC) {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
-        IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(unwanted);
-        IF (AT(0x80116428, 2, gate == unless_grey_mode), AND(0x80116430, 4, progress_800BF873)) return done(unwanted);
+        IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
+        IF (AT(0x80116428, 2, gate == unless_grey_mode), AND(0x80116430, 4, progress_800BF873)) return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),
             AND(0x80116448, 5, owner->spawned_count() >= StageController::most_children))
-            return done(unwanted);
+            return done(skip);
         BLOCK(0x8011645C, 5);
-        if (entry->test() >= test_count) return done(wanted);
+        if (entry->test() >= test_count) return done(spawn);
         RUN(0x80116470, 0x801167A0, run_spawn_test());
         return done(verdict());
     }
@@ -228,9 +228,9 @@ Answer spawn_list() {
             entry = list;
             s1 = area_number.address, s6 = progress_flags, fp = progress_page, s5 = end_of_list, s3 = 1;
             do {
-                RUN(0x801163FC, 0x801167A0, judge_entry());
+                RUN(0x801163FC, 0x801167A0, gate_and_test_entry());
                 if (verdict() == stepped_past) goto next_entry;
-                if (verdict() == wanted) RUN(0x801167AC, 0x8011681C, spawn_entry(owner, list_number, entry));
+                if (verdict() == spawn) RUN(0x801167AC, 0x8011681C, spawn_entry(owner, list_number, entry));
                 JOIN(0x80116840, 1);
                 ++entry;
             next_entry:

@@ -6,7 +6,7 @@ namespace stage_b_set_up {
 namespace {
 
 constexpr int first_room = 1, first_room_list = 2;
-constexpr int opening_effect = 0x500, full_volume = 0x1FFF;
+constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
 constexpr int side_section_title = 30, stage_title = 6;
 
 constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
@@ -32,7 +32,7 @@ Answer set_up_stage() {
         JOIN(0x80116A9C, 2);
         CALL(animate_palettes(restart_palettes), 0x80116AA4, 2);
         CALL(build_fade_levels(), 0x80116AAC, 3);
-        CALL(spawn_effect(opening_effect, 0), 0x80116AB8, 2);
+        CALL(spawn_effect(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
         title = side_section_title;
         if (area_section != side_section) {
@@ -51,7 +51,7 @@ Answer tend_stage() {
 
     SECTION(0x80116AF0) {
         BLOCK(0x80116AF0, 2);
-        CALL(resident_80075D24(full_volume), 0x80116AF8, 2);
+        CALL(resident_80075D24(value_1FFF), 0x80116AF8, 2);
         CALL(resident_80026AD0(self), 0x80116B00, 2);
         if (list_is_due) {
             BLOCK(0x80116B08, 3);

@@ -1,4 +1,4 @@
-// Draws each of an actor's parts as a flat textured strip, such as a rope: a column of equal quads and a shorter one.
+// Draws each of an actor's parts as a flat textured strip: a column of equal quads and a shorter one.
 #include "game/draw.h"
 
 namespace {

@@ -20,7 +20,7 @@ constexpr Routine animate_palette{0x80123B90}, check_activation{0x801231E0}, ope
 
 constexpr Ref<ThreePartObject> self{s1};
 
-void describe() {
+void set_fixed_fields() {
     self->destination() = 208;
     self->listed_id() = 26;
     self->part_0_heading() = quarter_turn;
@@ -50,7 +50,7 @@ Answer set_up() {
             if (state == fresh) {
                 BLOCK(0x80123D48, 2);
                 CALL(animate_palette(false), 0x80123D50, 13);
-                describe();
+                set_fixed_fields();
                 ++self->state();
             }
             JOIN(0x80123D84, 4);

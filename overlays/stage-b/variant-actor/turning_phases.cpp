@@ -12,7 +12,7 @@ using namespace stage_objects;
 enum TurningDirection { decrease, increase };
 
 constexpr int turning_step = 16, turning_limit = 768;
-constexpr u16 turn_destination = 0x1100;
+constexpr u16 code_4352 = 0x1100;  // the code that each phase posts
 
 constexpr Frame frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<VariantActor> self{s0};
@@ -46,16 +46,17 @@ Answer turn_heading() {
         JOIN(0x04, 1);
         JOIN(0x08, 7);
         self->heading() = self->base_heading() + self->turning_offset();
-        if (rumble_is_due()) {
+        if (low_four_bits_clear()) {
             BLOCK(0x24, 4);
-            CALL(play_rumble(), 0x34);
+            CALL(play_sound_13(), 0x34);
         }
         BLOCK(0x34, 2);
         return done(stands_open);
     }
 }
 
-/// Answers whether the main actor walks into the actor. RUN(first, first + 0x20, ...)
+/// Answers whether the actor and the main actor have contact while main_actor +0x17B is 0. RUN(first, first + 0x20,
+/// ...)
 Answer test_approach() {
     SECTION(0) {
         IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->busy()))
@@ -64,37 +65,37 @@ Answer test_approach() {
     }
 }
 
-// ---- the first turning phase: it turns by itself once the progress byte says so ----
+// ---- the first turning phase: it turns once the progress byte 0x800BF917 is 3 or more ----
 
 struct FirstPhase {
-    enum : u8 { waiting, refusing, leaving, left };
+    enum : u8 { contact_test, held, post_code, final };
 };
 
-/// Calls resident_8004ED94 once. Answers whether the main actor has turned away and let go.
-Answer refuse() {
-    enum Step { announcing, announced };
+/// Calls resident_8004ED94 once. Answers whether the contact has ended with main_actor +0x147's bit 0 equal to +0x5F.
+Answer hold() {
+    enum Step { first_frame, later_frames };
     constexpr Int step{v1}, over{v0};
-    constexpr int phase_id = 66;
+    constexpr int value_66 = 66;
 
     SECTION(0x8011DB18) {
         BLOCK(0x8011DB18, 4);
         step = self->sub_state();
         over = false;
-        PASS(0x8011DB28, 2, step != announcing);
-        PASS(0x8011DB30, 2, step > announced);
+        PASS(0x8011DB28, 2, step != first_frame);
+        PASS(0x8011DB30, 2, step > later_frames);
         SELECT(step)
-        WHEN(announcing) {
+        WHEN(first_frame) {
             BLOCK(0x8011DB38, 3);
-            self->sub_state() = announced;
-            CALL(resident_8004ED94(phase_id, 65), 0x8011DB44, 4);
+            self->sub_state() = later_frames;
+            CALL(resident_8004ED94(value_66, 65), 0x8011DB44, 4);
             CALL(kind_table_objects::play_sound_25(15), 0x8011DB54, 2);
             over = false;
         }
-        WHEN(announced) {
+        WHEN(later_frames) {
             IF (AT(0x8011DB5C, 4, !self->contact()),
                 AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->sequence_parameter())) {
                 BLOCK(0x8011DB80, 2);
-                self->sub_state() = announcing;
+                self->sub_state() = first_frame;
                 over = true;
             }
         }
@@ -103,8 +104,8 @@ Answer refuse() {
     }
 }
 
-void lead_main_actor_out() {
-    self->state() = FirstPhase::leaving;
+void finish_first_phase() {
+    self->state() = FirstPhase::post_code;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
     take_over_main_actor(main_actor_released);
@@ -118,13 +119,13 @@ Answer turn_first_phase() {
         state = self->state();
         RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
         SELECT(state)
-        WHEN(FirstPhase::waiting) {
+        WHEN(FirstPhase::contact_test) {
             BLOCK(0x8011DA80, 5);
             if (variant_actor_progress < second_phase_due) {
                 RUN(0x8011DAE0, 0x8011DB00, test_approach());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = FirstPhase::refusing;
+                self->state() = FirstPhase::held;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -133,11 +134,11 @@ Answer turn_first_phase() {
             PASS(0x8011DAAC, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
-        WHEN(FirstPhase::refusing) {
-            RUN(0x8011DB18, 0x8011DB88, refuse());
+        WHEN(FirstPhase::held) {
+            RUN(0x8011DB18, 0x8011DB88, hold());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
-                self->state() = FirstPhase::waiting;
+                self->state() = FirstPhase::contact_test;
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
@@ -148,11 +149,11 @@ Answer turn_first_phase() {
             PASS(0x8011DBC8, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DBD0, 0x8011DBF4, turn_by(-turning_step));
         }
-        WHEN(FirstPhase::leaving) {
+        WHEN(FirstPhase::post_code) {
             BLOCK(0x8011DC98, 13);
-            self->state() = FirstPhase::left;
+            self->state() = FirstPhase::final;
             transition_byte = 1;
-            make_boundary_request(turn_destination);
+            make_boundary_request(code_4352);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
         else goto finish;
@@ -161,7 +162,7 @@ Answer turn_first_phase() {
         RUN(0x8011DC28, 0x8011DC5C, turn_heading());
         if (passed()) {
             BLOCK(0x8011DC64, 13);
-            lead_main_actor_out();
+            finish_first_phase();
         }
     finish:
         BLOCK(0x8011DCCC, 6);
@@ -169,13 +170,13 @@ Answer turn_first_phase() {
     }
 }
 
-// ---- the second turning phase: it turns back after the main actor's arrival, and turns again at a touch ----
+// ---- the second turning phase: it waits on byte 0x800BF871 and resident_80072F14, and turns at a contact ----
 
 struct SecondPhase {
-    enum : u8 { checking_arrival, turning_back, awaiting_touch, opening };
+    enum : u8 { byte_871_test, resident_wait, contact_test, turning };
 };
 
-Answer open_and_leave() {
+Answer turn_and_post_code() {
     SECTION(0x8011DDEC) {
         BLOCK(0x8011DDEC, 4);
         read_direction();
@@ -191,14 +192,14 @@ Answer open_and_leave() {
         transition_byte = 1;
         boundary_request = 1;
         transition_state = 2;
-        boundary_request_code = turn_destination;
+        boundary_request_code = code_4352;
         return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }
 }
 
 Answer turn_second_phase() {
     constexpr Int turned{v0};
-    constexpr int arrival_section = 5, section_inside = 1;
+    constexpr int value_5 = 5, value_1 = 1;
 
     ROUTINE(0x8011DCE4, 11) {
         frame.open();
@@ -206,38 +207,38 @@ Answer turn_second_phase() {
         state = self->state();
         RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(SecondPhase::checking_arrival) {
+        WHEN(SecondPhase::byte_871_test) {
             BLOCK(0x8011DD48, 4);
-            if (area_section == arrival_section) {
+            if (area_section == value_5) {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
-                self->state() = SecondPhase::turning_back;
+                self->state() = SecondPhase::resident_wait;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = SecondPhase::awaiting_touch;
+                self->state() = SecondPhase::contact_test;
             }
         }
-        WHEN(SecondPhase::turning_back) {
+        WHEN(SecondPhase::resident_wait) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (turned) {
                 BLOCK(0x8011DD90, 7);
                 self->flags() = ActorFlag::active;
                 ++self->state();
-                area_section = section_inside;
+                area_section = value_1;
             }
         }
-        WHEN(SecondPhase::awaiting_touch) {
+        WHEN(SecondPhase::contact_test) {
             RUN(0x8011DDAC, 0x8011DDCC, test_approach());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
-                self->state() = SecondPhase::opening;
+                self->state() = SecondPhase::turning;
                 object_gate_byte = object_gate_2;
             }
         }
-        WHEN(SecondPhase::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());
+        WHEN(SecondPhase::turning) RUN(0x8011DDEC, 0x8011DE9C, turn_and_post_code());
         BLOCK(0x8011DEDC, 6);
         return frame.ret();
     }

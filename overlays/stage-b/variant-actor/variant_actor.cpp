@@ -123,11 +123,11 @@ Answer wait_phase() {
                 self->state() = 0;
             }
             JOIN(0x8011E3A0, 5);
-            if (!rumble_is_due()) goto hide;
+            if (!low_four_bits_clear()) goto hide;
         }
         else goto hide;
         BLOCK(0x8011E3B4, 3);
-        CALL(play_rumble(), 0x8011E3C0);
+        CALL(play_sound_13(), 0x8011E3C0);
     hide:
         BLOCK(0x8011E3C0, 2);
         self->visible() = false;
@@ -211,9 +211,9 @@ Answer place_trigger() {
     }
 }
 
-Answer set_up_by_room() {
+Answer set_up_by_variant() {
     constexpr Int variant{v1}, progress{v1};
-    constexpr int visiting = 2;  // a step of variant 1
+    constexpr int sub_state_2 = 2;  // of variant 1
 
     SECTION(0x8011E104) {
         variant = self->kind_byte();
@@ -232,7 +232,7 @@ Answer set_up_by_room() {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
-                self->sub_state() = visiting;
+                self->sub_state() = sub_state_2;
                 CALL(resident_80072EFC(self), 0x8011E180, 2);
             }
         }
@@ -276,7 +276,7 @@ Answer set_up() {
         self->turning_offset() = 0;
         self->contact() = 0;
         self->base_heading() = self->heading();
-        RUN(0x8011E104, 0x8011E1E8, set_up_by_room());
+        RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
     }
 }

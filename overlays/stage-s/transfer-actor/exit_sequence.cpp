@@ -16,9 +16,10 @@ constexpr u32 exit_step_count = 5;
 /// The hold is counted down to -1, so it lasts one call more than this.
 constexpr s16 hold_frames = 15;
 
-/// What the last step writes for the stage exit: the manner, the screen change and the destination (area 1, section 6).
-constexpr u8 exit_manner = 1, exit_transition_style = 1, exit_transition_state = 2;
-constexpr u16 exit_target = 0x0106;
+/// What the last step writes: 1 into the bytes 0x1F800236 and 0x800BF839, 2 into transfer_handshake and 262 into the
+/// progress_flags half 0x800BF83A; what they mean lies with the resident program.
+constexpr u8 value_236 = 1, value_839 = 1, handshake_2 = 2;
+constexpr u16 value_83A = 0x0106;
 
 /// a0: the actor. Called once per active frame by the driver's handler.
 Answer run_exit_sequence() {
@@ -76,10 +77,10 @@ Answer run_exit_sequence() {
             if (finished == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
-            transition_byte = exit_transition_style;
-            boundary_request = exit_manner;
-            transfer_handshake = exit_transition_state;
-            boundary_request_code = exit_target;
+            transition_byte = value_236;
+            boundary_request = value_839;
+            transfer_handshake = handshake_2;
+            boundary_request_code = value_83A;
         }
         END_JUMP_WITH_WORD
 

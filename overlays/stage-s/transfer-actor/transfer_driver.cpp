@@ -345,7 +345,7 @@ Answer run_transfer_actor() {
         if (s16(--self->notice_timer()) != -1) goto frame_end;
         BLOCK(0x8010B8B4, 7);
         closing = self->notice_record();
-        if (closing->main_state() >= Life::state_2) goto notice_over;  // someone has closed it already
+        if (closing->main_state() >= Life::state_2) goto notice_over;  // closed already
         BLOCK(0x8010B8D0, 2);
         closing->main_state() = Life::state_2;
         self->notice_record() = nullptr;

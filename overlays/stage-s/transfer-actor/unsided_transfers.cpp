@@ -1,7 +1,7 @@
 // Two state routines of the transfer actors that hand the main actor on without a side selector: a watch that takes
 // the arrival when a pending transfer names the actor, or starts a departure when the main actor stands in the
 // actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
-// main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
+// main actor in place instead of handing it on, while bit 0x04 of main_actor +0x174 is clear.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"

@@ -1,6 +1,6 @@
-// A contact handler of stage U's list walks: once two records touch, the first rebounds from the second, which is
-// marked; a rebound that lets the first fly on also takes the second out of the walks and sets it ending. Either way
-// the walk that called ends after the entry in hand.
+// A contact handler of stage U's list walks: once two records have contact, the second's contact flag is set; when
+// contact_response answers bit 0x80, the second is also made inactive and put in state 2, 6. Either way the walk that
+// called ends after the entry in hand.
 #include "game/chain_record.h"
 #include "game/object_walk.h"
 #include "game/services.h"
@@ -8,13 +8,13 @@
 namespace stage_u::list_handlers {
 namespace {
 
-constexpr s32 rebound_manner = 256;  // what contact_response is given as its manner
+constexpr s32 response_256 = 256;  // contact_response's a3
 
-/// In the event bytes: the first record's after the second was taken out, the second's after any rebound.
-constexpr u8 took_out = 2, rebounded_from = 1;
+/// In the contact flags: the first record's with bit 0x80 in the answer, the second's after any contact.
+constexpr u8 first_flag = 2, second_flag = 1;
 
-/// The states that a rebound which flies on sets the second record in.
-constexpr u8 taken_state = 6, taken_sub_state = 0;
+/// The states that the second record is put in with bit 0x80 in the answer.
+constexpr u8 state_6 = 6, sub_state_0 = 0;
 
 /// a0: the first record, a1: the second.
 Answer handle_contact() {
@@ -29,17 +29,17 @@ Answer handle_contact() {
         CALL(test_actor_contact(first, second), 0x80109DB0, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
-        CALL(contact_response(first, second, nullptr, rebound_manner), 0x80109DC8, 3);
+        CALL(contact_response(first, second, nullptr, response_256), 0x80109DC8, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
-        first->event() = took_out;
+        first->event() = first_flag;
         second->flags() = ActorFlag::dealt_with;
         second->main_state() = Life::state_2;
-        second->state() = taken_state;
-        second->sub_state() = taken_sub_state;
+        second->state() = state_6;
+        second->sub_state() = sub_state_0;
     mark:
         JOIN(0x80109DEC, 4);
-        second->event() = rebounded_from;
+        second->event() = second_flag;
         end_walk();
     finish:
         JOIN(0x80109DFC, 5);

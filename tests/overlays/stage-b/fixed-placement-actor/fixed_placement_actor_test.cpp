@@ -117,18 +117,18 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
           .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {progress_BFA07, 9}},
           .ignore = {submit, run_script, animate}},
          {
-             {"still speaking", {status, 2}, {}, {}, {sub, 0}},
-             {"first meeting",
+             {"status 2", {status, 2}, {}, {}, {sub, 0}},
+             {"progress byte 0x800BFA07 1",
               {{progress_BFA07, 1}, {item, 1}},
               {},
               {{script, self, 0x8014193C}},
               {{progress_BFA07, 9}, {sub, 1}, {status, 2}}},
-             {"again", {}, {}, {{script, self, 0x80141984}}, {sub, 2}},
-             {"again, with the item", {item, 1}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
-             {"introduced", {sub, 1}, {}, {{script, self, 0x800A3E38}}, {sub, 2}},
-             {"introduced, with the item", {{sub, 1}, {item, 1}}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
-             {"parts", {sub, 2}, {}, {}, {{state, 0}, {sub, 0}}},
-             {"leaves", {sub, 3}, {}, {}, {life, 3}},
+             {"another progress value", {}, {}, {{script, self, 0x80141984}}, {sub, 2}},
+             {"another value, item byte set", {item, 1}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"sub-state 1", {sub, 1}, {}, {{script, self, 0x800A3E38}}, {sub, 2}},
+             {"sub-state 1, item byte set", {{sub, 1}, {item, 1}}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"sub-state 2", {sub, 2}, {}, {}, {{state, 0}, {sub, 0}}},
+             {"sub-state 3", {sub, 3}, {}, {}, {life, 3}},
          });
 }
 

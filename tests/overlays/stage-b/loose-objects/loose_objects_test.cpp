@@ -8,9 +8,9 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), y =
                 extents = self.u16(0x80);
 constexpr Address attach = 0x80051B70, matrix = 0x800517F8, in_view = 0x8007778C, release = 0x8007A624;
 
-TEST(WantedItem, IsGivenOnceItIsTaken) {
+TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
     const Calls shown = {{0x80077E7C, self}, {matrix, self}};
-    const Calls given = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
+    const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
          {{"no model", {}, {attach, 1}, {attach}, only()},
           {"set up",
@@ -22,11 +22,11 @@ TEST(WantedItem, IsGivenOnceItIsTaken) {
                  {extents, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
-          {"lies there", {life, 1}, {}, {{in_view, self}}, only()},
-          {"held", {life, {2, 1}}, {}, shown, only({visible, 1})},
+          {"idle", {life, 1}, {}, {{in_view, self}}, only()},
+          {"state 1", {life, {2, 1}}, {}, shown, only({visible, 1})},
           {"another state", {life, {2, 4}}, {}, shown},
-          {"taken", {life, {2, 2}}, {}, {shown, given}, only({{visible, 1}, {life, 3}})},
-          {"taken with an item out", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, given}},
+          {"state 2", {life, {2, 2}}, {}, {shown, finish}, only({{visible, 1}, {life, 3}})},
+          {"state 3 with 0x800E7EEE set", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, finish}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 
@@ -72,7 +72,7 @@ TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
           {"none allocated", {}, {}, calls, only({y, 100}), 0}});
 }
 
-TEST(HeadingProbe, CorrectsTheHeightOnSoundGround) {
+TEST(HeadingProbe, CorrectsTheHeightOrReportsItsOutcome) {
     constexpr Address find = 0x800498C8, probe = 0x80045724;
     const Values point = {mem.s16(0x1F8001BC), {900, 230, 300}};
     play({"stage-b-06",
@@ -87,9 +87,9 @@ TEST(HeadingProbe, CorrectsTheHeightOnSoundGround) {
            {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {find, self}, probe},
            only({point, {y, 195}}),
            1},
-          {"deadly", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
-          {"no cell", {}, {find, 0}, {etc, find}, only(point), 0},
-          {"no ground", {}, {probe, 0}, {etc}, only(point), 0}});
+          {"attribute bits 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
+          {"first test fails", {}, {find, 0}, {etc, find}, only(point), 0},
+          {"second test fails", {}, {probe, 0}, {etc}, only(point), 0}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
-                struck = self.u8(0x2B), height = self.u16(0x86), flags = mem.u8(0x800BF9B4);
+                byte_2B = self.u8(0x2B), height = self.u16(0x86), flags = mem.u8(0x800BF9B4);
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, Life) {
@@ -17,27 +17,27 @@ TEST(VariantActor, Life) {
           {self},
           {{self.u32(0xC0), part},
            {model, 9},
-           {struck, 1},
+           {byte_2B, 1},
            {mem.u16(0x80141318), {1, 2, 3, 0x9000, 5, 6, 0, 0, 0, 7, 8, 9}}}},
          {
-             {"unseen",
+             {"variant 1, plain form",
               {{variant, 1}, plain_form},
               {},
               {{set_up_gate, self, 12, 0}, {0x800517F8, self}},
-              only({{model, 0}, {self.u8(0), 1}, {life, 1}, {struck, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
-             {.name = "low in the depth-cued form", .holds = {height, 3}},
-             {.name = "taller in the plain form", .given = plain_form, .holds = {height, 303}},
+              only({{model, 0}, {self.u8(0), 1}, {life, 1}, {byte_2B, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
+             {.name = "depth-cued form", .holds = {height, 3}},
+             {.name = "plain form: 300 more", .given = plain_form, .holds = {height, 303}},
              {"variant 3", {variant, 3}, {}, {{set_up_gate, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
              {.name = "variant 3, plain form",
               .given = {{variant, 3}, plain_form},
               .holds = {{model, 0}, {flags, 0x10}}},
-             {"set-up refused", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "the state and the variant are read around the first store, the height before the event",
               .given = {variant, 1},
               .accesses = {etc, store(model, 0), load(life, 0), store(self.u8(0), 1), load(variant, 1), store(life, 1),
-                           etc, load(mem.u16(0x80141322)), store(struck, 0), store(height, 6), 0x800517F8, etc}},
-             {"variant 3, set-up refused", {variant, 3}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"stands",
+                           etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(height, 6), 0x800517F8, etc}},
+             {"variant 3, resident_80051B70 answers nonzero", {variant, 3}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"running, out of view",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},
               {{in_view, self, -0x7000}},
@@ -46,7 +46,7 @@ TEST(VariantActor, Life) {
               {variant, {3, 1}},
               {},
               {in_view, {event_sequence, self}, {0x80051844, self}},
-              only({struck, 0})},
+              only({byte_2B, 0})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -70,9 +70,9 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
               {},
               only({{state, 7}, {height, 2000}, {self.u16(0xBA), 5120}})},
              {"waits", {state, 1}, {}, {}, only()},
-             {"struck",
+             {"byte +0x2B set",
               {{state, 1},
-               {struck, 1},
+               {byte_2B, 1},
                {flags, 1},
                {self.u16(0x2E), {100, 0, 0, 0, 200}},
                {mem.u16(0x1F8000D2), {1, 0, 0, 0, 2, 0, 30, 0, 0, 0, 40}}},
@@ -84,8 +84,8 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
                     {state, 2},
                     {mem.u16(0x1F8000D2), 71},
                     {mem.u16(0x1F8000DA), 162}})},
-             {.name = "struck: the flags are read before the event sequence is marked as running",
-              .given = {{state, 1}, {struck, 1}},
+             {.name = "byte +0x2B set: the flags are read before the event sequence is marked as running",
+              .given = {{state, 1}, {byte_2B, 1}},
               .accesses = {etc, store(mem.u8(0x1F800137), 2), load(flags), store(mem.u8(0x800BF841), 1),
                            store(flags, 0x10), etc}},
              {"random offsets in part 0",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
 constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, attach = 0x80051B70, follow = 0x8004766C,
-                  impact = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
+                  stop_test = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
                   release = 0x8007A624, sine = 0x80083E80, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
                 place = self.s32(0x2C), gate = mem.u8(0x1F800137);
@@ -26,12 +26,12 @@ TEST(Projectile, FliesStraightForThirtyFrames) {
     }
 }
 
-TEST(Projectile, LivesUntilItStrikes) {
-    const Calls flight = {{follow, self}, {impact, self, -56, 0}};
+TEST(Projectile, RunsUntilItsStopTestAnswers) {
+    const Calls flight = {{follow, self}, {stop_test, self, -56, 0}};
     play({"stage-b-01", behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
          {
-             {"no room", {life, 0}, {attach, 1}, {{attach, self, 12, 33}}, only()},
-             {.name = "sets up during a scene",
+             {"resident_80051B70 answers nonzero", {life, 0}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {.name = "set-up with the gate byte set",
               .given = {{life, 0}, {gate, 1}},
               .calls = {attach},
               .stores = {{self.s16(0x80), {56, 112, 140}},
@@ -39,14 +39,14 @@ TEST(Projectile, LivesUntilItStrikes) {
                          {self.u8(0x29), 0},
                          {self.s16(0x86), 240},
                          {life, {1, 0}}}},
-             {"sets up and flies", {life, 0}, {}, {attach, follow, impact, in_view}, {timer, 29}},
+             {"set-up and the first step", {life, 0}, {}, {attach, follow, stop_test, in_view}, {timer, 29}},
              {"arc variant, in view",
               {self.u8(3), 1},
               {in_view, 1},
               {{arc_step, self}, flight, {in_view, self}, {matrix, self}},
               only()},
-             {"strikes", {}, {impact, 1}, flight, ended},
-             {"bursts",
+             {"stop test answers", {}, {stop_test, 1}, flight, ended},
+             {"main state 2",
               {{life, 2}, {self.u32(0x10), parent}, {parent.u32(0x14), self}},
               {},
               {{effect, 1283, self + 0x2C, -30}, {release, self}},
@@ -90,7 +90,7 @@ TEST(Projectile, IsSpawned) {
           {{parent.u8(0x2A), 7}, {position.s32(0), {11, 12, 13}}, {direction.s16(0), {700, -1, 2}}},
           {alloc, self}},
          {
-             {.name = "thrown",
+             {.name = "straight variant",
               .calls = {{alloc, 2, 2, 0}},
               .result = self,
               .stores = {common, {velocity, {-30536, -50, 100}}}},

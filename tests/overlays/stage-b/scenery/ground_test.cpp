@@ -51,7 +51,7 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
           {list},
           {models, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
          {
-             {.name = "vista",
+             {.name = "the wider wedge",
               .holds = only({{wedge, {15360, 455}}, {list.u8(6), 0}, {list.u16(8), {30, 40}}, {list.u32(12), model}})},
              {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge, {7040, 341}}},
              {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge, {7040, 341}}},

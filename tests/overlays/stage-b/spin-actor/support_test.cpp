@@ -43,8 +43,8 @@ TEST(SpinActor, MovesFallsAndLands) {
            2},
           {"end of the path", {{z, 6000}, {facing, 1}}, {probe, 1}, {follow, probe, floor_angles}, {z, 6653}, 17},
           {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
-          {"deadly ground", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
-          {"other special ground", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0},
+          {"surface class 7", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
+          {"surface class 6", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0},
           // On the ground the speed is read before each factor, for y as for x and z.
           {.name = "speed first",
            .given = {{speed, -2}, {direction, {3, 4, -5}}},
@@ -143,13 +143,16 @@ TEST(SpinActor, LooksBehindAndStartsItsEffect) {
           {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {which_side, 5}}},
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {which_side, -100, 7, 0}}, only(), 1},
-          {"unnoticed", {player_status, 0x8000}, {}, {}, only(), 0}});
+          {"bit 0x8000 of main_actor +0x17E", {player_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
           jittered_effect,
           {self, 1},
           {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
           {random, {0x80, 0x7F}}},
-         {{"lowered", {}, {}, {random, random, {effect, 13, halves({1, 37, 2, 210, 3, 364}), -50}, {sound, 146, 0, 0}}},
+         {{"effect 13",
+           {},
+           {},
+           {random, random, {effect, 13, halves({1, 37, 2, 210, 3, 364}), -50}, {sound, 146, 0, 0}}},
           {"plain form", {{a1, 0x10000}, {areas, 0x10}}, {}, {etc, {effect, 0, halves({1, 37, 2, 200})}, sound}}});
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), list = record(2), script =
 constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
 
-TEST(StageController, SetsTheStageUpAndTendsIt) {
+TEST(StageController, SetsTheStageUpAndRunsIt) {
     const auto set_up_ends = [](int title) -> Calls {
         return {{animate, 0}, 0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0}, {0x8004D8D8, title, 0}, 0x8013CF70};
     };
@@ -15,9 +15,12 @@ TEST(StageController, SetsTheStageUpAndTendsIt) {
     play(
         {"stage-b-01", 0x801169E8, {self}},
         {
-            {"outside", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
-            {"in another room", {{mem.u8(0x800BF816), {1, 2}}, {section, 7}}, {}, {base, set_up_ends(30)}},
-            {"in the first room",
+            {"step byte 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
+            {"byte 0x800BF816 set, section 7",
+             {{mem.u8(0x800BF816), {1, 2}}, {section, 7}},
+             {},
+             {base, set_up_ends(30)}},
+            {"byte 0x800BF816 set",
              {mem.u8(0x800BF816), {1, 1}},
              {},
              {base, {spawn_list, self, 2, with({self.u8(3), 2})}, set_up_ends(6)},
@@ -46,19 +49,19 @@ TEST(SpawnList, PlacesAndRegistersActors) {
     play({"stage-b-01", spawn_list, {self, 3}, {one_entry, {variant, 9}, {spawn_test, 0x801167AC}}, {alloc, child}},
          {
              {.name = "spawns", .calls = {{alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
-             {.name = "no room", .answers = {alloc, 0}, .stores = reset},
+             {.name = "no record", .answers = {alloc, 0}, .stores = reset},
              {.name = "empty", .given = {list.u8(0), 0xFF}, .calls = {}, .stores = reset},
              {"no test", {{list.u8(10), 31}, {spawn_test, 0}}, {}, {alloc}},
              {.name = "foreign test", .given = {spawn_test, nowhere}, .exit = nowhere},
-             {"the room",
+             {"the position test",
               {spawn_test, 0x8011648C},
               {},
               {alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
              {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
              {"area without a bit", {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
-             {"greyed out", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
-             {"not greyed out", {list.u8(11), 2}, {}, {alloc}},
+             {"grey mode flag set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
+             {"grey mode flag clear", {list.u8(11), 2}, {}, {alloc}},
          });
 }
 

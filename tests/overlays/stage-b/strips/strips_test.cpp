@@ -8,7 +8,7 @@ constexpr Address draw_quad = 0x8003B320, draw_strip = 0x8013DBC0;
 
 TEST(Strip, HasDefaults) {
     play({"stage-b-12", 0x8013DE84, {owner}},
-         {{.name = "rope", .stores = {owner.u16(0x60), {13, 0x38F7, 0x90C0, 0x90C7, 0x9FC0, 0x9FC7, 40, 120, 0}}}});
+         {{.name = "defaults", .stores = {owner.u16(0x60), {13, 0x38F7, 0x90C0, 0x90C7, 0x9FC0, 0x9FC7, 40, 120, 0}}}});
 }
 
 Call quad(s32 from, s32 to, s32 left = -20) {

@@ -28,8 +28,8 @@ TEST(TakeOverActor, DrawsTheMainActorIn) {
           {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
          {
              {"from the air", {contact, 1}, {}, {}},
-             {"without the ability", touching, {}, {{resident_80040B48, 124}}, only()},
-             {"with it",
+             {"bit 0x200 of 0x800BF89E clear", touching, {}, {{resident_80040B48, 124}}, only()},
+             {"bit 0x200 set",
               {touching, {mem.u16(0x800BF89E), 0x200}},
               {},
               {{0x80054198, player}, {pose, player, 2, 0}, {resident_80040B48, 124}},

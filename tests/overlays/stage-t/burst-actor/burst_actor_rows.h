@@ -78,7 +78,7 @@ inline Rows run_rows(const BurstStage& stage) {
     const Calls one_step{{show, self}, {update, self}};
     return {
         {"a burst actor only shows itself", {}, {}, {{show, self, with({visible, 1})}}, only({visible, 1})},
-        {"a piece's first step flies at the speed it had and falls at the fall speed it had",
+        {"a piece's first step moves at the speed it had and falls at the fall speed it had",
          piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_roll, 7}},
          {},
          {{show, self, with({visible, 1})}, {update, self}},
@@ -113,7 +113,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {{y, stage.end_height}, {state, 3}}},
-        {"one unit above it, it flies on",
+        {"one unit above it, it goes on",
          piece + Values{{y, stage.end_height - 7}, {fall, 0x600}},
          {},
          one_step,

@@ -3,18 +3,18 @@
 namespace test::passes {
 namespace {
 
-constexpr Address handler = 0x80109D94, rebound = 0x8001E860;
+constexpr Address handler = 0x80109D94, response = 0x8001E860;
 constexpr Record one = first, other = second;
 
-TEST(StageUContactHandler, ATouchReboundsAndEndsTheWalk) {
+TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
     const Calls touched{{touch, one, other, with({{ra, 0x80109DB0}})},
-                        {rebound, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
+                        {response, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
     // Byte fills make stores of zero show.
     play({"stage-u", handler, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
          {
              {"no contact", {}, {}, {touch}, only()},
-             {.name = "a rebound that flies on takes the other out",
-              .answers = {{touch, 1}, {rebound, 0x80}},
+             {.name = "a response that flies on takes the other out",
+              .answers = {{touch, 1}, {response, 0x80}},
               .calls = touched,
               .stores = {{one.u8(0x2B), 2},
                          {other.u8(0), 2},
@@ -23,8 +23,8 @@ TEST(StageUContactHandler, ATouchReboundsAndEndsTheWalk) {
                          {other.u8(6), 0},
                          {other.u8(0x2B), 1},
                          {left, 0}}},
-             {.name = "one that stops only marks it",
-              .answers = {{touch, 1}, {rebound, 0x7F}},
+             {.name = "without bit 0x80 only the flag",
+              .answers = {{touch, 1}, {response, 0x7F}},
               .calls = touched,
               .stores = {{other.u8(0x2B), 1}, {left, 0}}},
          });

@@ -1,19 +1,20 @@
-// Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
+// The main actor's two set-ups by the progress step 0x800BF817, and the actor set-up by progress flags and the area
+// bit.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/transform.h"
 
 namespace {
 
-/// The first room is reached by a climb; the others start the main actor in state 36.
-enum Room { climbed_room, second_room, third_room };
-enum CallbackCode { third_room_code = 24, climbed_room_code = 26, second_room_code = 28 };
-enum PlayerState { arriving = 33, plain_start_state = 36 };
-constexpr int in_scene = 4, on_room_floor = 8, registering = 3, standing_pose = 2;
-constexpr int climb_x = 4736, third_room_sub_state = 5;
+/// Values of the progress step entry_byte.
+enum Step { step_0, step_1, step_2 };
+enum CallbackCode { step_2_code = 24, step_0_code = 26, step_1_code = 28 };
+enum PlayerState { state_33 = 33, state_36 = 36 };
+constexpr int main_state_4 = 4, value_16B = 8, value_19C = 3, object_state_2 = 2;
+constexpr int x_4736 = 4736, step_2_sub_state = 5;
 
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
-constexpr Int room{v1};
+constexpr Int step{v1};
 
 void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
     player->zone() = zone;
@@ -21,18 +22,18 @@ void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
     player->y() = y;
 }
 
-void set_plain_start_state(Ptr<MainActor> player, s32 sub_state) {
-    player->ground_mode() = on_room_floor;
-    player->state() = plain_start_state;
+void set_state_36(Ptr<MainActor> player, s32 sub_state) {
+    player->ground_mode() = value_16B;
+    player->state() = state_36;
     player->sub_state() = sub_state;
 }
 
-Answer enter_room() {
+Answer set_up_by_step() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
     constexpr Routine handed_over_routine{0x801127AC};
-    constexpr Var<u16> facing{v1};  // where the room was
+    constexpr Var<u16> facing{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
@@ -44,45 +45,45 @@ Answer enter_room() {
         s0 = progress_flags;
         entry_flag = true;
         focus_object_ptr = nullptr;
-        room = entry_byte;
-        RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(room));
-        SELECT(room)
-        WHEN(climbed_room) {
+        step = entry_byte;
+        RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(step_0) {
             BLOCK(0x80111AE4, 12);
-            place(player, 43, climb_x, -7600);
+            place(player, 43, x_4736, -7600);
             player->ground_mode() = 0;
             player->byte_146() = 0;
             player->z() = 10137;
             CALL(resident_80056D44(player, 0), 0x80111B14, 10);
-            code = climbed_room_code;
+            code = step_0_code;
             progress_800BF841 = false;
-            registering_callback = registering;
+            registering_callback = value_19C;
         }
-        WHEN(second_room, third_room) {
+        WHEN(step_1, step_2) {
             // Each way reads the facing at its own place among the start state's stores.
-            if (room == second_room) {
+            if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
-                code = second_room_code;
-                player->ground_mode() = on_room_floor;
+                code = step_1_code;
+                player->ground_mode() = value_16B;
                 facing = player->facing();
-                player->state() = plain_start_state;
+                player->state() = state_36;
                 player->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
-                code = third_room_code;
-                player->ground_mode() = on_room_floor;
-                player->state() = plain_start_state;
+                code = step_2_code;
+                player->ground_mode() = value_16B;
+                player->state() = state_36;
                 facing = player->facing();
-                player->sub_state() = third_room_sub_state;
+                player->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
-            registering_callback = registering;
+            registering_callback = value_19C;
             start_facing = facing;
         }
         else {
             BLOCK(0x80111BC4, 8);
             facing = player->facing();
-            set_plain_start_state(player, 0);
+            set_state_36(player, 0);
             start_facing = facing;
             goto finish;
         }
@@ -97,9 +98,9 @@ Answer enter_room() {
     }
 }
 
-/// The main actor comes out hanging from a ledge, and the camera is put there at once.
-Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
-    constexpr int on_ledge = 4, ledge_pose = 26;
+/// Step 0: places the main actor, and the camera record's height with it at once.
+Answer step_0_set_up(Ref<MainActor> player, Ref<Camera> view) {
+    constexpr int value_164 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
@@ -109,14 +110,14 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         player->sub_state() = v0;
         player->step() = s0;
         CALL(resident_80053D90(player), 0x80111C74, 14);
-        place(player, 10, climb_x, -8408);
+        place(player, 10, x_4736, -8408);
         player->z() = 10110;
-        v0 = on_ledge;  // left for the two calls that follow
+        v0 = value_164;  // left for the two calls that follow
         player->surface_flags() = 0;
         player->contact_code() = v0;
         player->side() = s0;
         CALL(resident_80055284(player), 0x80111CAC, 4);
-        CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
+        CALL(resident_object_change_state(player, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
         view->target()->y() = player->y();
         v0 = view->target()->fine_y();  // read before the speed is cleared, and left for the call
@@ -131,7 +132,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
     }
 }
 
-Answer leave_room() {
+Answer second_set_up_by_step() {
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Camera> view{s2};
 
@@ -146,15 +147,15 @@ Answer leave_room() {
         entry_flag = false;
         view->mode() = 0;
         focus_object_ptr = nullptr;
-        room = entry_byte;
-        player->state() = plain_start_state;
+        step = entry_byte;
+        player->state() = state_36;
         player->ground_mode() = 0;
-        if (room == climbed_room) {
-            RUN(0x80111C58, 0x80111CF4, climb_out(player, view));
+        if (step == step_0) {
+            RUN(0x80111C58, 0x80111CF4, step_0_set_up(player, view));
             goto finish;
         }
         BLOCK(0x80111D00, 3);
-        if (room == second_room) {
+        if (step == step_1) {
             BLOCK(0x80111D0C, 6);
             v1 = 11032;
             scratch_position_record->z() = v1;
@@ -162,8 +163,8 @@ Answer leave_room() {
             player->y() = v0;
         } else {
             BLOCK(0x80111D24, 2);
-            v0 = third_room_sub_state;  // readied on either way
-            if (room == third_room) {
+            v0 = step_2_sub_state;  // set before the test
+            if (step == step_2) {
                 BLOCK(0x80111D2C, 2);
                 player->sub_state() = v0;
                 goto finish;
@@ -180,22 +181,22 @@ Answer leave_room() {
     }
 }
 
-// ---- entering the area ----
+// ---- the set-up by progress flags and the area bit ----
 
 constexpr Ref<MainActor> self{s2};
 
-void stand_level() {
+void clear_angles() {
     self->slope() = 0;
     self->rotation_z() = 0;
 }
 
-void play_arrival() {
-    self->main_state() = in_scene;
-    self->state() = arriving;
+void set_state_33() {
+    self->main_state() = main_state_4;
+    self->state() = state_33;
     self->sub_state() = 0;
 }
 
-Answer stand() {
+Answer state_calls() {
     SECTION(0) {
         CALL(resident_80054198(self), 0x00, 2);
         CALL(resident_80055284(self), 0x08, 4);
@@ -203,63 +204,63 @@ Answer stand() {
     }
 }
 
-Answer arrive_in_second_room() {
-    constexpr int facing = 3072, room_sub_mode = 3;
-    constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the rooms' one, at an address of its own
+Answer first_path() {
+    constexpr int facing = 3072, sub_mode_3 = 3;
+    constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
-        a1 = 2;  // the handshake value, still in a1 when the stance is reset
-        s1 = registering;
+        a1 = 2;  // the handshake value, still in a1 when the object state is changed
+        s1 = value_19C;
         object_gate_byte = 2;
         focus_object_ptr = nullptr;
-        self->ground_mode() = on_room_floor;
+        self->ground_mode() = value_16B;
         start_facing = facing;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
             self->facing() = facing;
-            stand_level();
-            mode->sub_mode() = room_sub_mode;
-            mode->step() = second_room;
+            clear_angles();
+            mode->sub_mode() = sub_mode_3;
+            mode->step() = step_1;
         }
         handshake_byte = 2;
-        RUN(0x80112888, 0x80112890, stand());
-        CALL(resident_object_change_state(self, standing_pose, 0), 0x801128A0, 8);
+        RUN(0x80112888, 0x80112890, state_calls());
+        CALL(resident_object_change_state(self, object_state_2, 0), 0x801128A0, 8);
         s0 = scratchpad;
-        play_arrival();
-        registering_callback = registering;
+        set_state_33();
+        registering_callback = value_19C;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(register_callback(handed_over_routine, second_room_code), 0x801128D8, 4);
+        CALL(register_callback(handed_over_routine, step_1_code), 0x801128D8, 4);
         registering_callback = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
     }
 }
 
-/// Three of the entrances begin with a scene.
-Answer arrive_outdoors() {
-    constexpr Int entrance{v0};
+/// With 0x800BF871 at 0, 7 or 8 it writes main state 4, with 7 or 8 also state 33.
+Answer second_path() {
+    constexpr Int value{v0};
 
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
         CALL(resident_80055D5C(self), 0x801128F8, 4);
-        stand_level();
-        RUN(0x80112908, 0x80112910, stand());
-        CALL(resident_object_change_state(self, standing_pose, 0), 0x80112920, 5);
-        if ((entrance = area_section) == 0) {
+        clear_angles();
+        RUN(0x80112908, 0x80112910, state_calls());
+        CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
+        if ((value = area_section) == 0) {
             BLOCK(0x80112934, 6);
             object_gate_byte = 2;
-            self->main_state() = in_scene;
-        } else IF (AT(0x8011294C, 4, entrance == 7 || entrance == 8)) {
+            self->main_state() = main_state_4;
+        } else IF (AT(0x8011294C, 4, value == 7 || value == 8)) {
             BLOCK(0x8011295C, 7);
             object_gate_byte = 2;
-            play_arrival();
+            set_state_33();
         }
         return done();
     }
 }
 
-Answer enter_area() {
+Answer set_up_by_progress_flags() {
     STORES(0x801127F0, 0x801127F8, 0x801127FC, 0x80112804, 0x8011280C, 0x80112840, 0x80112848, 0x80112854, 0x8011285C,
            0x8011286C, 0x80112870, 0x80112874, 0x80112878, 0x8011287C, 0x80112884, 0x801128A4, 0x801128B0, 0x801128B4,
            0x801128BC, 0x801128E4, 0x801128FC, 0x80112904, 0x8011293C, 0x80112948, 0x80112960, 0x80112968, 0x80112970,
@@ -270,10 +271,10 @@ Answer enter_area() {
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->visible() = true;
         a2 = progress_flags;  // the base that the handshake's store goes through
-        IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == second_room)) {
-            RUN(0x80112838, 0x801128E8, arrive_in_second_room());
+        IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == step_1)) {
+            RUN(0x80112838, 0x801128E8, first_path());
         } else {
-            RUN(0x801128F0, 0x8011295C, arrive_outdoors());
+            RUN(0x801128F0, 0x8011295C, second_path());
         }
         JOIN(0x80112978, 2);
         CALL(resident_8003315C(self), 0x80112980, 9);
@@ -290,6 +291,6 @@ Answer enter_area() {
 
 }  // namespace
 
-BODY(stage_b, func_80111A74, enter_room());
-BODY(stage_b, func_80111C08, leave_room());
-BODY(stage_b, func_801127EC, enter_area());
+BODY(stage_b, func_80111A74, set_up_by_step());
+BODY(stage_b, func_80111C08, second_set_up_by_step());
+BODY(stage_b, func_801127EC, set_up_by_progress_flags());

@@ -1,12 +1,12 @@
-// The routine that the stages' entrances hand to register_callback, for the resident program to enter when it
+// The routine that the stages' set-ups hand to register_callback, for the resident program to enter when it
 // chooses. Every stage that hands one over carries the same code at an address of its own.
 #include "game/game.h"
 
 namespace {
 
-/// What the routine passes on to resident_80045258 with the mode record's +0x6E: 15 for the copies that the
-/// entrances to rooms hand over, 8 for the one that stage A's overlay entry hands over for its stretches.
-enum PassedOn { stretch_value = 8, room_value = 15 };
+/// What the routine passes on to resident_80045258 with the mode record's +0x6E: 15 for most copies, 8 for the one
+/// that stage A's overlay entry hands over.
+enum PassedOn { value_8 = 8, value_15 = 15 };
 
 /// Passes the mode record's +0x6E on with `value` and marks the callback done.
 Answer handed_over_routine(PassedOn value) {
@@ -25,18 +25,18 @@ Answer handed_over_routine(PassedOn value) {
     }
 }
 
-/// The callers name each copy by the entrance that hands it over.
-Answer room_callback() { return handed_over_routine(room_value); }
-Answer entry_callback() { return handed_over_routine(room_value); }
-Answer reset_callback() { return handed_over_routine(room_value); }
-Answer start_callback() { return handed_over_routine(room_value); }
-Answer flagged_path_callback() { return handed_over_routine(room_value); }
-Answer area_class_callback() { return handed_over_routine(stretch_value); }
+/// The callers name each copy by the set-up that hands it over.
+Answer room_callback() { return handed_over_routine(value_15); }
+Answer entry_callback() { return handed_over_routine(value_15); }
+Answer reset_callback() { return handed_over_routine(value_15); }
+Answer start_callback() { return handed_over_routine(value_15); }
+Answer flagged_path_callback() { return handed_over_routine(value_15); }
+Answer area_class_callback() { return handed_over_routine(value_8); }
 
 }  // namespace
 
-BODY(stage_b, func_801127AC, handed_over_routine(room_value));
-BODY(stage_b, func_80115EB0, handed_over_routine(room_value));
+BODY(stage_b, func_801127AC, handed_over_routine(value_15));
+BODY(stage_b, func_80115EB0, handed_over_routine(value_15));
 BODY(stage_d, func_8010C740, reset_callback());
 BODY(stage_d, func_8010DA70, start_callback());
 BODY(stage_e, func_8010BAA4, entry_callback());

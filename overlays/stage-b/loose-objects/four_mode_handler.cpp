@@ -1,22 +1,23 @@
-// The item that the flier asks for, as it lies in the area until the main actor takes it.
+// The four-mode handler: set-up, idle, a second mode that spawns a second actor once the state byte has reached 2 or
+// 3, and the final mode.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-constexpr int item_number = 45, item_model = 47, item_event = 20;
-constexpr int first_taken_state = 2, last_taken_state = 3;
+constexpr int value_45 = 45, model_47 = 47, value_20 = 20;
+constexpr int first_spawn_state = 2, last_spawn_state = 3;
 
 constexpr Routine spawn_kind_18{0x8011B79C};
-constexpr Routine put_item_away = resident_8004BEC4;
+constexpr Routine resident_step = resident_8004BEC4;
 
 constexpr Ref<Actor> self{s0};
 
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, item_model), 0x80131E6C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model_47), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;
@@ -34,7 +35,7 @@ Answer set_up() {
     }
 }
 
-Answer be_taken() {
+Answer second_mode() {
     constexpr Int state{v1};
 
     SECTION(0x80131ECC) {
@@ -43,17 +44,17 @@ Answer be_taken() {
         CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
-        IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();
+        IF (AT(0x80131EF0, 2, state < first_spawn_state), OR(0x80131EF8, 2, state > last_spawn_state)) return done();
         BLOCK(0x80131F00, 4);
         if (main_actor->flag_6E()) {
             BLOCK(0x80131F10, 2);
-            CALL(put_item_away(), 0x80131F18, 1);
+            CALL(resident_step(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
         CALL(spawn_kind_18(scratch_actor_ptr), 0x80131F28, 3);
-        CALL(resident_8004D4C4(item_number, 1), 0x80131F34, 2);
+        CALL(resident_8004D4C4(value_45, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
-        CALL(resident_80040B48(item_event), 0x80131F44, 3);
+        CALL(resident_80040B48(value_20), 0x80131F44, 3);
         self->main_state() = Life::released;
         return done();
     }
@@ -75,7 +76,7 @@ Answer four_mode_behaviour() {
             BLOCK(0x80131EBC, 2);
             CALL(test_visibility(self), 0x80131EC4, 2);
         }
-        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, be_taken());
+        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, second_mode());
         WHEN(Life::released) {
             BLOCK(0x80131F50, 2);
             CALL(release_actor(self), 0x80131F58);

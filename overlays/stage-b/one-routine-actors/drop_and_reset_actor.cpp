@@ -1,4 +1,5 @@
-// A pillar that slips down a little after it is touched, sheds splinters, and later stands as before.
+// The drop-and-reset actor: once its trigger flag is set it waits, drops by 120 units, marks its landing, rests and
+// returns to its home height.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,21 +8,21 @@ namespace {
 
 using namespace stage_objects;
 
-struct Pillar : Actor {
+struct DropAndResetActor : Actor {
     FIELD(s16, home_y, 0x66)
 };
 
-enum State { standing, loosened, slipping, resting };
+enum Step { wait_for_flag, delay, dropping, resting };
 
-constexpr int pillar_model = 30, jolt_sound = 136, slip_step = 20, upper_row = 400;
-constexpr int loose_frames = 18, slip_frames = 5, rest_frames = 20;
+constexpr int model_30 = 30, sound_136 = 136, drop_step = 20, upper_offset = 400;
+constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
 constexpr Routine spawn_landing_effect{0x8013C968};
 
-constexpr Ref<Pillar> self{s0};
+constexpr Ref<DropAndResetActor> self{s0};
 
 /// Reads its terms as the arguments stand: x, then the height from y and the top, then z.
-Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
+Call make_landing_record(s32 kind, s32 above_top, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
     const s32 top = self->vertical_offset();
@@ -29,7 +30,7 @@ Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
     return spawn_landing_effect(kind, x, s16(y - top - above_top), s16(z + z_offset));
 }
 
-/// It stands only in the depth-cued form.
+/// It ends itself when bit 0x10 of the progress_flags half 0x800BFE56 is set.
 Answer set_up() {
     constexpr Int no_part_free{v0};
 
@@ -41,7 +42,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, pillar_model), 0x8012153C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model_30), 0x8012153C, 2);
         if (no_part_free) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);
@@ -53,62 +54,62 @@ Answer set_up() {
     }
 }
 
-Answer jolt() {
+Answer land() {
     SECTION(0x80121660) {
         BLOCK(0x80121660, 9);
         self->timer() = rest_frames;
         self->state() = resting;
-        CALL(play_sound(jolt_sound, 0, 0), 0x80121684, 9);
-        CALL(shed_splinter(0, 0, 0), 0x801216A8, 10);
-        CALL(shed_splinter(3, upper_row, 0), 0x801216D0, 12);
-        CALL(shed_splinter(1, 0, 100), 0x80121700, 13);
-        CALL(shed_splinter(1, upper_row, 100), 0x80121734, 12);
-        CALL(shed_splinter(2, 0, -200), 0x80121764, 13);
-        CALL(shed_splinter(2, upper_row, -200), 0x80121798, 2);
+        CALL(play_sound(sound_136, 0, 0), 0x80121684, 9);
+        CALL(make_landing_record(0, 0, 0), 0x801216A8, 10);
+        CALL(make_landing_record(3, upper_offset, 0), 0x801216D0, 12);
+        CALL(make_landing_record(1, 0, 100), 0x80121700, 13);
+        CALL(make_landing_record(1, upper_offset, 100), 0x80121734, 12);
+        CALL(make_landing_record(2, 0, -200), 0x80121764, 13);
+        CALL(make_landing_record(2, upper_offset, -200), 0x80121798, 2);
         return done();
     }
 }
 
-Answer move() {
-    constexpr Int state{v1};
+Answer run_step() {
+    constexpr Int step{v1};
 
     SECTION(0x801215A8) {
         BLOCK(0x801215A8, 4);
-        state = self->state();
-        RUN(0x801215B8, 0x801215E0, section::pass_short_tree_of_four(state));
-        SELECT(state)
-        WHEN(standing) {
+        step = self->state();
+        RUN(0x801215B8, 0x801215E0, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(wait_for_flag) {
             BLOCK(0x801215E8, 4);
             if (!self->contact()) return done();
             BLOCK(0x801215F8, 3);
-            self->state() = loosened;
-            self->timer() = loose_frames;
+            self->state() = delay;
+            self->timer() = delay_frames;
         }
-        WHEN(loosened) {
+        WHEN(delay) {
             BLOCK(0x80121604, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80121620, 8);
-            self->timer() = slip_frames;
-            self->state() = slipping;
-            self->y() += slip_step;
+            self->timer() = drop_frames;
+            self->state() = dropping;
+            self->y() += drop_step;
         }
-        WHEN(slipping) {
+        WHEN(dropping) {
             BLOCK(0x80121640, 8);
-            self->y() += slip_step;
-            if (--self->timer() == 0) RUN(0x80121660, 0x80121798, jolt());
+            self->y() += drop_step;
+            if (--self->timer() == 0) RUN(0x80121660, 0x80121798, land());
         }
         WHEN(resting) {
             BLOCK(0x801217A0, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x801217BC, 3);
-            self->state() = standing;
+            self->state() = wait_for_flag;
             self->y() = self->home_y();
         }
         return done();
     }
 }
 
-Answer slipping_pillar() {
+Answer drop_and_reset_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, in_view{v0};
 
@@ -123,7 +124,7 @@ Answer slipping_pillar() {
             BLOCK(0x80121580, 8);
             CALL(test_height_gap(self, ref_position->y()), 0x801215A0, 2);
             if (in_view) {
-                RUN(0x801215A8, 0x801217BC, move());
+                RUN(0x801215A8, 0x801217BC, run_step());
                 JOIN(0x801217C8, 2);
                 CALL(resident_800517F8(self), 0x801217D0, 2);
                 self->contact() = 0;
@@ -140,4 +141,4 @@ Answer slipping_pillar() {
 
 }  // namespace
 
-BODY(stage_b, func_801214B4, slipping_pillar());
+BODY(stage_b, func_801214B4, drop_and_reset_actor());

@@ -1,8 +1,9 @@
-// How an item moves. Each routine sets its manner up on the first frame and goes straight on to move.
+// The item actor's motion routines, one for each of the rising, placed and drifting kinds. Each sets its kind up on
+// the first step and goes straight on to move.
 #include "game/maths.h"
-#include "overlays/stage-b/drifting-items/item.h"
+#include "overlays/stage-b/item-actor/item.h"
 
-namespace drifting_items {
+namespace item_actor {
 namespace {
 
 enum State { starting, moving };
@@ -15,7 +16,7 @@ constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
 constexpr Int state{v1}, sine{v0};
 
-/// Where each manner moves its sway phase on: before it reads the motion factors, between them, or after them.
+/// Where each kind moves its sway phase on: before it reads the motion factors, between them, or after them.
 enum PhaseStep { phase_first, phase_between, phase_last };
 
 /// Swings to and fro along its path, by the sway as it reads back from the record.
@@ -37,7 +38,7 @@ void shift_along_motion(s32 distance) {
 }
 
 /// Returns to its caller's block at 0x28 with the sine of the sway.
-Answer float_up() {
+Answer move_up() {
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(resident_8004766C(self), 0x08, 2);
@@ -65,12 +66,12 @@ Answer rise() {
             self->sway_phase() = self->index() * eighth_turn;
             self->vertical_speed() = rise_speed - 2 * self->index();
         }
-        RUN(0x8013E570, 0x8013E580, float_up());
+        RUN(0x8013E570, 0x8013E580, move_up());
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway, phase_last);
         shift_along_motion(lean);
         CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
-        if (item_bits & all_released) {
+        if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
             self->selector() = placed;
             self->state() = starting;
@@ -118,7 +119,7 @@ Answer hover() {
     }
 }
 
-/// It never vanishes while it is in view.
+/// It ends after its 151st motion, unless its hold byte is set.
 Answer drift() {
     constexpr s32 drift_speed = 1024, lifetime = 150;
 
@@ -137,7 +138,7 @@ Answer drift() {
             self->drifts_back() = at<u8>(frame_counter.address) & 1;
         }
         if (state <= moving) {
-            RUN(0x8013E7E4, 0x8013E7F4, float_up());
+            RUN(0x8013E7E4, 0x8013E7F4, move_up());
             BLOCK(0x8013E80C, 21);
             sway(sine, slow_sway, phase_first);
             if (!self->drifts_back()) {
@@ -163,8 +164,8 @@ Answer drift() {
 }
 
 }  // namespace
-}  // namespace drifting_items
+}  // namespace item_actor
 
-BODY(stage_b, func_8013E510, drifting_items::rise());
-BODY(stage_b, func_8013E64C, drifting_items::hover());
-BODY(stage_b, func_8013E790, drifting_items::drift());
+BODY(stage_b, func_8013E510, item_actor::rise());
+BODY(stage_b, func_8013E64C, item_actor::hover());
+BODY(stage_b, func_8013E790, item_actor::drift());

@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record player{0x800E7E80}, camera{0x800E8008}, mode = record(0);
-constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4, music = 0x80074F24;
+constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
+                  resident_80074F24 = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
-                scene = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
+                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
 const Values before{{area, 4},
                     {focus, 1},
-                    {scene, 1},
+                    {byte_841, 1},
                     {player.u8(5), {9, 9, 9}},
                     {player.u16(0x140), 77},
                     {ground_mode, 3},
@@ -18,13 +19,13 @@ const Values before{{area, 4},
 
 Values placed(int zone, int y, int z) {
     return {
-        {player.u8(0x2A), zone}, {player.s16(0x2E), 4736}, {player.s16(0x32), y}, {player.s16(0x36), z}, {scene, 0}};
+        {player.u8(0x2A), zone}, {player.s16(0x2E), 4736}, {player.s16(0x32), y}, {player.s16(0x36), z}, {byte_841, 0}};
 }
 Calls loads(Address loader, int set) {
-    return {{load, loader, set, 0, 3, with({status, 3})}, {music, 4, with({status, 0})}};
+    return {{load, loader, set, 0, 3, with({status, 3})}, {resident_80074F24, 4, with({status, 0})}};
 }
 
-TEST(Rooms, AreEnteredAndLoaded) {
+TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
     const Values inside{{entry_flag, 1}, {focus, 0}},
         plain_start{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
@@ -40,12 +41,12 @@ TEST(Rooms, AreEnteredAndLoaded) {
               {},
               {resident_80054198, loads(0x801127AC, 24)},
               only({plain_start, {player.u8(6), 5}})},
-             {"others", {entry_byte, 3}, {}, {resident_80054198, {music, 4}}, only(plain_start)},
+             {"others", {entry_byte, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
          });
 }
 
-// Every store, in each way into a room, takes the address of its own instruction as its mark.
-TEST(Rooms, MarkEachStoreWithItsInstruction) {
+// Every store, in each step, takes the address of its own instruction as its mark.
+TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
     const Values entry_stores{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
     play({"stage-b-01", 0x80111A74, {}, before}, {
                                                      {.name = "first",
@@ -56,7 +57,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
                                                                  {ground_mode, 0, marked(0x80111B04)},
                                                                  {player.u8(0x146), 0, marked(0x80111B08)},
                                                                  {player.s16(0x36), 10137, marked(0x80111B10)},
-                                                                 {scene, 0, marked(0x80111B28)},
+                                                                 {byte_841, 0, marked(0x80111B28)},
                                                                  {status, 3, marked(0x80111B38)},
                                                                  {status, 0, marked(0x80111BC0)}}},
                                                      {.name = "third",
@@ -91,7 +92,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
 }
 
 // Each way in reads the facing at its own place among the start state's stores.
-TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
+TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
     const Place facing = player.u16(0x140);
     const Access mode = store(ground_mode, 8), state = store(player.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
@@ -115,7 +116,7 @@ TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
                         store(camera.u32(0x18), 0), store(mem.u32(0x1F8000E0)), etc}}});
 }
 
-TEST(Rooms, AreLeft) {
+TEST(SecondSetUpByStep, SetsTheMainActorUp) {
     const Values outside{
         {entry_flag, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
@@ -162,20 +163,20 @@ TEST(Rooms, AreLeft) {
          });
 }
 
-TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
+TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
     const Values level{{player.u8(1), 1}, {player.s16(0x142), 0}, {player.s16(0x58), 0}},
-        arrival{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
+        state_33{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
     const Calls stands{{resident_80054198, player}, {0x80055284, player}, {change_state, player, 2, 0}};
-    constexpr Place entrance = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
+    constexpr Place byte_871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
     play({"stage-b-01",
           0x801127EC,
           {player},
           {before, {areas, 0x10}, {entry_byte, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
          {
-             {"in the room",
+             {"first path",
               {entry_flag, 1},
               {},
-              // The stance is reset with the handshake value, the flags' base and the room still in a1 to a3.
+              // The object state is changed with the handshake value, the flags' base and the step still in a1 to a3.
               {{0x8006F0E4, player},
                {resident_80054198, player, 2, 0x800BF808, 1},
                {0x80055284, player},
@@ -183,7 +184,7 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
                0x8001CF2C,
                loads(0x80115EB0, 28),
                {0x8003315C, player}},
-              only({arrival,
+              only({state_33,
                     {focus, 0},
                     {ground_mode, 8},
                     {entry_facing, 3072},
@@ -191,23 +192,23 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
                     {mode.u16(0x4C), {3, 1}},
                     {mem.u8(0x800BF818), 2}}),
               1},
-             {"first entrance",
+             {"0x800BF871 0",
               {},
               {},
               {0x8006F0E4, {0x80055D5C, player}, stands, 0x8003315C},
               only({level, {gate, 2}, {player.u8(4), 4}}),
               1},
-             {.name = "7", .given = {entrance, 7}, .holds = only(arrival)},
-             {.name = "8, another room", .given = {{entrance, 8}, {entry_flag, {1, 2}}}, .holds = only(arrival)},
+             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
+             {.name = "8, another step", .given = {{byte_871, 8}, {entry_flag, {1, 2}}}, .holds = only(state_33)},
              {.name = "9, area bit clear",
-              .given = {{entrance, 9}, {areas, 0xFFEF}},
+              .given = {{byte_871, 9}, {areas, 0xFFEF}},
               .holds = only({level, {player.u8(0x17C), 1}, {v1, 4}})},
              {.name = "reads the mode record before the facing",
               .given = {entry_flag, 1},
               .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
                            store(player.u16(0x140), 3072), etc}},
              // Each store is marked with its own instruction.
-             {.name = "marks in the room",
+             {.name = "marks on the first path",
               .given = {entry_flag, 1},
               .stores = {{player.u8(1), 1, marked(0x8011280C)},
                          {gate, 2, marked(0x80112840)},
@@ -225,8 +226,8 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
                          {player.u8(6), 0, marked(0x801128B4)},
                          {status, 3, marked(0x801128BC)},
                          {status, 0, marked(0x801128E4)}}},
-             {.name = "marks outdoors",
-              .given = {{entrance, 8}, {areas, 0xFFEF}},
+             {.name = "marks on the second path",
+              .given = {{byte_871, 8}, {areas, 0xFFEF}},
               .stores = {{player.u8(1), 1, marked(0x8011280C)},
                          {player.s16(0x142), 0, marked(0x801128FC)},
                          {player.s16(0x58), 0, marked(0x80112904)},
@@ -235,7 +236,7 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
                          {player.u8(5), 33, marked(0x80112970)},
                          {player.u8(6), 0, marked(0x80112974)},
                          {player.u8(0x17C), 1, marked(0x801129A4)}}},
-             {.name = "marks in a scene",
+             {.name = "marks with 0x800BF871 0",
               .stores = {{player.u8(1), 1, marked(0x8011280C)},
                          {player.s16(0x142), 0, marked(0x801128FC)},
                          {player.s16(0x58), 0, marked(0x80112904)},

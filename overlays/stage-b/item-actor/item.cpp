@@ -1,40 +1,40 @@
-// An item's life: it is spawned, moves in its manner, and is handed over or taken.
-#include "overlays/stage-b/drifting-items/item.h"
+// The item actor driver with its kinds' steps, the attached-item step, the finishing step and the spawner.
+#include "overlays/stage-b/item-actor/item.h"
 
 #include "game/compare_tree.h"
 #include "game/state_2_or_3.h"
 
-namespace drifting_items {
+namespace item_actor {
 namespace {
 
 constexpr Routine item_behaviour{0x8013E910}, refresh_link{0x8013CC28};
 constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
 
-constexpr s32 item_number = 117, collecting_event = 109, five_items_event = 108;
+constexpr s32 value_117 = 117, value_109 = 109, value_108 = 108;
 
 constexpr Int state{v1};
 
-// ---- handed over ----
+// ---- the attached-item step ----
 
-enum HandOverState { taking_hold, held_out, handed_over };
+enum AttachedState { attached_0, attached_1, attached_2 };
 
-/// Follows the holder's hand for a second, and then goes to the player.
-Answer hand_over(Ref<Item> self) {
-    constexpr int hand_part = 7;
-    constexpr s32 hold_frames = 60, hold_height = -32;
-    constexpr Ref<Actor> holder{a2};
+/// Follows the parent record for 60 steps, and then ends.
+Answer attached_step(Ref<Item> self) {
+    constexpr int part_7 = 7;
+    constexpr s32 attached_steps = 60, offset_y = -32;
+    constexpr Ref<Actor> parent{a2};
 
     SECTION(0x8013ED1C) {
         state = self->state();
-        holder = self->parent();
+        parent = self->parent();
         RUN(0x8013ED1C, 0x8013ED3C, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(taking_hold, held_out) {
-            if (state == taking_hold) {
+        WHEN(attached_0, attached_1) {
+            if (state == attached_0) {
                 BLOCK(0x8013ED44, 8);
-                self->timer() = hold_frames;
+                self->timer() = attached_steps;
                 self->hold_offset()->x() = 0;
-                self->hold_offset()->y() = hold_height;
+                self->hold_offset()->y() = offset_y;
                 self->hold_offset()->z() = 0;
                 ++self->state();
             }
@@ -44,38 +44,38 @@ Answer hand_over(Ref<Item> self) {
                 ++self->state();
             }
             JOIN(0x8013ED90, 6);
-            CALL(resident_8004BD64(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
+            CALL(resident_8004BD64(self, 1, parent->part(part_7), 0, self->hold_offset()), 0x8013EDA8, 2);
         }
-        WHEN(handed_over) {
+        WHEN(attached_2) {
             BLOCK(0x8013EDB0, 2);
-            CALL(resident_8004D4C4(item_number, 1), 0x8013EDB8, 2);
-            CALL(resident_80040B48(collecting_event), 0x8013EDC0, 2);
+            CALL(resident_8004D4C4(value_117, 1), 0x8013EDB8, 2);
+            CALL(resident_80040B48(value_109), 0x8013EDC0, 2);
             self->main_state() = Life::released;
         }
         return done();
     }
 }
 
-Answer hand_over_alone() {
+Answer attach_routine() {
     constexpr Frame frame{0x20, 0x18, s0, ra};
     constexpr Ref<Item> self{s0};
 
     ROUTINE(0x8013ECF8, 9) {
         frame.open();
         self = a0;
-        RUN(0x8013ED1C, 0x8013EDC0, hand_over(self));
+        RUN(0x8013ED1C, 0x8013EDC0, attached_step(self));
         JOIN(0x8013EDC8, 4);
         return frame.ret();
     }
 }
 
-// ---- taken ----
+// ---- the finishing step ----
 
 /// The main actor's count_16E, which the caller reads before the section.
 constexpr Int count_read{v0};
 
 /// Waits while the main actor's count_16E is 0. The last block has `last_count` instructions.
-Answer collect(Ref<Item> self, u32 last_count) {
+Answer finish(Ref<Item> self, u32 last_count) {
     SECTION(0x8013EDF4) {
         if (count_read == 0) return done();
         BLOCK(0x8013EDF4, 4);
@@ -86,20 +86,20 @@ Answer collect(Ref<Item> self, u32 last_count) {
             drifting_item_count = u8(count + 1);
         } else {
             BLOCK(0x8013EE24, 11);
-            if (((item_bits |= 1u << (self->index() & 31)) & all_taken) == all_taken) {
+            if (((item_bits |= 1u << (self->index() & 31)) & all_five) == all_five) {
                 BLOCK(0x8013EE50, 2);
-                CALL(resident_80040C00(five_items_event), 0x8013EE58);
+                CALL(resident_80040C00(value_108), 0x8013EE58);
             }
         }
         BLOCK(0x8013EE58, 2);
-        CALL(resident_80040B48(collecting_event), 0x8013EE60, 3);
-        CALL(resident_8004D4C4(item_number, 1), 0x8013EE6C, last_count);
+        CALL(resident_80040B48(value_109), 0x8013EE60, 3);
+        CALL(resident_8004D4C4(value_117, 1), 0x8013EE6C, last_count);
         self->main_state() = Life::released;
         return done();
     }
 }
 
-Answer collect_alone() {
+Answer finishing_routine() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
     constexpr Ref<Item> self{s0};
 
@@ -107,7 +107,7 @@ Answer collect_alone() {
         count_read = main_actor->count_16E();
         frame.open();
         self = a0;
-        RUN(0x8013EDF4, 0x8013EE6C, collect(self, 2));
+        RUN(0x8013EDF4, 0x8013EE6C, finish(self, 2));
         JOIN(0x8013EE74, 4);
         return frame.ret();
     }
@@ -124,20 +124,20 @@ void set_up() {
     self->drawer() = refresh_link;
     self->flags_0D() = 1;
     self->flags() = ActorFlag::active;
-    self->glint_frame() = 0;
+    self->effect_word() = 0;
     set_extents(self, 40, 80, 40, 80);
     ++self->main_state();
 }
 
 Answer move() {
-    constexpr Int manner{s2};
+    constexpr Int kind{s2};
 
     SECTION(0x8013E9B0) {
         BLOCK(0x8013E9B0, 2);
         CALL(test_visibility(self), 0x8013E9B8, 4);
-        manner = self->selector();
-        RUN(0x8013E9C8, 0x8013E9F4, section::pass_tree_of_four(manner));
-        SELECT(manner)
+        kind = self->selector();
+        RUN(0x8013E9C8, 0x8013E9F4, section::pass_tree_of_four(kind));
+        SELECT(kind)
         WHEN(rising) {
             BLOCK(0x8013E9FC, 2);
             CALL(rise(self), 0x8013EA04, 2);
@@ -152,7 +152,7 @@ Answer move() {
         }
         WHEN(attached) {
             BLOCK(0x8013EA2C, 4);
-            RUN(0x8013EA3C, 0x8013EAE0, hand_over(self));
+            RUN(0x8013EA3C, 0x8013EAE0, attached_step(self));
         }
         return done();
     }
@@ -189,7 +189,7 @@ Answer item_behaviour_body() {
                 }
                 CASE(0x8013EB2C, 5) {
                     count_read = main_actor->count_16E();
-                    RUN(0x8013EB40, 0x8013EBB8, collect(self, 3));
+                    RUN(0x8013EB40, 0x8013EBB8, finish(self, 3));
                 }
                 ALSO(0x8013EBCC);
                 END_JUMP
@@ -206,26 +206,26 @@ Answer item_behaviour_body() {
 
 // ---- the spawner ----
 
-/// Takes a position, the Manner, and the item's index or, for an attached one, its holder. Returns the record, or 0.
-/// A drifting item counts as out from the request on, even if no record is free for it.
+/// Takes a position, the Kind, and the item's index or, for an attached one, its parent record. Returns the record, or
+/// 0. A drifting item counts as out from the request on, even if no record is free for it.
 Answer spawn_item_actor() {
     constexpr Frame frame{0x20, 0x10, s0, s1, s2, ra};
-    constexpr Int manner{s0}, index_or_holder{s2}, collected{v1};
+    constexpr Int kind{s0}, index_or_parent{s2}, count{v1};
     constexpr Ref<Position> position{s1};
     constexpr Ref<Item> item{v0};
     constexpr int item_kind = 71, most_drifting_items = 10;
 
     ROUTINE(0x8013EBE4, 10) {
         frame.open();
-        position = a0, manner = a1, index_or_holder = a2;
-        if (manner == drifting) {
+        position = a0, kind = a1, index_or_parent = a2;
+        if (kind == drifting) {
             BLOCK(0x8013EC0C, 6);
             item = nullptr;
             if (drifting_item_flag) goto finish;
             BLOCK(0x8013EC24, 9);
-            collected = drifting_item_count;
-            IF (collected + drifting_item_extra_count > most_drifting_items,
-                OR(0x8013EC48, 2, collected >= most_drifting_items)) {
+            count = drifting_item_count;
+            IF (count + drifting_item_extra_count > most_drifting_items,
+                OR(0x8013EC48, 2, count >= most_drifting_items)) {
                 BLOCK(0x8013EC50, 2);
                 goto finish;
             }
@@ -237,14 +237,14 @@ Answer spawn_item_actor() {
         if (!item) goto finish;
         BLOCK(0x8013EC7C, 6);
         item->behaviour() = item_behaviour;
-        item->selector() = manner;
-        item->index() = index_or_holder;
-        if (manner == attached) {
+        item->selector() = kind;
+        item->index() = index_or_parent;
+        if (kind == attached) {
             BLOCK(0x8013EC94, 2);
-            item->parent() = index_or_holder;
+            item->parent() = index_or_parent;
         } else {
             BLOCK(0x8013EC9C, 3);
-            if (manner != placed) {
+            if (kind != placed) {
                 BLOCK(0x8013ECA8, 13);
                 item->x() = position->x();
                 item->y() = position->y();
@@ -260,9 +260,9 @@ Answer spawn_item_actor() {
 }
 
 }  // namespace
-}  // namespace drifting_items
+}  // namespace item_actor
 
-BODY(stage_b, func_8013E910, drifting_items::item_behaviour_body());
-BODY(stage_b, func_8013EBE4, drifting_items::spawn_item_actor());
-BODY(stage_b, func_8013ECF8, drifting_items::hand_over_alone());
-BODY(stage_b, func_8013EDD8, drifting_items::collect_alone());
+BODY(stage_b, func_8013E910, item_actor::item_behaviour_body());
+BODY(stage_b, func_8013EBE4, item_actor::spawn_item_actor());
+BODY(stage_b, func_8013ECF8, item_actor::attach_routine());
+BODY(stage_b, func_8013EDD8, item_actor::finishing_routine());

@@ -1,4 +1,5 @@
-// A board that tips under the main actor's weight, and swings on after a blow.
+// An actor whose linked record's half +0x0C is a bounded offset, moved by the actor's speed and, while it has contact,
+// by its push value.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,19 +8,19 @@ namespace {
 
 using namespace stage_objects;
 
-struct Seesaw : Actor {
+struct BoundedOffsetActor : Actor {
     FIELD(u8, last_direction, 0x46)
-    FIELD(s16, load_offset, 0x60)  // how far from the pivot the main actor stands
+    FIELD(s16, push_value, 0x60)  // used while the contact flag is set
     FIELD(s16, spare_word, 0x96)
-    FIELD(u8, has_creaked, 0xBF)  // since it last stopped or turned back
+    FIELD(u8, sound_called, 0xBF)  // for the current direction
 };
 
-enum Direction : u8 { tipping_forward = 1, tipping_back = 255 };
+enum Direction : u8 { positive = 1, negative = 255 };
 
-constexpr int seesaw_model = 22, creak_sound = 137, friction = 32, tilt_at_end = 40, tilt_limit = 511;
-constexpr int first_distant_zone = 15, last_distant_zone = 18, distant_height = -9800;
+constexpr int model_22 = 22, sound_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
+constexpr int first_zone = 15, last_zone = 18, y_limit = -9800;
 
-constexpr Ref<Seesaw> self{s0};
+constexpr Ref<BoundedOffsetActor> self{s0};
 constexpr Int step{a1};
 
 void start_level() {
@@ -31,17 +32,17 @@ void start_level() {
     self->height() = 114;
     self->event() = 0;
     self->contact() = 0;
-    self->load_offset() = 0;
+    self->push_value() = 0;
     self->spare_word() = 0;
-    self->has_creaked() = false;
+    self->sound_called() = false;
     self->last_direction() = 0;
     self->timer() = 0;
     ++self->main_state();
 }
 
-/// Sets `step` from the swing that is left and from the load.
+/// Sets `step` from the speed, which decays, and from the push term.
 Answer choose_step() {
-    constexpr Int speed{v1}, slower{v0}, moment{v0}, reach{v1};
+    constexpr Int speed{v1}, decayed{v0}, push_term{v0}, divisor{v1};
 
     SECTION(0x8011D6E8) {
         BLOCK(0x8011D6E8, 6);
@@ -49,24 +50,24 @@ Answer choose_step() {
         step = speed >> 8;
         if (speed != 0) {
             BLOCK(0x8011D700, 3);
-            if (speed < -friction) {
+            if (speed < -decay) {
                 BLOCK(0x8011D70C, 2);
-                slower = speed + friction;
-            } else IF (AT(0x8011D714, 3, speed > friction)) {
+                decayed = speed + decay;
+            } else IF (AT(0x8011D714, 3, speed > decay)) {
                 BLOCK(0x8011D720, 2);
-                slower = speed - friction;
+                decayed = speed - decay;
             } else {
                 BLOCK(0x8011D728, 2);
-                slower = 0;
+                decayed = 0;
             }
             JOIN(0x8011D730, 1);
-            self->speed() = slower;
+            self->speed() = decayed;
         }
         JOIN(0x8011D734, 4);
         if (!self->contact()) return done();
         BLOCK(0x8011D744, 9);
-        moment = self->load_offset() * tilt_at_end, reach = self->reach();
-        RUN(0x8011D768, 0x8011D780, checked_divide(moment, reach));
+        push_term = self->push_value() * push_factor, divisor = self->reach();
+        RUN(0x8011D768, 0x8011D780, checked_divide(push_term, divisor));
         JOIN(0x8011D784, 4);
         step += quotient();
         step >>= 2;
@@ -74,7 +75,7 @@ Answer choose_step() {
     }
 }
 
-Answer tip() {
+Answer move_offset() {
     constexpr Int direction{v1};
 
     SECTION(0x8011D79C) {
@@ -82,32 +83,32 @@ Answer tip() {
         self->part(0)->roll() += step;
         if (step > 0) {
             BLOCK(0x8011D7B8, 7);
-            if (self->part(0)->roll() > tilt_limit) {
+            if (self->part(0)->roll() > offset_limit) {
                 BLOCK(0x8011D7D4, 1);
-                self->part(0)->roll() = tilt_limit;
+                self->part(0)->roll() = offset_limit;
             }
             JOIN(0x8011D7D8, 3);
-            direction = tipping_forward;
+            direction = positive;
         } else {
             BLOCK(0x8011D7E4, 7);
-            if (self->part(0)->roll() < -tilt_limit) {
+            if (self->part(0)->roll() < -offset_limit) {
                 BLOCK(0x8011D800, 1);
-                self->part(0)->roll() = -tilt_limit;
+                self->part(0)->roll() = -offset_limit;
             }
             JOIN(0x8011D804, 2);
-            direction = tipping_back;
+            direction = negative;
         }
         JOIN(0x8011D80C, 2);
         if (self->last_direction() != direction) {
             BLOCK(0x8011D814, 2);
-            self->has_creaked() = false;
+            self->sound_called() = false;
             self->last_direction() = direction;
         }
         JOIN(0x8011D81C, 4);
-        if (self->has_creaked()) return done();
+        if (self->sound_called()) return done();
         BLOCK(0x8011D82C, 3);
-        CALL(play_sound(creak_sound, 0, 0), 0x8011D838, 3);
-        self->has_creaked() = true;
+        CALL(play_sound(sound_137, 0, 0), 0x8011D838, 3);
+        self->sound_called() = true;
         return done();
     }
 }
@@ -118,8 +119,8 @@ Answer run() {
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 2);
         CALL(test_visibility(self), 0x8011D684, 2);
-        IF (!in_view, AND(0x8011D68C, 7, is_between(current_zone, first_distant_zone, last_distant_zone)),
-            AND(0x8011D6A8, 5, ref_position->y() < distant_height)) {
+        IF (!in_view, AND(0x8011D68C, 7, is_between(current_zone, first_zone, last_zone)),
+            AND(0x8011D6A8, 5, ref_position->y() < y_limit)) {
             BLOCK(0x8011D6BC, 2);
             CALL(resident_8007703C(self), 0x8011D6C4, 1);
         }
@@ -130,10 +131,10 @@ Answer run() {
             RUN(0x8011D6E8, 0x8011D784, choose_step());
             JOIN(0x8011D794, 2);
             if (step != 0) {
-                RUN(0x8011D79C, 0x8011D838, tip());
+                RUN(0x8011D79C, 0x8011D838, move_offset());
             } else {
                 BLOCK(0x8011D844, 1);
-                self->has_creaked() = false;
+                self->sound_called() = false;
             }
             JOIN(0x8011D848, 2);
             CALL(resident_800517F8(self), 0x8011D850);
@@ -145,7 +146,7 @@ Answer run() {
     }
 }
 
-Answer seesaw() {
+Answer bounded_offset_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, no_part_free{v0};
 
@@ -157,7 +158,7 @@ Answer seesaw() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, seesaw_model), 0x8011D620, 2);
+            CALL(resident_80051B70(self, stage_b_assets::models_12, model_22), 0x8011D620, 2);
             if (!no_part_free) {
                 BLOCK(0x8011D628, 21);
                 start_level();
@@ -175,4 +176,4 @@ Answer seesaw() {
 
 }  // namespace
 
-BODY(stage_b, func_8011D5BC, seesaw());
+BODY(stage_b, func_8011D5BC, bounded_offset_actor());

@@ -1,4 +1,4 @@
-// A low block that only stands there, and the test of visibility that it shares with its neighbours.
+// The zone-switched step actor, and the zone choice of its step routine that other handlers call for their own actors.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,13 +7,13 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int block_model = 7, block_draw_type = 15, sunk_depth = 40;
+constexpr int model_7 = 7, byte_0B = 15, y_step = 40;
 
 constexpr Ref<Actor> self{s0};
 
-// From the far end of the area, and looking one way, these objects are always seen.
-bool main_actor_is_at_far_end() { return ref_position->z() > 12300; }
-bool view_faces_objects() { return view_heading < quarter_turn; }
+// The zone choice: resident_8007703C only while both hold.
+bool ref_position_z_at_least_12301() { return ref_position->z() > 12300; }
+bool scratchpad_F2_below_1024() { return view_heading < quarter_turn; }
 
 Answer test_visibility_by_zone_choice() {
     constexpr Frame frame{24, 16, ra};
@@ -21,7 +21,7 @@ Answer test_visibility_by_zone_choice() {
 
     ROUTINE(0x80121C70, 6) {
         frame.open();
-        IF (main_actor_is_at_far_end(), AND(0x80121C88, 6, view_faces_objects())) {
+        IF (ref_position_z_at_least_12301(), AND(0x80121C88, 6, scratchpad_F2_below_1024())) {
             BLOCK(0x80121CA0, 2);
             CALL(resident_8007703C(object), 0x80121CA8, 2);
         } else {
@@ -38,10 +38,10 @@ Answer set_up() {
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, block_model), 0x80121B80, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model_7), 0x80121B80, 2);
         if (no_part_free) return done();
         BLOCK(0x80121B88, 21);
-        self->flags_0B() = block_draw_type;
+        self->flags_0B() = byte_0B;
         self->reach() = 150;
         self->half_82() = 300;
         self->height() = 120;
@@ -51,14 +51,14 @@ Answer set_up() {
         self->zone() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80121BDC, 5);
-        self->y() += sunk_depth;
+        self->y() += y_step;
         return done();
     }
 }
 
-Answer show() {
+Answer choose_step() {
     SECTION(0x80121BF0) {
-        IF (AT(0x80121BF0, 6, main_actor_is_at_far_end()), AND(0x80121C08, 5, view_faces_objects())) {
+        IF (AT(0x80121BF0, 6, ref_position_z_at_least_12301()), AND(0x80121C08, 5, scratchpad_F2_below_1024())) {
             BLOCK(0x80121C1C, 2);
             CALL(resident_8007703C(self), 0x80121C24, 2);
         } else {
@@ -74,7 +74,7 @@ Answer show() {
     }
 }
 
-Answer low_block() {
+Answer zone_switched_step_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -85,7 +85,7 @@ Answer low_block() {
         RUN(0x80121B40, 0x80121B6C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80121B74, 0x80121BDC, set_up());
-        WHEN(Life::running) RUN(0x80121BF0, 0x80121C4C, show());
+        WHEN(Life::running) RUN(0x80121BF0, 0x80121C4C, choose_step());
         WHEN(Life::released) {
             BLOCK(0x80121C54, 2);
             CALL(release_actor(self), 0x80121C5C);
@@ -97,5 +97,5 @@ Answer low_block() {
 
 }  // namespace
 
-BODY(stage_b, func_80121B1C, low_block());
+BODY(stage_b, func_80121B1C, zone_switched_step_actor());
 BODY(stage_b, func_80121C70, test_visibility_by_zone_choice());

@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), holder = record(1), position = record(2);
+constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, hover = 0x8013E64C, drift = 0x8013E790,
                   in_view = 0x8007778C, give = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
-constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), manner = self.u8(0x5E),
+constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
                 one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
 
-TEST(DriftingItem, RunsItsManner) {
+TEST(ItemActor, RunsItsKind) {
     play({"stage-b-01", behaviour, {self}, {life, 1}},
          {
              {.name = "sets up",
@@ -25,9 +25,9 @@ TEST(DriftingItem, RunsItsManner) {
                          {self.s16(0x80), {40, 80, 40, 80}},
                          {life, 1}}},
              {"rising", {}, {}, {{in_view, self}, {rise, self}}},
-             {"placed", {manner, 1}, {}, {in_view, {hover, self}}},
-             {"drifting", {manner, 2}, {}, {in_view, {drift, self}}},
-             {"unknown manner", {manner, 4}, {}, {in_view}, only()},
+             {"placed", {kind, 1}, {}, {in_view, {hover, self}}},
+             {"drifting", {kind, 2}, {}, {in_view, {drift, self}}},
+             {"no such kind", {kind, 4}, {}, {in_view}, only()},
              {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {in_view}, only({state, 3})},
              {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {in_view}, only()},
              {"beyond the table", {life, {2, 7}}, {}, {in_view}, only()},
@@ -36,13 +36,13 @@ TEST(DriftingItem, RunsItsManner) {
          });
 }
 
-TEST(DriftingItem, IsHandedOver) {
+TEST(ItemActor, RunsTheAttachedItemStep) {
     const Call follows = {0x8004BD64, self, 1, 0x80031234, 0, self + 0x60};
     for (const Address start : {behaviour, Address{0x8013ECF8}}) {
         play({"stage-b-01",
               start,
               {self},
-              {{life, 1}, {manner, 3}, {self.u32(0x10), holder}, {holder.u32(0xDC), 0x80031234}},
+              {{life, 1}, {kind, 3}, {self.u32(0x10), parent}, {parent.u32(0xDC), 0x80031234}},
               {},
               {in_view}},
              {
@@ -50,13 +50,13 @@ TEST(DriftingItem, IsHandedOver) {
                   .calls = {follows},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
                  {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
-                 {"given", {state, 2}, {}, {{give, 117, 1, holder}, {resident_80040B48, 109}}, only({life, 3})},
+                 {"given", {state, 2}, {}, {{give, 117, 1, parent}, {resident_80040B48, 109}}, only({life, 3})},
                  {"unknown state", {state, 3}, {}, {}, only()},
              });
     }
 }
 
-TEST(DriftingItem, IsCollected) {
+TEST(ItemActor, RunsTheFinishingStep) {
     constexpr Place health = mem.s16(0x800E7FEE);
     const Calls given = {{resident_80040B48, 109}, {give, 117, 1}};
     for (const Address start : {behaviour, Address{0x8013EDD8}}) {
@@ -75,7 +75,7 @@ TEST(DriftingItem, IsCollected) {
                   {{resident_80040C00, 108}, given},
                   only({{bits, 0x9F}, {life, 3}})},
                  {.name = "drifting",
-                  .given = {{manner, 2}, {count, 4}},
+                  .given = {{kind, 2}, {count, 4}},
                   .calls = given,
                   .stores = {{one_out, 0}, {count, 5}, {life, 3}},
                   .accesses = {etc, load(count), store(one_out, 0), store(count, 5), etc}},
@@ -87,9 +87,9 @@ constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sway
                 phase = self.s16(0x4E), climb = self.s16(0x4A);
 const Values on_path = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
-Calls floats(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
+Calls moves_up(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
 
-/// Each manner moves by the sway as it reads it back from the record, and moves its phase on before, between or after
+/// Each kind moves by the sway as it reads it back from the record, and moves its phase on before, between or after
 /// the reads of the motion factors.
 Row sway_read_back(Accesses order) {
     return {
@@ -97,26 +97,26 @@ Row sway_read_back(Accesses order) {
 }
 const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
 
-TEST(DriftingItem, RisesUntilAllAreReleased) {
+TEST(ItemActor, RisesUntilAllAreReleased) {
     play({"stage-b-01", rise, {self}, {on_path, {item_index, 4}}, {sine, 1000}},
          {
              {"starts",
               {},
               {},
-              floats(2048),
+              moves_up(2048),
               only({{state, 1},
                     {self.u8(0x2A), 4},
                     {climb, -12},
                     {sway, 1000},
                     {phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
-             {"released", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, floats(-64), {{manner, 1}, {state, 0}}},
+             {"released", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, moves_up(-64), {{kind, 1}, {state, 0}}},
              sway_read_back({x_factor, z_factor, step_phase}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
 }
 
-TEST(DriftingItem, HoversAtItsPlace) {
+TEST(ItemActor, HoversAtItsPlace) {
     constexpr Address random = 0x8009A450;
     play({"stage-b-01",
           hover,
@@ -138,13 +138,13 @@ TEST(DriftingItem, HoversAtItsPlace) {
          });
 }
 
-TEST(DriftingItem, DriftsUntilItsTimeIsUp) {
+TEST(ItemActor, DriftsUntilItsTimeIsUp) {
     play({"stage-b-01", drift, {self}, {on_path, {one_out, 1}}, {sine, 1000}},
          {
              {"forward",
               {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
               {},
-              floats(0),
+              moves_up(0),
               only({{state, 1},
                     {climb, -4},
                     {sway, 1000},
@@ -162,9 +162,9 @@ TEST(DriftingItem, DriftsUntilItsTimeIsUp) {
          });
 }
 
-TEST(DriftingItem, IsSpawned) {
-    const auto made = [&](int kind, Word third) {
-        return Values{{self.u32(0x1C), behaviour}, {manner, kind}, {item_index, third}};
+TEST(ItemActor, IsSpawned) {
+    const auto made = [&](int value, Word third) {
+        return Values{{self.u32(0x1C), behaviour}, {kind, value}, {item_index, third}};
     };
     const Values positioned = {{self.s16(0x2E), 11}, {self.s16(0x32), 12}, {self.s16(0x36), 13}, {self.u8(0x2A), 9}};
     play({"stage-b-19",
@@ -180,16 +180,16 @@ TEST(DriftingItem, IsSpawned) {
               .stores = {made(0, 4), positioned}},
              {.name = "placed", .given = {a1, 1}, .result = self, .stores = made(1, 4)},
              {.name = "attached",
-              .given = {a1, {3, holder + 8}},
+              .given = {a1, {3, parent + 8}},
               .result = self,
-              .stores = {made(3, 8), {self.u32(0x10), holder + 8}}},
+              .stores = {made(3, 8), {self.u32(0x10), parent + 8}}},
              {.name = "drifting",
               .given = {count, {9, 1}},
               .result = self,
               .stores = {{one_out, 1}, made(2, 4), positioned}},
              {"one is out", {one_out, 0x100}, {}, {}, only(), 0},
              {"too many in all", {count, {5, 6}}, {}, {}, only(), 0},
-             {"ten collected", {count, 10}, {}, {}, only(), 0},
+             {"count 10", {count, 10}, {}, {}, only(), 0},
              {"no record", {}, {alloc, 0}, {alloc}, only({one_out, 1}), 0},
          });
 }

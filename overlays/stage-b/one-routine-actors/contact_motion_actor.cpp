@@ -1,4 +1,5 @@
-// A block that gives way when it is pushed for long enough, and slides along its path until a wall stops it.
+// The contact-triggered motion actor: it waits for contact, counts a delay down while the contact lasts, and then moves
+// until resident_8004954C answers nonzero.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,33 +8,33 @@ namespace {
 
 using namespace stage_objects;
 
-struct SlidingBlock : Actor {
-    FIELD(u8, pushed, 0x5F)
-    FIELD(s16, spare_speed, 0x4E)
+struct ContactMotionActor : Actor {
+    FIELD(u8, contact_byte, 0x5F)  // written by the contact handlers during the frame
+    FIELD(s16, half_4E, 0x4E)
 };
 
-enum State { standing, resisting, sliding };
+enum SubState { wait_for_contact, contact_delay, moving };
 
-constexpr int block_model = 13, block_zone = 43, resisting_frames = 10, half_size = 160, ground_pull = 16;
-constexpr int start_speed = -1024, acceleration = -128, top_speed = -4096;
+constexpr int model_13 = 13, byte_2A = 43, delay = 10, half_size = 160, y_step = 16;
+constexpr int start_speed = -1024, speed_step = -128, speed_limit = -4096;
 
-constexpr Ref<SlidingBlock> self{s0};
+constexpr Ref<ContactMotionActor> self{s0};
 
 Answer set_up() {
     constexpr Int no_part_free{v0};
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, block_model), 0x8012035C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model_13), 0x8012035C, 2);
         if (no_part_free) return done();
         BLOCK(0x80120364, 23);
         self->reach() = half_size;
         self->height() = 2 * half_size;
         self->vertical_offset() = 2 * half_size;
         self->half_82() = 2 * half_size;
-        self->zone() = block_zone;
+        self->zone() = byte_2A;
         self->flags() = ActorFlag::active;
-        self->pushed() = false;
+        self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
         self->contact() = 0;
         ++self->main_state();
@@ -43,65 +44,65 @@ Answer set_up() {
     }
 }
 
-Answer slide() {
-    constexpr Int has_struck{v0};
+Answer move() {
+    constexpr Int stopped{v0};
 
     SECTION(0x80120474) {
         BLOCK(0x80120474, 9);
-        if ((self->speed() += acceleration) < top_speed) {
+        if ((self->speed() += speed_step) < speed_limit) {
             BLOCK(0x80120498, 1);
-            self->speed() = top_speed;
+            self->speed() = speed_limit;
         }
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
         CALL(resident_8004954C(self, s16(-self->reach()), -half_size), 0x801204C4, 2);
-        if (has_struck) {
+        if (stopped) {
             BLOCK(0x801204CC, 4);
             ++self->state();
         }
         JOIN(0x801204DC, 9);
-        self->y() += ground_pull;
+        self->y() += y_step;
         CALL(resident_80041938(self, 0, foot_depth(self)), 0x80120500, 1);
         return done();
     }
 }
 
-Answer move() {
-    constexpr Int state{v1};
+Answer run_sub_state() {
+    constexpr Int sub_state{v1};
 
     SECTION(0x801203D4) {
         BLOCK(0x801203D4, 4);
-        state = self->state();
-        RUN(0x801203E4, 0x80120404, section::pass_short_tree_of_three(state));
-        SELECT(state)
-        WHEN(standing) {
+        sub_state = self->state();
+        RUN(0x801203E4, 0x80120404, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(wait_for_contact) {
             BLOCK(0x8012040C, 4);
-            if (!self->pushed()) return done();
+            if (!self->contact_byte()) return done();
             BLOCK(0x8012041C, 4);
-            self->state() = resisting;
-            self->timer() = resisting_frames;
-            self->spare_speed() = 0;
+            self->state() = contact_delay;
+            self->timer() = delay;
+            self->half_4E() = 0;
         }
-        WHEN(resisting) {
+        WHEN(contact_delay) {
             BLOCK(0x8012042C, 4);
-            if (!self->pushed()) {
+            if (!self->contact_byte()) {
                 BLOCK(0x8012046C, 2);
-                self->state() = standing;
+                self->state() = wait_for_contact;
             } else IF (AT(0x8012043C, 4, self->timer() != 0)) {
                 BLOCK(0x80120464, 2);
                 --self->timer();
             } else {
                 BLOCK(0x8012044C, 6);
                 self->speed() = start_speed;
-                self->state() = sliding;
+                self->state() = moving;
             }
         }
-        WHEN(sliding) RUN(0x80120474, 0x80120500, slide());
+        WHEN(moving) RUN(0x80120474, 0x80120500, move());
         return done();
     }
 }
 
-Answer sliding_block() {
+Answer contact_motion_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -113,10 +114,10 @@ Answer sliding_block() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120350, 0x801203CC, set_up());
         WHEN(Life::running) {
-            RUN(0x801203D4, 0x80120500, move());
+            RUN(0x801203D4, 0x80120500, run_sub_state());
             JOIN(0x80120504, 1);
             JOIN(0x80120508, 4);
-            self->pushed() = false;
+            self->contact_byte() = false;
             self->contact() = 0;
             self->visible() = true;
             CALL(resident_80077EBC(self), 0x80120518, 2);
@@ -133,4 +134,4 @@ Answer sliding_block() {
 
 }  // namespace
 
-BODY(stage_b, func_801202F8, sliding_block());
+BODY(stage_b, func_801202F8, contact_motion_actor());

@@ -1,83 +1,84 @@
-// A bar that juts out of a wall, and bends a little towards the main actor as it swings round it.
+// An actor whose part follows the main actor's angle +0x58 while it has contact: a small offset from its sine and
+// cosine, and two tilt angles against a length set by the variant.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-struct Bar : Actor {
+struct TiltingPartActor : Actor {
     FIELD(s16, length, 0x60)
 };
 
-enum Variant { short_bar, middle_bar };
-constexpr int bar_heading = 3 * quarter_turn, give = 8;
+enum Variant { variant_0, variant_1 };
+constexpr int actor_heading = 3 * quarter_turn, offset_scale = 8;
 
-constexpr Table<s16> bar_models{0x801413C0};
+constexpr Table<s16> id_table{0x801413C0};
 
-constexpr Ref<Bar> self{s0};
+constexpr Ref<TiltingPartActor> self{s0};
 
 Answer set_up() {
     constexpr Int no_part_free{v0}, variant{v1};
 
     SECTION(0x8011E7BC) {
         BLOCK(0x8011E7BC, 8);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, bar_models[self->variant()]), 0x8011E7DC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, id_table[self->variant()]), 0x8011E7DC, 2);
         if (no_part_free) return done();
         BLOCK(0x8011E7E4, 21);
         set_extents(self, 30, 60, 50, 100);
-        self->heading() = bar_heading;
+        self->heading() = actor_heading;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         ++self->main_state();
-        self->part(0)->heading() = -bar_heading;
+        self->part(0)->heading() = -actor_heading;
         variant = self->variant();
-        PASS(0x8011E838, 3, variant == short_bar);
-        PASS(0x8011E844, 2, variant != short_bar);
-        PASS(0x8011E84C, 3, variant == middle_bar);
-        PASS(0x8011E858, 2, variant > middle_bar);
-        self->length() = variant == short_bar ? 279 : variant == middle_bar ? 344 : 448;
+        PASS(0x8011E838, 3, variant == variant_0);
+        PASS(0x8011E844, 2, variant != variant_0);
+        PASS(0x8011E84C, 3, variant == variant_1);
+        PASS(0x8011E858, 2, variant > variant_1);
+        self->length() = variant == variant_0 ? 279 : variant == variant_1 ? 344 : 448;
         return done();
     }
 }
 
-/// Leaves the angle of the swing in a0, for the downward give. RUN(first, first + 0xC, ...)
-Answer give_sideways(s32 sign) {
+/// Leaves the angle in a0, for the cosine. RUN(first, first + 0xC, ...)
+Answer take_sine(s32 sign) {
     constexpr Int sine{v0}, angle{a0};
 
     SECTION(0) {
         BLOCK(0x00, 3);
         CALL(resident_sin(sign * main_actor->rotation_z()), 0x0C, 8);
-        self->part(0)->offset_x() = s32(word(sine) * -give) >> 12;
+        self->part(0)->offset_x() = s32(word(sine) * -offset_scale) >> 12;
         angle = sign * main_actor->rotation_z();
         return done();
     }
 }
 
-Answer bend() {
+Answer follow_angle() {
     constexpr Int angle{a0}, cosine{v0}, tilt{v0};
 
     SECTION(0x8011E880) {
         BLOCK(0x8011E880, 6);
         s1 = main_actor;
         if (main_actor->side() & 1) {
-            RUN(0x8011E898, 0x8011E8A4, give_sideways(-1));
+            RUN(0x8011E898, 0x8011E8A4, take_sine(-1));
         } else {
-            RUN(0x8011E8C4, 0x8011E8D0, give_sideways(1));
+            RUN(0x8011E8C4, 0x8011E8D0, take_sine(1));
         }
         JOIN(0x8011E8F0, 2);
         CALL(resident_cos(angle), 0x8011E8F8, 8);
         self->part(0)->offset_y() =
-            u16(word(cosine)) >> 9;  // give × cosine / 4096, but from its low half without a sign
+            u16(word(cosine)) >> 9;  // offset_scale × cosine / 4096, but from its low half without a sign
         CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
         self->part(0)->pitch() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);
         self->part(0)->heading() = -word(tilt);
-        self->part(0)->heading() -= bar_heading;
+        self->part(0)->heading() -= actor_heading;
         return done();
     }
 }
 
-Answer bending_bar() {
+Answer tilting_part_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, in_view{v0};
 
@@ -93,7 +94,7 @@ Answer bending_bar() {
             CALL(test_visibility(self), 0x8011E868, 2);
             if (in_view) {
                 BLOCK(0x8011E870, 4);
-                if (self->contact()) RUN(0x8011E880, 0x8011E938, bend());
+                if (self->contact()) RUN(0x8011E880, 0x8011E938, follow_angle());
                 JOIN(0x8011E95C, 2);
                 CALL(resident_800517F8(self), 0x8011E964, 2);
             }
@@ -109,4 +110,4 @@ Answer bending_bar() {
 
 }  // namespace
 
-BODY(stage_b, func_8011E764, bending_bar());
+BODY(stage_b, func_8011E764, tilting_part_actor());

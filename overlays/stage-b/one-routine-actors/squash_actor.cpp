@@ -1,4 +1,5 @@
-// A cushion that is pressed flat when something lands on it, and fills out again.
+// The squash actor: a contact squashes its linked record's +0x3A from 4096 to 0 and restores it, and while the contact
+// flag is 1, +0x84 follows the squash.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -7,37 +8,37 @@ namespace {
 
 using namespace stage_objects;
 
-enum State { full, flattening, filling };
+enum Phase { idle, squashing, restoring };
 
-constexpr int cushion_model = 24, base_model = 23, cushion_height = 224, scale_step = 512;
-constexpr int stood_on = 1;  // in the contact byte
-constexpr int mode_20 = 20;  // a Camera::mode_byte
+constexpr int model_24 = 24, model_23 = 23, height_224 = 224, squash_step = 512;
+constexpr int exact_contact = 1;  // in the contact flag
+constexpr int mode_20 = 20;       // a Camera::mode_byte
 
 constexpr Ref<Actor> self{s0};
 
-void place_base(Ptr<Part> base) {
-    base->offset_x() = 0;
-    base->offset_y() = 0;
-    base->offset_z() = 0;
-    base->parent_index() = -1;
-    base->pitch() = 0;
-    base->heading() = 3 * quarter_turn;
-    base->roll() = 0;
-    set_scale(base->scale());
+void fill_sub_record(Ptr<Part> sub_record) {
+    sub_record->offset_x() = 0;
+    sub_record->offset_y() = 0;
+    sub_record->offset_z() = 0;
+    sub_record->parent_index() = -1;
+    sub_record->pitch() = 0;
+    sub_record->heading() = 3 * quarter_turn;
+    sub_record->roll() = 0;
+    set_scale(sub_record->scale());
 }
 
 Answer set_up() {
     constexpr Int no_part_free{v0};
-    constexpr Ref<Part> base{v0};
+    constexpr Ref<Part> sub_record{v0};
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, cushion_model), 0x80120F64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::models_12, model_24), 0x80120F64, 2);
         if (no_part_free) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);
-        self->part(1) = base;
-        if (!base) {
+        self->part(1) = sub_record;
+        if (!sub_record) {
             BLOCK(0x80120F7C, 3);
             self->main_state() = Life::released;
             return done();
@@ -45,11 +46,11 @@ Answer set_up() {
         BLOCK(0x80120F88, 36);
         self->part_count() = 2;
         self->second_part_count() = 2;
-        place_base(base);
-        CALL(set_part_model(base, stage_b_assets::models_12, base_model), 0x80121018, 17);
+        fill_sub_record(sub_record);
+        CALL(set_part_model(sub_record, stage_b_assets::models_12, model_23), 0x80121018, 17);
         self->reach() = 160;
         self->half_82() = 320;
-        self->height() = cushion_height;
+        self->height() = height_224;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         self->vertical_offset() = 0;
@@ -61,55 +62,55 @@ Answer set_up() {
     }
 }
 
-/// The contact byte stays set until it is full again.
-Answer change_shape() {
-    constexpr Int state{v1}, height_lost{v0};
+/// The contact flag stays set until the restoring ends.
+Answer squash() {
+    constexpr Int phase{v1}, v{v0};
 
     SECTION(0x8012105C) {
         BLOCK(0x8012105C, 4);
-        state = self->state();
-        RUN(0x8012106C, 0x8012108C, section::pass_short_tree_of_three(state));
-        SELECT(state)
-        WHEN(full) {
+        phase = self->state();
+        RUN(0x8012106C, 0x8012108C, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(idle) {
             BLOCK(0x80121094, 4);
             if (self->contact()) {
                 BLOCK(0x801210A4, 1);
-                self->state() = flattening;
+                self->state() = squashing;
             }
             JOIN(0x801210A8, 2);
             self->vertical_offset() = 0;
             return done();
         }
-        WHEN(flattening) {
+        WHEN(squashing) {
             BLOCK(0x801210B0, 13);
-            if (u16(self->part(0)->scale_y() -= scale_step) < scale_step) {
+            if (u16(self->part(0)->scale_y() -= squash_step) < squash_step) {
                 BLOCK(0x801210E4, 5);
                 ++self->state();
             }
         }
-        WHEN(filling) {
+        WHEN(restoring) {
             BLOCK(0x801210F8, 13);
-            if (u16(self->part(0)->scale_y() += scale_step) >= fixed_one) {
+            if (u16(self->part(0)->scale_y() += squash_step) >= fixed_one) {
                 BLOCK(0x8012112C, 3);
                 self->part(0)->scale_y() = fixed_one;
-                self->state() = full;
+                self->state() = idle;
                 self->contact() = 0;
             }
         }
         else return done();
 
         JOIN(0x80121138, 4);
-        if (self->contact() != stood_on) return done();
+        if (self->contact() != exact_contact) return done();
         BLOCK(0x80121148, 11);
-        height_lost = cushion_height - (u16(self->part(0)->scale_y()) * cushion_height >> 12);
-        PASS(0x80121174, 1, height_lost < 0);
+        v = height_224 - (u16(self->part(0)->scale_y()) * height_224 >> 12);
+        PASS(0x80121174, 1, v < 0);
         JOIN(0x80121178, 2);
-        self->vertical_offset() = height_lost / 4;
+        self->vertical_offset() = v / 4;
         return done();
     }
 }
 
-Answer show() {
+Answer tail() {
     constexpr Int in_view{v0};
 
     SECTION(0x80121180) {
@@ -147,8 +148,8 @@ Answer squash_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120F58, 0x80121018, set_up());
         WHEN(Life::running) {
-            RUN(0x8012105C, 0x80121178, change_shape());
-            RUN(0x80121180, 0x801211C0, show());
+            RUN(0x8012105C, 0x80121178, squash());
+            RUN(0x80121180, 0x801211C0, tail());
         }
         WHEN(Life::state_2, Life::released) {
             BLOCK(0x801211C8, 2);

@@ -1,0 +1,31 @@
+// The item actor: one record of four kinds (rising, placed, drifting and attached items) that the item actor driver
+// runs.
+#pragma once
+
+#include "game/stage_objects.h"
+
+namespace item_actor {
+
+/// Values of Item::selector, the kind byte.
+enum Kind : u8 {
+    rising,  // becomes a placed item once bit 0x80 of item_bits is set
+    placed,
+    drifting,  // ends after 151 motions unless its hold byte is set
+    attached,  // follows its parent record for 60 steps
+};
+
+struct Item : Actor {
+    FIELD(u8, index, 0x03)  // its bit of item_bits
+    FIELD(s16, sway, 0x44)  // scales motion_x and motion_z
+    FIELD(u8, drifts_back, 0x46)
+    FIELD(s16, sway_phase, 0x4E)
+    FIELD(s16, bob_phase, 0x50)
+    NESTED(ShortVector, hold_offset, 0x60)
+    FIELD(u32, effect_word, 0x78)  // the effect routine's working word
+    FIELD(Routine, drawer, 0x7C)
+};
+
+// Bits of item_bits.
+inline constexpr u8 all_five = 0x1F, bit_80 = 0x80;
+
+}  // namespace item_actor

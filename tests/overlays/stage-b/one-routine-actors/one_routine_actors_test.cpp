@@ -1,0 +1,196 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+const Values linked = {self.u32(0xC0), part};
+
+TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
+    struct Case {
+        Address routine;
+        int model;
+        Values holds;
+        Calls further_calls;
+    };
+    const Case cases[] = {
+        {0x8011D5BC, 22, {{extents, {423, 846, 62, 114}}, {self.u16(0x56), 3072}}, {}},
+        {0x8011E764,
+         -4,
+         {{extents, {30, 60, 50, 100}}, {self.u16(0x56), 3072}, {part.s16(0xA), -3072}, {self.u16(0x60), 344}},
+         {}},
+        {0x801202F8,
+         13,
+         {{extents, {160, 320, 320, 320}}, {self.u8(0x2A), 43}},
+         {{ground, self, 0, 0, 0}, {0x8004130C, self, 1}}},
+        {0x801214B4, 30, {{extents, {32, 64, 680, 1300}}, {self.u16(0x66), 5}}, {}},
+        {0x80121B1C,
+         7,
+         {{extents, {150, 300, 120, 120}}, {self.u8(0xB), 15}, {self.u16(0x32), 45}},
+         {{ground, self, 0, 0, 0}}},
+        {0x80120F08,
+         24,
+         {{extents, {160, 320, 0, 224}},
+          {self.s16(0x54), -96},
+          {self.u8(8), {2, 2}},
+          {self.u32(0xC4), child},
+          {child.s16(6), {-1, 0, 3072}},
+          {child.u16(0x38), {4096, 4096, 4096}}},
+         {new_part, {set_model, child, 12, 23}}},
+    };
+    for (const Case& kind : cases) {
+        play({"stage-b-01",
+              kind.routine,
+              {self},
+              {linked, {variant, 1}, {mem.s16(0x801413C2), -4}, {self.u16(0x32), 5}, {contact, 1}}},
+             {{"set-up",
+               {},
+               {new_part, child},
+               {{attach, self, 12, kind.model}, kind.further_calls},
+               only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
+              {"no part", {}, {attach, 1}, {attach}, only()},
+              {"released", {life, 3}, {}, {{release, self}}}});
+    }
+}
+
+TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
+    constexpr Place offset = part.s16(0xC), push = self.s16(0x60), direction = self.u8(0x46), called = self.u8(0xBF);
+    const Values from_afar = {{visible, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
+    play({"stage-b-13",
+          0x8011D5BC,
+          {self},
+          {linked, {life, 1}, {visible, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
+         {
+             {"step 0", {speed, 100}, {}, {in_view, {update, self}}, only({{speed, 68}, {called, 0}})},
+             {"up to 511", {{speed, 768}, {offset, 510}}, {}, {in_view, update}, only({{speed, 736}, {offset, 511}})},
+             {"a new direction",
+              {speed, -1},
+              {},
+              {in_view, {sound, 137, 0, 0}, update},
+              only({{speed, 0}, {offset, -1}, {direction, 255}})},
+             {.name = "down to -511",
+              .given = {{speed, -600}, {offset, -510}},
+              .holds = {{speed, -568}, {offset, -511}}},
+             {.name = "the speed is read once",
+              .given = {speed, -600},
+              .accesses = {etc, load(self.u8(1)), load(speed), store(speed, -568), etc}},
+             {.name = "with the push term",
+              .given = {{contact, 1}, {push, -100}, {self.u8(0x2B), 1}},
+              .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
+             {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {in_view}, only()},
+             {"zone 18, y below -9800",
+              {from_afar, {contact, 1}},
+              {},
+              {in_view, {resident_8007703C, self}},
+              only({contact, 0})},
+             {"y exactly -9800", {from_afar, {mem.s16(0x1F800162), -9800}}, {}, {in_view}},
+         });
+}
+
+TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
+    play({"stage-b-13",
+          0x8011E764,
+          {self},
+          {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {player.s16(0x58), 100}},
+          {{in_view, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
+         {
+             {"with contact",
+              {},
+              {},
+              {in_view, {math::sin, 100}, {math::cos, 100}, {math::atan2, 120, 279}, {math::atan2, -2, 279}, update},
+              only({{part.s16(0), {-2, 120}}, {part.s16(8), {11, -22 - 3072}}})},
+             {"cosine 4000", {}, {{math::cos, 4000}}, {etc, {math::atan2, 7, 279}, etc}, {part.s16(2), 7}},
+             {"mirrored", {player.u8(0x147), 1}, {}, {in_view, {math::sin, -100}, {math::cos, -100}, etc}},
+             {"no contact", {contact, 0}, {}, {in_view, update}, only()},
+             {"out of view", {}, {in_view, 0}, {in_view}},
+             {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
+             {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
+         });
+}
+
+TEST(SquashActor, SquashesAndRestores) {
+    constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84);
+    play({"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
+         {
+             {"no sub-record free", {life, 0}, {}, {attach, new_part}, only({life, 3})},
+             {"contact", {}, {in_view, 1}, {in_view, {update_scaled, self}}, only({{state, 1}, {value_84, 0}})},
+             {"squashing", {{state, 1}, {squash, 1024}}, {}, {in_view}, only({{squash, 512}, {value_84, 49}})},
+             {.name = "squashed",
+              .given = {{state, 1}, {squash, 512}},
+              .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
+             {.name = "above 4096", .given = {{state, 1}, {squash, 4712}}, .holds = {value_84, -1}},
+             {.name = "contact flag 2", .given = {{state, 2}, {contact, 2}}, .holds = only({squash, 512})},
+             {.name = "restored",
+              .given = {{state, 2}, {squash, 3600}},
+              .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
+             {"main actor +0x18B 20", {player.u8(0x18B), 20}, {}, {{show, self}}, {visible, 1}},
+             {"ending", {life, 2}, {}, {release}},
+         });
+}
+
+TEST(ContactMotionActor, MovesAfterTheContactDelay) {
+    constexpr Address probe = 0x8004954C;
+    constexpr Place contact_byte = self.u8(0x5F);
+    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {visible, 1}, {extents, {160, 320, 300, 320}}}},
+         {
+             {"contact",
+              {{contact_byte, 1}, {contact, 1}},
+              {},
+              {{show, self}, {update, self}},
+              only({{state, 1}, {timer, 10}, {contact_byte, 0}, {contact, 0}})},
+             {.name = "delay", .given = {{state, 1}, {contact_byte, 1}, {timer, 1}}, .holds = {{state, 1}, {timer, 0}}},
+             {.name = "no contact", .given = {state, 1}, .holds = only({state, 0})},
+             {.name = "delay over", .given = {{state, 1}, {contact_byte, 1}}, .holds = {{state, 2}, {speed, -1024}}},
+             {"moving",
+              {{state, 2}, {speed, -1024}},
+              {},
+              {{0x80041A1C, self, 1}, {probe, self, -160, -160}, {0x80041938, self, 0, 20}, show, update},
+              only({{speed, -1152}, {self.s16(0x32), 16}})},
+             {.name = "stopped",
+              .given = {{state, 2}, {speed, -4000}},
+              .answers = {probe, 1},
+              .holds = {{speed, -4096}, {state, 3}}},
+         });
+}
+
+TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
+    constexpr Address actor = 0x801214B4, seen = 0x800778E4, landing = 0x8013C968;
+    play({"stage-b-06", actor, {self}},
+         {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
+          {"out of view",
+           {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
+           {},
+           {{seen, self, -0x7000}},
+           only()}});
+
+    Machine machine("stage-b-06");
+    machine.given({{life, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
+        .answer(seen, 1);
+    for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(actor, self);
+    EXPECT_THAT(machine, Called({seen,
+                                 {sound, 136, 0, 0},
+                                 {landing, 0, -5, -560, 50},
+                                 {landing, 3, -5, -960, 50},
+                                 {landing, 1, -5, -560, 150},
+                                 {landing, 1, -5, -960, 150},
+                                 {landing, 2, -5, -560, -150},
+                                 {landing, 2, -5, -960, -150},
+                                 update}));
+    // Each landing record's terms are read as its arguments stand.
+    EXPECT_THAT(machine, Accessed({etc, sound, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x84)),
+                                   load(self.s16(0x36)), landing, etc}));
+    for (int frame = 0; frame < 20; ++frame) machine.call(actor, self);
+    EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
+}
+
+TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
+    constexpr Place z = mem.s16(0x1F800164);
+    for (const Address routine : {0x80121B1C, 0x80121C70})
+        play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {view_heading, 1023}}},
+             {{"z 12301, below 1024", {}, {}, {{resident_8007703C, self}}},
+              {"z 12300", {z, 12300}, {}, {{in_view, self}}},
+              {"1024", {view_heading, 1024}, {}, {{in_view, self}}}});
+    play({"stage-b-06", 0x80121B1C, {self}}, {{"drawn", {{life, 1}, {visible, 1}}, {}, {in_view, {update, self}}}});
+}
+
+}  // namespace
+}  // namespace test::objects
