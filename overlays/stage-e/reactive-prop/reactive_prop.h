@@ -119,9 +119,9 @@ inline Answer place_event_prop(Ptr<ReactiveProp> self) {
     }
 }
 
-/// Variant 1's collapse: a scene starts, the part is squashed in four runs, then it bursts, its progress bit is set and
-/// the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...); every way out goes on
-/// at the caller's block at first + 0xE4.
+/// Variant 1's collapse: resident_80042354 is called, the part is squashed in four runs, then resident_80027144, its
+/// progress bit is set and the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...);
+/// every way out goes on at the caller's block at first + 0xE4.
 inline Answer collapse_once(Ptr<ReactiveProp> self) {
     constexpr u8 collapsed_bit = 0x01;
 
