@@ -97,7 +97,7 @@ TEST(KindSevenSpawner, InstallsItsBehaviour) {
                                              });
 }
 
-TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
+TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
     play({"stage-d-01", 0x80122FAC, {self}},
          {
              {"waits", {self.u8(0x2B), 2}, {}, {}, only(), 0},
