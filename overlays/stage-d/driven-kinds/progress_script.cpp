@@ -170,13 +170,13 @@ Answer state_5_worker() {
 Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
-    constexpr Ref<Actor> player{s5}, companion{v0};
+    constexpr Ref<Actor> main{s5}, companion{v0};
     constexpr Int done{s1}, shown{s4}, state{v1}, step{v1};
 
     ROUTINE(0x801220FC, 14) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         state = self->state();
         if (u32(state) >= states) goto keep_model;
         BLOCK(0x80122134, 8);
@@ -365,7 +365,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122520, 4);
         if (object_gate_byte != 0) goto mode_one;
         BLOCK(0x80122530, 4);
-        if (u32(player->zone() - shown_zone_first) < shown_zones) goto mode_one;
+        if (u32(main->zone() - shown_zone_first) < shown_zones) goto mode_one;
         BLOCK(0x80122540, 4);
         if (self->line_end() != line_to_companion) goto closing_calls;
         BLOCK(0x80122550, 2);

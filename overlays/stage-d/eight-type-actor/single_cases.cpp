@@ -14,13 +14,13 @@ Answer attach_to_main_actor() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s1};
     constexpr Int attach_step{s0};
-    constexpr Ref<Actor> player{v1};
+    constexpr Ref<Actor> main{v1};
 
     ROUTINE(0x8012DE34, 9) {
         frame.open();
         self = a0;
         attach_step = self->attach_step();
-        player = main_actor;
+        main = main_actor;
         if (attach_step == AttachStep::starting) goto start;
         BLOCK(0x8012DE58, 2);
         if (attach_step == AttachStep::attached) goto keep;
@@ -37,7 +37,7 @@ Answer attach_to_main_actor() {
         goto back;
     keep:
         BLOCK(0x8012DEC0, 6);
-        CALL(resident_8004BD64(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
+        CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->visible() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);

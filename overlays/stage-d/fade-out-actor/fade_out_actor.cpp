@@ -55,14 +55,14 @@ Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FadeOutActor> self{s0};
     constexpr Int one{s1}, state{v1}, zone{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8012D4EC, 10) {
         frame.open();
         one = 1;
         self = a0;
         state = self->main_state();
-        player = main_actor;
+        main = main_actor;
         if (state == one) goto running;
         BLOCK(0x8012D514, 3);
         if (u32(state) >= 2) goto two_or_more;
@@ -105,7 +105,7 @@ Answer behaviour() {
         BLOCK(0x8012D5CC, 2);
         if (zone != gate_zone) goto gate_passed;
         BLOCK(0x8012D5D4, 4);
-        if (player->z() < gate_z) goto back;
+        if (main->z() < gate_z) goto back;
     gate_passed:
         BLOCK(0x8012D5E4, 5);
         if (events_held == 0) goto by_variant;

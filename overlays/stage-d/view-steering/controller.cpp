@@ -12,13 +12,13 @@ constexpr u8 steering = 0x80, steering_bits = 0x3F;
 constexpr int point_reach = 224;
 
 constexpr Ref<AreaCamera> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main{s1};
 
 /// Copies the main actor's position into the camera's target and lets the camera take it.
-Call take_player_position() {
-    self->target()->x() = player->x();
-    self->target()->y() = player->y();
-    self->target()->z() = player->z();
+Call take_main_actor_position() {
+    self->target()->x() = main->x();
+    self->target()->y() = main->y();
+    self->target()->z() = main->z();
     return resident_8006E3F4(self, self->target());
 }
 
@@ -48,7 +48,7 @@ Answer steer() {
     ROUTINE(0x8010CF90, 10) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         if (start_flag) {
             BLOCK(0x8010CFB8, 2);
             CALL(start_flag_routine(self), 0x8010CFC0, 2);
@@ -83,14 +83,14 @@ Answer steer() {
                 }
             }
             JOIN(0x8010D044, 4);
-            if (player->ground_mode()) {
+            if (main->ground_mode()) {
                 BLOCK(0x8010D054, 4);
                 self->half_26() = 0;
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 1) {
                 BLOCK(0x8010D074, 7);
                 origin_x = view_origin->x();
@@ -111,7 +111,7 @@ Answer steer() {
                     view_origin->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
-                if (player->status() & MainStatus::bit_8000) {
+                if (main->status() & MainStatus::bit_8000) {
                     BLOCK(0x8010D0E8, 2);
                     self->half_26() = 0;
                 } else {
@@ -185,7 +185,7 @@ Answer steer() {
             camera_distance = -1300;
             self->half_26() = -600;
             self->half_56() = 0;
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 1) {
                 BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
@@ -202,7 +202,7 @@ Answer steer() {
         CASE(0x8010D254, 6) {
             self->word_28() = 0;
             self->half_26() = 0;
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 37) {
                 BLOCK(0x8010D26C, 2);
                 next = 9;
@@ -222,7 +222,7 @@ Answer steer() {
         }
         CASE(0x8010D294, 2) {
             CALL(ramp_by_reference(self), 0x8010D29C, 4);
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 11) {
                 BLOCK(0x8010D2AC, 2);
                 next = 6;
@@ -231,14 +231,14 @@ Answer steer() {
             BLOCK(0x8010D2B4, 2);
             if (zone != 1) {
                 BLOCK(0x8010D2BC, 4);
-                if (!player->ground_mode()) goto low_x;
+                if (!main->ground_mode()) goto low_x;
             }
             BLOCK(0x8010D2CC, 2);
             set_state(1);
             goto finish;
         low_x:
             BLOCK(0x8010D2D4, 5);
-            if (player->x() >= 5400) goto finish;
+            if (main->x() >= 5400) goto finish;
             BLOCK(0x8010D2E8, 7);
             {
                 const u8 mode = self->mode();
@@ -249,7 +249,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D304, 5) {
-            if (player->x() >= 5400) {
+            if (main->x() >= 5400) {
                 BLOCK(0x8010D318, 7);
                 {
                     const u8 state = self->area_state();
@@ -260,7 +260,7 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 3) {
                 BLOCK(0x8010D344, 3);
                 next = self->area_state() + 1;
@@ -268,14 +268,14 @@ Answer steer() {
             }
             BLOCK(0x8010D350, 14);
             self->mode() = self->mode() | steering;
-            CALL(take_player_position(), 0x8010D388, 10);
+            CALL(take_main_actor_position(), 0x8010D388, 10);
             spot->x() = 6300;
             spot->y() = -2585;
             a0 = 4180;
             goto aim;
         }
         CASE(0x8010D3B0, 4) {
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 10) {
                 BLOCK(0x8010D3C0, 3);
                 next = self->area_state() - 1;
@@ -283,9 +283,9 @@ Answer steer() {
             }
             BLOCK(0x8010D3CC, 14);
             self->mode() = self->mode() | steering;
-            CALL(take_player_position(), 0x8010D404, 8);
+            CALL(take_main_actor_position(), 0x8010D404, 8);
             spot->x() = 5992;
-            a0 = player->y();
+            a0 = main->y();
             spot->z() = 5574;
             a1 = -3700;
             if (s32(a0) >= -2300) {
@@ -304,7 +304,7 @@ Answer steer() {
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
             self->half_26() = -1100;
-            zone = player->zone();
+            zone = main->zone();
             if (zone != 10) goto finish;
             BLOCK(0x8010D478, 2);
             set_state(3);
@@ -313,14 +313,14 @@ Answer steer() {
         CASE(0x8010D480, 8) {
             a0 = self->mode() & steering_bits;
             self->mode() = a0;
-            zone = player->zone();
+            zone = main->zone();
             if (zone != 37) {
                 next = 2;
                 goto set_next;
             }
             BLOCK(0x8010D4A0, 12);
             self->mode() = a0 | steering;
-            CALL(take_player_position(), 0x8010D4D0, 9);
+            CALL(take_main_actor_position(), 0x8010D4D0, 9);
             spot->x() = 13647;
             spot->y() = -3981;
             a0 = 7165;
@@ -335,7 +335,7 @@ Answer steer() {
             camera_distance = -1998;
             self->half_26() = -992;
             self->half_56() = 0;
-            zone = player->zone();
+            zone = main->zone();
             if (zone < 20) {
                 BLOCK(0x8010D534, 1);
                 set_state(2);
@@ -351,7 +351,7 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D560, 5) {
-            zone = player->zone();
+            zone = main->zone();
             if (zone < 23) {
                 BLOCK(0x8010D574, 3);
                 next = self->area_state() - 1;
@@ -373,7 +373,7 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
-            zone = player->zone();
+            zone = main->zone();
             if (zone < 28) {
                 BLOCK(0x8010D5D8, 4);
                 self->byte_74() = 0;
@@ -397,13 +397,13 @@ Answer steer() {
             self->byte_74() = 2;
             self->held_y() = -3000;
             self->half_56() = 128;
-            if (player->jump_phase()) goto finish;
+            if (main->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (player->zone() != 29) goto near_view_10_b;  // read again past the scene bits
+            if (main->zone() != 29) goto near_view_10_b;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
-            if (player->y() < -2299) goto near_view_10_b;
+            if (main->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
             self->half_26() = -1400;
             camera_distance = -600;
@@ -418,7 +418,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D69C, 5) {
-            zone = player->zone();
+            zone = main->zone();
             if (zone < 30) {
                 BLOCK(0x8010D6B0, 3);
                 next = self->area_state() - 1;
@@ -438,7 +438,7 @@ Answer steer() {
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
-            zone = player->zone();
+            zone = main->zone();
             if (zone == 38) {
                 BLOCK(0x8010D704, 2);
                 next = 16;
@@ -463,11 +463,11 @@ Answer steer() {
             }
             JOIN(0x8010D758, 5);
             self->half_56() = 0;
-            if (player->jump_phase()) goto finish;
+            if (main->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
-                if (player->y() >= -2299) {
+                if (main->y() >= -2299) {
                     BLOCK(0x8010D790, 5);
                     self->half_26() = -1400;
                     camera_distance = -600;
@@ -480,7 +480,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
-            zone = player->zone();
+            zone = main->zone();
             if (zone < 32) {
                 BLOCK(0x8010D7CC, 3);
                 next = 12;
@@ -520,7 +520,7 @@ Answer steer() {
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
             self->half_56() = -256;
-            zone = player->zone();
+            zone = main->zone();
             if (zone >= 38) goto finish;
         state_14:
             BLOCK(0x8010D880, 1);

@@ -83,12 +83,12 @@ Answer place_in_room() {
 Answer step_camera() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Camera> self{s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
 
     ROUTINE(0x8010B604, 10) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         if (!entry_flag) goto outside;
         BLOCK(0x8010B62C, 2);
         CALL(Routine{0x8010AE30}(self), 0x8010B634, 2);
@@ -98,7 +98,7 @@ Answer step_camera() {
         self->follow_flags() = 0;
         if (area_section < first_targeted_section) goto step_codes;
         BLOCK(0x8010B658, 2);
-        CALL(Routine{0x8010AF6C}(self, player), 0x8010B660, 2);
+        CALL(Routine{0x8010AF6C}(self, main), 0x8010B660, 2);
         goto finish;
     step_codes:
         BLOCK(0x8010B668, 5);
@@ -110,7 +110,7 @@ Answer step_camera() {
             ++self->area_state();
             ENTRY(0x8010B6A8, 7);
             self->half_26() = usual_half_26;
-            if (player->zone() < 3) goto low_zones;
+            if (main->zone() < 3) goto low_zones;
             BLOCK(0x8010B6C4, 7);
             next_step = self->area_state() + 1;
             goto store_step;
@@ -123,9 +123,9 @@ Answer step_camera() {
             goto closing;
         lowered:
             BLOCK(0x8010B710, 5);
-            if (player->x() >= 0x1AEF) goto closing;
+            if (main->x() >= 0x1AEF) goto closing;
             BLOCK(0x8010B724, 3);
-            if (player->y() < -0x176F) goto closing;
+            if (main->y() < -0x176F) goto closing;
             BLOCK(0x8010B730, 3);
             self->half_26() = low_half_26;
             goto closing;
@@ -133,7 +133,7 @@ Answer step_camera() {
         ALSO(0x8010B6A8);
         CASE(0x8010B73C, 6) {
             self->half_26() = usual_half_26;
-            selector = player->zone();
+            selector = main->zone();
             if (selector == 0) goto step_up;
             BLOCK(0x8010B754, 3);
             if (u32(selector) < 3) goto step_down;
@@ -150,7 +150,7 @@ Answer step_camera() {
         CASE(0x8010B77C, 9) {
             self->yaw() = turned;
             self->half_26() = usual_half_26;
-            selector = player->zone();
+            selector = main->zone();
             if (u32(selector) < 3) goto step_down;
             BLOCK(0x8010B7A0, 2);
             if (selector == 0x0B) goto zone_0b;
@@ -197,9 +197,9 @@ Answer step_camera() {
             if (selector != 0x0A) goto common_test;
             BLOCK(0x8010B8D4, 1);
             JOIN(0x8010B8D8, 5);
-            if (player->y() < -0x1A8F) goto far_x;
+            if (main->y() < -0x1A8F) goto far_x;
             BLOCK(0x8010B8EC, 6);
-            if (player->x() < 0x4A78) goto far_x;
+            if (main->x() < 0x4A78) goto far_x;
             BLOCK(0x8010B904, 2);
             self->follow_flags() |= 2;
         far_x:
@@ -218,7 +218,7 @@ Answer step_camera() {
             view_origin->z() = 0x199D;
         common_test:
             JOIN(0x8010B968, 2);
-            if (player->y() >= -0x17D4) goto closing;
+            if (main->y() >= -0x17D4) goto closing;
             BLOCK(0x8010B970, 2);
             if (u32(u16(view_origin->z()) - 0x1F04) > 0xA28) goto closing;
             BLOCK(0x8010B978, 2);
@@ -234,7 +234,7 @@ Answer step_camera() {
         }
         CASE(0x8010B98C, 6) {
             self->half_26() = usual_half_26;
-            if (player->zone() != 0x10) goto step_down;
+            if (main->zone() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
             if (view_origin->z() < 0x38A5) goto closing;
             BLOCK(0x8010B9BC, 7);

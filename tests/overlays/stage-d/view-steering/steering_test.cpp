@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main_record{0x800E7E80};
 constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
                   aim = 0x8006CEC4;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
-                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = player.u8(0x2A),
-                player_x = player.s16(0x2E), player_y = player.s16(0x32), entry_flag = mem.u8(0x800BF816),
+                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = main_record.u8(0x2A),
+                main_x = main_record.s16(0x2E), main_y = main_record.s16(0x32), entry_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
                 distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
 
@@ -54,13 +54,13 @@ TEST(Steering, NearTheStart) {
              {"eases +0x28", {{word_28, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, 0}})},
              {"from below", {word_28, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, -2}})},
              {"on the floor",
-              {{player.u8(0x16B), 1}, {half_26, 5}},
+              {{main_record.u8(0x16B), 1}, {half_26, 5}},
               {},
               {},
               only({{turn, 1024}, {follow, 0}, {half_26, 0}, {state, 1}})},
              {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
              {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
-             {"small", {{player.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
+             {"small", {{main_record.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
              {"byte 0x800BF821 set", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
              {"ramp start", {reference_x, 11600}, {}, {}, {{half_26, 0}}},
              {"ramp", {reference_x, 11620}, {}, {}, {{half_26, 1}}},
@@ -82,7 +82,7 @@ TEST(Steering, MovesBetweenItsStates) {
     const auto row = [](const char* name, int handler, int path_zone, int next, const Calls& calls = {}) {
         return Row{name, in(handler, path_zone), {}, calls, {{state, next}}};
     };
-    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {player_x, 6000}}},
+    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {main_x, 6000}}},
          {
              row("1 back", 1, 1, 0, {{update, self}}),
              row("1 on", 1, 10, 3, {{update, self}}),
@@ -126,33 +126,33 @@ TEST(Steering, ReadsEachValueOnce) {
                           load(zone), store(state, 10)}},
             {.name = "0 between the bounds",
              .given = {in(0, 1), {point_x, 5000}},
-             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(player.u8(0x16B)), load(zone),
-                          load(point_x), load(player.u16(0x17E)), etc}},
+             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(main_record.u8(0x16B)), load(zone),
+                          load(point_x), load(main_record.u16(0x17E)), etc}},
             {.name = "0 past the zones",
              .given = in(0, 12),
              .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
             {.name = "4 back",
-             .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
-             .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
+             .given = {in(4, 5), {main_x, 5400}, {mode, 0x41}},
+             .accesses = {dispatch, load(main_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
             {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
         });
 }
 
 TEST(Steering, IsEnteredInsideItsHandlers) {
     // Entered at a handler's first test, it reads the zone itself; at a later test it takes the zone that v1 holds.
-    const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
+    const Values frame_set{{s0, self}, {s1, main_record}, {v1, 99}};
     play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
     play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 99), {v1, 30}}},
          {{"12 back", {}, {}, {}, only({state, 11})}});
 }
 
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
-    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {player.s16(0x36), 77}, {mode, 0x41}};
+    const Values given{handlers(), {main_x, 5399}, {main_y, -2300}, {main_record.s16(0x36), 77}, {mode, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
              {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {mode, 0xC1}})},
-             {"3 on the floor", {in(3, 5), {player.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
-             {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {mode, 0x01}})},
+             {"3 on the floor", {in(3, 5), {main_record.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
+             {"4 back", {in(4, 5), {main_x, 5400}}, {}, {}, only({{state, 3}, {mode, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",
               in(4, 5),
@@ -161,58 +161,55 @@ TEST(Steering, FollowsTheMainActorNearTheLowX) {
                aimed(6300, -2585, 4180)},
               {{mode, 0xC1}}},
              {"5 follows low", in(5, 5), {}, {take, aimed(5992, -2630, 5574)}},
-             {"5 follows lower", {in(5, 5), {player_y, -2301}}, {}, {take, aimed(5992, -3700, 5574)}},
-             {"5 follows high", {in(5, 5), {player_y, -1900}}, {}, {take, aimed(5992, -1681, 5574)}},
+             {"5 follows lower", {in(5, 5), {main_y, -2301}}, {}, {take, aimed(5992, -3700, 5574)}},
+             {"5 follows high", {in(5, 5), {main_y, -1900}}, {}, {take, aimed(5992, -1681, 5574)}},
              {"7 follows", in(7, 37), {}, {take, aimed(13647, -3981, 7165)}, {{mode, 0x81}}},
          });
 }
 
 TEST(Steering, SetsTheViewForEachStretch) {
-    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
-         {
-             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
-             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
-             {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
-             {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
-             {"10",
-              in(10, 28),
-              {},
-              {},
-              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
-             {"10 far open",
-              {in(10, 29), {far_open, 1}, {player_y, -2299}},
-              {},
-              {},
-              {{half_26, -1400}, {distance, -600}}},
-             {"10 far open, too low", {in(10, 29), {far_open, 1}, {player_y, -2300}}, {}, {}, {{distance, -1750}}},
-             {"10 in the air",
-              {in(10, 29), {player.u8(0x145), 1}},
-              {},
-              {},
-              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
-             {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
-             {"12",
-              {in(12, 32), {point_z, 7220}},
-              {},
-              {},
-              only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
-             {"12 at the edge",
-              {in(12, 32), {point_z, 7221}, {far_open, 1}, {player_y, -2299}},
-              {},
-              {},
-              only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
-             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
-             {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
-             {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
-             {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
-             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
-         });
+    play(
+        {"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
+        {
+            {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
+            {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
+            {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
+            {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
+            {"10",
+             in(10, 28),
+             {},
+             {},
+             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
+            {"10 far open", {in(10, 29), {far_open, 1}, {main_y, -2299}}, {}, {}, {{half_26, -1400}, {distance, -600}}},
+            {"10 far open, too low", {in(10, 29), {far_open, 1}, {main_y, -2300}}, {}, {}, {{distance, -1750}}},
+            {"10 in the air",
+             {in(10, 29), {main_record.u8(0x145), 1}},
+             {},
+             {},
+             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
+            {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
+            {"12",
+             {in(12, 32), {point_z, 7220}},
+             {},
+             {},
+             only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
+            {"12 at the edge",
+             {in(12, 32), {point_z, 7221}, {far_open, 1}, {main_y, -2299}},
+             {},
+             {},
+             only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
+            {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
+            {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
+            {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
+            {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
+            {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
+        });
 }
 
 TEST(Steering, InARoom) {
     constexpr Place entry = mem.u8(0x800BF817), turned = mem.u8(0x800BF8BC), room_zone = mem.u8(0x1F800207),
                     step = self.s16(6), depth = mem.s32(0x1F800114);
-    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {player_y, 1000}, {depth, 1000}};
+    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {main_y, 1000}, {depth, 1000}};
     const auto to = [](int x, int y, int z) {
         return Call{aim, 0x1F8000D0, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), 0};
     };

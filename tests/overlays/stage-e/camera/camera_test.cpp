@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), q = record(1), player{0x800E7E80};
+constexpr Record self = record(0), q = record(1), main_record{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, move_view = 0x8006CEC4, view = 0x1F8000D0;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871),
                 areas = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
@@ -44,7 +44,7 @@ TEST(Camera, HoldsTheViewWithinItsBand) {
               {},
               {0x8010AE30},
               only({{follow_flags, 0}, {band, 0}})},
-             {"targets beyond", {section, 0xF}, {}, {{0x8010AF6C, self, player}}, only({follow_flags, 0})},
+             {"targets beyond", {section, 0xF}, {}, {{0x8010AF6C, self, main_record}}, only({follow_flags, 0})},
              {"within the band", {section, 0xE}, {}, {}, only({{follow_flags, 0}, {band, 0}})},
              {"at the top",
               {view_y, -0x15E0},
@@ -81,24 +81,24 @@ TEST(Camera, ReadsTheStepAndTheViewHeightOnce) {
 TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
     const Values codes{{mem.u32(0x8010907C), {0x8010B698, 0x8010B6A8, 0x8010B73C, 0x8010B77C, 0x8010B98C}},
                        {view_y, -0x2000}};
-    const Place zone = player.u8(0x2A);
+    const Place zone = main_record.u8(0x2A);
     const auto bound = [](Place at, int value) { return Values{{arrived, 1}, {at, value}}; };
     play({"stage-e-01", 0x8010B604, {self}, codes},
          {
              {"up twice", {{step, 0}, {zone, 3}}, {}, {}, {{step, 2}, {height, -0x200}}},
              {"up once, held at x", {{step, 0}, {view_x, 0xA27}}, {}, {}, {{step, 1}, bound(view_x, 0xA28)}},
              {"lowered",
-              {{step, 1}, {view_x, 0xA28}, {player.s16(0x32), -0x176F}},
+              {{step, 1}, {view_x, 0xA28}, {main_record.s16(0x32), -0x176F}},
               {},
               {},
               {{step, 1}, {height, -0x578}, {arrived, 0}}},
              {"not lowered far on",
-              {{step, 1}, {view_x, 0xA28}, {player.s16(0x2E), 0x1AEF}},
+              {{step, 1}, {view_x, 0xA28}, {main_record.s16(0x2E), 0x1AEF}},
               {},
               {},
               {{height, -0x200}}},
              {"not lowered high up",
-              {{step, 1}, {view_x, 0xA28}, {player.s16(0x32), -0x1770}},
+              {{step, 1}, {view_x, 0xA28}, {main_record.s16(0x32), -0x1770}},
               {},
               {},
               {{height, -0x200}}},
@@ -109,12 +109,16 @@ TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
              {"fourth code down", {step, 3}, {}, {}, {{step, 2}, {turn, 0x400}, {height, -0x200}}},
              {"fourth code up", {{step, 3}, {zone, 0x10}}, {}, {}, {{step, 4}}},
              {"zone 10",
-              {{step, 3}, {zone, 0x0A}, {player.s16(0x32), -0x1A8F}, {player.s16(0x2E), 0x4A78}, {view_x, 0x4F0D}},
+              {{step, 3},
+               {zone, 0x0A},
+               {main_record.s16(0x32), -0x1A8F},
+               {main_record.s16(0x2E), 0x4A78},
+               {view_x, 0x4F0D}},
               {},
               {},
               {{follow_flags, 2}, bound(view_x, 0x4F0D), {step, 3}}},
              {"zone 10, short",
-              {{step, 3}, {zone, 0x0A}, {player.s16(0x2E), 0x4A77}, {view_x, 0x4F0C}},
+              {{step, 3}, {zone, 0x0A}, {main_record.s16(0x2E), 0x4A77}, {view_x, 0x4F0C}},
               {},
               {},
               {{follow_flags, 0}, {arrived, 0}}},
@@ -128,22 +132,22 @@ TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
               {0x8010AE30},
               {{height, 0}, bound(view_z, 0x3C8C), {band, 0}}},
              {"raised",
-              {{step, 3}, {zone, 5}, {player.s16(0x32), -0x17D5}, {view_z, 0x1F04}},
+              {{step, 3}, {zone, 5}, {main_record.s16(0x32), -0x17D5}, {view_z, 0x1F04}},
               {},
               {},
               {{height, 0x100}}},
              {"raised at the far edge",
-              {{step, 3}, {zone, 0x0C}, {player.s16(0x32), -0x17D5}, {view_z, 0x292C}},
+              {{step, 3}, {zone, 0x0C}, {main_record.s16(0x32), -0x17D5}, {view_z, 0x292C}},
               {},
               {},
               {{height, 0x100}}},
              {"beyond the edge",
-              {{step, 3}, {zone, 0x0C}, {player.s16(0x32), -0x17D5}, {view_z, 0x292D}},
+              {{step, 3}, {zone, 0x0C}, {main_record.s16(0x32), -0x17D5}, {view_z, 0x292D}},
               {},
               {},
               {{height, -0x200}}},
              {"negative z",
-              {{step, 3}, {zone, 9}, {player.s16(0x32), -0x17D5}, {view_z, -0x1000}},
+              {{step, 3}, {zone, 9}, {main_record.s16(0x32), -0x17D5}, {view_z, -0x1000}},
               {},
               {},
               {{height, -0x200}}},
@@ -160,7 +164,7 @@ TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
               {{step, 4}, bound(view_z, 0x38A4)}},
              {"fifth code inside", {{step, 4}, {zone, 0x10}, {view_z, 0x38A4}}, {}, {}, {{arrived, 0}}},
          });
-    play({"stage-e-03", 0x8010B754, {}, {codes, {a1, 2}, {s0, self}, {s1, player}, {step, 0}}},
+    play({"stage-e-03", 0x8010B754, {}, {codes, {a1, 2}, {s0, self}, {s1, main_record}, {step, 0}}},
          {{"entered at the zone test", {}, {}, {}, {{step, 0xFF}}}});
 }
 
