@@ -170,7 +170,7 @@ Answer second_transition() {
     }
 }
 
-/// The request of the second transition: the main actor touches the actor, and nothing holds the scene.
+/// The request of the second transition: +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and both +0x29 set.
 Answer second_transition_request() {
     constexpr Ref<SetGActor> self{a0};
 

@@ -1,6 +1,6 @@
-// The reactive prop: a stage object of five variants that stands idle until a scene puts it into its action state
-// with a trigger code. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also
-// keeps itself between the two records that a scene pairs the main actor with.
+// The reactive prop: a stage object of five variants that stands idle until a trigger code puts it into its action
+// state. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also keeps itself
+// at the midpoint of the two records that the main actor holds at +0xD0 and +0xDC.
 #pragma once
 
 #include "game/camera.h"
