@@ -159,8 +159,8 @@ Answer attach_linked_model() {
 }
 
 /// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that the companion's
-/// scene closes at 5, and at 0x8012E1E4 the one that it closes at 6.
-Answer attach_until_scene(const AttachRow& row) {
+/// progress byte closes at 5, and at 0x8012E1E4 the one that it closes at 6.
+Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Ref<Actor> parent{s1};
@@ -205,5 +205,7 @@ BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
 BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
-BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_5));
-BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_6));
+BODY(stage_d, func_8012E10C,
+     stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_5));
+BODY(stage_d, func_8012E1E4,
+     stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_6));

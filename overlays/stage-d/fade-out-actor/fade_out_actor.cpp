@@ -1,5 +1,5 @@
 // The progress-gated fade-out actor: once the reference zone has been reached it runs one of five behaviours by its
-// variant. Two wait for a scene bit, move up and fade their level out from 127, then record their own bit and end;
+// variant. Two wait for a progress bit, move up and fade their level out from 127, then record their own bit and end;
 // three only decide from the progress of the stage whether to raise the flag byte.
 #include "game/game.h"
 
@@ -42,7 +42,7 @@ void start_fade(Ref<FadeOutActor> self) {
     ++self->fade_state();
 }
 
-/// The end of a fade: its own bit of the scene byte (the byte is read first), the level cleared, the actor final.
+/// The end of a fade: its own bit of the progress byte (the byte is read first), the level cleared, the actor final.
 void end_fade(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
     progress_800BF9DF = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));

@@ -151,7 +151,7 @@ Answer launch() {
         if (u32(state) >= launch_case_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
-        CASE(0x801279B8, 6) {  // the scene begins
+        CASE(0x801279B8, 6) {  // sub-step 0: the take-over
             kind_95_script_progress = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(start_event), 0x801279D8, 3);

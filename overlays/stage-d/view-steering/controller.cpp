@@ -401,7 +401,7 @@ Answer steer() {
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (main->zone() != 29) goto near_view_10_b;  // read again past the scene bits
+            if (main->zone() != 29) goto near_view_10_b;  // read again past the progress bits
             BLOCK(0x8010D65C, 5);
             if (main->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
