@@ -47,7 +47,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
             {keep, 0x1234},
             {overall, 0x1FF6}},
            only()},
-          {"halved in a scene",
+          {"halved while object_gate_byte is set",
            {near_point, {mem.u8(0x1F800137), 1}},
            measured,
            {etc, {feed, 0x1234, 0x20, 0x10}, {keep}, {overall, 0x1FF6}},

@@ -12,7 +12,7 @@ constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), 
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
                 side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
 
-TEST(PhasedWorker, OpensTheScene) {
+TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
     play({"stage-e-12", phase_0_start, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
          {
              {"a progress bit skips it",

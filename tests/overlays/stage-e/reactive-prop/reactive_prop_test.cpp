@@ -9,7 +9,7 @@ constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_puls
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address attach = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address look = 0x8007778C, matrix = 0x800517F8, update = 0x80051844, release = 0x8007A624;
-constexpr Address alloc_alt = 0x8007A980, scene = 0x80042354, burst = 0x80027144, sound = 0x80074590;
+constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, burst = 0x80027144, sound = 0x80074590;
 constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
@@ -128,10 +128,10 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
 
 // Played on the behaviour routine and on the routines of their own, whose calls follow the visibility test.
 const Rows collapse_rows = {
-    {"starts with a scene",
+    {"starts with resident_80042354",
      {{step, 0}, {part.u16(0x3A), 4096}},
      {},
-     {etc, {scene, 1, 1, with({flags, 2})}, {update, self}},
+     {etc, {resident_80042354, 1, 1, with({flags, 2})}, {update, self}},
      {{step, 1}, {part.u16(0x3A), 3072}, {state, 2}}},
     {"exactly a quarter left",
      {{step, 1}, {part.u16(0x3A), 2048}},
@@ -158,7 +158,7 @@ const Rows event_rows = {
      {},
      {etc,
       {0x800521F4, 0, 1, 192, 4},
-      {scene, 1, 1, with({progress_9FA, 25})},
+      {resident_80042354, 1, 1, with({progress_9FA, 25})},
       {0x80054198, 0x800E7E80},
       {burst, 0x80110000, self + 0x2C, 1536, 8},
       {sound, 12, 0, 0},
@@ -279,7 +279,7 @@ TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
          });
 }
 
-TEST(ReactiveProp, CollapsesWithACameraScene) {
+TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
     constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
