@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
 constexpr Address states = 0x80040CDC, jointed = 0x800519E0, part_model = 0x80051B04, alloc_alt = 0x8007A980,
-                  spawn_placed = 0x8012B654, motion = 0x80041718, variant_0_step = 0x80123078, variant_1_step = 0x8012322C,
-                  update = 0x800518FC, release = 0x8007A624;
+                  spawn_placed = 0x8012B654, motion = 0x80041718, variant_0_step = 0x80123078,
+                  variant_1_step = 0x8012322C, update = 0x800518FC, release = 0x8007A624;
 constexpr Address driver = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
