@@ -1,5 +1,5 @@
-// The area's triggers on the main actor, which start its scenes once it is free to take part, and the bounds that
-// keep its z in the rooms.
+// The area's progress triggers on the main actor, which set its states once it is free, and the z limits of modes 0
+// and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -8,24 +8,25 @@ namespace {
 /// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte lets go.
 constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
 /// The state that the first trigger puts the main actor in, and the pose it takes.
-constexpr u8 scene_state = 4, scene_step = 33;
-constexpr s32 scene_pose = 2, scene_blend = 6;
+constexpr u8 trigger_main_state = 4, trigger_state = 33;
+constexpr s32 trigger_pose = 2, trigger_blend = 6;
 
 constexpr u8 second_trigger_zone = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
-constexpr u8 room_with_far_bound = 0, room_with_near_bound = 1;
+constexpr u8 mode_with_far_bound = 0, mode_with_near_bound = 1;
 constexpr s16 far_bound_z = 5130, near_bound_z = 550;
 
-/// Runs the triggers while the main actor is outside the rooms; in a room, holds its z within the room's bound.
+/// Runs the triggers while the progress byte 0x800BF816 is 0; otherwise, in modes 0 and 1, holds the main actor's z
+/// within the mode's limit.
 /// The record that the caller passes is not looked at.
 Answer watch_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1}, parts{v0};
 
     ROUTINE(0x80116094, 12) {
         frame.open();
-        player = main_actor;
+        main = main_actor;
         flags = progress_flags;
         areas = area_number.address;
         if (start_flag != 0) goto bounds;
@@ -43,12 +44,12 @@ Answer watch_main_actor() {
         BLOCK(0x80116104, 4);
         if (at<u8>(progress_800BF830.address) != gate_open) goto after_first;
         BLOCK(0x80116114, 4);
-        if (player->contact_code() == 0) {
+        if (main->contact_code() == 0) {
             BLOCK(0x80116124, 9);
-            player->main_state() = scene_state;
-            player->state() = scene_step;
-            player->sub_state() = 0;
-            CALL(resident_object_change_state(player, scene_pose, scene_blend), 0x80116148, 1);
+            main->main_state() = trigger_main_state;
+            main->state() = trigger_state;
+            main->sub_state() = 0;
+            CALL(resident_object_change_state(main, trigger_pose, trigger_blend), 0x80116148, 1);
             a0 = 1;
         }
         JOIN(0x8011614C, 2);
@@ -75,11 +76,11 @@ Answer watch_main_actor() {
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);
-        if (player->zone() != second_trigger_zone) goto third;
+        if (main->zone() != second_trigger_zone) goto third;
         BLOCK(0x801161E0, 5);
-        if (!(player->z() < second_trigger_min_z + 1)) goto third;
+        if (!(main->z() < second_trigger_min_z + 1)) goto third;
         BLOCK(0x801161F4, 5);
-        if (!(player->y() < second_trigger_below_y)) goto third;
+        if (!(main->y() < second_trigger_below_y)) goto third;
         BLOCK(0x80116208, 2);
         CALL(resident_8005308C(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
@@ -98,7 +99,7 @@ Answer watch_main_actor() {
         v0 = second_trigger_min_z;
     store_z:
         JOIN(0x80116258, 2);
-        player->z() = v0;
+        main->z() = v0;
 
     third:
         JOIN(0x80116260, 5);
@@ -116,22 +117,22 @@ Answer watch_main_actor() {
     bounds:
         BLOCK(0x801162B8, 4);
         mode = entry_mode;
-        if (mode == room_with_near_bound) goto near_bound;
+        if (mode == mode_with_near_bound) goto near_bound;
         BLOCK(0x801162C8, 5);
-        if (mode != room_with_far_bound) goto out;
+        if (mode != mode_with_far_bound) goto out;
         BLOCK(0x801162DC, 2);
-        if (player->z() < far_bound_z + 1) goto out;
+        if (main->z() < far_bound_z + 1) goto out;
         BLOCK(0x801162E4, 2);
-        player->fine_z() = far_bound_z << 16;
+        main->fine_z() = far_bound_z << 16;
         goto copy_z;
     near_bound:
         BLOCK(0x801162EC, 5);
-        if (!(player->z() < near_bound_z)) goto out;
+        if (!(main->z() < near_bound_z)) goto out;
         BLOCK(0x80116300, 1);
-        player->fine_z() = near_bound_z << 16;
+        main->fine_z() = near_bound_z << 16;
     copy_z:
         JOIN(0x80116304, 3);
-        ref_position->z() = u16(player->z());
+        ref_position->z() = u16(main->z());
     out:
         JOIN(0x80116310, 6);
         return frame.ret();

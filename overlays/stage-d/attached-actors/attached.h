@@ -38,12 +38,12 @@ enum Attachment : u8 {
     waiting,
     posing,
     moving,
-    choosing,
+    other_side_wait,
     attachment_steps,
 };
 
 inline constexpr int attachment_pose = 41, pose_variant = 4, wait_frames = 90, resumed_count = 8;
-inline constexpr int first_choice_count = 6, long_wait_count = 151, long_wait_code = 72;
+inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
 inline constexpr int released_timer = 8;
 
 /// 90, 120, 150 or 180 frames, from a random value.

@@ -1,16 +1,16 @@
-// The first attachment state machine: the actor waits on its anchor in two alternating poses, moves along it while a
-// move button is held, and is handed on or asked to choose by the buttons of its sides.
+// The first attachment state machine: the actor waits on its anchor in two alternating poses, moves along it while
+// bit 0x10 or 0x40 of input_bits is set, and takes the sub-state-0 exit or sub-state 6 by the masks of its sides.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
 constexpr int first_waiting_pose = 39, second_waiting_pose = 40, forward_pose = 52, back_pose = 61;
-constexpr int handed_on_pose = 55, choosing_pose = 168, unchosen_pose = 169;
+constexpr int handed_on_pose = 55, other_side_state = 168, returned_state = 169;
 constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -70;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
-/// sixth frame), the other side's starts the choice, and a move button starts a move.
+/// sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedActor> self{s0};
@@ -24,7 +24,7 @@ Answer check_input() {
         anchor = a1;
         count = self->counter() + 1;
         self->counter() = count;
-        if (count >= first_choice_count) {
+        if (count >= exit_from_count) {
             IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
                 OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
                 BLOCK(0x8010B7D4, 15);
@@ -35,8 +35,8 @@ Answer check_input() {
         IF (AT(0x8010B818, 6, held(input_mask_a)), AND(0x8010B830, 3, self->side() == 1),
             OR(0x8010B83C, 6, held(input_mask_b)), AND(0x8010B854, 3, self->side() == 0)) {
             BLOCK(0x8010B860, 12);
-            self->step() = choosing;
-            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010B890, 2);
+            self->step() = other_side_wait;
+            CALL(resident_object_change_state(self, other_side_state, 0), 0x8010B890, 2);
             goto finish;
         }
         BLOCK(0x8010B898, 4);
@@ -161,7 +161,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 self->timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = waiting;
-                a1 = unchosen_pose;
+                a1 = returned_state;
                 goto last_state_change;
             }
             IF (AT(0x8010BB7C, 6, held(input_mask_a)), AND(0x8010BB94, 3, self->side() == 0),

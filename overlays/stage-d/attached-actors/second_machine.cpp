@@ -1,18 +1,18 @@
 // The second attachment state machine: like the first, but the anchor can send the actor into a pose of its own,
-// which lasts until its animation has played, and the choice ends on either of two other buttons.
+// which lasts until its animation has played, and sub-state 6 ends while neither bit of 0xA0 is set.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
 constexpr int attached_pose = 49, first_waiting_pose = 46, second_waiting_pose = 48, first_own_pose = 45,
-              second_own_pose = 50, handed_on_pose = 56, choosing_pose = 170, unchosen_pose = 171;
-constexpr u16 choice_keys = 0xA0;
+              second_own_pose = 50, handed_on_pose = 56, other_side_state = 170, returned_state = 171;
+constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 own_pose_release = 1;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
-/// sixth frame), the other side's starts the choice.
-Answer check_choice() {
+/// sixth frame), the other side's sets sub-state 6.
+Answer second_input_check() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
     constexpr Var<s16> count{v0};  // the new count, tested as it is stored
@@ -21,7 +21,7 @@ Answer check_choice() {
         frame.open();
         count = self->counter() + 1;
         self->counter() = count;
-        if (count < first_choice_count) goto second_outcome_test;
+        if (count < exit_from_count) goto second_outcome_test;
         BLOCK(0x8010C140, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C15C, 4);
@@ -48,8 +48,8 @@ Answer check_choice() {
         if (self->side() != 0) goto no_outcome;
     second_outcome:
         BLOCK(0x8010C224, 4);
-        self->step() = choosing;
-        CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010C234, 2);
+        self->step() = other_side_wait;
+        CALL(resident_object_change_state(self, other_side_state, 0), 0x8010C234, 2);
         goto finish;
     no_outcome:
         BLOCK(0x8010C23C, 5);
@@ -142,12 +142,12 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010C0FC, 6) {
-            if (!(input_bits & choice_keys)) {
+            if (!(input_bits & sub_state_6_bits)) {
                 BLOCK(0x8010C15C, 8);
                 self->timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = waiting;
-                a1 = unchosen_pose;
+                a1 = returned_state;
                 goto last_state_change;
             }
             IF (AT(0x8010C114, 6, held(input_mask_a)), AND(0x8010C12C, 3, self->side() == 0),
@@ -188,7 +188,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
 }  // namespace
 }  // namespace stage_d::attached
 
-BODY(stage_o, func_8010C114, stage_d::attached::check_choice());
-BODY(stage_d, func_8010BD7C, stage_d::attached::check_choice());
+BODY(stage_o, func_8010C114, stage_d::attached::second_input_check());
+BODY(stage_d, func_8010BD7C, stage_d::attached::second_input_check());
 BODY(stage_d, func_8010BED0, stage_d::attached::run_second_machine({0x80108FE0}, Routine{0x8010BD7C}));
 BODY(stage_o, func_8010C268, stage_d::attached::run_second_machine({0x80108FC0}, Routine{0x8010C114}));

@@ -168,7 +168,7 @@ Answer driver() {
     }
 }
 
-/// Spins child 0 fast at first, then slower as the scenes move on, down to a slow spin.
+/// Spins child 0 fast at first, then slower as the progress moves on, down to a slow spin.
 Answer spin_on_schedule_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};

@@ -1,5 +1,5 @@
 // The linked-part motion of the kind-2 composite actor: in step with the sequence byte it sets its inner parts high,
-// lets them fall one after another to their floors, makes each rebound and swing twice with puffs on an arc, and
+// lets them fall one after another to their floors, makes each rebound and swing twice with five effects on an arc, and
 // signals the main actor while parts are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -54,7 +54,7 @@ Ptr<FallingPart> part_at(s32 i) { return self->part(i).as<FallingPart>(); }
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
 void advance() { ++self->sub_state(); }
 
-/// Five puffs on an arc before the part, from a quarter turn on. The motion holds two copies.
+/// Five effects on an arc before the part, from a quarter turn on. The motion holds two copies.
 Answer arc() {
     SECTION(0x8012C308) {
         BLOCK(0x8012C308, 1);

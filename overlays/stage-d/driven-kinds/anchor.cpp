@@ -39,14 +39,14 @@ Answer anchor_step() {
 Answer draw_anchor_line() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<DrivenActor> self{s0};
-    constexpr Ref<Actor> player{s1}, companion{v0};
+    constexpr Ref<Actor> main{s1}, companion{v0};
     constexpr Int one{s2}, end_kind{a1}, span{v0}, scale{a2}, piece{s0};
     constexpr LocalRecord<ShortVector> start{16}, end{24}, from{32}, to{40};
 
     ROUTINE(0x80122974, 12) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         one = 1;
         if (self->visible() == one) {
             BLOCK(0x801229A4, 2);
@@ -71,9 +71,9 @@ Answer draw_anchor_line() {
 
     to_main_actor:
         BLOCK(0x80122A00, 11);
-        end->x() = u16(player->x());
-        end->y() = u16(player->y());
-        end->z() = u16(player->z());
+        end->x() = u16(main->x());
+        end->y() = u16(main->y());
+        end->z() = u16(main->z());
         CALL(draw_shaded_line(start, end), 0x80122A2C, 2);
         goto finish;
 

@@ -23,10 +23,10 @@ struct DrivenActor : Actor {
 enum LineEnd : u8 { line_down, line_to_main_actor, line_to_offset, line_to_companion };
 
 inline constexpr u8 triggered = 3;
-/// The first script of that scene, which the three-step sequence plays too.
+/// The state table of the script's first sequence state, which the three-step sequence starts too.
 inline constexpr Address object_state_table_d = 0x801494FC;
-/// What the end of a scene's script announces.
-inline constexpr s32 scene_end_event = 66;
+/// What resident_80040B48 is given when a sequence of the script ends.
+inline constexpr s32 sequence_end_event = 66;
 inline constexpr u8 anchored = 1;
 
 /// The extents that the scripted kinds take at their set-up.

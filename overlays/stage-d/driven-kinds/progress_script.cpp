@@ -1,6 +1,6 @@
-// Kind 95: a script tied to the progress of a scene. It sets itself up, brings its companion in, plays the scene's
-// scripts on their triggers, and hands its last two states to two workers. Every call then keeps its jointed model
-// on or off by scratch_code_byte, and shows and animates itself in the zones where it is to be seen.
+// Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its companion, runs two
+// wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
+// jointed model on or off by scratch_code_byte, and shows and animates itself in the zones where it is to be seen.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -17,13 +17,13 @@ struct ProgressActor : DrivenActor {
 enum ScriptState : u8 {
     setting_up,
     bringing_companion,
-    first_scene,
-    repeated_scene,
-    closing_scene,
-    last_scene,
+    first_sequence_state,
+    second_sequence_state,
+    state_4,
+    state_5,
     states
 };
-enum SceneStep : u8 { awaiting_trigger, starting, playing };
+enum SequenceStep : u8 { awaiting_trigger, starting, playing };
 
 constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
 constexpr Address closing_script = 0x8014959C;
@@ -109,7 +109,7 @@ Answer state_4_worker() {
     }
 }
 
-/// The state-5 worker, played again on every trigger: its script is picked by the scene's choice and by whether the
+/// The state-5 worker, played again on every trigger: its state table is picked by progress bytes and by whether the
 /// actor has been let go. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -170,13 +170,13 @@ Answer state_5_worker() {
 Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
-    constexpr Ref<Actor> player{s5}, companion{v0};
+    constexpr Ref<Actor> main{s5}, companion{v0};
     constexpr Int done{s1}, shown{s4}, state{v1}, step{v1};
 
     ROUTINE(0x801220FC, 14) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         state = self->state();
         if (u32(state) >= states) goto keep_model;
         BLOCK(0x80122134, 8);
@@ -195,7 +195,7 @@ Answer kind_95_routine() {
         CASE(0x801221B8, 4) {
             if (progress_800BF8F6 == progress_done) {
                 BLOCK(0x801221C8, 4);
-                self->state() = last_scene;
+                self->state() = state_5;
                 self->line_end() = line_down;
                 goto keep_model;
             }
@@ -207,10 +207,10 @@ Answer kind_95_routine() {
             JOIN(0x80122204, 6);
             step = kind_95_script_progress;
             spawned_actor_ptr = companion;
-            v0 = repeated_scene;
+            v0 = second_sequence_state;
             if (step == 0) {
                 BLOCK(0x8012221C, 1);
-                v0 = first_scene;
+                v0 = first_sequence_state;
             }
             JOIN(0x80122220, 3);
             self->state() = v0;
@@ -218,7 +218,7 @@ Answer kind_95_routine() {
         CASE(0x8012222C, 5) {
             if (kind_95_script_progress == 3) {
                 BLOCK(0x80122240, 4);
-                self->state() = closing_scene;
+                self->state() = state_4;
                 self->sub_state() = awaiting_trigger;
                 goto keep_model;
             }
@@ -251,7 +251,7 @@ Answer kind_95_routine() {
             if (self->sequence_status() != SequenceStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
-            CALL(resident_80040B48(scene_end_event), 0x80122300, 5);
+            CALL(resident_80040B48(sequence_end_event), 0x80122300, 5);
             kind_95_script_progress = 2;
             done = 1;
             goto advance;
@@ -259,7 +259,7 @@ Answer kind_95_routine() {
         CASE(0x80122314, 5) {
             if (kind_95_script_progress == 3) {
                 BLOCK(0x80122328, 4);
-                self->state() = closing_scene;
+                self->state() = state_4;
                 self->sub_state() = awaiting_trigger;
                 goto keep_model;
             }
@@ -365,7 +365,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122520, 4);
         if (object_gate_byte != 0) goto mode_one;
         BLOCK(0x80122530, 4);
-        if (u32(player->zone() - shown_zone_first) < shown_zones) goto mode_one;
+        if (u32(main->zone() - shown_zone_first) < shown_zones) goto mode_one;
         BLOCK(0x80122540, 4);
         if (self->line_end() != line_to_companion) goto closing_calls;
         BLOCK(0x80122550, 2);

@@ -133,7 +133,7 @@ Answer eight_type_behaviour() {
             CALL(test_visibility(self), 0x8012DCA8, 2);
             goto back;
         }
-        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until the companion's scene reaches 5
+        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until the companion's progress byte reaches 5
             step = self->attach_step();
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_5;
@@ -155,7 +155,7 @@ Answer eight_type_behaviour() {
             a0 = attach_until_5.close_code;
             goto close;
         }
-        CASE(0x8012DD4C, 4) {  // the same, further along its y, until the scene reaches 6
+        CASE(0x8012DD4C, 4) {  // the same, further along its y, until that byte reaches 6
             step = self->attach_step();
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_6;

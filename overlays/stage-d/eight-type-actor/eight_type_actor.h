@@ -22,7 +22,7 @@ struct AttachStep {
     enum : u8 { starting, attached };
 };
 
-/// One attaching body: its sprite, its offset from the parent's part, and the scene value that closes it.
+/// One attaching body: its sprite, its offset from the parent's part, and the progress value that closes it.
 struct AttachRow {
     s32 sprite;
     s16 x, y, z;

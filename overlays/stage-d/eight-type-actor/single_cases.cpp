@@ -14,13 +14,13 @@ Answer attach_to_main_actor() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s1};
     constexpr Int attach_step{s0};
-    constexpr Ref<Actor> player{v1};
+    constexpr Ref<Actor> main{v1};
 
     ROUTINE(0x8012DE34, 9) {
         frame.open();
         self = a0;
         attach_step = self->attach_step();
-        player = main_actor;
+        main = main_actor;
         if (attach_step == AttachStep::starting) goto start;
         BLOCK(0x8012DE58, 2);
         if (attach_step == AttachStep::attached) goto keep;
@@ -37,7 +37,7 @@ Answer attach_to_main_actor() {
         goto back;
     keep:
         BLOCK(0x8012DEC0, 6);
-        CALL(resident_8004BD64(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
+        CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->visible() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
@@ -159,8 +159,8 @@ Answer attach_linked_model() {
 }
 
 /// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that the companion's
-/// scene closes at 5, and at 0x8012E1E4 the one that it closes at 6.
-Answer attach_until_scene(const AttachRow& row) {
+/// progress byte closes at 5, and at 0x8012E1E4 the one that it closes at 6.
+Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Ref<Actor> parent{s1};
@@ -205,5 +205,7 @@ BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
 BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
-BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_5));
-BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_6));
+BODY(stage_d, func_8012E10C,
+     stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_5));
+BODY(stage_d, func_8012E1E4,
+     stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_6));

@@ -1,12 +1,12 @@
 // The progress-gated fade-out actor: once the reference zone has been reached it runs one of five behaviours by its
-// variant. Two wait for a scene bit, move up and fade their level out from 127, then record their own bit and end;
+// variant. Two wait for a progress bit, move up and fade their level out from 127, then record their own bit and end;
 // three only decide from the progress of the stage whether to raise the flag byte.
 #include "game/game.h"
 
 namespace stage_d::fade_out_actor {
 namespace {
 
-struct Fader : Actor {
+struct FadeOutActor : Actor {
     FIELD(u8, raised, 0x01)  // set on many paths, never cleared here
     FIELD(u8, sequence_step, 0x05)
     FIELD(u8, fade_state, 0x06)
@@ -29,21 +29,21 @@ constexpr s16 far_view_x = 16268;
 constexpr u8 last_flag_zone_c = 31, last_flag_zone_d = 32, second_gate_zone = 28;
 
 /// The three level bytes, in the order that the game stores them.
-void set_level(Ref<Fader> self, u8 level) {
+void set_level(Ref<FadeOutActor> self, u8 level) {
     self->level_c() = level;
     self->level_b() = level;
     self->level_a() = level;
 }
 
 /// The level at full, and the fade under way.
-void start_fade(Ref<Fader> self) {
+void start_fade(Ref<FadeOutActor> self) {
     set_level(self, full_level);
     self->flags_0D() = 2;
     ++self->fade_state();
 }
 
-/// The end of a fade: its own bit of the scene byte (the byte is read first), the level cleared, the actor final.
-void end_fade(Ref<Fader> self) {
+/// The end of a fade: its own bit of the progress byte (the byte is read first), the level cleared, the actor final.
+void end_fade(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
     progress_800BF9DF = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));
     set_level(self, 0);
@@ -53,16 +53,16 @@ void end_fade(Ref<Fader> self) {
 /// The behaviour routine.
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Fader> self{s0};
+    constexpr Ref<FadeOutActor> self{s0};
     constexpr Int one{s1}, state{v1}, zone{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8012D4EC, 10) {
         frame.open();
         one = 1;
         self = a0;
         state = self->main_state();
-        player = main_actor;
+        main = main_actor;
         if (state == one) goto running;
         BLOCK(0x8012D514, 3);
         if (u32(state) >= 2) goto two_or_more;
@@ -105,7 +105,7 @@ Answer behaviour() {
         BLOCK(0x8012D5CC, 2);
         if (zone != gate_zone) goto gate_passed;
         BLOCK(0x8012D5D4, 4);
-        if (player->z() < gate_z) goto back;
+        if (main->z() < gate_z) goto back;
     gate_passed:
         BLOCK(0x8012D5E4, 5);
         if (events_held == 0) goto by_variant;
@@ -233,7 +233,7 @@ Answer behaviour() {
 /// The move and fade of the sequenced behaviours as a routine of its own.
 Answer move_and_fade() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Fader> self{a0};
+    constexpr Ref<FadeOutActor> self{a0};
     constexpr Int fade{v1}, value{v0};
 
     ROUTINE(0x8012D908, 7) {

@@ -5,7 +5,7 @@
 namespace stage_d::heading_swing_actor {
 namespace {
 
-struct HeadingSwinger : Actor {
+struct HeadingSwingActor : Actor {
     FIELD(u8, schedule_step, 0x05)
     FIELD(u8, swing_mode, 0x06)
     FIELD(u16, phase, 0x4A)  // on the 4096-unit circle
@@ -43,7 +43,7 @@ constexpr Routine run_schedule{0x8012D27C};
 /// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next mode.
 Answer swing(Swing kind) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<HeadingSwinger> self{s0};
+    constexpr Ref<HeadingSwingActor> self{s0};
     constexpr Int mode{v1}, offset{v0};
 
     ROUTINE(0x8012CF4C, 9) {
@@ -100,7 +100,7 @@ Answer swing(Swing kind) {
 /// The schedule that sets the swing rate from the progress of the stage, then the swing of the variant.
 Answer schedule() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<HeadingSwinger> self{a0};
+    constexpr Ref<HeadingSwingActor> self{a0};
     constexpr Int step{v1}, variant{v1}, rate{v0};
 
     ROUTINE(0x8012D27C, 7) {
@@ -188,7 +188,7 @@ Answer schedule() {
 /// The behaviour routine: set up the model until the resident program takes it, then swing while in view.
 Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<HeadingSwinger> self{s0};
+    constexpr Ref<HeadingSwingActor> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x8012D404, 8) {

@@ -7,8 +7,8 @@ namespace stage_d::launch_actor {
 namespace {
 
 struct LaunchActor : Actor {
-    FIELD(s16, turn, 0x58)  // given to its model
-    FIELD(u16, turn_source, 0x62)
+    FIELD(s16, half_58, 0x58)  // -227 at set-up, 227 by step 2, from +0x62 by step 1
+    FIELD(u16, half_62, 0x62)
     NESTED(ShortVector, carry_step, 0x4E)  // the main actor's move per frame, in 1/256 units
     FIELD(s16, step_x, 0x4E)
     FIELD(s16, step_y, 0x50)
@@ -17,18 +17,18 @@ struct LaunchActor : Actor {
 
 /// What the launch sets on the main actor beyond its record's shared fields.
 struct CarriedMainActor : MainActor {
-    FIELD(u8, carried, 0x1EC)
-    FIELD(s16, carry_height, 0x1F4)
-    FIELD(s16, carry_tilt, 0x1F6)
-    FIELD(s16, carry_turn, 0x1F8)
+    FIELD(u8, byte_1EC, 0x1EC)
+    FIELD(s16, half_1F4, 0x1F4)
+    FIELD(s16, half_1F6, 0x1F6)
+    FIELD(s16, half_1F8, 0x1F8)
 };
 constexpr Ptr<CarriedMainActor> carried{main_actor.address};
 
 enum : u8 { setting_up, idle, active, done };
-/// Steps of the active state, which others set.
-enum : u8 { no_step, turn_model, back_to_idle, launching };
-/// Sub-steps of the launch.
-enum : u8 { begin_scene, await_landing, count_in, carry, arrive };
+/// Steps of the active state (+5); 4 and more act as 0.
+enum : u8 { step_0, step_1, step_2, step_3 };
+/// Sub-steps of step 3 (+6).
+enum : u8 { take_over, await_contact, count_in, carry, arrive };
 
 constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
 constexpr u8 first_trigger_zone = 29, trigger_zones = 3, arrival_zone = 34;
@@ -39,13 +39,13 @@ constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_in_frames = 6;
 constexpr s16 first_lift = -12288, lift_gain = 384, fastest_fall = 12288;
 constexpr int model_bank = 12, model = 82, launch_pose = 113, pose_blend = 8, launch_sound = 37;
-constexpr int scene_event = 66;
-constexpr s16 model_turn = 227;
+constexpr int start_event = 66;
+constexpr s16 half_58_value = 227;
 
 Answer launch() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<LaunchActor> self{s4};
-    constexpr Ref<CarriedMainActor> player{s5};
+    constexpr Ref<CarriedMainActor> main{s5};
     constexpr Int one{s0}, dx{s0}, dy{s1}, dz{s2}, step_x{s0}, step_y{s1}, one_later{s3};
     constexpr Int state{v1}, left{v0}, dividend{a1}, divisor{a2}, lift{v0};
     constexpr LocalTable<u32> stack_arguments{0x10};
@@ -78,7 +78,7 @@ Answer launch() {
         self->x() = 20224;
         self->y() = -4770;
         self->z() = 10860;
-        self->turn() = -model_turn;
+        self->half_58() = -half_58_value;
         self->flags() = 1;
         self->contact() = 0;
         ++self->main_state();
@@ -111,38 +111,38 @@ Answer launch() {
 
     acting:
         BLOCK(0x801278FC, 5);
-        player = carried;
+        main = carried;
         state = self->state();
-        if (state == turn_model) goto turning;
+        if (state == step_1) goto step_1_case;
         BLOCK(0x80127910, 3);
         if (u32(state) >= 2) goto later_steps;
         BLOCK(0x8012791C, 2);
-        if (state == no_step) goto common_end;
+        if (state == step_0) goto common_end;
     later_steps:
         BLOCK(0x80127924, 2);
-        if (state == back_to_idle) goto to_idle;
+        if (state == step_2) goto step_2_case;
         BLOCK(0x8012792C, 2);
-        if (state == launching) goto launch_steps;
+        if (state == step_3) goto launch_steps;
         BLOCK(0x80127934, 2);
         goto common_end;
 
-    turning:
+    step_1_case:
         BLOCK(0x8012793C, 4);
-        if (player->side() != 0) {
+        if (main->side() != 0) {
             BLOCK(0x8012794C, 3);
-            self->turn() = self->turn_source();
+            self->half_58() = self->half_62();
             goto common_end;
         }
         BLOCK(0x80127958, 6);
-        self->turn() = (4096 - self->turn_source()) & 0xFFF;
+        self->half_58() = (4096 - self->half_62()) & 0xFFF;
         goto common_end;
 
-    to_idle:
+    step_2_case:
         BLOCK(0x80127970, 6);
         self->flags() = one;
         self->main_state() = one;
-        self->state() = no_step;
-        self->turn() = model_turn;
+        self->state() = step_0;
+        self->half_58() = half_58_value;
         goto common_end;
 
     launch_steps:
@@ -151,15 +151,15 @@ Answer launch() {
         if (u32(state) >= launch_case_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
-        CASE(0x801279B8, 6) {  // the scene begins
+        CASE(0x801279B8, 6) {  // sub-step 0: the take-over
             kind_95_script_progress = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
-            CALL(resident_80040B48(scene_event), 0x801279D8, 3);
+            CALL(resident_80040B48(start_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
         }
         CASE(0x801279E4, 4) {  // waits until the main actor has landed
-            if (player->contact() == 0) goto step_end;
+            if (main->contact() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
             self->timer() = count_in_frames;
             v0 = self->sub_state() + 1;
@@ -173,17 +173,17 @@ Answer launch() {
             self->timer() = left;
             if (u16(left) != 0) goto step_end;
             BLOCK(0x80127A24, 9);
-            player->main_state() = 4;
-            player->state() = 33;
-            player->sub_state() = 0;
-            player->contact() = 0;
-            player->side() = one;
-            CALL(resident_80054198(player), 0x80127A48, 4);
-            CALL(resident_object_change_state(player, launch_pose, pose_blend), 0x80127A58, 19);
+            main->main_state() = 4;
+            main->state() = 33;
+            main->sub_state() = 0;
+            main->contact() = 0;
+            main->side() = one;
+            CALL(resident_80054198(main), 0x80127A48, 4);
+            CALL(resident_object_change_state(main, launch_pose, pose_blend), 0x80127A58, 19);
             ++self->sub_state();
-            dx = s16(target_x - u16(player->x()));
-            dy = target_y - u16(player->y());
-            dz = s16(target_z - u16(player->z()));
+            dx = s16(target_x - u16(main->x()));
+            dy = target_y - u16(main->y());
+            dz = s16(target_z - u16(main->z()));
             CALL(resident_atan2(-dz, dx), 0x80127AA4, 5);
             dividend = dx << 8;
             divisor = carry_frames;
@@ -198,16 +198,16 @@ Answer launch() {
             RUN(0x80127B20, 0x80127B38, checked_divide(dividend, divisor));
             JOIN(0x80127B3C, 23);
             one_later = 1;
-            player->heading() = (v0 + 2048) & 0xFFF;
+            main->heading() = (v0 + 2048) & 0xFFF;
             self->timer() = carry_frames;
             self->vertical_speed() = first_lift;
             self->step_x() = step_x;
             self->step_y() = step_y;
             self->step_z() = quotient();
-            player->carry_tilt() = -256;
-            player->carried() = one_later;
-            player->carry_turn() = 0;
-            player->carry_height() = -1400;
+            main->half_1F6() = -256;
+            main->byte_1EC() = one_later;
+            main->half_1F8() = 0;
+            main->half_1F4() = -1400;
             CALL(play_sound(launch_sound, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
@@ -216,18 +216,18 @@ Answer launch() {
             if (s16(left) == 0) {
                 BLOCK(0x80127BF8, 6);
                 ++self->sub_state();
-                player->carry_turn() = 2048;
+                main->half_1F8() = 2048;
             } else {
                 BLOCK(0x80127BB0, 18);
                 self->timer() = left - 1;
                 // Each word is read before the step that is added to it.
-                v1 = player->fine_x();
-                player->fine_x() = v1 + (self->step_x() << 8);
-                v1 = player->fine_y();
-                player->fine_y() = v1 + (self->step_y() << 8);
-                player->contact() = 0;
-                v1 = player->fine_z();
-                player->fine_z() = v1 + (self->step_z() << 8);
+                v1 = main->fine_x();
+                main->fine_x() = v1 + (self->step_x() << 8);
+                v1 = main->fine_y();
+                main->fine_y() = v1 + (self->step_y() << 8);
+                main->contact() = 0;
+                v1 = main->fine_z();
+                main->fine_z() = v1 + (self->step_z() << 8);
             }
             JOIN(0x80127C10, 9);
             lift = s16(self->vertical_speed() + lift_gain);
@@ -237,17 +237,17 @@ Answer launch() {
                 self->vertical_speed() = fastest_fall;
             }
             JOIN(0x80127C38, 6);
-            v1 = player->fine_y();
-            player->fine_y() = v1 + (self->vertical_speed() << 8);
+            v1 = main->fine_y();
+            main->fine_y() = v1 + (self->vertical_speed() << 8);
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
             kind_95_script_progress = launch_ended;
-            player->x() = target_x;
-            player->y() = target_y;
-            player->z() = target_z;
-            player->contact() = 1;
-            player->zone() = arrival_zone;
+            main->x() = target_x;
+            main->y() = target_y;
+            main->z() = target_z;
+            main->contact() = 1;
+            main->zone() = arrival_zone;
             scratch_code_byte = arrival_zone;
             ++self->main_state();
             goto step_end_from_table;
@@ -262,7 +262,7 @@ Answer launch() {
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         stack_arguments[0] = scratch_offset_vector.address;
-        a2 = player->part(7);  // one read of the hold, handed on twice
+        a2 = main->part(7);  // one read of the hold, handed on twice
         CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 

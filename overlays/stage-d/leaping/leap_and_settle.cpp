@@ -6,7 +6,7 @@ namespace stage_d::leaping {
 namespace {
 
 /// Its `airborne` is 1 while y lies more than half its `height_62` above the level.
-struct Leaper : MainActor {
+struct LeapingActor : MainActor {
     FIELD(u16, launch_push, 0x4A)  // sets the launch speed
 };
 
@@ -23,7 +23,7 @@ enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
 constexpr int apex_effect_0 = 270, apex_effect_6 = 1806, apex_effect_14 = 3853;
 constexpr int landing_effect_0 = 269, landing_effect_6 = 1796, landing_effect_14 = 3846;
 
-constexpr Ref<Leaper> self{s0};
+constexpr Ref<LeapingActor> self{s0};
 constexpr Int pacing{s1}, depth{s2};
 
 bool wants_to_bob() { return self->byte_146() || (self->flags_14A() & 2); }

@@ -9,13 +9,13 @@ namespace {
 constexpr int mode_2_zone = 38, mode_2_zone_without_flag = 31;
 
 /// The main actor's extended fields that entry mode 2 sets.
-struct Entrant : MainActor {
+struct StartedMainActor : MainActor {
     FIELD(u16, entry_offset, 0x18E)
 };
 
 Answer start_with_entry_flag() {
     constexpr Frame frame{32, 16, ra, s1, s0};
-    constexpr Ref<Entrant> self{s1};
+    constexpr Ref<StartedMainActor> self{s1};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010CB60, 20) {
@@ -81,7 +81,7 @@ Answer start_with_entry_flag() {
 
 Answer start_without_entry_flag() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Entrant> self{s0};
+    constexpr Ref<StartedMainActor> self{s0};
 
     ROUTINE(0x8010DAB0, 18) {
         frame.open();

@@ -154,7 +154,7 @@ Answer step_group() {
         partner = reached->partner();
         if (self->designated_part() != s16(index)) goto other_member_ends;
 
-        // The designated member: the actor moves on, unless a scene holds the actors.
+        // The designated member: the actor moves on, unless object_gate_byte is set.
         BLOCK(0x80130FB8, 3);
         if (ended != 0) goto clear_ended;
         BLOCK(0x80130FC4, 4);

@@ -30,7 +30,7 @@ constexpr Cell<s32> periodic_countdown{0x801480EC};
 constexpr Cell<u32> periodic_handle{0x801480F0};
 constexpr Table<Address> start_cases{0x801096D8};
 
-constexpr u8 last_point_quiet_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
+constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
 
 constexpr u8 periodic_first_zone = 18, periodic_zones = 9;
 constexpr s32 periodic_id = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
@@ -147,12 +147,12 @@ Answer run() {
             }
             BLOCK(0x80116578, 6);
             level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
-            if (level >= 0) goto audible;
+            if (level >= 0) goto positive_level;
             BLOCK(0x80116590, 3);
             level = 0;
             packed = 0;
             goto rules;
-        audible:
+        positive_level:
             BLOCK(0x8011659C, 2);
             if (level < top_level + 1) goto aim;
             // One instruction, which runs on into the aim.
@@ -164,7 +164,7 @@ Answer run() {
             CALL(resident_80074A60(level, v0), 0x801165BC, 1);
             packed = v0;
         rules:
-            // Which points the progress quiets: a compare tree on the index, then the test of each rule.
+            // Which points the progress sets to level 0: a compare tree on the index, then the test of each rule.
             JOIN(0x801165C0, 5);
             if (index >= 3) goto upper_points;
             BLOCK(0x801165D4, 2);
@@ -178,13 +178,13 @@ Answer run() {
             goto weigh;
         second_and_third:
             BLOCK(0x801165F4, 4);
-            if (script_release_progress != 0) goto quiet;
+            if (script_release_progress != 0) goto zero_level;
             BLOCK(0x80116604, 2);
             goto weigh;
         last_point:
             BLOCK(0x8011660C, 5);
-            if (script_progress < last_point_quiet_from) goto weigh;
-        quiet:
+            if (script_progress < last_point_zero_from) goto weigh;
+        zero_level:
             BLOCK(0x80116620, 1);
             level = 0;
             JOIN(0x80116624, 1);
@@ -236,7 +236,7 @@ Answer run() {
                 goto start;
             }
             CASE(0x801166F0, 5) {
-                if (script_progress >= last_point_quiet_from) goto next;
+                if (script_progress >= last_point_zero_from) goto next;
                 a0 = fifth_id;
             }
             END_JUMP

@@ -28,7 +28,7 @@ Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) 
 Answer run_steps() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Ref<ScriptTarget> player{a3}, holder{v0};
+    constexpr Ref<ScriptTarget> main{a3}, holder{v0};
     constexpr Ref<Part> linked{a0};
     constexpr Int step{v1}, progress{v1};
 
@@ -36,7 +36,7 @@ Answer run_steps() {
         frame.open();
         self = a0;
         step = self->state();
-        player = main_actor;
+        main = main_actor;
         if (u32(step) >= step_count) goto out;
         BLOCK(0x80116F8C, 7);
         JUMP(step_cases[step])
@@ -46,7 +46,7 @@ Answer run_steps() {
             self->hand_offset()->z() = 0;
             ++self->state();
             ENTRY(0x80116FC4, 7);
-            CALL(keep_on_hands(self, 1, player), 0x80116FE0, 4);
+            CALL(keep_on_hands(self, 1, main), 0x80116FE0, 4);
             self->visible() = 1;
             CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (progress_800BF80A == 0) goto advance;
@@ -57,7 +57,7 @@ Answer run_steps() {
         }
         ALSO(0x80116FC4);
         CASE(0x80117020, 7) {
-            CALL(keep_on_hands(self, 0, player), 0x8011703C, 4);
+            CALL(keep_on_hands(self, 0, main), 0x8011703C, 4);
             self->visible() = 1;
             CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;

@@ -1,12 +1,12 @@
 // The strip actor's life: its set-up, a decision on what comes next, a wait, the turning sequence toward a record
-// that it adopts, and the scene in which it hands the main actor a record.
+// that it adopts, and the trigger sequence, which places a supplied record at the main actor.
 #include "overlays/stage-d/strip-actor/strip_actor.h"
 
 namespace stage_d::strip_actor {
 namespace {
 
 /// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
-enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, resting = 3, in_scene = 4 };
+enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, resting = 3, trigger_sequence = 4 };
 
 /// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
 /// half +0x02.
@@ -22,15 +22,15 @@ struct StripPart : Part {
 
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
-constexpr u8 flags_0B_value = 3, armed = 1, in_scene_flag = 2;
-constexpr s32 turned_model = 11, scene_model = 78, handed_kind = 36;
+constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
+constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
-constexpr u8 main_actor_scene_state = 4, main_actor_scene_motion = 33;
+constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
 constexpr s32 reach_motion = 207, hold_motion = 2, motion_blend = 4;
 constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_sound_third = 10;
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
-constexpr s16 scene_reach = 350, scene_width = 700, scene_top = 200, scene_height = 400;
+constexpr s16 trigger_reach = 350, trigger_width = 700, trigger_top = 200, trigger_height = 400;
 constexpr Routine run_turning_sequence{0x8013681C};
 
 /// The turning sequence: a sound and a new model, adopting the record that is offered, turning parts 1 and 2
@@ -108,7 +108,7 @@ Answer behave() {
     constexpr Int state{v1}, expected{v0}, index{s3}, link{s0}, one{s0};
     constexpr Ref<PartDescription> layout{s1};
     constexpr Ref<Part> part{v0};
-    constexpr Ref<Actor> handed{v0};
+    constexpr Ref<Actor> supplied{v0};
 
     ROUTINE(0x80136954, 11) {
         frame.open();
@@ -184,7 +184,7 @@ Answer behave() {
         if (v0 == 0) goto back;
         BLOCK(0x80136AF4, 5);
         state = self->state();
-        if (u32(state) > in_scene) goto step_done;
+        if (u32(state) > trigger_sequence) goto step_done;
         BLOCK(0x80136B08, 6);
         JUMP(phase_steps[state])
         CASE(0x80136B20, 5) {
@@ -201,12 +201,12 @@ Answer behave() {
             if (v0 != 0) goto to_phase;
             BLOCK(0x80136B74, 12);
             self->flags() = armed;
-            self->reach() = scene_reach;
-            self->half_82() = scene_width;
-            self->vertical_offset() = scene_top;
-            self->height() = scene_height;
+            self->reach() = trigger_reach;
+            self->half_82() = trigger_width;
+            self->vertical_offset() = trigger_top;
+            self->height() = trigger_height;
             CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
-            v0 = in_scene;
+            v0 = trigger_sequence;
             goto to_phase;
         to_turning:
             BLOCK(0x80136BB4, 1);
@@ -234,10 +234,10 @@ Answer behave() {
             if (s32(state) < 2) goto wait_for_cue;
             BLOCK(0x80136C1C, 3);
             expected = 2;
-            if (state == expected) goto hand_over;
+            if (state == expected) goto place_record;
             BLOCK(0x80136C28, 3);
             expected = 3;
-            if (state == expected) goto close_scene;
+            if (state == expected) goto close_trigger_sequence;
             BLOCK(0x80136C34, 2);
             goto step_done;
 
@@ -245,11 +245,11 @@ Answer behave() {
             BLOCK(0x80136C3C, 4);
             if (self->trigger() != proceed_flags) goto step_done;
             BLOCK(0x80136C4C, 14);
-            main_actor->main_state() = main_actor_scene_state;
-            main_actor->state() = main_actor_scene_motion;
+            main_actor->main_state() = main_actor_trigger_state;
+            main_actor->state() = main_actor_trigger_motion;
             main_actor->sub_state() = 0;
             main_actor->code_61() = 0;
-            self->flags() = in_scene_flag;
+            self->flags() = trigger_flag;
             self->sub_state() = state + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
             goto step_done;
@@ -261,19 +261,19 @@ Answer behave() {
             a1 = reach_motion;
             goto set_motion;
 
-        hand_over:
+        place_record:
             // The record goes to the main actor's position; a refusal is tried again on the next call.
             BLOCK(0x80136CB0, 5);
             if (main_actor_ready == 0) goto step_done;
             BLOCK(0x80136CC4, 3);
-            CALL(resident_8006FF10(self, handed_kind), 0x80136CD0, 4);
-            handled_object_ptr = handed;
-            if (handed == 0) goto step_done;
+            CALL(resident_8006FF10(self, supplied_kind), 0x80136CD0, 4);
+            handled_object_ptr = supplied;
+            if (supplied == 0) goto step_done;
             BLOCK(0x80136CE0, 10);
-            handed->fine_x() = main_actor->fine_x();
-            handed->fine_y() = main_actor->fine_y();
-            handed->fine_z() = main_actor->fine_z();
-            CALL(set_part_model(self->part(0), part_bank, scene_model), 0x80136D08, 7);
+            supplied->fine_x() = main_actor->fine_x();
+            supplied->fine_y() = main_actor->fine_y();
+            supplied->fine_z() = main_actor->fine_z();
+            CALL(set_part_model(self->part(0), part_bank, trigger_model), 0x80136D08, 7);
             strip_actor_flags = strip_actor_flags | 1;
             a1 = hold_motion;
         set_motion:
@@ -282,7 +282,7 @@ Answer behave() {
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 
-        close_scene:
+        close_trigger_sequence:
             BLOCK(0x80136D44, 5);
             if (progress_800BF822 & 1) goto step_done;
             BLOCK(0x80136D58, 2);

@@ -1,5 +1,6 @@
-// The strip actor: four parts driven by progress flags, which turns two of them to a record that it adopts, hands
-// the main actor a record in a scene of its own, and draws a textured strip from its third part.
+// The strip actor: four parts driven by progress flags, which turns two of them to a record that it adopts, places
+// a record that resident_8006FF10 supplies at the main actor in its trigger sequence, and draws a textured strip from
+// its third part.
 #pragma once
 
 #include "game/game.h"
@@ -9,7 +10,7 @@ namespace stage_d::strip_actor {
 
 struct StripActor : Actor {
     FIELD(Ptr<Actor>, adopted, 0x10)
-    FIELD(u8, trigger, 0x2B)  // the scene proceeds at proceed_flags
+    FIELD(u8, trigger, 0x2B)  // the trigger sequence proceeds at proceed_flags
     FIELD(u16, spare_50, 0x50)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)

@@ -13,10 +13,10 @@ constexpr s16 turned_heading = 0xA00;
 constexpr int walk_pose = 180, turned_pose = 185, facing_pose = 193, near_mark = 10, far_mark = 90;
 constexpr int cue_sound = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
-constexpr s16 scene_pitch = 0x180, scene_heading = 0x240;
+constexpr s16 camera_pitch = 0x180, camera_heading = 0x240;
 
 constexpr Ref<Parent> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main{s1};
 constexpr Int progress{a0}, seen{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
 
 void place_for_later_steps() {
@@ -24,23 +24,23 @@ void place_for_later_steps() {
     self->y() = PositionTable::y(later_placement_entry);
     self->heading() = 0;
     self->z() = PositionTable::z(later_placement_entry);
-    player->x() = main_actor_x;
-    player->y() = main_actor_y;
-    player->z() = main_actor_z;
-    player->heading() = quarter_turn;
+    main->x() = main_actor_x;
+    main->y() = main_actor_y;
+    main->z() = main_actor_z;
+    main->heading() = quarter_turn;
 }
 
 /// Turns the main actor and the partner alike, and marks the partner a little beyond the main actor.
 void face_together(s16 heading, int mark) {
-    player->heading() = heading;
+    main->heading() = heading;
     partner_ptr->heading() = heading;
-    partner_ptr->mark_z() = s16(player->z() + mark);
+    partner_ptr->mark_z() = s16(main->z() + mark);
 }
 
-void hand_camera_to_scene() {
+void set_camera_fields() {
     camera->mode() = 1;
-    camera->pitch() = scene_pitch;
-    camera->heading() = scene_heading;
+    camera->pitch() = camera_pitch;
+    camera->heading() = camera_heading;
 }
 
 /// Answers 1 when the action has ended the step.
@@ -50,7 +50,7 @@ Answer progress_actions() {
     ROUTINE(0x80119E98, 13) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         progress = sequence_progress;
         seen = self->step();
         index = progress - first_action_value;
@@ -61,13 +61,13 @@ Answer progress_actions() {
         BLOCK(0x80119ED8, 8);
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
-            CALL(resident_object_change_state(player, walk_pose, 0), 0x80119F08, 5);
+            CALL(resident_object_change_state(main, walk_pose, 0), 0x80119F08, 5);
             CALL(change_actor_motion(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
-            a0 = player;
-            player->heading() = turned_heading;
+            a0 = main;
+            main->heading() = turned_heading;
             CALL(resident_object_change_state(a0, turned_pose, 0), 0x80119F3C, 5);
             held_heading = turned_heading;
             scratch_base = scratchpad;
@@ -77,12 +77,12 @@ Answer progress_actions() {
         }
         CASE(0x80119F5C, 12) {
             face_together(quarter_turn, near_mark);
-            CALL(resident_80054DAC(player, walk_pose, 0), 0x80119F8C, 2);
+            CALL(resident_80054DAC(main, walk_pose, 0), 0x80119F8C, 2);
             goto nothing;
         }
         CASE(0x80119F94, 5) {
             CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
-            CALL(resident_80054DAC(player, walk_pose, 0), 0x80119FB8, 2);
+            CALL(resident_80054DAC(main, walk_pose, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
@@ -92,7 +92,7 @@ Answer progress_actions() {
         }
         CASE(0x80119FE4, 4) {
             CALL(change_actor_motion(self, 8, 0), 0x80119FF4, 2);
-            goto close_scene;
+            goto close_step;
         }
         CASE(0x80119FFC, 2) {
             CALL(resident_800708B4(2), 0x8011A004, 5);
@@ -100,7 +100,7 @@ Answer progress_actions() {
             CALL(change_actor_motion(self, 9, 2), 0x8011A018, 2);
             CALL(resident_80070870(), 0x8011A020, 2);
             if (answer > 0) goto ended;
-        close_scene:
+        close_step:
             BLOCK(0x8011A028, 2);
             CALL(resident_800707B0(), 0x8011A030, 2);
             goto ended;
@@ -119,9 +119,9 @@ Answer progress_actions() {
             face_together(half_turn, far_mark);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
-            CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
-            CALL(resident_8006CBA8(player->position()), 0x8011A0F4, 9);
-            hand_camera_to_scene();
+            CALL(resident_object_change_state(main, facing_pose, 0), 0x8011A0EC, 2);
+            CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
+            set_camera_fields();
             goto nothing;
         }
         CASE(0x8011A118, 4) {

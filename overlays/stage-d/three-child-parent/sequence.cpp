@@ -10,13 +10,13 @@ namespace {
 constexpr Table<u32> steps{0x801097C8};
 constexpr u32 step_count = 20;
 
-constexpr Address opening_script = 0x80148728, opening_scene = 0x801486A8, later_script = 0x801487A0;
+constexpr Address table_80148728 = 0x80148728, table_801486A8 = 0x801486A8, table_801487A0 = 0x801487A0;
 constexpr s16 rise_step = 0x100, rise_limit = 0x3000;
 constexpr int rising_motion = 10, settled_wait = 60, closing_event = 8;
 constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
 
 constexpr Ref<Parent> self{s2};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> partner{s1};
 constexpr Int step{v1}, answer{v0}, block{s0}, loop_step{s0};
 
@@ -25,9 +25,9 @@ Call advance_on_answer() { return run_progress_actions(self); }
 void place_for_sequence() {
     place_at(self, placement_entry);
     sequence_progress = 3;
-    player->heading() = main_actor_heading;
-    player->x() = main_actor_x;
-    player->z() = main_actor_z;
+    main->heading() = main_actor_heading;
+    main->x() = main_actor_x;
+    main->z() = main_actor_z;
     self->step() = 0;
 }
 
@@ -37,7 +37,7 @@ Answer scripted_sequence() {
     ROUTINE(0x8011A14C, 12) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         step = self->sub_state();
         if (u32(step) >= step_count) goto done;
         BLOCK(0x8011A17C, 7);
@@ -45,13 +45,13 @@ Answer scripted_sequence() {
         CASE(0x8011A198, 9) {  // the opening
             self->flags() = 2;
             self->y() = PositionTable::y(start_entry);
-            CALL(start_sequence_table(self, opening_script), 0x8011A1BC, 3);
-            CALL(resident_80070888(opening_scene), 0x8011A1C8, 8);
+            CALL(start_sequence_table(self, table_80148728), 0x8011A1BC, 3);
+            CALL(resident_80070888(table_801486A8), 0x8011A1C8, 8);
             sequence_progress = 2;
             self->countdown() = 1;
             CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
             ++self->sub_state();
-            player->ground_mode() = 0;
+            main->ground_mode() = 0;
         }
         CASE(0x8011A200, 4) {
             if (self->countdown() > 0) goto done;
@@ -155,7 +155,7 @@ Answer scripted_sequence() {
         }
         CASE(0x8011A470, 5) {
             CALL(resident_80041718(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
-            CALL(resident_object_change_state(player, 2, 4), 0x8011A494);
+            CALL(resident_object_change_state(main, 2, 4), 0x8011A494);
         }
         CASE(0x8011A494, 1) {
         advance:
@@ -168,7 +168,7 @@ Answer scripted_sequence() {
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
-            CALL(start_sequence_table(self, later_script), 0x8011A4E4, 2);
+            CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
         }
@@ -179,11 +179,11 @@ Answer scripted_sequence() {
             self->step() = 0;
             goto advance;
         }
-        CASE(0x8011A52C, 4) {  // passes of the scene until the state table has ended
+        CASE(0x8011A52C, 4) {  // passes of resident_800707E0 until the state table has ended
             loop_step = self->step();
             if (loop_step == 0) goto next_pass;
             BLOCK(0x8011A53C, 2);
-            if (loop_step == 1) goto await_scene;
+            if (loop_step == 1) goto await_80070830;
             BLOCK(0x8011A544, 2);
             goto done;
 
@@ -203,7 +203,7 @@ Answer scripted_sequence() {
             ++self->step();
             goto done;
 
-        await_scene:
+        await_80070830:
             BLOCK(0x8011A59C, 2);
             CALL(resident_80070830(), 0x8011A5A4, 2);
             if (!answer) goto done;
@@ -215,7 +215,7 @@ Answer scripted_sequence() {
             sequence_progress = 23;
             CALL(resident_80070798(), 0x8011A5D0, 2);
             CALL(resident_80042310(), 0x8011A5D8, 2);
-            player->ground_mode() = 0;
+            main->ground_mode() = 0;
             CALL(resident_8006E1E4(), 0x8011A5E0, 2);
             self->main_state() = Life::released;
         }

@@ -32,7 +32,7 @@ bool is_pending() { return (self->pending_children() >> (index & 31)) & 1; }
 /// Answers 1 once the main actor faces the parent.
 Answer spawn_and_turn() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int position{s0};
 
     STORES(0x80119660, 0x8011966C, 0x80119670, 0x80119674, 0x801196DC, 0x801196EC, 0x80119700, 0x8011975C, 0x80119768,
@@ -41,7 +41,7 @@ Answer spawn_and_turn() {
         frame.open();
         self = a0;
         step = self->step();
-        player = main_actor;
+        main = main_actor;
         if (u32(step) >= step_count) goto step_kept;
         BLOCK(0x8011968C, 7);
         JUMP(steps[step])
@@ -97,7 +97,7 @@ Answer spawn_and_turn() {
             goto step_stored;
         }
         CASE(0x801197A8, 3) {
-            position = player + 0x2C;
+            position = main + 0x2C;
             CALL(resident_8006CBA8(position.as<Position>()), 0x801197B4, 7);
             a1 = self->x();  // x and z, then the step, stored as the call is made
             a2 = self->z();
@@ -105,8 +105,8 @@ Answer spawn_and_turn() {
             CALL(heading_to_point(position, a1, a2), 0x801197D0, 6);
             self->aim() = v0 & 0xFFF;
             ENTRY(0x801197D8, 4);
-            CALL(resident_angle_approach(s16(self->aim()), player->heading(), turn_step), 0x801197E8, 6);
-            player->heading() = v0;
+            CALL(resident_angle_approach(s16(self->aim()), main->heading(), turn_step), 0x801197E8, 6);
+            main->heading() = v0;
             if (s16(self->aim()) != s16(v0)) goto step_kept;
             BLOCK(0x80119800, 3);
             self->step() = waiting;

@@ -1,6 +1,6 @@
-// An actor's timed move sequence: it waits for stage D's progress to reach its scene, moves up in two timed stages
+// An actor's timed move sequence: it waits for stage D's progress byte to reach 14, moves up in two timed stages
 // while its linked records' angles ease back to 0, is placed at its end point with their start angles, bounces,
-// and marks the scene played.
+// and marks the sequence done with 15.
 #include "game/game.h"
 #include "game/stage-d/segmented_surface.h"
 
@@ -24,7 +24,7 @@ struct Mover : Actor {
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
 constexpr u32 phase_count = 8;
-constexpr u8 scene_ready = 14, scene_played = 15, camera_mode = 10;
+constexpr u8 progress_to_start = 14, progress_done = 15, camera_mode = 10;
 constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
 constexpr s32 first_rise = -644437, second_rise = -966656, second_approach = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
@@ -60,8 +60,8 @@ Answer timed_move_sequence() {
         if (u32(phase) >= phase_count) goto out;
         BLOCK(0x801344D0, 7);
         JUMP(phase_handlers[phase])
-        CASE(0x801344EC, 6) {  // waits for the scene
-            if (stage_d_progress != scene_ready) goto out;
+        CASE(0x801344EC, 6) {  // waits for the progress byte
+            if (stage_d_progress != progress_to_start) goto out;
             BLOCK(0x80134504, 3);
             CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
             self->phase_timer() = first_wait;
@@ -163,9 +163,9 @@ Answer timed_move_sequence() {
             goto out;
         }
         ALSO(0x8013475C);
-        CASE(0x801347B0, 9) {  // the scene has been played
+        CASE(0x801347B0, 9) {  // the sequence is done
             self->flags() = 1;
-            stage_d_progress = scene_played;
+            stage_d_progress = progress_done;
             self->phase() = 0;
             self->state() = self->state() + 1;
         }

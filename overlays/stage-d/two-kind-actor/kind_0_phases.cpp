@@ -1,5 +1,6 @@
-// The kind-0 actor: placed, it waits in its room for the main actor to stand by it, plays one of three scenes, and
-// at the end brings out a companion and two children and ends its life.
+// The kind-0 actor: placed, it waits for its trigger, installs one of three state tables (the third after writing
+// fields of the main actor), waits on +0x70 and a progress byte, and at the end creates a companion and two children
+// and ends its lifecycle.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
@@ -9,11 +10,11 @@ namespace {
 
 constexpr Table<u32> phases{0x8010990C};
 constexpr u32 phase_count = 11;
-constexpr Address scene_data = 0x8014DC2C;
-constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
+constexpr Address state_table_set = 0x8014DC2C;
+constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_room = 1, trigger_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
+constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_pose = 6;
 constexpr u8 companion_variant = 129;
 
 constexpr Ref<TwoKindActor> self{s1};
@@ -30,8 +31,9 @@ void place() {
     self->pose() = v0;
 }
 
-/// Puts the scene's camera where the collected-items scene wants it.
-void set_scene_camera() {
+/// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008 as the
+/// camera record).
+void set_main_actor_fields() {
     camera->focus()->fine_x() = 0x393A0000;
     camera->focus()->fine_y() = s32(0xF5740000);
     camera->focus()->fine_z() = 0x02EE0000;
@@ -49,7 +51,7 @@ void place_companion(Ptr<Actor> companion) {
     companion->z() = 6145;
 }
 
-Call play_scene(Address table) { return resident_object_set_state_table(self, scene_data, table); }
+Call install_state_table(Address table) { return resident_object_set_state_table(self, state_table_set, table); }
 
 Answer kind_0_phases_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -63,7 +65,7 @@ Answer kind_0_phases_body() {
         JUMP(phases[phase])
         CASE(0x8011C6B8, 20) {
             a0 = self;
-            a1 = scene_data;
+            a1 = state_table_set;
             a2 = walk_pose;
             signal_byte = 0;
             place();
@@ -71,10 +73,10 @@ Answer kind_0_phases_body() {
             ++self->state();
             goto tail;
         }
-        CASE(0x8011C71C, 6) {  // the main actor in the room and by it
+        CASE(0x8011C71C, 6) {  // the trigger: two progress bytes, a resident test and 3 in +0x2B
             if (!start_flag) goto tail;
             BLOCK(0x8011C734, 4);
-            if (entry_mode != wanted_room) goto tail;
+            if (entry_mode != wanted_progress) goto tail;
             BLOCK(0x8011C744, 2);
             CALL(test_visibility(self), 0x8011C74C, 2);
             if (!answer) goto tail;
@@ -87,11 +89,11 @@ Answer kind_0_phases_body() {
             if (v0) {
                 BLOCK(0x8011C778, 3);
                 a1 = 1;
-                goto begin_scene;
+                goto trigger_fired;
             }
             BLOCK(0x8011C784, 2);
             a1 = 3;
-        begin_scene:
+        trigger_fired:
             JOIN(0x8011C78C, 2);
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
@@ -99,9 +101,9 @@ Answer kind_0_phases_body() {
             area_actor_ptr = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
-                CALL(play_scene(first_scene), 0x8011C7C4, 3);
+                CALL(install_state_table(first_state_table), 0x8011C7C4, 3);
                 first_table_chosen = 1;
-                goto scene_armed;
+                goto table_installed;
             }
             BLOCK(0x8011C7D0, 4);
             a0 = 1;
@@ -112,18 +114,18 @@ Answer kind_0_phases_body() {
             a0 = 13;
             a1 = 8;
             a2 = 139;
-            set_scene_camera();
+            set_main_actor_fields();
             CALL(resident_80070724(), 0x8011C830, 8);
-            held = scene_flags;
-            self->flags() = scene_flags;
-            CALL(play_scene(collected_scene), 0x8011C850, 3);
+            held = table_flags;
+            self->flags() = table_flags;
+            CALL(install_state_table(third_state_table), 0x8011C850, 3);
             next_phase = 10;
             self->sequence_status() = held;
             goto set_phase;
         repeat:
             BLOCK(0x8011C85C, 6);
-            CALL(play_scene(repeat_scene), 0x8011C874);
-        scene_armed:
+            CALL(install_state_table(second_state_table), 0x8011C874);
+        table_installed:
             BLOCK(0x8011C874, 1);
             next_phase = 2;
         set_phase:
@@ -141,8 +143,8 @@ Answer kind_0_phases_body() {
             a0 = self;
             if (progress_800BFAD8_first) {
                 BLOCK(0x8011C8BC, 7);
-                self->flags() = scene_flags;
-                CALL(play_scene(collected_scene), 0x8011C8D8, 4);
+                self->flags() = table_flags;
+                CALL(install_state_table(third_state_table), 0x8011C8D8, 4);
                 self->sequence_status() = 2;
                 self->state() = 10;
                 goto tail;

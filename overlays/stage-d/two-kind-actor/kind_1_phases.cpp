@@ -5,9 +5,9 @@
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
+constexpr Address state_table_set = 0x8014DC2C, first_state_table = 0x80148C7C, second_state_table = 0x80148CC4;
 constexpr u8 trigger_event = 3, placed_flags = 9;
-enum Phase : u8 { placing, waiting, talking };
+enum Phase : u8 { placing, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
 constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, flag{v0};
@@ -30,7 +30,7 @@ Answer kind_1_phases_body() {
         self = a0;
         phase = self->state();
         one = 1;
-        if (phase == waiting) goto waiting;
+        if (phase == trigger) goto trigger_phase;
         BLOCK(0x8011CA24, 2);
         if (phase >= 2) goto later;
         BLOCK(0x8011CA2C, 2);
@@ -39,14 +39,14 @@ Answer kind_1_phases_body() {
         goto tail;
     later:
         BLOCK(0x8011CA3C, 2);
-        if (phase == talking) goto talking;
+        if (phase == waiting_for_255) goto waiting_for_255;
         BLOCK(0x8011CA44, 2);
         goto tail;
 
     placing:
         BLOCK(0x8011CA4C, 19);
         a0 = self;
-        a1 = scene_data;
+        a1 = state_table_set;
         a2 = 0;
         signal_byte = 0;
         place_turned_round();
@@ -54,7 +54,7 @@ Answer kind_1_phases_body() {
         ++self->state();
         goto tail;
 
-    waiting:
+    trigger_phase:
         BLOCK(0x8011CAAC, 2);
         CALL(test_visibility(self), 0x8011CAB4, 2);
         if (!answer) goto tail;
@@ -73,7 +73,7 @@ Answer kind_1_phases_body() {
         choice = 18;
     early_table:
         JOIN(0x8011CB10, 3);
-        a2 = early_dialogues;
+        a2 = first_state_table;
         goto play;
     late:
         BLOCK(0x8011CB1C, 4);
@@ -93,18 +93,18 @@ Answer kind_1_phases_body() {
         choice = 3;
     late_table:
         JOIN(0x8011CB5C, 2);
-        a2 = late_dialogues;
+        a2 = second_state_table;
     play:
         JOIN(0x8011CB64, 5);
         a0 = self;
-        a1 = scene_data;
+        a1 = state_table_set;
         self->script_choice() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
         self->sequence_status() = 2;
-        self->state() = talking;
+        self->state() = waiting_for_255;
         goto tail;
 
-    talking:
+    waiting_for_255:
         BLOCK(0x8011CB88, 4);
         if (self->sequence_status() == table_over) {
             BLOCK(0x8011CB98, 2);

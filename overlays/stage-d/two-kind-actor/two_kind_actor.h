@@ -1,5 +1,6 @@
-// The two-kind actor: kind 0 waits for a trigger, plays its scene and brings out a companion and two children; kind 1
-// waits for the main actor and plays a short scene of its own. This is its record and what its routines share.
+// The two-kind actor: kind 0 waits for a trigger, installs a state table and creates a companion and two children;
+// kind 1 waits for its trigger and installs one of two state tables, over and over. This is its record and what its
+// routines share.
 #pragma once
 
 #include "game/main_actor.h"

@@ -1,5 +1,5 @@
-// A sequence of seven steps for the variant-0 actor's scenes: most start once the last action is over and start
-// another; one waits for the area's scene step, and the last raises the actor's tint to full in ticks of five calls.
+// A sequence of seven steps for the variant-0 actor's state tables: most start once the last action is over and start
+// another; one waits for the area's step byte, and the last raises the actor's tint to full in ticks of five calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -58,7 +58,7 @@ Answer seven_steps_body() {
         if (u32(step) >= step_count) goto end;
         BLOCK(0x8011CEBC, 8);
         JUMP_OUT(steps[step])
-        CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor of the scene
+        CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor
             if (self->sequence_status()) goto end;
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
@@ -83,7 +83,7 @@ Answer seven_steps_body() {
             v0 = self->step();
             goto count;
         }
-        CASE(0x8011CF48, 3) {  // the scene answers with the value after the one set
+        CASE(0x8011CF48, 3) {  // the answer is the value after the one set
             if (!second_pair()) goto first_answer;
             BLOCK(0x8011CF54, 6);
             ready = script_progress == 13;

@@ -1,5 +1,5 @@
-// The two-variant actor: variant 0 waits for the main actor, plays scenes and step sequences and brings out a child,
-// then becomes variant 1, which waits and plays one scene on every trigger. This is its record and what
+// The two-variant actor: variant 0 waits for its trigger, runs state tables and step sequences and brings out a child,
+// then becomes variant 1, which waits and acts on every trigger. This is its record and what
 // its routines share.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The variant-0 actor: it idles until the main actor comes up to it, then plays a scene; after the scene come one of
+// The variant-0 actor: it idles until its trigger, then runs a state table; after it comes one of
 // two step sequences, the second of which brings out a child and turns the actor into variant 1.
 #include "game/transform.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"

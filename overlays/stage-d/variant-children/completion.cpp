@@ -1,5 +1,5 @@
-// The end of a child: unless a scene holds the stage, it is counted among the ended children, and once the first two,
-// and then all three, have ended the game moves on.
+// The end of a child: unless events_held blocks it, its bit is marked in child_spawn_flags, and once the first two,
+// and then all three, are marked it writes a progress byte and makes two more resident calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 

@@ -9,7 +9,7 @@ namespace {
 enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
-constexpr int start_image = 11, landing_image = 10, tired_image = 7;
+constexpr int start_image = 11, landing_image = 10, end_image = 7;
 constexpr int launch_sound = 5, landing_sound = 3, landing_sound_second = 3, landing_sound_third = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
@@ -248,7 +248,7 @@ Answer hop_on_view_body() {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
                 a1 = stage_d_sprite_table;
-                a2 = tired_image;
+                a2 = end_image;
             show:
                 JOIN(0x8011C028, 2);
                 CALL(attach_sprite(), 0x8011C030, 5);

@@ -18,7 +18,7 @@ constexpr int burst_effect = 263, burst_offset = -10, burst_sound = 7;
 constexpr u8 spawned_effect = 0x80;
 
 constexpr Ref<Child> self{s0};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main{s1};
 constexpr Int phase{v1}, answer{v0}, block{s1}, dividend{v0}, divisor{v1}, vx{t0}, vy{t1}, vz{t2};
 
 Address entry_of(Address table) { return table + 6 * u32(self->variant() - first_variant); }
@@ -54,7 +54,7 @@ Answer ten_phases_body() {
         self = a0;
         self->visible() = 1;
         phase = self->state();
-        player = main_actor;
+        main = main_actor;
         if (u32(phase) >= phase_count) goto end;
         BLOCK(0x8011B76C, 7);
         JUMP(phases[phase])
@@ -64,7 +64,7 @@ Answer ten_phases_body() {
             a2 = s16(at<u16>(a3 + 4));
             a1 = self->x();
             self->z() = a2;  // in the call's delay slot
-            CALL(heading_to_point(player + 0x2C, a1, a2), 0x8011B7E4, 18);
+            CALL(heading_to_point(main + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->state();
             camera->mode() = 8;
@@ -77,15 +77,15 @@ Answer ten_phases_body() {
             CALL(resident_8006CBA8(self->position()), 0x8011B82C);
         }
         CASE(0x8011B82C, 4) {
-            CALL(resident_angle_approach(self->heading(), player->heading(), turn_step), 0x8011B83C, 6);
-            player->heading() = v0;
+            CALL(resident_angle_approach(self->heading(), main->heading(), turn_step), 0x8011B83C, 6);
+            main->heading() = v0;
             if (s16(v0) != self->heading()) goto end;
             BLOCK(0x8011B854, 3);
             ++self->state();
             goto end;
         }
         CASE(0x8011B860, 4) {
-            CALL(resident_80054DAC(player, held_pose, 0), 0x8011B870, 4);
+            CALL(resident_80054DAC(main, held_pose, 0), 0x8011B870, 4);
             self->pause() = held_runs;
             ++self->state();
             goto end;
@@ -96,7 +96,7 @@ Answer ten_phases_body() {
                 ++self->state();
             }
             JOIN(0x8011B8AC, 5);
-            CALL(resident_8004BD64(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
+            CALL(resident_8004BD64(self, 0, main->part(7), main->part(4), 0), 0x8011B8C0, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }

@@ -236,7 +236,7 @@ Answer variant_0_worker() {
         BLOCK(0x80122720, 2);
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
-        goto begin_scene;
+        goto after_take_over;
     guarding_later:
         BLOCK(0x80122734, 6);
         if (!in_guarded_zone()) goto waiting_for_cue;
@@ -254,7 +254,7 @@ Answer variant_0_worker() {
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
         self->state() = event;
-    begin_scene:
+    after_take_over:
         JOIN(0x80122794, 3);
         CALL(resident_80042354(1, 1), 0x801227A0, 2);
 

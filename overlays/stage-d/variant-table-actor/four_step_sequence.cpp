@@ -1,12 +1,12 @@
 // The variant-table actor's four-step sequence: an optional start phase, a wait until it and the main actor touch,
-// and a wait for the resident scene before the actor sends the main actor to another area.
+// and a wait for resident_80072E60 before the four closing writes.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {
 namespace {
 
-enum Step : u8 { begin, start_phase, wait_for_touch, wait_for_scene, finished };
+enum Step : u8 { begin, start_phase, wait_for_touch, wait_for_80072E60, finished };
 
 constexpr u8 start_section = 10;
 constexpr u16 destination = 0x0813;
@@ -37,7 +37,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138B58, 3);
         if (v1 == two) goto touch;
         BLOCK(0x80138B64, 2);
-        if (v1 == wait_for_scene) goto scene;
+        if (v1 == wait_for_80072E60) goto closing_wait;
         BLOCK(0x80138B6C, 2);
         goto back;
     start:
@@ -64,17 +64,17 @@ Answer four_step_sequence() {
         BLOCK(0x80138BE4, 3);
         if (main->busy() != 0) goto back;
         BLOCK(0x80138BF0, 9);
-        self->sub_state() = wait_for_scene;
+        self->sub_state() = wait_for_80072E60;
         object_gate_byte = two;
-        CALL(play_sound(arrival_sound, 0, arrival_sound_third), 0x80138C14, 2);
+        CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80138C14, 2);
         goto back;
-    scene:
+    closing_wait:
         BLOCK(0x80138C1C, 2);
         CALL(resident_80072E60(self), 0x80138C24, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80138C2C, 11);
         self->sub_state() = self->sub_state() + 1;
-        leave_area(destination);
+        closing_writes(destination);
     back:
         JOIN(0x80138C58, 6);
         return frame.ret();

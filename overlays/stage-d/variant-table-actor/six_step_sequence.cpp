@@ -1,6 +1,6 @@
-// The variant-table actor's six-step sequence and its animation: while the main actor is in the right condition the
-// sequence counts down a start phase, waits until both touch, plays a scene and sends the main actor away; beside
-// it an animation of the actor's state table runs with its point saved and put back.
+// The variant-table actor's six-step sequence and its animation: while bit 2 of the main actor's +0x174 is set the
+// sequence counts down a start phase, waits until both touch, calls resident_80040B48(69) and makes the four closing
+// writes; beside it an animation of the actor's state table runs with its point saved and put back.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -8,7 +8,7 @@
 namespace stage_d::variant_table_actor {
 namespace {
 
-enum Step : u8 { begin, count_down, start_phase, wait_for_touch, wait_for_main_actor, wait_for_scene, finished };
+enum Step : u8 { begin, count_down, start_phase, wait_for_touch, wait_for_main_actor, wait_for_80072E60, finished };
 /// Values of Actor::state: the animation beside the sequence.
 enum Animation : u8 { idle, wanted, playing };
 
@@ -81,12 +81,12 @@ Answer six_step_sequence() {
                 object_gate_byte = 2;
             }
             JOIN(0x80138DB4, 4);
-            if (progress_800BF8F9 != 0) goto skip_scene;
+            if (progress_800BF8F9 != 0) goto skip_event;
             BLOCK(0x80138DC4, 4);
-            CALL(resident_80040B48(scene_event), 0x80138DD4, 4);
+            CALL(resident_80040B48(event_69), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
-        skip_scene:
+        skip_event:
             BLOCK(0x80138DE4, 6);
             self->sub_state() = self->sub_state() + 2;
             goto sound;
@@ -98,7 +98,7 @@ Answer six_step_sequence() {
             self->sub_state() = self->sub_state() + 1;
         sound:
             JOIN(0x80138E14, 4);
-            CALL(play_sound(arrival_sound, 0, arrival_sound_third), 0x80138E24, 2);
+            CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80138E24, 2);
             goto animate;
         }
         CASE(0x80138E2C, 2) {
@@ -106,7 +106,7 @@ Answer six_step_sequence() {
             if (v0 == 0) goto animate;
             BLOCK(0x80138E3C, 14);
             self->sub_state() = self->sub_state() + 1;
-            leave_area(destination);
+            closing_writes(destination);
         }
         END_JUMP_WITH_WORD
 
@@ -141,7 +141,7 @@ Answer six_step_sequence() {
         if (in_condition()) goto refused;
         BLOCK(0x80138F10, 10);
         self->state() = self->state() + 1;
-        // The copies of y and z stay in a2 and a3, where the scene's start finds them.
+        // The copies of y and z stay in a2 and a3, where the call finds them.
         self->saved_point_x() = self->point_x();
         a2 = self->point_y();
         self->saved_point_y() = a2;
@@ -154,7 +154,7 @@ Answer six_step_sequence() {
     refused:
         BLOCK(0x80138F54, 3);
         self->state() = idle;
-        CALL(resident_80040B48(scene_event), 0x80138F60, 2);
+        CALL(resident_80040B48(event_69), 0x80138F60, 2);
         goto close;
 
     play:

@@ -24,12 +24,12 @@ struct VariantTableActor : Actor {
 
 /// Bit of MainActor::condition under which the step sequences go on.
 inline constexpr u8 sequence_condition = 4;
-inline constexpr s32 scene_event = 69;
-inline constexpr s32 arrival_sound = 23, arrival_sound_third = 15;
+inline constexpr s32 event_69 = 69;
+inline constexpr s32 touch_sound = 23, touch_sound_third = 15;
 inline constexpr u16 start_phase_word = 1024;
 
-/// Both sequences end by leaving for another area, with a change of screen.
-inline void leave_area(u16 destination) {
+/// The four closing writes that end both sequences, with the code in the half at 0x800BF83A.
+inline void closing_writes(u16 destination) {
     transition_byte = 1;
     boundary_request = 1;
     transition_state = 2;

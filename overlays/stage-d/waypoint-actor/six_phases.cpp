@@ -8,8 +8,8 @@ namespace {
 constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, cued = 1, cue_taken = 128, drift_time = 60, turn_step_size = 128, bob_step = 128;
 constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit = 5901, turn_end = 5120;
-constexpr int idle_sound = 152, idle_sound_second = 18, main_actor_scene_state = 18, scene_code = 3;
-constexpr u16 scene_destination = 2064;
+constexpr int idle_sound = 152, idle_sound_second = 18, main_actor_given_state = 18, progress_code = 3;
+constexpr u16 request_code = 2064;
 
 struct PhasedActor : WaypointActor {
     FIELD(s16, count, 0x40)
@@ -111,11 +111,11 @@ Answer run_six_phases() {
             if (!(self->options() & 1)) {
                 BLOCK(0x80120EC4, 14);
                 variant_5_mark = cue_taken;
-                main_actor->state() = main_actor_scene_state;
+                main_actor->state() = main_actor_given_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
-                progress_800BF80A = scene_code;
-                boundary_request_code = scene_destination;
+                progress_800BF80A = progress_code;
+                boundary_request_code = request_code;
             }
             JOIN(0x80120EFC, 6);
             ++self->sub_state();

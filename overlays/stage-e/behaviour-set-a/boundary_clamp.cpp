@@ -1,5 +1,5 @@
 // Steps that the carrier makes inline, as routines of their own: the clamp of the main actor's z with its request of
-// the scene gate, and the renewal of the carrier's five part models.
+// object_gate_byte, and the renewal of the carrier's five part models.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -7,8 +7,8 @@ namespace {
 
 constexpr Address shared_return = 0x80115D04;
 
-/// Holds the main actor's z at the carrier's top; with a1 = 2 there, it asks for the scene gate. Answers 1 when the
-/// gate is held.
+/// Holds the main actor's z at the carrier's top; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1 when
+/// the gate byte is set.
 Answer clamp_and_request_gate() {
     constexpr Int request{a1};
 

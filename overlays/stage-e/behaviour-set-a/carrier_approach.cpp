@@ -1,6 +1,7 @@
-// The carrier's two approaches: from z 20000 it moves to its target with a travel sound that quickens with its speed,
-// drags its parts along, brings the view origin in as it nears the target, settles with a jitter and waits. The first
-// hands on to sequence_selector 2; the second brings the main actor along and lets it go.
+// The carrier's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows the
+// remaining distance, drags its parts along, moves the scratchpad point (view_origin) while it is close to the target,
+// settles with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's
+// z with it and ends with resident_80054198 on the main actor.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 

@@ -1,4 +1,4 @@
-// The carrier's carry: it waits for the main actor to reach its top and for the scene gate, then for the main actor
+// The carrier's carry: it waits for the main actor to reach its top and for object_gate_byte, then for the main actor
 // to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"

@@ -46,7 +46,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115748, 4) {
-            CALL(resident_80051B70(self, model_bank, posed_model), 0x80115758, 2);
+            CALL(resident_80051B70(self, model_bank, type_3_model), 0x80115758, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80115760, 2);
             clear_angles(self);
@@ -76,7 +76,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115888, 4) {
-            CALL(resident_80051B70(self, model_bank, held_model), 0x80115898, 4);
+            CALL(resident_80051B70(self, model_bank, parented_model), 0x80115898, 4);
             clear_angles(self);
             goto finish;
         }

@@ -9,14 +9,14 @@ namespace {
 
 constexpr Cell<u32> type_9_resource = resource_ptr_table[10];
 
-Answer init_posed() {
+Answer init_type_3() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
     ROUTINE(0x80115C34, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, posed_model), 0x80115C50, 2);
+        CALL(resident_80051B70(self, model_bank, type_3_model), 0x80115C50, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115C58, 3);
         clear_angles(self);
@@ -61,14 +61,14 @@ Answer init_ranged() {
     }
 }
 
-Answer init_held() {
+Answer init_parented() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
     ROUTINE(0x80115FB4, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, held_model), 0x80115FD0, 7);
+        CALL(resident_80051B70(self, model_bank, parented_model), 0x80115FD0, 7);
         clear_angles(self);
         return frame.ret();
     }
@@ -92,8 +92,8 @@ Answer init_type_9() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80115C34, stage_e::set_a::init_posed());
+BODY(stage_e, func_80115C34, stage_e::set_a::init_type_3());
 BODY(stage_e, func_80115DE0, stage_e::set_a::init_strip_object());
 BODY(stage_e, func_80115EC0, stage_e::set_a::init_ranged());
-BODY(stage_e, func_80115FB4, stage_e::set_a::init_held());
+BODY(stage_e, func_80115FB4, stage_e::set_a::init_parented());
 BODY(stage_e, func_801160F8, stage_e::set_a::init_type_9());

@@ -6,7 +6,7 @@
 
 namespace stage_e::set_a {
 
-inline constexpr s32 posed_model = 31, strip_model = 24, ranged_model = 68, held_model = 74;
+inline constexpr s32 type_3_model = 31, strip_model = 24, ranged_model = 68, parented_model = 74;
 inline constexpr u8 ranged_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {

@@ -1,6 +1,6 @@
-// Types 1 and 2: a pair of objects that each wait for their start bit, hand the scene camera to their position, shake
-// until the camera has arrived and a moment longer, burst their second part, fly off in an arc and mark themselves
-// done. The second of the pair to finish leaves the scene.
+// Types 1 and 2: a pair of objects that each wait for their trigger bit, hand a position to the main actor, shake part
+// 0 until the main actor's +0x1EE is 3 and 16 calls more, call resident_80027144 twice with a sound each, run an arc
+// and mark their done bit.
 #include "game/camera.h"
 #include "game/mode.h"
 #include "game/stage_objects.h"

@@ -11,7 +11,19 @@
 namespace stage_e::set_a {
 
 /// The type byte (+3) picks the init and the run routine.
-enum Type : u8 { plain, paired_first, paired_second, posed, carrier, strip, ranged, launcher, held, rising, types };
+enum Type : u8 {
+    plain,
+    paired_first,
+    paired_second,
+    type_3,
+    carrier,
+    strip,
+    ranged,
+    launcher,
+    parented,
+    rising,
+    types
+};
 
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {

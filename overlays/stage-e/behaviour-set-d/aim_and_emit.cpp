@@ -10,7 +10,7 @@ enum EmitStep : u8 { choosing, emitting, closing_first, closing_last, resting };
 
 constexpr Table<u32> emit_steps{0x80109A34};
 constexpr u8 emit_step_count = 5;
-constexpr s32 start_cue = 137, beat_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
+constexpr s32 start_cue = 137, cadence_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
 constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_after = 90;
 constexpr u16 first_emission = 10, emission_interval = 4;
 constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
@@ -49,13 +49,13 @@ Answer aim_and_emit_body() {
             self->emit_countdown() = first_emission;
             self->emit_period() = u16(period);
             CALL(play_sound(start_cue, 0, 0), 0x8011CA28, 4);
-            CALL(play_sound(beat_cue, 0, 0), 0x8011CA38, 2);
+            CALL(play_sound(cadence_cue, 0, 0), 0x8011CA38, 2);
             step_now = self->sub_state();
             goto advance;
         }
         CASE(0x8011CA40, 3) {
             CALL(take_aim(self, aim_at_main_actor), 0x8011CA4C, 7);
-            if (u16(--self->emit_countdown()) != 0) goto beat;
+            if (u16(--self->emit_countdown()) != 0) goto cadence;
             BLOCK(0x8011CA68, 21);
             for (int i = 0; i < 3; ++i) {
                 const Ptr<Part> part = self->part(3);
@@ -87,11 +87,11 @@ Answer aim_and_emit_body() {
         reset_interval:
             JOIN(0x8011CB7C, 2);
             self->emit_countdown() = emission_interval;
-        beat:
+        cadence:
             JOIN(0x8011CB84, 5);
             if ((self->phase_counter() & 31) != 0) goto count_down;
             BLOCK(0x8011CB98, 4);
-            CALL(play_sound(beat_cue, 0, 0), 0x8011CBA8);
+            CALL(play_sound(cadence_cue, 0, 0), 0x8011CBA8);
         count_down:
             BLOCK(0x8011CBA8, 7);
             if (u16(--self->phase_counter()) != 0) goto done;

@@ -12,14 +12,14 @@ enum EngageStep : u8 {
     waiting_for_event,
     drawing_in,
     holding_on,
-    letting_go,
+    releasing,
     finishing,
     finished
 };
 
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
-constexpr s32 aim_at_partner = 1, letting_go_cue = 8, letting_go_cue_sound_second = 18, completion_event = 101;
+constexpr s32 aim_at_partner = 1, release_cue = 8, release_cue_second = 18, completion_event = 101;
 constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
 constexpr s16 resting_offset_y = 60, high_aim = 3;
 
@@ -118,12 +118,12 @@ Answer engagement_body() {
             // The link is read at entry; a dropped link has no partner to hand back.
             if (partner != 0) partner->main_state() = Life::released;
             self->partner() = 0;
-            CALL(play_sound(letting_go_cue, letting_go_cue_sound_second, 0), 0x8011CE98);
+            CALL(play_sound(release_cue, release_cue_second, 0), 0x8011CE98);
         release_entry:
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;
             BLOCK(0x8011CEA8, 4);
-            CALL(start(self, Entry::letting_go, 0), 0x8011CEB8, 2);
+            CALL(start(self, Entry::release, 0), 0x8011CEB8, 2);
             goto advance;
         }
         CASE(0x8011CEC0, 4) {

@@ -39,7 +39,7 @@ struct SetDObject : Actor {
     FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on the fourth part
     FIELD(u16, watch, 0x74)
     NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
-    FIELD(u8, committed, 0xBF)       // the partner is let go; no break-off any more
+    FIELD(u8, committed, 0xBF)       // commitment: set once the partner is released; no break-off any more
 };
 
 // Overlay data that the game loads with the overlay.
@@ -68,7 +68,7 @@ struct Entry {
         drawn_in_low = 16,   // once the partner is drawn in, by the aim step: below 3
         drawn_in_high = 17,  // and 3 or more
         period_over = 18,    // when the emission period runs out, and when the drawn-in partner has been held
-        letting_go = 19,     // once the partner is let go
+        release = 19,        // once the partner is released
     };
 };
 

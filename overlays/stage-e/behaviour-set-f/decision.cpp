@@ -24,7 +24,7 @@ Answer decision_worker_body() {
     decide_now:
         BLOCK(0x80121428, 5);
         v1 = out_of_reach;
-        if (main_actor_unnoticed()) goto ring_tested;
+        if (main_actor_blocks_proximity()) goto ring_tested;
         BLOCK(0x8012143C, 31);
         ring_distance_squared(self, difference);
         CALL(resident_isqrt(a0), 0x801214B8, 4);

@@ -1,5 +1,5 @@
-// The extend of set F: the object turns to face the main actor, sounds and lights up, stretches its link to its
-// longest while the glow grows, holds, and draws the link back while the glow shrinks; then it chooses again.
+// The extend of set F: the object turns to face the main actor, sounds and starts its glow, raises its linked value to
+// 512 while the glow grows, holds, and moves the value back to 160 while the glow shrinks; then it chooses again.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -7,8 +7,8 @@ namespace {
 
 constexpr Table<u32> extend_steps{0x80109B20};
 constexpr u32 extend_step_count = 7;
-constexpr u8 lighting_up = 2;
-constexpr u16 light_frames = 30, hold_frames = 60;
+constexpr u8 glow_start = 2;
+constexpr u16 glow_frames = 30, hold_frames = 60;
 
 Answer extend_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -49,7 +49,7 @@ Answer extend_worker_body() {
         CALL(resident_atan2(a0, a1), 0x80121C2C, 5);
         CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x80121C40, 2);
         if (v0 == facing) {
-            v0 = lighting_up;
+            v0 = glow_start;
             goto facing_checked;
         }
         BLOCK(0x80121C48, 2);
@@ -91,7 +91,7 @@ Answer extend_worker_body() {
             const u8 sub_state = self->sub_state();
             self->glow_phase() = idle;
             self->glow_counter() = 0;
-            self->countdown() = light_frames;
+            self->countdown() = glow_frames;
             self->sub_state() = sub_state + 1;
         }
         CALL(play_sound(extend_sound, 0, 0), 0x80121D40, 2);
@@ -112,27 +112,27 @@ Answer extend_worker_body() {
         self->glow_counter() = 0;
         goto next_step;
 
-        // Stretch the link to its longest, until the glow holds too.
+        // Raise the linked value to 512, until the glow holds too.
         BLOCK(0x80121D80, 4);
         link = self->link();
         done = 0;
-        if (link != 0) goto stretch;
+        if (link != 0) goto raise;
         BLOCK(0x80121D90, 5);
         done = 1;
         self->link_offset() = -176;
-        self->link_value() = link_longest;
-        goto stretched;
-    stretch:
+        self->link_value() = link_value_top;
+        goto raised;
+    raise:
         BLOCK(0x80121DA4, 6);
         value = link->value() + link_step;
-        if (s16(value) <= link_longest) goto longer;
+        if (s16(value) <= link_value_top) goto below_top;
         BLOCK(0x80121DBC, 2);
-        value = link_longest;
+        value = link_value_top;
         done = 1;
-    longer:
+    below_top:
         JOIN(0x80121DC4, 17);
         set_link_value(self, link, value, link_rest);
-    stretched:
+    raised:
         JOIN(0x80121E08, 2);
         CALL(glow_step(self), 0x80121E10, 4);
         if (self->glow_phase() != holding) goto finish;
@@ -168,13 +168,13 @@ Answer extend_worker_body() {
         BLOCK(0x80121E78, 4);
         link = self->link();
         done = 0;
-        if (link != 0) goto draw_back;
+        if (link != 0) goto lower;
         BLOCK(0x80121E88, 5);
         done = 1;
         self->link_offset() = 0;
         self->link_value() = link_rest;
         goto drawn_back;
-    draw_back:
+    lower:
         BLOCK(0x80121E9C, 8);
         value = link->value();
         {

@@ -1,5 +1,5 @@
 // The steps on set F's linked record that the dispatcher and the extend worker carry inline, as routines of their
-// own: make, follow and release the link, give the glowing part its model, and stretch or draw back the link.
+// own: make, follow and release the link, give the glowing part its model, and raise or lower the linked value.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -98,8 +98,8 @@ Answer set_glow_model() {
     }
 }
 
-/// One stretch of the link toward its longest; v0 is 1 once it is there, or without a link.
-Answer stretch_link() {
+/// One value step of the linked record up toward 512; v0 is 1 once it is there, or without a link.
+Answer raise_link_value() {
     constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
@@ -107,18 +107,18 @@ Answer stretch_link() {
     ROUTINE(0x80122B78, 5) {
         link = self->link();
         done = 0;
-        if (link != 0) goto stretch;
+        if (link != 0) goto raise;
         BLOCK(0x80122B8C, 6);
         self->link_offset() = -176;
-        self->link_value() = link_longest;
+        self->link_value() = link_value_top;
         done = 1;
         return ret();
-    stretch:
+    raise:
         BLOCK(0x80122BA4, 6);
         value = link->value() + link_step;
-        if (s16(value) <= link_longest) goto store;
+        if (s16(value) <= link_value_top) goto store;
         BLOCK(0x80122BBC, 2);
-        value = link_longest;
+        value = link_value_top;
         done = 1;
     store:
         JOIN(0x80122BC4, 17);
@@ -127,8 +127,8 @@ Answer stretch_link() {
     }
 }
 
-/// One step of the link back toward rest; v0 is 1 once it is there, or without a link.
-Answer draw_back_link() {
+/// One value step of the linked record toward 160; v0 is 1 once it is there, or without a link.
+Answer lower_link_value() {
     constexpr Ref<SetFObject> self{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
@@ -136,13 +136,13 @@ Answer draw_back_link() {
     ROUTINE(0x80122C08, 4) {
         link = self->link();
         done = 0;
-        if (link != 0) goto draw_back;
+        if (link != 0) goto lower;
         BLOCK(0x80122C18, 5);
         self->link_offset() = 0;
         self->link_value() = link_rest;
         done = 1;
         return ret();
-    draw_back:
+    lower:
         BLOCK(0x80122C2C, 8);
         value = link->value();
         {
@@ -177,5 +177,5 @@ BODY(stage_e, func_80122A2C, stage_e::set_f::make_link());
 BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
 BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
 BODY(stage_e, func_80122B44, stage_e::set_f::set_glow_model());
-BODY(stage_e, func_80122B78, stage_e::set_f::stretch_link());
-BODY(stage_e, func_80122C08, stage_e::set_f::draw_back_link());
+BODY(stage_e, func_80122B78, stage_e::set_f::raise_link_value());
+BODY(stage_e, func_80122C08, stage_e::set_f::lower_link_value());

@@ -87,7 +87,7 @@ Answer run_worker_body() {
     no_edge:
         BLOCK(0x80121828, 5);
         v1 = out_of_reach;
-        if (main_actor_unnoticed()) goto ring_tested;
+        if (main_actor_blocks_proximity()) goto ring_tested;
         BLOCK(0x8012183C, 36);
         ring_distance_squared(self, difference);
         CALL(resident_isqrt(a0), 0x801218CC, 4);

@@ -16,7 +16,8 @@ namespace stage_e::set_f {
 
 struct SetFObject;
 
-/// The record that follows the object, above it by its link offset; its value is what the extend worker stretches.
+/// The record that follows the object, above it by its link offset; its value is what the extend worker raises and
+/// lowers.
 struct LinkedRecord : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(Ptr<SetFObject>, owner, 0x10)
@@ -70,7 +71,7 @@ inline constexpr s32 model_bank = 12, glowing_model = 45, plain_model = 47;
 inline constexpr s32 extend_sound = 147;
 inline constexpr s32 link_kind = 515;
 inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
-inline constexpr s16 link_longest = 512, link_step = 16;
+inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 ledge_drop = -500;
@@ -79,14 +80,14 @@ inline constexpr s16 narrow_zone_z_limit = 14040;
 
 // ---- the proximity ring test ----
 
-/// Bits of the main actor's status that keep every object from noticing it.
-inline constexpr u16 unnoticed_bits = 0x8200;
+/// Bits of the main actor's status (+0x17E) that block the proximity tests.
+inline constexpr u16 proximity_blocking_bits = 0x8200;
 inline constexpr u32 ring_reach = 2000, inner_ring = 1000;
 inline constexpr u32 height_window = 1100, height_below = 800;  // the difference lies within -800..300
 
 enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
 
-inline bool main_actor_unnoticed() { return (main_actor->status() & unnoticed_bits) != 0; }
+inline bool main_actor_blocks_proximity() { return (main_actor->status() & proximity_blocking_bits) != 0; }
 
 /// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
 inline void ring_distance_squared(Ptr<SetFObject> self, Int difference) {

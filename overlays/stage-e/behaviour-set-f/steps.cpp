@@ -114,7 +114,7 @@ Answer test_ring() {
     ROUTINE(0x80122EA8, 8) {
         frame.open();
         v0 = out_of_reach;
-        if (main_actor_unnoticed()) goto finish;
+        if (main_actor_blocks_proximity()) goto finish;
         BLOCK(0x80122EC8, 29);
         ring_distance_squared(self, difference);
         CALL(resident_isqrt(a0), 0x80122F3C, 4);

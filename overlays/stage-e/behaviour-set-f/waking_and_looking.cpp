@@ -51,7 +51,7 @@ Answer wake_worker_body() {
         if (((run_pass_count + self->kind_index()) & 7) != 0) goto glow;
         BLOCK(0x80120C9C, 5);
         v1 = out_of_reach;
-        if (main_actor_unnoticed()) goto ring_tested;
+        if (main_actor_blocks_proximity()) goto ring_tested;
         BLOCK(0x80120CB0, 31);
         ring_distance_squared(self, difference);
         CALL(resident_isqrt(a0), 0x80120D2C, 4);
@@ -90,7 +90,7 @@ Answer choose_next_worker_body() {
         if (self->unlinked() == 0) goto from_table;
         BLOCK(0x80120DBC, 5);
         v1 = out_of_reach;
-        if (main_actor_unnoticed()) goto ring_tested;
+        if (main_actor_blocks_proximity()) goto ring_tested;
         BLOCK(0x80120DD0, 32);
         ring_distance_squared(self, difference);
         CALL(resident_isqrt(a0), 0x80120E50, 4);

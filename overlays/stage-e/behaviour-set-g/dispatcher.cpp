@@ -6,7 +6,7 @@
 namespace stage_e_set_g {
 namespace {
 
-/// A placement record: where the main actor touches the actor, and the size of its cylinder.
+/// A placement record, one per variant: its x, +2 and z, a byte for +0x5F and two halfwords for +0x80 to +0x86.
 struct Placement : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
@@ -24,8 +24,8 @@ constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
-    opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_worker{0x80124F14}, bit_clear_worker{0x801250B8},
-    first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
+    first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8}, bit_set_worker{0x80124F14},
+    bit_clear_worker{0x801250B8}, first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
@@ -293,10 +293,10 @@ Answer run_80125F50() {
 
     SECTION(0x80125F60) {
         mode = self->phase();
-        if (mode == swing_80124A38_mode) goto opening;
+        if (mode == swing_80124A38_mode) goto first_swing;
         RUN(0x80125F60, 0x80125F80, section::pass_short_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
-        if (mode == swing_80124CF8_mode) goto returning;
+        if (mode == swing_80124CF8_mode) goto second_swing;
         return done();
     progress_wait:
         BLOCK(0x80125F88, 4);
@@ -329,14 +329,14 @@ Answer run_80125F50() {
         BLOCK(0x80126010, 2);
         self->visible() = 0;
         return done();
-    opening:
+    first_swing:
         BLOCK(0x80126018, 2);
-        CALL(opening_step(self), 0x80126020, 2);
+        CALL(first_swing_worker(self), 0x80126020, 2);
         a0 = self;
         goto labelled;
-    returning:
+    second_swing:
         BLOCK(0x80126028, 2);
-        CALL(return_step(self), 0x80126030, 1);
+        CALL(second_swing_worker(self), 0x80126030, 1);
         a0 = self;
     labelled:
         JOIN(0x80126034, 2);
@@ -380,7 +380,8 @@ Answer run() {
             CALL(table_driven_worker(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
-            // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
+            // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the label's
+            // call.
             a0 = self;
             if (!(main_actor->condition() & MainCondition::bit_04)) goto with_label;
             BLOCK(0x80125F34, 2);

@@ -1,6 +1,6 @@
-// The mode worker of behaviour set G: in mode 0 it turns the main actor away until release_sequence_stage reaches 2,
-// in mode 1 it counts down after three bursts and a new part model, and in mode 2 it runs a sequence that lets the
-// main actor in when area_section matches or out to the actor's exit.
+// The mode worker of behaviour set G: in mode 0 it watches the contact bytes until release_sequence_stage reaches 2,
+// in mode 1 it counts down after five resident calls (three effects, a sound and a part model), and in mode 2 it runs
+// a five-handler sequence that ends with the completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -8,61 +8,60 @@ namespace {
 
 enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
 enum WatchState : u8 { watch_waiting, watch_after_call };
-enum Breaking : u8 { breaking_starts, breaking_counts };
+enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
 constexpr s32 mode_worker_label = 133, watch_call_id = 52;
-constexpr s32 breaking_frames = 30;
-constexpr s32 burst_effect = 1, burst_effect_bias = -16, countdown_sound = 45, countdown_part_model = 72,
-              model_bank = 12;
+constexpr s32 countdown_frames = 30;
+constexpr s32 effect_id = 1, effect_bias = -16, countdown_sound = 45, countdown_part_model = 72, model_bank = 12;
 constexpr u8 sequence_section = 32, section_after_sequence = 31;
 constexpr u16 sequence_destination = 0x900;
 
-/// Where the three bursts go, one after the other.
-struct Burst {
+/// Where the three effects go, one after the other.
+struct EffectPlace {
     s16 x, y, z;
 };
-constexpr Burst bursts[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
+constexpr EffectPlace effect_places[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// Mode 1 takes 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
-/// in the frame in which the count runs out.
+/// Mode 1 takes 31 frames: the three effects, a sound and the new part model in the first, then a count from 30.
+/// Nonzero in the frame in which the count runs out.
 Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};
-    constexpr LocalRecord<Position> burst{16};
-    constexpr Local<u32> burst_flags{32};
+    constexpr LocalRecord<Position> effect_place{16};
+    constexpr Local<u32> effect_word{32};
     constexpr Int step{v1}, left{v0};
 
     ROUTINE(0x8012540C, 10) {
         frame.open();
-        burst_flags = 0;
+        effect_word = 0;
         self = a0;
         step = self->state();
         v0 = 1;
-        if (step == breaking_counts) goto count;
+        if (step == countdown_counts) goto count;
         BLOCK(0x80125434, 2);
         if (step >= 2) goto not_yet;
         BLOCK(0x8012543C, 2);
-        if (step != breaking_starts) goto not_yet;
+        if (step != countdown_calls) goto not_yet;
         BLOCK(0x80125444, 14);
-        self->state() = breaking_counts;
-        s0 = burst_flags.address();
-        burst->x() = bursts[0].x;
-        burst->y() = bursts[0].y;
-        burst->z() = bursts[0].z;
-        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x8012547C, 11);
-        burst->x() = bursts[1].x;
-        burst->y() = bursts[1].y;
-        burst->z() = bursts[1].z;
-        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254A8, 11);
-        burst->x() = bursts[2].x;
-        burst->y() = bursts[2].y;
-        burst->z() = bursts[2].z;
-        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254D4, 4);
+        self->state() = countdown_counts;
+        s0 = effect_word.address();
+        effect_place->x() = effect_places[0].x;
+        effect_place->y() = effect_places[0].y;
+        effect_place->z() = effect_places[0].z;
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x8012547C, 11);
+        effect_place->x() = effect_places[1].x;
+        effect_place->y() = effect_places[1].y;
+        effect_place->z() = effect_places[1].z;
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254A8, 11);
+        effect_place->x() = effect_places[2].x;
+        effect_place->y() = effect_places[2].y;
+        effect_place->z() = effect_places[2].z;
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
         CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
-        v0 = breaking_frames;
-        self->countdown() = breaking_frames;
+        v0 = countdown_frames;
+        self->countdown() = countdown_frames;
         goto not_yet;
 
     count:
@@ -88,8 +87,8 @@ constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
 enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The sequence of mode 2, five handlers in the table's order: a main actor coming in with a matching area_section
-/// finds the swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
+/// The sequence of mode 2, five handlers in the table's order: a check of area_section, waits on resident_80072F14,
+/// the flag gate and resident_80072E60, and the completion writes.
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -179,7 +178,7 @@ Answer mode_worker() {
         self = a0;
         mode = self->phase();
         v0 = 1;
-        if (mode == mode_countdown) goto breaking;
+        if (mode == mode_countdown) goto countdown;
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
         if (mode == mode_watch) goto watch;
         if (mode == mode_sequence) goto sequence;
@@ -189,12 +188,12 @@ Answer mode_worker() {
         BLOCK(0x80125734, 6);
         watch_state = self->state();
         {
-            const bool breaks = release_sequence_stage >= countdown_starts;
+            const bool counts = release_sequence_stage >= countdown_starts;
             v0 = mode_countdown;
-            if (breaks) goto change_mode;
+            if (counts) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (watch_state == watch_after_call) goto wait_for_release;
+        if (watch_state == watch_after_call) goto wait_for_contact_end;
         BLOCK(0x80125754, 4);
         if (watch_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
@@ -210,7 +209,7 @@ Answer mode_worker() {
         CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
         CALL(play_sound_25(15), 0x801257C4, 2);
         goto label;
-    wait_for_release:
+    wait_for_contact_end:
         BLOCK(0x801257CC, 4);
         if (self->contact()) goto label;
         BLOCK(0x801257DC, 5);
@@ -222,13 +221,13 @@ Answer mode_worker() {
         self->state() = watch_waiting;
         goto label;
 
-    breaking:
+    countdown:
         BLOCK(0x801257F8, 2);
         CALL(mode_1_countdown(self), 0x80125800, 2);
         {
-            const bool broken = v0 != 0;
+            const bool ran_out = v0 != 0;
             v0 = mode_sequence;
-            if (!broken) goto label;
+            if (!ran_out) goto label;
         }
     change_mode:
         BLOCK(0x80125808, 1);

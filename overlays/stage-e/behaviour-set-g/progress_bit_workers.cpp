@@ -1,16 +1,18 @@
-// The two workers that four run handlers choose between by their bit of progress_800BF9DB: with the bit set the actor
-// lets the main actor through to the actor's own destination, with it clear it turns the main actor away.
+// The two workers that four run handlers choose between by their bit of progress_800BF9DB: with the bit set the six-state
+// worker, whose last wait makes the completion writes with the actor's +0x7A, with it clear the three-state worker,
+// whose countdown sets the main actor's states.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
 constexpr Table<u32> bit_set_states{0x80109C00};
-constexpr u32 passable_state_count = 6;
-constexpr u8 unmatched_state = 4;  // the state of an actor that the main actor did not come in through
+constexpr u32 bit_set_state_count = 6;
+constexpr u8 unmatched_state = 4;  // where +0x7C differs from area_section
 
-/// Lets the main actor through: an actor that it came in by stands open and swings back behind it; once the main
-/// actor is back in the actor's zone and free, it opens and asks for the exit. The states' order is the table's.
+/// Six states from the table: a check of +0x7C against area_section, a countdown on +0x40, waits on resident_80072F14
+/// and resident_80072E60, and waits for the group bytes to differ and then to match, the last of which makes the
+/// completion writes. The states' order is the table's.
 Answer bit_set_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -23,7 +25,7 @@ Answer bit_set_worker() {
         self = a0;
         state = self->state();
         v0 = 0x80110000;
-        if (u32(state) >= passable_state_count) goto finish;
+        if (u32(state) >= bit_set_state_count) goto finish;
         BLOCK(0x80124F38, 7);
         JUMP(bit_set_states[u32(state)], v0)
         CASE(0x80124F54, 6) {
@@ -128,13 +130,14 @@ Answer bit_set_worker() {
     }
 }
 
-enum Barred : u8 { barred_waiting, barred_turning_away, barred_turned };
+enum BitClearState : u8 { group_match_start, delay_countdown, group_differ_wait };
 
-constexpr s16 turn_away_frames = 8;
-constexpr s32 barred_id = 43;
+constexpr s16 delay_frames = 8;
+constexpr s32 start_call_id = 43;
 
-/// Stops the main actor that comes into its zone, calls resident_8004ED94, and after eight frames hands the main actor
-/// to the state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
+/// Starts when the group bytes match (with the main actor's state 0 or the actor touched): it clears the main actor's
+/// states and calls resident_8004ED94; after eight frames it sets the main actor's states, and it waits for the group
+/// bytes to differ before it can start again.
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{a1};
@@ -150,13 +153,13 @@ Answer bit_clear_worker() {
         state = self->state();
         one = 1;
         main = main_actor;
-        if (state == barred_turning_away) goto turn_away;
+        if (state == delay_countdown) goto countdown;
         RUN(0x801250DC, 0x80125104, section::pass_long_tree_of_three(state));
-        if (state == barred_waiting) goto wait;
-        if (state == barred_turned) goto wait_for_leaving;
+        if (state == group_match_start) goto start_wait;
+        if (state == group_differ_wait) goto differ_wait;
         goto finish;
 
-    wait:
+    start_wait:
         BLOCK(0x8012510C, 5);
         v1 = main->zone();
         v0 = self->zone();
@@ -164,28 +167,28 @@ Answer bit_clear_worker() {
         BLOCK(0x80125120, 4);
         v0 = main->state();
         a0 = main;
-        if (v0 == 0) goto bar;
+        if (v0 == 0) goto start;
         BLOCK(0x80125130, 4);
         if (!self->contact()) goto finish;
-    bar:
+    start:
         BLOCK(0x80125140, 7);
-        v0 = turn_away_frames;
+        v0 = delay_frames;
         v1 = 0x1F800000;
-        self->delay() = turn_away_frames;
+        self->delay() = delay_frames;
         v0 = 2;
         self->state() = u8(one);
         object_gate_byte = object_gate_2;
         CALL(resident_80054198(main, self, one), 0x8012515C, 6);
-        a0 = barred_id;
+        a0 = start_call_id;
         a1 = 65;
         main->state() = 0;
         main->sub_state() = 0;
         main->step() = 0;
-        CALL(resident_8004ED94(barred_id, 65), 0x80125174, 4);
+        CALL(resident_8004ED94(start_call_id, 65), 0x80125174, 4);
         CALL(play_sound_25(0), 0x80125184, 2);
         goto finish;
 
-    turn_away:
+    countdown:
         BLOCK(0x8012518C, 8);
         v1 = -1;
         left = s16(--self->delay());
@@ -200,13 +203,13 @@ Answer bit_clear_worker() {
         side_flag_byte = u8(v1 << 4);
         goto finish;
 
-    wait_for_leaving:
+    differ_wait:
         BLOCK(0x801251EC, 5);
         v1 = main->zone();
         v0 = self->zone();
         if (v0 == v1) goto finish;
         BLOCK(0x80125200, 1);
-        self->state() = barred_waiting;
+        self->state() = group_match_start;
     finish:
         JOIN(0x80125204, 4);
         return frame.ret();

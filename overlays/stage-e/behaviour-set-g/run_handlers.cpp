@@ -5,7 +5,7 @@
 namespace stage_e_set_g {
 namespace {
 
-constexpr Routine y_step_with_spawn{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
+constexpr Routine y_step_with_spawn{0x8012464C}, first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8};
 
 /// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
 Answer run_handler_80125D5C() {
@@ -226,7 +226,7 @@ Answer run_handler_80125E64() {
     }
 }
 
-/// Run handler 80125F1C lets only a shrunk main actor through.
+/// Run handler 80125F1C calls resident_80073328 only while bit 0x04 of the main actor's +0x174 is set.
 Answer run_handler_80125F1C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -245,7 +245,7 @@ Answer run_handler_80125F1C() {
 }
 
 /// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and sounds meanwhile; then its
-/// opening or its return step runs. It is hidden in mode 0.
+/// first or its second swing worker runs. It is hidden in mode 0.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -255,10 +255,10 @@ Answer run_handler_80125F50() {
         frame.open();
         self = a0;
         mode = self->phase();
-        if (mode == swing_80124A38_mode) goto opening;
+        if (mode == swing_80124A38_mode) goto first_swing;
         RUN(0x80126518, 0x8012653C, section::pass_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
-        if (mode == swing_80124CF8_mode) goto returning;
+        if (mode == swing_80124CF8_mode) goto second_swing;
         goto finish;
 
     progress_wait:
@@ -294,14 +294,14 @@ Answer run_handler_80125F50() {
         self->visible() = 0;
         goto finish;
 
-    opening:
+    first_swing:
         BLOCK(0x801265D4, 2);
-        CALL(opening_step(self), 0x801265DC, 2);
+        CALL(first_swing_worker(self), 0x801265DC, 2);
         a0 = self;
         goto labelled;
-    returning:
+    second_swing:
         BLOCK(0x801265E4, 2);
-        CALL(return_step(self), 0x801265EC, 1);
+        CALL(second_swing_worker(self), 0x801265EC, 1);
         a0 = self;
     labelled:
         JOIN(0x801265F0, 2);

@@ -1,7 +1,7 @@
 // Behaviour set G of stage E. Its dispatcher sets an actor up by its variant from tables in overlay data and then
-// runs the variant's run handler every frame, which calls the set's workers: a swing, a y step with a spawn, a
-// transition that hands the main actor on to another area. What the set's routines share: the record, the cells and
-// the steps.
+// runs the variant's run handler every frame, which calls the set's workers: swings, a y step with a spawn, the
+// transition routines that arm a request in the progress record. What the set's routines share: the record, the
+// cells and the steps.
 #pragma once
 
 #include "game/camera.h"
@@ -19,7 +19,7 @@ using kind_table_objects::play_sound_25;
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
-    FIELD(u16, destination, 0x7A)           // boundary_request_code of the way through it
+    FIELD(u16, destination, 0x7A)           // written, OR 0x100, into boundary_request_code by the request
     FIELD(s16, matched_area_section, 0x7C)  // compared with area_section in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)                // the rest value of the y step
 };
@@ -34,7 +34,7 @@ inline Answer flag_gate(Ref<SetGActor> self) {
     }
 }
 
-// The swing offset moves 16 a frame and stops at a quarter of a turn from where it is shut, either way.
+// The swing offset moves 16 a call within -768..768 of the base heading.
 inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
@@ -43,7 +43,7 @@ inline constexpr u16 sound_pace = 0xF;  // the sound comes on passes whose low b
 inline bool periodic_sound_is_due() { return (run_pass_count & sound_pace) == 0; }
 inline Call play_periodic_sound() { return play_sound(13, -29, 0); }
 
-/// The exit of the completion writes, once the main actor has been let through.
+/// The halfword of the completion writes.
 inline constexpr u16 completion_destination = 0x1000;
 inline constexpr u8 plain_transition = 1;
 

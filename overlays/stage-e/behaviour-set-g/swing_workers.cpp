@@ -1,26 +1,25 @@
-// The swing workers of behaviour set G: the first swings the actor open once progress_800BF916 allows and takes
-// the main actor through, the second lets a main actor in that comes from the other side and swings back behind it
-// before sending it back.
+// The swing workers of behaviour set G, built from the same three pieces: the flag gate, the swing step and the
+// completion writes. The first swings once progress_800BF916 is 3 or more and at its limit gives the main actor its
+// states; the second starts when area_section is 6 and, past the gate, swings to a limit and makes the completion
+// writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
-enum Opening : u8 { opening_shut, opening_sub_state_wait, opening_swung, opening_done };
-/// The sub-state wait of Opening's state 1, on +6.
+enum FirstState : u8 { first_gate_or_swing, first_sub_state_wait, first_completion, first_done };
+/// The sub-state wait of the first worker's state 1, on +6.
 enum SubStateWait : u8 { wait_call, wait_contact_end };
-enum Return : u8 { return_starting, return_closing, return_waiting, return_swinging };
+enum SecondState : u8 { second_start, second_call_wait, second_gate, second_swing };
 
 constexpr s32 wait_call_id = 66;
-constexpr u8 return_section = 6, section_after_return = 1;
-constexpr u8 gate_draw_bit = 4;     // in flags_0D
-constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
-constexpr u16 return_destination = completion_destination;
+constexpr u8 start_section = 6, section_after_call = 1;
+constexpr u8 gate_bit = 4;        // in flags_0D
+constexpr u8 link_byte_3F = 208;  // of the linked record, once past the gate
 
-/// Swings open once progress_800BF916 is past the gate, and takes the main actor through: the first swing to a
-/// limit hands it over, the next frame asks for the exit. Until then, a touch starts the sub-state wait, which
-/// calls resident_8004ED94 once.
-Answer opening_step() {
+/// Swings once progress_800BF916 is 3 or more: the swing to a limit gives the main actor its states, the next call
+/// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
+Answer first_swing_worker() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
@@ -38,11 +37,11 @@ Answer opening_step() {
         state = self->state();
         a0 = 1;
         main = main_actor;
-        if (state == opening_sub_state_wait) goto sub_state_wait;
+        if (state == first_sub_state_wait) goto sub_state_wait;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
-        if (state == opening_shut) goto mode_0;
-        if (state == opening_swung) goto swung;
+        if (state == first_gate_or_swing) goto mode_0;
+        if (state == first_completion) goto completion;
         goto finish;
 
     mode_0:
@@ -83,12 +82,12 @@ Answer opening_step() {
         BLOCK(0x80124B34, 4);
         wait_step = self->sub_state();
         a0 = wait_call_id;
-        if (wait_step == wait_contact_end) goto wait_for_release;
+        if (wait_step == wait_contact_end) goto wait_for_contact_end;
         BLOCK(0x80124B44, 2);
         {
-            const bool shown = wait_step == wait_call;
+            const bool calling = wait_step == wait_call;
             done = 0;
-            if (shown) goto call_once;
+            if (calling) goto call_once;
         }
         BLOCK(0x80124B4C, 2);
         goto wait_tested;
@@ -100,8 +99,8 @@ Answer opening_step() {
         CALL(play_sound_25(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
-        goto not_released;
-    wait_for_release:
+        goto not_done;
+    wait_for_contact_end:
         BLOCK(0x80124B7C, 4);
         done = 0;
         if (self->contact()) goto wait_tested;
@@ -119,14 +118,14 @@ Answer opening_step() {
         self->sub_state() = wait_call;
         done = 1;
         goto wait_tested;
-    not_released:
+    not_done:
         BLOCK(0x80124BAC, 1);
         done = 0;
     wait_tested:
         JOIN(0x80124BB0, 2);
         if (done != 0) {
             BLOCK(0x80124BB8, 2);
-            self->state() = opening_shut;
+            self->state() = first_gate_or_swing;
             goto finish;
         }
         BLOCK(0x80124BC0, 5);
@@ -181,10 +180,10 @@ Answer opening_step() {
             CALL(play_periodic_sound(), 0x80124C84);
         }
         BLOCK(0x80124C84, 2);
-        v0 = opening_swung;
+        v0 = first_completion;
         if (limited == 0) goto finish;
         BLOCK(0x80124C8C, 12);
-        self->state() = opening_swung;
+        self->state() = first_completion;
         self->flags() = 2;
         v0 = countdown_start;
         self->countdown() = countdown_start;
@@ -195,7 +194,7 @@ Answer opening_step() {
         side_flag_byte = 0;
         goto finish;
 
-    swung:
+    completion:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
         transition_byte = plain_transition;
@@ -211,9 +210,9 @@ Answer opening_step() {
     }
 }
 
-/// For a main actor that came in through it: the actor stands open and swings back behind it; once it is touched
-/// again, it swings to a limit and sends the main actor back.
-Answer return_step() {
+/// Starts when area_section is 6 (with the offset preset past the limit), waits for resident_80072F14 to answer,
+/// passes the flag gate, and swings to a limit, which makes the completion writes.
+Answer second_swing_worker() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, section{v1};
@@ -228,21 +227,21 @@ Answer return_step() {
         state = self->state();
         one = 1;
         a0 = main_actor;
-        if (state == return_closing) goto closing;
+        if (state == second_call_wait) goto call_wait;
         RUN(0x80124D24, 0x80124D54, section::pass_long_tree_of_four(state));
         v0 = 3;
-        if (state == return_starting) goto starting;
-        if (state == return_waiting) goto waiting;
-        if (state == return_swinging) goto swinging;
+        if (state == second_start) goto start;
+        if (state == second_gate) goto gate;
+        if (state == second_swing) goto swing_step;
         goto finish;
 
-    starting:
+    start:
         BLOCK(0x80124D5C, 4);
         section = area_section;
-        v0 = return_waiting;
-        if (section != return_section) {
+        v0 = second_gate;
+        if (section != start_section) {
             BLOCK(0x80124D8C, 2);
-            self->state() = return_waiting;
+            self->state() = second_gate;
             goto finish;
         }
         BLOCK(0x80124D6C, 6);
@@ -254,7 +253,7 @@ Answer return_step() {
         CALL(resident_80072EFC(self), 0x80124D84, 2);
         goto finish;
 
-    closing:
+    call_wait:
         BLOCK(0x80124D94, 2);
         CALL(resident_80072F14(self), 0x80124D9C, 2);
         if (v0 == 0) goto finish;
@@ -263,28 +262,28 @@ Answer return_step() {
         self->flags() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
-        area_section = section_after_return;
+        area_section = section_after_call;
         goto finish;
 
-    waiting:
+    gate:
         BLOCK(0x80124DC0, 4);
         RUN(0x80124DD0, 0x80124DE0, flag_gate(self));
-        v0 = return_swinging;
+        v0 = second_swing;
         if (!passed()) goto finish;
         BLOCK(0x80124DF0, 10);
-        self->state() = return_swinging;
+        self->state() = second_swing;
         v0 = 0x1F800000;
         object_gate_byte = u8(v1);
         {
             const u8 drawn = self->flags_0D();
             const Ptr<Part> linked = self->part(0);
-            self->flags_0D() = drawn | gate_draw_bit;
-            linked->byte_3F() = link_draw_mode;
+            self->flags_0D() = drawn | gate_bit;
+            linked->byte_3F() = link_byte_3F;
         }
-        v0 = link_draw_mode;
+        v0 = link_byte_3F;
         goto finish;
 
-    swinging:
+    swing_step:
         BLOCK(0x80124E18, 4);
         direction = self->turning_direction();
         limited = 0;
@@ -342,8 +341,8 @@ Answer return_step() {
         boundary_request = plain_transition;
         v1 = 2;
         transition_state = 2;
-        v1 = return_destination;
-        boundary_request_code = return_destination;
+        v1 = completion_destination;
+        boundary_request_code = completion_destination;
 
     finish:
         JOIN(0x80124EFC, 6);
@@ -354,5 +353,5 @@ Answer return_step() {
 }  // namespace
 }  // namespace stage_e_set_g
 
-BODY(stage_e, func_80124A38, stage_e_set_g::opening_step());
-BODY(stage_e, func_80124CF8, stage_e_set_g::return_step());
+BODY(stage_e, func_80124A38, stage_e_set_g::first_swing_worker());
+BODY(stage_e, func_80124CF8, stage_e_set_g::second_swing_worker());

@@ -1,17 +1,17 @@
-// The transition routines that two run handlers of the dispatcher hand the actor to: each notes whether the main actor
-// came in through it, waits, and then arms the request for the exit to the actor's own destination. The request is made
-// by a fragment of its own that the step branches to.
+// The transition routines that two run handlers of the dispatcher hand the actor to: each compares byte 0x800BF871
+// with the actor's +0x7C, waits on its own condition, and then arms the request with the actor's +0x7A. The request
+// is armed by a fragment of its own that the step branches to.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
-enum TransitionState : u8 { transition_entered, transition_waiting, transition_ready, request_armed };
+enum TransitionState : u8 { transition_compare, transition_wait, transition_arm, request_armed };
 
 constexpr u8 request_manner = 3;
 constexpr u16 request_area_bit = 0x100;  // written alone first, then with the destination
 
-/// Arms the request for the exit: its state and flags first, then the progress cells and the scene gate.
+/// Arms the request: the actor's state and flags first, then the progress record's cells and object_gate_byte.
 void arm_request(Ptr<SetGActor> actor, u8 flags) {
     actor->state() = request_armed;
     actor->flags() = flags;
@@ -25,7 +25,8 @@ void arm_request(Ptr<SetGActor> actor, u8 flags) {
 constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;
 constexpr Address first_transition_return = 0x80125238, second_transition_return = 0x80125324;
 
-/// Came in through it: it shows as passed; then it waits for the main actor to leave its zone, and to come back.
+/// Byte 0x800BF871 equal to +0x7C: +0 = 2 and sub-state 1, which waits for the group bytes to differ; then sub-state 2
+/// waits for them to match with the main actor's +5 at 0.
 Answer first_transition() {
     constexpr Ref<SetGActor> self{a2};
     constexpr Int state{a1}, one{a0}, low{v0};
@@ -35,11 +36,11 @@ Answer first_transition() {
         state = self->state();
         one = 1;
         low = state < 2;
-        if (state == transition_waiting) goto waiting;
+        if (state == transition_wait) goto waiting;
         BLOCK(0x80125228, 2);
         if (!low) goto ready;
         BLOCK(0x80125230, 2);
-        if (state == transition_entered) goto entered;
+        if (state == transition_compare) goto compare;
         BLOCK(0x80125238, 2);
         return ret();
 
@@ -61,36 +62,36 @@ Answer first_transition() {
         v0 = self->zone();
         {
             const bool same_zone = v0 == v1;
-            v0 = transition_ready;
+            v0 = transition_arm;
             if (same_zone) goto at_0x8012524C;
         }
         BLOCK(0x80125268, 3);
-        self->state() = transition_ready;
+        self->state() = transition_arm;
         self->flags() = u8(state);
         return ret();
 
     different:
         BLOCK(0x80125274, 2);
-        self->state() = transition_ready;
+        self->state() = transition_arm;
         return ret();
 
-    entered:
+    compare:
         BLOCK(0x8012527C, 6);
         v1 = area_section;
         v0 = self->matched_area_section();
         {
-            const bool came_in = v0 == v1;
+            const bool matches = v0 == v1;
             v0 = 2;
-            if (!came_in) goto different;
+            if (!matches) goto different;
         }
         BLOCK(0x80125294, 3);
-        self->state() = transition_waiting;
+        self->state() = transition_wait;
         self->flags() = u8(v0);
         return jump_to(first_transition_return);
     }
 }
 
-/// The request of the first transition: the main actor is back in the actor's zone and free.
+/// The request of the first transition: the group bytes match and the main actor's +5 is 0.
 Answer first_transition_request() {
     constexpr Ref<SetGActor> self{a2};
 
@@ -108,7 +109,8 @@ Answer first_transition_request() {
     }
 }
 
-/// Came in through it: it goes straight to waiting; otherwise it waits for the screen to settle first.
+/// Byte 0x800BF871 equal to +0x7C: sub-state 1, which waits for byte 0x800BF80F to be 0; otherwise straight to
+/// sub-state 2.
 Answer second_transition() {
     constexpr Ref<SetGActor> self{a0};
     constexpr Int state{a1}, one{a2}, low{v0};
@@ -117,11 +119,11 @@ Answer second_transition() {
         state = self->state();
         one = 1;
         low = state < 2;
-        if (state == transition_waiting) goto waiting;
+        if (state == transition_wait) goto waiting;
         BLOCK(0x80125314, 2);
         if (!low) goto ready;
         BLOCK(0x8012531C, 2);
-        if (state == transition_entered) goto entered;
+        if (state == transition_compare) goto compare;
         BLOCK(0x80125324, 2);
         return ret();
 
@@ -141,26 +143,26 @@ Answer second_transition() {
         v0 = transition_state;
         {
             const bool changing = v0 != 0;
-            v0 = transition_ready;
+            v0 = transition_arm;
             if (changing) goto at_0x80125338;
         }
         BLOCK(0x80125354, 2);
-        self->state() = transition_ready;
+        self->state() = transition_arm;
         return ret();
 
     different:
         BLOCK(0x8012535C, 2);
-        self->state() = transition_ready;
+        self->state() = transition_arm;
         return ret();
 
-    entered:
+    compare:
         BLOCK(0x80125364, 5);
         v1 = area_section;
         v0 = self->matched_area_section();
         {
-            const bool came_in = v0 == v1;
+            const bool matches = v0 == v1;
             v0 = 2;
-            if (!came_in) goto different;
+            if (!matches) goto different;
         }
         BLOCK(0x80125378, 2);
         self->state() = u8(one);
@@ -168,7 +170,7 @@ Answer second_transition() {
     }
 }
 
-/// The request of the second transition: the main actor touches the actor, and nothing holds the scene.
+/// The request of the second transition: +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and both +0x29 set.
 Answer second_transition_request() {
     constexpr Ref<SetGActor> self{a0};
 

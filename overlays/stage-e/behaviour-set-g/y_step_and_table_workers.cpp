@@ -13,8 +13,9 @@ enum YStepState : u8 { y_stepping, spawning, counting_down };
 constexpr s32 y_decrement = 10, pitch_step = 7, focus_step = 11;
 constexpr s32 y_step_sound = 139, spawn_event = 11, countdown_frames = 16;
 
-/// It takes 10 a frame off its y with the camera tilting after it, shaking the view until it is below its rest value;
-/// then a piece of it is left below, and 16 frames later the scene ends and the actor waits in its second mode.
+/// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
+/// 0x800E8008 as +0x3E and +0x6E), until y is below its rest value; then it spawns a second actor, and 16 calls later
+/// it hands the actor to mode 2.
 Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -29,7 +30,7 @@ Answer y_step_with_spawn() {
         self = a0;
         state = self->state();
         t0 = 1;
-        if (state == spawning) goto leave_piece;
+        if (state == spawning) goto spawn;
         RUN(0x8012466C, 0x80124690, section::pass_tree_of_three(state));
         if (state == y_stepping) goto take_a_y_step;
         if (state == counting_down) goto count_down;
@@ -56,7 +57,7 @@ Answer y_step_with_spawn() {
         CALL(play_sound(y_step_sound, 0, 0), 0x80124704, 2);
         goto finish;
 
-    leave_piece:
+    spawn:
         BLOCK(0x8012470C, 2);
         CALL(resident_80040C00(spawn_event), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
@@ -78,7 +79,7 @@ Answer y_step_with_spawn() {
         if (left != -1) goto finish;
         BLOCK(0x80124794, 2);
         CALL(resident_80042310(), 0x8012479C, 3);
-        v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
+        v0 = 0x800F0000;  // the upper half from which +0x1FE (0x800E807E) is reached
         camera->byte_76() = 0;
         CALL(resident_8006E1E4(), 0x801247A8, 4);
         v0 = 2;
@@ -97,14 +98,14 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
-constexpr s32 table_event = 86, open_sound = 154, open_id = 79, locked_id = 81;
+constexpr s32 table_event = 86, state_1_sound = 154, state_1_call_id = 79, state_4_call_id = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
-enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
+enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
 enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, table_state_4 = 4, table_state_5 = 5 };
 
-/// Waits for the main actor at the actor, and lets it through as what it is, or refuses it; the states' order is the
-/// table's.
+/// Five state blocks: past the flag gate it gives the main actor a state by bits 0 and 1 of its +0x174, waits on
+/// resident_80073328 and byte 0x800BF80E, and runs a sub-state wait; the states' order is the table's.
 Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SetGActor> self{s0};
@@ -156,7 +157,7 @@ Answer table_driven_worker() {
             if (condition & 1) {
                 BLOCK(0x801248A0, 3);
                 self->state() = table_state_1;
-                v0 = taken_small;
+                v0 = given_for_bit_0;
                 goto take_over;
             }
             BLOCK(0x801248AC, 3);
@@ -164,7 +165,7 @@ Answer table_driven_worker() {
             if (condition & 2) {
                 BLOCK(0x801248B8, 2);
                 self->state() = table_state_4;
-                v0 = taken_other;
+                v0 = given_for_bit_1;
                 goto take_over;
             }
             BLOCK(0x801248CC, 3);
@@ -178,15 +179,15 @@ Answer table_driven_worker() {
             goto finish;
         }
         CASE(0x801248D8, 9) {
-            a0 = open_sound;
+            a0 = state_1_sound;
             a1 = 0;
             a2 = 0;
             v0 = self->state();
             v1 = 1;
             self->contact() = 1;
             self->state() = u8(v0 + 1);
-            CALL(play_sound(open_sound, 0, 0), 0x801248FC, 3);
-            CALL(resident_8004ED94(open_id, 65), 0x80124908);
+            CALL(play_sound(state_1_sound, 0, 0), 0x801248FC, 3);
+            CALL(resident_8004ED94(state_1_call_id, 65), 0x80124908);
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
@@ -202,10 +203,10 @@ Answer table_driven_worker() {
             BLOCK(0x80124958, 2);
             if (v1 != 0) goto other_sub_state;
             BLOCK(0x80124968, 4);
-            a0 = locked_id;
+            a0 = state_4_call_id;
             a1 = 65;
             self->sub_state() = 1;
-            CALL(resident_8004ED94(locked_id, 65), 0x80124978, 4);
+            CALL(resident_8004ED94(state_4_call_id, 65), 0x80124978, 4);
             CALL(play_sound_25(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;

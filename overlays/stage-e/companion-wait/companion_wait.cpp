@@ -1,5 +1,5 @@
-// A step that calls a summoned companion for its actor, then waits until the scene signal says that the companion
-// has done its part. Overlay data reaches it; its answer tells the caller to go on.
+// A two-step routine: it spawns a companion actor for its record and clears a progress byte, then answers 1 once that
+// byte has become 2. Overlay data reaches it; its answer tells the caller to go on.
 #include "game/game.h"
 
 namespace stage_e::companion_wait {

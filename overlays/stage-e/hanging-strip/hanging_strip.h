@@ -16,7 +16,7 @@ struct StripAnchor : Record {
 struct HangingStrip : Actor {
     FIELD(s16, pulse, 0x40)            // 0 down to -160 and back
     FIELD(u16, pulse_direction, 0x42)  // 0 counts down
-    FIELD(u8, plain_mode, 0x47)        // `untinted`: raw texture, no sway
+    FIELD(u8, mode_byte, 0x47)         // `mode_b` (0x3D, raw texture), any other value mode A
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four uv pairs
@@ -28,6 +28,6 @@ struct HangingStrip : Actor {
     FIELD(Ptr<StripAnchor>, anchor, 0xC0)
 };
 
-inline constexpr u8 untinted = 2;
+inline constexpr u8 mode_b = 2;
 
 }  // namespace stage_e_hanging_strip

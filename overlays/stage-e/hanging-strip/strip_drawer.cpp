@@ -14,13 +14,13 @@ constexpr Address quad_address = 0x1F800000, vertices_address = 0x1F800034;
 constexpr Ptr<QuadPacket> quad{quad_address};
 constexpr Array<ShortVector> vertex{vertices_address};
 
-constexpr u8 tinted_command = 0x3C, untinted_command = 0x3D;
+constexpr u8 mode_a_command = 0x3C, mode_b_command = 0x3D;
 constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
 constexpr u8 base_v_span = 10;
-/// Variants from this one draw every tinted quad with the same bias.
+/// Variants from this one draw every mode A quad with the same bias.
 constexpr u8 fixed_bias_from = 11;
 constexpr s32 fixed_bias = 32;
-constexpr s32 untinted_first_bias = 16, untinted_fourth_bias = 92;
+constexpr s32 mode_b_first_bias = 16, mode_b_fourth_bias = 92;
 constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
 
 constexpr Ref<HangingStrip> self{s3};
@@ -64,10 +64,10 @@ Answer draw_strip() {
         vertex[2]->x() = s16(minus_half_width);
         vertex[3]->x() = s16(half_width);
         segments = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
-        if (self->plain_mode() == untinted) goto untinted_strip;
+        if (self->mode_byte() == mode_b) goto mode_b_strip;
 
         BLOCK(0x80128BB4, 43);
-        quad->command() = tinted_command;
+        quad->command() = mode_a_command;
         quad->corner(1)->page() = self->texture_page();
         quad->corner(0)->palette() = self->palette();
         quad->corner(0)->uv() = self->texture_corner(2);
@@ -172,18 +172,18 @@ Answer draw_strip() {
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128F88, 2);
         goto finish;
 
-    untinted_strip:
+    mode_b_strip:
         BLOCK(0x80128F90, 4);
-        bias = untinted_first_bias;
-        if (self->variant() == 1) goto untinted_quads;
+        bias = mode_b_first_bias;
+        if (self->variant() == 1) goto mode_b_quads;
         BLOCK(0x80128FA0, 3);
         bias = 0;
-        if (self->variant() != 4) goto untinted_quads;
+        if (self->variant() != 4) goto mode_b_quads;
         BLOCK(0x80128FAC, 1);
-        bias = untinted_fourth_bias;
-    untinted_quads:
+        bias = mode_b_fourth_bias;
+    mode_b_quads:
         JOIN(0x80128FB0, 43);
-        quad->command() = untinted_command;
+        quad->command() = mode_b_command;
         quad->corner(1)->page() = self->texture_page();
         quad->corner(0)->palette() = self->palette();
         take_texture_corners();
@@ -197,21 +197,21 @@ Answer draw_strip() {
         }
         segment = 0;
         if (segments == 0) goto finish;
-    next_untinted:
+    next_mode_b:
         BLOCK(0x8012905C, 5);
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80129070, 2);
-        if (v0 == 0) goto untinted_drawn;
+        if (v0 == 0) goto mode_b_drawn;
         BLOCK(0x80129078, 12);
         segment += 1;
         raise_edges(2 * segment_height);
-        goto untinted_counted;
-    untinted_drawn:
+        goto mode_b_counted;
+    mode_b_drawn:
         BLOCK(0x801290A8, 10);
         raise_edges(segment_height);
-    untinted_counted:
+    mode_b_counted:
         JOIN(0x801290D0, 5);
         segment += 1;
-        if (segment < segments) goto next_untinted;
+        if (segment < segments) goto next_mode_b;
 
     finish:
         BLOCK(0x801290E4, 12);

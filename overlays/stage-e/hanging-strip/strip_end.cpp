@@ -397,16 +397,16 @@ Answer companion_behaviour() {
             BLOCK(0x801285F8, 3);
             if ((variant = self->variant()) == 4) goto fourth_done;
             BLOCK(0x80128604, 2);
-            if (variant != 6) goto announce;
+            if (variant != 6) goto companion_event;
             BLOCK(0x8012860C, 5);
             strip_companion_bits |= 2;
-            goto announce;
+            goto companion_event;
         fourth_done:
             BLOCK(0x80128620, 4);
             flag_value = strip_companion_bits | 1;
             JOIN(0x80128630, 1);
             strip_companion_bits = u8(flag_value);
-        announce:
+        companion_event:
             JOIN(0x80128634, 2);
             CALL(resident_80040B48(companion_done_event), 0x8012863C, 1);
             JOIN(0x80128640, 2);

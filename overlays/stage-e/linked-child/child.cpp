@@ -1,5 +1,5 @@
 // The child's behaviour: set up where the area's state puts it, it runs the offset worker every frame and, once the
-// gate bit is set, the camera sequence that shows it (skipped when the bit is set from the start).
+// gate bit is set, the step sequence (skipped when the bit is set from the start).
 #include "game/stage_objects.h"
 #include "overlays/stage-e/linked-child/linked_child.h"
 
@@ -11,13 +11,13 @@ constexpr Routine follow_drive{0x801276E4};
 
 /// Values of LinkedChild::state while running.
 struct Phase {
-    enum : u8 { start, waiting_for_gate, showing, done };
+    enum : u8 { start, waiting_for_gate, sequence, done };
 };
 
 constexpr s32 child_model_bank = 12, child_model = 4;
 constexpr u8 child_part_draw_mode = 16;
 
-// Where it hangs: nearer in the area's first form, farther in its grey form.
+// Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
 constexpr s16 first_form_x = 0x4408, grey_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
 constexpr s16 first_form_part_offset = 0x420;
 constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_height = 0x50;
@@ -27,7 +27,7 @@ constexpr u8 settled_stage = 24, settled_section = 13;
 constexpr u8 sequence_gate_bit = 4;  // of removal_bits: it moves the phases on
 constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 
-// The camera sequence.
+// The step sequence.
 constexpr Table<Routine> sequence_steps{0x80109CB0};
 constexpr u32 sequence_step_count = 5;
 constexpr Address sequence_shot = 0x80137660;
@@ -132,7 +132,7 @@ Answer child_behaviour() {
                 self->state() = v0;
                 goto worker;
             }
-            WHEN(Phase::showing) {
+            WHEN(Phase::sequence) {
                 BLOCK(0x80127D48, 2);
                 CALL(step_sequence_routine(self), 0x80127D50, 2);
                 if (v0 == 0) goto worker;
@@ -172,8 +172,8 @@ Answer child_behaviour() {
     }
 }
 
-/// One step of the camera sequence that shows the child, through the step table. 1 once the camera has arrived at
-/// its end.
+/// One step of the step sequence, through the step table: resident_8006E1C0 and the moves of the camera record
+/// (game/camera.h) reached from 0x800E8008. 1 once the move has arrived at its end.
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};

@@ -166,11 +166,11 @@ Answer check_surface() {
     }
 }
 
-/// Nonzero while something holds the actor: its own business, a scene or an exit under way.
+/// Nonzero while something holds the actor: its own +0x17B, events_held or boundary_request.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->busy();
-    const s32 scene = events_held;
-    return own | scene | boundary_request;
+    const s32 events = events_held;
+    return own | events | boundary_request;
 }
 
 /// The stage's bounds in x and z, some of which are exits.

@@ -15,17 +15,17 @@ constexpr Routine entry_callback{0x8010BAA4};
 
 Answer set_up_with_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Camera> view{s0};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010AD08, 10) {
         frame.open();
-        player = main_actor;
+        main = main_actor;
         view = camera;
-        CALL(resident_80054198(player), 0x8010AD30, 11);
-        player->state() = entry_state;
-        player->sub_state() = 0;
+        CALL(resident_80054198(main), 0x8010AD30, 11);
+        main->state() = entry_state;
+        main->sub_state() = 0;
         entry_flag = true;
         entry = entry_byte;
         if (entry == entry_2) goto in_entry_2;
@@ -54,7 +54,7 @@ Answer set_up_with_entry_flag() {
     in_entry_5:
         BLOCK(0x8010ADC4, 6);
         a0 = entry_callback.address, a1 = entry_5_code, a2 = 0, a3 = registering;
-        player->sub_state() = entry_5_sub_state;
+        main->sub_state() = entry_5_sub_state;
     steered:
         JOIN(0x8010ADDC, 1);
         view->mode() = steered_view;
@@ -69,9 +69,9 @@ Answer set_up_with_entry_flag() {
         JOIN(0x8010ADF4, 10);
         a0 = area_number;
         {
-            const s16 facing = player->facing();
+            const s16 facing = main->facing();
             focus_object_ptr = nullptr;
-            player->ground_mode() = on_fixed_ground;
+            main->ground_mode() = on_fixed_ground;
             start_facing = facing;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
@@ -81,33 +81,33 @@ Answer set_up_with_entry_flag() {
 
 Answer set_up_without_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<Camera> view{s1};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010BAE4, 10) {
         frame.open();
         view = camera;
-        player = main_actor;
-        CALL(resident_80054198(player), 0x8010BB0C, 7);
-        player->state() = entry_state;
+        main = main_actor;
+        CALL(resident_80054198(main), 0x8010BB0C, 7);
+        main->state() = entry_state;
         entry = entry_byte;
         if (entry == entry_4) goto in_entry_4;
         BLOCK(0x8010BB28, 3);
         if (entry != entry_5) goto plain;
         BLOCK(0x8010BB34, 2);
-        player->sub_state() = entry;
+        main->sub_state() = entry;
         goto finish;
     in_entry_4:
         BLOCK(0x8010BB3C, 2);
-        player->sub_state() = entry_4_sub_state;
+        main->sub_state() = entry_4_sub_state;
         goto finish;
     plain:
         BLOCK(0x8010BB44, 1);
-        player->sub_state() = 0;
+        main->sub_state() = 0;
     finish:
         JOIN(0x8010BB48, 11);
-        player->ground_mode() = 0;
+        main->ground_mode() = 0;
         entry_flag = false;
         view->mode() = 0;
         v0 = scratchpad;

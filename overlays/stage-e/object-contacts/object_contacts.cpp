@@ -16,7 +16,7 @@ constexpr int part_manner = 0x1200;
 constexpr s32 band_reach = 0x78;  // the height band of the reaction, either way
 constexpr u8 knocked_back = 2;
 
-/// The anchored contact; an actor set on top stands on the object's surface, unless a scene holds the area, the
+/// The anchored contact; an actor set on top stands on the object's surface, unless events_held is set, the
 /// area has changed form or the actor is too high.
 Answer stand_on_anchor() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -1,21 +1,21 @@
-// Phase 0 of the phased worker: once the main actor is in its zone and at rest it holds the scene for nine runs, then
-// turns the main actor to its side and lets the scene go. A progress bit skips the phase for good.
+// Phase 0 of the phased worker: once the main actor's +0x2A matches and its +5 is 0, it raises object_gate_byte for a
+// nine-run countdown, then writes the main actor's state bytes and lowers the gate. A progress bit skips the phase.
 #include "game/kind_table_object.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
 namespace {
 
-enum Opening : u8 { awaiting_main_actor, holding_scene, played };
+enum Phase0Step : u8 { awaiting_main_actor, counting_down, counted };
 
-constexpr u8 opening_skipped = 0x01;  // in finished_entry_bits: go straight to the lift
+constexpr u8 phase_0_skipped = 0x01;  // in finished_entry_bits: go straight to phase 1
 constexpr s16 hold_runs = 8;          // counted down to -1: nine runs
 constexpr s32 id_8004ED94 = 52;
-constexpr s32 opening_sound = 25;
+constexpr s32 phase_0_sound = 25;
 /// What the main actor is set to when the hold ends: its state word's first three bytes.
 constexpr u8 turned_main_state = 4, turned_state = 36;
 
-Answer open_scene() {
+Answer phase_0_start() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhasedActor> self{s0};
     constexpr Var<u8> step{v1};
@@ -25,19 +25,19 @@ Answer open_scene() {
         frame.open();
         self = a0;
         a0 = main_actor.address;
-        if (!(finished_entry_bits & opening_skipped)) goto wait_step;
+        if (!(finished_entry_bits & phase_0_skipped)) goto wait_step;
         BLOCK(0x80124020, 6);
-        self->phase() = lifting;
-        self->lift_step() = 0;
+        self->phase() = phase_1;
+        self->sequence_state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         goto leave;
 
     wait_step:
         BLOCK(0x80124038, 4);
-        step = self->lift_step();
+        step = self->sequence_state();
         one = 1;
-        if (step == holding_scene) goto hold;
+        if (step == counting_down) goto hold;
         BLOCK(0x80124048, 2);
         if (step >= 2) goto after_hold;
         BLOCK(0x80124050, 2);
@@ -46,7 +46,7 @@ Answer open_scene() {
         goto last_call;
     after_hold:
         BLOCK(0x80124060, 2);
-        if (step == played) goto rearm;
+        if (step == counted) goto rearm;
         BLOCK(0x80124068, 2);
         goto last_call;
 
@@ -57,10 +57,10 @@ Answer open_scene() {
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x80124094, 9);
         self->counter() = hold_runs;
-        self->lift_step() = one;
+        self->sequence_state() = one;
         object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
-        CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
+        CALL(play_sound(phase_0_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_resident_800735F4;
 
@@ -72,7 +72,7 @@ Answer open_scene() {
             if (left != -1) goto last_call;
         }
         BLOCK(0x801240F0, 16);
-        self->lift_step() = u8(self->lift_step() + 1);
+        self->sequence_state() = u8(self->sequence_state() + 1);
         main_actor->main_state() = turned_main_state;
         main_actor->state() = turned_state;
         main_actor->sub_state() = 0;
@@ -87,7 +87,7 @@ Answer open_scene() {
         BLOCK(0x80124130, 5);
         if (self->zone() == main_actor->zone()) goto last_call;
         BLOCK(0x80124144, 1);
-        self->lift_step() = awaiting_main_actor;
+        self->sequence_state() = awaiting_main_actor;
     last_call:
         JOIN(0x80124148, 1);
         a0 = self;
@@ -103,4 +103,4 @@ Answer open_scene() {
 }  // namespace
 }  // namespace stage_e::phased_worker
 
-BODY(stage_e, func_80123FF8, phased_worker::open_scene());
+BODY(stage_e, func_80123FF8, phased_worker::phase_0_start());

@@ -1,6 +1,6 @@
-// The phased worker of behaviour set G: an actor that waits for the main actor to come into its zone, holds the
-// scene while it plays, and then lifts its part out of the way. Phase 0 opens the scene, phase 1 plays the lift and
-// phase 2 only hands the stage over whenever the main actor comes back.
+// The phased worker of behaviour set G: three phases on +0x5E. Phase 0 waits for the main actor's +0x2A and runs a
+// countdown under object_gate_byte, phase 1 runs the six-state sequence that moves the linked record, and phase 2
+// waits on the group bytes and calls resident_80073328 until it reports completion.
 #pragma once
 
 #include "game/game.h"
@@ -9,17 +9,17 @@
 namespace stage_e::phased_worker {
 
 struct PhasedActor : Actor {
-    FIELD(u8, lift_step, 0x05)  // LiftStep in phase 1, the phase's wait otherwise
-    FIELD(u8, steering, 0x06)   // Steering: how the scene walks the main actor
+    FIELD(u8, sequence_state, 0x05)  // Phase1State in phase 1, the phase's sub-state otherwise
+    FIELD(u8, sub_state_6, 0x06)     // Step190, the sub-state of func_80124164
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)  // Phase
     FIELD(u8, side, 0x5F)   // which side of it the main actor is sent to
     FIELD(u8, landed, 0xBF)
-    FIELD(Ptr<Part>, lifted, 0xC0)
+    FIELD(Ptr<Part>, linked, 0xC0)
 };
 
-enum Phase : u8 { opening, lifting, handing_over };
+enum Phase : u8 { phase_0, phase_1, phase_2 };
 
 /// Its waits in phases 0 and 2 begin when the main actor has entered its zone and is at rest.
 inline bool main_actor_arrived(Ptr<Actor> self) {

@@ -8,7 +8,7 @@ namespace {
 
 enum HandOver : u8 { awaiting_main_actor, starting, awaiting_completion, done_until_left };
 
-constexpr Routine open_scene{0x80123FF8}, play_lift{0x80124250};
+constexpr Routine phase_0_start{0x80123FF8}, phase_1_sequence{0x80124250};
 
 /// One frame of the worker, by its phase.
 Answer phased_worker() {
@@ -21,30 +21,30 @@ Answer phased_worker() {
         self = a0;
         phase = self->phase();
         v0 = phase < 2;
-        if (phase == lifting) goto lift;
+        if (phase == phase_1) goto run_phase_1;
         BLOCK(0x80124504, 2);
         if (v0 == 0) goto later_phases;
         BLOCK(0x8012450C, 2);
-        if (phase == opening) goto open;
+        if (phase == phase_0) goto open;
         BLOCK(0x80124514, 2);
         goto leave;
     later_phases:
         BLOCK(0x8012451C, 3);
-        if (phase == handing_over) goto hand_over;
+        if (phase == phase_2) goto run_phase_2;
         BLOCK(0x80124528, 2);
         goto leave;
     open:
         BLOCK(0x80124530, 2);
-        CALL(open_scene(self), 0x80124538, 2);
+        CALL(phase_0_start(self), 0x80124538, 2);
         goto leave;
-    lift:
+    run_phase_1:
         BLOCK(0x80124540, 2);
-        CALL(play_lift(self), 0x80124548, 2);
+        CALL(phase_1_sequence(self), 0x80124548, 2);
         goto leave;
 
-    hand_over:
+    run_phase_2:
         BLOCK(0x80124550, 4);
-        step = self->lift_step();
+        step = self->sequence_state();
         a2 = main_actor.address;
         v0 = step < 2;
         if (step == starting) goto start;
@@ -68,7 +68,7 @@ Answer phased_worker() {
         BLOCK(0x801245A8, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x801245B8, 4);
-        self->lift_step() = starting;
+        self->sequence_state() = starting;
         object_gate_byte = object_gate_2;
         goto last_call;
 
@@ -76,7 +76,7 @@ Answer phased_worker() {
         BLOCK(0x801245C8, 7);
         {
             const u8 side = self->side();
-            self->lift_step() = awaiting_completion;
+            self->sequence_state() = awaiting_completion;
             self->contact() = 1;
             side_flag_byte = side_code(1 - side);  // the other side from the one that phase 0 chose
         }
@@ -85,14 +85,14 @@ Answer phased_worker() {
         CALL(resident_80073328(self), 0x801245EC, 2);
         if (v0 == 0) goto last_call;
         BLOCK(0x801245F4, 5);
-        self->lift_step() = u8(self->lift_step() + 1);
+        self->sequence_state() = u8(self->sequence_state() + 1);
         goto last_call;
 
     rearm:
         BLOCK(0x80124608, 5);
         if (self->zone() == main_actor->zone()) goto keep;
         BLOCK(0x8012461C, 1);
-        self->lift_step() = awaiting_main_actor;
+        self->sequence_state() = awaiting_main_actor;
     keep:
         JOIN(0x80124620, 1);
     last_call:

@@ -74,7 +74,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD94, 5) {
-                if (area_section != companion_section) goto shut_out;
+                if (area_section != companion_section) goto other_section;
                 BLOCK(0x8012BDA8, 6);
                 CALL(resident_80051B70(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
@@ -89,7 +89,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             END_JUMP
-        shut_out:
+        other_section:
             BLOCK(0x8012BDFC, 3);
             self->main_state() = ending;
             goto leave;

@@ -1,5 +1,6 @@
-// The reactive prop's collapses and its event. Variant 3 collapses with a scene of its own: the camera's focus sinks
-// below the prop, and the scene waits before the prop ends. The collapse of variant 1 and the event of variant 2 also
+// The reactive prop's collapses and its event. Variant 3's collapse also moves a point held in the main actor (+0x1C2,
+// +0x1C6, +0x1CA, the camera's focus), lowers its y, sets bit 0x08 of 0x800BFA06 and waits 90 runs before the prop
+// ends. The collapse of variant 1 and the event of variant 2 also
 // stand as routines of their own, beside their copies in the behaviour routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
@@ -7,12 +8,12 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-enum LongCollapseStep : u8 { starting, squashing, sinking_focus, waiting };
+enum LongCollapseStep : u8 { starting, squashing, lowering_point, waiting };
 
 constexpr u8 held_camera_mode = 8;
-constexpr u8 removed_bit = 0x08;
-constexpr s16 focus_drop = 100, lowest_focus_y = -8100;
-constexpr s16 focus_x = 11484, focus_y = -6955, focus_z = 13731;
+constexpr u8 bit_0x08 = 0x08;
+constexpr s16 point_drop = 100, lowest_point_y = -8100;
+constexpr s16 point_x = 11484, point_y = -6955, point_z = 13731;
 constexpr u16 closing_wait = 90;
 
 /// Variant 3's collapse.
@@ -42,9 +43,9 @@ Answer long_collapse() {
         step = self->action_step();
         if (step == squashing) goto squash_part;
         BLOCK(0x8012B8CC, 3);
-        if (s32(step) < sinking_focus) goto start;
+        if (s32(step) < lowering_point) goto start;
         BLOCK(0x8012B8D8, 3);
-        if (step == sinking_focus) goto sink_focus;
+        if (step == lowering_point) goto lower_point;
         BLOCK(0x8012B8E4, 3);
         if (step == waiting) goto wait;
         BLOCK(0x8012B8F0, 2);
@@ -64,19 +65,19 @@ Answer long_collapse() {
         self->part(0)->model() = 0;
         ++self->action_step();
         camera->mode() = held_camera_mode;
-        camera->focus()->x() = focus_x;
-        camera->focus()->y() = focus_y;
-        camera->focus()->z() = focus_z;
+        camera->focus()->x() = point_x;
+        camera->focus()->y() = point_y;
+        camera->focus()->z() = point_z;
         goto show;
-    sink_focus:
+    lower_point:
         BLOCK(0x8012B9CC, 8);
         {
-            const s16 sunk = s16(u16(camera->focus()->y()) - focus_drop);
-            camera->focus()->y() = sunk;
-            if (sunk >= lowest_focus_y) goto show;
+            const s16 lowered = s16(u16(camera->focus()->y()) - point_drop);
+            camera->focus()->y() = lowered;
+            if (lowered >= lowest_point_y) goto show;
         }
         BLOCK(0x8012B9EC, 10);
-        removal_bits |= removed_bit;
+        removal_bits |= bit_0x08;
         self->countdown() = closing_wait;
         ++self->action_step();
         goto show;

@@ -1,6 +1,6 @@
-// The reactive prop: a stage object of five variants that stands idle until a scene puts it into its action state
-// with a trigger code. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also
-// keeps itself between the two records that a scene pairs the main actor with.
+// The reactive prop: a stage object of five variants that stands idle until a trigger code puts it into its action
+// state. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also keeps itself
+// at the midpoint of the two records that the main actor holds at +0xD0 and +0xDC.
 #pragma once
 
 #include "game/camera.h"
@@ -119,9 +119,9 @@ inline Answer place_event_prop(Ptr<ReactiveProp> self) {
     }
 }
 
-/// Variant 1's collapse: a scene starts, the part is squashed in four runs, then it bursts, its progress bit is set and
-/// the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...); every way out goes on
-/// at the caller's block at first + 0xE4.
+/// Variant 1's collapse: resident_80042354 is called, the part is squashed in four runs, then resident_80027144, its
+/// progress bit is set and the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...);
+/// every way out goes on at the caller's block at first + 0xE4.
 inline Answer collapse_once(Ptr<ReactiveProp> self) {
     constexpr u8 collapsed_bit = 0x01;
 

@@ -64,11 +64,11 @@ Answer pulse() {
         self->flags() = one;
     shrink:
         JOIN(0x8012B7A8, 5);
-        if (u16(self->scale_y()) <= u16(scale_step)) goto shrunk;
+        if (u16(self->scale_y()) <= u16(scale_step)) goto at_smallest;
         BLOCK(0x8012B7BC, 4);
         self->scale_y() -= scale_step;
         goto extents;
-    shrunk:
+    at_smallest:
         BLOCK(0x8012B7CC, 6);
         self->flags() = ActorFlag::dealt_with;
         ++self->action_step();
@@ -134,11 +134,11 @@ Answer companion_pulse() {
         }
     shrink:
         JOIN(0x8012BAD8, 5);
-        if (u16(self->scale_y()) < u16(scale_step)) goto shrunk;
+        if (u16(self->scale_y()) < u16(scale_step)) goto at_smallest;
         BLOCK(0x8012BAEC, 3);
         self->scale_y() -= scale_step;
         goto extents;
-    shrunk:
+    at_smallest:
         BLOCK(0x8012BAF8, 5);
         self->countdown() = companion_hold;
         self->action_step() = holding;

@@ -31,13 +31,13 @@ Answer choose_record() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry first_entry{s1}, second_entry{s2};
     constexpr Ref<Candidate> e{s0};
-    constexpr Ref<MainActor> player{s5};
+    constexpr Ref<MainActor> main{s5};
     constexpr Int kind{v1}, flag{v1}, answer{v0};
     constexpr Int count{v1}, candidate{v1};  // the first list's count, read before the stores; the value, read once
 
     ROUTINE(0x8010C498, 23) {
         frame.open();
-        player = main_actor;
+        main = main_actor;
         first_entry = actor_lists->list_b();
         count = actor_lists->count_b();
         smallest_candidate_value = farthest;
@@ -53,7 +53,7 @@ Answer choose_record() {
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
-            CALL(test_within_radius(player, e, first_hit_range(e)), 0x8010C568, 2);
+            CALL(test_within_radius(main, e, first_hit_range(e)), 0x8010C568, 2);
             if (!answer) goto next;
             BLOCK(0x8010C570, 5);
             take(e);
@@ -75,7 +75,7 @@ Answer choose_record() {
             JOIN(0x8010C5B4, 3);
             if (flag) goto next;
             BLOCK(0x8010C5C0, 5);
-            CALL(test_within_radius(player, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
+            CALL(test_within_radius(main, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
             if (!answer) goto next;
             BLOCK(0x8010C5DC, 7);
             candidate = candidate_value;
@@ -98,7 +98,7 @@ Answer choose_record() {
             BLOCK(0x8010C670, 4);
             if (e->kind() != second_list_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);
-            CALL(test_within_radius(player, e, e->reach()), 0x8010C690, 2);
+            CALL(test_within_radius(main, e, e->reach()), 0x8010C690, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x8010C698, 5);
             selected_object_ptr = e;

@@ -12,8 +12,8 @@ constexpr u8 plain_hold_kind = 0x17, height_hold_kind = 0x16;
 constexpr u8 held_plainly = 1, held_at_height = 2;
 constexpr s16 plain_hold_gap = 0xC, height_hold_gap = 0x28;  // taken off the two reaches
 constexpr s16 hold_height = 0x14;
-constexpr u8 last_quiet_variant = 10;  // above it, a plain hold starts a scene
-constexpr u8 scene_hold_state = 4;
+constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
+constexpr u8 gated_hold_state = 4;
 
 /// After a plain hold: the record touched, the actor told, the record selected and the walk ended.
 void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
@@ -26,10 +26,10 @@ void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->hold_distance() = reach + u16(actor->reach()) - plain_hold_gap;
 }
 
-/// A record of a high variant takes the stage for a scene: the input that scenes play is cleared.
-void start_hold_scene(Ptr<MainActor> actor) {
+/// The gate writes for a record above variant 10: object_gate_byte, X's +4 and the two scratchpad halves.
+void gate_writes(Ptr<MainActor> actor) {
     object_gate_byte = object_gate_2;
-    actor->main_state() = scene_hold_state;
+    actor->main_state() = gated_hold_state;
     substitute_pad_buttons = 0;
     substitute_input_bits = 0;
 }
@@ -78,9 +78,9 @@ Answer pass_over_holds() {
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             take_plain_hold(actor, object);
-            if (object->variant() <= last_quiet_variant) goto next;
+            if (object->variant() <= last_plain_variant) goto next;
             BLOCK(0x80110308, 9);
-            start_hold_scene(actor);
+            gate_writes(actor);
             goto held;
         height_hold:
             BLOCK(0x8011032C, 4);
@@ -127,9 +127,9 @@ Answer take_plain_hold_of() {
         BLOCK(0x80110540, 17);
         v0 = scratchpad;
         take_plain_hold(actor, object);
-        if (object->variant() <= last_quiet_variant) goto out;
+        if (object->variant() <= last_plain_variant) goto out;
         BLOCK(0x80110584, 7);
-        start_hold_scene(actor);
+        gate_writes(actor);
     out:
         JOIN(0x801105A0, 6);
         return frame.ret();

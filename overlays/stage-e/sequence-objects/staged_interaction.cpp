@@ -1,4 +1,4 @@
-// The staged interaction object: each trigger plays one sequence as a scene. The saved game picks its first stage;
+// The staged interaction object: each trigger through +0x2B plays one sequence. The saved game picks its first stage;
 // the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen by
 // how far the game has come.
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
@@ -205,14 +205,14 @@ Answer behave() {
                 if (self->event() != triggered) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
-                goto begin_scene;
+                goto begin_sequence;
             }
             WHEN(playing) {
                 BLOCK(0x8011A850, 2);
                 CALL(resident_80041098(self), 0x8011A858, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
-                goto end_scene;
+                goto end_sequence;
             }
             else goto not_ended;
         }
@@ -234,7 +234,7 @@ Answer behave() {
             if (self->event() != triggered) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
-        begin_scene:
+        begin_sequence:
             JOIN(0x8011A8BC, 3);
             self->sub_state() = v0;
             CALL(resident_80042354(1, 1), 0x8011A8C8, 2);
@@ -245,7 +245,7 @@ Answer behave() {
             BLOCK(0x8011A8F8, 2);
             CALL(resident_80041098(self), 0x8011A900, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
-        end_scene:
+        end_sequence:
             BLOCK(0x8011A910, 2);
             self->sub_state() = awaiting;
             CALL(resident_80042310(), 0x8011A918, 2);

@@ -1,5 +1,5 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
-// closing one once the scene's signal reads 1; then it is released.
+// closing one once its progress byte reads 1; then it is released.
 #include "game/contact.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"

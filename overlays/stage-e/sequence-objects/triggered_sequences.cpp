@@ -16,7 +16,7 @@ constexpr s16 unit_scale = 2048;
 
 constexpr Ref<Actor> self{s0};
 
-/// The first sequence as the scene begins.
+/// The first sequence as it begins.
 void mark_first_started(Ptr<Actor> object) {
     object->sequence_status() = 2;
     object->sub_state() = first_sequence;

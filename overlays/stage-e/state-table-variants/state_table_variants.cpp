@@ -148,10 +148,10 @@ Answer arriving_variant() {
         if (v0 == 0) goto tail;
         BLOCK(0x8012329C, 3);
         companion = self->companion();
-        if (companion == 0) goto scene;
+        if (companion == 0) goto without_companion;
         BLOCK(0x801232A8, 2);
         companion->main_state() = Life::released;
-    scene:
+    without_companion:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
         CALL(start_sequence_table(self, arrival_table), 0x801232CC, 6);

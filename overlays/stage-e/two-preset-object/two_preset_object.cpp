@@ -1,5 +1,5 @@
 // The two-preset object: a stage object whose creator names one of two fixed placements. The set-up writes that
-// preset once and keeps the variant; the second placement parks itself as soon as the player is in the room.
+// preset once and keeps the variant; the second placement parks itself as soon as the main is in the room.
 // The two presets also stand alone, as routines that write only their eight fields.
 #include "game/game.h"
 

@@ -161,11 +161,11 @@ Answer state_3_worker() {
         BLOCK(0x8011E870, 5);
         form = self->form();
         self->sequence_status() = one;
-        if (form != 5) goto scene;
+        if (form != 5) goto other_form;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
         goto leave;
-    scene:
+    other_form:
         BLOCK(0x8011E890, 4);
         if (form != 1 && form != 4) goto at_0x8011E8AC;
         BLOCK(0x8011E8A0, 3);

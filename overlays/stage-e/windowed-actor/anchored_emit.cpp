@@ -6,9 +6,9 @@
 namespace stage_e::windowed {
 namespace {
 
-enum EmitStep : u8 { starting, winding_up, emitting };
-constexpr u8 wind_up_sequence = 9, emit_sequence = 12;
-constexpr s32 wind_up_blend = 10, emit_blend = 7;
+enum EmitStep : u8 { starting, first_phase, second_phase };
+constexpr u8 first_sequence = 9, emit_sequence = 12;
+constexpr s32 first_blend = 10, emit_blend = 7;
 constexpr u16 phase_steps = 45;
 constexpr s16 quiet_steps = 40;  // the second phase emits once its countdown is below this
 
@@ -25,7 +25,7 @@ Answer emit_sequence_step_body() {
         self = a0;
         finished = 0;
         step = self->step();
-        if (step == winding_up) goto wind_up;
+        if (step == first_phase) goto first_phase_step;
         BLOCK(0x80119128, 3);
         if (step >= 2) goto later_steps;
         BLOCK(0x80119134, 2);
@@ -34,22 +34,22 @@ Answer emit_sequence_step_body() {
         goto finish;
     later_steps:
         BLOCK(0x80119144, 2);
-        if (step == emitting) goto emit;
+        if (step == second_phase) goto emit;
         BLOCK(0x8011914C, 2);
         goto finish;
     start:
         BLOCK(0x80119154, 4);
-        if (self->sequence_id() == wind_up_sequence) goto started;
+        if (self->sequence_id() == first_sequence) goto started;
         BLOCK(0x80119164, 12);
-        self->sequence_id() = wind_up_sequence;
+        self->sequence_id() = first_sequence;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
+        CALL(resident_80077CFC(self, windowed_sequence_set, first_sequence, first_blend), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
         ++self->step();
-    wind_up:
+    first_phase_step:
         JOIN(0x801191A8, 6);
         left = self->step_countdown();
         self->step_countdown() = left - 1;

@@ -1,5 +1,6 @@
-// The windowed actor while it is handed over: it settles back under its own control with a dying turn and a hover,
-// glides along the target heading inside the limits of its zone, or falls spinning until it touches something.
+// The windowed actor while it is handed over: it settles, with a random turn that dies away and a hover, and goes back
+// to main state 1; glides along the target heading inside the limits of its zone, or falls spinning until it touches
+// something.
 #include "game/main_actor.h"
 #include "game/maths.h"
 #include "game/scratchpad.h"

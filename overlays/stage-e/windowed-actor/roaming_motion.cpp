@@ -1,5 +1,5 @@
 // The roaming actor's two motion workers: the travel step along its climb angle and target heading, and the hover
-// step that eases it to a standstill at its variant's level while a sequence plays.
+// step that eases its climb angle and speed toward 0 and bobs it around its variant's level while a sequence plays.
 #include "game/services.h"
 #include "overlays/stage-e/roaming-workers/roaming_workers.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main_record{0x800E7E80};
 constexpr Place section = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address landed = 0x80022C78;
@@ -35,21 +35,21 @@ TEST(SectionChoice, ByZoneAndSide) {
                   .start = 0x80114CA0}});
 }
 
-TEST(RoomRules, TheHighExitOpensInTheSecondRoom) {
+TEST(AreaTrigger, WritesItsValuesInMode2) {
     const Values high = {{entry_flag, 1}, {entry_byte, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
-    const Values opened = {{gate, 2},
-                           {mem.u8(0x800BF80F), 2},
-                           {mem.u16(0x800BF83A), 256},
-                           {mem.u8(0x800BF839), 1},
-                           {mem.u8(0x1F800236), 1}};
-    play({"stage-d-12", 0x80114CD0, {self}, high}, {{"opens", {}, {}, {}, only(opened)},
-                                                    {"not high enough", {self.s16(0x32), -3700}, {}, {}, only()},
-                                                    {"too far in", {self.s16(0x36), 5201}, {}, {}, only()},
-                                                    {"another room", {entry_byte, 1}, {}, {}, only()},
-                                                    {"outside the rooms", {entry_flag, 0}, {}, {}, only()}});
+    const Values written = {{gate, 2},
+                            {mem.u8(0x800BF80F), 2},
+                            {mem.u16(0x800BF83A), 256},
+                            {mem.u8(0x800BF839), 1},
+                            {mem.u8(0x1F800236), 1}};
+    play({"stage-d-12", 0x80114CD0, {self}, high}, {{"in the region", {}, {}, {}, only(written)},
+                                                    {"y not below -3700", {self.s16(0x32), -3700}, {}, {}, only()},
+                                                    {"z beyond 5200", {self.s16(0x36), 5201}, {}, {}, only()},
+                                                    {"mode 1", {entry_byte, 1}, {}, {}, only()},
+                                                    {"byte 0x800BF816 clear", {entry_flag, 0}, {}, {}, only()}});
 }
 
-TEST(RoomRules, TheFloorHoldsTheRecord) {
+TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
     const Values floor = {{mem.u16(0x800BF812), 1000},
                           {self.s16(0x62), 100},
                           {self.s16(0x32), 950},
@@ -61,54 +61,55 @@ TEST(RoomRules, TheFloorHoldsTheRecord) {
           {"on the floor", {{entry_byte, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
           {"rising", {self.u8(0x145), 1}, {}, {}, only()},
-          {"another room", {entry_byte, 3}, {}, {}, only()},
-          {"second room", {entry_byte, 2}, {}, {lands}, only({self.s16(0x32), 900})},
-          {"second room, brought in",
+          {"mode 3", {entry_byte, 3}, {}, {}, only()},
+          {"mode 2", {entry_byte, 2}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"mode 2, z raised to 6660",
            {{entry_byte, 2}, {self.s16(0x36), 6660}},
            {},
            {lands},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
-          {"second room, rising",
+          {"mode 2, bit 0 of +0x145",
            {{entry_byte, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
            {},
            {},
            only({self.s16(0x36), 6660})},
-          {"second room, not on its floor", {{entry_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+          {"mode 2, +0x16B not 8", {{entry_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
-TEST(MainActorTriggers, RoomsBoundZ) {
+TEST(MainActorTriggers, ModesLimitZ) {
     const Scene scene = {
-        "stage-d-12 stage-d-01", 0x80116094, {self}, {{entry_flag, 1}, {player.s32(0x34), 0x140B8000}}};
-    play(scene, {{"far bound", {}, {}, {}, only({{player.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
-                 {"within the far bound", {player.s32(0x34), 0x140AFFFF}, {}, {}, only()},
+        "stage-d-12 stage-d-01", 0x80116094, {self}, {{entry_flag, 1}, {main_record.s32(0x34), 0x140B8000}}};
+    play(scene, {{"far bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
+                 {"within the far bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
                  {"near bound",
-                  {{entry_byte, 1}, {player.s32(0x34), 0x0225FFFF}},
+                  {{entry_byte, 1}, {main_record.s32(0x34), 0x0225FFFF}},
                   {},
                   {},
-                  only({{player.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the near bound", {{entry_byte, 1}, {player.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"another room", {entry_byte, 2}, {}, {}, only()}});
+                  only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
+                 {"within the near bound", {{entry_byte, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"mode 2", {entry_byte, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
-    constexpr Address is_free = 0x8005308C, change_state = 0x80054D14, scene = 0x80042354, event = 0x80070724,
-                      call = 0x80040B48;
+    constexpr Address is_free = 0x8005308C, change_state = 0x80054D14, resident_80042354 = 0x80042354,
+                      event = 0x80070724, call = 0x80040B48;
     constexpr Place latch = mem.u8(0x800BF9DF), ready = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
     // Out of the second and third triggers' way.
     const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {ready, 0xFF}};
-    const Values started = {{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}, {latch, 1}, {mark, 1}};
+    const Values started = {
+        {main_record.u8(4), 4}, {main_record.u8(5), 33}, {main_record.u8(6), 0}, {latch, 1}, {mark, 1}};
     play({"stage-d-12", 0x80116094, {self}, quiet, {is_free, 1}},
          {{"first trigger",
            {},
            {},
-           {{is_free}, {change_state, player, 2, 6}, {scene, 1, 3}, {event, 14, 4, 25}},
+           {{is_free}, {change_state, main_record, 2, 6}, {resident_80042354, 1, 3}, {event, 14, 4, 25}},
            only(started)},
-          {"while the main actor holds on",
-           {player.u8(0x164), 1},
+          {"while the main_record actor holds on",
+           {main_record.u8(0x164), 1},
            {},
-           {{is_free}, {scene, 1, 3}, {event, 14, 4, 25}},
+           {{is_free}, {resident_80042354, 1, 3}, {event, 14, 4, 25}},
            only({{latch, 1}, {mark, 1}})},
-          {"in a scene", {gate, 1}, {}, {etc}, only({started, {latch, 0x41}})},
+          {"object_gate_byte set", {gate, 1}, {}, {etc}, only({started, {latch, 0x41}})},
           {.name = "not free",
            .given = {mem.u8(0x800BF9D2), 0xFF},
            .answers = {is_free, 0},
@@ -120,18 +121,18 @@ TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
           {"already fired", {latch, 0x40}, {}, {}, only({{latch, 0}, {mark, 1}})}});
     const Values second = {{mem.u8(0x800BF9DF), 1},
                            {mem.u8(0x800BF8B6), 1},
-                           {player.u8(0x2A), 31},
-                           {player.s16(0x36), 6000},
-                           {player.s16(0x32), -4000}};
+                           {main_record.u8(0x2A), 31},
+                           {main_record.s16(0x36), 6000},
+                           {main_record.s16(0x32), -4000}};
     play({"stage-d-12", 0x80116094, {self}, second, {is_free, 1}},
          {{"second trigger",
            {ready, 0xFF},
            {},
-           {{is_free}, {scene, 1, 2}, {event, 0, 5, 9}},
+           {{is_free}, {resident_80042354, 1, 2}, {event, 0, 5, 9}},
            only({mem.u8(0x800BF9E9), 1})},
-          {"holds z until the scene may start", {}, {}, {{is_free}}, only({player.s16(0x36), 6860})},
-          {"beyond the z", {player.s16(0x36), 6861}, {}, {}, only()},
-          {"not high enough", {player.s16(0x32), -3999}, {}, {}, only()}});
+          {"holds z until the trigger may fire", {}, {}, {{is_free}}, only({main_record.s16(0x36), 6860})},
+          {"beyond the z", {main_record.s16(0x36), 6861}, {}, {}, only()},
+          {"not high enough", {main_record.s16(0x32), -3999}, {}, {}, only()}});
     const Values third = {{latch, 1}, {mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF89C), 4}};
     play({"stage-d-12", 0x80116094, {self}, third},
          {{"third trigger", {}, {}, {{call, 2}}, only()},

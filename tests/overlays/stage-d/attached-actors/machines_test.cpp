@@ -98,22 +98,22 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
               {},
               {animate, {change_state, self, 41, 4}, cos, sin},
               {{step, 3}, {counter, 8}, {timer, 90}}},
-             {"no choice made",
+             {"none of the bits 0xF0",
               {step, 6},
               {},
               {{change_state, self, 169, 0}, cos, sin},
               {{step, 3}, {counter, 8}, {timer, 90}}},
-             {"own side chosen",
+             {"the own side's mask",
               {{step, 6}, {buttons, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
               {},
               {{change_state, self, 55, 0}, cos, sin},
               {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
-             {"other side while choosing",
+             {"other side while other_side_wait",
               {{step, 6}, {buttons, 0x210}},
               {},
               {{change_state, self, 52, 0}, etc},
               {{step, 5}}},
-             {"choice held", {{step, 6}, {buttons, 0x20}}, {}, {animate, cos, sin}, {{step, 6}}},
+             {"sub-state 6 held", {{step, 6}, {buttons, 0x20}}, {}, {animate, cos, sin}, {{step, 6}}},
          });
     play({"stage-o-02", 0x8010C7EC, {self, anchor, 0}, {attached(), {mem.u32(0x80108FE0), 0x8010C840}}},
          {{"stage O's table", {step, 0}, {}, {{0x80063098, self}, animate, etc}, {{machine, 0}}}});
@@ -169,7 +169,7 @@ TEST(FirstMachine, ReadsEachValueOnce) {
                         load(pace),
                         {change_state, self, 61, 0},
                         etc}},
-          {.name = "choosing to move back",
+          {.name = "other_side_wait to move back",
            .given = {{step, 6}, {buttons, 0x40}},
            .accesses = {etc, load(mask_b), load(buttons), store(step, 5), {change_state, self, 61, 0}, etc}}});
     const Accesses side_tests{load(buttons), load(mask_a), load(buttons), load(mask_b)};
@@ -237,13 +237,13 @@ TEST(SecondMachine, WaitsForItsOwnPose) {
              {{animate, 1}, {random, 1}},
              {animate, {change_state, self, 49, 4}, random, 0x8010BD7C, cos, sin},
              {{step, 3}, {counter, 9}, {timer, 120}}},
-            {"no choice key",
+            {"neither bit of 0xA0",
              {{step, 6}, {buttons, 0x50}},
              {},
              {{change_state, self, 171, 0}, cos, sin},
              {{step, 3}, {counter, 8}, {timer, 90}}},
             {"own side", {{step, 6}, {buttons, 0x120}}, {}, {{change_state, self, 56, 0}, cos, sin}, {{step, 0}}},
-            {"choice held", {{step, 6}, {buttons, 0x80}}, {}, {animate, cos, sin}, {{step, 6}}},
+            {"sub-state 6 held", {{step, 6}, {buttons, 0x80}}, {}, {animate, cos, sin}, {{step, 6}}},
         });
 }
 

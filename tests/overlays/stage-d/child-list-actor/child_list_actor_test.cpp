@@ -112,7 +112,7 @@ TEST(ChildListActor, SpinsOnItsSchedule) {
          {visible_test, 1},
          {etc},
          only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
-        {"waits for the scene",
+        {"waits for the progress byte",
          {{sub, 1}, {step, 512}, {progress, 5}},
          {visible_test, 1},
          {etc},

@@ -42,7 +42,7 @@ TEST(CompositeDispatcher, Handlers) {
                                                            {},
                                                            {reach, {0x8012F5B4, self}, marks, flagged},
                                                            only({{trigger, 0}})},
-                                                          {"swing block in a scene",
+                                                          {"swing block while byte 0x800BF841 is set",
                                                            handler(1, 0x8012EC18) + Values{{gate, 1}},
                                                            {},
                                                            {reach, marks, flagged},

@@ -53,7 +53,7 @@ TEST(LinkedPartMotion, Steps) {
                {p2.s16(8), {5, 6, 7}},
                {p2.s16(0x10), {2, 16, 64, 0}},
                {self.u16(0x62), 31}}},
-             {"a first landing puffs on an arc and signals",
+             {"a first landing makes effects on an arc and signals",
               at(3)
                   + Values{{reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {p2.s16(0x2C), 1000}, {self.u16(0x62), 31}},
               {effect_at, effect},

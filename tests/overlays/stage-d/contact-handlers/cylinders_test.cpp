@@ -96,7 +96,7 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
               {classify, {turn, 0, 0x400, 0}},
               {{mover.u8(0x2B), 0x40}, {mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}}},
              {"or facing away", {}, {turn, 0}, {classify, turn}, {mover.u8(0x2B), 0xC0}},
-             {"not while a scene holds the objects", {mem.u8(0x1F800137), 1}, {}, {classify}, only({left, 0})},
+             {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {classify}, only({left, 0})},
          });
 }
 

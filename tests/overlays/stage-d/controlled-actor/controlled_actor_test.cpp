@@ -8,7 +8,7 @@ constexpr Address sprite = 0x80077B38, start_show = 0x8004B354, attach = 0x80051
                   rand_ = 0x8009A450, chain = 0x801141C8, visible = 0x8007778C, animate = 0x80077B5C,
                   matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4, collected = 0x8004B0D8,
                   hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8,
-                  scene = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098,
+                  resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 swing = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
@@ -165,7 +165,7 @@ TEST(ControlledActor, Finishes) {
         {"hands on id 40",
          {},
          {request, 7},
-         {handing, {hand, 40, 7}, {scene, 1, 1}},
+         {handing, {hand, 40, 7}, {resident_80042354, 1, 1}},
          only({{mem.u8(0x800BF9DC), 0x81}, {step, 1}})},
         {"nothing to hand", {}, {}, {handing}, only({step, 1})},
         {"starts its table",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
-                scene = mem.u8(0x800BF9B5);
+                progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address sprite = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8, alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -108,16 +108,16 @@ TEST(SingleCases, Attaching) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
          {
              {"attached and closed in one pass",
-              {scene, 5},
+              {progress_9B5, 5},
               {},
               {{sprite, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}, {give, 14, 1}, {show, self}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}, {life, 3}})},
-             {"6 does not close it", {{scene, 6}, {step, 1}}, {}, {place}, only({{shown, 7}})},
+             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{shown, 7}})},
          });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
              {"high, closed at 6",
-              {{scene, 6}, {step, 1}},
+              {{progress_9B5, 6}, {step, 1}},
               {},
               {place, {give, 35, 1}, show},
               only({{shown, 7}, {life, 3}})},
@@ -142,16 +142,16 @@ TEST(SingleCases, SecondaryEntries) {
            {etc},
            caller,
            0x8012DE84}});
-    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{scene, 5}}}, {{"after the placement",
-                                                                          {},
-                                                                          {},
-                                                                          {{give, 14, 1}, show},
-                                                                          only({{shown, 7}, {life, 3}}),
-                                                                          any,
-                                                                          any_stores(),
-                                                                          {etc},
-                                                                          caller,
-                                                                          0x8012E194}});
+    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}}, {{"after the placement",
+                                                                                 {},
+                                                                                 {},
+                                                                                 {{give, 14, 1}, show},
+                                                                                 only({{shown, 7}, {life, 3}}),
+                                                                                 any,
+                                                                                 any_stores(),
+                                                                                 {etc},
+                                                                                 caller,
+                                                                                 0x8012E194}});
     play({"stage-d-04 stage-d-62", 0x8012E10C, {self}, held}, {{"the closing tail",
                                                                 {},
                                                                 {},

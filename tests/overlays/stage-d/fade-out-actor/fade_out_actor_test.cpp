@@ -8,7 +8,7 @@ constexpr Place active = self.u8(0), raised = self.u8(1), variant = self.u8(3), 
                 fade = self.u8(6), flags_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_a = self.u8(0x18),
                 level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place zone = mem.u8(0x1F800207), lock = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
-                companion = mem.u8(0x800BF9B5), player_z = mem.s16(0x800E7EB6), view_x = mem.s16(0x1F8000DE);
+                companion = mem.u8(0x800BF9B5), main_z = mem.s16(0x800E7EB6), view_x = mem.s16(0x1F8000DE);
 constexpr Address attach = 0x80051B70, update = 0x800517F8, release = 0x8007A624, behaviour = 0x8012D4EC;
 constexpr Address sequenced_a = 0x8012D62C, sequenced_b = 0x8012D6F0, flag_c = 0x8012D85C, flag_d = 0x8012D87C,
                   flag_e = 0x8012D89C;
@@ -55,8 +55,8 @@ TEST(FadeOutActor, TheGateComesBeforeEveryBehaviour) {
     play({"stage-d-01 stage-d-03", behaviour, {self}, running},
          {
              {"below the gate zone", {zone, 21}, {}, {}, only()},
-             {"at the gate zone, short of its z", {{zone, 22}, {player_z, 10799}}, {}, {}, only()},
-             {"at the gate zone, past its z", {{zone, 22}, {player_z, 10800}, {lock, 1}}, {}, {}, only({{raised, 1}})},
+             {"at the gate zone, short of its z", {{zone, 22}, {main_z, 10799}}, {}, {}, only()},
+             {"at the gate zone, past its z", {{zone, 22}, {main_z, 10800}, {lock, 1}}, {}, {}, only({{raised, 1}})},
              {"the scene lock only raises the flag", {lock, 0x80}, {}, {}, only({{raised, 1}})},
              {"variant 6 does nothing", {variant, 6}, {}, {}, only()},
              {"a foreign word is left to the host",
@@ -92,7 +92,7 @@ TEST(FadeOutActor, FlagBehaviours) {
 }
 
 TEST(FadeOutActor, SequencedBehavioursWaitMoveAndFade) {
-    const Values running = {{state, 1}, {zone, 22}, {player_z, 10800}, table(0, sequenced_a), table(1, sequenced_b)};
+    const Values running = {{state, 1}, {zone, 22}, {main_z, 10800}, table(0, sequenced_a), table(1, sequenced_b)};
     play({"stage-d-01 stage-d-03", behaviour, {self}, running},
          {
              {"A waits", {}, {}, {}, only()},

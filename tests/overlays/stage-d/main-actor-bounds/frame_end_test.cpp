@@ -34,7 +34,7 @@ TEST(FrameEnd, KeepsTheMainActorInItsRoom) {
 TEST(FrameEnd, ServesRequestsOutsideARoom) {
     play({"stage-d", 0x8010E904, {self}}, {
                                               {"served", {y, 450}, {}, {{serve, self}}, only()},
-                                              {"not in a scene", {gate, 1}, {}, {}, only()},
+                                              {"object_gate_byte set", {gate, 1}, {}, {}, only()},
                                           });
 }
 
@@ -50,7 +50,7 @@ TEST(FrameEnd, StartsTheWayOutOfTheSecondRoom) {
                                                           {"too high", {y, -3700}, {}, {}, only()},
                                                           {"too far", {z, 5201}, {}, {}, only()},
                                                           {"busy", {busy, 1}, {}, {}, only()},
-                                                          {"scene lock", {events_held, 1}, {}, {}, only()},
+                                                          {"events_held set", {events_held, 1}, {}, {}, only()},
                                                           {"already leaving", {boundary_request, 2}, {}, {}, only()},
                                                       });
 }

@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
+constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), side_flag_byte = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
-                view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
+                view_mode = mem.u8(0x800E806C), floor_mode = main_record.u8(0x16B), facing = main_record.u16(0x140);
 
 const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138), mode}};
-const Values started{{player.u8(5), {36, 0}}, {focus, 0}};
+const Values started{{main_record.u8(5), {36, 0}}, {focus, 0}};
 
 Calls loaded(int set) {
     return {{load, 0x8010DA70, set, 0, 3, with({registering, 3})},
-            {resident_80054198, player, with({registering, 0})},
+            {resident_80054198, main_record, with({registering, 0})},
             {area_music, 4}};
 }
 
@@ -27,12 +27,12 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
             {"plain",
              {},
              {},
-             {{resident_80054198, player}, {area_music, 4}},
+             {{resident_80054198, main_record}, {area_music, 4}},
              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
             {"beyond",
              {entry, 3},
              {},
-             {{resident_80054198, player}, {area_music, 4}},
+             {{resident_80054198, main_record}, {area_music, 4}},
              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
             {"mode 1", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
             {"mode 2",
@@ -43,18 +43,18 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
                    {floor_mode, 8},
                    {facing_copy, 0x900},
                    {registering, 0},
-                   {player.u8(0x2A), 38},
-                   {player.u16(0x18E), 0}})},
+                   {main_record.u8(0x2A), 38},
+                   {main_record.u16(0x18E), 0}})},
             {.name = "mode 2 turned round",
-             .given = {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {side_flag_byte, 0x10}},
+             .given = {{entry, 2}, {turn, 0xFF}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
              .calls = loaded(28),
              .holds = only({in,
                             {facing, 0x100},
                             {facing_copy, 0x100},
                             {registering, 0},
-                            {player.u8(0x2A), 38},
-                            {player.u16(0x18E), 0},
-                            {player.u8(0x147), 0},
+                            {main_record.u8(0x2A), 38},
+                            {main_record.u16(0x18E), 0},
+                            {main_record.u8(0x147), 0},
                             {side_flag_byte, 0}}),
              // the turned heading is read once and stored twice
              .accesses = {etc, store(side_flag_byte, 0), test::load(facing), store(facing, 0x100),
@@ -67,20 +67,20 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
     const Values out{started, {entry_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
-             {"mode 1", {entry, 1}, {}, {{resident_80054198, player}}, only(out)},
+             {"mode 1", {entry, 1}, {}, {{resident_80054198, main_record}}, only(out)},
              {"mode 2",
-              {{entry, 2}, {player.u8(0x147), 1}, {side_flag_byte, 0x10}},
+              {{entry, 2}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
               {},
-              {{resident_80054198, player}},
+              {{resident_80054198, main_record}},
               only({out,
-                    {player.u8(0x2A), 31},
-                    {player.u16(0x192), 0x4F00},
-                    {player.u16(0x19A), 0x1AEE},
+                    {main_record.u8(0x2A), 31},
+                    {main_record.u16(0x192), 0x4F00},
+                    {main_record.u16(0x19A), 0x1AEE},
                     {mem.u16(0x1F8000E6), 0x1AEE},
                     {mem.u16(0x1F8000D2), 0x5716},
                     {mem.u16(0x1F8000DE), 0x4F00},
                     {mem.u16(0x1F8000DA), 0x1BE1},
-                    {player.u8(0x147), 0},
+                    {main_record.u8(0x147), 0},
                     {side_flag_byte, 0}})},
          });
 }

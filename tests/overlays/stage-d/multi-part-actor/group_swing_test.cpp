@@ -99,7 +99,7 @@ TEST(GroupSwing, MembersStep) {
               {},
               {{{sound, 24, 0, 20}}},
               only(designated_moved + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
-             {"held by a scene",
+             {"held by object_gate_byte",
               ending(3) + Values{{gate, 1}, {selector, 0x16}, {state(1), 0x40}},
               {},
               {},

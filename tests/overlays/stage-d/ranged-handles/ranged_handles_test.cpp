@@ -47,7 +47,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
             {keep, 0x1234},
             {overall, 0x1FF6}},
            only()},
-          {"halved in a scene",
+          {"halved while object_gate_byte is set",
            {near_point, {mem.u8(0x1F800137), 1}},
            measured,
            {etc, {feed, 0x1234, 0x20, 0x10}, {keep}, {overall, 0x1FF6}},
@@ -88,9 +88,9 @@ TEST(RangedHandles, QuietPoints) {
     const Values second = near(1), fifth = near(4);
     play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
          {{"the second point counts", second, {}, {etc, {overall, 0x1FF6}}, only()},
-          {"the second point is quiet", {second, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {overall, 0x1FFF}}, only()},
+          {"the second point at level 0", {second, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {overall, 0x1FFF}}, only()},
           {"the fifth point counts", fifth, {}, {etc, {overall, 0x1FF6}}, only()},
-          {"the fifth point is quiet", {fifth, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {overall, 0x1FFF}}, only()}});
+          {"the fifth point at level 0", {fifth, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {overall, 0x1FFF}}, only()}});
 }
 
 /// The host may resume the pass at any block of the last point; its registers are as the pass leaves them there.
@@ -106,7 +106,7 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
            .calls = {{aim, 40, 30}, {pack, 127, 0x200}, {feed, 0x1234, 0x40, 0x20}, {keep, 0x1234}, {overall, 0x1FDF}},
            .holds = only(),
            .start = 0x801165A4},
-          {.name = "entered where the progress quiets the point",
+          {.name = "entered where the progress sets the point to level 0",
            .calls = {{feed, 0x1234, 0, 0}, {keep, 0x1234}, {overall, 0x1FFF}},
            .holds = only(),
            .start = 0x80116620},

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
-                 grip = record(5), holder = record(6), player{0x800E7E80};
+                 grip = record(5), holder = record(6), main_record{0x800E7E80};
 constexpr Address visible = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C, focus = 0x8006CBA8,
-                  scene = 0x80042354, camera = 0x8006E1C0, resident_80042310 = 0x80042310,
+                  resident_80042354 = 0x80042354, camera = 0x8006E1C0, resident_80042310 = 0x80042310,
                   resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4,
                   select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
-    const Values closing = {{phase, 2}, {player.u8(0x145), 1}};
+    const Values closing = {{phase, 2}, {main_record.u8(0x145), 1}};
     const Place view = mem.s16(0x1F8000C0);
     play({"stage-d-01", 0x80116E3C, {self}, {}},
          {{"arc", {}, {}, {{arc, self}}, only()},
@@ -25,7 +25,7 @@ TEST(ScriptedActorPhases, SelectorRunsThePhase) {
            {{close_view, self, 0x1F8000C0, 4, 0}, {show, self}},
            only({{self.u16(0x54), 0x800}, {view, {60, 8, 72}}, {self.u8(1), 1}})},
           {"closing, while it acts",
-           {closing, {player.u8(0x146), 1}},
+           {closing, {main_record.u8(0x146), 1}},
            {},
            {{close_view, self, 0x1F8000C0, 3, 0}, {show}},
            only({{self.u16(0x54), 0x800}, {view, {6, 10, 28}}, {self.u8(1), 1}})},
@@ -61,7 +61,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
           {"sets out",
            {parent.u8(4), 2},
            {},
-           {{update}, {scene, 1, 1}, {camera, 8}, {focus, self + 0x2C}},
+           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {focus, self + 0x2C}},
            only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {step, 5}, {}, {}, only({contact, 0})}});
 }
@@ -195,24 +195,24 @@ TEST(ScriptedActorScript, WaitsForEachCue) {
     const Values scene_ = {
         {mem.u32(0x801096EC),
          {0x80116FA8, 0x80116FC4, 0x80117020, 0x80117090, 0x80117110, 0x80117188, 0x801171A4, 0x80117204}},
-        {player.u32(0xDC), hand},
-        {player.u32(0xD0), grip},
+        {main_record.u32(0xDC), hand},
+        {main_record.u32(0xD0), grip},
         {holder.u32(0xDC), grip},
         {holder.u32(0xD0), hand},
         {self.u32(0xC0), linked}};
-    const Call on_player = {place, self, 1, hand, grip, self + 0x88},
+    const Call on_main_actor = {place, self, 1, hand, grip, self + 0x88},
                on_holder = {place, self, 1, grip, hand, self + 0x88};
     const Values held = {{self.u32(0x10), holder}};
     play({"stage-d-01", 0x80116F64, {self}, scene_},
          {{"sets its offset and goes on",
            {},
            {},
-           {on_player, {show, self}},
+           {on_main_actor, {show, self}},
            only({{self.u16(0x88), {0, 96, 0}}, {self.u8(1), 1}, {number, 2}})},
           {"waits while 0x800BF80B is 99",
            {{number, 1}, {mem.u8(0x800BF80A), 1}, {mem.u8(0x800BF80B), 99}},
            {},
-           {on_player, {show}},
+           {on_main_actor, {show}},
            only({self.u8(1), 1})},
           {"another id", {{number, 1}, {mem.u8(0x800BF80A), 1}}, {}, {etc}, only({{self.u8(1), 1}, {number, 2}})},
           {"takes the parked record",

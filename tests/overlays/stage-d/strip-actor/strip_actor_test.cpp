@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), adopted = record(5), position = record(6), handed = record(7),
+constexpr Record self = record(0), adopted = record(5), position = record(6), supplied = record(7),
                  main_actor{0x800E7E80};
 constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), scene_flags = mem.u8(0x800BFA4B);
+                progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
 constexpr Address part_record = 0x8007AAE8, model = 0x80051B04, visibility = 0x8007778C, update = 0x800517F8,
                   release = 0x8007A624, sound = 0x80074590, turning = 0x8013681C, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, hand = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
+                  resident_80042310 = 0x80042310, supply = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
 
@@ -74,12 +74,12 @@ TEST(StripActor, RunsItsSteps) {
               {visibility, 1},
               {visibility, {model, part0, 12, 11}, ending},
               only({{phase, 1}, {trigger, 0}})},
-             {"waits once its scene has run",
-              {scene_flags, 1},
+             {"waits once bit 0 of 0x800BFA4B is set",
+              {bits_4B, 1},
               {visibility, 1},
               {visibility, ending},
               only({{phase, 1}, {trigger, 0}})},
-             {"arms its scene",
+             {"arms its trigger sequence",
               {},
               {visibility, 1},
               {visibility, {model, part0, 12, 11}, ending},
@@ -92,16 +92,16 @@ TEST(StripActor, RunsItsSteps) {
          });
 }
 
-TEST(StripActor, PlaysItsScene) {
-    const Values scene = parts
-                         + Values{{life, 1},
-                                  {phase, 4},
-                                  {mem.u32(0x80109EC4 + 16), 0x80136BF8},
-                                  {ready, 1},
-                                  {main_actor.s32(0x2C), {111, 222, 333}}};
+TEST(StripActor, RunsItsTriggerSequence) {
+    const Values triggered = parts
+                             + Values{{life, 1},
+                                      {phase, 4},
+                                      {mem.u32(0x80109EC4 + 16), 0x80136BF8},
+                                      {ready, 1},
+                                      {main_actor.s32(0x2C), {111, 222, 333}}};
     const Calls ending{{update, self}};
     play(
-        {"stage-d-21", 0x80136954, {self}, scene},
+        {"stage-d-21", 0x80136954, {self}, triggered},
         {
             {"waits for its cue", {trigger, 2}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
             {"takes the main actor on its cue",
@@ -116,34 +116,34 @@ TEST(StripActor, PlaysItsScene) {
              {visibility, {motion, main_actor, 207, 4}, ending},
              {{step, 2}}},
             {"not before it is ready", {{step, 1}, {ready, 0}}, {visibility, 1}, {visibility, ending}, {{step, 1}}},
-            {"hands over a record",
+            {"places the supplied record",
              {step, 2},
-             {{visibility, 1}, {hand, handed}},
-             {visibility, {hand, self, 36}, {model, part0, 12, 78}, {motion, main_actor, 2, 4}, ending},
-             {{mem.u32(0x800BF844), handed}, {handed.s32(0x2C), {111, 222, 333}}, {scene_flags, 1}, {step, 3}}},
-            {"no record to hand over",
+             {{visibility, 1}, {supply, supplied}},
+             {visibility, {supply, self, 36}, {model, part0, 12, 78}, {motion, main_actor, 2, 4}, ending},
+             {{mem.u32(0x800BF844), supplied}, {supplied.s32(0x2C), {111, 222, 333}}, {bits_4B, 1}, {step, 3}}},
+            {"no record supplied",
              {{step, 2}, {mem.u32(0x800BF844), 9}},
-             {{visibility, 1}, {hand, 0}},
-             {visibility, {hand, self, 36}, ending},
+             {{visibility, 1}, {supply, 0}},
+             {visibility, {supply, self, 36}, ending},
              only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
             {"waits for the notice to clear",
              {{step, 3}, {mem.u8(0x800BF822), 3}},
              {visibility, 1},
              {visibility, ending},
              {{step, 3}}},
-            {"ends the scene",
+            {"ends the trigger sequence",
              {step, 3},
              {visibility, 1},
              {visibility, {resident_80042310}, ending},
              {{step, 0}, {phase, 1}}},
         });
-    play({"stage-d-21", 0x80136C10, {}, scene + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
+    play({"stage-d-21", 0x80136C10, {}, triggered + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
          {{"entered at the cue test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }
 
 TEST(StripActor, TurnsTowardItsRecord) {
-    const Values turning_scene = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
-    play({"stage-d-21", 0x8013681C, {self}, turning_scene},
+    const Values in_turning = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
+    play({"stage-d-21", 0x8013681C, {self}, in_turning},
          {
              {"starts", {step, 0}, {}, {{sound, 26, 27, 0}, {model, part0, 12, 11}}, only({step, 1})},
              {"waits for 13", {{step, 1}, {progress, 12}}, {}, {}, only()},

@@ -348,9 +348,9 @@ TEST(ThreeChildParent, MoreProgressActions) {
     const auto action = [](int progress_value, Address target) {
         return Values{{progress, progress_value}, {mem.u32(actions + 4 * (progress_value - 4)), target}};
     };
-    const Values scene = {
+    const Values placed = {
         {mem.u32(0x1F800214), partner}, {main_actor.s16(0x36), 1000}, {mem.s16(0x80148878), {1, 2, 3}}};
-    play({"stage-d-01", 0x80119E98, {self}, scene},
+    play({"stage-d-01", 0x80119E98, {self}, placed},
          {
              {"turns the main actor and the partner",
               action(5, 0x80119F24),
@@ -378,7 +378,7 @@ TEST(ThreeChildParent, MoreProgressActions) {
                     {main_actor.s16(0x36), 0x1A00},
                     {main_actor.u16(0x56), 0x400}}),
               0},
-             {"hands the view to the scene",
+             {"writes the main actor's +0x1EC, +0x1F6 and +0x1F8",
               action(13, 0x8011A09C),
               {},
               {{set_motion, self, 4, 0},
@@ -416,8 +416,8 @@ TEST(ThreeChildParent, ModeThreeSteps) {
          {
              {"opens", {}, {}, {{0x80070724, 1, 0, 99}, {0x80070888, 0x80148698}}, only({sub, 1})},
              {"the gate is shut", {{sub, 1}, {mem.u8(0x800BF843), 0}}, {}, {}, only()},
-             {"the scene goes on", {sub, 1}, {0x800707E0, 1}, {0x800707E0}, only({sub, 2})},
-             {"waits for the scene", {sub, 2}, {}, {0x80070830}, only()},
+             {"resident_800707E0 answers", {sub, 1}, {0x800707E0, 1}, {0x800707E0}, only({sub, 2})},
+             {"waits for resident_80070830", {sub, 2}, {}, {0x80070830}, only()},
              {"arms the countdown",
               {{sub, 2}, {step, 9}},
               {0x80070830, 1},

@@ -8,18 +8,18 @@ constexpr Address area_call = 0x800782F0;
 constexpr Place phase = self.u8(6), count = self.u8(8), timer = self.u16(0x40), y_word = self.s32(0x30),
                 z_word = self.s32(0x34), turn = self.u16(0x54), speed = self.s16(0x4A), acceleration = self.s16(0x50),
                 progress = mem.u8(0x800BF9DD), focus_y = main_actor.u16(0x1C6);
-const Values scene = {
+const Values started = {
     {mem.u32(0x80109E6C),
      {0x801344EC, 0x80134560, 0x80134588, 0x801345DC, 0x801346B8, 0x8013475C, 0x801347B0, 0x801347B0}},
     {self.u32(0xC0), {first, second}}};
 
 TEST(TimedMoveSequence, WaitsAndRises) {
-    play({"stage-d-16", 0x801344AC, {self}, scene},
+    play({"stage-d-16", 0x801344AC, {self}, started},
          {
              {"beyond the table", {phase, 8}, {}, {}, only()},
              {"not yet", {progress, 13}, {}, {}, only()},
              {"past it", {progress, 15}, {}, {}, only()},
-             {"the scene begins",
+             {"the progress byte reaches 14",
               {{progress, 14},
                {mem.u8(0x800BF870), 6},
                {self.u16(0x2E), 100},
@@ -50,7 +50,7 @@ TEST(TimedMoveSequence, WaitsAndRises) {
 }
 
 TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
-    const Values rising = scene + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
+    const Values rising = started + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
     play({"stage-d-16", 0x801344AC, {self}, rising},
          {
              {"nothing carried",
@@ -95,7 +95,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
 }
 
 TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
-    const Values placing = scene + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {first.u16(8), 0xFF0}, {turn, 0x20}};
+    const Values placing = started + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {first.u16(8), 0xFF0}, {turn, 0x20}};
     play({"stage-d-16", 0x801344AC, {self}, placing},
          {
              {"placed, then one bounce",

@@ -160,7 +160,7 @@ TEST(TwoVariantActor, SevenSteps) {
               {},
               {},
               only({{mem.u32(0x800BF860), self}, {status, 2}, {step, 1}})},
-             {"waits for the scene", {{mem.u32(table), 0x8011CF48}, {mem.u8(0x800BF9E0), 13}}, {}, {}, only()},
+             {"waits for its step byte", {{mem.u32(table), 0x8011CF48}, {mem.u8(0x800BF9E0), 13}}, {}, {}, only()},
          });
     play({"stage-d-24", 0x8011CE64, {self}},
          {

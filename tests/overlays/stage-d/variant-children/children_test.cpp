@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 pause = self.u16(0x40), speed = self.s16(0x4A), spin = self.u16(0x5A);
-constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), scene_step = mem.u8(0x800BF9E0);
+constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), step_byte = mem.u8(0x800BF9E0);
 constexpr Address alloc_alt = 0x8007A980, show_image = 0x80077B38, rand = 0x8009A450, animate_image = 0x80077B5C;
 constexpr Address images = 0x8014C808;
 
@@ -100,7 +100,7 @@ TEST(VariantChildren, Completion) {
               {},
               {resident_8004ED94, show, sound},
               only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
-             {"a scene holds the stage", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
+             {"events_held set", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
          });
 }
 
@@ -143,12 +143,12 @@ TEST(VariantChildren, Hops) {
              {"out of view", {}, {}, {{0x8007778C, self}}, only()},
              {"a pause of 0 ends at once", {}, {0x8007778C, 1}, {etc}, only({{pause, 0xFFFF}, {state, 0}})},
              {"the last hop",
-              {scene_step, 17},
+              {step_byte, 17},
               {0x8007778C, 1},
               {0x8007778C, animate_image, {show_image, self, images, 7}},
               only({state, 5})},
              {"the child ends",
-              {{scene_step, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
+              {{step_byte, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
               {0x8007778C, 1},
               {etc},
               {{self.s16(0x4A), 1024}, {life, 3}}},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, start_scene = 0x80072EFC, seen = 0x80077EBC, resident_8007703C = 0x8007703C,
-                  view = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4, main_react = 0x80054198,
-                  touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
-                  draw = 0x800517F8, release = 0x8007A624;
+constexpr Address attach = 0x80051B70, resident_80072EFC = 0x80072EFC, seen = 0x80077EBC,
+                  resident_8007703C = 0x8007703C, view = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4,
+                  main_react = 0x80054198, touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04,
+                  six_steps = 0x80138C70, draw = 0x800517F8, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), entry_flag = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
@@ -58,7 +58,7 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {"started in the room",
               {{entry_flag, 1}, {entry_byte, 2}},
               {},
-              {attach, {start_scene, self}},
+              {attach, {resident_80072EFC, self}},
               {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
              {"other room", {{entry_flag, 1}, {entry_byte, 1}}, {}, {attach}, {{step, 0}}},
              {"clears its flag", {variant, 2}, {}, {attach}, {{self.u8(0x46), 0}}},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start_scene = 0x80072EFC, scene_done = 0x80072F14, sound = 0x80074590, closing = 0x80072E60,
-                  event = 0x80040B48, polled = 0x80042728, role = 0x800735F4, may_animate = 0x8005308C,
-                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310;
+constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, sound = 0x80074590,
+                  closing = 0x80072E60, event = 0x80040B48, polled = 0x80042728, role = 0x800735F4,
+                  may_animate = 0x8005308C, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
@@ -24,14 +24,14 @@ TEST(VariantTableActor, FourStepSequence) {
              {"start phase",
               {section, 10},
               {},
-              {{start_scene, self}},
+              {{resident_80072EFC, self}},
               only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})},
              {"no start phase", {section, 9}, {}, {}, only({step, 2})},
-             {"scene running", {step, 1}, {}, {{scene_done, self}}, only()},
-             {"scene over",
+             {"resident_80072F14 not done", {step, 1}, {}, {{resident_80072F14, self}}, only()},
+             {"resident_80072F14 done",
               {{step, 1}, {section, 10}},
-              {scene_done, 1},
-              {scene_done},
+              {resident_80072F14, 1},
+              {resident_80072F14},
               only({{flags, 1}, {step, 2}, {section, 0}})},
              {"touched",
               touching + Values{{step, 2}, {gate, 7}},
@@ -52,7 +52,7 @@ TEST(VariantTableActor, FourStepSequence) {
 
 TEST(VariantTableActor, FourStepSequenceEntries) {
     play({"stage-d-54", 0x80138B74, {}, {{s0, self}, {s1, 1}, {s2, 2}}},
-         {{"start phase", {}, {}, {{start_scene, self}}, only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
+         {{"start phase", {}, {}, {{resident_80072EFC, self}}, only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
     play({"stage-d-54", 0x80138B30, {}, {{s0, self}, {s1, 1}, {s2, 2}, {v1, 0}, {section, 3}}},
          {{"step 0", {}, {}, {}, only({step, 2})}});
 }
@@ -68,7 +68,7 @@ TEST(VariantTableActor, SixStepSequence) {
              {"start phase",
               {section, 9},
               {},
-              Calls{{start_scene, self}} + closed,
+              Calls{{resident_80072EFC, self}} + closed,
               only({{flags, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
              {"no start phase", {section, 10}, {}, closed, only({step, 3})},
              {"counting", {{step, 1}, {self.u16(0x40), 1}}, {}, closed, only({self.u16(0x40), 0})},
@@ -76,13 +76,17 @@ TEST(VariantTableActor, SixStepSequence) {
              {.name = "the count is tested as stored, unread",
               .given = {{step, 1}, {self.u16(0x40), 1}},
               .accesses = {etc, load(self.u16(0x40)), store(self.u16(0x40), 0), load(anim), etc}},
-             {"scene over", {step, 2}, {scene_done, 1}, Calls{scene_done} + closed, only({{flags, 1}, {step, 3}})},
-             {"touched, scene",
+             {"resident_80072F14 done",
+              {step, 2},
+              {resident_80072F14, 1},
+              Calls{resident_80072F14} + closed,
+              only({{flags, 1}, {step, 3}})},
+             {"touched, resident_80040B48(69)",
               {{step, 3}, {contact, 1}, {main_contact, 1}},
               {},
               Calls{{event, 69}} + closed,
               only({{gate, 2}, {step, 4}})},
-             {"touched, scene seen",
+             {"touched, byte 0x800BF8F9 set",
               {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
               {},
               Calls{{sound, 23, 0, 15}} + closed,
@@ -115,7 +119,7 @@ TEST(VariantTableActor, SixStepAnimation) {
               {may_animate, 1},
               Calls{{may_animate, 1}, {resident_80042354, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
               only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
-             {.name = "the point is read once, for its copy and the scene's start",
+             {.name = "the point is read once, for its copy and the call",
               .given = {anim, 1},
               .answers = {may_animate, 1},
               .accesses = {etc, load(self.u16(0x60)), store(self.u16(0xB8), 1), load(self.u16(0x62)),

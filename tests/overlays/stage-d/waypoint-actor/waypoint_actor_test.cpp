@@ -24,7 +24,7 @@ TEST(WaypointActor, DispatchesByLifeAndState) {
            only({{self.u8(0x2B), 0}, {self.u8(0x29), 0}})},
           {"follows its path", {life, 1}, {}, {in_view, advance, {0x8011DFC0, self}, {0x8012185C, self}, model}},
           {"travels when odd", {{life, 1}, {self.u8(3), 1}}, {}, {in_view, advance, 0x8011E340, 0x8012185C, model}},
-          {"held by a scene", {{life, 1}, {gate, 1}}, {}, {in_view, advance, model}},
+          {"held by object_gate_byte", {{life, 1}, {gate, 1}}, {}, {in_view, advance, model}},
           {"variant 3 ignores the gates",
            {{life, 1}, {self.u8(3), 3}, {frozen, 1}},
            {},
@@ -404,7 +404,7 @@ TEST(WaypointActor, ControlsItsSpawns) {
            {{controller.u8(4), 1}, {controller.u32(0xC), child}},
            {},
            {0x8012138C, 0x80126C00, {0x8012128C, controller}}},
-          {"held by a scene", {{controller.u8(4), 1}, {gate, 1}}, {}, {0x8012138C, 0x80126C00}}});
+          {"held by object_gate_byte", {{controller.u8(4), 1}, {gate, 1}}, {}, {0x8012138C, 0x80126C00}}});
 }
 
 TEST(WaypointActor, ChoosesItsVariant) {

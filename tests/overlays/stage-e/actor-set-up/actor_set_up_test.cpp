@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address first = 0x8006F0E4, scene = 0x80042354, resident_80054198 = 0x80054198, side = 0x80055284,
+constexpr Address first = 0x8006F0E4, resident_80042354 = 0x80042354, resident_80054198 = 0x80054198, side = 0x80055284,
                   path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
@@ -24,7 +24,12 @@ TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
              {"second room",
               {{entry_flag, 1}, {entry_byte, 2}},
               {},
-              {first, {scene, 1, 1}, {resident_80054198, self}, {side, self}, {change_state, self, 2, 0}, {last, self}},
+              {first,
+               {resident_80042354, 1, 1},
+               {resident_80054198, self},
+               {side, self},
+               {change_state, self, 2, 0},
+               {last, self}},
               only({{self.u8(1), 1},
                     {mem.u32(0x1F800184), 0},
                     {self.u8(0x16B), 8},

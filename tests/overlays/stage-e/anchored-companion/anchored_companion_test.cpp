@@ -41,7 +41,7 @@ TEST(AnchoredCompanion, StandsAtItsAnchorAndShowsWithItsParent) {
              {"its frames start again", {self.u32(0x68), 0}, {}, {submit}, {self.u32(0x64), {0x80138BB4, 0x80138BB4}}},
              {"its parent hidden", {{shown, 0}, {self.u8(1), 1}}, {}, {}, only({placed, {self.u8(1), 0}})},
              {"its parent elsewhere", {{parent_state, 2}, {self.u8(1), 1}}, {}, {}, only(placed)},
-             {"held by a scene", {gate, 2}, {}, {}, only()},
+             {"held by object_gate_byte", {gate, 2}, {}, {}, only()},
              {"ending", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
              {"unknown", {main_state, 9}, {}, {}, only()},

@@ -171,7 +171,7 @@ TEST(WaitingStep, ReactsToTheButtons) {
               {move_on},
               only({{counter, 151}, {mem.u8(0x800BF840), 0x48}})},
              {"not yet a long wait", {counter, 149}, {}, {move_on}, only({counter, 150})},
-             {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only({counter, 6})},
+             {"object_gate_byte set", {mem.u8(0x1F800137), 1}, {}, {}, only({counter, 6})},
          });
 }
 

@@ -197,7 +197,7 @@ TEST(AttachedObject, ShowsItselfByTypeAndZone) {
               {},
               {sound, ride, place, height_call},
               {{self.u8(0), 1}}},
-             {"the paired type in a scene", {{type, 8}, {gate, 1}}, {}, {sound, ride, place, show}},
+             {"the paired type while object_gate_byte is set", {{type, 8}, {gate, 1}}, {}, {sound, ride, place, show}},
              {"the paired type on its parent",
               {{type, 8}, {mode, 0}, {self.u8(1), 1}},
               {},

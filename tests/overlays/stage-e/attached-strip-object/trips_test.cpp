@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3), anchor = record(4),
                  partner_part = record(5);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address scene = 0x80042354, sound = 0x80074590, motion = 0x80129C70, travel = 0x8012997C, free = 0x8005308C,
-                  event = 0x80040B48;
+constexpr Address resident_80042354 = 0x80042354, sound = 0x80074590, motion = 0x80129C70, travel = 0x8012997C,
+                  free = 0x8005308C, event = 0x80040B48;
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
                 mode = self.u8(0x47), rider = self.u8(0x29), called = self.u8(0xBF), request = self.u8(0x5E),
                 speed = self.s16(0x4A), step = self.s16(0x50);
@@ -30,7 +30,7 @@ TEST(AttachedObject, StartsAndEndsTrips) {
              {"the rider's first trip is recorded",
               {{rider, 1}, {type, 2}},
               {},
-              {{scene, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
+              {{resident_80042354, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
               only({{removal, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
              {"a recorded trip is not again",
               {{rider, 1}, {type, 2}, {removal, 2}},
@@ -42,7 +42,7 @@ TEST(AttachedObject, StartsAndEndsTrips) {
               {},
               {sound, motion},
               only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
-             {"the other marked type", {{rider, 1}, {type, 4}}, {}, {scene, sound, motion}, {{removal, 4}}},
+             {"the other marked type", {{rider, 1}, {type, 4}}, {}, {resident_80042354, sound, motion}, {{removal, 4}}},
              {"anchored trips tell nobody",
               {{rider, 1}, {mode, 2}},
               {},
@@ -153,10 +153,10 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
               {free, 0},
               {{free}},
               only({part.u16(2), 320})},
-             {"and then begins a scene",
+             {"and then raises object_gate_byte",
               {{request, 1}, {type, 8}},
               {free, 1},
-              {{free}, {scene, 1, 1}, {event, 0xB}},
+              {{free}, {resident_80042354, 1, 1}, {event, 0xB}},
               only({{part.u16(2), 320}, {motion_state, 1}})},
              {"launched before", {{request, 1}, {type, 7}, {launch, 1}}, {}, {}, {{motion_state, 1}}},
          });
@@ -269,7 +269,7 @@ TEST(AttachedObject, TravelReadsInTheTextsOrder) {
     for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
 }
 
-TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
+TEST(AttachedObject, CarriesTheRiderOnlyWhileTheGateIsClear) {
     const Values at{linked,     {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {speed, 0x0A00},
                     {rider, 1}, {mem.u8(0x1F800137), 1},          {part.u16(0x3A), 10}};
     play(

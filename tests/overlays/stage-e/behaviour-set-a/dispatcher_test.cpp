@@ -36,8 +36,8 @@ TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
 // The init steps, made inline by the dispatcher and again as routines of their own.
 Rows posed_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {{"posed", turned, {attach, 0}, {{attach, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"posed, no model", turned, {attach, 1}, {attach}, only(also)}};
+    return {{"type 3", turned, {attach, 0}, {{attach, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"type 3, no model", turned, {attach, 1}, {attach}, only(also)}};
 }
 
 Rows strip_rows(Values also) {
@@ -73,8 +73,8 @@ Rows ranged_rows(Values also) {
 
 Rows held_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {{"held", turned, {attach, 0}, {{attach, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"held, no model", turned, {attach, 1}, {attach}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
+    return {{"parented", turned, {attach, 0}, {{attach, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"parented, no model", turned, {attach, 1}, {attach}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
 }
 
 Rows type_9_rows(Values also) {
@@ -112,17 +112,17 @@ Rows plain_rows() {
 }
 
 Rows held_run_rows() {
-    const Values held{
+    const Values parented{
         {self.u32(0x10), parent}, {parent.u32(0xD0), 0x4D0}, {parent.u32(0xDC), 0x4DC}, {mem.u8(0x800BF87F), 6}};
     const Values offset{mem.s16(0x1F8000C0), {0, 98, -32}};
     const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
-    return {{.name = "held",
-             .given = {held, {mem.u8(0x800BFA3E), 2}},
+    return {{.name = "parented",
+             .given = {parented, {mem.u8(0x800BFA3E), 2}},
              .calls = {placed, {matrix, self}},
              .holds = only({offset, {visible, 1}}),
              .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
             {"let go",
-             {held, {mem.u8(0x800BFA3E), 1}},
+             {parented, {mem.u8(0x800BFA3E), 1}},
              {},
              {placed, {0x8004D4F4, 28, 1}, {0x80026100, 6}, {0x8004ED94, 112, 65}, {0x8004B2E8, self}, {matrix, self}},
              only({offset, {visible, 1}, {main_state, 3}})}};
@@ -154,8 +154,8 @@ Rows type_9_run_rows(const Accesses& launch) {
 TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play(at_run(0), plain_rows());
     play({"stage-e-01", 0x80115BF4, {self}}, plain_rows());
-    play(at_run(3), {{"posed", {}, {}, {{matrix, self}}, only({visible, 1})}});
-    play({"stage-e-01", 0x80115C74, {self}}, {{"posed", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
+    play(at_run(3), {{"type 3", {}, {}, {{matrix, self}}, only({visible, 1})}});
+    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));

@@ -48,12 +48,12 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
               only({{interval, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
              {"nothing made", {}, {rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},
              {"not yet", {interval, 3}, {}, {{aim, self, 0}}, only({{interval, 2}, {counter, 99}})},
-             {"beat",
+             {"cadence",
               {{interval, 3}, {counter, 32}},
               {},
               {aim, {sound, 138, 0, 0}},
               only({{interval, 2}, {counter, 31}})},
-             {"wraps after the beat",
+             {"wraps after the cadence cue",
               {{interval, 3}, {counter, 0}},
               {},
               {aim, sound},
@@ -140,7 +140,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
          });
 }
 
-TEST(SetDEngagement, LettingGoWithoutALinkWritesNoPartner) {
+TEST(SetDEngagement, TheReleaseWithoutALinkWritesNoPartner) {
     play({"stage-e-01", engagement, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
          {{"no link", {}, {}, {sound}, only({{counter, 0}, {committed, 1}})}});
 }

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C,
                   resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
-                  flight = 0x8012212C, collapse = 0x80121F54, notice = 0x80026100;
+                  flight = 0x8012212C, collapse = 0x80121F54, resident_80026100 = 0x80026100;
 constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
-                gate = mem.u8(0x1F800137), scene = mem.u8(0x800BF841);
+                gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
 const Values tables{{mem.u32(0x80109B40),
                      {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
@@ -134,7 +134,7 @@ TEST(StageESetF, IsPushedAndFalls) {
                {turn_direction, 10, 20, 0},
                {resident_8004130C, self, 0},
                {set_model, glow_part, 12, 45},
-               {notice, 4},
+               {resident_80026100, 4},
                push_moves},
               {{sub_state, 1},
                {glow_phase, 2},
@@ -157,7 +157,7 @@ TEST(StageESetF, IsPushedAndFalls) {
               {},
               {visibility, glow},
               only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
-             {"held by a scene", {scene, 1}, {}, {visibility, glow}, {{sub_state, 1}, {y, 200}}},
+             {"held by object_gate_byte", {byte_841, 1}, {}, {visibility, glow}, {{sub_state, 1}, {y, 200}}},
              {"kind 3 is held short of its limit", {{kind, 3}, {z, 15247}}, {}, {visibility, push_moves}, {z, 15246}},
              {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {visibility, push_moves}, {z, 15246}},
              {"finish",

@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address extend = 0x80121BAC, stretch = 0x80122B78, draw_back = 0x80122C08, make_link = 0x80122A2C,
+constexpr Address extend = 0x80121BAC, raise = 0x80122B78, lower = 0x80122C08, make_link = 0x80122A2C,
                   follow = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
 
@@ -33,65 +33,66 @@ TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
 }
 
 TEST(StageESetF, ExtendsItsLink) {
-    play({"stage-e-01", extend, {self}, extend_table + linked},
-         {
-             {"faces the main actor", {}, {}, {atan2, turn_direction}, only({sub_state, 2})},
-             {"turns to it first", {}, {turn_direction, 1}, {atan2, turn_direction}, only({sub_state, 1})},
-             {"turned",
-              {{sub_state, 1}, {step, 1}, {target, 70}},
-              {approach, 70},
-              {approach},
-              only({{heading, 70}, {facing, 1}, {sub_state, 2}, {step, 0}})},
-             {"sounds",
-              {{sub_state, 2}, {glow_phase, 3}},
-              {},
-              {{sound, 147, 0, 0}},
-              only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
-             {"glows twice a frame", {{sub_state, 3}, {countdown, 2}}, {}, {glow, glow}, only({countdown, 1})},
-             {"then grows",
-              {{sub_state, 3}, {countdown, 1}},
-              {},
-              {glow, glow},
-              only({{countdown, 0}, {glow_phase, 1}, {sub_state, 4}})},
-             {"stretches", {{sub_state, 4}, {value, 496}, {glow_phase, 2}}, {}, {glow}, only(link_at(512, -176))},
-             {"stretched as the glow holds",
-              {{sub_state, 4}, {value, 497}, {glow_phase, 2}},
-              {},
-              {glow},
-              only({link_at(512, -176), {countdown, 60}, {sub_state, 5}})},
-             {"waits for the glow",
-              {{sub_state, 4}, {value, 512}, {glow_phase, 1}},
-              {},
-              {glow},
-              only(link_at(512, -176))},
-             {"without a link",
-              {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
-              {},
-              {glow},
-              only({{link_value, 512}, {link_offset, -176}, {countdown, 60}, {sub_state, 5}})},
-             {"holds",
-              {{sub_state, 5}, {countdown, 1}},
-              {},
-              {glow},
-              only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
-             {"draws back", {{sub_state, 6}, {value, 177}}, {}, {glow}, only(link_at(161, 0))},
-             {"from below", {{sub_state, 6}, {value, 100}}, {}, {glow}, only(link_at(116, 22))},
-             {"at rest",
-              {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
-              {},
-              {glow},
-              only({link_at(160, 0), {state, 0}, {sub_state, 0}})},
-             {"at rest while it still glows",
-              {{sub_state, 6}, {value, 176}, {glow_phase, 3}},
-              {},
-              {glow},
-              only({link_at(160, 0)})},
-             {"no further step", {sub_state, 7}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-01", extend, {self}, extend_table + linked},
+        {
+            {"faces the main actor", {}, {}, {atan2, turn_direction}, only({sub_state, 2})},
+            {"turns to it first", {}, {turn_direction, 1}, {atan2, turn_direction}, only({sub_state, 1})},
+            {"turned",
+             {{sub_state, 1}, {step, 1}, {target, 70}},
+             {approach, 70},
+             {approach},
+             only({{heading, 70}, {facing, 1}, {sub_state, 2}, {step, 0}})},
+            {"sounds",
+             {{sub_state, 2}, {glow_phase, 3}},
+             {},
+             {{sound, 147, 0, 0}},
+             only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
+            {"glows twice a frame", {{sub_state, 3}, {countdown, 2}}, {}, {glow, glow}, only({countdown, 1})},
+            {"then grows",
+             {{sub_state, 3}, {countdown, 1}},
+             {},
+             {glow, glow},
+             only({{countdown, 0}, {glow_phase, 1}, {sub_state, 4}})},
+            {"raises the value", {{sub_state, 4}, {value, 496}, {glow_phase, 2}}, {}, {glow}, only(link_at(512, -176))},
+            {"at 512 as the glow holds",
+             {{sub_state, 4}, {value, 497}, {glow_phase, 2}},
+             {},
+             {glow},
+             only({link_at(512, -176), {countdown, 60}, {sub_state, 5}})},
+            {"waits for the glow",
+             {{sub_state, 4}, {value, 512}, {glow_phase, 1}},
+             {},
+             {glow},
+             only(link_at(512, -176))},
+            {"without a link",
+             {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
+             {},
+             {glow},
+             only({{link_value, 512}, {link_offset, -176}, {countdown, 60}, {sub_state, 5}})},
+            {"holds",
+             {{sub_state, 5}, {countdown, 1}},
+             {},
+             {glow},
+             only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
+            {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {glow}, only(link_at(161, 0))},
+            {"from below", {{sub_state, 6}, {value, 100}}, {}, {glow}, only(link_at(116, 22))},
+            {"at rest",
+             {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
+             {},
+             {glow},
+             only({link_at(160, 0), {state, 0}, {sub_state, 0}})},
+            {"at rest while it still glows",
+             {{sub_state, 6}, {value, 176}, {glow_phase, 3}},
+             {},
+             {glow},
+             only({link_at(160, 0)})},
+            {"no further step", {sub_state, 7}, {}, {}, only()},
+        });
 }
 
 TEST(StageESetF, TheValueStepsStandAlone) {
-    play({"stage-e-01", stretch, {self}, linked},
+    play({"stage-e-01", raise, {self}, linked},
          {
              {"toward its longest", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
              {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
@@ -106,8 +107,8 @@ TEST(StageESetF, TheValueStepsStandAlone) {
         {"from below", {value, 100}, {}, {}, only(link_at(116, 22)), 0},
         {"without a link", {link_word, 0}, {}, {}, only({link_value, 160}), 1},
     };
-    play({"stage-e-01", draw_back, {self}, linked}, back);
-    play({"stage-e-17", draw_back, {self}, linked}, back);
+    play({"stage-e-01", lower, {self}, linked}, back);
+    play({"stage-e-17", lower, {self}, linked}, back);
 }
 
 TEST(StageESetF, TheLinkStepsStandAlone) {

@@ -22,7 +22,12 @@ const Calls run_step{{resident_80041A1C, self, 2}, resident_80041AC0, {resident_
 TEST(StageESetF, TheRingTestMeasuresTheReference) {
     play({"stage-e-01", ring_test, {self}},
          {
-             {"unnoticed", {reference_at(0, 0) + Values{{main_status, 0x8000}}}, {}, {}, only(), 0},
+             {"the main actor blocks the proximity tests",
+              {reference_at(0, 0) + Values{{main_status, 0x8000}}},
+              {},
+              {},
+              only(),
+              0},
              {"hidden", {reference_at(0, 0) + Values{{main_status, 0x0200}}}, {}, {}, only(), 0},
              {"at 2000", reference_at(2000, 0), {}, {{isqrt, 2000 * 2000}}, only(), 1},
              {"at 2001", reference_at(2001, 0), {}, {isqrt}, only(), 0},

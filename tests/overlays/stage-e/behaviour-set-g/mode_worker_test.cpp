@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, burst = 0x80031470,
+constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, effect = 0x80031470,
                   set_model = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
@@ -23,20 +23,20 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
               {{label, self, 133}},
               only({{mode, 1}, {state, 0}, {sub_state, 0}})},
              {"counting down", {mode, 1}, {}, {{mode_1, self}, {label, self, 133}}, only()},
-             {"broken", {mode, 1}, {mode_1, 1}, {mode_1, label}, only({mode, 2})},
+             {"counted out", {mode, 1}, {mode_1, 1}, {mode_1, label}, only({mode, 2})},
              {"the sequence", {mode, 2}, {}, {{mode_2, self}, {label, self, 133}}, only()},
              {"another mode", {mode, 3}, {}, {{label, self, 133}}, only()},
          });
 }
 
-TEST(SetGModeWorker, BreaksWithThreeBursts) {
+TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
     const auto at = [](s32 x, s32 y, s32 z) {
-        return Call{burst, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
+        return Call{effect, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
                     with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
     };
     play({"stage-e-07", mode_1, {self}, {{self.u32(0xC0), linked}}},
          {
-             {"bursts",
+             {"the five calls",
               {},
               {},
               {at(19500, -2028, 7520),
@@ -54,27 +54,30 @@ TEST(SetGModeWorker, BreaksWithThreeBursts) {
 }
 
 TEST(SetGModeWorker, ThenRunsItsSequence) {
-    play(
-        {"stage-e-07",
-         mode_2,
-         {self},
-         {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
-        {
-            {"let in",
-             {section, 32},
-             {},
-             {{set_up_call, self}},
-             only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
-            {"not let in", {}, {}, {}, only({state, 3})},
-            {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
-            {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 3}, {section, 31}})},
-            {"touched", {{state, 3}, at_the_gate}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-            {.name = "opens and asks for the exit",
-             .given = {{state, 4}, {style, 5}},
-             .answers = {swing_open, 1},
-             .stores = {{state, 5}, {style, 0}, {boundary_request, 1}, {transition, 2}, {exit_to, 0x900}}},
-            {"past the table", {state, 5}, {}, {}, only()},
-        });
+    play({"stage-e-07",
+          mode_2,
+          {self},
+          {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
+         {
+             {"area_section is 32",
+              {section, 32},
+              {},
+              {{set_up_call, self}},
+              only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
+             {"area_section is not 32", {}, {}, {}, only({state, 3})},
+             {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
+             {"resident_80072F14 answers",
+              {state, 2},
+              {resident_80072F14, 1},
+              {{resident_80072F14, self}},
+              only({{flags, 1}, {state, 3}, {section, 31}})},
+             {"touched", {{state, 3}, at_the_gate}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+             {.name = "resident_80072E60 answers: the completion writes",
+              .given = {{state, 4}, {style, 5}},
+              .answers = {resident_80072E60, 1},
+              .stores = {{state, 5}, {style, 0}, {boundary_request, 1}, {transition, 2}, {exit_to, 0x900}}},
+             {"past the table", {state, 5}, {}, {}, only()},
+         });
 }
 
 }  // namespace

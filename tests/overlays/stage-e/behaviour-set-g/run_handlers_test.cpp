@@ -44,12 +44,12 @@ TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
     play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {label, self, 82}}, {}}});
     const Rows small = {
         {"too big", {}, {}, {{label, self, 103}}, {}},
-        {"shrunk", {main_condition, 4}, {}, {{awaited, self}, {label, self, 103}}, {}},
+        {"bit 0x04 of +0x174", {main_condition, 4}, {}, {{awaited, self}, {label, self, 103}}, {}},
     };
     play_step(0x80125F1C, 0x801264B4, small);
 }
 
-// In the dispatcher a main actor that is not shrunk goes straight to the label's call at 0x80125F40; only the
+// In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the label's call at 0x80125F40; only the
 // handler's own call comes back through the one-instruction block at 0x80125F3C.
 TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
@@ -103,8 +103,8 @@ TEST(SetGRunHandlers, Handler80125F50) {
                    {},
                    {{sound, 13, -29, 0}},
                    {{state, 0}, {mode, 1}}},
-                  {"opening", {mode, 1}, {}, {{0x80124A38, self}, {label, self, 106}}, {}},
-                  {"returning", {mode, 2}, {}, {{0x80124CF8, self}, {label, self, 106}}, {}},
+                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {label, self, 106}}, {}},
+                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {label, self, 106}}, {}},
                   {"another mode", {{mode, 3}, {visible, 1}}, {}, {}, {visible, 1}},
               });
 }

@@ -65,7 +65,7 @@ TEST(EmittedChild, SwellsAndRises) {
                     {self.u8(7), 1}})},
              {"its frames start again", {self.u32(0x68), 0}, {}, {visible}, {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
-             {"held by a scene", {gate, 2}, {}, {{visible, self}}, only()},
+             {"held by object_gate_byte", {gate, 2}, {}, {{visible, self}}, only()},
              {"ending", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
          });

@@ -7,7 +7,7 @@ constexpr Record self = record(0), found = record(1), linked = record(2), effect
                  mark = record(5);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098,
                   animate = 0x8004190C, jointed = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C,
-                  motion = 0x80041718, change = 0x80041768, scene = 0x80042354, find = 0x8006FB0C,
+                  motion = 0x80041718, change = 0x80041768, resident_80042354 = 0x80042354, find = 0x8006FB0C,
                   spawn_effect = 0x8003116C, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50,
                   new_event = 0x8007DEF8, new_mark = 0x800310F4, sound = 0x80074590, part_model = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
@@ -83,7 +83,7 @@ TEST(LookupObject, AnswersTriggers) {
                        {found.u8(0x5E), 7},
                        {jitter, 0xFF},
                        {mem.s16(0x800E7EB6), 5}};
-    const Calls answered{{scene, 1, 1}};
+    const Calls answered{{resident_80042354, 1, 1}};
     play({"stage-e-01", answer, {self}, ready, {{find, found}}},
          {
              {"companion",

@@ -42,7 +42,7 @@ TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
              {"clamped room", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
              {"clamped room, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
              {"outside", {entry_flag, 0}, {}, {{surface, self}, {bounds, self}}, only()},
-             {"outside in a scene", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
+             {"outside, object_gate_byte set", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
          });
 }
 

@@ -20,7 +20,7 @@ TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
              {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
-             {"during a scene", {events_held, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
+             {"events_held set", {events_held, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
              {"once the area has changed", {areas, 0x02}, {}, {etc}, only(), 2},
              {"another area's change", {areas, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
          });

@@ -136,7 +136,7 @@ TEST(StageEPairReactions, TheFourthArgumentFollowsTheHoldAndTheVariant) {
              {"variant 4", {b.u8(3), 4}, {}, {{classify}, {pass_on_class, a, b, 5, 2}}},
              {"variant 2", {b.u8(3), 2}, {}, {{classify}, {pass_on_class, a, b, 5, 1}}},
              {"variant 5", {b.u8(3), 5}, {}, {{classify}, {pass_on_class, a, b, 5, 1}}},
-             {"the scene hold, whatever the variant",
+             {"the gated hold, whatever the variant",
               {{a.u8(0x164), 12}, {b.u8(3), 3}},
               {},
               {{classify}, {pass_on_class, a, b, 5, 4}}},

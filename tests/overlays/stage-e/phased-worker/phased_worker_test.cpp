@@ -5,14 +5,15 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, resident_800735F4 = 0x800735F4,
-                  awaited = 0x80073328, effect = 0x8003116C, lift_effect = 0x800310F4, resident_80042310 = 0x80042310;
-constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
+                  awaited = 0x80073328, effect = 0x8003116C, state_2_effect = 0x800310F4,
+                  resident_80042310 = 0x80042310;
+constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
                 side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
 
-TEST(PhasedWorker, OpensTheScene) {
-    play({"stage-e-12", opening, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
+TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
+    play({"stage-e-12", phase_0_start, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
          {
              {"a progress bit skips it",
               {{skip, 1}, {step, 2}, {self.u16(6), 0x0101}},
@@ -47,8 +48,8 @@ TEST(PhasedWorker, OpensTheScene) {
 TEST(PhasedWorker, HandsTheStageOver) {
     play({"stage-e-12 stage-e-07", worker, {self}, {{phase, 2}, {zone, 4}, {main_zone, 4}}},
          {
-             {"phase 0's routine", {phase, 0}, {}, {{opening, self}}, only()},
-             {"phase 1's routine", {phase, 1}, {}, {{lift, self}}, only()},
+             {"phase 0's routine", {phase, 0}, {}, {{phase_0_start, self}}, only()},
+             {"phase 1's routine", {phase, 1}, {}, {{phase_1_sequence, self}}, only()},
              {"no later phase", {{phase, 3}, {grey, 0}}, {}, {}, only()},
              {"the main actor has come", {}, {}, {{resident_800735F4, self, 72}}, only({{step, 1}, {gate, 2}})},
              {"it starts and runs the step at once",
@@ -73,7 +74,7 @@ TEST(PhasedWorker, Lifts) {
                         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}},
                         {self.s16(0x2E), {1000, 0, 2000, 0, 3000}},
                         {mem.s16(0x1F800160), 0}};
-    play({"stage-e-12 stage-e-07", lift, {self}, linked, {steering, runs}, {steering}},
+    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {step_190, runs}, {step_190}},
          {
              {"the first point",
               {{mem.u16(0x801375A4), {5, 7}}},
@@ -90,7 +91,7 @@ TEST(PhasedWorker, Lifts) {
              {"the pause ends",
               {{step, 2}, {counter, 0}},
               {},
-              {{lift_effect, 519, -10}, {sound, 153, 0, 0}},
+              {{state_2_effect, 519, -10}, {sound, 153, 0, 0}},
               only({{counter, -1}, {self.s16(0x52), -96}, {step, 3}})},
              {"it rises",
               {{step, 3}, {self.s16(0x52), -96}, {part.s16(4), 100}},
@@ -113,7 +114,7 @@ TEST(PhasedWorker, Lifts) {
               {},
               {},
               {{step, 5}, {part.u32(0x40), 0}, {self.u8(8), 0}}},
-             {"the scene ends",
+             {"state 5 ends the phase",
               {{step, 5}, {self.u16(6), 0x0303}, {self.u8(0xBF), 1}},
               {},
               {{resident_80042310, self}},
@@ -128,7 +129,7 @@ TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
     const Values linked{
         {self.u32(0xC0), part},
         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}}};
-    play({"stage-e-12 stage-e-07", lift, {self}, linked, {steering, runs}, {steering}},
+    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {step_190, runs}, {step_190}},
          {
              {.name = "a point",
               .given = {{step, 1}, {counter, 2}},
@@ -143,29 +144,29 @@ TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
          });
 }
 
-TEST(PhasedWorker, SteersTheMainActor) {
-    constexpr Place steer = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
+TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
+    constexpr Place sub_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
     const Values masks{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {bits, 0x7777}};
     const Rows rows{
         {"too early", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
-        {"walking in", {main_x, 7244}, {}, {}, only({{bits, 0x1000}, {steer, 1}})},
+        {"sub-state 0", {main_x, 7244}, {}, {}, only({{bits, 0x1000}, {sub_6, 1}})},
         {"not before it is near", {main_x, 7245}, {}, {}, only()},
-        {"walking past", {{steer, 1}, {main_x, 100}}, {}, {}, only({bits, 0x1000})},
-        {"back until it turns", {steer, 2}, {}, {}, only({bits, 0x4000})},
-        {"for good", {steer, 3}, {}, {}, only()},
+        {"sub-state 1", {{sub_6, 1}, {main_x, 100}}, {}, {}, only({bits, 0x1000})},
+        {"sub-state 2", {sub_6, 2}, {}, {}, only({bits, 0x4000})},
+        {"sub-state 3", {sub_6, 3}, {}, {}, only()},
     };
     const Rows advancing{
-        {"and back", {{steer, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {steer, 2}})},
-        {"then it stands", {{steer, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {steer, 3}})},
+        {"and back", {{sub_6, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {sub_6, 2}})},
+        {"then it stands", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
     };
-    play({"stage-e-07", steering, {self}, masks}, rows);
-    play({"stage-e-07", steering, {self}, masks}, advancing);
+    play({"stage-e-07", step_190, {self}, masks}, rows);
+    play({"stage-e-07", step_190, {self}, masks}, advancing);
     // Split in five, the routine hands the shared tails inside the first case's block to the host.
-    play({"stage-e-01", steering, {self}, masks}, rows);
-    play({"stage-e-01", steering, {self}, masks},
-         {{.name = "and back", .given = {{steer, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
+    play({"stage-e-01", step_190, {self}, masks}, rows);
+    play({"stage-e-01", step_190, {self}, masks},
+         {{.name = "and back", .given = {{sub_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
           {.name = "then it stands",
-           .given = {{steer, 2}, {mem.u8(0x800E7FC7), 1}},
+           .given = {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},
            .holds = only(),
            .exit = 0x801241DC}});
 }

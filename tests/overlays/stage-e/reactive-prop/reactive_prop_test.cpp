@@ -9,7 +9,7 @@ constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_puls
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address attach = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address look = 0x8007778C, matrix = 0x800517F8, update = 0x80051844, release = 0x8007A624;
-constexpr Address alloc_alt = 0x8007A980, scene = 0x80042354, burst = 0x80027144, sound = 0x80074590;
+constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, burst = 0x80027144, sound = 0x80074590;
 constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
@@ -128,10 +128,10 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
 
 // Played on the behaviour routine and on the routines of their own, whose calls follow the visibility test.
 const Rows collapse_rows = {
-    {"starts with a scene",
+    {"starts with resident_80042354",
      {{step, 0}, {part.u16(0x3A), 4096}},
      {},
-     {etc, {scene, 1, 1, with({flags, 2})}, {update, self}},
+     {etc, {resident_80042354, 1, 1, with({flags, 2})}, {update, self}},
      {{step, 1}, {part.u16(0x3A), 3072}, {state, 2}}},
     {"exactly a quarter left",
      {{step, 1}, {part.u16(0x3A), 2048}},
@@ -158,7 +158,7 @@ const Rows event_rows = {
      {},
      {etc,
       {0x800521F4, 0, 1, 192, 4},
-      {scene, 1, 1, with({progress_9FA, 25})},
+      {resident_80042354, 1, 1, with({progress_9FA, 25})},
       {0x80054198, 0x800E7E80},
       {burst, 0x80110000, self + 0x2C, 1536, 8},
       {sound, 12, 0, 0},
@@ -219,7 +219,11 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
               {},
               {{update, self}},
               only({{step, 1}, {flags, 1}, {scale, 1792}, {self.s16(0x84), {60, 60}}})},
-             {"shrunk", {{step, 1}, {scale, 512}}, {}, {{update, self}}, {{flags, 2}, {step, 2}, {scale, 512}}},
+             {"at the scale step",
+              {{step, 1}, {scale, 512}},
+              {},
+              {{update, self}},
+              {{flags, 2}, {step, 2}, {scale, 512}}},
              {"holds", {{step, 2}, {countdown, 5}}, {}, {{update, self}}, {{countdown, 4}, {step, 2}}},
              {"held", {{step, 2}, {countdown, 0}}, {}, {{update, self}}, {{step, 3}, {flags, 1}}},
              {"grows to full size",
@@ -251,7 +255,7 @@ TEST(ReactiveProp, PulsesWithItsCompanion) {
               {},
               {{update, self}},
               {{mem.u8(0xBF), 0}, {step, 1}}},
-             {"shrunk to nothing",
+             {"below the scale step",
               {{step, 1}, {scale, 0}},
               {},
               {{update, self}},
@@ -275,8 +279,8 @@ TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
          });
 }
 
-TEST(ReactiveProp, CollapsesWithACameraScene) {
-    constexpr Place focus_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
+TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
+    constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
              {"grey area", {grey, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
@@ -294,22 +298,22 @@ TEST(ReactiveProp, CollapsesWithACameraScene) {
                     {step, 2},
                     {camera_mode, 8},
                     {mem.s16(0x800E7E80 + 0x1C2), 11484},
-                    {focus_y, -6955},
+                    {point_y, -6955},
                     {mem.s16(0x800E7E80 + 0x1CA), 13731}})},
-             {"focus sinks", {{step, 2}, {focus_y, -8000}}, {}, {{update, self}}, only({focus_y, -8100})},
-             {"focus is down",
-              {{step, 2}, {focus_y, -8050}},
+             {"the point is lowered", {{step, 2}, {point_y, -8000}}, {}, {{update, self}}, only({point_y, -8100})},
+             {"the point is below -8100",
+              {{step, 2}, {point_y, -8050}},
               {},
               {{update, self}},
-              only({{focus_y, -8150}, {mem.u8(0x800BFA06), 8}, {countdown, 90}, {step, 3}})},
+              only({{point_y, -8150}, {mem.u8(0x800BFA06), 8}, {countdown, 90}, {step, 3}})},
              {"waits", {{step, 3}, {countdown, 0}}, {}, {{update, self}}, only({countdown, 0xFFFF})},
              {.name = "the squash reads its part once to lower it, then afresh to test it",
               .given = {{step, 1}, {part.u16(0x3A), 4096}},
               .accesses = {etc, load(self.u32(0xC0)), load(part.u16(0x3A)), store(part.u16(0x3A), 3072),
                            load(self.u32(0xC0)), load(part.u16(0x3A)), etc}},
-             {.name = "the focus is tested as it was stored",
-              .given = {{step, 2}, {focus_y, -8000}},
-              .accesses = {etc, load(focus_y), store(focus_y, -8100), {update, self}, etc}},
+             {.name = "the point is tested as it was stored",
+              .given = {{step, 2}, {point_y, -8000}},
+              .accesses = {etc, load(point_y), store(point_y, -8100), {update, self}, etc}},
              {"ends",
               {{step, 3}, {countdown, 1}, {gate, 2}, {camera_mode, 8}},
               {},

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4), player{0x800E7E80};
+constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4),
+                 main_record{0x800E7E80};
 constexpr Address isqrt = 0x80084080, touch = 0x8002423C, hit = 0x800240FC, within = 0x8002300C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
@@ -114,18 +115,18 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
              {"first hit",
               {category_9, candidates({e, f})},
               {within, 1},
-              {{within, player, e, 7}},
+              {{within, main_record, e, 7}},
               only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
               e},
              {"negative range",
               {category_9, {e.s16(0x80), -5}, candidates({e})},
               {within, 1},
-              {{within, player, e, -7}}},
+              {{within, main_record, e, -7}}},
              {"missed", {category_9, candidates({e})}, {}, {within}, {{mem.u32(0x1F800080), 0}}, 0},
              {"nearest",
               {category_9, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
               {within, {at(300), at(200)}},
-              {{within, player, e, 405}, {within, player, f, 500}},
+              {{within, main_record, e, 405}, {within, main_record, f, 500}},
               only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
               f},
              {"an equal value stays",
@@ -162,7 +163,7 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
                {e.u8(2), 0x32},
                {e.s16(0x80), 60}},
               {within, 1},
-              {{within, player, e, 60}},
+              {{within, main_record, e, 60}},
               {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}, {cursor, 0}},
               e},
          });

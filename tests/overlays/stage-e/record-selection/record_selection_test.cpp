@@ -14,7 +14,7 @@ const Values plainly_held{
     {first.u8(0x29), 1}, {actor.u8(0x164), 1}, {selected, first}, {left, 0}, {actor.u16(0x152), 58}};
 const Values held_high{
     {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}};
-const Values scene_started{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
+const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
 
 TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
     const Values given = reaches + listed(objects_b, {first, second}) + active(first, 0x17) + active(second, 0x16)
@@ -38,11 +38,11 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
              .accesses = {load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(s0), save(s1), save(s2), save(s3),
                           save(s4), save(s5), save(s6), save(ra), store(left, 2), load(left), store(left, 1),
                           load(objects_b.entries.u32(0)), etc}},  // the cursor stored back before the entry is loaded
-            {"a high variant starts a scene",
+            {"a variant above 10 makes the gate writes",
              {first.u8(3), 11},
              {},
              {{grip}},
-             only(plainly_held + scene_started),
+             only(plainly_held + gate_written),
              first,
              {{left, 2},
               {left, 1},
@@ -88,7 +88,7 @@ TEST(StageEHoldPass, EachHoldAlone) {
         {
             // v0 is left as the game leaves it: the scratchpad's address, the form tested, or the refusal's 1.
             {"a plain hold, whatever the kind", {}, {}, {{grip, actor, first, anchor}}, only(plainly_held), 0x1F800000},
-            {"and its scene", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + scene_started), 0x1F800000},
+            {"and the gate writes", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + gate_written), 0x1F800000},
             {"an anchored record", {first.u8(0x47), 2}, {}, {}, only(), 2},
             {"a refusal", {}, {grip, 0}, {{grip}}, only(), 1},
         });

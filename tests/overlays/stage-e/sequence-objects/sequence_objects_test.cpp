@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), requester = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, pose = 0x800416A8,
                   script = 0x80040D68, submit = 0x80077E7C, run = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, visibility = 0x8007778C, scene = 0x80042354,
+                  jointed = 0x800518FC, release = 0x8007A624, visibility = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, animation = 0x80077C40, alloc = 0x80072DDC, alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B),
                 contact = self.u8(0x29), visible = self.u8(1);
@@ -113,7 +113,7 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
     const Calls each{{visibility, self}, {animate, self}, {jointed, self}};
     play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {event, 3}}},
          {
-             {"triggered", {}, {}, {{scene, 1, 1}, each}, only({{step, 1}, {event, 0}})},
+             {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{step, 1}, {event, 0}})},
              {"another event", {event, 2}, {}, each, only({event, 0})},
              {"starts",
               {step, 1},
@@ -148,15 +148,15 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
          });
     play({"stage-e-01", 0x8011A4AC, {self}},
          {
-             {"triggered", {event, 3}, {}, {{scene, 1, 1}}, only({step, 1}), 0},
+             {"triggered", {event, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
              {"not yet", {}, {}, {}, only(), 0},
              {"still playing", {{step, 2}, {status, 1}}, {}, {{run, self}}, only(), 0},
              {"ended", {{step, 2}, {status, 255}}, {}, {run, resident_80042310}, only({step, 0}), 1},
              {"another step", {step, 3}, {}, {}, only(), 0},
          });
-    // Another module enters at the return from the scene's end: the step answers 1 and leaves through its frame.
+    // Another module enters at the return from the sequence's end: the step answers 1 and leaves through its frame.
     play({"stage-e-04", 0x8011A600, {}, {{s0, self}, {stack.u32(20), caller}}},
-         {{.name = "entered after the scene's end", .calls = {}, .holds = only(), .result = 1}});
+         {{.name = "entered after the sequence's end", .calls = {}, .holds = only(), .result = 1}});
 }
 
 TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
@@ -181,7 +181,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered",
               {},
               {},
-              {{visibility, self}, {scene, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              {{visibility, self}, {resident_80042354, 1, 3}, {script, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}, {event, 0}})},
              {"waits", {event, 2}, {}, {visibility, ends}, only({event, 0})},
              {"plays",
@@ -205,7 +205,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered alone",
               {},
               {},
-              {{visibility, self}, {scene, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              {{visibility, self}, {resident_80042354, 1, 3}, {script, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
               {{state, 1}, {step, 1}, {status, 255}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), cue_source = record(1), companion = record(2);
 constexpr Address triggered = 0x80123078, arriving = 0x8012322C, visibility = 0x8007778C, motion = 0x80041718,
-                  scene = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450, submit = 0x80077E7C,
-                  step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C, kind_29_spawner = 0x8012B2D8,
-                  placed = 0x8011FB2C;
+                  resident_80042354 = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450,
+                  submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C,
+                  kind_29_spawner = 0x8012B2D8, placed = 0x8011FB2C;
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), done = self.u8(0x79),
                 ref_z = mem.s16(0x1F800164);
@@ -20,7 +20,7 @@ TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
              {"triggered",
               {trigger, 3},
               {},
-              {visibility, {motion, self, 1, 12}, {scene, 1, 1}, {script, self, 0x80137240}, tail},
+              {visibility, {motion, self, 1, 12}, {resident_80042354, 1, 1}, {script, self, 0x80137240}, tail},
               only({{status, 2}, {state, 1}})},
              {"counts down", {countdown, 1}, {}, {visibility, tail}, only({countdown, 0})},
              {.name = "tests the count it stored",
@@ -64,12 +64,12 @@ TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
              {"arrives",
               {ref_z, 15700},
               {free, 1},
-              {free, {scene, 1, 1}, {script, self, 0x801372AC}, tail},
+              {free, {resident_80042354, 1, 1}, {script, self, 0x801372AC}, tail},
               only({{companion.u8(4), 3}, {status, 2}, {state, 1}})},
              {"arrives alone",
               {{ref_z, 15700}, {self.u32(0x14), 0}},
               {free, 1},
-              {free, scene, script, tail},
+              {free, resident_80042354, script, tail},
               only({{status, 2}, {state, 1}})},
              {"waits for its table", {{state, 1}, {status, 2}}, {}, {tail}, only()},
              {"the middle table",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, scene = 0x80042354, visibility = 0x8007778C,
+                  jointed = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354, visibility = 0x8007778C,
                   part_model = 0x80051B04, motion = 0x80041718;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B);
 
@@ -35,7 +35,7 @@ TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
              {"triggered",
               {step, 5},
               {},
-              {visibility, {scene, 1, 1}, {script, self, 0x800A3D70}, animate},
+              {visibility, {resident_80042354, 1, 1}, {script, self, 0x800A3D70}, animate},
               only({{status, 2}, {step, 0}, {state, 1}, {event, 0}})},
              {"untriggered", {event, 1}, {}, {visibility, animate}, only({event, 0})},
              {"first table playing", {state, 1}, {}, {visibility, run, animate}, only({event, 0})},

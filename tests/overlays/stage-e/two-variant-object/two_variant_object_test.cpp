@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
 constexpr Address states = 0x80040CDC, jointed = 0x800519E0, part_model = 0x80051B04, alloc_alt = 0x8007A980,
-                  spawn_placed = 0x8012B654, motion = 0x80041718, first_scene = 0x80123078, second_scene = 0x8012322C,
-                  update = 0x800518FC, release = 0x8007A624;
+                  spawn_placed = 0x8012B654, motion = 0x80041718, variant_0_step = 0x80123078,
+                  variant_1_step = 0x8012322C, update = 0x800518FC, release = 0x8007A624;
 constexpr Address driver = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
@@ -64,15 +64,15 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
         });
 }
 
-TEST(TwoVariantObject, RunsTheVariantsScene) {
+TEST(TwoVariantObject, RunsTheVariantsRoutine) {
     const Values running{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
     play({"stage-e-12", driver, {self}, running},
          {
-             {"the first", {}, {}, {{first_scene, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"the first", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"the second, with its model",
               {{variant, 1}, {self.u8(1), 1}},
               {},
-              {{second_scene, self}, {update, self}},
+              {{variant_1_step, self}, {update, self}},
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"idle", {life, 2}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098, animate = 0x8004190C,
                   jointed = 0x800518FC, submit = 0x80077E7C, release = 0x8007A624, motion = 0x80041718,
-                  change = 0x80041768, scene = 0x80042354;
+                  change = 0x80041768, resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
@@ -75,12 +75,12 @@ TEST(VariantObject, CyclesThroughItsStates) {
     play({"stage-e-01", state_0_worker, {self}},
          {
              {"no trigger", {event, 2}, {}, {}, only()},
-             {"form 6 holds the scene",
+             {"form 6 holds",
               {{event, 3}, {form, 6}},
               {},
-              {{script, self, 0x800A3D40}, {scene, 1, 3}},
+              {{script, self, 0x800A3D40}, {resident_80042354, 1, 3}},
               only({{status, 1}, {state, 1}})},
-             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {script, {scene, 1, 1}}},
+             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {script, {resident_80042354, 1, 1}}},
          });
     play({"stage-e-01",
           state_1_worker,
@@ -118,7 +118,7 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
          {
              {"far", {z, 16401}, {}, {animate}, only()},
              {"near", {{z, 16400}, {form, 2}}, {}, {animate}, only({{status, 1}, {step, 1}})},
-             {"behind", {{z, -5}, {form, 4}}, {}, {animate, {scene, 1, 3}}, only({{status, 1}, {step, 1}})},
+             {"behind", {{z, -5}, {form, 4}}, {}, {animate, {resident_80042354, 1, 3}}, only({{status, 1}, {step, 1}})},
              {"form 5 skips a step", {{z, 0}, {form, 5}}, {}, {animate}, only({{status, 1}, {step, 2}})},
              {"first table not done", {{step, 1}, {flags, 3}}, {}, {animate, run}, only()},
              {"first table",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), child = record(2);
-constexpr Record player{0x800E7E80};
+constexpr Record main_record{0x800E7E80};
 constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, resident_80042354 = 0x80042354,
                   set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310,
                   resident_80040B48 = 0x80040B48;
@@ -22,7 +22,7 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
               {{segment, start, end, with({{start.s16(0), {10, 32767, -30}}, {end.s16(0), {10, -32369, -30}}})}},
               only()},
              {"to the main actor",
-              {{line_end, 1}, {player.s16(0x2E), {1, 0}}, {player.s16(0x32), 2}, {player.s16(0x36), 3}},
+              {{line_end, 1}, {main_record.s16(0x2E), {1, 0}}, {main_record.s16(0x32), 2}, {main_record.s16(0x36), 3}},
               {},
               {{segment, start, end, with({end.s16(0), {1, 2, 3}})}},
               only()},
@@ -97,7 +97,7 @@ TEST(KindSevenSpawner, InstallsItsBehaviour) {
                                              });
 }
 
-TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
+TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
     play({"stage-d-01", 0x80122FAC, {self}},
          {
              {"waits", {self.u8(0x2B), 2}, {}, {}, only(), 0},

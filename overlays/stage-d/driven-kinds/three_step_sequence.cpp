@@ -1,5 +1,5 @@
-// The first scene of the progress script as a routine of its own: on the trigger it plays the scene's first script,
-// moving the scene's stage to 1 and then to 2, and answers 1 whenever it finds that script ended.
+// The three-step sequence routine: on the trigger it starts the state sequence 0x801494FC, moving the script progress
+// byte to 1 and then to 2, and answers 1 whenever it finds that sequence ended.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -8,9 +8,9 @@ namespace {
 
 using namespace ::driven_kinds;
 
-enum SceneStep : u8 { awaiting_trigger, starting, playing };
+enum SequenceStep : u8 { awaiting_trigger, starting, playing };
 
-Answer play_first_scene() {
+Answer run_three_step_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<DrivenActor> self{s0};
     constexpr Int step{s1}, one{s2};
@@ -46,7 +46,7 @@ Answer play_first_scene() {
         if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
-        CALL(resident_80040B48(scene_end_event), 0x80123078, 4);
+        CALL(resident_80040B48(sequence_end_event), 0x80123078, 4);
         kind_95_script_progress = 2;
         v0 = one;
         goto finish;
@@ -63,4 +63,4 @@ Answer play_first_scene() {
 }  // namespace
 }  // namespace stage_d::driven_kinds
 
-BODY(stage_d, func_80122FAC, stage_d::driven_kinds::play_first_scene());
+BODY(stage_d, func_80122FAC, stage_d::driven_kinds::run_three_step_sequence());

@@ -1,24 +1,24 @@
-// Phase 1 of the phased worker: a burst of effects around it, a pause, then its part is lifted, first slowly and
-// then away with a swing, and the scene ends. Each run also walks the main actor on through the scene.
+// Phase 1 of the phased worker: effects at eight points around it, a count of 31 runs, then the linked record moves
+// with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
 namespace {
 
-enum LiftStep : u8 { starting_burst, bursting, pausing, rising, swinging_away, ending };
-constexpr u32 lift_step_count = 6;
-constexpr Table<u32> lift_steps{0x80109BD0};
+enum Phase1State : u8 { counter_reset, points, count_31, first_speed_move, both_speeds_move, sequence_end };
+constexpr u32 phase_1_state_count = 6;
+constexpr Table<u32> phase_1_states{0x80109BD0};
 
-/// The offsets of the burst's eight points from the worker, by the point's number.
-struct BurstOffset : Record {
+/// The offsets of the eight points from the worker, by the point's number.
+struct PointOffset : Record {
     static constexpr u32 size = 4;
     FIELD(u16, dx, 0x00)
     FIELD(u16, dy, 0x02)
 };
-constexpr Array<BurstOffset> burst_offsets{0x801375A4};
-constexpr s16 burst_points = 8;
-constexpr s32 burst_depth = 100;  // the points stand this much nearer than the worker
-constexpr s32 burst_effect = 14, effect_bias = -10;
+constexpr Array<PointOffset> point_offsets{0x801375A4};
+constexpr s16 point_count = 8;
+constexpr s32 point_depth = 100;  // the points stand this much nearer than the worker
+constexpr s32 point_effect = 14, effect_bias = -10;
 
 /// A point of 16.16 words whose fraction halves are left as the stack held them.
 struct FixedPoint : Record {
@@ -32,12 +32,12 @@ constexpr s16 rise_start_speed = -96, rise_top_speed = -8, speed_step = 4;
 constexpr s16 swing_start_speed = -64;
 constexpr s16 risen_height = -576;  // the part's offset above which the swing begins
 constexpr s32 rise_turn = 16, swing_turn = 160;
-constexpr s32 lift_effect = 519, lift_sound = 153;
+constexpr s32 state_2_effect = 519, state_2_sound = 153;
 
-constexpr Routine steer_main_actor{0x80124164};
+constexpr Routine set_halfword_190{0x80124164};
 
-/// One run of the lift.
-Answer play_lift() {
+/// One run of phase 1.
+Answer phase_1_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<PhasedActor> self{s0};
     constexpr Ref<Part> part{a0};
@@ -48,32 +48,32 @@ Answer play_lift() {
     ROUTINE(0x80124250, 5) {
         frame.open();
         self = a0;
-        CALL(steer_main_actor(a0), 0x80124264, 5);
-        step = self->lift_step();
-        if (u32(step) >= lift_step_count) goto leave;
+        CALL(set_halfword_190(a0), 0x80124264, 5);
+        step = self->sequence_state();
+        if (u32(step) >= phase_1_state_count) goto leave;
         BLOCK(0x80124278, 7);
-        JUMP(lift_steps[step])
+        JUMP(phase_1_states[step])
         CASE(0x80124294, 10) {
-            step = self->lift_step();
+            step = self->sequence_state();
             self->counter() = 0;
-            self->lift_step() = step + 1;
+            self->sequence_state() = step + 1;
             ENTRY(0x801242A4, 6);
             if (run_pass_count & 3) goto leave;
             BLOCK(0x801242BC, 22);
             {
-                const Ptr<BurstOffset> offset = burst_offsets[self->counter()];
+                const Ptr<PointOffset> offset = point_offsets[self->counter()];
                 point->x() = u16(self->x()) + offset->dx();
                 point->y() = u16(self->y()) + offset->dy();
-                point->z() = u16(self->z()) - burst_depth;
+                point->z() = u16(self->z()) - point_depth;
             }
-            CALL(spawn_effect_at(burst_effect, point.get().address, effect_bias), 0x80124314, 9);
+            CALL(spawn_effect_at(point_effect, point.get().address, effect_bias), 0x80124314, 9);
             {
                 const s16 emitted = s16(self->counter() + 1);
                 self->counter() = emitted;
-                if (emitted < burst_points) goto leave;
+                if (emitted < point_count) goto leave;
             }
             BLOCK(0x80124338, 3);
-            step = self->lift_step();
+            step = self->sequence_state();
             self->counter() = pause_runs;
             goto next_step;
         }
@@ -84,17 +84,17 @@ Answer play_lift() {
                 if (left != -1) goto leave;
             }
             BLOCK(0x80124364, 7);
-            step = self->lift_step();
+            step = self->sequence_state();
             self->first_speed() = rise_start_speed;
-            self->lift_step() = step + 1;
-            CALL(spawn_effect(lift_effect, effect_bias), 0x80124380, 4);
-            CALL(play_sound(lift_sound, 0, 0), 0x80124390, 2);
+            self->sequence_state() = step + 1;
+            CALL(spawn_effect(state_2_effect, effect_bias), 0x80124380, 4);
+            CALL(play_sound(state_2_sound, 0, 0), 0x80124390, 2);
             goto leave;
         }
         CASE(0x80124398, 21) {
-            part = self->lifted();
+            part = self->linked();
             part->pitch() = u16(part->pitch() + rise_turn);
-            part = self->lifted();
+            part = self->linked();
             part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
             speed = u16(self->first_speed() + speed_step);
             self->first_speed() = speed;
@@ -103,23 +103,23 @@ Answer play_lift() {
             self->first_speed() = rise_top_speed;
         speed_kept:
             JOIN(0x801243F0, 7);
-            part = self->lifted();
+            part = self->linked();
             if (part->offset_z() >= risen_height) goto leave;
             BLOCK(0x8012440C, 4);
             self->counter() = swing_runs;
-            step = self->lift_step();
+            step = self->sequence_state();
             self->second_speed() = swing_start_speed;
         next_step:
             JOIN(0x8012441C, 3);
-            self->lift_step() = step + 1;
+            self->sequence_state() = step + 1;
             goto leave;
         }
         CASE(0x80124428, 29) {
-            part = self->lifted();
+            part = self->linked();
             part->pitch() = u16(part->pitch() + swing_turn);
-            part = self->lifted();
+            part = self->linked();
             part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
-            part = self->lifted();
+            part = self->linked();
             part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
             {
                 const s16 left = s16(self->counter() - 1);
@@ -128,19 +128,19 @@ Answer play_lift() {
                 if (left != -1) goto leave;
             }
             BLOCK(0x8012449C, 7);
-            step = self->lift_step();
-            part = self->lifted();
+            step = self->sequence_state();
+            part = self->linked();
             self->part_count() = 0;
-            self->lift_step() = step + 1;
-            part->model() = 0;  // the lifted part is no longer drawn
+            self->sequence_state() = step + 1;
+            part->model() = 0;
             goto leave;
         }
         CASE(0x801244B8, 2) {
             CALL(resident_80042310(), 0x801244C0, 5);
-            self->phase() = handing_over;
+            self->phase() = phase_2;
             self->landed() = 0;
-            self->lift_step() = 0;
-            self->steering() = 0;
+            self->sequence_state() = 0;
+            self->sub_state_6() = 0;
         }
         ALSO(0x801242A4);
         END_JUMP
@@ -153,4 +153,4 @@ Answer play_lift() {
 }  // namespace
 }  // namespace stage_e::phased_worker
 
-BODY(stage_e, func_80124250, phased_worker::play_lift());
+BODY(stage_e, func_80124250, phased_worker::phase_1_sequence());

@@ -1,20 +1,20 @@
-// What a room asks of a record: the exit that opens high up in the second room, and the floor that the record may
-// not sink through.
+// The area trigger, which writes its fixed values while the record is in its region in mode 2, and the floor clamp,
+// which keeps the record's y from going past the level.
 #include "game/contact_steps.h"
 
 namespace stage_d::area_checks {
 namespace {
 
-constexpr u8 exit_room = 2, exit_transition = 2, exit_style = 1;
-constexpr s16 exit_below_y = -3700, exit_up_to_z = 5200;
-constexpr u16 exit_to = 256;
+constexpr u8 trigger_mode = 2, trigger_transition = 2, trigger_style = 1;
+constexpr s16 trigger_below_y = -3700, trigger_up_to_z = 5200;
+constexpr u16 trigger_code = 256;
 
-/// The ground mode in which the main actor stands on the second room's floor, and the z that a record there keeps.
-constexpr u8 room_floor_mode = 8;
-constexpr s16 floor_room_min_z = 6660;
+/// The main actor's +0x16B with which the clamp applies in mode 2, and the z that the record is first raised to.
+constexpr u8 clamp_ground_mode = 8;
+constexpr s16 mode_2_min_z = 6660;
 
-/// Opens the exit while the record is high up near the room's start; it stays open as long as that holds.
-Answer open_high_exit() {
+/// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
+Answer area_trigger() {
     constexpr Ref<Actor> record{a0};
     constexpr Int mode{v1};
 
@@ -23,24 +23,24 @@ Answer open_high_exit() {
         if (start_flag == 0) goto out;
         BLOCK(0x80114CE8, 4);
         mode = entry_mode;
-        if (mode != exit_room) goto out;
+        if (mode != trigger_mode) goto out;
         BLOCK(0x80114CF8, 5);
-        if (!(record->y() < exit_below_y)) goto out;
+        if (!(record->y() < trigger_below_y)) goto out;
         BLOCK(0x80114D0C, 5);
-        if (record->z() > exit_up_to_z) goto out;
+        if (record->z() > trigger_up_to_z) goto out;
         BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
-        transition_state = exit_transition;
-        boundary_request_code = exit_to;
+        transition_state = trigger_transition;
+        boundary_request_code = trigger_code;
         boundary_request = 1;
-        transition_byte = exit_style;
+        transition_byte = trigger_style;
     out:
         JOIN(0x80114D40, 2);
         return ret();
     }
 }
 
-/// Keeps the record from sinking below the room's floor, except while it rises.
+/// Keeps the record's y from going past the level, except while bit 0 of its +0x145 is set.
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> record{a1};
@@ -53,13 +53,13 @@ Answer keep_above_floor() {
         record = a0;
         if (u32(mode) < 2) goto clamp;
         BLOCK(0x80114D68, 3);
-        if (mode == exit_room) {
+        if (mode == trigger_mode) {
             BLOCK(0x80114D7C, 4);
-            if (main_actor->ground_mode() != room_floor_mode) goto out;
+            if (main_actor->ground_mode() != clamp_ground_mode) goto out;
             BLOCK(0x80114D8C, 5);
-            if (record->z() < floor_room_min_z + 1) {
+            if (record->z() < mode_2_min_z + 1) {
                 BLOCK(0x80114DA0, 1);
-                record->z() = floor_room_min_z;
+                record->z() = mode_2_min_z;
             }
             goto clamp;
         }
@@ -82,5 +82,5 @@ Answer keep_above_floor() {
 }  // namespace
 }  // namespace stage_d::area_checks
 
-BODY(stage_d, func_80114CD0, area_checks::open_high_exit());
+BODY(stage_d, func_80114CD0, area_checks::area_trigger());
 BODY(stage_d, func_80114D48, area_checks::keep_above_floor());

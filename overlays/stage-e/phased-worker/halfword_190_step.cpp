@@ -1,75 +1,75 @@
-// How the phased worker's scene walks the main actor: once the view has come far enough, along its path until it has
-// passed the worker, then back against it until the main actor turns, and then not at all.
+// func_80124164: from ref_position x 6584 on, it sets the scratchpad halfword 0x1F800190 from one of two mask
+// halfwords, or to 0, by the main actor's x and its byte +0x147, in four sub-states on +6.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
 namespace {
 
-enum Steering : u8 { walking_in, walking_past, walking_back, standing };
+enum Step190 : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
-constexpr s16 scene_view_x = 6584;  // ref_position x from which the scene steers
-constexpr s16 worker_x = 7245;      // the main actor's x that counts as past the worker
+constexpr s16 active_from_x = 6584;  // ref_position x from which it acts
+constexpr s16 worker_x = 7245;       // the main actor's x that moves sub-state 1 on
 
-/// One frame of the scene's steering. It leaves every register but v0, v1 and a1 as it found them.
-Answer steer_main_actor() {
+/// One call. It leaves every register but v0, v1 and a1 as it found them.
+Answer set_halfword_190() {
     constexpr Ref<PhasedActor> self{a0};
-    constexpr Var<u8> steering{v1};
+    constexpr Var<u8> sub_state_6{v1};
     constexpr Var<s16> main_x{a1};
     constexpr Var<u16> bits{v0};
 
     ROUTINE(0x80124164, 7) {
-        if (ref_position->x() < scene_view_x) goto leave;
+        if (ref_position->x() < active_from_x) goto leave;
         BLOCK(0x80124180, 4);
-        steering = self->steering();
+        sub_state_6 = self->sub_state_6();
         main_x = main_actor->x();
-        if (steering == walking_past) goto walk_past;
+        if (sub_state_6 == sub_state_1) goto at_sub_state_1;
         BLOCK(0x80124190, 2);
-        if (steering >= 2) goto later_steps;
+        if (sub_state_6 >= 2) goto later_steps;
         BLOCK(0x80124198, 2);
-        if (steering == walking_in) goto walk_in;
+        if (sub_state_6 == sub_state_0) goto at_sub_state_0;
     leave:
         BLOCK(0x801241A0, 2);
         return ret();
     later_steps:
         BLOCK(0x801241A8, 3);
-        if (steering == walking_back) goto walk_back;
+        if (sub_state_6 == sub_state_2) goto at_sub_state_2;
         BLOCK(0x801241B4, 2);
         return ret();
 
-    walk_in:
+    at_sub_state_0:
         BLOCK(0x801241BC, 5);
         if (main_x >= worker_x) goto leave;
         BLOCK(0x801241D0, 2);
         bits = input_mask_a;
-    steer_and_advance:
+    set_and_advance:
         JOIN(0x801241D8, 1);
     store_and_advance:
         JOIN(0x801241DC, 5);
         substitute_input_bits = bits;
-        self->steering() = u8(self->steering() + 1);
+        self->sub_state_6() = u8(self->sub_state_6() + 1);
         goto leave;
 
-    walk_past:
+    at_sub_state_1:
         BLOCK(0x801241F0, 5);
         if (main_x >= worker_x) goto turn_back;
         BLOCK(0x80124204, 3);
         bits = input_mask_a;
-        goto steer;
+        goto set_halfword;
     turn_back:
         BLOCK(0x80124210, 4);
         bits = input_mask_b;
-        goto steer_and_advance;
+        goto set_and_advance;
 
-    walk_back:
+    at_sub_state_2:
         BLOCK(0x80124220, 4);
-        if (main_actor->side() == 0) goto keep_walking_back;
+        if (main_actor->side() == 0) goto stay_in_sub_state_2;
         BLOCK(0x80124230, 2);
         bits = 0;
         goto store_and_advance;
-    keep_walking_back:
+    stay_in_sub_state_2:
         BLOCK(0x80124238, 3);
         bits = input_mask_b;
-    steer:
+    set_halfword:
         JOIN(0x80124244, 3);
         substitute_input_bits = bits;
         return ret();
@@ -79,4 +79,4 @@ Answer steer_main_actor() {
 }  // namespace
 }  // namespace stage_e::phased_worker
 
-BODY(stage_e, func_80124164, phased_worker::steer_main_actor());
+BODY(stage_e, func_80124164, phased_worker::set_halfword_190());
