@@ -23,7 +23,7 @@ namespace rising {
 
 struct RisingDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
-    FIELD(u8, look, 0x29)
+    FIELD(u8, byte_29, 0x29)
     FIELD(s16, speed, 0x44)
     FIELD(u16, spin, 0x4E)
     FIELD(u32, levels, 0x50)
@@ -75,7 +75,7 @@ Answer rising_drifter() {
             self->speed() = 0;
             self->levels() = even_levels;
             self->phase() = 0;
-            self->look() = 0;
+            self->byte_29() = 0;
             self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
@@ -124,7 +124,7 @@ namespace level {
 
 struct LevelDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
-    FIELD(u8, look, 0x29)
+    FIELD(u8, byte_29, 0x29)
     FIELD(s16, speed, 0x44)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
@@ -168,7 +168,7 @@ Answer level_drifter() {
             self->rotation_zw() = 0;
             self->speed() = 0;
             self->swell_phase() = 0;
-            self->look() = 0;
+            self->byte_29() = 0;
             self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
