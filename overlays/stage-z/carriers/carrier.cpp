@@ -1,5 +1,6 @@
-// A carrier that brings the main actor in at the area's far entrance, and later takes it away from the same place.
-// It moves along y with the main actor on it, and sounds on every tenth frame while it does.
+// A carrier whose arrival carry brings the main actor in when progress byte 0x800BF871 is 6, and whose boarding carry
+// later takes it away from the same place. It moves along y with the main actor, and calls resident_80074590 on every
+// tenth run while it does.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -90,7 +91,7 @@ Answer carrier() {
     }
 }
 
-/// Answers 1 once the main actor has been set down, or when the area was not entered this way.
+/// Answers 1 once the arrival carry has ended, or when the progress byte is not 6.
 Answer carry_on_arrival_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Carrier> self{a3};

@@ -1,4 +1,5 @@
-// A carrier of two parts, whose first part brings the main actor in when the area is entered and later takes it away.
+// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it away (the
+// boarding carry).
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
