@@ -136,8 +136,8 @@ Answer set_up() {
             END_JUMP_WITH_WORD
         }
         JOIN(0x80129298, 2);
-        self->spare() = 0;
-        self->hidden() = 0;
+        self->value_7E() = 0;
+        self->flag_latch() = 0;
         return done();
     }
 }
@@ -145,31 +145,31 @@ Answer set_up() {
 /// While entry_flag is set with another entry byte, the object leaves the walks; it comes back once entry_flag is clear
 /// again.
 Answer follow_entry_byte() {
-    constexpr Int hidden{v1};
+    constexpr Int latch{v1};
 
     SECTION(0x801292A0) {
         BLOCK(0x801292A0, 4);
-        hidden = self->hidden();
-        if (hidden == 0) {
+        latch = self->flag_latch();
+        if (latch == 0) {
             BLOCK(0x801292B0, 2);
             if (entry_flag) {
                 BLOCK(0x801292B8, 2);
                 if (!matches_entry_byte(self)) {
                     BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
-                    self->hidden() = hidden + 1;
+                    self->flag_latch() = latch + 1;
                 }
             }
             return done();
         }
         BLOCK(0x801292D4, 5);
-        if (hidden == 1) {
+        if (latch == 1) {
             BLOCK(0x801292E8, 5);
             if (!entry_flag) {
                 BLOCK(0x801292FC, 4);
                 self->flags() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
-                self->hidden() = 0;
+                self->flag_latch() = 0;
             }
         }
         JOIN(0x80129314, 1);
