@@ -10,7 +10,7 @@ using namespace effects;
 struct Glider : EffectActor {
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, cycle_value, 0x29)
-    FIELD(u16, speed, 0x44)
+    FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
@@ -29,7 +29,7 @@ struct GlidePath : Record {
 constexpr Array<GlidePath> glide_table{0x8014001C};
 constexpr Table<u8> glide_cycle_table{0x8014005C};
 constexpr u32 glide_cycle_length = 18;
-constexpr Address images = 0x8013FD34;
+constexpr Address data_block = 0x8013FD34;
 constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
 constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reaches it
 
@@ -45,12 +45,12 @@ Ptr<GlidePath> own_path() { return glide_table[self->variant()]; }
 
 void set_up() {
     self->variant() = random & path_count_mask;
-    self->resource() = images;
+    self->resource() = data_block;
     path = own_path();
     self->rotation()->y() = rotation_y_at_start;
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
-    self->speed() = 0;
+    self->value_44() = 0;
     self->glide_cycle() = 0;
     self->cleared_word() = 0;
     self->rotation()->x() = path->rotation_x();

@@ -18,12 +18,12 @@ struct Placement : Record {
     static constexpr u32 size = 12;
 };
 
-constexpr Table<u8> models{0x8013EF58}, zones{0x8013EF64};
+constexpr Table<u8> set_up_a2_table{0x8013EF58}, zones{0x8013EF64};
 constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2, event_120 = 120, model_94 = 94;
+constexpr int entry_byte_2 = 2, event_120 = 120, part_a2_94 = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
@@ -46,7 +46,7 @@ Answer set_up() {
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
         kind = self->kind_byte();
-        CALL(resident_80051B70(self, model_bank, models[kind]), 0x80128FCC, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2_table[kind]), 0x80128FCC, 2);
         if (refused) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
@@ -130,7 +130,7 @@ Answer set_up() {
                 self->claim_sound() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_model(self->part(0), model_bank, model_94), 0x80129294, 1);
+                    CALL(set_part_model(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD

@@ -16,7 +16,7 @@ struct NineKindObject : KindTableObject {
     FIELD(s16, home_y, 0x8A)
 };
 
-inline constexpr int model_bank = 12;
+inline constexpr int set_up_a1 = 12;   // a1 of resident_80051B70 and resident_80051B04
 inline constexpr int value_50 = 1024;  // stored at +0x50, or its negation
 inline constexpr int countdown_start = 15;
 
