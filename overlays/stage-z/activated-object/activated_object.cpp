@@ -1,5 +1,5 @@
-// An object that waits for the main actor's number_6F to be 19, then sets its bit of the progress, bursts and shows it
-// off.
+// An object that, put into state 2 while the main actor's number_6F is 19, sets its bit in the progress byte
+// 0x800BFA3D, makes its resident calls on an effect point at its position, and ends once byte 0x800BF809 is 0.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -7,28 +7,28 @@
 namespace stage_z_activated_object {
 namespace {
 
-enum Activation : u8 { awaiting_number, awaiting_release };
+enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 
-constexpr s32 model_bank = 12, model = 93;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
 constexpr u8 awaited_number = 19;     // main_actor's number_6F
-constexpr s32 activation_event = 51;  // begun on a touch, finished on the activation
-constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
-constexpr int burst_sound = 12;
+constexpr s32 activation_event = 51;  // to resident_80040B48 on a contact, to resident_80040C00 on the activation
+constexpr s32 effect_code = 55, effect_bias = -32, effect_a2 = 1792, effect_a3 = 8;
+constexpr int call_code = 12;
 
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, in_view{v0};
 
-/// The height of the burst: the object's y is read before its height.
+/// The effect point's y: the object's y is read before its height.
 s32 below_top_centre() {
     const s32 y = self->y();
     return y - self->vertical_offset() / 2;
 }
 
-/// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once the actors
-/// may move.
+/// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once byte
+/// 0x800BF809 is 0.
 Answer activate() {
-    constexpr LocalRecord<Position> burst_spot{16};
+    constexpr LocalRecord<Position> effect_point{16};
     constexpr Int step{v1};
 
     SECTION(0x8012E1C4) {
@@ -36,7 +36,7 @@ Answer activate() {
         step = self->sub_state();
         if (step != awaiting_number) {
             BLOCK(0x8012E1D4, 2);
-            if (step == awaiting_release) goto await_release;
+            if (step == awaiting_clear_byte) goto await_clear_byte;
             BLOCK(0x8012E1DC, 2);
             return done();
         }
@@ -64,19 +64,19 @@ Answer activate() {
             progress_800BFA3D = bits | (1 << (self->variant() & 31));
         }
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
-        burst_spot->x() = self->x();
-        burst_spot->y() = below_top_centre();
-        burst_spot->z() = self->z();
-        CALL(resident_8006CBA8(burst_spot), 0x8012E29C, 4);
-        CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
-        CALL(resident_80027144(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style),
+        effect_point->x() = self->x();
+        effect_point->y() = below_top_centre();
+        effect_point->z() = self->z();
+        CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
+        CALL(spawn_effect_at(effect_code, word(effect_point), effect_bias), 0x8012E2AC, 6);
+        CALL(resident_80027144(self->part(0)->model(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
              0x8012E2C4, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8012E2D4, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8012E2FC, 2);
+        CALL(play_sound(call_code, 0, 0), 0x8012E2D4, 6);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
+        CALL(play_sound(call_code, 0, 0), 0x8012E2FC, 2);
         return done();
 
-    await_release:
+    await_clear_byte:
         BLOCK(0x8012E304, 4);
         if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
@@ -100,7 +100,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012E120, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x8012E12C, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012E12C, 2);
             if (refused) goto finish;
             BLOCK(0x8012E134, 17);
             {

@@ -1,5 +1,5 @@
-// The attached object's spawner, which lets a kind exist only while the saved flags allow it, and its life: set up,
-// follow the parent, and be handed over.
+// The attached object's spawner, which lets a kind exist only while the progress flags and gates allow it, and its
+// life: set up, follow the parent, and be handed over.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/attached/attached.h"
@@ -103,11 +103,11 @@ Answer follow() {
         BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
-            self->parent_roll() = parent->rotation_z();
+            self->parent_angle() = parent->rotation_z();
             return done();
         }
         BLOCK(0x80134740, 4);
-        if (!self->mirrored()) {
+        if (!self->mirror_flag()) {
             BLOCK(0x80134750, 3);
             self->rotation_z() = parent->rotation_z();
         } else {

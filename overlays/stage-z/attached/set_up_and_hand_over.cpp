@@ -31,7 +31,7 @@ void take_ref_heading() {
 }
 
 void clear_turns() {
-    self->parent_roll() = 0;
+    self->parent_angle() = 0;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
@@ -99,7 +99,7 @@ void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
 void start_sprite_form() {
     self->flags_0D() = 0;
     self->flags_0B() = 16;
-    self->parent_roll() = 0;
+    self->parent_angle() = 0;
 }
 
 /// A jointed model from the first descriptor, placed on the parent and standing still.
@@ -147,18 +147,18 @@ Answer turned_model_variant() {
         BLOCK(0x80134218, 3);
         if (u32(kind) < first_far_kind) {
             BLOCK(0x80134224, 5);
-            self->motion_group() = 0;
+            self->value_70() = 0;
             a2 = 2;
         } else {
             BLOCK(0x80134238, 5);
-            self->motion_group() = 2;
+            self->value_70() = 2;
             a2 = 0;
         }
         JOIN(0x8013424C, 2);
         CALL(start_animation(self, motion_table_80141E14, a2), 0x80134254, 3);
         if (kind & 1) {
             BLOCK(0x80134260, 6);
-            self->mirrored() = 1;
+            self->mirror_flag() = 1;
             self->heading() = (self->heading() + 0x800) & angle_mask;
         }
         return done();
@@ -178,7 +178,7 @@ Answer set_up() {
         self->offset_y() = 0;
         self->offset_x() = 0;
         kind = self->kind_byte() & kind_bits;
-        self->mirrored() = 0;
+        self->mirror_flag() = 0;
         if (u32(kind - first_kind) >= kind_count) goto finish;
         BLOCK(0x8013404C, 8);
         JUMP(variants[kind - first_kind])
@@ -205,9 +205,9 @@ Answer set_up() {
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
             self->flags_0B() = 17;
-            self->sprite_scale(2) = 0x1300;
-            self->sprite_scale(1) = 0x1300;
-            self->sprite_scale(0) = 0x1300;
+            self->halves_7A(2) = 0x1300;
+            self->halves_7A(1) = 0x1300;
+            self->halves_7A(0) = 0x1300;
             self->flags_0D() |= 1;
             self->half_5c() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
@@ -239,7 +239,7 @@ Answer set_up() {
             CALL(resident_80049760(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             BLOCK(0x801342E4, 2);
-            self->parent_roll() = 0;
+            self->parent_angle() = 0;
             goto unturned;
         }
         CASE(0x80134438, 8) {
@@ -256,7 +256,7 @@ Answer set_up() {
                 goto finish;
             }
             JOIN(0x801344C4, 1);
-            self->parent_roll() = 0;
+            self->parent_angle() = 0;
         unturned:
             JOIN(0x801344C8, 3);
             self->rotation_z() = 0;

@@ -1,5 +1,6 @@
-// A carrier that brings the main actor in at the area's far entrance, and later takes it away from the same place.
-// It moves along y with the main actor on it, and sounds on every tenth frame while it does.
+// A carrier whose arrival carry brings the main actor in when progress byte 0x800BF871 is 6, and whose boarding carry
+// later takes it away from the same place. It moves along y with the main actor, and calls resident_80074590 on every
+// tenth run while it does.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -7,7 +8,7 @@ using namespace carriers;
 
 namespace {
 
-constexpr int model_bank = 12, model = 43, linked_draw_mode = 0x60, facing = -375;
+constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, facing = -375;
 constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
@@ -47,11 +48,11 @@ Answer carrier() {
             building_state = self->state();
             if (building_state == building) {
                 BLOCK(0x8012C8D0, 3);
-                CALL(resident_80051B70(self, model_bank, model), 0x8012C8DC, 2);
+                CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012C8DC, 2);
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
                 self->flags_0D() = self->flags_0D() | 0x04;
-                self->part(0)->byte_3F() = linked_draw_mode;
+                self->part(0)->byte_3F() = linked_value_3F;
                 {
                     const u8 state = self->state();
                     self->rotation_x() = 0;
@@ -90,7 +91,7 @@ Answer carrier() {
     }
 }
 
-/// Answers 1 once the main actor has been set down, or when the area was not entered this way.
+/// Answers 1 once the arrival carry has ended, or when the progress byte is not 6.
 Answer carry_on_arrival_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Carrier> self{a3};

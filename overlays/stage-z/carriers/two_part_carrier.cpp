@@ -1,4 +1,5 @@
-// A carrier of two parts, whose first part brings the main actor in when the area is entered and later takes it away.
+// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it away (the
+// boarding carry).
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -12,14 +13,14 @@ struct PartEntry : Record {
     FIELD(s16, offset_x, 2)
     FIELD(s16, offset_y, 4)
     FIELD(s16, offset_z, 6)
-    FIELD(s16, model, 8)
+    FIELD(s16, word_4, 8)  // a2 of resident_80051B04
     static constexpr u32 size = 10;
 };
 
 enum Building : u8 { building, arriving };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
-constexpr int part_total = 2, model_bank = 12, unit_scale = 4096, flat_scale = 3584, narrow_part_scale = 1024;
+constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, flat_scale = 3584, narrow_part_scale = 1024;
 constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
 constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
 
@@ -67,7 +68,7 @@ Answer build() {
                 part->scale_x() = unit;
                 part->scale_y() = unit;
                 part->scale_z() = unit;
-                a0 = part, a1 = model_bank, a2 = entry->model();
+                a0 = part, a1 = part_a1, a2 = entry->word_4();
                 CALL(set_part_model(), 0x8012A008, 5);
                 index = index + 1;
                 link = word(link) + 4;

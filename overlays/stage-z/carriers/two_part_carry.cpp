@@ -1,5 +1,6 @@
-// The two carries of the two-part carrier: bringing the main actor in on its first part when the area is entered, and
-// taking it away once it steps aboard. A moving carrier sounds on every tenth frame.
+// The two carries of the two-part carrier: the arrival carry brings the main actor in on its first part unless
+// progress byte 0x800BF871 is set, and the boarding carry takes it away once it meets the boarding conditions. A moving
+// carrier calls resident_80074590 on every tenth run.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -35,7 +36,7 @@ void place_on_arrival(Ptr<Position> spot) {
     main_actor->z() = z;
 }
 
-/// Answers 1 once the main actor has been set down, or when the area was not entered this way.
+/// Answers 1 once the arrival carry has ended, or when it does not apply.
 Answer carry_on_arrival() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};

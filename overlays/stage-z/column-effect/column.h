@@ -1,4 +1,5 @@
-// The column effect: a spinning column of models with a climbing helix of points and rising bars around its base.
+// The column effect: a model drawn four times round its position as it spins, a climbing helix of points and rising
+// bars around its base.
 #pragma once
 
 #include "game/actor.h"
@@ -6,7 +7,7 @@
 namespace column_effect {
 
 enum Life : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
-enum Growth : u8 { seeding = 0, rising = 1, flashing = 2 };
+enum Growth : u8 { seeding = 0, waiting = 1, flashing = 2 };
 
 inline constexpr s32 bar_count = 12;
 

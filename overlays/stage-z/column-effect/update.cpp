@@ -1,4 +1,4 @@
-// The column effect's step: it grows toward full height while its bars rise and flashes start, until another routine
+// The column effect's step: its level approaches 56 while its bars rise and flashes start, until another routine
 // makes it shrink or end.
 #include "game/services.h"
 #include "overlays/stage-z/column-effect/column.h"
@@ -6,7 +6,7 @@
 namespace column_effect {
 namespace {
 
-constexpr s32 full_level = 56, ready_level = 49, low_level = 16, dim_fade = 2048;
+constexpr s32 full_level = 56, ready_level = 49, shrunk_level = 16, shrunk_fade = 2048;
 constexpr s32 flash_period = 40, flash_start_tint = 16, flash_fade_step = 136, flash_level_step = 2;
 constexpr s32 bar_rise = 30, bar_top = -900, first_seed_mask = 0x3FF, reseed_mask = 0x1F;
 constexpr s32 spin_step = 13, helix_step = 58;
@@ -50,16 +50,16 @@ Answer step_column() {
             self->growth() = 1;
         }
         BLOCK(0x801392EC, 2);
-        self->column_fade() = an_eighth_toward(dim_fade, self->column_fade());
+        self->column_fade() = an_eighth_toward(shrunk_fade, self->column_fade());
         JOIN(0x801392F4, 2);
-        self->column_level() = an_eighth_toward(low_level, self->column_level());
+        self->column_level() = an_eighth_toward(shrunk_level, self->column_level());
         JOIN(0x801392FC, 1);
         goto flash;
 
     grow:
         BLOCK(0x80139300, 10);
         value = self->growth();
-        if (value == Growth::rising) goto wait_for_height;
+        if (value == Growth::waiting) goto wait_for_level;
         BLOCK(0x80139328, 4);
         if (value == Growth::seeding) goto seed;
         BLOCK(0x80139338, 2);
@@ -67,7 +67,7 @@ Answer step_column() {
         BLOCK(0x80139340, 2);
         goto decay;
 
-    wait_for_height:
+    wait_for_level:
         BLOCK(0x80139348, 2);
         if (self->column_level() < ready_level) goto decay;
         BLOCK(0x80139350, 2);
@@ -87,7 +87,7 @@ Answer step_column() {
         } while (bar < bar_count);
         BLOCK(0x80139388, 4);
         self->growth() = self->growth() + 1;
-        goto wait_for_height;
+        goto wait_for_level;
 
     count_down:
         BLOCK(0x80139398, 5);

@@ -1,4 +1,5 @@
-// A number that the saved game keeps, shown one up as a line of text.
+// The progress number text: a progress_flags byte plus one, formatted into a text and handed to the resident text
+// routine.
 #include "game/game.h"
 
 namespace {

@@ -9,26 +9,26 @@ using namespace effects;
 
 struct BurstingEffect : EffectActor {
     FIELD(u8, burst_made, 0x05)  // the first burst is large
-    FIELD(u8, look, 0x29)
-    FIELD(u32, palette_cursor, 0x3C)
-    FIELD(u32, colour_cursor, 0x40)
+    FIELD(u8, byte_29, 0x29)
+    FIELD(u32, word_3C, 0x3C)      // the address of the record's own +0x54
+    FIELD(u32, word_40, 0x40)      // the same
     FIELD(u32, wave_a_word, 0x48)  // cleared whole at the set-up
     FIELD(u16, wave_a, 0x48)
     FIELD(u16, wave_b, 0x4C)
-    FIELD(u32, model, 0x50)
-    FIELD(u32, colour, 0x54)
+    FIELD(u32, data_address, 0x50)
+    FIELD(u32, word_54, 0x54)
     FIELD(s16, burst_timer, 0x58)  // a burst when it falls below 0
     FIELD(u16, wave_phase_a, 0x5A)
     FIELD(u16, wave_phase_b, 0x5C)
 };
 
-constexpr Address model_data = 0x8013FC14;
-constexpr u32 grey = 0x10101010;
+constexpr Address overlay_data = 0x8013FC14;
+constexpr u32 value_54 = 0x10101010;
 constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_depth_offset = -10;
-constexpr s32 resting_y = -7018, easing_shift = 3;
+constexpr s32 final_y = -7018, easing_shift = 3;
 constexpr s32 burst_effect = 13, burst_bias = -5, burst_interval = 256;
 constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
-constexpr u8 placed = 255;  // the object starts at rest and runs whatever progress_800BF9BF says
+constexpr u8 placed = 255;  // the object starts at its final height and runs whatever progress_800BF9BF says
 
 constexpr s32 progress_2 = 2;
 
@@ -37,15 +37,15 @@ constexpr Int state{v1}, random{v0}, remaining{s0}, spread{s2};
 constexpr LocalRecord<ShortVector> burst_point{16};
 
 void set_up() {
-    self->colour_cursor() = self->colour().address;
-    self->palette_cursor() = self->colour().address;
-    self->model() = model_data;
-    self->colour() = grey;
+    self->word_40() = self->word_54().address;
+    self->word_3C() = self->word_54().address;
+    self->data_address() = overlay_data;
+    self->word_54() = value_54;
     set_point(self->position(), start_x, start_y, start_z);
     self->depth_bias() = start_depth_offset;
     self->main_state() = Life::running;
     self->burst_made() = 0;
-    self->look() = 0;
+    self->byte_29() = 0;
     self->wave_a_word() = 0;
     self->wave_b() = 0;
     self->burst_timer() = 0;
@@ -69,7 +69,7 @@ Answer bursting_effect() {
     ROUTINE(0x8013725C, 11) {
         frame.open();
         self = a0;
-        s3 = self->model().address;
+        s3 = self->data_address().address;
         state = self->main_state();
         RUN(0x80137288, 0x801372B0, section::pass_long_effect_tree(state));
         SELECT(state)
@@ -78,7 +78,7 @@ Answer bursting_effect() {
             set_up();
             if (!runs_freely()) goto gated;
             BLOCK(0x80137324, 2);
-            self->y() = resting_y;
+            self->y() = final_y;
         }
         WHEN(Life::running) {
         }
@@ -99,7 +99,7 @@ Answer bursting_effect() {
         BLOCK(0x80137384, 2);
         CALL(resident_rand(), 0x8013738C, 14);
         self->burst_timer() = u16(self->burst_timer()) - (random >> 8);
-        self->y() = u16(self->y()) + ((resting_y - self->y()) >> easing_shift);
+        self->y() = u16(self->y()) + ((final_y - self->y()) >> easing_shift);
         CALL(resident_sin(s16(self->wave_phase_a())), 0x801373C4, 3);
         self->wave_a() = random >> 8;
         CALL(resident_rand(), 0x801373D0, 6);

@@ -23,9 +23,9 @@ namespace rising {
 
 struct RisingDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
-    FIELD(u8, look, 0x29)
-    FIELD(s16, speed, 0x44)
-    FIELD(u16, spin, 0x4E)
+    FIELD(u8, byte_29, 0x29)
+    FIELD(s16, value_44, 0x44)
+    FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, phase, 0x54)
     FIELD(u32, turn, 0x5C)
@@ -33,10 +33,10 @@ struct RisingDrifter : EffectActor {
     FIELD(s32, step_y, 0x64)
 };
 
-constexpr Address images = 0x8013FDC4;
+constexpr Address data_block = 0x8013FDC4;
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
-constexpr s32 frames = 16, depth_offset = -60, spin_step = 256, slowing_shift = 3;
+constexpr s32 frames = 16, depth_offset = -60, rotation_step = 256, slowing_shift = 3;
 
 constexpr Ref<RisingDrifter> self{s0};
 constexpr Int angle{s1};
@@ -44,7 +44,7 @@ constexpr Int angle{s1};
 /// Each step is read once, after the coordinate that it moves: the place moves by it, and then it slows by an eighth
 /// of itself.
 void drift() {
-    self->spin() += spin_step;
+    self->rotation_w() += rotation_step;
     const s16 z = self->z();
     const s32 along_z = self->step_z();
     self->z() = z + along_z;
@@ -53,7 +53,7 @@ void drift() {
     self->y() = y + along_y;
     self->step_z() = along_z - (along_z >> slowing_shift);
     self->step_y() = along_y - (along_y >> slowing_shift);
-    self->turn() += spin_step;
+    self->turn() += rotation_step;
 }
 
 Answer rising_drifter() {
@@ -67,15 +67,15 @@ Answer rising_drifter() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137748, 6);
-            self->resource() = images;
+            self->resource() = data_block;
             self->rotation()->x() = 0;
             self->rotation()->y() = quarter_turn;
             CALL(resident_rand(), 0x80137760, 10);
-            self->spin() = random;
-            self->speed() = 0;
+            self->rotation_w() = random;
+            self->value_44() = 0;
             self->levels() = even_levels;
             self->phase() = 0;
-            self->look() = 0;
+            self->byte_29() = 0;
             self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
@@ -124,8 +124,8 @@ namespace level {
 
 struct LevelDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
-    FIELD(u8, look, 0x29)
-    FIELD(s16, speed, 0x44)
+    FIELD(u8, byte_29, 0x29)
+    FIELD(s16, value_44, 0x44)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
     FIELD(u32, swell_phase, 0x54)
@@ -133,7 +133,7 @@ struct LevelDrifter : EffectActor {
     FIELD(s16, step_z, 0x5C)
 };
 
-constexpr Address images = 0x8013FA1C;
+constexpr Address data_block = 0x8013FA1C;
 constexpr s32 frames = 64, depth_offset = -4, speed_mask = 3, swell_step = 64;
 constexpr u32 middle_level = 0x1000;  // the green level of 16 between the two that swell
 
@@ -163,12 +163,12 @@ Answer level_drifter() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137AB0, 10);
-            self->resource() = images;
+            self->resource() = data_block;
             self->rotation()->xy_word() = 0;
             self->rotation_zw() = 0;
-            self->speed() = 0;
+            self->value_44() = 0;
             self->swell_phase() = 0;
-            self->look() = 0;
+            self->byte_29() = 0;
             self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;

@@ -1,5 +1,5 @@
-// An effect that starts at one of four fixed points, chosen at random, and lives for ten frames while a byte of its
-// look steps through a short cycle; it ends early once progress_800BF9C6 reaches 18.
+// An effect that starts at one of four fixed points, chosen at random, and lives for ten calls while its cycle byte
+// steps through a short cycle; it ends early once progress_800BF9C6 reaches 18.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -10,7 +10,7 @@ using namespace effects;
 
 struct FourStartEffect : EffectActor {
     FIELD(u8, frames_left, 0x05)
-    FIELD(u8, look, 0x29)
+    FIELD(u8, cycle_byte, 0x29)
     FIELD(u32, xy_word, 0x2C)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
@@ -28,14 +28,14 @@ struct StartPoint : Record {
 constexpr Address start_points = 0x8010A18C;
 constexpr u32 start_points_size = 4 * StartPoint::size;
 constexpr LocalArray<StartPoint> own_start_points{16};
-constexpr s32 variant_mask = 3, first_bright_variant = 2, frames = 10;
-constexpr u32 dim_levels = 0x00202020, bright_levels = 0x00303030;
-constexpr s32 look_step = 40, look_cycle_end = 121;
+constexpr s32 variant_mask = 3, first_high_variant = 2, frames = 10;
+constexpr u32 low_levels = 0x00202020, high_levels = 0x00303030;
+constexpr s32 cycle_step = 40, cycle_end = 121;
 constexpr s32 progress_18 = 18;
 
 constexpr Ref<FourStartEffect> self{s0};
 constexpr Ref<StartPoint> start{v1};
-constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, frames_left{v0}, look{v0};
+constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, frames_left{v0}, cycle{v0};
 
 void place_at_start() {
     self->levels() = levels;
@@ -65,13 +65,13 @@ Answer four_start_effect() {
             CALL(resident_rand(), 0x80137FE8, 6);
             variant = random & variant_mask;
             self->variant() = variant;
-            self->look() = 0;
-            if (variant < first_bright_variant) {
+            self->cycle_byte() = 0;
+            if (variant < first_high_variant) {
                 BLOCK(0x80138000, 3);
-                levels = dim_levels;
+                levels = low_levels;
             } else {
                 BLOCK(0x8013800C, 2);
-                levels = bright_levels;
+                levels = high_levels;
             }
             JOIN(0x80138014, 20);
             place_at_start();
@@ -88,11 +88,11 @@ Answer four_start_effect() {
             BLOCK(0x80138080, 5);
             if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x801380A0, 8);
-                look = u8(self->look() + look_step);
-                self->look() = look;
-                if (look >= look_cycle_end) {
+                cycle = u8(self->cycle_byte() + cycle_step);
+                self->cycle_byte() = cycle;
+                if (cycle >= cycle_end) {
                     BLOCK(0x801380C0, 1);
-                    self->look() = 0;
+                    self->cycle_byte() = 0;
                 }
                 JOIN(0x801380C4, 2);
                 CALL(resident_8002B278(self), 0x801380CC, 2);

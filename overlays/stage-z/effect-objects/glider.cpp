@@ -1,5 +1,5 @@
-// An effect that picks one of four paths at random and glides along it in sixteen even steps, flickering through a
-// cycle of looks and a level that follows a wandering cosine; it ends early once progress_800BF9C6 reaches 18.
+// An effect that picks one of four paths at random and glides along it in sixteen even steps, while byte +0x29 steps
+// through glide_cycle_table and a level follows a wandering cosine; it ends early once progress_800BF9C6 reaches 18.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -9,11 +9,11 @@ using namespace effects;
 
 struct Glider : EffectActor {
     FIELD(u8, glide_countdown, 0x05)
-    FIELD(u8, look, 0x29)
-    FIELD(u16, speed, 0x44)
+    FIELD(u8, cycle_value, 0x29)
+    FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, glide_cycle, 0x54)  // the place in the cycle of looks
+    FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
     FIELD(u32, glide_angle, 0x58)
     FIELD(u32, cleared_word, 0x5C)
 };
@@ -29,7 +29,7 @@ struct GlidePath : Record {
 constexpr Array<GlidePath> glide_table{0x8014001C};
 constexpr Table<u8> glide_cycle_table{0x8014005C};
 constexpr u32 glide_cycle_length = 18;
-constexpr Address images = 0x8013FD34;
+constexpr Address data_block = 0x8013FD34;
 constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
 constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reaches it
 
@@ -45,12 +45,12 @@ Ptr<GlidePath> own_path() { return glide_table[self->variant()]; }
 
 void set_up() {
     self->variant() = random & path_count_mask;
-    self->resource() = images;
+    self->resource() = data_block;
     path = own_path();
     self->rotation()->y() = rotation_y_at_start;
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
-    self->speed() = 0;
+    self->value_44() = 0;
     self->glide_cycle() = 0;
     self->cleared_word() = 0;
     self->rotation()->x() = path->rotation_x();
@@ -110,7 +110,7 @@ Answer glider() {
                     self->glide_cycle() = 0;
                 }
                 JOIN(0x8013766C, 8);
-                self->look() = glide_cycle_table[self->glide_cycle()];
+                self->cycle_value() = glide_cycle_table[self->glide_cycle()];
                 CALL(resident_cos(self->glide_angle()), 0x8013768C, 3);
                 level = (random >> level_shift) + level_centre;
                 CALL(resident_rand(), 0x80137698, 14);

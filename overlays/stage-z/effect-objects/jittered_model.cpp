@@ -1,5 +1,5 @@
-// A model effect whose corners jitter at random for a while, after which it grows and ends; its drawer moves the
-// corners of the shared model block by the jitter before it draws.
+// A model effect whose four jitter offsets are renewed at random for a while, after which its growth word grows and
+// it ends; its drawer writes the offsets into the model block before it draws.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -10,13 +10,13 @@ namespace {
 using namespace effects;
 
 struct JitteredModel : EffectActor {
-    FIELD(u8, age, 0x05)
-    FIELD(u8, look, 0x29)
-    FIELD(u16, speed, 0x44)
+    FIELD(u8, phase_counter, 0x05)
+    FIELD(u8, cycle_byte, 0x29)
+    FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, growth, 0x5C)
-    TABLE(s16, jitter, 0x60)  // four offsets of the model's corners
+    TABLE(s16, jitter, 0x60)  // the jitter offsets J0 to J3
 };
 
 enum Phase : u8 { setting_up, jittering, growing, ended };
@@ -36,11 +36,11 @@ constexpr Array<StartPoint> start_points{0x80140278};
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 variant_mask = 3, jitter_mask = 63, jitter_centre = 32;
 constexpr s32 growing_from = 16, ending_at = 24, growth_step = 512;
-constexpr s32 look_step = 40, look_cycle_end = 121;
+constexpr s32 cycle_step = 40, cycle_end = 121;
 
 constexpr Ref<JitteredModel> self{s0};
 constexpr Ref<StartPoint> start{v1};
-constexpr Int state{v1}, random{v0}, age{v0}, look{v0};
+constexpr Int state{v1}, random{v0}, count{v0}, cycle{v0};
 
 void set_up() {
     self->variant() = random & variant_mask;
@@ -49,27 +49,27 @@ void set_up() {
     self->rotation()->y() = 0;
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
-    self->speed() = 0;
+    self->value_44() = 0;
     self->levels() = even_levels;
     self->growth() = 0;
     start = start_points[self->variant()];
     self->x() = start->x();
     self->y() = start->y();
     self->main_state() = jittering;
-    self->age() = 255;
+    self->phase_counter() = 255;
     self->z() = start->z();
 }
 
-/// Ages by a frame, and answers the age.
-s32 grow_older() {
-    age = u8(self->age() + 1);
-    self->age() = age;
-    return age;
+/// Raises the phase counter by one, and answers it.
+s32 count_up() {
+    count = u8(self->phase_counter() + 1);
+    self->phase_counter() = count;
+    return count;
 }
 
-void step_look() {
-    look = u8(self->look() + look_step);
-    self->look() = look;
+void step_cycle() {
+    cycle = u8(self->cycle_byte() + cycle_step);
+    self->cycle_byte() = cycle;
 }
 
 Answer jittered_model() {
@@ -95,7 +95,7 @@ Answer jittered_model() {
         else goto done;
 
         JOIN(0x80138300, 8);
-        if (u32(grow_older()) >= growing_from) {
+        if (u32(count_up()) >= growing_from) {
             BLOCK(0x80138320, 1);
             self->main_state() = growing;
         }
@@ -108,10 +108,10 @@ Answer jittered_model() {
         self->jitter()[2] = (random & jitter_mask) - jitter_centre;
         CALL(resident_rand(), 0x8013835C, 11);
         self->jitter()[3] = (random & jitter_mask) - jitter_centre;
-        step_look();
-        if (look >= look_cycle_end) {
+        step_cycle();
+        if (cycle >= cycle_end) {
             BLOCK(0x80138388, 1);
-            self->look() = 0;
+            self->cycle_byte() = 0;
         }
         JOIN(0x8013838C, 2);
         CALL(resident_8002B278(self), 0x80138394, 2);
@@ -119,7 +119,7 @@ Answer jittered_model() {
 
     grow:
         BLOCK(0x8013839C, 8);
-        if (u32(grow_older()) >= ending_at) {
+        if (u32(count_up()) >= ending_at) {
             BLOCK(0x801383BC, 3);
             self->main_state() = ended;
             goto done;
@@ -168,7 +168,7 @@ constexpr Ref<JitteredModel> self{s1};
 constexpr Ref<Corners> model{s0};
 constexpr Int first{t0}, second{a3}, third{t1}, fourth{t2}, growth{v0};
 
-void move_corners() {
+void move_by_jitter() {
     first = self->jitter()[0];
     second = self->jitter()[1];
     third = self->jitter()[2];
@@ -202,9 +202,9 @@ Answer draw_jittered_model() {
         self = a0;
         model = model_block;
         copy_unaligned(word(sp) + 16, tint_template, 4);  // copied into the frame and never read
-        move_corners();
+        move_by_jitter();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x801384D0, 5);
-        CALL(draw_effect_model(model_block, depth_bias, self->look()), 0x801384E4, 5);
+        CALL(draw_effect_model(model_block, depth_bias, self->cycle_byte()), 0x801384E4, 5);
         return frame.ret();
     }
 }

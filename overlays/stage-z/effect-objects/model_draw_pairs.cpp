@@ -1,5 +1,5 @@
 // The drawers that place a record's model with one of the resident set-ups and then draw it: a cued model, a placed
-// model, four copies each a quarter turn on, and a shared model whose corners are jittered afresh every frame.
+// model, four copies each a quarter turn on, and a shared model whose block gets eight random bytes every frame.
 #include "game/effects.h"
 
 namespace {
@@ -7,13 +7,13 @@ namespace {
 using namespace effects;
 
 struct ModelActor : EffectActor {
-    FIELD(u8, look, 0x29)
+    FIELD(u8, value_29, 0x29)
     FIELD(u32, model, 0x3C)
-    FIELD(u16, palette_step, 0x44)
+    FIELD(u16, value_44, 0x44)
     FIELD(u16, copy_turn, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, depth_cue, 0x54)
-    FIELD(u32, other_depth_cue, 0x5C)
+    FIELD(u32, param_54, 0x54)
+    FIELD(u32, param_5C, 0x5C)
 };
 
 constexpr s32 copies = 4;
@@ -21,10 +21,10 @@ constexpr s32 copies = 4;
 /// The model's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {
     const u32 model = self->model();
-    const u16 palette_step = self->palette_step();
+    const u16 value_44 = self->value_44();
     const s16 bias = self->depth_bias();
-    const u8 look = self->look();
-    return draw_effect_model(model, palette_step, bias, look);
+    const u8 value_29 = self->value_29();
+    return draw_effect_model(model, value_44, bias, value_29);
 }
 
 /// A copy of the model: the fields are read in the order of the arguments.
@@ -44,7 +44,7 @@ Answer draw_cued_model() {
         frame.open();
         self = a0;
         fade_toward_black();
-        draw_param = self->other_depth_cue();
+        draw_param = self->param_5C();
         CALL(resident_80031D24(self->position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
         return frame.ret();
@@ -60,7 +60,7 @@ Answer draw_placed_model() {
         frame.open();
         self = a0;
         fade_toward_black();
-        draw_param = self->depth_cue();
+        draw_param = self->param_54();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
@@ -93,7 +93,7 @@ Answer draw_quarter_copies() {
 
 namespace jittered {
 
-/// The corners of the shared model that the jitter moves, as it is and less 32.
+/// The bytes of the shared model block that the random values go to, as it is and less 32.
 struct JitteredCorners : Record {
     FIELD(u8, second_low, 0x0F)
     FIELD(u8, first, 0x13)
@@ -112,7 +112,7 @@ constexpr Ref<ModelActor> self{s2};
 constexpr Ref<JitteredCorners> model{s0};
 constexpr Int first_random{s1}, first{v1}, second{t0}, third{a3}, fourth{t1};
 
-void jitter_corners() {
+void write_random_bytes() {
     first = (first_random & jitter_mask) - jitter_centre;
     second = first - lowered;
     third = (v0 & jitter_mask) - jitter_centre;
@@ -126,7 +126,7 @@ void jitter_corners() {
     model->third() = third;
     model->fourth_low_b() = fourth;
     model->fourth_low() = fourth;
-    draw_param = self->depth_cue();
+    draw_param = self->param_54();
 }
 
 Answer draw_jittered_shared_model() {
@@ -139,9 +139,9 @@ Answer draw_jittered_shared_model() {
         CALL(resident_rand(), 0x8013A208, 2);
         first_random = v0;
         CALL(resident_rand(), 0x8013A210, 28);
-        jitter_corners();
+        write_random_bytes();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x8013A280, 5);
-        CALL(draw_effect_model(shared_model, depth_bias, self->look()), 0x8013A294, 6);
+        CALL(draw_effect_model(shared_model, depth_bias, self->value_29()), 0x8013A294, 6);
         return frame.ret();
     }
 }

@@ -1,5 +1,5 @@
-// The spray's behaviour: it picks one of eight image sheets, throws three particles out from its point at random,
-// and moves them for thirty frames under a pull downward while they spin.
+// The spray's behaviour: it picks one of eight data records, starts three particles near its point with random steps
+// and sizes, and moves them for thirty calls while their y steps fall by one and their angles turn by random amounts.
 #include "overlays/stage-z/effect-objects/spray.h"
 
 #include "game/compare_tree.h"
@@ -8,54 +8,53 @@
 namespace spray {
 namespace {
 
-/// A sheet starts with two halfwords that the record keeps; its frames follow.
-struct ImageSheet : Record {
+/// A data record starts with two halfwords that the object keeps; what follows them is not read here.
+struct DataRecord : Record {
     FIELD(u16, first, 0)
     FIELD(u16, second, 2)
 };
 
-constexpr Address sheet_table = 0x8010A1B0;
-constexpr LocalTable<Ptr<ImageSheet>> own_sheets{16};
+constexpr Address record_table = 0x8010A1B0;
+constexpr LocalTable<Ptr<DataRecord>> table_copy{16};
 constexpr Local<s16> origin_x{48};
-constexpr s32 sheet_mask = 7, sheet_header = 4, frames = 30;
-constexpr s32 throw_x_mask = 15, least_throw_x = 7, throw_mask = 31, throw_centre = 15;
-constexpr s32 size_shift = 7, least_size = 128, spin = 204, spin_shift = 7, pull = 1;
+constexpr s32 record_mask = 7, record_values = 4, frames = 30;
+constexpr s32 dx_mask = 15, least_dx = 7, dyz_mask = 31, dyz_centre = 15;
+constexpr s32 size_shift = 7, least_size = 128, least_turn = 204, turn_shift = 7, y_step_fall = 1;
 
 constexpr Ref<Spray> self{s6};
-constexpr Ref<ImageSheet> sheet{v1};
+constexpr Ref<DataRecord> record{v1};
 constexpr Cursor<SprayParticle> particle{s0};
-constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, throw_x{s4}, throw_y{s5}, throw_z{s7},
-    frames_left{v0};
+constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, frames_left{v0};
 
 /// A particle's motion lies three particles further on.
 constexpr u32 motion_offset = particle_count * SprayParticle::size;
 Ptr<SprayMotion> motion() { return Ptr<SprayMotion>{word(particle) + motion_offset}; }
 
-void choose_sheet() {
-    sheet = own_sheets[random & sheet_mask];
+void choose_record() {
+    record = table_copy[random & record_mask];
     origin_x = self->x();
     origin_y = self->y();
     origin_z = self->z();
-    self->image_a() = sheet->first();
-    self->images() = word(sheet) + sheet_header;
-    self->image_b() = sheet->second();
+    self->record_first() = record->first();
+    self->record_past_values() = word(record) + record_values;
+    self->record_second() = record->second();
     particle = self->particles().address;
     left = particle_count;
 }
 
-void throw_particle() {
-    particle->x() = origin_x + throw_x;
-    particle->y() = origin_y + throw_y;
-    particle->z() = origin_z + throw_z;
+void place_particle() {
+    particle->x() = origin_x + dx;
+    particle->y() = origin_y + dy;
+    particle->z() = origin_z + dz;
 }
 
-/// The rise is read once: it moves the particle, and then the pull takes from it.
+/// The y step is read once: it moves the particle, and then falls by one.
 void move_particle() {
     particle->x() += motion()->step_x();
     const u16 y = particle->y();
-    const u16 rise = motion()->step_y();
-    particle->y() = y + rise;
-    motion()->step_y() = rise - pull;
+    const u16 y_step = motion()->step_y();
+    particle->y() = y + y_step;
+    motion()->step_y() = y_step - y_step_fall;
     particle->z() += motion()->step_z();
 }
 
@@ -65,28 +64,28 @@ Answer spray() {
     ROUTINE(0x801384F8, 35) {
         frame.open();
         self = a0;
-        copy_words(own_sheets.get(), sheet_table, 8 * 4);
+        copy_words(table_copy.get(), record_table, 8 * 4);
         state = self->main_state();
         RUN(0x80138584, 0x801385AC, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801385B4, 2);
             CALL(resident_rand(), 0x801385BC, 15);
-            choose_sheet();
+            choose_record();
             do {
                 JOIN(0x801385F8, 2);
                 CALL(resident_rand(), 0x80138600, 3);
-                throw_x = (random & throw_x_mask) + least_throw_x;
+                dx = (random & dx_mask) + least_dx;
                 CALL(resident_rand(), 0x8013860C, 3);
-                throw_y = (random & throw_mask) - throw_centre;
+                dy = (random & dyz_mask) - dyz_centre;
                 CALL(resident_rand(), 0x80138618, 10);
-                throw_z = (random & throw_mask) - throw_centre;
-                throw_particle();
+                dz = (random & dyz_mask) - dyz_centre;
+                place_particle();
                 CALL(resident_rand(), 0x80138640, 10);
-                particle->size_on_screen() = (random >> size_shift) + least_size;
-                motion()->step_x() = throw_x;
-                motion()->step_y() = throw_y;
-                motion()->step_z() = throw_z;
+                particle->point_size() = (random >> size_shift) + least_size;
+                motion()->step_x() = dx;
+                motion()->step_y() = dy;
+                motion()->step_z() = dz;
                 ++particle;
             } while (--left != 0);
             BLOCK(0x80138668, 6);
@@ -115,7 +114,7 @@ Answer spray() {
             JOIN(0x801386B4, 16);
             move_particle();
             CALL(resident_rand(), 0x801386F4, 9);
-            motion()->angle() += spin + (random >> spin_shift);
+            motion()->angle() += least_turn + (random >> turn_shift);
             ++particle;
         } while (--s1 != 0);
         BLOCK(0x80138718, 2);

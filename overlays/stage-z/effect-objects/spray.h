@@ -1,4 +1,4 @@
-// The spray: three particles thrown out from a point, which its behaviour moves and the projected sprite drawer shows.
+// The spray: three particles started near a point, which its behaviour moves and the projected sprite drawer shows.
 #pragma once
 
 #include "game/game.h"
@@ -10,7 +10,7 @@ struct SprayParticle : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, size_on_screen, 6)  // 512 is the image's own size
+    FIELD(s16, point_size, 6)  // a scale: 512 leaves it unchanged
     FIELD(u32, xy_word, 0)
     FIELD(u32, z_word, 4)
 };
@@ -27,9 +27,9 @@ inline constexpr s32 particle_count = 3;
 
 struct Spray : EffectActor {
     FIELD(u8, frames_left, 0x07)
-    FIELD(u32, images, 0x34)  // the frames of the chosen image sheet
-    FIELD(u16, image_a, 0x44)
-    FIELD(u16, image_b, 0x46)
+    FIELD(u32, record_past_values, 0x34)  // the chosen data record's address plus 4
+    FIELD(u16, record_first, 0x44)
+    FIELD(u16, record_second, 0x46)
     FIELD(u16, rotation_w, 0x4E)
     ARRAY(SprayParticle, particles, 0x50)
     ARRAY(SprayMotion, motions, 0x68)

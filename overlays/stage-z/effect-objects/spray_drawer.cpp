@@ -1,5 +1,5 @@
-// Draws the spray's three particles as images of its chosen sheet, each at its own size and swelling with the sine
-// and cosine of its spin, so that it pulses unevenly across and down.
+// Draws the spray's three particle points with its chosen data record, each scaled by its size and by twice the sine
+// and cosine of its angle, the one added to the y scale and the other to the x scale.
 #include "game/effects.h"
 #include "overlays/stage-z/effect-objects/spray.h"
 
@@ -32,7 +32,7 @@ Answer draw_spray() {
         frame.open();
         self = a0;
         s4 = draw_scale_x.address, s5 = draw_scale_y.address;
-        if (self->images() == 0) goto finish;
+        if (self->record_past_values() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
         CALL(set_up_projection(), 0x8013A2F8, 5);
         draw_param = 0;
@@ -51,7 +51,7 @@ Answer draw_spray() {
                 draw_scale_y = word(draw_scale_x) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
                 draw_scale_x = word(draw_scale_x) + 2 * word(wave);
-                CALL(draw_effect_sprite(self, self->images()), 0x8013A380);
+                CALL(draw_effect_sprite(self, self->record_past_values()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);
             pass = pass + 1, angle_address = angle_address + SprayMotion::size;

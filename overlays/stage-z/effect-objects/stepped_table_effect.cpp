@@ -1,5 +1,5 @@
-// An effect that shows fourteen looks in turn, one a frame, each a model with its levels from a fixed table, and
-// then ends.
+// An effect that steps through a table of fourteen pairs of a model data address and a level word, one pair a
+// call, and then ends.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -10,25 +10,25 @@ using namespace effects;
 
 struct SteppedEffect : EffectActor {
     FIELD(u8, step, 0x07)
-    FIELD(u16, spin, 0x4E)
+    FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, data, 0x34)
     FIELD(u32, source_word, 0x38)
     FIELD(u32, model, 0x3C)
     FIELD(u32, levels, 0x50)
 };
 
-struct Look : Record {
+struct StepEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u32, model, 0)
     FIELD(u32, levels, 4)
 };
 
-constexpr Address look_table = 0x8010A11C;
-constexpr s32 look_count = 14;
-constexpr LocalArray<Look> own_looks{16};
+constexpr Address step_table = 0x8010A11C;
+constexpr s32 step_count = 14;
+constexpr LocalArray<StepEntry> table_copy{16};
 
 constexpr Ref<SteppedEffect> self{s0};
-constexpr Ref<Look> look{v1};
+constexpr Ref<StepEntry> entry{v1};
 constexpr Int state{v1}, random{v0}, step{v0}, seen{v0};
 
 Answer stepped_table_effect() {
@@ -37,7 +37,8 @@ Answer stepped_table_effect() {
     ROUTINE(0x80139F44, 9) {
         frame.open();
         self = a0;
-        RUN(0x80139F68, 0x80139F68, section::copy_word_rounds(own_looks.get(), look_table, look_count * Look::size));
+        RUN(0x80139F68, 0x80139F68,
+            section::copy_word_rounds(table_copy.get(), step_table, step_count * StepEntry::size));
         BLOCK(0x80139F94, 4);
         state = self->main_state();
         s1 = Life::running;
@@ -46,7 +47,7 @@ Answer stepped_table_effect() {
         WHEN(Life::set_up) {
             BLOCK(0x80139FD0, 2);
             CALL(resident_rand(), 0x80139FD8, 4);
-            self->spin() = random;
+            self->rotation_w() = random;
             self->main_state() = Life::running;
             self->step() = 255;
         }
@@ -61,7 +62,7 @@ Answer stepped_table_effect() {
         JOIN(0x80139FE8, 8);
         step = u8(self->step() + 1);
         self->step() = step;
-        if (step >= look_count) {
+        if (step >= step_count) {
             BLOCK(0x8013A008, 3);
             v0 = Life::state_2;
             self->main_state() = Life::state_2;
@@ -69,9 +70,9 @@ Answer stepped_table_effect() {
         }
         BLOCK(0x8013A014, 12);
         self->data() = self->source_word();
-        look = own_looks[step];
-        self->model() = look->model();
-        self->levels() = look->levels();
+        entry = table_copy[step];
+        self->model() = entry->model();
+        self->levels() = entry->levels();
         CALL(resident_8002B278(self), 0x8013A044, 2);
         if (seen != 0) goto done;
         BLOCK(0x8013A04C, 2);

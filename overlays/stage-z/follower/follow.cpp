@@ -1,6 +1,6 @@
 // A member of the follower list goes after its leader: the main actor's part for the first, the part of the one
-// before it for the others. The follower's follow phase ends in a leap when the area is left, or, for the last to
-// have joined, in its hand-over to the hopper's life.
+// before it for the others. The follower's follow phase ends in a leap on either release signal of the list,
+// or, for the last to have joined, in its hand-over to the hopper's life.
 #include "game/maths.h"
 #include "overlays/stage-z/follower/follower.h"
 
@@ -8,7 +8,7 @@ namespace stage_z::follower {
 namespace {
 
 /// Bits of area_signal besides the follower list's member bits.
-constexpr u32 hand_over_asked = 0x10, handed_over = 0x20;
+constexpr u32 delivery_signal = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
@@ -180,7 +180,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011E42C, 5);
         signal = area_signal;
         members = 0;
-        if (!(signal & hand_over_asked)) goto leave;
+        if (!(signal & delivery_signal)) goto leave;
         BLOCK(0x8011E440, 3);
         bit = 0;
         one = 1;
@@ -195,7 +195,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
-        area_signal = (area_signal & ~hand_over_asked) | handed_over;
+        area_signal = (area_signal & ~delivery_signal) | handed_over;
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;

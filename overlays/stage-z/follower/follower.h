@@ -1,5 +1,5 @@
-// The follower: it waits where it was put until the stage lets it join the list behind the main actor, follows its
-// leader, and leaps off when the area is left. This is its record.
+// The follower: it waits at its place until life state 2 makes it join the follower list behind the main actor,
+// follows its leader, and leaps off on a release signal of the list. This is its record.
 #pragma once
 
 #include "game/stage-z/routines.h"
@@ -23,7 +23,7 @@ struct Follower : Actor {
     FIELD(s32, translation_x, 0xAC)
     FIELD(s32, translation_y, 0xB0)
     FIELD(s32, translation_z, 0xB4)
-    FIELD(u8, reversed, 0xBE)    // it leaps against the ground's heading
+    FIELD(u8, direction, 0xBE)   // the direction byte: nonzero turns the heading half a turn
     FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };
 

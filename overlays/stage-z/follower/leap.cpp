@@ -26,7 +26,7 @@ Answer face_the_ground() {
 
     SECTION(0) {
         heading = ref_heading;
-        if (self->reversed()) {
+        if (self->direction()) {
             BLOCK(0x0C, 5);
             self->heading() = (u16(heading) + half_turn) & 0xFFF;
         } else {
@@ -45,11 +45,11 @@ Answer start() {
         self->zone() = current_zone;
         if (boundary_request != 0) {
             BLOCK(0x8011E540, 5);
-            self->reversed() = 1 - main_actor->side();
+            self->direction() = 1 - main_actor->side();
         } else {
             BLOCK(0x8011E554, 2);
             CALL(resident_rand(), 0x8011E55C, 5);
-            self->reversed() = (self->variant() + v0) & 1;
+            self->direction() = (self->variant() + v0) & 1;
         }
         JOIN(0x8011E570, 2);
         CALL(resident_80041AC0(self), 0x8011E578, 4);
@@ -57,7 +57,7 @@ Answer start() {
         BLOCK(0x8011E5A8, 9);
         self->rotation_z() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
-        if (self->reversed()) {
+        if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
             self->speed() = -speed;
         } else {
@@ -94,7 +94,7 @@ Answer point_speed(u32 last_count, bool levelling = false) {
             magnitude = -magnitude;
         }
         JOIN(0x14, 2);
-        if (self->reversed()) {
+        if (self->direction()) {
             BLOCK(0x1C, 1);
             magnitude = -magnitude;
         }
@@ -108,7 +108,7 @@ Answer bounce() {
     SECTION(0x8011E718) {
         BLOCK(0x8011E718, 2);
         CALL(resident_80049674(self), 0x8011E720, 4);
-        if (self->reversed()) {
+        if (self->direction()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
             self->rotation_z() = (full_turn - u16(ground_slope)) & 0xFFF;
@@ -127,7 +127,7 @@ Answer bounce() {
 Answer turn_about() {
     SECTION(0x8011E7E0) {
         JOIN(0x8011E7E0, 7);
-        self->reversed() = 1 - self->reversed();
+        self->direction() = 1 - self->direction();
         RUN(0x8011E7FC, 0x8011E808, face_the_ground());
         RUN(0x8011E81C, 0x8011E83C, point_speed(2, true));
         return done();

@@ -7,11 +7,11 @@
 namespace four_variant_object {
 namespace {
 
-constexpr int follower_code = 86, first_waiter_code = 37, second_waiter_code = 134;
-constexpr int waiter_event = 26;
-constexpr u8 first_waiter_finished = 0x04, second_waiter_finished = 0x08;
+constexpr int variant_1_code = 86, variant_2_code = 37, variant_3_code = 134;
+constexpr int variant_2_event = 26;
+constexpr u8 variant_2_finished = 0x04, variant_3_finished = 0x08;
 
-constexpr Routine finish_follower{0x80112778};
+constexpr Routine finish_variant_1{0x80112778};
 
 constexpr Ref<FourVariantObject> self{s0};
 constexpr Int variant{v1}, kept_variant{s1};
@@ -22,11 +22,11 @@ Answer set_up() {
 
     SECTION(0x80112948) {
         BLOCK(0x80112948, 4);
-        if ((variant = self->variant()) == sprite) {
+        if ((variant = self->variant()) == variant_0) {
             BLOCK(0x8011298C, 8);
-            self->resource() = resource_ptr_table[sprite_resource];
+            self->resource() = resource_ptr_table[variant_0_resource];
             CALL(attach_sprite(one.as<Record>(), stage_z_model_table, 0), 0x801129AC, 10);
-            clear_sprite(self);
+            clear_variant_0(self);
             CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {
             BLOCK(0x80112958, 2);
@@ -41,15 +41,15 @@ Answer set_up() {
                 self->reach() = 40;
                 self->vertical_offset() = 40;
                 BLOCK(0x801129DC, 4);
-                if (variant == follower) {
+                if (variant == variant_1) {
                     BLOCK(0x801129FC, 3);
-                    code = follower_code;
+                    code = variant_1_code;
                 } else {
                     BLOCK(0x801129EC, 2);
-                    code = second_waiter_code;
-                    if (variant == first_waiter) {
+                    code = variant_3_code;
+                    if (variant == variant_2) {
                         BLOCK(0x801129F4, 2);
-                        code = first_waiter_code;
+                        code = variant_2_code;
                     }
                 }
                 BLOCK(0x80112A08, 1);
@@ -62,7 +62,7 @@ Answer set_up() {
     }
 }
 
-Answer run_sprite() {
+Answer run_variant_0() {
     SECTION(0x80112A2C) {
         BLOCK(0x80112A2C, 5);
         if (entry_flag == 0) {
@@ -123,12 +123,12 @@ Answer follow_companion() {
 Answer run() {
     SECTION(0x80112A1C) {
         BLOCK(0x80112A1C, 4);
-        if ((variant = self->variant()) == sprite) {
-            RUN(0x80112A2C, 0x80112B58, run_sprite());
+        if ((variant = self->variant()) == variant_0) {
+            RUN(0x80112A2C, 0x80112B58, run_variant_0());
             return done();
         }
         BLOCK(0x80112B60, 3);
-        if (variant == follower) {
+        if (variant == variant_1) {
             RUN(0x80112B78, 0x80112BC8, follow_companion());
         } else {
             BLOCK(0x80112B6C, 3);
@@ -146,24 +146,24 @@ Answer finish() {
         kept_variant = self->variant();
         RUN(0x80112BF4, 0x80112C18, section::pass_byte_tree_of_four(kept_variant));
         SELECT(kept_variant)
-        WHEN(sprite) {
+        WHEN(variant_0) {
             BLOCK(0x80112C20, 3);
-            CALL(resident_8004D4C4(sprite_number, 1), 0x80112C2C, 2);
+            CALL(resident_8004D4C4(variant_0_number, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
-            progress_800BF9BA |= sprite_finished;
-            CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
+            progress_800BF9BA |= variant_0_finished;
+            CALL(resident_80040B48(variant_0_event), 0x80112C50, 2);
             goto released;
         }
-        WHEN(follower) {
+        WHEN(variant_1) {
             BLOCK(0x80112C58, 2);
-            CALL(finish_follower(self), 0x80112C60, 2);
+            CALL(finish_variant_1(self), 0x80112C60, 2);
         }
-        WHEN(first_waiter) {
+        WHEN(variant_2) {
             BLOCK(0x80112C68, 2);
-            CALL(resident_80040B48(waiter_event), 0x80112C70, 2);
+            CALL(resident_80040B48(variant_2_event), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
-                progress_800BFA08 |= first_waiter_finished;
+                progress_800BFA08 |= variant_2_finished;
                 CALL(resident_8004A3D4(self), 0x80112C90);
             }
         released:
@@ -171,9 +171,9 @@ Answer finish() {
             JOIN(0x80112C94, 2);
             self->main_state() = Life::released;
         }
-        WHEN(second_waiter) {
+        WHEN(variant_3) {
             BLOCK(0x80112C9C, 6);
-            progress_800BFA08 |= second_waiter_finished;
+            progress_800BFA08 |= variant_3_finished;
             CALL(resident_8004A3D4(self), 0x80112CB4, 2);
             self->main_state() = kept_variant;  // which is Life::released
         }
@@ -204,7 +204,7 @@ Answer four_variant_behaviour() {
     }
 }
 
-/// (record handed to the allocator, mode): a sprite of this kind, or 0.
+/// (record handed to the allocator, mode): a variant 0 object of this kind, or 0.
 Answer spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
@@ -216,7 +216,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(a0, 128, 5, 3), 0x80112CF8, 2);
         if (object != 0) {
             BLOCK(0x80112D00, 6);
-            object->variant() = sprite;
+            object->variant() = variant_0;
             object->mode() = mode;
             object->behaviour() = Routine{0x801128F0};
         }

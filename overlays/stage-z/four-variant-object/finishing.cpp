@@ -1,4 +1,4 @@
-// How the follower finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
+// How variant 1 finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
 // script on its hand.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
@@ -16,7 +16,7 @@ constexpr Ref<FourVariantObject> self{s1};
 constexpr Ref<MainActor> main{s2};
 constexpr Int step{s0};
 
-Answer finish_follower() {
+Answer finish_variant_1() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<u32> hold_offset{16};
     constexpr Int scratch{v0};
@@ -92,4 +92,4 @@ Answer finish_follower() {
 }  // namespace
 }  // namespace four_variant_object
 
-BODY(stage_z, func_80112778, four_variant_object::finish_follower());
+BODY(stage_z, func_80112778, four_variant_object::finish_variant_1());

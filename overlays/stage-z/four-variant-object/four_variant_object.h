@@ -1,5 +1,5 @@
-// An object of four variants: a sprite that follows its parent or sets itself up once, an actor that keeps to
-// another until it finishes with a four-step sequence, and two that only wait to be finished.
+// The four-variant object: variant 0 follows its parent or sets itself up once, by its mode; variant 1 copies a
+// linked record until it finishes with a four-step sequence; variants 2 and 3 only wait to be finished.
 #pragma once
 
 #include "game/game.h"
@@ -10,20 +10,20 @@ namespace four_variant_object {
 using sprite_actor::SpriteActor;
 
 struct FourVariantObject : SpriteActor {
-    FIELD(u8, done_once, 0x05)  // the sprite's one-time set-up, or the follower's last copy, has been made
-    FIELD(u8, mode, 0x5E)       // of the sprite: SpriteMode
+    FIELD(u8, done_once, 0x05)  // variant 0's one-time set-up, or variant 1's last copy, has been made
+    FIELD(u8, mode, 0x5E)       // of variant 0: Variant0Mode
     FIELD(u16, variant_code, 0x68)
 };
 
-enum Variant { sprite, follower, first_waiter, second_waiter, variant_count };
-enum SpriteMode { follows_parent, sets_up_once };
+enum Variant { variant_0, variant_1, variant_2, variant_3, variant_count };
+enum Variant0Mode { follows_parent, sets_up_once };
 
-inline constexpr int sprite_resource = 10;  // of resource_ptr_table
+inline constexpr int variant_0_resource = 10;  // of resource_ptr_table
 inline constexpr int above_parent = 100, once_spin = 1024;
 
-// The sprite's finish.
-inline constexpr int sprite_number = 78, sprite_event = 122;
-inline constexpr u8 sprite_finished = 0x02;
+// Variant 0's finish.
+inline constexpr int variant_0_number = 78, variant_0_event = 122;
+inline constexpr u8 variant_0_finished = 0x02;
 
 /// The parent's position, a little above it.
 inline void follow_parent(Ptr<FourVariantObject> self) {
@@ -33,8 +33,8 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
     self->z() = u16(parent->z());
 }
 
-/// The sprite's fields once its image is attached.
-inline void clear_sprite(Ptr<FourVariantObject> self) {
+/// Variant 0's fields once its image is attached.
+inline void clear_variant_0(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;

@@ -1,4 +1,4 @@
-// Steps of the sprite variant as routines of their own, which the stage's data may run apart from its life.
+// Steps of variant 0 as routines of their own, which the stage's data may run apart from its life.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -8,16 +8,16 @@ namespace {
 
 constexpr Ref<FourVariantObject> self{s0};
 
-/// The sprite's set-up, without the step into its running state.
-Answer set_up_sprite() {
+/// Variant 0's set-up, without the step into its running state.
+Answer set_up_variant_0() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112D28, 11) {
         frame.open();
         self = a0;
-        self->resource() = resource_ptr_table[sprite_resource];
+        self->resource() = resource_ptr_table[variant_0_resource];
         CALL(attach_sprite(self, stage_z_model_table, 0), 0x80112D54, 10);
-        clear_sprite(self);
+        clear_variant_0(self);
         CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
         return frame.ret();
     }
@@ -30,7 +30,7 @@ Answer follow() {
     }
 }
 
-/// The one-time set-up of a sprite that does not follow, in an order of its own.
+/// The one-time set-up of a variant 0 object that does not follow, in an order of its own.
 Answer set_up_once() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -62,8 +62,8 @@ void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
     self->z() = u16(parent->z());
 }
 
-/// The sprite's running state, with its own order of the one-time set-up.
-Answer run_sprite() {
+/// Variant 0's running state, with its own order of the one-time set-up.
+Answer run_variant_0() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112E38, 7) {
@@ -105,17 +105,17 @@ Answer run_sprite() {
     }
 }
 
-/// The sprite's finish: a reward, and its saved bit.
-Answer finish_sprite() {
+/// Variant 0's finish: resident_8004D4C4 with 78, and bit 0x02 of progress byte 0x800BF9BA.
+Answer finish_variant_0() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112F30, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(sprite_number, 1), 0x80112F4C, 2);
+        CALL(resident_8004D4C4(variant_0_number, 1), 0x80112F4C, 2);
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
-        progress_800BF9BA |= sprite_finished;
-        CALL(resident_80040B48(sprite_event), 0x80112F70, 6);
+        progress_800BF9BA |= variant_0_finished;
+        CALL(resident_80040B48(variant_0_event), 0x80112F70, 6);
         self->main_state() = Life::released;
         return frame.ret();
     }
@@ -124,8 +124,8 @@ Answer finish_sprite() {
 }  // namespace
 }  // namespace four_variant_object
 
-BODY(stage_z, func_80112D28, four_variant_object::set_up_sprite());
+BODY(stage_z, func_80112D28, four_variant_object::set_up_variant_0());
 BODY(stage_z, func_80112D8C, four_variant_object::follow());
 BODY(stage_z, func_80112DBC, four_variant_object::set_up_once());
-BODY(stage_z, func_80112E38, four_variant_object::run_sprite());
-BODY(stage_z, func_80112F30, four_variant_object::finish_sprite());
+BODY(stage_z, func_80112E38, four_variant_object::run_variant_0());
+BODY(stage_z, func_80112F30, four_variant_object::finish_variant_0());

@@ -1,5 +1,6 @@
-// An object that the saved game remembers being hit: until then it keeps a sprite beside it and, while it is tested,
-// rises and spins until the ground probe meets it; the hit bursts its model, counts on the sprite and is saved.
+// An object tied to bit 0 of progress byte 0x800BF9BA: until that bit is set it keeps a companion record of variant 0
+// and, in its hit test, raises +0x32 and +0x58 until resident_80049250 answers a hit; the hit counts up the
+// companion's +0x5E and sets the bit. With the bit already set it places a companion of variant 1 at its position.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -7,34 +8,34 @@
 namespace stage_z::hit_flag_object {
 namespace {
 
-/// The record whose model the hit bursts.
-struct ModelHolder : Record {
-    FIELD(u32, model, 0x40)
+/// The record at +0xC0, whose word +0x40 the hit hands to resident_80027144.
+struct LinkedRecord : Record {
+    FIELD(u32, word_40, 0x40)
 };
 
 struct HitFlagObject : Actor {
-    FIELD(Ptr<Actor>, sprite, 0x10)  // the sprite that counts its hits
-    FIELD(u8, test_phase, 0x05)      // the hit test runs in phases 2 and 3
-    FIELD(u16, spin, 0x58)
-    FIELD(Ptr<ModelHolder>, model_holder, 0xC0)
+    FIELD(Ptr<Actor>, companion, 0x10)  // the variant 0 companion, which counts its hits
+    FIELD(u8, test_phase, 0x05)         // the hit test runs in phases 2 and 3
+    FIELD(u16, value_58, 0x58)
+    FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
 
 /// Bits of progress_800BF9BA.
 struct HitFlag {
     enum : u8 {
-        hit = 1,         // it has been hit: it never comes back
-        sprite_gone = 2  // the sprite that marks where it stood has been taken too
+        hit = 1,          // set by the hit: the set-up then goes straight to the resident step
+        no_companion = 2  // no variant 1 companion is created
     };
 };
 
 enum State : u8 { setting_up, live, tested, released };
-enum SpriteMode : u8 { counting_sprite, marking_sprite };
+enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
 constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
-constexpr int model_bank = 12, model = 91;
-constexpr u16 spin_step = 0x200, rise_step = 0x20;
-constexpr s32 burst_speed = 2048, burst_style = 24;
-constexpr int hit_sound = 131, hit_sound_second = 8;
+constexpr int set_up_a1 = 12, set_up_a2 = 91;
+constexpr u16 step_58 = 0x200, rise_step = 0x20;
+constexpr s32 effect_a2 = 2048, effect_a3 = 24;
+constexpr int call_code = 131, call_a1 = 8;
 
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
@@ -59,7 +60,7 @@ void prepare() {
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, flags{v1}, phase{v1};
-    constexpr Ref<Actor> sprite{v0};
+    constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x80120160, 8) {
         frame.open();
@@ -72,10 +73,10 @@ Answer behave() {
             flags = progress_800BF9BA;
             if (!(flags & HitFlag::hit)) {
                 BLOCK(0x801201C8, 3);
-                CALL(spawn_four_variant_object(self, counting_sprite), 0x801201D4, 2);
-                self->sprite() = sprite;
+                CALL(spawn_four_variant_object(self, companion_variant_0), 0x801201D4, 2);
+                self->companion() = companion;
                 BLOCK(0x80120220, 4);
-                CALL(resident_80051B70(self, model_bank, model), 0x80120230, 2);
+                CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80120230, 2);
                 if (answer) goto leave;
                 BLOCK(0x80120238, 20);
                 prepare();
@@ -83,18 +84,18 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x801201DC, 2);
-            if (flags & HitFlag::sprite_gone) {
+            if (flags & HitFlag::no_companion) {
                 BLOCK(0x80120218, 2);
                 self->main_state() = released;
                 goto leave;
             }
             JOIN(0x801201E4, 3);
-            CALL(spawn_four_variant_object(self, marking_sprite), 0x801201F0, 10);
-            // The game writes through the answer unseen; with no record free there is nowhere to mark the place.
-            if (sprite) {
-                sprite->x() = self->x();
-                sprite->y() = self->y();
-                sprite->z() = self->z();
+            CALL(spawn_four_variant_object(self, companion_variant_1), 0x801201F0, 10);
+            // The game writes through the answer unseen; with no record free there is nowhere to write the position.
+            if (companion) {
+                companion->x() = self->x();
+                companion->y() = self->y();
+                companion->z() = self->z();
             }
             self->main_state() = released;
             goto leave;
@@ -106,19 +107,18 @@ Answer behave() {
             BLOCK(0x801202A4, 2);
             if (phase < first_tested_phase) goto live_step;
             BLOCK(0x801202AC, 7);
-            self->spin() = self->spin() + spin_step;
+            self->value_58() = self->value_58() + step_58;
             self->y() = u16(self->y()) + rise_step;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> counter = self->sprite()) ++counter->selector();
-            CALL(resident_80027144(self->model_holder()->model(), self->position(), burst_speed, burst_style),
-                 0x8012031C, 11);
+            if (Ptr<Actor> counter = self->companion()) ++counter->selector();
+            CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
             self->main_state() = released;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
-            CALL(play_sound(hit_sound, hit_sound_second, 0), 0x80120348);
+            CALL(play_sound(call_code, call_a1, 0), 0x80120348);
         }
         WHEN(live) {
         live_step:

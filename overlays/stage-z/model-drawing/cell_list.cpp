@@ -1,4 +1,5 @@
-// Lists the ground cells that lie under a wedge in front of the viewer.
+// Lists the values of the grid cells that a triangle in the x-z plane covers, formed from the position and the two
+// angles in the scratchpad.
 #include "game/cell_list.h"
 
 #include "game/game.h"
@@ -10,10 +11,10 @@ using namespace ground_cells;
 namespace stage_z::model_drawing {
 namespace {
 
-constexpr s32 depth = 22400, half_angle = 455;
+constexpr s32 reach = 22400, half_angle = 455;
 
-/// The stage's grid, and the one of the stretches that the entrances 1 to 3 lead to.
-constexpr Cell<u32> stage_grid = resource_ptr_table[8], inner_grid = resource_ptr_table[19];
+/// The stage's cell grid, and the one that progress byte 0x800BF871 selects when it is 1, 2 or 3.
+constexpr Cell<u32> stage_grid = resource_ptr_table[8], other_grid = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x80136788};
 
 void take_sizes(Ptr<CellList> list, Ptr<GridModel> grid) {
@@ -25,18 +26,18 @@ constexpr Ref<CellList> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, entrance{v1};
-    // The view's heading is read once and kept for every angle of the wedge.
+    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
+    // Angle Y is read once and kept for every angle of the triangle.
     constexpr Int heading{s2};
     constexpr Ref<GridModel> grid{v0};
 
     ROUTINE(0x80136488, 13) {
-        entrance = area_section;
+        grid_choice = area_section;
         frame.open();
         list = a0;
-        if (u32(entrance - 1) < 3) {
+        if (u32(grid_choice - 1) < 3) {
             BLOCK(0x801364BC, 4);
-            grid = inner_grid;
+            grid = other_grid;
         } else {
             BLOCK(0x801364CC, 4);
             grid = stage_grid;
@@ -44,7 +45,7 @@ Answer list_cells_in_view() {
         JOIN(0x801364DC, 25);
         list->model() = grid;
         take_sizes(list, grid);
-        wedge_depth = depth;
+        wedge_depth = reach;
         wedge_half_angle = half_angle;
         heading = view_heading;
         angle = (-heading - half_angle) & angle_mask;

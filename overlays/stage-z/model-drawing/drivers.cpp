@@ -1,5 +1,5 @@
-// Draws the listed ground cells and single models through one of three pairs of face drawers: fading to black while
-// the stage is greyed out, plainly, or depth-cued toward the far colour with the colour rows' moves among the faces.
+// Draws the listed grid cells' meshes and single models through one of three pairs of face drawers: with far colour 0
+// and a cue factor while byte 0x800BF873 is set, plainly, or depth-cued with the colour rows' moves among the faces.
 #include "game/cell_list.h"
 #include "game/draw.h"
 
@@ -8,14 +8,14 @@ using namespace ground_cells;
 namespace stage_z::model_drawing {
 namespace {
 
-constexpr FaceDrawers greyed_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
+constexpr FaceDrawers flagged_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
     cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
-/// The far colour of the cued drawers, and the main actor's zones from which nothing is cued.
+/// The far colour of the plain and cued drawers, and the values of the main actor's +0x2A from which nothing is cued.
 constexpr s32 cued_far_colour = 2048;
-constexpr u8 first_uncued_zone = 12;
-constexpr u16 this_area_bit = 1 << 5;
+constexpr u8 first_uncued_value = 12;
+constexpr u16 plain_drawing_bit = 1 << 5;
 constexpr s32 cue_each_corner = 0;
 
 constexpr Int past_triangles{v0};
@@ -41,7 +41,7 @@ void take_next_cell() {
     face_counts = cell->face_counts();
 }
 
-Answer draw_greyed_cells() {
+Answer draw_flagged_cells() {
     SECTION(0x801360FC) {
         BLOCK(0x801360FC, 16);
         set_far_colour(0, 0, 0);
@@ -50,9 +50,9 @@ Answer draw_greyed_cells() {
         do {
             BLOCK(0x8013613C, 9);
             take_next_cell();
-            CALL(greyed_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+            CALL(flagged_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
                  0x80136160, 5);
-            CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
+            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
                  0x80136174, 3);
         } while (cells_remain());
         BLOCK(0x80136180, 2);
@@ -90,14 +90,14 @@ Answer draw_listed_cells() {
         v1 = progress_flags;
         entry = list->entry(0);
         if (progress_800BF873) {
-            RUN(0x801360FC, 0x80136180, draw_greyed_cells());
+            RUN(0x801360FC, 0x80136180, draw_flagged_cells());
             goto finish;
         }
         BLOCK(0x80136188, 11);
         set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
-        if (!(area_bits & this_area_bit)) {
+        if (!(area_bits & plain_drawing_bit)) {
             BLOCK(0x801361B4, 6);
-            if (main_actor->zone() < first_uncued_zone) {
+            if (main_actor->zone() < first_uncued_value) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));
                 BLOCK(0x801362A4, 2);
                 CALL(link_band_moves(), 0x801362AC);
@@ -125,11 +125,11 @@ Call measure_distance(Ptr<Actor> actor) {
     return vector_length_3d(dx, dy, dz);
 }
 
-/// Takes a model and the ordering table. Greyed out, the whole model fades by its actor's distance.
+/// Takes a model and the ordering table. While byte 0x800BF873 is set, the cue factor comes from its actor's distance.
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, greyed{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, flagged{v0};
 
     STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
     ROUTINE(0x801362CC, 13) {
@@ -137,22 +137,22 @@ Answer draw_model() {
         faces = a0;
         ordering_table = a1;
         model = a0;
-        greyed = progress_800BF873;
+        flagged = progress_800BF873;
         faces = model->model_faces();
         frame.save_from(3);
-        if (greyed) {
+        if (flagged) {
             BLOCK(0x80136300, 15);
             CALL(measure_distance(draw_actor_ptr), 0x8013633C, 13);
             cue = distance << 1;
             set_far_colour(0, 0, 0);
             face_counts = model->face_counts();
-            CALL(greyed_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
-            CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
+            CALL(flagged_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
+            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
             goto finish;
         }
         BLOCK(0x8013638C, 6);
         t0 = cued_far_colour;
-        if (main_actor->zone() < first_uncued_zone) {
+        if (main_actor->zone() < first_uncued_value) {
             BLOCK(0x801363A4, 4);
             if (!entry_flag) {
                 BLOCK(0x801363E0, 10);

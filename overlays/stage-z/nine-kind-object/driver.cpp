@@ -18,12 +18,12 @@ struct Placement : Record {
     static constexpr u32 size = 12;
 };
 
-constexpr Table<u8> models{0x8013EF58}, zones{0x8013EF64};
+constexpr Table<u8> set_up_a2_table{0x8013EF58}, zones{0x8013EF64};
 constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2, event_120 = 120, model_94 = 94;
+constexpr int entry_byte_2 = 2, event_120 = 120, part_a2_94 = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
@@ -46,7 +46,7 @@ Answer set_up() {
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
         kind = self->kind_byte();
-        CALL(resident_80051B70(self, model_bank, models[kind]), 0x80128FCC, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2_table[kind]), 0x80128FCC, 2);
         if (refused) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
@@ -130,14 +130,14 @@ Answer set_up() {
                 self->claim_sound() = true;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_model(self->part(0), model_bank, model_94), 0x80129294, 1);
+                    CALL(set_part_model(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD
         }
         JOIN(0x80129298, 2);
-        self->spare() = 0;
-        self->hidden() = 0;
+        self->value_7E() = 0;
+        self->flag_latch() = 0;
         return done();
     }
 }
@@ -145,31 +145,31 @@ Answer set_up() {
 /// While entry_flag is set with another entry byte, the object leaves the walks; it comes back once entry_flag is clear
 /// again.
 Answer follow_entry_byte() {
-    constexpr Int hidden{v1};
+    constexpr Int latch{v1};
 
     SECTION(0x801292A0) {
         BLOCK(0x801292A0, 4);
-        hidden = self->hidden();
-        if (hidden == 0) {
+        latch = self->flag_latch();
+        if (latch == 0) {
             BLOCK(0x801292B0, 2);
             if (entry_flag) {
                 BLOCK(0x801292B8, 2);
                 if (!matches_entry_byte(self)) {
                     BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
-                    self->hidden() = hidden + 1;
+                    self->flag_latch() = latch + 1;
                 }
             }
             return done();
         }
         BLOCK(0x801292D4, 5);
-        if (hidden == 1) {
+        if (latch == 1) {
             BLOCK(0x801292E8, 5);
             if (!entry_flag) {
                 BLOCK(0x801292FC, 4);
                 self->flags() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
-                self->hidden() = 0;
+                self->flag_latch() = 0;
             }
         }
         JOIN(0x80129314, 1);

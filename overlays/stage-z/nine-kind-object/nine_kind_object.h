@@ -1,5 +1,4 @@
-// The nine-kind object of the area: nine kinds that one driver sets up and runs, each known by the entry byte it
-// answers to.
+// The nine-kind object: nine kinds, chosen by the kind byte, that one driver sets up and runs.
 #pragma once
 
 #include "game/kind_table_object.h"
@@ -9,15 +8,16 @@ namespace stage_z_nine_kind {
 using namespace kind_table_objects;
 
 struct NineKindObject : KindTableObject {
-    FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing backward
-    FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
-    FIELD(s16, hidden, 0x7C)  // 1 while entry_flag is set with another entry byte, and the object is out of the walks
-    FIELD(u16, spare, 0x7E)   // cleared at set-up
+    FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
+    FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
+    FIELD(s16, flag_latch,
+          0x7C)                 // 1 while entry_flag is set with another entry byte, and the object is out of the walks
+    FIELD(u16, value_7E, 0x7E)  // cleared at set-up
     FIELD(s16, home_y, 0x8A)
 };
 
-inline constexpr int model_bank = 12;
-inline constexpr int swing_preset = 1024;
+inline constexpr int set_up_a1 = 12;   // a1 of resident_80051B70 and resident_80051B04
+inline constexpr int value_50 = 1024;  // stored at +0x50, or its negation
 inline constexpr int countdown_start = 15;
 
 /// Nonzero while the entry byte is the object's kind byte.

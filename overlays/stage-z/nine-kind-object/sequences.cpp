@@ -49,16 +49,16 @@ Answer kind_f5_sequence() {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
-                    self->turning_offset() = swing_preset;
+                    self->turning_offset() = value_50;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
-                    self->delay() = countdown_start;
+                    self->countdown_42() = countdown_start;
                 } else {
                     BLOCK(0x80128718, 2);
                     self->state() = awaiting_conditions;
                 }
             }
             CASE(0x80128720, 8) {
-                if (counted_down(self->delay())) {
+                if (counted_down(self->countdown_42())) {
                     BLOCK(0x80128740, 2);
                     BLOCK(0x8012889C, 1);
                     JOIN(0x801288A0, 2);
@@ -165,12 +165,12 @@ Answer kind_f6_sequence() {
             }
             BLOCK(0x80128960, 6);
             self->state() = counting_down;
-            self->turning_offset() = -swing_preset;
+            self->turning_offset() = -value_50;
             CALL(resident_80072EFC(self), 0x80128978, 3);
-            self->wait() = countdown_start;
+            self->countdown_40() = countdown_start;
         }
         CASE(0x80128984, 8) {
-            if (counted_down(self->wait())) {
+            if (counted_down(self->countdown_40())) {
                 BLOCK(0x801289A4, 2);
                 goto advance;
             }

@@ -173,16 +173,16 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
-                self->turning_offset() = swing_preset;
+                self->turning_offset() = value_50;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
-                self->delay() = countdown_start;
+                self->countdown_42() = countdown_start;
             } else {
                 BLOCK(0x80128D74, 2);
                 self->state() = awaiting_conditions;
             }
         }
         CASE(0x80128D7C, 8) {
-            if ((self->delay() = s16(self->delay() - 1)) == -1) {
+            if ((self->countdown_42() = s16(self->countdown_42() - 1)) == -1) {
                 BLOCK(0x80128D9C, 2);
                 BLOCK(0x80128EF8, 1);
                 JOIN(0x80128EFC, 2);

@@ -1,5 +1,5 @@
-// The particle group's behaviour: it seeds the eleven particles at random about the view's origin, then turns and
-// lifts each by its own speed for 254 frames, and ends.
+// The particle group's behaviour: it seeds the eleven particles at random about scratch_point, then advances each
+// one's phase and height by its own speed for 254 calls, and ends.
 #include "game/compare_tree.h"
 #include "game/transform.h"
 #include "overlays/stage-z/particle-group/group.h"
@@ -8,19 +8,19 @@ namespace particle_group {
 namespace {
 
 constexpr s32 lifetime = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
-constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, height_below = 500, lean = 75, lean_shift = 8;
+constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, height_below = 500, k_factor = 75, k_shift = 8;
 
 constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
 constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, countdown{v0};
 
-/// The depth about which the particles wheel leans with the view.
+/// B, the z about which the particles are seeded: 75 K / 256 from Z.
 void start_seeding() {
     self->countdown() = lifetime;
     centre_y = scratch_point->y();
-    // The view's z is read before the matrix element that leans it.
+    // Z is read before K.
     const s32 z = scratch_point->z();
-    centre_z = (mul(lean, view_matrix->element(2, 2)) >> lean_shift) + z;
+    centre_z = (mul(k_factor, view_matrix->element(2, 2)) >> k_shift) + z;
     particle = self->particles().address;
     left = particle_count;
 }

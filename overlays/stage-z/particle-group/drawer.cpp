@@ -1,4 +1,4 @@
-// Draws the particle group: each particle is placed on its circle from its phase, tinted by its own far colour and
+// Draws the particle group: each particle is placed from its phase, with its own far colour from row_colour_table, and
 // drawn with the group's one model.
 #include "game/copy.h"
 #include "game/effects.h"

@@ -1,5 +1,5 @@
-// The particle group: eleven particles that wheel about the view's origin on their own circles and rise as they go.
-// Its behaviour seeds and turns them; its drawer works out each one's place from its phase.
+// The particle group: eleven particles seeded about scratch_point, each with a phase that turns and a height that
+// rises. Its behaviour seeds and moves them; its drawer works out each one's point from its phase.
 #pragma once
 
 #include "game/game.h"

@@ -1,5 +1,5 @@
 // The patrollers' kinds: those that idle in place, turning and hopping now and then, and the two that walk away when
-// the viewer comes near and back again.
+// ref_position comes near and back again.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/patroller/patroller.h"
 
@@ -61,7 +61,7 @@ Answer idle() {
             CALL(play_sound(hop_sound, 0, sound_third), 0x80132CA8, 5);
             CALL(play_motion(self, hopping), 0x80132CBC, 2);
             CALL(resident_rand(), 0x80132CC4, 9);
-            self->hop_pull() = hop_pull;
+            self->hop_acceleration() = hop_acceleration;
             self->vertical_speed() = hop_speed - (random & 0x3FF);
             self->state() = hopping_up;
         }
@@ -86,7 +86,7 @@ Answer idle() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            self->vertical_speed() += self->hop_pull();
+            self->vertical_speed() += self->hop_acceleration();
             ground = start_positions[self->kind_byte()]->y();
             if (self->y() < ground) goto finish;
             BLOCK(0x80132DBC, 5);
@@ -102,27 +102,27 @@ Answer idle() {
 
 // ---- the shuttles ----
 
-enum ShuttleState : u8 { waiting_for_viewer, going, staying, coming_back };
+enum ShuttleState : u8 { waiting_for_ref, going, staying, coming_back };
 
 /// x from 11900 to 12250.
-bool viewer_in_band() {
+bool ref_in_band() {
     constexpr u32 band_first = 11900, band_width = 351;
     return u32(u16(ref_position->x()) - band_first) < band_width;
 }
 
 constexpr int turn_step = 256;
 
-/// The heading from the record toward the viewer: the z halves, the record's first, then the x halves, the viewer's
-/// first.
-Call heading_to_viewer(Ptr<Patroller> self) {
+/// The heading from the record toward ref_position: the z halves, the record's first, then the x halves,
+/// ref_position's first.
+Call heading_to_ref(Ptr<Patroller> self) {
     const s32 own_z = self->z();
-    const s32 viewer_z = ref_position->z();
-    const s32 viewer_x = ref_position->x();
+    const s32 ref_z = ref_position->z();
+    const s32 ref_x = ref_position->x();
     const s32 own_x = self->x();
-    return resident_atan2(own_z - viewer_z, viewer_x - own_x);
+    return resident_atan2(own_z - ref_z, ref_x - own_x);
 }
 
-/// The kind that goes when the viewer comes into a band of x, and comes back once it has been away for a while.
+/// The kind that goes when ref_position comes into a band of x, and comes back once it has been away for a while.
 Answer shuttle_on_leave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Patroller> self{s1};
@@ -136,9 +136,9 @@ Answer shuttle_on_leave() {
         state = self->state();
         RUN(0x80133140, 0x8013316C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_viewer) {
+        WHEN(waiting_for_ref) {
             BLOCK(0x80133174, 6);
-            if (!viewer_in_band()) goto finish;
+            if (!ref_in_band()) goto finish;
             BLOCK(0x8013318C, 5);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x801331A0, 2);
@@ -155,9 +155,9 @@ Answer shuttle_on_leave() {
         }
         WHEN(staying) {
             BLOCK(0x801331D0, 9);
-            CALL(heading_to_viewer(self), 0x801331F4, 4);
+            CALL(heading_to_ref(self), 0x801331F4, 4);
             CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
-            if (viewer_in_band()) {
+            if (ref_in_band()) {
                 self->count() = 0;
                 goto finish;
             }
@@ -169,7 +169,7 @@ Answer shuttle_on_leave() {
         }
         WHEN(coming_back) {
             BLOCK(0x80133248, 3);
-            if (viewer_in_band()) {
+            if (ref_in_band()) {
                 BLOCK(0x80133254, 2);
                 JOIN(0x8013325C, 6);
                 self->sub_state() = 0;
@@ -179,7 +179,7 @@ Answer shuttle_on_leave() {
             BLOCK(0x80133280, 4);
             CALL(walk_leg(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_viewer;
+            next_state = waiting_for_ref;
             goto store_state;
         }
         goto finish;
@@ -195,7 +195,7 @@ Answer shuttle_on_leave() {
     }
 }
 
-/// The kind that goes when the viewer comes into one band of x, and comes back when it comes into another.
+/// The kind that goes when ref_position comes into one band of x, and comes back when it comes into another.
 Answer shuttle_on_return() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Patroller> self{s0};
@@ -207,7 +207,7 @@ Answer shuttle_on_return() {
         state = self->state();
         RUN(0x801332D0, 0x801332FC, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_viewer) {
+        WHEN(waiting_for_ref) {
             BLOCK(0x80133304, 5);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x80133318, 5);
@@ -251,7 +251,7 @@ Answer shuttle_on_return() {
             JOIN(0x801333C4, 4);
             CALL(walk_leg(self, 12744, 18127, 0), 0x801333D4, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_viewer;
+            next_state = waiting_for_ref;
             goto store_state;
         }
         goto finish;

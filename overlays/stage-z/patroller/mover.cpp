@@ -1,11 +1,11 @@
 // Walks a patroller to a target point in six steps: an opening hop now and then, aiming, turning, walking until one
-// coordinate passes the target, snapping onto it, and turning to face the viewer.
+// coordinate passes the target, snapping onto it, and turning to face ref_position.
 #include "overlays/stage-z/patroller/patroller.h"
 
 namespace stage_z::patroller {
 namespace {
 
-enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, facing_viewer, step_count };
+enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, facing_ref, step_count };
 
 constexpr int hop_speed = -10240, ground_y = -12174, walking_speed = 6144, turn_step = 256;
 constexpr Table<u32> steps{0x80109FDC};
@@ -20,13 +20,13 @@ Call heading_to(s32 x, s32 z) {
     return resident_atan2(own_z - z, x - own_x);
 }
 
-/// The heading toward the viewer: the z halves, the record's first, then the x halves, the viewer's first.
-Call heading_to_viewer() {
+/// The heading toward ref_position: the z halves, the record's first, then the x halves, ref_position's first.
+Call heading_to_ref() {
     const s32 own_z = self->z();
-    const s32 viewer_z = ref_position->z();
-    const s32 viewer_x = ref_position->x();
+    const s32 ref_z = ref_position->z();
+    const s32 ref_x = ref_position->x();
     const s32 own_x = self->x();
-    return resident_atan2(own_z - viewer_z, viewer_x - own_x);
+    return resident_atan2(own_z - ref_z, ref_x - own_x);
 }
 
 /// A step along one axis: the axis's share of a unit of speed, read before the speed.
@@ -60,7 +60,7 @@ Answer walk_leg_body() {
             BLOCK(0x80132E5C, 4);
             CALL(play_sound(hop_sound, 0, sound_third), 0x80132E6C, 9);
             self->vertical_speed() = hop_speed;
-            self->hop_pull() = hop_pull;
+            self->hop_acceleration() = hop_acceleration;
             CALL(play_motion(self, hopping), 0x80132E90, 3);
             next_step = hopping_off;
             goto store_step;
@@ -74,7 +74,7 @@ Answer walk_leg_body() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            self->vertical_speed() += self->hop_pull();
+            self->vertical_speed() += self->hop_acceleration();
             if (self->y() < ground_y) goto answer_zero;
             BLOCK(0x80132ED4, 4);
             self->y() = ground_y;
@@ -140,7 +140,7 @@ Answer walk_leg_body() {
             self->x() = target_x;
             self->z() = target_z;
             CALL(play_motion(self, turning), 0x80133090, 9);
-            CALL(heading_to_viewer(), 0x801330B4, 6);
+            CALL(heading_to_ref(), 0x801330B4, 6);
             self->goal_heading() = v0 & angle_mask;
             next_step = self->sub_state() + 1;
             goto store_step;

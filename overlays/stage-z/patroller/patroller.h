@@ -1,4 +1,4 @@
-// The record of the class whose objects idle at a fixed place, or shuttle between two points when the viewer comes
+// The record of the class whose objects idle at a fixed place, or shuttle between two points when ref_position comes
 // near, walking each leg with the mover.
 #pragma once
 
@@ -13,7 +13,7 @@ struct Patroller : Actor {
     FIELD(u16, count, 0x40)     // a wait's countdown, or the frames spent out of the band
     FIELD(u8, turn_goal, 0x46)  // in 1/256 turns
     FIELD(u8, turn_step, 0x47)
-    FIELD(u16, hop_pull, 0x50)  // added to vertical_speed each frame of a hop
+    FIELD(u16, hop_acceleration, 0x50)  // added to vertical_speed each frame of a hop
     FIELD(s16, goal_heading, 0x60)
 };
 
@@ -31,9 +31,9 @@ enum Motion { facing, turning, walking, hopping, standing };
 
 inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, stage_z_motion_table, motion); }
 
-inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_pull = 896;
+inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_acceleration = 896;
 
-/// (record, target x, target z, flags): 1 once the leg is walked and the record faces the viewer again.
+/// (record, target x, target z, flags): 1 once the leg is walked and the record faces ref_position again.
 inline constexpr Routine walk_leg{0x80132DE4};
 
 /// Flags of walk_leg.

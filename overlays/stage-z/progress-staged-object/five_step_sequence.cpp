@@ -1,5 +1,5 @@
 // The staged object's five-step sequence: a turn, a wait for the trigger, and two state tables, the second chosen by
-// the saved game. It answers 1 on the frame on which it ends.
+// a progress byte. It answers 1 on the frame on which it ends.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/progress-staged-object/sequences.h"
 
@@ -31,7 +31,7 @@ Answer run_five_steps() {
             goto not_ended;
         }
         CASE(0x801203E4, 4) {
-            if (self->event() != touched) goto not_ended;
+            if (self->event() != triggered) goto not_ended;
             BLOCK(0x801203F4, 6);
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x8012040C, 2);

@@ -5,7 +5,7 @@
 
 namespace stage_z::staged_object {
 
-/// What a contact leaves in the event byte of the objects that a touch sets off.
-inline constexpr u8 touched = 3;
+/// The value of byte +0x2B that triggers a sequence.
+inline constexpr u8 triggered = 3;
 
 }  // namespace stage_z::staged_object

@@ -1,5 +1,5 @@
-// An object whose stage follows the saved game: each stage plays sequences of state tables on its trigger, and some
-// move it on to the next stage when they end.
+// An object whose stage follows two progress_flags bytes: each stage plays sequences of state tables on its trigger,
+// and some move it on to the next stage when they end.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -18,20 +18,20 @@ constexpr Routine run_five_steps{0x80120378}, spawn_follower{0x801327A4};
 /// The stage advance: its heading, and the animation that it starts.
 constexpr s32 turned_heading = -512, opening_heading = -200;
 enum Animation : u8 { plain_animation = 3, turned_animation = 23, advancing_animation = 25 };
-/// Once in 32 frames it may spawn its marker.
-constexpr u16 marker_period = 0x1F;
+/// The common tail spawns only when the low five bits of run_pass_count are 0.
+constexpr u16 spawn_mask = 0x1F;
 
 constexpr Address first_table = 0x8013E454, second_table = 0x8013E474, third_table = 0x8013E51C,
                   fifth_table = 0x8013E618, sixth_table = 0x8013E6F8, seventh_table = 0x8013E738,
                   eighth_table = 0x8013E778;
 
-/// The frame that it shows says, at +2, when it may spawn its marker.
-struct MarkedFrame : Record {
-    FIELD(s16, marker_due, 0x02)
+/// The record at +0x38: its s16 at +2, when nonzero, lets the common tail spawn.
+struct GateRecord : Record {
+    FIELD(s16, gate_2, 0x02)
 };
 
 struct StagedObject : Actor {
-    FIELD(Ptr<MarkedFrame>, marked_frame, 0x38)
+    FIELD(Ptr<GateRecord>, gate_record, 0x38)
 };
 
 constexpr Ref<StagedObject> self{s0};
@@ -51,7 +51,7 @@ void prepare() {
     self->main_state() = life + 1;
 }
 
-/// The object's life: set up from the saved game, then one frame of its stage's sequence.
+/// The object's life: set up from the progress_flags bytes, then one frame of its stage's sequence.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, parts{a3}, step{s1}, one{s1}, held_stage{v1};
@@ -136,7 +136,7 @@ Answer behave() {
             if ((held_stage = self->state()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
             JUMP(stage_handlers[held_stage])
-            // Waits for its trigger and plays its table; untriggered, it moves on once the saved game has come far
+            // Waits for its trigger and plays its table; untriggered, it moves on once a progress byte has come far
             // enough.
             CASE(0x80120714, 4) {
                 step = self->sub_state();
@@ -146,7 +146,7 @@ Answer behave() {
                 BLOCK(0x8012072C, 2);
                 if (step != 0) goto tail;
                 BLOCK(0x80120734, 4);
-                if (self->event() == touched) goto trigger_from_step;
+                if (self->event() == triggered) goto trigger_from_step;
                 BLOCK(0x80120744, 4);
                 if (staged_progress != 2) goto tail;
                 BLOCK(0x80120754, 9);
@@ -187,7 +187,7 @@ Answer behave() {
                 else goto tail;
             second_waits:
                 BLOCK(0x801207E0, 4);
-                if (self->event() == touched) goto trigger_from_step;
+                if (self->event() == triggered) goto trigger_from_step;
                 BLOCK(0x801207F0, 3);
                 goto tail;
             }
@@ -217,11 +217,11 @@ Answer behave() {
                 else goto tail;
             third_waits:
                 BLOCK(0x80120894, 4);
-                if (self->event() == touched) goto trigger_from_step;
+                if (self->event() == triggered) goto trigger_from_step;
                 BLOCK(0x801208A4, 2);
                 goto tail;
             }
-            // Runs the five-step sequence, and then takes the stage that the saved game names.
+            // Runs the five-step sequence, and then takes the stage that a progress byte names.
             CASE(0x801208C4, 2) {
                 CALL(run_five_steps(self), 0x801208CC, 2);
                 if (!answer) goto tail;
@@ -260,7 +260,7 @@ Answer behave() {
                 WHEN(0) {
                 wait_for_trigger:
                     BLOCK(0x80120968, 4);
-                    if (self->event() != touched) goto tail;
+                    if (self->event() != triggered) goto tail;
                 trigger_from_step:
                     BLOCK(0x80120978, 1);
                     next = step + 1;
@@ -317,7 +317,7 @@ Answer behave() {
                 SELECT(step)
                 WHEN(0) {
                     BLOCK(0x80120A60, 4);
-                    if (self->event() != touched) goto tail;
+                    if (self->event() != triggered) goto tail;
                     BLOCK(0x80120A70, 1);
                     next = step + 1;
                     JOIN(0x80120A74, 3);
@@ -361,9 +361,9 @@ Answer behave() {
             CALL(resident_80077E7C(self), 0x80120AE0, 2);
             CALL(resident_8004190C(self), 0x80120AE8, 2);
             CALL(resident_800518FC(self), 0x80120AF0, 6);
-            if (!self->marked_frame()->marker_due()) goto leave;
+            if (!self->gate_record()->gate_2()) goto leave;
             BLOCK(0x80120B08, 5);
-            if (run_pass_count & marker_period) goto leave;
+            if (run_pass_count & spawn_mask) goto leave;
             BLOCK(0x80120B1C, 2);
             CALL(spawn_follower(self), 0x80120B24, 2);
             goto leave;

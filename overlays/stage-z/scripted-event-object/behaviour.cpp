@@ -1,4 +1,4 @@
-// The scripted event object's life: its set-up, which picks the form that the saved game has come to, and its
+// The scripted event object's life: its set-up, which picks the form from progress_flags bytes, and its
 // running frames. Its first variant plays one sequence and is done; its second runs the form driver.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -11,8 +11,8 @@ enum Variant : u8 { single_sequence, forms };
 /// Values of sub_state in the single sequence.
 enum Step : u8 { waiting, setting_up, playing, played };
 
-/// What a contact leaves in the event byte of the objects that a touch sets off.
-constexpr u8 touched = 3;
+/// The value of the trigger byte +0x2B that starts a sequence.
+constexpr u8 triggered = 3;
 constexpr u8 placed_flags = 9, drawn_flags = 15;
 constexpr u16 plain_parts_bit = 0x20;
 constexpr Address plain_parts = 0x8013B534, other_parts = 0x8013B894;
@@ -212,7 +212,7 @@ Answer behave() {
             SELECT(step)
             WHEN(waiting) {
                 BLOCK(0x80122320, 4);
-                if (self->event() != touched) goto frame_end;
+                if (self->event() != triggered) goto frame_end;
                 BLOCK(0x80122330, 5);
                 self->sub_state() = one;
                 started_sequence_stage = one;

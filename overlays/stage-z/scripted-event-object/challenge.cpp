@@ -1,5 +1,5 @@
-// The scripted event object's timed challenge: it sends out the figures that mark the run, waits for the main
-// actor, counts the time down with cues at its end, and after a finish or a time-out asks whether to try again.
+// The scripted event object's timed challenge: it spawns its companion records, waits for the main actor, runs the
+// countdown with cues at its end, and after a finish or a time-out asks the two-choice prompt.
 #include "game/stage_objects.h"
 
 namespace stage_z::scripted_event {
@@ -10,14 +10,15 @@ constexpr Table<u32> steps{0x80109B1C};
 constexpr Routine spawn_answering{0x80132874}, ask_two_choices{0x8010A530}, set_result_2{0x8010A7FC},
     set_result_3{0x8010A824};
 
-/// The main actor may not go back past this z while it is in the challenge's zone.
-constexpr u8 challenge_zone = 12;
-constexpr s16 start_line = 17048;
+/// The main actor's z is kept from staying below this while its +0x2A holds 12.
+constexpr u8 clamp_value_2A = 12;
+constexpr s16 least_z = 17048;
 
-/// Codes of the markers, which say what each shows.
-enum MarkerCode : u8 { finish_marker, time_out_marker, ready_marker, go_marker };
-enum MarkerState : u8 { marker_shown = 2, marker_done = 3 };
-constexpr int first_marker_kind = 31, first_marker_count = 2;
+/// Codes that func_80132874 takes: the finish, the time-out, the first wait and the start.
+enum CompanionCode : u8 { finish_code, time_out_code, first_wait_code, start_code };
+/// Main states that the steps write into the companion.
+enum CompanionState : u8 { companion_state_2 = 2, companion_state_3 = 3 };
+constexpr int first_companion_a0 = 31, first_companion_a1 = 2;
 
 /// The challenge's state in challenge_state, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
@@ -35,13 +36,13 @@ constexpr u32 cue_from = 300, frames_per_second = 30;
 constexpr int cue_sound = 18, cue_sound_third = 30, late_cue_sound_second = 30, early_cue_sound_second = 20,
               time_out_sound = 146;
 
-struct Challenger : Actor {
-    FIELD(Ptr<Actor>, marker, 0x14)
+struct ChallengeObject : Actor {
+    FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(u16, frames, 0x40)
 };
 
-constexpr Ref<Challenger> self{s1};
-constexpr Ref<MainActor> runner{a0};
+constexpr Ref<ChallengeObject> self{s1};
+constexpr Ref<MainActor> actor{a0};
 constexpr Int answer{v0};
 
 /// Counts the frames down from `frames`, as read; true when they have run out.
@@ -56,7 +57,7 @@ void next_step() { ++self->step(); }
 
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> marker{v1};
+    constexpr Ref<Actor> companion{v1};
     constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, cue_second{a1}, left{a0}, reciprocal{v0},
         held_step{v0}, frames{v0};
     constexpr Address leave_at = 0x801215A0;
@@ -64,59 +65,59 @@ Answer run_challenge() {
     ROUTINE(0x801211C8, 13) {
         frame.open();
         self = a0;
-        runner = main_actor;
-        if (runner->zone() == challenge_zone) {
+        actor = main_actor;
+        if (actor->zone() == clamp_value_2A) {
             BLOCK(0x801211FC, 5);
-            if (runner->z() < start_line) {
+            if (actor->z() < least_z) {
                 BLOCK(0x80121210, 1);
-                runner->z() = start_line;
+                actor->z() = least_z;
             }
         }
         JOIN(0x80121214, 5);
         if ((held_step = self->step()) >= step_count) goto leave;
         BLOCK(0x80121228, 7);
         JUMP_OUT(steps[held_step])
-        // Asks for the first marker until one is free.
+        // Asks for the first companion record until one is answered.
         CASE(0x80121244, 3) {
-            CALL(request_linked_record(first_marker_kind, first_marker_count), 0x80121250, 2);
-            self->marker() = answer;
+            CALL(request_linked_record(first_companion_a0, first_companion_a1), 0x80121250, 2);
+            self->companion() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);
             self->frames() = before_ready;
             next_step();
             goto leave;
         }
-        // Shows the marker, and after its time brings out the next.
+        // Raises the companion's main state, and after its time spawns the next.
         CASE(0x80121268, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121284, 7);
-            marker = self->marker();
-            if (marker->main_state() < marker_shown) {
+            companion = self->companion();
+            if (companion->main_state() < companion_state_2) {
                 BLOCK(0x801212A0, 1);
-                marker->main_state() = marker_shown;
+                companion->main_state() = companion_state_2;
             }
             JOIN(0x801212A4, 6);
             next_step();
-            a1 = ready_marker;
+            a1 = first_wait_code;
             goto spawn_next;
         }
         // Waits for the main actor to be ready; then the sign to go.
         CASE(0x801212BC, 4) {
-            if (runner->main_state() != 1) goto leave;
+            if (actor->main_state() != 1) goto leave;
             BLOCK(0x801212CC, 7);
             self->frames() = before_go;
             next_step();
-            marker = self->marker();
-            if (marker) {
+            companion = self->companion();
+            if (companion) {
                 BLOCK(0x801212E8, 2);
-                marker->main_state() = marker_done;
+                companion->main_state() = companion_state_3;
             }
             JOIN(0x801212F0, 2);
-            a1 = go_marker;
+            a1 = start_code;
         spawn_next:
             BLOCK(0x801212F8, 2);
             CALL(spawn_answering(self, a1), 0x80121300, 2);
-            self->marker() = answer;
+            self->companion() = answer;
             goto leave;
         }
         // The run: the sign goes after its time; the finish, and the countdown with its cues and the time-out.
@@ -125,10 +126,10 @@ Answer run_challenge() {
             BLOCK(0x80121318, 4);
             if (!frames_run_out(frames)) goto finish_test;
             BLOCK(0x80121328, 4);
-            marker = self->marker();
-            if (!marker) goto step_on;
+            companion = self->companion();
+            if (!companion) goto step_on;
             BLOCK(0x80121338, 1);
-            marker->main_state() = marker_done;
+            companion->main_state() = companion_state_3;
         step_on:
             BLOCK(0x8012133C, 4);
             next_step();
@@ -139,7 +140,7 @@ Answer run_challenge() {
             if (progress_800BF9C9 == finish_reached) {
                 BLOCK(0x80121364, 5);
                 challenge_state = finished;
-                CALL(spawn_answering(self, finish_marker), 0x80121378, 4);
+                CALL(spawn_answering(self, finish_code), 0x80121378, 4);
                 self->frames() = after_finish;
                 next_step();
                 goto leave;
@@ -147,7 +148,7 @@ Answer run_challenge() {
             BLOCK(0x80121388, 5);
             if (progress_800BF841) goto leave;
             BLOCK(0x8012139C, 4);
-            if (runner->code_61()) goto leave;
+            if (actor->code_61()) goto leave;
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);
@@ -165,7 +166,7 @@ Answer run_challenge() {
             JOIN(0x80121408, 4);
             CALL(play_sound(time_out_sound, 0, 0), 0x80121418, 5);
             challenge_state = timed_out;
-            CALL(spawn_answering(self, time_out_marker), 0x8012142C, 5);
+            CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
             self->frames() = after_time_out_frames;
             next_step();
@@ -209,7 +210,7 @@ Answer run_challenge() {
             CALL(set_result_3(), 0x801214F4, 2);
             goto leave;
         }
-        // A pause before the question, whose screen it then asks for.
+        // A pause before the prompt, which it then asks for through bit 0x80 of byte 0x800BF80F.
         CASE(0x801214FC, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121518, 9);

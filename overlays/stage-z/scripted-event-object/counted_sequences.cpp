@@ -1,4 +1,4 @@
-// Three forms of the scripted event object: each waits until the screen has settled, counts the occasion, and plays
+// Three forms of the scripted event object: each waits until byte 0x800BF80F is clear, counts the occasion, and plays
 // state tables that the count picks, and records a choice that the count picks too.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -122,7 +122,7 @@ Answer run_first_form() {
 }
 
 /// The second form: resident_80042354, a table by the count, a second table with the view on the object, a third by the
-/// count while the view follows it, and the hand-over to the form that the saved game names.
+/// count while the view follows it, and the hand-over to the form that a progress byte names.
 Answer run_second_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B64};

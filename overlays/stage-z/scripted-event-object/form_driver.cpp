@@ -1,6 +1,6 @@
 // The scripted event object's form driver: each frame it runs the form that the object has taken. Four forms are
-// routines of their own; the others play one state table each, started by a touch or once the screen has settled,
-// and some hand the object another form when it ends.
+// routines of their own; the others play one state table each, started by the trigger byte or once byte 0x800BF80F is
+// clear, and some hand the object another form when it ends.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -11,7 +11,7 @@ namespace {
 /// Values of sub_state in the forms that play a table.
 enum Step : u8 { waiting, setting_up, playing, played };
 
-constexpr u8 touched = 3, form_count = 12, highest_count = 9;
+constexpr u8 triggered = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
@@ -32,7 +32,7 @@ Answer drive_form() {
         if (taken >= form_count) goto leave;
         BLOCK(0x80121BC8, 7);
         JUMP(form_handlers[taken])
-        // Plays its table once, on a touch.
+        // Plays its table once, on the trigger.
         CASE(0x80121BE4, 4) {
             step = self->sub_state();
             if (step != setting_up) goto once_tree;
@@ -48,7 +48,7 @@ Answer drive_form() {
             CALL(run_second_form(self), 0x80121C24, 2);
             goto leave;
         }
-        // Plays its table once, on a touch, as a sequence.
+        // Plays its table once, on the trigger, as a sequence.
         CASE(0x80121C2C, 4) {
             step = self->sub_state();
             if (step == setting_up) goto sequence_set_up;
@@ -57,7 +57,7 @@ Answer drive_form() {
             BLOCK(0x80121C44, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121C4C, 2);
-            goto wait_for_touch;
+            goto wait_for_trigger;
         sequence_set_up:
             BLOCK(0x80121C54, 6);
             a2 = 0x8013E8B0;
@@ -78,7 +78,7 @@ Answer drive_form() {
             CALL(run_third_form(self), 0x80121CB0, 2);
             goto leave;
         }
-        // On a touch it plays the table that the saved game picks; at its end it may take form 7.
+        // On the trigger it plays the table that a progress byte picks; at its end it may take form 7.
         CASE(0x80121CB8, 4) {
             own_step = self->sub_state();
             if (own_step == setting_up) {
@@ -98,7 +98,7 @@ Answer drive_form() {
             SELECT(own_step)
             WHEN(waiting) {
                 BLOCK(0x80121CF4, 7);
-                if (self->event() != touched) goto leave;
+                if (self->event() != triggered) goto leave;
                 next = setting_up;
                 goto start_sequence;
             }
@@ -114,7 +114,7 @@ Answer drive_form() {
             }
             else goto leave;
         }
-        // Plays its table once, on a touch; the first form's case shares its steps.
+        // Plays its table once, on the trigger; the first form's case shares its steps.
         CASE(0x80121D78, 4) {
             step = self->sub_state();
             if (step == setting_up) goto once_set_up;
@@ -124,7 +124,7 @@ Answer drive_form() {
             BLOCK(0x80121D90, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121D98, 2);
-            goto wait_for_touch;
+            goto wait_for_trigger;
         once_set_up:
             BLOCK(0x80121DA0, 6);
             a2 = 0x8013E868;
@@ -137,7 +137,7 @@ Answer drive_form() {
             ++self->sub_state();
             goto leave;
         }
-        // Once the screen has settled it counts the occasion and plays its table; then the closing form.
+        // Once byte 0x800BF80F is clear it counts the occasion and plays its table; then the closing form.
         CASE(0x80121DE4, 4) {
             step = self->sub_state();
             if (step == setting_up) {
@@ -166,7 +166,7 @@ Answer drive_form() {
             challenge_state = 0;
             goto leave;
         }
-        // Plays its table on every touch; the touch and the sequence's start that most forms share lie in it.
+        // Plays its table on every trigger; the trigger test and the sequence's start that most forms share lie in it.
         CASE(0x80121E60, 4) {
             step = self->sub_state();
             if (step == setting_up) goto again_set_up;
@@ -178,13 +178,13 @@ Answer drive_form() {
             BLOCK(0x80121E80, 2);
             if (step != waiting) goto again_leave;
             BLOCK(0x80121E88, 2);
-            goto wait_for_touch;
+            goto wait_for_trigger;
         again_leave:
             BLOCK(0x80121E90, 2);
             goto leave;
-        wait_for_touch:
+        wait_for_trigger:
             BLOCK(0x80121E98, 4);
-            if (self->event() != touched) goto leave;
+            if (self->event() != triggered) goto leave;
             next = setting_up;
         start_sequence:
             BLOCK(0x80121EA8, 4);
@@ -202,7 +202,7 @@ Answer drive_form() {
             BLOCK(0x80121EF0, 2);
             goto end_sequence;
         }
-        // Once the screen has settled it plays its table; then the closing form. It shares the last case's steps.
+        // Once byte 0x800BF80F is clear it plays its table; then the closing form. It shares the last case's steps.
         CASE(0x80121EF8, 4) {
             step = self->sub_state();
             if (step == setting_up) {
@@ -213,26 +213,26 @@ Answer drive_form() {
             JOIN(0x80121F08, 2);
             if (step == playing) goto play_to_closing;
             BLOCK(0x80121F10, 2);
-            goto settled_tree;
+            goto clear_byte_tree;
         }
-        // Once the screen has settled it plays its table; then the closing form. The table's set-up, the play to
+        // Once byte 0x800BF80F is clear it plays its table; then the closing form. The table's set-up, the play to
         // the closing form and the end of a sequence that most forms share lie in it.
         CASE(0x80121F30, 4) {
             step = self->sub_state();
-            if (step == setting_up) goto settled_set_up;
+            if (step == setting_up) goto clear_byte_set_up;
             BLOCK(0x80121F40, 2);
-            if (step != playing) goto settled_tree;
+            if (step != playing) goto clear_byte_tree;
             BLOCK(0x80121F48, 2);
             goto play_to_closing;
-        settled_tree:
+        clear_byte_tree:
             BLOCK(0x80121F50, 2);
-            if (step != waiting) goto settled_leave;
+            if (step != waiting) goto clear_byte_leave;
             BLOCK(0x80121F58, 2);
-            goto wait_until_settled;
-        settled_leave:
+            goto wait_until_clear;
+        clear_byte_leave:
             BLOCK(0x80121F60, 2);
             goto leave;
-        wait_until_settled:
+        wait_until_clear:
             BLOCK(0x80121F68, 4);
             if (transition_state) goto leave;
             BLOCK(0x80121F78, 3);
@@ -240,7 +240,7 @@ Answer drive_form() {
             CALL(resident_80042354(1, 1), 0x80121F84, 3);
             challenge_state = 0;
             goto leave;
-        settled_set_up:
+        clear_byte_set_up:
             BLOCK(0x80121F90, 5);
             a2 = 0x8013EE10;
         set_up:

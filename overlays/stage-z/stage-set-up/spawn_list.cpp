@@ -1,4 +1,5 @@
-// Spawns those actors of a list that belong in the stage as the saved game stands.
+// The spawn-list interpreter: spawns those entries of a list whose gate and condition pass on the progress_flags
+// bytes.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -8,14 +9,14 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int test_count = 26, second_test_count = 55;
-constexpr u8 flagged_spawner_variant = 1;
-constexpr int burst_effect = 0x600;
+constexpr u8 call_a1 = 1;         // of func_80127168
+constexpr int value_600 = 0x600;  // a0 of resident_800310F4
 
-constexpr Address side_sections_list = 0x8013BF18;
+constexpr Address other_list = 0x8013BF18;
 constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
 
-// Saved cells that only the spawn tests read.
-constexpr u8 flagged_spawn_done = 0x80;  // in progress_800BF9CC
+// Progress cells that only the spawn tests read.
+constexpr u8 bit_0x80 = 0x80;  // in progress_800BF9CC
 
 constexpr Ref<StageController> owner{s1};
 constexpr Int list_number{s2};
@@ -23,7 +24,7 @@ constexpr Cursor<SpawnEntry> entry{s0};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-bool area_changed() { return area_bits & 0x20; }
+bool bit_0x20_set() { return area_bits & 0x20; }
 
 /// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
 Answer spawn_list() {
@@ -37,7 +38,7 @@ Answer spawn_list() {
         s3 = end_of_list, s4 = unless_area_bit, s5 = unless_grey_mode, s6 = test_count, s7 = second_test_count;
         if (u8(area_section - 1) < 3) {
             BLOCK(0x80111BA8, 2);
-            entry = side_sections_list;
+            entry = other_list;
         } else {
             BLOCK(0x80111B94, 5);
             entry = spawn_lists[list_number];
@@ -46,7 +47,7 @@ Answer spawn_list() {
         owner->spawned_count() = 0;
         if ((v0 = entry->pool()) == end_of_list) goto finish;
 
-    judge_entry:
+    test_entry:
         BLOCK(0x80111BC0, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80111BD0, 8, stage_objects::area_bit_set())) goto step_past;
@@ -93,7 +94,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D40, 7) {
-                if (!area_changed()) goto spawn;
+                if (!bit_0x20_set()) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
@@ -101,7 +102,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
-                if (area_changed()) goto spawn;
+                if (bit_0x20_set()) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
@@ -140,13 +141,13 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
-            if (!(progress_800BF9CC & flagged_spawn_done)) goto spawn;
+            if (!(progress_800BF9CC & bit_0x80)) goto spawn;
             BLOCK(0x80111E44, 2);
-            CALL(spawn_flagged_actor(0, flagged_spawner_variant), 0x80111E4C, 2);
+            CALL(spawn_flagged_actor(0, call_a1), 0x80111E4C, 2);
             goto step_past;
         }
         CASE(0x80111E54, 3) {  // never spawns: starts an effect in its place
-            CALL(spawn_effect(burst_effect, 0), 0x80111E60, 2);
+            CALL(spawn_effect(value_600, 0), 0x80111E60, 2);
             goto step_past;
         }
         CASE(0x80111E68, 10) {
@@ -183,7 +184,7 @@ Answer spawn_list() {
     step_past:
         BLOCK(0x80111FE0, 4);
         ++entry;
-        if ((v0 = entry->pool()) != end_of_list) goto judge_entry;
+        if ((v0 = entry->pool()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x80111FF0, 11);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
-constexpr Address set_up_gate = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, burst = 0x80027144,
+constexpr Address set_up_gate = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, effect_call = 0x80027144,
                   sound = 0x80074590;
 
 TEST(ActivatedObject, SetsUpAndWaits) {
@@ -53,9 +53,9 @@ TEST(ActivatedObject, ActivatesWithTheItem) {
             {0x8006E1C0, 8, 0x800BF870},
             {0x8006CBA8, points_to({{pointee.s16(2), 5}, {pointee.s16(6), 501}, {pointee.s16(10), 7}})},
             {0x8003116C, 55, any, -32},
-            {burst, 0x80150000, any, 1792, 8},
+            {effect_call, 0x80150000, any, 1792, 8},
             {sound, 12, 0, 0},
-            {burst, 0x80150000, self + 0x2C, 1792, 8},
+            {effect_call, 0x80150000, self + 0x2C, 1792, 8},
             {sound, 12, 0, 0}},
            only({{step, 1}, {bits, 0x14}})},
           {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},

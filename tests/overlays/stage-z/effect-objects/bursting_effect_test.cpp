@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
-                placement = mem.u8(0x800BF924), scenes = mem.u8(0x800BF9BF), grey = mem.u8(0x800BF873);
+                placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
 const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
 
@@ -25,12 +25,12 @@ TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
                            {timer, 0}};
     play({"stage-z-01", 0x8013725C, {self}, {fill(self, 0x60, 0xEE), {state, 0}, {self.u8(1), 0}}},
          {
-             {"before the scenes", {scenes, 0x81}, {}, {}, only(set_up)},
+             {"before the progress", {progress, 0x81}, {}, {}, only(set_up)},
              {.name = "placed",
               .given = {placement, 255},
               .holds = {set_up, {y, -7018}},
               .stores = set_up + Values{{y, -7018}}},
-             {"once the scenes run", {scenes, 2}, {}, {resident_test}, set_up},
+             {"once the progress run", {progress, 2}, {}, {resident_test}, set_up},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
@@ -40,7 +40,7 @@ TEST(BurstingEffect, WavesAndBursts) {
     play(
         {"stage-z-01", 0x8013725C, {self}, running, {{rand_, 0x1234}, {sin_, 0x800}}},
         {
-            {"greyed out", {grey, 1}, {}, {resident_test}, only()},
+            {"stopped after the step", {stop, 1}, {}, {resident_test}, only()},
             {"hidden", {self.u8(1), 0}, {}, {resident_test}, only()},
             {.name = "first burst is large",
              .calls = {resident_test,
@@ -59,7 +59,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                        {self.u16(0x4C), 8},
                        {self.u16(0x5A), 9},
                        {self.u16(0x5C), 0x12}}},
-            {.name = "fourteen of them", .given = {scenes, 0}, .holds = {y, -7018}},
+            {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
             {.name = "later ones are single and nearer",
              .given = {burst_made, 1},
              .calls = {resident_test,
@@ -77,7 +77,7 @@ TEST(BurstingEffect, WavesAndBursts) {
              .calls = {resident_test, rand_, sin_, rand_, sin_, rand_},
              .holds = {{timer, 1}, {burst_made, 1}}},
             {.name = "eases down",
-             .given = {{placement, 0}, {scenes, 2}, {timer, 0x100}, {y, -6850}},
+             .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
              .holds = {y, -6871}},
         });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
                   release = 0x8007A624;
-constexpr Place state = self.u8(4), frames = self.u8(5), scenes = mem.u8(0x800BF9C6);
+constexpr Place state = self.u8(4), frames = self.u8(5), progress = mem.u8(0x800BF9C6);
 
 TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
     const Values launched = {{self.u32(0x3C), 0x8013FDC4},
@@ -28,7 +28,7 @@ TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
               .calls = {rand_, rand_, {cos_, 2565}, {sin_, 2565}, {resident_test, self}},
               .holds = {launched, {self.s16(0x2C), {10, 20 - 7, 30 + 7}}, {self.s32(0x60), {7, -6}}}},
              {.name = "too late already",
-              .given = {scenes, 18},
+              .given = {progress, 18},
               .calls = {rand_, rand_, cos_, sin_},
               .holds = {{state, 2}, {frames, 15}, {self.s16(0x2C), {10, 20, 30}}, {self.s32(0x60), {7, -7}}}},
          });
@@ -39,7 +39,7 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
     play({"stage-z-01", 0x801376F4, {self}, drifting},
          {
              {"drifts",
-              {{frames, 3}, {scenes, 17}},
+              {{frames, 3}, {progress, 17}},
               {},
               {resident_test},
               {{frames, 2}, {self.s16(0x2E), {19, 37}}, {self.s32(0x60), {7, 0}}, {self.u16(0x4E), 256}}},

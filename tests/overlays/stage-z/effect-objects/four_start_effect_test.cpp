@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), starts = Record{0x8010A18C};
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624;
-constexpr Place state = self.u8(4), frames = self.u8(5), look = self.u8(0x29), scenes = mem.u8(0x800BF9C6);
+constexpr Place state = self.u8(4), frames = self.u8(5), cycle = self.u8(0x29), progress = mem.u8(0x800BF9C6);
 
 const Values table = {{starts.s16(0), {1, 2, 3, 4, 10, 20, 30, 40, 100, 200, 300, 400, -1, -2, -3, -4}}};
 
 TEST(FourStartEffect, StartsAtOneOfFourPoints) {
     const auto set_up = [](u32 variant, s32 x, s32 z, s32 angle, u32 levels) {
         return Values{{self.u8(3), variant},
-                      {look, 40},
+                      {cycle, 40},
                       {self.u32(0x50), {levels, 0}},
                       {self.s16(0x2C), {x, x * 2, z}},
                       {state, 1},
@@ -22,23 +22,23 @@ TEST(FourStartEffect, StartsAtOneOfFourPoints) {
     };
     play({"stage-z-01", 0x80137F0C, {self}, {table, {state, 0}, fill(self + 0x28, 0x30, 0xEE)}},
          {
-             {"dim", {}, {rand_, 0x7FF1}, {rand_, {resident_test, self}}, set_up(1, 10, 30, 40, 0x00202020)},
-             {"bright", {}, {rand_, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
+             {"low levels", {}, {rand_, 0x7FF1}, {rand_, {resident_test, self}}, set_up(1, 10, 30, 40, 0x00202020)},
+             {"high levels", {}, {rand_, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
              {"last", {}, {rand_, 3}, {etc}, set_up(3, -1, -3, -4, 0x00303030)},
              {"too late already",
-              {scenes, 18},
+              {progress, 18},
               {rand_, 0},
               {rand_},
-              set_up(0, 1, 3, 4, 0x00202020) + Values{{state, 2}, {look, 0}}},
+              set_up(0, 1, 3, 4, 0x00202020) + Values{{state, 2}, {cycle, 0}}},
          });
 }
 
 TEST(FourStartEffect, StepsItsLookForTenFrames) {
     play({"stage-z-01", 0x80137F0C, {self}, {table, {state, 1}}},
          {
-             {"steps", {{frames, 5}, {look, 80}}, {}, {resident_test}, only({{frames, 4}, {look, 120}})},
-             {"cycles", {{frames, 5}, {look, 120}}, {}, {resident_test}, only({{frames, 4}, {look, 0}})},
-             {"last frame", {{frames, 0}, {scenes, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"steps", {{frames, 5}, {cycle, 80}}, {}, {resident_test}, only({{frames, 4}, {cycle, 120}})},
+             {"cycles", {{frames, 5}, {cycle, 120}}, {}, {resident_test}, only({{frames, 4}, {cycle, 0}})},
+             {"last frame", {{frames, 0}, {progress, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), path = Record{0x8014001C + 16 * 2};
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, release = 0x8007A624;
-constexpr Place state = self.u8(4), steps = self.u8(5), scenes = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
+constexpr Place state = self.u8(4), steps = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
                 angle = self.u32(0x58);
 
 const Values paths = {{path.s16(0), {1000, -160, 35, 0x123}},
@@ -27,7 +27,7 @@ TEST(Glider, PicksAPathAndTakesItsFirstStep) {
                         {self.u32(0x50), 0x000F0F0F},
                         {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
              {.name = "too late already",
-              .given = {scenes, 18},
+              .given = {progress, 18},
               .calls = {rand_},
               .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {steps, 15}}},
          });
@@ -41,7 +41,7 @@ TEST(Glider, GlidesSixteenStepsAndEnds) {
               .given = {steps, 1},
               .holds = {{steps, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
              {"after it", {steps, 0}, {}, {}, only({{steps, 255}, {state, 2}})},
-             {"scenes end it", {{steps, 9}, {scenes, 200}}, {}, {}, only({{steps, 8}, {state, 2}})},
+             {"progress ends it", {{steps, 9}, {progress, 200}}, {}, {}, only({{steps, 8}, {state, 2}})},
              {.name = "cycle wraps",
               .given = {{steps, 9}, {cycle, 17}},
               .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0,
                   draw = 0x80027768;
-constexpr Place state = self.u8(4), age = self.u8(5), look = self.u8(0x29), growth = self.u32(0x5C);
+constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth = self.u32(0x5C);
 
 TEST(JitteredModel, SetsUpAndJitters) {
     play({"stage-z-01",
           0x80138220,
           {self},
-          {{state, 0}, {look, 250}, {starts.u16(24), {7, 8, 9}}},
+          {{state, 0}, {cycle, 250}, {starts.u16(24), {7, 8, 9}}},
           {{rand_, {0x7FF3, 0, 63, 32, 0x1F}}}},
          {{.name = "set up",
            .calls = {rand_, rand_, rand_, rand_, rand_, {resident_test, self}},
@@ -24,22 +24,26 @@ TEST(JitteredModel, SetsUpAndJitters) {
                      {growth, 0},
                      {self.u16(0x2C), {7, 8, 9}},
                      {state, 1},
-                     {age, 0},
+                     {counter, 0},
                      {self.s16(0x60), {-32, 31, 0, -1}},
-                     {look, 34}}}});
+                     {cycle, 34}}}});
 }
 
 TEST(JitteredModel, JittersThenGrowsThenEnds) {
     play({"stage-z-01", 0x80138220, {self}, {}, {{rand_, 5}}},
          {
              {"jitters",
-              {{state, 1}, {age, 3}, {look, 120}},
+              {{state, 1}, {counter, 3}, {cycle, 120}},
               {},
               {rand_, rand_, rand_, rand_, resident_test},
-              only({{age, 4}, {self.s16(0x60), {-27, -27, -27, -27}}, {look, 0}})},
-             {"starts to grow", {{state, 1}, {age, 15}}, {}, {etc, resident_test}, {{age, 16}, {state, 2}}},
-             {"grows", {{state, 2}, {age, 16}, {growth, 512}}, {}, {resident_test}, only({{age, 17}, {growth, 1024}})},
-             {"ends", {{state, 2}, {age, 23}}, {}, {}, only({{age, 24}, {state, 3}})},
+              only({{counter, 4}, {self.s16(0x60), {-27, -27, -27, -27}}, {cycle, 0}})},
+             {"starts to grow", {{state, 1}, {counter, 15}}, {}, {etc, resident_test}, {{counter, 16}, {state, 2}}},
+             {"grows",
+              {{state, 2}, {counter, 16}, {growth, 512}},
+              {},
+              {resident_test},
+              only({{counter, 17}, {growth, 1024}})},
+             {"ends", {{state, 2}, {counter, 23}}, {}, {}, only({{counter, 24}, {state, 3}})},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
@@ -54,7 +58,7 @@ TEST(JitteredModel, MovesTheModelsCornersBeforeItDraws) {
     play({"stage-z-01",
           0x80138404,
           {self},
-          {{self.s16(0x60), {-1, 30, -32, 10}}, {growth, 0x600}, {look, 0x99}, {gte::far_colour, {9, 9, 9}}}},
+          {{self.s16(0x60), {-1, 30, -32, 10}}, {growth, 0x600}, {cycle, 0x99}, {gte::far_colour, {9, 9, 9}}}},
          {{.name = "draws",
            .calls = {{place, self + 0x2C, self + 0x50, self + 0x48, 30,
                       with(corners + Values{{mem.u32(0x1F800090), 0x600}, {gte::far_colour, {0, 0, 0}}})},

@@ -5,29 +5,29 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328BC;
-constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), images = self.u32(0x34);
+constexpr Place scale = mem.s32(0x1F800084), param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
-const Values spray{{images, 0x80150004},
+const Values spray{{data_record, 0x80150004},
                    {self.s16(0x32), -7},
                    {self.s16(0x50), {10, 20, 30, 512, 40, 50, 60, 1024, 70, 80, 90, -511}},
                    {self.s16(0x6E), {100, 0, 0, 0, 200, 0, 0, 0, 300}},
                    {scale, 100},
-                   {level, 9}};
+                   {param, 9}};
 
 Call projected(s32 x, s32 y, s32 z) { return {project, -7, with({gte::vxy0, xy(x, y)}), with({gte::vz0, z})}; }
 
 TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
     play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
          {
-             {.name = "no sheet", .given = {images, 0}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "no data record", .given = {data_record, 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "reads the scale before the particle's size",
               .answers = {project, {0, 1, 1}},
               .accesses = {etc, project, load(scale), load(self.s16(0x56)), store(scale), etc}},
              {.name = "all refused",
               .answers = {project, 1},
               .calls = {{begin, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
-              .holds = only({level, 0}),
+              .holds = only({param, 0}),
               .result = 0},
              // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
              {.name = "first and third drawn",
@@ -38,7 +38,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::cos, 100},
                         {sprite, self, 0x80150004,
                          with({{scale, {94, 116}},
-                               {level, 0},
+                               {param, 0},
                                {s0, self + 0x6E},
                                {s1, self},
                                {s2, 0},
@@ -51,7 +51,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::cos, 300},
                         {sprite, self, 0x80150004,
                          with({{scale, {-100, -78}}, {s0, self + 0x7E}, {s2, 2}, {s3, self + 0x60}})}},
-              .holds = only({{level, 0}, {scale, {-100, -78}}}),
+              .holds = only({{param, 0}, {scale, {-100, -78}}}),
               .result = 0},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sheet = record(1);
+constexpr Record self = record(0), data_record = record(1);
 constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
@@ -16,15 +16,15 @@ TEST(Spray, ThrowsThreeParticles) {
           {self},
           {{state, 0},
            {self.s16(0x2C), {100, 200, 300}},
-           {mem.u32(0x8010A1B0 + 4 * 5), sheet},
-           {sheet.u16(0), {7, 9}},
+           {mem.u32(0x8010A1B0 + 4 * 5), data_record},
+           {data_record.u16(0), {7, 9}},
            {self.s16(0x6E), {11, 0, 0, 0, 12, 0, 0, 0, 13}}},
           {{rand_, {0x7FFD, 0x0F, 0x1F, 0, 0x7FFF, 0, 0, 0x1F, 0, 1, 2, 3, 4}}}},
          {{.name = "set up",
            .calls = {rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_,
                      rand_, rand_},
            .holds = {{self.u16(0x44), {7, 9}},
-                     {self.u32(0x34), sheet + 4},
+                     {self.u32(0x34), data_record + 4},
                      {state, 1},
                      {frames, 29},
                      {self.u8(1), 1},
@@ -46,7 +46,7 @@ TEST(Spray, MovesForThirtyFramesAndEnds) {
               {},
               {rand_, rand_, rand_},
               {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {motion(0), {1, -3, 3, 100 + 206}}}},
-             {.name = "reads each rise once for the move and the pull",
+             {.name = "reads each y step once for the move and the fall",
               .given = {frames, 1},
               .accesses = {etc, store(self.u8(1), 1), load(self.u16(0x50)), load(self.u16(0x68)), store(self.u16(0x50)),
                            load(self.u16(0x52)), load(self.u16(0x6A)), store(self.u16(0x52), 8),

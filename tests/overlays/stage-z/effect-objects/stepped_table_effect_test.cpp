@@ -7,19 +7,19 @@ constexpr Record self = record(0), table = Record{0x8010A11C};
 constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(7);
 
-const Values looks = {
+const Values step_pairs = {
     {table.u32(0), {0x80150000, 0x101010}}, {table.u32(8 * 13), {0x801500D0, 0x131313}}, {self.u32(0x38), 0x80160000}};
 
 TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
     const Values first = {{self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x80150000}, {self.u32(0x50), 0x101010}};
-    play({"stage-z-01", 0x80139F44, {self}, looks, {{rand_, 0x12345}, {resident_test, 0}, {resident_80031780, 7}}},
+    play({"stage-z-01", 0x80139F44, {self}, step_pairs, {{rand_, 0x12345}, {resident_test, 0}, {resident_80031780, 7}}},
          {
              {.name = "starts",
               .given = {state, 0},
               .calls = {rand_, {resident_test, self}, {resident_80031780, self}},
               .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
               .result = 7},
-             {.name = "last look",
+             {.name = "last pair",
               .given = {{state, 1}, {step, 12}},
               .answers = {resident_test, 1},
               .calls = {resident_test},

@@ -83,16 +83,17 @@ TEST(Follower, SetsUpWaitsAndJoins) {
 }
 
 TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
-    constexpr Place leaving = mem.u8(0x800BF839), locked = mem.u8(0x800BF80D), zone = mem.u8(0x1F800207);
-    play({"stage-z-01", 0x8011E3AC, {self}, {{zone, 7}, {place, 1}}},
+    constexpr Place release_signal = mem.u8(0x800BF839), second_release_signal = mem.u8(0x800BF80D),
+                    byte_207 = mem.u8(0x1F800207);
+    play({"stage-z-01", 0x8011E3AC, {self}, {{byte_207, 7}, {place, 1}}},
          {{"follows", {main_shown, 1}, {}, {{submit, self}, {0x8011E000, self}}, only({shown, 1})},
-          {"leaps when the area is left",
-           {leaving, 1},
+          {"leaps on the first release signal",
+           {release_signal, 1},
            {},
            {{0x8011E000, self}},
            only({{self.u8(0), 3}, {phase, 2}, {call, 0}, {self.u8(0x2A), 7}})},
-          {"leaps when the scene is locked",
-           {locked, -1},
+          {"leaps on the second release signal",
+           {second_release_signal, -1},
            {},
            {etc},
            only({{self.u8(0), 3}, {phase, 2}, {call, 0}, {self.u8(0x2A), 7}})},
@@ -169,12 +170,12 @@ TEST(Follower, TracksItsLeader) {
 
 TEST(Follower, LeapsAndBounces) {
     constexpr Place stage = self.u8(5), speed = self.s16(0x44), rise = self.s16(0x4A), pull = self.s16(0x50),
-                    heading = self.u16(0x56), roll = self.u16(0x58), timer = self.s16(0x40), reversed = self.u8(0xBE);
-    constexpr Place leaving = mem.u8(0x800BF839), main_side = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
-                    slope = mem.u16(0x1F8001A2), zone = mem.u8(0x1F800207);
+                    heading = self.u16(0x56), roll = self.u16(0x58), timer = self.s16(0x40), direction = self.u8(0xBE);
+    constexpr Place release_signal = mem.u8(0x800BF839), main_side = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
+                    slope = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
     constexpr Address random = 0x8009A450, path_direction = 0x80041AC0, stack = 0x8010E5C4, floor = 0x80049674,
                       resident_8004954C = 0x8004954C, move = 0x80041A1C;
-    play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {slope, 0x100}, {zone, 9}, {variant, 1}}},
+    play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {slope, 0x100}, {byte_207, 9}, {variant, 1}}},
          {{.name = "sets off at random",
            .given = {{contact, 1}, {turn_code, 3}},
            .answers = {random, 0},
@@ -186,7 +187,7 @@ TEST(Follower, LeapsAndBounces) {
                      {update, self}},
            .stores = {{contact, 0x80},
                       {self.u8(0x2A), 9},
-                      {reversed, 1},
+                      {direction, 1},
                       {heading, 0x100},
                       {roll, 0},
                       {speed, -3584},
@@ -198,17 +199,17 @@ TEST(Follower, LeapsAndBounces) {
                       {stage, 1},
                       {contact, 0},
                       {turn_code, 0}},
-           .accesses = {etc, path_direction, load(angle), load(reversed), store(heading, 0x100), etc}},
+           .accesses = {etc, path_direction, load(angle), load(direction), store(heading, 0x100), etc}},
           {"sets off away from the main actor",
-           {{leaving, 1}, {main_side, 2}, {variant, 0}},
+           {{release_signal, 1}, {main_side, 2}, {variant, 0}},
            {},
            {visible, path_direction, sound, change_motion, update},
-           {{reversed, 0xFF}, {heading, 0x100}, {speed, -2432}, {rise, -9216}}},
+           {{direction, 0xFF}, {heading, 0x100}, {speed, -2432}, {rise, -9216}}},
           {"sets off after the main actor",
-           {{leaving, 1}, {main_side, 1}, {variant, 2}},
+           {{release_signal, 1}, {main_side, 1}, {variant, 2}},
            {},
            {etc},
-           {{reversed, 0}, {heading, 0x900}, {speed, 4736}, {rise, -7168}}},
+           {{direction, 0}, {heading, 0x900}, {speed, 4736}, {rise, -7168}}},
           {"flies",
            {{stage, 1},
             {timer, 10},
@@ -242,24 +243,24 @@ TEST(Follower, LeapsAndBounces) {
            {etc},
            only({{timer, 600}, {life, 3}, {contact, 0}})},
           {"bounces",
-           {{stage, 1}, {rise, 10}, {speed, 300}, {reversed, 1}},
+           {{stage, 1}, {rise, 10}, {speed, 300}, {direction, 1}},
            {{probe, 1}, {random, 0x4FF}},
            {visible, stack, path, probe, {floor, self}, random, resident_8004954C, move, update},
            only({{timer, 2}, {self.u32(0x30), any}, {heading, 0x100}, {roll, 0xF00}, {speed, -300}, {rise, -14591}})},
           {"turns back on a nonzero resident_8004954C",
-           {{stage, 1}, {speed, -300}, {reversed, 0xFF}, {contact, 0x80}},
+           {{stage, 1}, {speed, -300}, {direction, 0xFF}, {contact, 0x80}},
            {resident_8004954C, 1},
            {visible, stack, resident_8004954C, move, update},
-           only({{timer, 2}, {reversed, 2}, {heading, 0x100}, {speed, -300}, {contact, 0}})},
+           only({{timer, 2}, {direction, 2}, {heading, 0x100}, {speed, -300}, {contact, 0}})},
           {.name = "a turn about reads the speed before it levels",
-           .given = {{stage, 1}, {speed, -300}, {reversed, 0xFF}, {contact, 0x80}},
+           .given = {{stage, 1}, {speed, -300}, {direction, 0xFF}, {contact, 0x80}},
            .answers = {resident_8004954C, 1},
            .accesses = {etc, resident_8004954C, etc, load(speed), store(roll, 0), etc}},
           {"turns back when pushed",
            {{stage, 1}, {speed, -300}, {turn_code, 2}, {contact, 0x80}},
            {},
            {visible, stack, move, update},
-           only({{timer, 2}, {reversed, 1}, {heading, 0x100}, {speed, -300}, {contact, 0}, {turn_code, 0}})},
+           only({{timer, 2}, {direction, 1}, {heading, 0x100}, {speed, -300}, {contact, 0}, {turn_code, 0}})},
           {"nothing more to do", {stage, 2}, {}, {visible, update}, only()}});
 }
 

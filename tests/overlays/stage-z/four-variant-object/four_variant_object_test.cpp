@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), hand = record(3), arm = record(4);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_follower = 0x80112778;
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, view = 0x8007778C, resident_80041194 = 0x80041194,
+constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
+constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, view = 0x8007778C, resident_80041194 = 0x80041194,
                   event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, script = 0x80041098,
                   set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode
 
 TEST(FourVariantObject, Spawns) {
     play({"stage-z", spawn, {parent, 0x101}},
-         {{.name = "a sprite",
+         {{.name = "a variant 0 object",
            .answers = {alloc, self},
            .calls = {{alloc, parent, 128, 5, 3}},
            .holds = only({{variant, 0}, {mode, 1}, {self.u32(0x1C), 0x801128F0}}),
@@ -22,21 +22,21 @@ TEST(FourVariantObject, Spawns) {
           {.name = "no room", .answers = {alloc, 0}, .holds = only(), .result = 0}});
 }
 
-const Values cleared_sprite{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u8(0xB), 16},
-                            {self.u16(0x5A), 0}, {self.u8(0x47), 0},  {self.u8(8), 0}};
+const Values cleared_variant_0{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u8(0xB), 16},
+                               {self.u16(0x5A), 0}, {self.u8(0x47), 0},  {self.u8(8), 0}};
 
 TEST(FourVariantObject, SetsEachVariantUp) {
     const Values resource{mem.u32(0x800ECF80), 0x5555}, dirty = fill(self.address + 8, 0x80, 0xEE);
     const Values boxed{
         {self.u16(0x80), {40, 80, 40, 80}}, {self.u8(0), 1}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}, {life, 1}};
     play({"stage-z", behave, {self}, {resource, dirty}},
-         {{.name = "sprite",
-           .calls = {{sprite, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
-           .holds = only({cleared_sprite, {self.u32(0x3C), 0x5555}, {life, 1}}),
-           .stores = {{self.u32(0x3C), 0x5555}, cleared_sprite, {life, 1}}},
-          {"follower", {variant, 1}, {}, {}, only({boxed, {self.u16(0x68), 86}})},
-          {"first waiter", {variant, 2}, {}, {}, only({boxed, {self.u16(0x68), 37}})},
-          {"second waiter", {variant, 3}, {}, {}, only({boxed, {self.u16(0x68), 134}})},
+         {{.name = "variant 0",
+           .calls = {{attach, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
+           .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}, {life, 1}}),
+           .stores = {{self.u32(0x3C), 0x5555}, cleared_variant_0, {life, 1}}},
+          {"variant 1", {variant, 1}, {}, {}, only({boxed, {self.u16(0x68), 86}})},
+          {"variant 2", {variant, 2}, {}, {}, only({boxed, {self.u16(0x68), 37}})},
+          {"variant 3", {variant, 3}, {}, {}, only({boxed, {self.u16(0x68), 134}})},
           {"unknown variant", {variant, 5}, {}, {}, only({life, 1})}});
 }
 
@@ -67,22 +67,22 @@ TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
           {"done running", {place, {companion.u8(4), 2}}, {}, {{view, self}}, only({copied, {once, 1}})},
           {"no companion", {self.u32(0x14), 0}, {}, {{view, self}}, only({once, 1})},
           {"let go", {{once, 1}, place}, {}, {{view, self}}, only()},
-          {"a waiter only shows", {variant, 2}, {}, {{view, self}}, only()},
+          {"variant 2 only shows", {variant, 2}, {}, {{view, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
 }
 
 TEST(FourVariantObject, FinishesByVariant) {
-    constexpr Place sprite_flags = mem.u8(0x800BF9BA), waiter_flags = mem.u8(0x800BFA08);
-    play({"stage-z", behave, {self}, {{life, 2}, {sprite_flags, 0x41}, {waiter_flags, 0x11}}},
-         {{"sprite",
+    constexpr Place flags_9BA = mem.u8(0x800BF9BA), flags_A08 = mem.u8(0x800BFA08);
+    play({"stage-z", behave, {self}, {{life, 2}, {flags_9BA, 0x41}, {flags_A08, 0x11}}},
+         {{"variant 0",
            {},
            {},
-           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({sprite_flags, 0x43})}},
-           only({{sprite_flags, 0x43}, {life, 3}})},
-          {"follower", {variant, 1}, {}, {{finish_follower, self}}, only()},
-          {"first waiter", {variant, 2}, {}, {{event, 26}, {let_go, self}}, only({{waiter_flags, 0x15}, {life, 3}})},
-          {"first waiter refused", {variant, 2}, {{event, -1}}, {{event, 26}}, only({life, 3})},
-          {"second waiter", {variant, 3}, {}, {{let_go, self}}, only({{waiter_flags, 0x19}, {life, 3}})},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({flags_9BA, 0x43})}},
+           only({{flags_9BA, 0x43}, {life, 3}})},
+          {"variant 1", {variant, 1}, {}, {{finish_variant_1, self}}, only()},
+          {"variant 2", {variant, 2}, {}, {{event, 26}, {let_go, self}}, only({{flags_A08, 0x15}, {life, 3}})},
+          {"variant 2 refused", {variant, 2}, {{event, -1}}, {{event, 26}}, only({life, 3})},
+          {"variant 3", {variant, 3}, {}, {{let_go, self}}, only({{flags_A08, 0x19}, {life, 3}})},
           {"unknown variant", {variant, 4}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"unknown state", {life, 4}, {}, {}, only()}});
@@ -93,7 +93,7 @@ TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
     constexpr Place contact_code = main_actor.u8(0x164), contact = main_actor.u8(0x29);
     const Values parts{{main_actor.u32(0xDC), hand}, {main_actor.u32(0xD0), arm}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
-    play({"stage-z", finish_follower, {self}, {parts, scratch}},
+    play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
          {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
           {"starts while the main actor holds on", {contact_code, 2}, {}, {{0x80042354, 1, 1}}},
           {"pauses", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
@@ -124,8 +124,8 @@ TEST(FourVariantObject, TheFlowControllerEntersTheHoldOnTheHand) {
 TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
     play({"stage-z", 0x80112D28, {self}, {mem.u32(0x800ECF80), 0x5555}},
          {{.name = "set up",
-           .calls = {{sprite, self, 0x80140E40, 0}, {0x8004B354, self, 0}},
-           .holds = only({cleared_sprite, {self.u32(0x3C), 0x5555}})}});
+           .calls = {{attach, self, 0x80140E40, 0}, {0x8004B354, self, 0}},
+           .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}})}});
     play({"stage-z", 0x80112D8C, {self}, {{self.u32(0x10), parent}, {parent.s16(0x2E), {9, 0, 30, 0, -9}}}},
          {{"follows", {}, {}, {}, only({self.s16(0x2E), {9, 0, -70, 0, -9}})}});
     play({"stage-z", 0x80112DBC, {self}},

@@ -1,84 +1,89 @@
-// The object that the saved game remembers being hit: its set-up by the saved bits, the hit test and the hit.
+// The object tied to bit 0 of progress byte 0x800BF9BA: its set-up by the progress bits, the hit test and the hit.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sprite = record(1), holder = record(2);
-constexpr Place life = self.u8(4), phase = self.u8(5), spin = self.u16(0x58), y = self.u16(0x32),
-                flags = mem.u8(0x800BF9BA), count = sprite.u8(0x5E);
+constexpr Record self = record(0), companion = record(1), linked = record(2);
+constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
+                flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
 constexpr Address spawn = 0x80112CD8, attach = 0x80051B70, resident_80041194 = 0x80041194, path = 0x8004766C,
-                  probe = 0x80049250, burst = 0x80027144, sound = 0x80074590, visible = 0x8007778C, matrix = 0x800517F8,
-                  release = 0x8007A624;
+                  probe = 0x80049250, effect_call = 0x80027144, sound = 0x80074590, visible = 0x8007778C,
+                  matrix = 0x800517F8, release = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByTheSavedBits) {
-    play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, sprite}}},
-         {{"no model yet", {}, {attach, 1}, {{spawn, self, 0}, {attach, self, 12, 91}}, only({self.u32(0x10), sprite})},
+    play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
+         {{"no model yet",
+           {},
+           {attach, 1},
+           {{spawn, self, 0}, {attach, self, 12, 91}},
+           only({self.u32(0x10), companion})},
           {"set up",
            {},
            {},
            {spawn, attach, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
-           only({{self.u32(0x10), sprite},
+           only({{self.u32(0x10), companion},
                  {self.u8(0), 1},
                  {self.u16(0x80), 64},
                  {self.u16(0x82), {128, 128, 128}},
                  {self.u8(0x29), 0},
                  {self.u16(0x54), 0},
-                 {spin, 0},
+                 {value_58, 0},
                  {life, 1}})},
-          {"hit, sprite taken", {flags, 3}, {}, {}, only({life, 3})},
-          {.name = "reads the saved bits once",
+          {"hit, no second companion", {flags, 3}, {}, {}, only({life, 3})},
+          {.name = "reads the progress bits once",
            .given = {flags, 3},
            .accesses = {etc, load(life), load(flags), store(life, 3), etc}},
-          {"hit, sprite marks the place",
+          {"hit, companion at its position",
            {{flags, 1}, {self.s16(0x2E), 10}, {self.s16(0x32), 20}, {self.s16(0x36), 30}},
            {},
            {{spawn, self, 1}},
-           only({{sprite.s16(0x2E), 10}, {sprite.s16(0x32), 20}, {sprite.s16(0x36), 30}, {life, 3}})},
-          {"hit, no record for the sprite", {flags, 1}, {spawn, 0}, {{spawn, self, 1}}, only({life, 3})}});
+           only({{companion.s16(0x2E), 10}, {companion.s16(0x32), 20}, {companion.s16(0x36), 30}, {life, 3}})},
+          {"hit, no record for the companion", {flags, 1}, {spawn, 0}, {{spawn, self, 1}}, only({life, 3})}});
 }
 
 TEST(HitFlagObject, RisesAndSpinsUntilHit) {
     const Calls live{{visible, self}, {matrix, self}};
     const Values tested{{life, 2},
                         {phase, 2},
-                        {spin, 0xFF00},
+                        {value_58, 0xFF00},
                         {y, 0xFFF0},
                         {self.u16(0x84), 10},
                         {self.u16(0x86), 0x8000},
-                        {self.u32(0x10), sprite},
-                        {self.u32(0xC0), holder},
-                        {holder.u32(0x40), 0x1234},
+                        {self.u32(0x10), companion},
+                        {self.u32(0xC0), linked},
+                        {linked.u32(0x40), 0x1234},
                         {count, 4},
                         {flags, 0x80}};
-    play(
-        {"stage-z-01", 0x80120160, {self}, tested},
-        {{"live", {life, 1}, {}, live, only()},
-         {"released", {life, 3}, {}, {{release, self}}, only()},
-         {"beyond", {life, 4}, {}, {}, only()},
-         {"phase 1", {phase, 1}, {}, live, only()},
-         {.name = "reads its phase once",
-          .given = {phase, 1},
-          .accesses = {etc, load(life), load(phase), {visible, self}, etc}},
-         {"phase 4", {phase, 4}, {}, live, only()},
-         {"phase 0x80", {phase, 0x80}, {}, live, only()},
-         {"missed",
-          {phase, 3},
-          {},
-          Calls{{path, self, with({{spin, 0x100}, {y, 0x10}})}, {probe, self, 0, 0x7FF6}} + live,
-          only({{spin, 0x100}, {y, 0x10}})},
-         {"hit",
-          {},
-          {probe, 1},
-          Calls{
-              path, probe, {burst, 0x1234, self + 0x2C, 2048, 24}, {sound, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
-              + live,
-          only({{spin, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
-         {"hit, without its sprite",
-          {self.u32(0x10), 0},
-          {probe, 1},
-          Calls{path, probe, burst, sound} + live,
-          only({{spin, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
+    play({"stage-z-01", 0x80120160, {self}, tested},
+         {{"live", {life, 1}, {}, live, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()},
+          {"phase 1", {phase, 1}, {}, live, only()},
+          {.name = "reads its phase once",
+           .given = {phase, 1},
+           .accesses = {etc, load(life), load(phase), {visible, self}, etc}},
+          {"phase 4", {phase, 4}, {}, live, only()},
+          {"phase 0x80", {phase, 0x80}, {}, live, only()},
+          {"missed",
+           {phase, 3},
+           {},
+           Calls{{path, self, with({{value_58, 0x100}, {y, 0x10}})}, {probe, self, 0, 0x7FF6}} + live,
+           only({{value_58, 0x100}, {y, 0x10}})},
+          {"hit",
+           {},
+           {probe, 1},
+           Calls{path,
+                 probe,
+                 {effect_call, 0x1234, self + 0x2C, 2048, 24},
+                 {sound, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
+               + live,
+           only({{value_58, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
+          {"hit, without its companion",
+           {self.u32(0x10), 0},
+           {probe, 1},
+           Calls{path, probe, effect_call, sound} + live,
+           only({{value_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
               {turn, {motion, self, motions, 2}, {cos, 1000}, {sin, 1000}},
               only({{self.s16(0x48), -256}, {self.s16(0x4C), -256}, {self.s16(0x44), 6144}, {step, 4}}),
               0},
-             {"faces the viewer", {step, 5}, {}, {turn, {motion, self, motions, 0}}, only(), 1},
+             {"faces ref_position", {step, 5}, {}, {turn, {motion, self, motions, 0}}, only(), 1},
              {"still turning", {step, 5}, {turn, 0}, {turn}, only(), 0},
              {"past the steps", {step, 6}, {}, {}, only(), 0},
          });
@@ -96,7 +96,7 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
               {{motion, self, motions, 1}, {atan2, 50 - 20, 10 - 300}},
               {{heading, 0x800}, {step, 5}},
               0},
-             {.name = "faces the viewer from the z halves, then the x halves",
+             {.name = "faces ref_position from the z halves, then the x halves",
               .given = {{a3, 0}, {self.s16(0x2E), 290}},
               .accesses = {etc, load(self.s16(0x36)), load(ref_z), load(ref_x), load(self.s16(0x2E)), atan2, etc}},
          });
@@ -113,7 +113,7 @@ TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
           {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
 }
 
-// A hop adds its speed to its height, then its pull to its speed: the height is read before the speed.
+// A hop adds its speed to its height, then its acceleration to its speed: the height is read before the speed.
 TEST(Patroller, HopsReadTheirHeightBeforeTheirSpeed) {
     const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
                        load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
@@ -225,7 +225,7 @@ TEST(Patroller, ShuttlesWhenTheViewerComes) {
               {},
               {atan2, turn},
               only({{count, 90}, {step, 0}, {state, 3}})},
-             {"the viewer returns", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
+             {"ref_position returns", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
              {"home", {{state, 3}, {ref_x, 0}}, {}, {leg(11693, 18249, 130)}, only({state, 0})},
          });
     const auto band = [](int at_state, int x, bool goes) {

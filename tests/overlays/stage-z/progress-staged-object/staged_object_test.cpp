@@ -1,18 +1,18 @@
-// The staged object: its stage from the saved game, the sequences of its handlers, its common tail; and the five-step
-// sequence that one handler runs.
+// The staged object: its stage from the progress bytes, the sequences of its handlers, its common tail; and the
+// five-step sequence that one handler runs.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
-constexpr Record self = record(0), shown_frame = record(1);
+constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), shown = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
-                  submit = 0x80077E7C, motion = 0x8004190C, update = 0x800518FC, marker = 0x801327A4,
+                  submit = 0x80077E7C, motion = 0x8004190C, update = 0x800518FC, tail_spawn = 0x801327A4,
                   release = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
@@ -58,28 +58,29 @@ Values running(u32 handler) {
     return {{life, 1},
             {stage, 0},
             {mem.u32(handlers), {handler, handler, handler, handler, handler, handler, handler, handler}},
-            {self.u32(0x38), shown_frame}};
+            {self.u32(0x38), gate_record}};
 }
 
 TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
-    play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), shown_frame}}},
-         {{"no marker due", {}, {}, tail, only({shown, 1})},
-          {"marker due", {shown_frame.s16(2), 1}, {}, tail + Calls{{marker, self}}, only({shown, 1})},
-          {"marker due, off the beat", {{shown_frame.s16(2), -1}, {tick, 0x21}}, {}, tail, only({shown, 1})},
-          {.name = "the stage read once, for its bound and its table word",
-           .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
-           .exit = 0x80100000,
-           .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
-          {.name = "a foreign handler",
-           .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
-           .calls = {},
-           .exit = 0x80100000}});
+    play(
+        {"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
+        {{"no spawn due", {}, {}, tail, only({shown, 1})},
+         {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{tail_spawn, self}}, only({shown, 1})},
+         {"spawn due, low bits of the count set", {{gate_record.s16(2), -1}, {tick, 0x21}}, {}, tail, only({shown, 1})},
+         {.name = "the stage read once, for its bound and its table word",
+          .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
+          .exit = 0x80100000,
+          .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
+         {.name = "a foreign handler",
+          .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
+          .calls = {},
+          .exit = 0x80100000}});
 }
 
 /// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
 Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
     const Values at = running(handler);
-    return {{"untouched", at + Values{{step, first}, {event, 2}}, {}, tail, only({shown, 1})},
+    return {{"untriggered", at + Values{{step, first}, {event, 2}}, {}, tail, only({shown, 1})},
             {"touched",
              at + Values{{step, first}, {event, 3}},
              {},
@@ -115,7 +116,7 @@ TEST(StagedObject, HandlersPlayTheirTables) {
 
 TEST(StagedObject, HandlersOwnFirstSteps) {
     play({"stage-z-01", 0x801204E8, {self}},
-         {{"untriggered, the saved game far enough",
+         {{"untriggered, the progress byte far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}},
            {},
            Calls{{animate, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,

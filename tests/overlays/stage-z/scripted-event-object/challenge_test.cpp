@@ -1,14 +1,14 @@
-// The timed challenge: the start line, the markers, the run with its finish, holds, cues and time-out, and the
+// The timed challenge: the z clamp, the companions, the run with its finish, holds, cues and time-out, and the
 // question after it.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
-constexpr Record self = record(0), marker = record(1), next_marker = record(2);
-constexpr Place step = self.u8(7), frames = self.u16(0x40), held_marker = self.u32(0x14);
-constexpr Place runner_zone = mem.u8(0x800E7EAA), runner_z = mem.s16(0x800E7EB6), runner_state = mem.u8(0x800E7E84),
-                runner_crossing = mem.u8(0x800E7EE1);
+constexpr Record self = record(0), companion = record(1), next_companion = record(2);
+constexpr Place step = self.u8(7), frames = self.u16(0x40), held_companion = self.u32(0x14);
+constexpr Place actor_zone = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
+                actor_byte_61 = mem.u8(0x800E7EE1);
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), transition = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
@@ -17,56 +17,56 @@ constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, sound = 0x800745
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
-TEST(Challenge, KeepsTheRunnerBehindTheStartLine) {
-    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {runner_zone, 12}}},
-         {{"behind", {runner_z, 17000}, {}, {}, only({runner_z, 17048})},
-          {"past it", {runner_z, 17048}, {}, {}, only()},
-          {"elsewhere", {{runner_zone, 11}, {runner_z, 5}}, {}, {}, only()}});
+TEST(Challenge, KeepsTheMainActorFromStayingBelowTheLeastZ) {
+    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {actor_zone, 12}}},
+         {{"behind", {actor_z, 17000}, {}, {}, only({actor_z, 17048})},
+          {"past it", {actor_z, 17048}, {}, {}, only()},
+          {"elsewhere", {{actor_zone, 11}, {actor_z, 5}}, {}, {}, only()}});
 }
 
-TEST(Challenge, SendsOutItsMarkers) {
+TEST(Challenge, SpawnsItsCompanions) {
     play({"stage-z-01", 0x801211C8, {self}},
-         {{"no first marker", at(0x80121244), {first_spawn, 0}, {{first_spawn, 31, 2}}, only({held_marker, 0})},
-          {"first marker",
+         {{"no first companion", at(0x80121244), {first_spawn, 0}, {{first_spawn, 31, 2}}, only({held_companion, 0})},
+          {"first companion",
            at(0x80121244),
-           {first_spawn, marker},
+           {first_spawn, companion},
            {first_spawn},
-           only({{held_marker, marker}, {frames, 90}, {step, 4}})},
+           only({{held_companion, companion}, {frames, 90}, {step, 4}})},
           {"showing", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
           {"shown",
-           at(0x80121268) + Values{{frames, 1}, {held_marker, marker}, {marker.u8(4), 1}},
-           {spawn, next_marker},
-           {{spawn, self, 2, with({{marker.u8(4), 2}, {step, 4}})}},
-           only({{frames, 0}, {marker.u8(4), 2}, {step, 4}, {held_marker, next_marker}})},
-          {"not ready", at(0x801212BC) + Values{{runner_state, 2}}, {}, {}, only()},
+           at(0x80121268) + Values{{frames, 1}, {held_companion, companion}, {companion.u8(4), 1}},
+           {spawn, next_companion},
+           {{spawn, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
+           only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {held_companion, next_companion}})},
+          {"not ready", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
           {"ready",
-           at(0x801212BC) + Values{{runner_state, 1}, {held_marker, marker}},
-           {spawn, next_marker},
+           at(0x801212BC) + Values{{actor_state, 1}, {held_companion, companion}},
+           {spawn, next_companion},
            {{spawn, self, 3}},
-           only({{frames, 30}, {step, 4}, {marker.u8(4), 3}, {held_marker, next_marker}})},
-          {"ready without a marker",
-           at(0x801212BC) + Values{{runner_state, 1}},
+           only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {held_companion, next_companion}})},
+          {"ready without a companion",
+           at(0x801212BC) + Values{{actor_state, 1}},
            {},
            {{spawn, self, 3}},
            only({{frames, 30}, {step, 4}})}});
 }
 
 TEST(Challenge, RunsTheClock) {
-    const Values run = at(0x80121308) + Values{{held_marker, marker}};
+    const Values run = at(0x80121308) + Values{{held_companion, companion}};
     play({"stage-z-01", 0x801211C8, {self}, run},
          {{"go sign shown", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
           {"go sign gone",
            {{frames, 1}, {countdown, 1000}},
            {},
            {},
-           only({{frames, 0}, {marker.u8(4), 3}, {step, 4}, {countdown, 999}})},
+           only({{frames, 0}, {companion.u8(4), 3}, {step, 4}, {countdown, 999}})},
           {"finished while held",
            {{finish, 255}, {held, 1}},
            {},
            {{spawn, self, 0, with({outcome, 1})}},
            only({{outcome, 1}, {frames, 120}, {step, 4}})},
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
-          {"held by the runner", {{countdown, 60}, {runner_crossing, 1}}, {}, {}, only()},
+          {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
           {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
           {"late cue", {countdown, 60}, {}, {{sound, 18, 30, 30}}, only({countdown, 59})},
           {"early cue", {countdown, 120}, {}, {{sound, 18, 20, 30}}, only({countdown, 119})},
@@ -84,7 +84,7 @@ TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
          {{.name = "the step, for its bound and its table word",
            .given = at(0x80100000),
            .exit = 0x80100000,
-           .accesses = {etc, load(runner_zone), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
+           .accesses = {etc, load(actor_zone), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
           {.name = "the frames of a wait, counted down without reading them back",
            .given = at(0x80121268) + Values{{frames, 2}},
            .accesses = {etc, load(step, 3), load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1)}},

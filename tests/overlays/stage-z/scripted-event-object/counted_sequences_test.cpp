@@ -1,4 +1,4 @@
-// The scripted event object's counted forms: the wait for the screen, the count, the tables and choices that the
+// The scripted event object's counted forms: the wait for byte 0x800BF80F, the count, the tables and choices that the
 // count picks, and the hand-over to the next form.
 #include "tests/support/machine.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), choice = self.u8(0x7A),
                 timer = self.u16(0x40);
-constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
+constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 closing = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), pose = mem.u8(0x800E806C);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
                   step_table = 0x80041098, focus = 0x8006CBA8;
@@ -27,7 +27,7 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
                    1};
     };
     play({"stage-z-01", 0x801215BC, {self}, first_steps},
-         {{"screen settling", {{step, 0}, {settling, 2}}, {}, {}, only(), 2},
+         {{"screen byte_80F", {{step, 0}, {byte_80F, 2}}, {}, {}, only(), 2},
           {"counted",
            {{step, 0}, {counted, 8}},
            {},
@@ -86,7 +86,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
                    1};
     };
     play({"stage-z-01", 0x801217E8, {self}, second_steps},
-         {{"screen settling", {{step, 0}, {settling, 1}}, {}, {}, only(), 1},
+         {{"screen byte_80F", {{step, 0}, {byte_80F, 1}}, {}, {}, only(), 1},
           {"resident_80042354 called",
            {step, 0},
            {resident_80042354, 5},
@@ -130,7 +130,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
 
 TEST(CountedSequences, ThirdFormPausesOrHandsOver) {
     play({"stage-z-01", 0x80121A50, {self}},
-         {{"screen settling", {{step, 0}, {settling, 3}}, {}, {}, only(), 3},
+         {{"screen byte_80F", {{step, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
           {"counted",
            {{step, 0}, {counted, 8}, {challenge, 0x81}},
            {},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
-constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
+constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
                   step_table = 0x80041098;
@@ -20,11 +20,11 @@ Values handled_by(u32 handler) {
          {handler, handler, handler, handler, handler, handler, handler, handler, handler, handler, handler, handler}}};
 }
 
-/// The start by a touch or by the settled screen, the table and the play; `ended` is what the end leaves.
-Rows sequence(u32 handler, bool by_touch, u32 table, const Calls& ending, const Values& ended) {
+/// The start by the trigger byte or by a clear byte 0x800BF80F, the table and the play; `ended` is what the end leaves.
+Rows sequence(u32 handler, bool by_trigger, u32 table, const Calls& ending, const Values& ended) {
     const Values at = handled_by(handler);
-    const Values start = by_touch ? Values{{event, 3}} : Values{{settling, 0}};
-    const Values not_yet = by_touch ? Values{{event, 2}} : Values{{settling, 1}, {event, 3}};
+    const Values start = by_trigger ? Values{{event, 3}} : Values{{byte_80F, 0}};
+    const Values not_yet = by_trigger ? Values{{event, 2}} : Values{{byte_80F, 1}, {event, 3}};
     return {{"not started", at + not_yet + Values{{step, 0}}, {}, {}, only()},
             {"started", at + start + Values{{step, 0}}, {}, {{resident_80042354, 1, 1, with({step, 1})}}},
             {"set up",
@@ -69,7 +69,7 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
          {{"counted", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
           {"counted through", {counted, 9}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {challenge, 0x81}}},
-         {{"settled", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
+         {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"the other table",
            {{step, 1}, {alternate, 1}},

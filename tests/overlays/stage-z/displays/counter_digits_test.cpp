@@ -6,7 +6,7 @@ namespace {
 constexpr Address start = 0x801121AC, draw = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
-constexpr Place time = mem.s32(0x800BF858), earned = mem.u32(0x800BF85C), tick = mem.u16(0x1F80017C),
+constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), tick = mem.u16(0x1F80017C),
                 digits = frame_of_draw.s32(64), mode = style.u16(2), x = place.u16(0);
 
 /// Each value v is drawn with the image word 0x1000 + v, and the marks with the pair at 0x80100000.
@@ -21,9 +21,9 @@ const Values images{{mem.u8(0x8013C3B4), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}
                     {mem.u32(0x800ECF58), 0x7000},
                     {mem.u32(0x800ECF80), 0x7010}};
 
-TEST(TimeDisplay, SplitsTheTime) {
+TEST(CounterDigits, SplitsTheCount) {
     struct Split {
-        s32 time, minutes, tens, seconds, tenths, hundredths;
+        s32 count, minutes, tens, seconds, tenths, hundredths;
     };
     for (const Split& split : {Split{12345, 6, 5, 1, 5, 0},
                                {1799, 0, 5, 9, 9, 6},
@@ -31,17 +31,17 @@ TEST(TimeDisplay, SplitsTheTime) {
                                {18000, 10, 0, 0, 0, 0},
                                {-1, 0, 0, 0, 0, -3}}) {
         Machine machine("stage-z");
-        machine.given({images, {time, split.time}});
+        machine.given({images, {count, split.count}});
         machine.call(start);
         EXPECT_THAT(machine,
                     Holds({digits, {split.minutes, split.tens, split.seconds, split.tenths, split.hundredths}}))
-            << split.time;
-        for (u32 i = 0; i < 5 && split.time >= 0; ++i)
-            EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.time << " value " << i;
+            << split.count;
+        for (u32 i = 0; i < 5 && split.count >= 0; ++i)
+            EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.count << " value " << i;
     }
 }
 
-TEST(TimeDisplay, DrawsValuesImagesAndMarks) {
+TEST(CounterDigits, DrawsValuesImagesAndMarks) {
     const Calls values{{draw, place, 0x1006, 0x7000, style, with({{x, 11}, {mode, 0x28DE}, {place.u16(2), 208}})},
                        {draw, place, 0x1005, 0x7000, style, with({x, 12})},
                        {draw, place, 0x1001, 0x7000, style, with({x, 13})},
@@ -55,12 +55,12 @@ TEST(TimeDisplay, DrawsValuesImagesAndMarks) {
             calls += Calls{{draw, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
         return calls;
     };
-    play({"stage-z", start, {}, {images, {time, 12345}}},
-         {{"none earned", {tick, 4}, {}, marks(0x80100000, 0)},
-          {"two earned", {{tick, 5}, {earned, 2}}, {}, marks(0x80100004, 2)},
-          {"all earned", {{tick, 15}, {earned, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{tick, 19}, {earned, 40}}, {}, marks(0x80100004, 6)},
-          {"a negative count reads as large", {{tick, 20}, {earned, -1}}, {}, marks(0x80100000, 6)}});
+    play({"stage-z", start, {}, {images, {count, 12345}}},
+         {{"none plain_marks", {tick, 4}, {}, marks(0x80100000, 0)},
+          {"two plain_marks", {{tick, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain_marks", {{tick, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{tick, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large", {{tick, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
 }
 
 }  // namespace

@@ -1,48 +1,49 @@
-// The area's clock: its time in minutes, seconds, tenths and hundredths, then two fixed images and six marks.
+// The counter digit display: a count of 30 a second split into minutes, tens and units of seconds, tenths and a
+// hundredths digit, then two fixed images and a row of six marks.
 #include "game/game.h"
 #include "game/maths.h"
 
 namespace {
 
-/// Where an image goes.
-struct ImagePlace : Record {
+/// The position record of a drawing call.
+struct PositionRecord : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
-    FIELD(u32, extra, 4)
+    FIELD(u32, word_4, 4)
 };
 
-/// How it is drawn.
-struct ImageStyle : Record {
+/// The attribute record of a drawing call.
+struct AttributeRecord : Record {
     FIELD(u8, first, 0)
     FIELD(u8, second, 1)
-    FIELD(u16, mode, 2)
+    FIELD(u16, attribute, 2)
 };
 
 constexpr int frames_per_second = 30, frames_per_minute = 60 * frames_per_second;
 constexpr int digit_count = 5, mark_count = 6, row_y = 208;
-constexpr u16 digit_mode = 0x28DE, plain_mode = 0, dimmed_mode = 0x8000;
+constexpr u16 digit_attribute = 0x28DE, plain_attribute = 0, mark_attribute = 0x8000;
 constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_300 = 0x1B4E81B5,
               reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, unsigned_reciprocal_of_10 = 0xCCCCCCCD;
 
 constexpr Table<u16> digit_x{0x8013C3A4}, mark_x{0x8013C398};
-constexpr Cell<u16> separator_x{0x8013C3AE}, point_x{0x8013C3B0};
+constexpr Cell<u16> first_image_x{0x8013C3AE}, second_image_x{0x8013C3B0};
 constexpr Table<u8> digit_images{0x8013C3B4};
 /// The first and the second fixed image, by their numbers in image_ptr_table.
 constexpr s32 first_fixed_image = 269, second_fixed_image = 268;
-constexpr Cell<Address> mark_images{0x80140E44};  // two words: lit, then blinking off
+constexpr Cell<Address> mark_images{0x80140E44};  // a pair of image words: (run_pass_count mod 10) / 5 picks one
 
 s32 sign(s32 value) { return value >> 31; }
 
-/// Reads the clock and divides it into minutes; the rest is divided by the next routine, which it runs into.
-Answer start_time_display() {
+/// Reads the count and divides it into minutes; the rest is divided by the next routine, which it runs into.
+Answer start_counter_digits() {
     constexpr Int minutes{a0}, rest{a1}, multiplier{a3};
 
     ROUTINE(0x801121AC, 19) {
-        const s32 time = area_latch;  // frames since the area's clock started
-        v1 = mul_high(time, s32(reciprocal_of_minute));
-        minutes = finish_division(time, v1, 10);
+        const s32 count = area_latch;  // 30 a second
+        v1 = mul_high(count, s32(reciprocal_of_minute));
+        minutes = finish_division(count, v1, 10);
         v0 = minutes * frames_per_minute;
-        rest = time - v0;
+        rest = count - v0;
         multiplier = reciprocal_of_30;
         mul_high(rest, multiplier);
         return fall_through(0x801121F8);
@@ -50,10 +51,10 @@ Answer start_time_display() {
 }
 
 /// Takes the minutes and the rest as its starter leaves them, with the rest's division by 30 under way.
-Answer draw_time() {
+Answer draw_counter_digits() {
     constexpr Frame frame{112, 88, s1, s2, s0, s3, s4, ra};
-    constexpr LocalRecord<ImageStyle> style{16};
-    constexpr LocalRecord<ImagePlace> place{24};
+    constexpr LocalRecord<AttributeRecord> style{16};
+    constexpr LocalRecord<PositionRecord> place{24};
     constexpr LocalTable<s32> digits{64};
     constexpr Int minutes{a0}, rest{a1}, multiplier{a3};  // the last as the starter leaves it
     constexpr Int index{s0}, marks{s3};
@@ -77,9 +78,9 @@ Answer draw_time() {
         }
         style->first() = 0;
         style->second() = 0;
-        style->mode() = digit_mode;
+        style->attribute() = digit_attribute;
         place->y() = row_y;
-        place->extra() = 0;
+        place->word_4() = 0;
         s4 = digit_count;
         index = 0;
 
@@ -91,11 +92,11 @@ Answer draw_time() {
         if (++index < digit_count) goto next_digit;
 
         BLOCK(0x80112374, 12);
-        style->mode() = plain_mode;
-        place->x() = separator_x;
+        style->attribute() = plain_attribute;
+        place->x() = first_image_x;
         CALL(draw_resource_image(place, image_ptr_table[first_fixed_image], resource_ptr_table[0], style), 0x801123A4,
              7);
-        place->x() = point_x;
+        place->x() = second_image_x;
         CALL(draw_resource_image(place, image_ptr_table[second_fixed_image], resource_ptr_table[0], style), 0x801123C0,
              23);
         {
@@ -105,20 +106,20 @@ Answer draw_time() {
         }
         style->first() = 0;
         style->second() = 0;
-        place->extra() = 0;
+        place->word_4() = 0;
         place->y() = row_y;
         index = 0;
 
     next_mark:
         JOIN(0x8011241C, 6);
-        if (u32(index) < area_word) {  // the marks earned so far
+        if (u32(index) < area_word) {  // the marks drawn without the 0x8000 attribute
             BLOCK(0x80112434, 1);
-            v1 = plain_mode;
+            v1 = plain_attribute;
         } else {
-            v1 = dimmed_mode;
+            v1 = mark_attribute;
         }
         JOIN(0x80112438, 18);
-        style->mode() = v1;
+        style->attribute() = v1;
         place->x() = mark_x[index];
         CALL(draw_resource_image(place, marks, resource_ptr_table[10], style), 0x80112480, 3);
         if (++index < mark_count) goto next_mark;
@@ -130,5 +131,5 @@ Answer draw_time() {
 
 }  // namespace
 
-BODY(stage_z, func_801121AC, start_time_display());
-BODY(stage_z, func_801121F8, draw_time());
+BODY(stage_z, func_801121AC, start_counter_digits());
+BODY(stage_z, func_801121F8, draw_counter_digits());
