@@ -174,7 +174,7 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->jump_gain() = jump_pull;
             self->speed() = jump_along_speed;
-            camera->mode() = camera_mode_8;
+            follow_record->mode() = camera_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;
