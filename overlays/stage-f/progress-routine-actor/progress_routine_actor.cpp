@@ -152,8 +152,8 @@ Answer first_routine_body() {
     }
 }
 
-/// The second routine: it stands at its point facing 2300 and answers a trigger, or the scene cue 10 at once, with
-/// the scene that hands it on to the third routine.
+/// The second routine: it stands at its point facing 2300 and answers a trigger, or progress byte 0x800BF9D8 at 10
+/// at once, with the sequence 0x8013535C that hands it on to the third routine.
 Answer second_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};

@@ -1,4 +1,4 @@
-// Two step routines of stage G's scene sequences. Each keeps its progress in the record that it is run with and
+// Two step routines of stage G's sequences. Each keeps its progress in the record that it is run with and
 // answers 1 on the run that ends its sequence, else 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"

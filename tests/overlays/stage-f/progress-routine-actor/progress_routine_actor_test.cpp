@@ -127,7 +127,7 @@ TEST(ProgressRoutineActor, SecondRoutine) {
     const Calls reaction = {{submit, self, with({request, 1})}, {step_table, self}};
     play({"stage-f-02", second, {self}, {{event, 3}, {signal, 255}}},
          {
-             {"placed, and the cue starts the scene at once",
+             {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
               {{cue, 10}, {event, 0}},
               {},
               {{height, self}, {visibility, self}, {start, self, 0x8013535C, with({signal, 0})}, tail},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), scene = record(3), main_actor{0x800E7E80};
+constexpr Record self = record(0), first = record(1), second = record(2), shifted = record(3), main_actor{0x800E7E80};
 constexpr Address set_table = 0x80040CDC, set_motion = 0x80041718, make_kind = 0x8006FDE8, make_id = 0x8006FB0C,
                   submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, change_motion = 0x80041768, focus = 0x8006CBA8,
@@ -13,7 +13,7 @@ constexpr Address classes = 0x80139240;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
 constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), selector_1_byte = mem.u8(0x800BFB00),
-                partner = mem.u32(0x800BF844), scene_ptr = mem.u32(0x1F800214);
+                partner = mem.u32(0x800BF844), shifted_ptr = mem.u32(0x1F800214);
 
 const Values roaming_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16), 5}};
 const Values roaming_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0x12}, {self.u8(0x7B), 5}};
@@ -167,15 +167,15 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
     const Values table = {
         {mem.u32(0x80109718),
          {0x8011ED28, 0x8011ED48, 0x8011ED80, 0x8011EDB8, 0x8011EDC4, 0x8011EE20, 0x8011EE2C, 0x8011EE7C, 0x8011EF20}}};
-    const Values placed = {{scene_ptr, scene},       {scene.s16(0x2E), 500}, {scene.s16(0x36), 700},
-                           {self.s16(0x2E), 300},    {self.s16(0x36), 20},   {mem.s16(0x1F800160), 100},
+    const Values placed = {{shifted_ptr, shifted},   {shifted.s16(0x2E), 500}, {shifted.s16(0x36), 700},
+                           {self.s16(0x2E), 300},    {self.s16(0x36), 20},     {mem.s16(0x1F800160), 100},
                            {mem.s16(0x1F800164), 50}};
     play({"stage-g-01", 0x8011ECC8, {self}, {table, {state, 3}}, {{make_partners, 0}}},
          {
              {"waits for the counter at 3", {{sub, 0}, {counter, 2}}, {}, {}, only()},
              {"then marks and moves on", {{sub, 0}, {counter, 3}}, {}, {}, only({{marker, 1}, {sub, 1}})},
              {"waits for 4", {{sub, 1}, {counter, 3}}, {}, {}, only()},
-             {"then takes its place in the scene",
+             {"then sets its byte 0 to 2 and takes variant 0",
               {{sub, 1}, {counter, 4}, {variant, 255}},
               {},
               {},
@@ -193,16 +193,16 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
               only({countdown, 0xFFFF})},
              {"waits for the condition to clear", {{sub, 3}, {condition, 1}}, {}, {}, only()},
              {"once clear", {{sub, 3}, {condition, 0}}, {}, {}, only({{marker, 1}, {sub, 4}})},
-             {"turns the scene's actor and the main actor toward it",
+             {"turns the record at 0x1F800214 and the main actor toward it",
               {{sub, 4}, {condition, 0}, placed},
               {atan2, {0x1001, 0x2FFF}},
               {{focus, self + 0x2C}, {atan2, 680, -200}, {atan2, 30, 200}},
-              only({{scene.u16(0x56), 1}, {main_actor.u16(0x56), 0xFFF}, {marker, 1}, {sub, 5}})},
+              only({{shifted.u16(0x56), 1}, {main_actor.u16(0x56), 0xFFF}, {marker, 1}, {sub, 5}})},
              {"and waits for the condition to clear",
               {{sub, 4}, {condition, 2}, placed},
               {atan2, 0},
               {focus, atan2, atan2},
-              only({{scene.u16(0x56), 0}, {main_actor.u16(0x56), 0}})},
+              only({{shifted.u16(0x56), 0}, {main_actor.u16(0x56), 0}})},
              {"the sixth word leads to the second wait", {{sub, 5}, {condition, 3}}, {}, {focus}, only()},
              {"past it once clear", {{sub, 5}, {condition, 0}}, {}, {focus}, only({{marker, 1}, {sub, 6}})},
              {"sets up the push from the main actor's heading",
@@ -214,21 +214,21 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
              {.name = "pushes by the step vector, the shift rounding down",
               .given = {{sub, 7},
                         {countdown, 20},
-                        {scene_ptr, scene},
+                        {shifted_ptr, shifted},
                         {self.s16(0x48), 4096},
                         {self.s16(0x4C), -100},
-                        {scene.s16(0x4E), 10},
-                        {scene.s16(0x52), 10},
+                        {shifted.s16(0x4E), 10},
+                        {shifted.s16(0x52), 10},
                         {main_actor.s16(0x2E), 1000},
                         {main_actor.s16(0x36), 1000}},
               .calls = {{focus, self + 0x2C}},
-              .stores = {{scene.s16(0x52), 11},
+              .stores = {{shifted.s16(0x52), 11},
                          {main_actor.s16(0x36), 1001},
-                         {scene.s16(0x4E), 2},
+                         {shifted.s16(0x4E), 2},
                          {main_actor.s16(0x2E), 992},
                          {countdown, 19}}},
              {"and ends it after the last run",
-              {{sub, 7}, {countdown, 1}, {scene_ptr, scene}, {self.s16(0x4C), 100}},
+              {{sub, 7}, {countdown, 1}, {shifted_ptr, shifted}, {self.s16(0x4C), 100}},
               {},
               {focus},
               only({{countdown, 0}, {marker, 1}, {sub, 8}})},
