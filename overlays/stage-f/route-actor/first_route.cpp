@@ -18,7 +18,7 @@ constexpr s16 sink_start = 2560, sink_slowing = 128, sink_least = 1024, sink_dep
 constexpr u16 sunk_heading = 1024;
 constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
 
-// Riding the carrier: how far above its tilted deck the actor sits.
+// Riding the carrier: how far above its tilted part the actor sits.
 constexpr s32 ride_height = 150;
 constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
 
