@@ -165,7 +165,7 @@ Answer object_sequence() {
 
 // ---- the timed flag sequence ----
 //
-// Raises the camera's byte +0x76 for 91 runs, with a sound on every eighth pass of the stage.
+// Raises the main actor's byte +0x1FE for 91 runs, with a sound on every eighth pass of the stage.
 
 /// Values of the step byte, Actor::script_step.
 enum FlagStep : u8 { raise_flag, counting };
