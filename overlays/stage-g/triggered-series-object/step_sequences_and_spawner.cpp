@@ -133,7 +133,7 @@ Answer placed_series_handler_body() {
 }
 
 constexpr Ref<TriggeredSeriesObject> object{s3};
-constexpr Ref<Actor> player{s4}, second_actor{s0};
+constexpr Ref<Actor> main{s4}, second_actor{s0};
 constexpr Int target_x{s2}, target_z{s1};
 
 /// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
@@ -156,7 +156,7 @@ Answer fourth_variant_handler_body() {
     ROUTINE(0x80120F70, 13) {
         frame.open();
         object = a0;
-        player = main_actor;
+        main = main_actor;
         state = object->state();
         if (state == armed_wait) goto arm;
         BLOCK(0x80120FA4, 3);
@@ -193,9 +193,9 @@ Answer fourth_variant_handler_body() {
             goto hand_sequence;
         }
         CASE(0x80121064, 9) {
-            player->x() = main_actor_x;
-            player->y() = main_actor_y;
-            player->z() = main_actor_z;
+            main->x() = main_actor_x;
+            main->y() = main_actor_y;
+            main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
             object->companion() = made;
             a1 = series_companion_table;
@@ -267,8 +267,8 @@ Answer fourth_variant_handler_body() {
         CALL(turn_actor_toward(object, s16(v0), turn_rate), 0x801211C8, 5);
         CALL(angle_to_target(second_actor), 0x801211DC, 5);
         CALL(turn_actor_toward(second_actor, s16(v0), turn_rate), 0x801211F0, 5);
-        CALL(angle_to_target(player), 0x80121204, 5);
-        CALL(turn_actor_toward(player, s16(v0), turn_rate), 0x80121218);
+        CALL(angle_to_target(main), 0x80121204, 5);
+        CALL(turn_actor_toward(main, s16(v0), turn_rate), 0x80121218);
     show:
         JOIN(0x80121218, 4);
         object->visible() = 1;

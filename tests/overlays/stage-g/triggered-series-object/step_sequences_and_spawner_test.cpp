@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
-                 linked = record(5), player{0x800E7E80};
+                 linked = record(5), main{0x800E7E80};
 constexpr Address animate = 0x8004190C, resident_80042354 = 0x80042354, script = 0x80040D68, submit = 0x80077E7C,
                   step_script = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
                   atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
@@ -83,13 +83,13 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
              {"the second places the main actor and brings the carrier",
               {step, 1},
               {carrier, companion},
-              Calls{{carrier, self, 0,
-                     with({{player.s16(0x2E), 11300}, {player.s16(0x32), -3340}, {player.s16(0x36), 12000}})},
-                    {script, self, 0x8012BCD4}}
+              Calls{
+                  {carrier, self, 0, with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
+                  {script, self, 0x8012BCD4}}
                   + shown_tail,
-              only({{player.s16(0x2E), 11300},
-                    {player.s16(0x32), -3340},
-                    {player.s16(0x36), 12000},
+              only({{main.s16(0x2E), 11300},
+                    {main.s16(0x32), -3340},
+                    {main.s16(0x36), 12000},
                     {self.u32(0x14), companion},
                     {marker, 2},
                     {step, 2},
@@ -129,8 +129,8 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                             {self.s16(0x36), 200},
                             {second.s16(0x2E), 300},
                             {second.s16(0x36), 400},
-                            {player.s16(0x2E), -100},
-                            {player.s16(0x36), -200},
+                            {main.s16(0x2E), -100},
+                            {main.s16(0x36), -200},
                             {state, 1},
                             {marker, 2}};
     const Calls idle = {{submit, self}, {step_script, self}, {animate, self}};
@@ -144,7 +144,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                     {atan2, 400 - 2000, 1000 - 300},
                     {turn, second, 0x2345, 288},
                     {atan2, -200 - 2000, 1000 + 100},
-                    {turn, player, 0x2345, 288}}
+                    {turn, main, 0x2345, 288}}
                   + idle,
               only({shown, 1})},
              {"the angle is handed on sign-extended",
