@@ -1,6 +1,6 @@
 // The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
-// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves the story on
-// and hands over to the last phase.
+// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves progress
+// byte 0x800BF9D6 on and hands over to the last phase.
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -23,7 +23,7 @@ struct EventStep {
         handing_over,
         awaiting_transition,
         awaiting_clear,
-        awaiting_story,
+        awaiting_answer,
         counting_frames,
         placing_main,
         closing
@@ -44,7 +44,7 @@ constexpr u16 main_actor_event_surface = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
 constexpr s32 hand_over_frames = 45, counted_frames = 31, block_80133D70_count = 24;
 constexpr u8 transition_begins = 2, transition_running = 1;
-constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
+constexpr u8 event_started_value = 12, event_answered_value = 13, event_done_value = 14;
 
 using stage_f::wide_choice;
 
@@ -190,11 +190,11 @@ Answer scripted_event() {
         CASE(0x80120654, 5) {
             if (transition_state != 0) goto closing;
             BLOCK(0x80120668, 5);
-            story_step = story_event_started;
+            story_step = event_started_value;
             goto advance;
         }
         CASE(0x8012067C, 5) {
-            if (story_step != story_event_answered) goto closing;
+            if (story_step != event_answered_value) goto closing;
             BLOCK(0x80120690, 3);
             self->event_frames() = 0;
             goto advance;
@@ -222,7 +222,7 @@ Answer scripted_event() {
             main_actor->visible() = one;
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
-            story_step = story_event_done;
+            story_step = event_done_value;
             area_signal = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;

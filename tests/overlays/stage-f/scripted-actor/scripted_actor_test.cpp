@@ -54,7 +54,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {},
               {{step_actor, self, self + 0x88, 0, 0, with({visible, 5})}},
               only({visible, 5})},
-             {"placed at the cue",
+             {"placed at 12",
               running(0) + Values{{progress, 12}},
               {},
               {step_actor, {update_matrix, self, with({step, 2})}},
@@ -64,9 +64,9 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {self.u16(0x36), 13522},
                     {life, 0},
                     {step, 2}})},
-             // The step that the cue leads to is in v0 either way.
+             // The step that 12 leads to is in v0 either way.
              {"waiting to follow", running(2), {}, {}, only({visible, 1}), 3},
-             {"the follow cue", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
+             {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
              {"the first follow",
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
@@ -78,7 +78,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {update_matrix},
               only({{visible, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
              {"a later phase", running(1) + Values{{phase, 2}}, {}, {update_matrix}, only({visible, 7})},
-             {"the end cue", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
+             {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
              {"step 4", running(4), {}, {}, only()},
          });
 }
