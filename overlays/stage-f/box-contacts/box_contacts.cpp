@@ -90,7 +90,7 @@ Answer meet_wall_or_top() {
     }
 }
 
-/// A platform at a fixed height. Met from its near half, it may begin the scene of its far end.
+/// A platform at a fixed height. Met from its near half, it may set object_gate_byte and put the main actor in state 4.
 Answer meet_platform() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -129,7 +129,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACD4, 2);
         CALL(report_landing(actor, margin), 0x8010ACDC, 5);
         flag = on_it;
-        if (first_program_progress != progress_done) goto mark;  // the scene may begin once the first program is done
+        if (first_program_progress != progress_done) goto mark;  // the gate may be set once the first program is done
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == state_4) goto by_reach;
         BLOCK(0x8010AD00, 4);

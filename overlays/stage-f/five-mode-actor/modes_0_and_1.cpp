@@ -1,5 +1,5 @@
-// The five-mode actor's modes 0 and 1: mode 0 runs its two tables by the cue byte, and mode 1 runs its table
-// once the cue reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
+// The five-mode actor's modes 0 and 1: mode 0 runs its two tables by progress byte 0x800BF9D8, and mode 1 runs its
+// table once that byte reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -14,15 +14,15 @@ struct Mode1State {
 };
 
 struct SequenceStep {
-    enum : u8 { waiting_for_cue, playing };
+    enum : u8 { waiting_for_value, playing };
 };
 
-constexpr u8 mode_0_motion = 42, first_cue = 1, repeat_cue = 8, mode_1_start_cue = 10, sound_gate_open = 10;
+constexpr u8 mode_0_motion = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, sound_gate_open = 10;
 constexpr u16 sound_half = 2;
 constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
 
-/// Mode 0: the first sequence, when the cue was 0 at the set-up, then the repeated one, until the first hand-over
+/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until the first hand-over
 /// task is done.
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -45,21 +45,21 @@ Answer mode_0() {
         self->rest_value() = mode_0_motion;
         CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
-        self->mode_step() = SequenceStep::waiting_for_cue;
+        self->mode_step() = SequenceStep::waiting_for_value;
         self->mode_state() = progress_800BF9D8 == 0 ? Mode0State::first_sequence : Mode0State::repeated_sequence;
         goto tail;
 
     first_sequence_steps:
         BLOCK(0x801279C8, 11);
         step = self->mode_step();
-        if (step == SequenceStep::waiting_for_cue) goto first_waiting;
+        if (step == SequenceStep::waiting_for_value) goto first_waiting;
         if (word(step) == word(one)) goto first_playing;
         goto tail;
 
     first_waiting:
         BLOCK(0x801279F4, 2);
         CALL(test_visibility(self), 0x801279FC, 4);
-        if (progress_800BF9D8 != first_cue) goto tail;
+        if (progress_800BF9D8 != first_value) goto tail;
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
         self->sequence_status() = SequenceStatus::playing;
@@ -72,7 +72,7 @@ Answer mode_0() {
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
-            self->mode_step() = SequenceStep::waiting_for_cue;
+            self->mode_step() = SequenceStep::waiting_for_value;
             self->mode_state() = Mode0State::repeated_sequence;
         }
         goto tail;
@@ -86,19 +86,19 @@ Answer mode_0() {
         if (Cell<u8>{first_hand_over_progress.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
             self->mode() = Mode::mode_1;
-            self->mode_step() = SequenceStep::waiting_for_cue;
+            self->mode_step() = SequenceStep::waiting_for_value;
             self->mode_state() = Mode0State::set_up;
             goto finish;
         }
         step = self->mode_step();
-        if (step == SequenceStep::waiting_for_cue) goto repeat_waiting;
+        if (step == SequenceStep::waiting_for_value) goto repeat_waiting;
         if (word(step) == word(one)) goto repeat_playing;
         goto tail;
 
     repeat_waiting:
         BLOCK(0x80127A9C, 2);
         CALL(test_visibility(self), 0x80127AA4, 4);
-        if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_cue) goto tail;
+        if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_value) goto tail;
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
         self->sequence_status() = SequenceStatus::playing;
@@ -112,7 +112,7 @@ Answer mode_0() {
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
-        self->mode_step() = SequenceStep::waiting_for_cue;
+        self->mode_step() = SequenceStep::waiting_for_value;
     tail:
         JOIN(0x80127AF8, 2);
         CALL(resident_8004190C(self), 0x80127B00);
@@ -122,7 +122,7 @@ Answer mode_0() {
     }
 }
 
-/// Mode 1: its table, which the cue 10 starts; once the table has ended the actor goes to its first point.
+/// Mode 1: its table, which the value 10 starts; once the table has ended the actor goes to its first point.
 Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -148,7 +148,7 @@ Answer mode_1() {
     waiting:
         JOIN(0x80127BC4, 2);
         CALL(test_visibility(self), 0x80127BCC, 4);
-        if (progress_800BF9D8 != mode_1_start_cue) goto tail;
+        if (progress_800BF9D8 != mode_1_start_value) goto tail;
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);

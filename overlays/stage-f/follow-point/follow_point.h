@@ -1,4 +1,4 @@
-// The point that trails the main actor in stage F: follow_point, kept at the camera record's distance, elevation and
+// The point that trails the main actor in stage F: follow_point, kept at the follow record's distance, elevation and
 // yaw from the actor it follows.
 #pragma once
 

@@ -190,7 +190,7 @@ Answer second_mode() {
             view:
                 JOIN(0x80126954, 2);
                 CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8012695C, 5);
-                CALL(set_camera_key(camera, sequence_80134D58), 0x80126970, 13);
+                CALL(set_camera_key(follow_record, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
                 self->wait_count() = 0;
@@ -265,8 +265,8 @@ Answer second_mode() {
             BLOCK(0x80126B04, 5);
             if (transition_state != 0) goto exit;
             BLOCK(0x80126B18, 7);
-            camera->mode() = stage_objects::camera_mode_7;
-            CALL(set_camera_key(camera, sequence_80134D58), 0x80126B34, 13);
+            follow_record->mode() = stage_objects::camera_mode_7;
+            CALL(set_camera_key(follow_record, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
             transition_state = 1;

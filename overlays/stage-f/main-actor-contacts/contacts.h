@@ -23,8 +23,8 @@ inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
 inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & angle_mask; }
 
 /// In state 31 the main actor may post a request only for its linked record.
-inline bool may_request_for(Ptr<MainActor> player, Ptr<Actor> object) {
-    return player->state() != linked_state || player->parent() == object;
+inline bool may_request_for(Ptr<MainActor> main, Ptr<Actor> object) {
+    return main->state() != linked_state || main->parent() == object;
 }
 
 /// Posts the interaction request `code` for the object, with `progress` for progress_800BF840.
@@ -34,14 +34,14 @@ inline void post_interaction_request(Ptr<Actor> object, s32 code, s32 progress) 
     progress_800BF840 = progress;
 }
 
-/// Whether the player's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign, the
-/// compare. RUN(first, first + 0x1C, ...).
-inline Answer facing_test(Int angle, Ptr<Actor> player, s32 limit) {
+/// Whether the main actor's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign,
+/// the compare. RUN(first, first + 0x1C, ...).
+inline Answer facing_test(Int angle, Ptr<Actor> main, s32 limit) {
     constexpr Int difference{v0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        difference = fine_angle_difference(angle, u16(player->heading()));
+        difference = fine_angle_difference(angle, u16(main->heading()));
         PASS(0x18, 1, difference < 0);
         JOIN(0x1C, 3);
         return done(abs(difference) < limit);

@@ -22,7 +22,7 @@ constexpr int refusing_state = 2;                     // the plain round handler
 
 constexpr Routine meet_kind_11{0x8010A660};
 
-constexpr Ref<MainActor> player{s2};
+constexpr Ref<MainActor> main{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
@@ -35,10 +35,10 @@ template <u32 call_count>
 Answer push_out_when_touching(u32 last_count) {
     SECTION(0) {
         JOIN(0x00, 7);
-        if (!touching(player, object)) return done();
+        if (!touching(main, object)) return done();
         BLOCK(0x1C, call_count);
         angle = angle + half_turn;
-        RUN(0x1C + 4 * call_count, 0x40 + 4 * call_count, place_at_touching(player, object, last_count, angle));
+        RUN(0x1C + 4 * call_count, 0x40 + 4 * call_count, place_at_touching(main, object, last_count, angle));
         return done();
     }
 }
@@ -51,22 +51,22 @@ Answer meet_kind_8() {
 
     ROUTINE(0x8010BAD0, 12) {
         frame.open();
-        player = a0, object = a1;
-        if (contacts_stopped(player)) goto finish;
+        main = a0, object = a1;
+        if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010BB00, 2);
-        CALL(test_within_radius(player, object, object->reach() + 150), 0x8010BB08, 2);
+        CALL(test_within_radius(main, object, object->reach() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BB10, 7);
         angle = angle_to_contact();
-        if (has_bit_8000(player)) goto requested;
+        if (has_bit_8000(main)) goto requested;
         IF (AT(0x8010BB2C, 4, interaction_code == 0), AND(0x8010BB3C, 4, !object_gate_byte),
             AND(0x8010BB4C, 4, !(object->flags() & no_request))) {
-            RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, player, narrow_facing));
+            RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, main, narrow_facing));
             if (!passed()) goto requested;
             BLOCK(0x8010BB84, 4);
-            if (player->state() == linked_state) {
+            if (main->state() == linked_state) {
                 BLOCK(0x8010BB94, 3);
-                if (player->parent() != object) goto requested;
+                if (main->parent() != object) goto requested;
             }
             BLOCK(0x8010BBA0, 7);
             post_interaction_request(object, kind_8_code, plain_byte);
@@ -81,10 +81,10 @@ Answer meet_kind_8() {
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);
-        if (!touching(player, object)) goto finish;
+        if (!touching(main, object)) goto finish;
         BLOCK(0x8010BC0C, 7);
         angle = angle + half_turn;
-        RUN(0x8010BC28, 0x8010BC4C, place_at_touching(player, object, 14, angle));
+        RUN(0x8010BC28, 0x8010BC4C, place_at_touching(main, object, 14, angle));
     finish:
         JOIN(0x8010BC84, 6);
         return frame.ret();
@@ -98,20 +98,20 @@ Answer meet_kind_11_body() {
 
     ROUTINE(0x8010A660, 12) {
         frame.open();
-        player = a0, object = a1;
-        if (contacts_stopped(player)) goto finish;
+        main = a0, object = a1;
+        if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010A690, 2);
-        CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010A698, 2);
+        CALL(test_within_radius(main, object, 2 * object->reach()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A6A0, 9);
         object->event() = in_range;
-        if (reach_sum(player, object) + near_margin < s32(contact_distance)) goto finish;
+        if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
         BLOCK(0x8010A6C4, 12);
         object->event() = close_by;
         angle = angle_to_contact();
-        if (!has_bit_8000(player)) goto push;
+        if (!has_bit_8000(main)) goto push;
         IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & no_request))) {
-            RUN(0x8010A718, 0x8010A734, facing_test(angle, player, narrow_facing));
+            RUN(0x8010A718, 0x8010A734, facing_test(angle, main, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
             post_interaction_request(object, first_list_code, first_list_byte);
@@ -132,27 +132,27 @@ Answer meet_category_9() {
 
     ROUTINE(0x8010C1C8, 10) {
         frame.open();
-        player = a0, object = a1;
+        main = a0, object = a1;
         if (object->kind() != handed_on_kind) goto other_kinds;
         BLOCK(0x8010C1F0, 2);
-        CALL(meet_kind_11(player, object), 0x8010C1F8, 2);
+        CALL(meet_kind_11(main, object), 0x8010C1F8, 2);
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
-        if (!(player->status() & MainStatus::blocks_range_tests)) goto marked;
+        if (!(main->status() & MainStatus::blocks_range_tests)) goto marked;
         BLOCK(0x8010C214, 3);
-        CALL(test_within_radius(player, object, object->reach()), 0x8010C220, 2);
+        CALL(test_within_radius(main, object, object->reach()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C228, 3);
         angle = angle_to_contact();
         goto push;
     marked:
         BLOCK(0x8010C234, 4);
-        CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010C244, 2);
+        CALL(test_within_radius(main, object, 2 * object->reach()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C24C, 9);
         object->event() = in_range;
-        if (reach_sum(player, object) + near_margin < s32(contact_distance)) goto finish;
+        if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
         BLOCK(0x8010C270, 8);
         object->event() = close_by;
         angle = angle_to_contact();
@@ -162,11 +162,11 @@ Answer meet_category_9() {
         BLOCK(0x8010C2A4, 3);
         if (object->kind() == turned_kind) {
             BLOCK(0x8010C2B0, 7);
-            heading = u16(player->heading()) & angle_mask;
-            player->heading() = heading;
+            heading = u16(main->heading()) & angle_mask;
+            main->heading() = heading;
             if (!is_between(heading, turned_low, turned_low + turned_span)) goto push;
         }
-        RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, player, narrow_facing));
+        RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
         post_interaction_request(object, first_list_code, first_list_byte);
@@ -188,15 +188,15 @@ Answer push_out_then_post() {
 
     ROUTINE(0x8010B944, 10) {
         frame.open();
-        player = a0, object = a1;
-        CALL(test_within_radius(player, object, object->reach()), 0x8010B96C, 2);
+        main = a0, object = a1;
+        CALL(test_within_radius(main, object, object->reach()), 0x8010B96C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010B974, 3);
         s3 = scratchpad;
         CALL(resident_cos(contact_angle + half_turn), 0x8010B980, 11);
-        push_x = along_reach(player, object, v0);
+        push_x = along_reach(main, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
-        place_beside(player, object, push_x, along_reach(player, object, v0));
+        place_beside(main, object, push_x, along_reach(main, object, v0));
         if (object->kind() == gated_kind) {
             BLOCK(0x8010B9D4, 4);
             if (progress_800BF873) goto finish;
@@ -206,12 +206,12 @@ Answer push_out_then_post() {
         BLOCK(0x8010B9F4, 3);
         angle = angle_to_contact();
         interaction_angle = angle;
-        RUN(0x8010BA00, 0x8010BA1C, facing_test(angle, player, wide_facing));
+        RUN(0x8010BA00, 0x8010BA1C, facing_test(angle, main, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BA28, 4);
-        if (player->state() == linked_state) {
+        if (main->state() == linked_state) {
             BLOCK(0x8010BA38, 4);
-            if (player->parent() != object) goto finish;
+            if (main->parent() != object) goto finish;
         }
         BLOCK(0x8010BA48, 4);
         code = other_kind_code;
@@ -223,7 +223,7 @@ Answer push_out_then_post() {
         interaction_code = code;
         interaction_object = object;
         object->event() = in_range;
-        if (player->code_61() == code_61_without_byte) goto finish;
+        if (main->code_61() == code_61_without_byte) goto finish;
         BLOCK(0x8010BA7C, 2);
         progress_800BF840 = push_first_byte;
     finish:
@@ -239,14 +239,14 @@ Answer post_in_mode_then_push_out() {
 
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
-        player = a0, object = a1;
-        CALL(test_within_radius(player, object, object->reach() + wide_reach), 0x8010BCC4, 2);
+        main = a0, object = a1;
+        CALL(test_within_radius(main, object, object->reach() + wide_reach), 0x8010BCC4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(player->status()) & posting_modes) != 0, AND(0x8010BCE4, 4, !objects_held),
+        IF ((u16(main->status()) & posting_modes) != 0, AND(0x8010BCE4, 4, !objects_held),
             AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & no_request))) {
-            RUN(0x8010BD18, 0x8010BD34, facing_test(angle, player, wide_facing));
+            RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
             post_interaction_request(object, mode_code, plain_byte);
@@ -304,12 +304,12 @@ Answer post_then_push_out() {
 
     ROUTINE(0x8010BF14, 10) {
         frame.open();
-        player = a0, object = a1;
-        CALL(test_within_radius(player, object, object->reach() + wide_reach), 0x8010BF3C, 2);
+        main = a0, object = a1;
+        CALL(test_within_radius(main, object, object->reach() + wide_reach), 0x8010BF3C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BF44, 6);
         angle = angle_to_contact();
-        if (player->status() & MainStatus::blocks_range_tests) goto push;
+        if (main->status() & MainStatus::blocks_range_tests) goto push;
         BLOCK(0x8010BF5C, 4);
         if (interaction_code != 0) goto push;
         BLOCK(0x8010BF6C, 4);
@@ -319,13 +319,13 @@ Answer post_then_push_out() {
         BLOCK(0x8010BF90, 4);
         if (progress_800BF873) goto push;
         BLOCK(0x8010BFA0, 4);
-        if (player->state() == refusing_state) goto push;
-        RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, player, narrow_facing));
+        if (main->state() == refusing_state) goto push;
+        RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010BFD8, 4);
-        if (player->state() == linked_state) {
+        if (main->state() == linked_state) {
             BLOCK(0x8010BFE8, 4);
-            if (player->parent() != object) goto push;
+            if (main->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
         post_interaction_request(object, round_code, plain_byte);

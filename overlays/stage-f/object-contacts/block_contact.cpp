@@ -18,11 +18,11 @@ struct BlockRider : Actor {
 };
 
 /// The main actor, as a taken block sets it a point on the block's near side.
-struct GrabPointPlayer : MainActor {
+struct GrabPointMainActor : MainActor {
     FIELD(s16, grab_point_x, 0x7A)
     FIELD(s16, grab_point_z, 0x7E)
 };
-constexpr Ptr<GrabPointPlayer> grab_point_player{main_actor.address};
+constexpr Ptr<GrabPointMainActor> grab_point_main_actor{main_actor.address};
 
 constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
 constexpr u8 grab_sub_state = 1;
@@ -78,9 +78,9 @@ Answer meet_block() {
         gate = object_gate_2;
         object->parent() = block;
         object_gate_byte = gate;
-        grab_point_player->grab_point_x() = block->x();
-        grab_point_player->sub_state() = grab_sub_state;
-        grab_point_player->grab_point_z() = block->z() - stand_off;
+        grab_point_main_actor->grab_point_x() = block->x();
+        grab_point_main_actor->sub_state() = grab_sub_state;
+        grab_point_main_actor->grab_point_z() = block->z() - stand_off;
         goto finish;
     push_out:
         // The angle is that of the distances, whatever side the object is on.

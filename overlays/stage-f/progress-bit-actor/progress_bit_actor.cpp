@@ -1,6 +1,7 @@
 // The progress-bit three-part actor: its parts come from the resident program, its instance bit in activation_bits
-// picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends the
-// scene. It spawns one variant actor where it stands; a second body spawns the same for any record.
+// picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends with
+// a call of resident_80042310. It spawns one variant actor where it stands; a second body spawns the same for any
+// record.
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"

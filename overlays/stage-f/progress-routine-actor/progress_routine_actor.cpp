@@ -1,6 +1,6 @@
 // The actor with three progress-selected routines: each places the actor, waits for a trigger and plays one or two
-// sequences in answer. The first hand-over task moves it from the first routine to the second, and the cue that the
-// second routine's own sequence leaves moves it on to the third.
+// sequences in answer. The first hand-over task moves it from the first routine to the second, and the value 10 that
+// the second routine leaves in progress byte 0x800BF9D8 moves it on to the third.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -27,7 +27,7 @@ struct Phase {
 };
 
 constexpr u8 triggered = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
-constexpr u8 cue_10 = 10;
+constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
 
 // The first routine.
@@ -152,8 +152,8 @@ Answer first_routine_body() {
     }
 }
 
-/// The second routine: it stands at its point facing 2300 and answers a trigger, or the scene cue 10 at once, with
-/// the scene that hands it on to the third routine.
+/// The second routine: it stands at its point facing 2300 and answers a trigger, or progress byte 0x800BF9D8 at 10
+/// at once, with the sequence 0x8013535C that hands it on to the third routine.
 Answer second_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -178,7 +178,7 @@ Answer second_routine_body() {
     waiting:
         JOIN(0x80128828, 2);
         CALL(test_visibility(self), 0x80128830, 4);
-        if (progress_800BF9D8 != cue_10) goto trigger_test;
+        if (progress_800BF9D8 != value_10) goto trigger_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
@@ -204,7 +204,7 @@ Answer second_routine_body() {
         BLOCK(0x801288C0, 2);
         CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
         signal_byte = 0;
-        progress_800BF9D8 = cue_10;
+        progress_800BF9D8 = value_10;
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);

@@ -36,23 +36,23 @@ constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr s32 contact_event = 124;
 constexpr u16 exit_to = 0x602;
-constexpr s16 hand_over_pitch = 128, hand_over_heading = -512;
-constexpr s32 view_distance_scale = 5;
+constexpr s16 value_1F6 = 128, value_1F8 = -512;  // for main_actor +0x1F6 and +0x1F8
+constexpr s32 scale_1F4 = 5;
 
 constexpr Routine run_push_sequence{0x8011B10C};
 
 Answer push_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PushTrigger> self{s0};
-    constexpr Ref<MainActor> player{s1};
-    constexpr Ref<Camera> hand_over{a1};  // the push sequence reaches the camera record through one base register
+    constexpr Ref<MainActor> main{s1};
+    constexpr Ref<Camera> main_actor_base{a1};  // reaches main_actor +0x1EC to +0x1F8 as +0x64 to +0x70
     constexpr Int step{v1}, angle{v0}, folded{v0};
 
     ROUTINE(0x8011B10C, 14) {
         frame.open();
         self = a0;
-        player = main_actor;
-        hand_over = camera;
+        main = main_actor;
+        main_actor_base = follow_record;
         step = self->step();
         if (step >= PushStep::past_end) goto finish;
         BLOCK(0x8011B144, 6);
@@ -60,14 +60,14 @@ Answer push_sequence() {
         CASE(0x8011B15C, 4) {
             if (self->contact() == 0) goto finish;
             BLOCK(0x8011B16C, 4);
-            if (player->contact() == 0) goto finish;
+            if (main->contact() == 0) goto finish;
             BLOCK(0x8011B17C, 4);
-            if (player->busy() != 0) goto finish;
+            if (main->busy() != 0) goto finish;
             BLOCK(0x8011B18C, 12);
-            a0 = -s32(s16(u16(self->z()) - u16(player->z())));
-            a1 = s32(s16(u16(self->x()) - u16(player->x())));
+            a0 = -s32(s16(u16(self->z()) - u16(main->z())));
+            a1 = s32(s16(u16(self->x()) - u16(main->x())));
             CALL(resident_atan2(a0, a1), 0x8011B1BC, 8);
-            angle = (angle & 0xFFF) - u16(player->heading());
+            angle = (angle & 0xFFF) - u16(main->heading());
             if ((progress_800BF89E & bit_200) == 0) goto flag_call;
             BLOCK(0x8011B1DC, 4);
             folded = s32(s16(folded << 4));
@@ -81,10 +81,10 @@ Answer push_sequence() {
             self->push_direction() = fixed_push_direction;
             self->step() = PushStep::handing_over;
             object_gate_byte = object_gate_2;
-            CALL(resident_80054198(player), 0x8011B224, 9);
+            CALL(resident_80054198(main), 0x8011B224, 9);
             take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
-            player->heading() = pushed_heading;
+            main->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
             CALL(resident_80040B48(contact_event), 0x8011B258, 2);
@@ -93,16 +93,16 @@ Answer push_sequence() {
         CASE(0x8011B260, 16) {
             self->step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
-            hand_over->mode() = 1;  // distance and pitch hold
-            hand_over->pitch() = hand_over_pitch;
+            main_actor_base->mode() = 1;  // main_actor +0x1EC
+            main_actor_base->pitch() = value_1F6;
             v1 = resident_801003F8;
-            hand_over->heading() = hand_over_heading;
-            hand_over->distance() = s32(s16(v1)) * view_distance_scale;
+            main_actor_base->heading() = value_1F8;
+            main_actor_base->distance() = s32(s16(v1)) * scale_1F4;
             CALL(resident_8006CBA8(a0.as<Position>()), 0x8011B2A0, 2);
             goto finish;
         }
         CASE(0x8011B2A8, 4) {
-            if (hand_over->arrived() != CameraArrived::fully) goto finish;
+            if (main_actor_base->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011B2B8, 6);
             self->pushes_left() = push_frames;
             self->push_speed() = 0;
@@ -131,9 +131,9 @@ Answer push_sequence() {
             a0 = self->push_direction();
             self->pushes_left() = s16(v0) - 1;
             CALL(resident_sin(a0), 0x8011B348, 10);
-            player->fine_x() = player->fine_x() + mul(s32(v0), s32(self->push_speed()));
+            main->fine_x() = main->fine_x() + mul(s32(v0), s32(self->push_speed()));
             CALL(resident_cos(self->push_direction()), 0x8011B370, 11);
-            player->fine_z() = player->fine_z() + mul(s32(v0), s32(self->push_speed()));
+            main->fine_z() = main->fine_z() + mul(s32(v0), s32(self->push_speed()));
             if (self->push_speed() >= push_top_speed) goto finish;
             BLOCK(0x8011B39C, 2);
             self->push_speed() = u16(self->push_speed()) + push_speed_step;

@@ -18,7 +18,7 @@ constexpr s16 sink_start = 2560, sink_slowing = 128, sink_least = 1024, sink_dep
 constexpr u16 sunk_heading = 1024;
 constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
 
-// Riding the carrier: how far above its tilted deck the actor sits.
+// Riding the carrier: how far above its tilted part the actor sits.
 constexpr s32 ride_height = 150;
 constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
 
@@ -174,7 +174,7 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->jump_gain() = jump_pull;
             self->speed() = jump_along_speed;
-            camera->mode() = camera_mode_8;
+            follow_record->mode() = camera_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;

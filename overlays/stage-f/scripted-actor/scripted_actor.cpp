@@ -1,6 +1,6 @@
-// A scripted actor of stage F: it steps itself every run until the scripted sequence reaches its cue, is then put at
-// a fixed point and set up again, waits for the next cue, and follows a point that its parent names until the last
-// cue, after which it is handed back.
+// A scripted actor of stage F: it steps itself every run until scripted_progress reaches 12, is then put at a fixed
+// point and set up again, waits for 13, and follows a point that its parent names until 16, after which it is handed
+// back.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 
@@ -23,8 +23,8 @@ struct ScriptedParent : Actor {
 enum Step : u8 { stepping, following, waiting_to_follow, following_to_the_end };
 enum FollowPhase : u8 { first_follow, copying };
 
-// The cues of the scripted sequence.
-constexpr u8 placed_cue = 12, follow_cue = 13, end_cue = 16;
+// The values of scripted_progress that it waits for.
+constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 
 constexpr int model_bank = 12, model = 11;
 constexpr s16 first_step_x = -90, set_up_heading = 1024;
@@ -103,7 +103,7 @@ Answer behave() {
             CALL(resident_80051614(self, self->step_vector(), 0, 0), 0x801177B8, 5);
             v1 = scripted_progress;
             v0 = placed_x;
-            if (v1 != placed_cue) goto finish;
+            if (v1 != placed_value) goto finish;
             BLOCK(0x801177CC, 10);
             self->x() = placed_x;
             self->y() = placed_y;
@@ -117,7 +117,7 @@ Answer behave() {
             BLOCK(0x801178AC, 5);
             v1 = scripted_progress;
             v0 = following_to_the_end;
-            if (v1 == follow_cue) {
+            if (v1 == follow_value) {
                 BLOCK(0x801178C0, 1);
                 self->state() = v0;
             }
@@ -128,7 +128,7 @@ Answer behave() {
         WHEN(following_to_the_end) {
             BLOCK(0x801177FC, 4);
             v1 = scripted_progress;
-            if (v1 != end_cue) goto follow;
+            if (v1 != end_value) goto follow;
             BLOCK(0x8011780C, 2);
             self->main_state() = a1;
         }

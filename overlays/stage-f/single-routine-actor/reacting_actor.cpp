@@ -115,7 +115,7 @@ Answer reacting_actor() {
 
         pose:
             BLOCK(0x80129DF0, 6);
-            camera->mode() = pose_code;
+            follow_record->mode() = pose_code;
             self->reaction() = Reaction::facing;
             goto end_of_frame;
 

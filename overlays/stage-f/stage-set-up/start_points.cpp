@@ -75,7 +75,7 @@ Answer set_up_stage() {
 
     ROUTINE(0x801128BC, 35) {
         frame.open();
-        actor = starting_actor, follower = camera;
+        actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
         entry_flag = 0;
         focus_object_ptr = 0;
@@ -120,7 +120,7 @@ Answer set_up_at_first_row() {
 
     ROUTINE(0x80112508, 24) {
         frame.open();
-        actor = starting_actor, s1 = progress_flags, follower = camera;
+        actor = starting_actor, s1 = progress_flags, follower = follow_record;
         point = start_point_by_selector(actor, 0);
         actor->x() = point->x();
         y = point->y();
@@ -195,7 +195,7 @@ Answer set_up_behind() {
 
     ROUTINE(0x80112770, 34) {
         frame.open();
-        actor = starting_actor, follower = camera;
+        actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
         entry_flag = 0;
         focus_object_ptr = 0;

@@ -1,6 +1,6 @@
 // The event sequence: a variant that arms when its trigger byte is set, takes the area's actor as its parent and
 // follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over most of the
-// count it shakes the camera's focus and itself, then climbs, rises further, and hands over to a successor that it
+// count it shakes the jitter point and itself, then climbs, rises further, and hands over to a successor that it
 // makes.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
@@ -53,7 +53,7 @@ void shake(Cell<s16> coordinate, Int offset, Int mask) {
 Answer run_event_sequence() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
-    constexpr Ref<Camera> view{s3};
+    constexpr Ref<Camera> jitter_base{s3};
     constexpr Int sub_state{a0}, count{v1}, offset{s0}, mask{s2}, phase{v1};
 
     STORES(0x80115B80, 0x80115B88, 0x80115B8C, 0x80115B90, 0x80115B94, 0x80115BDC, 0x80115BE0, 0x80115BE8, 0x80115BF0,
@@ -221,10 +221,10 @@ Answer run_event_sequence() {
         v0 = u16(parent->event_counter()) - first_shaken;
         if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
         BLOCK(0x80115F74, 13);
-        view = camera.address;  // the jitter point lies in the camera record
-        view->jitter_point()->x() = parent->home_x();
-        view->jitter_point()->y() = parent->home_y();
-        view->jitter_point()->z() = parent->home_z();
+        jitter_base = follow_record.address;  // jitter_point lies 0x3A to 0x42 above it
+        jitter_base->jitter_point()->x() = parent->home_x();
+        jitter_base->jitter_point()->y() = parent->home_y();
+        jitter_base->jitter_point()->z() = parent->home_z();
         count = parent->event_counter();
         v0 = s32(count) < harder_from;
         if (count == last_shaken) goto tail;
@@ -237,11 +237,11 @@ Answer run_event_sequence() {
         JOIN(0x80115FB4, 2);
         offset = s32(mask) >> 1;
         CALL(resident_rand(), 0x80115FBC, 6);
-        shake(view->jitter_point()->x(), offset, mask);
+        shake(jitter_base->jitter_point()->x(), offset, mask);
         CALL(resident_rand(), 0x80115FD4, 6);
-        shake(view->jitter_point()->y(), offset, mask);
+        shake(jitter_base->jitter_point()->y(), offset, mask);
         CALL(resident_rand(), 0x80115FEC, 10);
-        shake(view->jitter_point()->z(), offset, mask);
+        shake(jitter_base->jitter_point()->z(), offset, mask);
         phase = self->phase();
         v0 = 0x80110000;
         if (u32(phase) >= phase_count) goto tail;

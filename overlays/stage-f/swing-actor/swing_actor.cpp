@@ -25,8 +25,8 @@ constexpr s32 part_model_bank = 12, first_part_model = 44;
 constexpr u8 near_draw_mode = 40;
 constexpr u32 near_range = 1000;
 
-constexpr u8 swing_cue = 12, swung_step = 13;  // story steps
-constexpr s32 fold = 1024;                     // the swing's k while folded, and its end angle
+constexpr u8 swing_start_step = 12, swung_step = 13;  // story steps
+constexpr s32 fold = 1024;                            // the swing's k while folded, and its end angle
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
@@ -114,7 +114,7 @@ Answer swing_frame_body() {
         SELECT(phase)
         WHEN(folded) {
             BLOCK(0x8011D158, 5);
-            if (story_step != swing_cue) goto services;
+            if (story_step != swing_start_step) goto services;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
             self->phase() = self->phase() + 1;

@@ -50,12 +50,12 @@ Answer effect_burst() {
 /// Hands the main actor over on the first call (state 41), then answers whether it has come to rest.
 Answer hand_over_main_actor() {
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
     constexpr Int phase{v1}, page{v0};
 
     ROUTINE(0x8011EE70, 4) {
         phase = self->script_step();
-        player = main_actor;
+        main = main_actor;
         if (phase == hand_over) return leave(0x8011EE98);
         BLOCK(0x8011EE80, 3);
         page = progress_page;
@@ -68,13 +68,13 @@ Answer hand_over_main_actor() {
 /// The hand-over's first phase: the main actor, in a1, takes up state 41.
 Answer hand_over_phase_0() {
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8011EE98, 8) {
         self->script_step() = wait_for_rest;
         main_actor_ready = 0;
-        player->state() = state_41;
-        player->sub_state() = 0;
+        main->state() = state_41;
+        main->sub_state() = 0;
         return leave(0x8011EEC8);
     }
 }

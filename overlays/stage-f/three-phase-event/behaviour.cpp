@@ -9,8 +9,8 @@ namespace {
 
 constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, last_phase{0x801207AC};
 
-/// From this story step on the actor starts in its last phase.
-constexpr u8 last_phase_story_step = 11;
+/// From this value of progress byte 0x800BF9D6 on the actor starts in its last phase.
+constexpr u8 last_phase_value = 11;
 
 /// The part that the exchange shows: unturned, full size, hanging on part 7.
 constexpr s32 shown_part_bank = 33, shown_part_model = 0;
@@ -67,7 +67,7 @@ Answer behave() {
         BLOCK(0x80120B04, 26);
         give_back_last_link(self);
         self->link_copy() = self->link_count();
-        if (story_step >= last_phase_story_step) goto last;
+        if (story_step >= last_phase_value) goto last;
         BLOCK(0x80120B6C, 2);
         self->phase() = Phase::scripted_event;
         goto next_life;

@@ -1,6 +1,6 @@
 // The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
-// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves the story on
-// and hands over to the last phase.
+// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves progress
+// byte 0x800BF9D6 on and hands over to the last phase.
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -23,8 +23,8 @@ struct EventStep {
         handing_over,
         awaiting_transition,
         awaiting_clear,
-        awaiting_story,
-        camera_move,
+        awaiting_answer,
+        counting_frames,
         placing_main,
         closing
     };
@@ -32,8 +32,8 @@ struct EventStep {
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
 
-constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, event_shot = 0x80133D64,
-                  move_shot = 0x80133D70;
+constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, block_80133D64 = 0x80133D64,
+                  block_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 49, event_motion = 48;
 constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
@@ -42,9 +42,9 @@ constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_event_surface = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
-constexpr s32 hand_over_frames = 45, camera_frames = 31, camera_move_frames = 24;
+constexpr s32 hand_over_frames = 45, counted_frames = 31, block_80133D70_count = 24;
 constexpr u8 transition_begins = 2, transition_running = 1;
-constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
+constexpr u8 event_started_value = 12, event_answered_value = 13, event_done_value = 14;
 
 using stage_f::wide_choice;
 
@@ -52,7 +52,7 @@ Answer scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s1};
     constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
-    constexpr Ref<Camera> view{s0};
+    constexpr Ref<Camera> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
 
     ROUTINE(0x80120344, 9) {
         frame.open();
@@ -183,33 +183,33 @@ Answer scripted_event() {
             BLOCK(0x80120624, 4);
             if (transition_state != transition_running) goto closing;
             BLOCK(0x80120634, 5);
-            camera->mode() = stage_objects::camera_mode_7;
-            CALL(set_camera_key(camera, event_shot), 0x80120648, 3);
+            follow_record->mode() = stage_objects::camera_mode_7;
+            CALL(set_camera_key(follow_record, block_80133D64), 0x80120648, 3);
             goto advance;
         }
         CASE(0x80120654, 5) {
             if (transition_state != 0) goto closing;
             BLOCK(0x80120668, 5);
-            story_step = story_event_started;
+            story_step = event_started_value;
             goto advance;
         }
         CASE(0x8012067C, 5) {
-            if (story_step != story_event_answered) goto closing;
+            if (story_step != event_answered_value) goto closing;
             BLOCK(0x80120690, 3);
             self->event_frames() = 0;
             goto advance;
         }
         CASE(0x8012069C, 9) {
-            if (s16(++self->event_frames()) < camera_frames) goto closing;
+            if (s16(++self->event_frames()) < counted_frames) goto closing;
             BLOCK(0x801206C0, 6);
-            camera->mode() = stage_objects::camera_mode_7;
+            follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
-            view = camera;
-            CALL(start_camera_move(view, move_shot, camera_move_frames), 0x801206EC, 3);
+            resident_record = follow_record;
+            CALL(start_camera_move(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(continue_camera_move(camera), 0x80120704, 2);
+            CALL(continue_camera_move(follow_record), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
@@ -222,7 +222,7 @@ Answer scripted_event() {
             main_actor->visible() = one;
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
-            story_step = story_event_done;
+            story_step = event_done_value;
             area_signal = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;

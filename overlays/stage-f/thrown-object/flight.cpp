@@ -33,7 +33,8 @@ constexpr s16 gravity = 480, fastest_fall = 0x2800;
 constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
 constexpr s16 bounce_speed = 0x200;
 constexpr s32 throw_sound = 15, throw_start_value = 1;
-// The story step that the first throw onward moves on; at its next step the later flights leave the camera alone.
+// The values of progress byte 0x800BF9D6 that the end of the first flight moves on; at 8 the later flights skip
+// their calls of resident_8006CBA8.
 constexpr u8 throw_awaited = 7, throw_seen = 8;
 
 constexpr Ref<TargetPoint> target{s0};
@@ -350,7 +351,8 @@ Answer swing_and_fly() {
         BLOCK(0x8012BDB8, 3);
         come_to_rest();
 
-        // The frame's end: the camera is focused on the object, in the later flights only while the story allows.
+        // The frame's end: the object's position goes to resident_8006CBA8, in the later flights only while progress
+        // byte 0x800BF9D6 is not 8.
     quiet_tail:
         JOIN(0x8012BDC4, 4);
         if (story_step == throw_seen) goto finish;

@@ -1,5 +1,5 @@
 // The two-variant scripted actor's run routines: variant 0 beside its parent and then at its waiting point while the
-// camera plays its shot, variant 1 dropping from above and then at its resting point.
+// record at 0x800E8008 plays its sequence, variant 1 dropping from above and then at its resting point.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
@@ -10,12 +10,12 @@ namespace {
 /// Variant 0's cases, one word for each sub-state up to 10.
 constexpr Table<u32> beside_parent_cases{0x80109AD4};
 constexpr u32 beside_parent_case_count = 11;
-/// The camera's shot at the waiting point, and its length in frames.
-constexpr Address waiting_shot = 0x801361D8;
-constexpr s32 shot_frames = 64;
+/// The data block that goes with the record at 0x800E8008 at the waiting point, and its length in frames.
+constexpr Address waiting_block = 0x801361D8;
+constexpr s32 sequence_frames = 64;
 constexpr s16 countdown_frames = 45;
 
-/// Variant 0: follows the parent, goes to its waiting point, waits for the shot, counts down and idles.
+/// Variant 0: follows the parent, goes to its waiting point, waits out the sequence, counts down and idles.
 Answer run_beside_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s1};
@@ -39,9 +39,9 @@ Answer run_beside_parent() {
             goto tail;
         }
         CASE(0x8012AEC0, 7) {
-            camera->mode() = stage_objects::camera_mode_7;
+            follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x8012AEDC, 5);
-            CALL(start_camera_move(camera, waiting_shot, shot_frames), 0x8012AEF0, 8);
+            CALL(start_camera_move(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
@@ -49,7 +49,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AF10, 2) {
             CALL(test_visibility(self), 0x8012AF18, 3);
-            CALL(continue_camera_move(camera), 0x8012AF24, 3);
+            CALL(continue_camera_move(follow_record), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
             self->timer() = countdown_frames;
@@ -111,7 +111,7 @@ Answer run_dropping() {
         SELECT(step)
         WHEN(DropStep::start) {
             BLOCK(0x8012B014, 9);
-            camera->mode() = stage_objects::camera_mode_8;
+            follow_record->mode() = stage_objects::camera_mode_8;
             self->gravity() = gravity;
             self->vertical_speed() = 0;
             self->state() = self->state() + 1;

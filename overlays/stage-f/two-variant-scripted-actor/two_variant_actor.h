@@ -1,5 +1,6 @@
 // The two-variant scripted actor: variant 0 keeps beside a parent until its scene step reaches 8, then waits at a fixed
-// point while the camera plays its shot; variant 1 drops from above with effects and then waits at its resting point.
+// point while the record at 0x800E8008 plays its sequence; variant 1 drops from above with effects and then waits
+// at its resting point.
 #pragma once
 
 #include "game/camera.h"

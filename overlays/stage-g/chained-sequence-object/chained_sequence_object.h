@@ -1,5 +1,5 @@
 // The chained sequence object of stage G: a class whose record plays one sequence after another, picked by a selector
-// that the story's progress flags set, and that takes a linked record into its scenes and turns and marks it.
+// that progress flags set, and that takes a linked record into its sequences and turns and marks it.
 #pragma once
 
 #include "game/game.h"

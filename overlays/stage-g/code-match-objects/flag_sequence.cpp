@@ -19,7 +19,7 @@ constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
 Answer flag_sequence_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<CodeMatchObject> self{s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int step{v1}, low{a0}, index{v1}, index_copy{a1}, variant{a0}, code{v1}, id{a0}, clamped{a0};
     constexpr Address first_code_zero = 0x80116DC8, second_code_zero = 0x80116FF0;
@@ -32,7 +32,7 @@ Answer flag_sequence_body() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        player = main_actor;
+        main = main_actor;
         v0 = 0x80110000;
         if (u32(step) >= sequence_step_count) goto leave;
         BLOCK(0x80116C40, 7);
@@ -42,13 +42,13 @@ Answer flag_sequence_body() {
         CASE(0x80116C5C, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(player->surface_flags()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->surface_flags()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto first_by_handshake;
             }
             BLOCK(0x80116C70, 4);
             {
-                const bool free = player->busy() == 0;
+                const bool free = main->busy() == 0;
                 v0 = progress_page;
                 if (free) goto index_first;
             }
@@ -60,7 +60,7 @@ Answer flag_sequence_body() {
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
-            low = player->surface_flags() & index_bits;
+            low = main->surface_flags() & index_bits;
             v0 = 5;
             index_copy = low;
             if (low == 5) goto first_indexed;
@@ -69,7 +69,7 @@ Answer flag_sequence_body() {
         first_indexed:
             JOIN(0x80116D28, 6);
             index_copy = index;
-            variant = player->surface_flags() & variant_bits;
+            variant = main->surface_flags() & variant_bits;
             v0 = 0x80110000;
             if (u32(index_copy) >= 8) return continue_at(first_code_zero);
             BLOCK(0x80116D40, 7);
@@ -110,16 +110,16 @@ Answer flag_sequence_body() {
             CALL(play_sound(accept_sound, 0, sound_third), 0x80116E60);
         first_heard:
             BLOCK(0x80116E60, 4);
-            v1 = s16(player->surface_flags());
+            v1 = s16(main->surface_flags());
             v0 = undisturbed_flags;
-            a0 = player;
+            a0 = main;
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x80116E70, 2);
-            player->jump_phase() = 0;
-            CALL(resident_80054198(player), 0x80116E78, 4);
-            player->state() = 0;
-            player->sub_state() = 0;
-            player->step() = 0;
+            main->jump_phase() = 0;
+            CALL(resident_80054198(main), 0x80116E78, 4);
+            main->state() = 0;
+            main->sub_state() = 0;
+            main->step() = 0;
             goto advance;
         reject_first:
             BLOCK(0x80116E88, 2);
@@ -164,13 +164,13 @@ Answer flag_sequence_body() {
         CASE(0x80116F14, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(player->surface_flags()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->surface_flags()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto second_by_handshake;
             }
             BLOCK(0x80116F28, 4);
             {
-                const bool free = player->busy() == 0;
+                const bool free = main->busy() == 0;
                 v0 = progress_page;
                 if (free) goto code_second;
             }
@@ -182,7 +182,7 @@ Answer flag_sequence_body() {
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
-            v1 = player->surface_flags();
+            v1 = main->surface_flags();
             a1 = entry_byte;
             variant = v1 & variant_bits;
             v0 = 0x80110000;
@@ -208,16 +208,16 @@ Answer flag_sequence_body() {
             CALL(play_sound(accept_sound, 0, sound_third), 0x8011702C);
         second_heard:
             BLOCK(0x8011702C, 4);
-            v1 = s16(player->surface_flags());
+            v1 = s16(main->surface_flags());
             v0 = undisturbed_flags;
-            a0 = player;
+            a0 = main;
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x8011703C, 2);
-            player->jump_phase() = 0;
-            CALL(resident_80054198(player), 0x80117044, 4);
-            player->state() = 0;
-            player->sub_state() = 0;
-            player->step() = 0;
+            main->jump_phase() = 0;
+            CALL(resident_80054198(main), 0x80117044, 4);
+            main->state() = 0;
+            main->sub_state() = 0;
+            main->step() = 0;
             goto advance;
         reject_second:
             // Only after a first code was taken: the object then faces its base heading again.

@@ -12,7 +12,7 @@ constexpr s16 release_frames = 60;
 Answer timed_release_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CodeMatchObject> self{s0};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int step{v1}, index{v1}, code{v1}, low{a0}, variant{a0}, id{a0}, left{v0}, left_bits{v1};
     constexpr Address code_zero = 0x80116B54;
@@ -22,7 +22,7 @@ Answer timed_release_body() {
     ROUTINE(0x801169D8, 9) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         step = self->sub_state();
         if (step == waiting_for_code) goto wait_for_code;
         BLOCK(0x801169FC, 3);
@@ -34,8 +34,8 @@ Answer timed_release_body() {
     wait_for_code:
         BLOCK(0x80116A10, 6);
         v1 = coded_category;
-        v0 = s16(player->surface_flags()) & category_bits;
-        low = player->surface_flags() & index_bits;
+        v0 = s16(main->surface_flags()) & category_bits;
+        low = main->surface_flags() & index_bits;
         if (v0 != coded_category) goto leave;
         BLOCK(0x80116A28, 3);
         v0 = 5;
@@ -44,7 +44,7 @@ Answer timed_release_body() {
         RUN(0x80116A34, 0x80116AB0, index_the_low_bits(low));
     indexed:
         JOIN(0x80116AB4, 6);
-        variant = player->surface_flags() & variant_bits;
+        variant = main->surface_flags() & variant_bits;
         v0 = 0x80110000;
         if (u32(index) >= 8) return continue_at(code_zero);
         BLOCK(0x80116ACC, 7);
@@ -87,7 +87,7 @@ Answer timed_release_body() {
         self->release_countdown() = left;
     counted:
         JOIN(0x80116BC4, 5);
-        v0 = s16(player->surface_flags()) & category_bits;
+        v0 = s16(main->surface_flags()) & category_bits;
         v1 = coded_category;
         if (v0 == coded_category) goto leave;
         BLOCK(0x80116BD8, 4);

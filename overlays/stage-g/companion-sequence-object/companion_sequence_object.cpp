@@ -1,6 +1,6 @@
-// An object of stage G that plays its part in a scene paced by a progress byte. It waits for its script,
-// asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
-// second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
+// An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its script,
+// asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the record
+// at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then it bobs the
 // companion, lifts it away with a growing step and hands it back to its own life.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -43,9 +43,9 @@ enum BringStep : u8 { wait_script, ask_for_record, release_record, make_companio
 /// The steps of lifting_away, on sub_state.
 enum LiftStep : u8 { bob, rise, hold_up, hold_down };
 
-/// The values of progress_800BFA03 that this object waits for and writes, in the order of the scene.
+/// The values of the sequence-step byte progress_800BFA03 that this object waits for and writes, in their order.
 enum Progress : u8 {
-    scene_start = 8,
+    sequence_start = 8,
     script_done = 9,
     request_now = 10,
     record_released = 11,
@@ -73,7 +73,7 @@ constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 14
 constexpr s32 arrival_effect = 2, arrival_effect_bias = -80;
 constexpr u16 bob_cue_interval_mask = 0x3F;
 
-/// a0: the object. One frame of its part in the scene.
+/// a0: the object. One frame of its sequence.
 Answer run_state() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
@@ -95,7 +95,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011FA0C, 5);
-        if (progress_800BFA03 != scene_start) goto tail;
+        if (progress_800BFA03 != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera->mode() = stage_objects::camera_mode_8;
         self->sequence_status() = SequenceStatus::playing;

@@ -50,8 +50,8 @@ Answer end_on_contact() {
     }
 }
 
-/// Claims the other record as the target when the two touch, nothing is claimed yet, no scene runs and the record
-/// faces the contact; a record in the partner approach claims only its partner.
+/// Claims the other record as the target when the two touch, nothing is claimed yet, object_gate_byte is 0 and the
+/// record faces the contact; a record in the partner approach claims only its partner.
 Answer claim_ahead() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> record{s0};

@@ -13,8 +13,8 @@ constexpr u8 model_bank = 12;
 constexpr s16 reach = 300, width = 600, top = 180, height = 360;
 constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
 constexpr s16 first_fall_acceleration = 0x380, fall_acceleration_step = 3584;
-constexpr u8 bounce_total = 4;  // the slide, then three bounces
-constexpr u8 view_watching = 8, view_released = 7;
+constexpr u8 bounce_total = 4;                             // the slide, then three bounces
+constexpr u8 byte_1EC_at_start = 8, byte_1EC_at_rest = 7;  // main_actor +0x1EC
 constexpr u8 main_actor_flag_value = 2;
 constexpr u8 script_started = 2;
 
@@ -191,7 +191,7 @@ Answer five_part_mover_driver() {
 Answer arrive_and_settle_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
-    constexpr Ref<Camera> view{s2};
+    constexpr Ref<Camera> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
     constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, rest{a0};
     constexpr Ref<Part> part{a0};
 
@@ -204,14 +204,14 @@ Answer arrive_and_settle_body() {
         self = a0;
         state = self->state();
         one = 1;
-        view = camera;
+        main_actor_base = camera;
         RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
             if (progress_800BFA03 != arrival_starts) goto finish;
             BLOCK(0x8011ACB4, 3);
-            view->mode() = view_watching;
+            main_actor_base->mode() = byte_1EC_at_start;
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
@@ -289,7 +289,7 @@ Answer arrive_and_settle_body() {
                 if (u8(next) < bounce_total) goto turn_parts;
             }
             BLOCK(0x8011AE34, 8);
-            view->mode() = view_released;
+            main_actor_base->mode() = byte_1EC_at_rest;
             progress_800BFA03 = arrival_done;
             {
                 const u8 next = self->state() + 1;
@@ -297,9 +297,9 @@ Answer arrive_and_settle_body() {
                 self->state() = next;
             }
         turn_parts:
-            // The view follows the object; every part but the first turns against the slide.
+            // main_actor +0x1C2 takes the object's x half; every part but the first turns against the slide.
             JOIN(0x8011AE54, 8);
-            view->focus()->x() = u16(self->x());
+            main_actor_base->focus()->x() = u16(self->x());
             index = 1;
             slot = word(self) + 4;
             if (!(u32(self->part_count()) > 1)) goto finish;

@@ -1,5 +1,5 @@
-// Stage G's gate-setting contact worker: when the mover touches an object near it on x, a scene begins (the gate byte
-// takes the scene value), and in every contact the mover is pushed out to stand the two reaches apart from it.
+// Stage G's gate-setting contact worker: when the mover touches an object near it on x while the gate byte is 0, the
+// gate byte takes the value 2, and in every contact the mover is pushed out to stand the two reaches apart from it.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/main_actor_contact.h"
@@ -7,14 +7,13 @@
 namespace stage_g::gate_contact {
 namespace {
 
-/// The parent record of a mover of `parent_way_type`: the parent way sets the gate byte only when its code is the
-/// scene's.
+/// The parent record of a mover of `parent_way_type`: the parent way sets the gate byte only when its code is 2.
 struct GateParent : Actor {
     FIELD(u8, gate_code, 0x08)
 };
 
 // The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
-// whose parent holds the scene's code takes a sub-state and two fixed values instead.
+// whose parent holds the code 2 takes a sub-state and two fixed values instead.
 // counter_steps_done in counter_steps closes the marking way; counted_out_progress done closes the parent way.
 
 constexpr u8 parent_way_type = 2;

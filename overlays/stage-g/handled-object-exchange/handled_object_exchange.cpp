@@ -1,4 +1,4 @@
-// A cycle of eight passes of the handled object: each time a signal comes up, the object that the scene holds is let
+// A cycle of eight passes of the handled object: each time a signal comes up, the object at handled_object_ptr is let
 // go with a sound and, until the eighth pass, another is made in its place; then the signal is awaited down again.
 #include "game/actor.h"
 #include "game/compare_tree.h"

@@ -1,6 +1,6 @@
-// An object of stage G that follows the scene's phase: it hops in place, is then held beside its parent between the
+// An object of stage G that follows the scene phase: it hops in place, is then held beside its parent between the
 // two records that the parent links to, and in the end either goes away or, as the second of its pair, rises at a
-// fixed point and hands itself to the scene as the handled object.
+// fixed point and writes itself to handled_object_ptr.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -30,7 +30,7 @@ struct GroundSpot : Record {
 constexpr Array<GroundSpot> ground_spots{0x8012A208};
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
-/// The first of the pair goes away when the scene moves on; the second carries the scene to its end.
+/// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
 enum Variant : u8 { first_of_pair, second_of_pair };
 /// Actor::state: of the hop, and of the second one's last phase.
 enum HopStep : u8 { on_ground, in_air };
@@ -40,9 +40,9 @@ enum RiseStep : u8 { to_be_placed, rising };
 constexpr u8 hold_on_ground = 0x01;
 
 // The first one hops in phase 1, is held beside the parent in phase 2 and goes in phase 3; the second hops in phase
-// 3, is held in phase 4, rises in phase 5 and then moves the scene on to phase 6.
+// 3, is held in phase 4, rises in phase 5 and then moves the scene phase on to 6.
 constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
-constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, scene_handed_over = 6;
+constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, phase_after_rise = 6;
 
 constexpr s32 model_bank = 12, model = 55;
 constexpr s16 held_height = 96, held_heading = 2560;
@@ -141,7 +141,7 @@ Answer hopping_object_driver() {
     }
 }
 
-/// One frame of the phase that the scene is in, for the variant.
+/// One frame of the scene phase, for the variant.
 Answer worker_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<HoppingObject> self{s1};
@@ -274,7 +274,7 @@ Answer worker_body() {
         self->rotation_z() = rise_top;
         handled_object_ptr = self;
         progress_phase_byte = u8(v1);
-        scene_phase = scene_handed_over;
+        scene_phase = phase_after_rise;
     leave:
         JOIN(0x8011BE34, 5);
         return frame.ret();

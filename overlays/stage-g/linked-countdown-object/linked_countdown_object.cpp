@@ -1,6 +1,6 @@
-// An object of stage G that, once in view and touched, starts the common idle script and a scene, then plays a
-// sequence of its own and a short countdown before it waits again. At set-up it gives one of its linked records a
-// model, and picks its script choice by two progress bytes.
+// An object of stage G that, once in view and touched, starts the common idle script and calls resident_80042354,
+// then plays a sequence of its own and a short countdown before it waits again. At set-up it gives one of its linked
+// records a model, and picks its script choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"

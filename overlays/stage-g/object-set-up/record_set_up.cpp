@@ -8,8 +8,8 @@
 namespace stage_g::object_set_up {
 namespace {
 
-/// After a fade (transition_byte 5) the record faces by the stretch that it comes into; otherwise one stretch starts
-/// a scene with the record held.
+/// After a fade (transition_byte 5) the record faces by the stretch that it comes into; otherwise stretch 8 sets
+/// object_gate_byte to 2 with the record held.
 constexpr u8 fade_style = 5, back_stretch = 1, stretch_8 = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
 constexpr u8 held_main_state = ActorSetMode::second_dispatcher;

@@ -1,7 +1,7 @@
 // The parent-push type of stage G's steered objects: the object pushes its parent record ahead of itself as the
 // controller steers, the parent held back by three z limits and both kept out of walls, until a button lets the parent
 // go. A timed sequence, which another part of the game starts, slides the parent onto the object's target point, turns
-// both to a fixed heading, and plays two timed states before it gives the scene back.
+// both to a fixed heading, and plays two timed states before it clears object_gate_byte.
 #include "game/actor_set.h"
 #include "game/camera.h"
 #include "game/input.h"
@@ -22,7 +22,7 @@ constexpr s32 slide_frames = 16;
 constexpr s16 final_heading = 1024;
 constexpr s32 final_turn = 128;
 constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
-constexpr s16 slide_camera_distance = 1100, slide_camera_pitch = 640;
+constexpr s16 slide_value_1F4 = 1100, slide_value_1F6 = 640;  // for main_actor +0x1F4 and +0x1F6
 constexpr int stand_pose = 2, stand_mode = 6, first_pose = 205, first_mode = 6, last_pose = 206, last_mode = 3;
 constexpr u8 parent_let_go = 1, parent_free = 0, parent_settled = 1;
 
@@ -192,8 +192,8 @@ Answer push_parent() {
             self->step_x() = step_x;
             self->step_z() = step_z;
             self->sub_state() = self->sub_state() + 1;
-            camera->distance() = slide_camera_distance;
-            camera->pitch() = slide_camera_pitch;
+            camera->distance() = slide_value_1F4;
+            camera->pitch() = slide_value_1F6;
             // a1 still holds the target's x.
             CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8010DF38, 2);
             goto leave;

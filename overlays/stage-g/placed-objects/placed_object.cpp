@@ -17,7 +17,7 @@ constexpr Cell<u32> first_models = resource_ptr_table[20], other_models = resour
 constexpr int parts = 15, more_parts = 16;
 constexpr int part_bank = 27, stop_blend = 8;
 
-/// Waits, in view and with no scene under way, for the trigger, and then plays the sequence: done(true) on the run
+/// Waits, in view and with object_gate_byte at 0, for the trigger, and then plays the sequence: done(true) on the run
 /// that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first + 0x74, ...).
 Answer standing_steps(Ref<PlacedObject> self, Int state) {
     SECTION(0x00) {
@@ -192,7 +192,7 @@ Answer stand() {
 }
 
 /// A roaming object waits like a standing one, and between its sequences roams about its home until the flag byte or
-/// a scene holds it still.
+/// object_gate_byte holds it still.
 Answer roaming_steps_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};

@@ -1,4 +1,4 @@
-// A sequence step of stage G: hands the object a point level with the scene's second actor once, and then answers
+// A sequence step of stage G: hands the object a point level with the record at 0x1F800214 once, and then answers
 // whether that actor's variant byte has come down to 0.
 #include "game/game.h"
 #include "game/services.h"

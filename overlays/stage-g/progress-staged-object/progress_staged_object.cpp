@@ -301,7 +301,7 @@ Answer close_script() {
         if (self->variant() != partnered) goto leave;
         BLOCK(0x8011EC1C, 4);
         step = self->sub_state();
-        if (step == 3) goto set_camera_mode_8;
+        if (step == 3) goto set_byte_1EC_8;
         BLOCK(0x8011EC2C, 2);
         if (step > 3) goto above_3;
         BLOCK(0x8011EC34, 2);
@@ -320,7 +320,7 @@ Answer close_script() {
         handled_object_ptr->heading() = self->heading();
         goto leave;
 
-    set_camera_mode_8:
+    set_byte_1EC_8:
         BLOCK(0x8011EC6C, 3);
         camera->mode() = stage_objects::camera_mode_8;
     face_main_actor:

@@ -1,4 +1,4 @@
-// Two step routines of stage G's scene sequences. Each keeps its progress in the record that it is run with and
+// Two step routines of stage G's sequences. Each keeps its progress in the record that it is run with and
 // answers 1 on the run that ends its sequence, else 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -165,7 +165,7 @@ Answer object_sequence() {
 
 // ---- the timed flag sequence ----
 //
-// Raises the camera's byte +0x76 for 91 runs, with a sound on every eighth pass of the stage.
+// Raises the main actor's byte +0x1FE for 91 runs, with a sound on every eighth pass of the stage.
 
 /// Values of the step byte, Actor::script_step.
 enum FlagStep : u8 { raise_flag, counting };

@@ -7,8 +7,8 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// Takes the exit when the record stands past the corner, unless the record is busy, a scene runs or an exit is on
-/// its way. v0 is never 0.
+/// Takes the exit when the record stands past the corner, unless the record is busy, events_held is set or an exit
+/// is on its way. v0 is never 0.
 Answer gated_exit() {
     constexpr Ref<MainActor> record{a0};
 
@@ -103,8 +103,8 @@ Answer probe_edges() {
     }
 }
 
-/// The record against the stage objects of the third list, while its count_16E is nonzero, no scene runs and contacts
-/// reach it.
+/// The record against the stage objects of the third list, while its count_16E is nonzero, events_held is 0 and
+/// contacts reach it.
 Answer meet_third_list() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s2};

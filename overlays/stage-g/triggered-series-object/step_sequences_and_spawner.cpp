@@ -1,5 +1,5 @@
 // The triggered-series object's two handlers that step through a series of sequences, and the spawner of the placed
-// object that one of them brings in. The fourth variant's series turns itself, the scene's second actor and the main
+// object that one of them brings in. The fourth variant's series turns itself, the record at 0x1F800214 and the main
 // actor toward a point while some of its sequences play.
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
@@ -22,7 +22,7 @@ constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012B
 constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
-/// The placed series of the variant with two handlers: once no scene holds the stage it plays an opening, places the
+/// The placed series of the variant with two handlers: once object_gate_byte is 0 it plays an opening, places the
 /// object and plays its arrival, a reply by the counted-out task, and at last goes idle or hands back to the touched
 /// series.
 Answer placed_series_handler_body() {
@@ -133,7 +133,7 @@ Answer placed_series_handler_body() {
 }
 
 constexpr Ref<TriggeredSeriesObject> object{s3};
-constexpr Ref<Actor> player{s4}, second_actor{s0};
+constexpr Ref<Actor> main{s4}, second_actor{s0};
 constexpr Int target_x{s2}, target_z{s1};
 
 /// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
@@ -145,7 +145,8 @@ Call angle_to_target(Ref<R> turning) {
 }
 
 /// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
-/// sequence of the third, fourth or sixth step plays it turns the three actors of the scene toward a point.
+/// sequence of the third, fourth or sixth step plays it turns itself, the record at 0x1F800214 and the main actor
+/// toward a point.
 Answer fourth_variant_handler_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
@@ -155,7 +156,7 @@ Answer fourth_variant_handler_body() {
     ROUTINE(0x80120F70, 13) {
         frame.open();
         object = a0;
-        player = main_actor;
+        main = main_actor;
         state = object->state();
         if (state == armed_wait) goto arm;
         BLOCK(0x80120FA4, 3);
@@ -192,9 +193,9 @@ Answer fourth_variant_handler_body() {
             goto hand_sequence;
         }
         CASE(0x80121064, 9) {
-            player->x() = main_actor_x;
-            player->y() = main_actor_y;
-            player->z() = main_actor_z;
+            main->x() = main_actor_x;
+            main->y() = main_actor_y;
+            main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
             object->companion() = made;
             a1 = series_companion_table;
@@ -266,8 +267,8 @@ Answer fourth_variant_handler_body() {
         CALL(turn_actor_toward(object, s16(v0), turn_rate), 0x801211C8, 5);
         CALL(angle_to_target(second_actor), 0x801211DC, 5);
         CALL(turn_actor_toward(second_actor, s16(v0), turn_rate), 0x801211F0, 5);
-        CALL(angle_to_target(player), 0x80121204, 5);
-        CALL(turn_actor_toward(player, s16(v0), turn_rate), 0x80121218);
+        CALL(angle_to_target(main), 0x80121204, 5);
+        CALL(turn_actor_toward(main, s16(v0), turn_rate), 0x80121218);
     show:
         JOIN(0x80121218, 4);
         object->visible() = 1;

@@ -10,7 +10,7 @@
 namespace stage_g::triggered_series_object {
 
 struct TriggeredSeriesObject : Actor {
-    /// Which handler the variant with two of them runs: the series that starts once no scene holds the stage, or
+    /// Which handler the variant with two of them runs: the series that starts once object_gate_byte is 0, or
     /// the one that a touch starts. Each hands the next runs to the other.
     FIELD(u8, handler_choice, 0xBF)
 };

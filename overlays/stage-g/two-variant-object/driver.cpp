@@ -136,7 +136,7 @@ constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
 constexpr s16 take_off_speed = -10240, first_fall_rate = 896;
 constexpr u32 arc_steps = 24;
 
-/// Phase 0 hops; then it signals the scene, waits for its answer, and offers and waits on its sequence status.
+/// Phase 0 hops; then it writes 7 to the scene phase, waits for 10, and offers and waits on its sequence status.
 struct HopPhase {
     enum : u8 { hopping, signalling, handing_over };
 };
@@ -182,7 +182,7 @@ Answer hopping_handler_body() {
         SELECT(step)
         WHEN(HopStep::waiting) goto wait_for_signal;
         WHEN(HopStep::in_place) goto fall;
-        WHEN(HopStep::landed) goto signal_scene;
+        WHEN(HopStep::landed) goto write_scene_phase;
         else goto closing_calls;
 
     wait_for_signal:
@@ -247,7 +247,7 @@ Answer hopping_handler_body() {
         }
         goto closing_calls;
 
-    signal_scene:
+    write_scene_phase:
         BLOCK(0x8011C4BC, 5);
         scene_phase = hop_done;
         v0 = self->state();

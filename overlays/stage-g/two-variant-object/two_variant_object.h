@@ -1,6 +1,6 @@
 // An object of two variants. The first waits for its signal, hops in an arc to a fixed point, hops once more in place
-// and then trades signals with the scene; the second waits to be touched and then plays a row of scripts, which its
-// mode picks and which either start it over or end it.
+// and then trades values with the scene phase; the second waits to be touched and then plays a row of scripts, which
+// its mode picks and which either start it over or end it.
 #pragma once
 
 #include "game/actor.h"

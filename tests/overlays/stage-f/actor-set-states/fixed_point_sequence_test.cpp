@@ -34,7 +34,7 @@ TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
                  {"a condition bit", {{sub_state, 0}, {gate, 1}, {conditions, 0x40}}, {}, {animate}, {sub_state, 2}},
                  {"the load bit", {{sub_state, 0}, {gate, 1}, {status, 0x200}}, {}, {animate}, {sub_state, 2}},
                  {"neither", {{sub_state, 0}, {gate, 1}, {status, 0xFDFF}}, {}, {animate}, only({sub_state, 10})},
-                 {"out of the scene it sets out",
+                 {"with the gate clear it sets out",
                   {{sub_state, 0}, {self.u16(0x2E), 0x2215}, {self.u16(0x36), 0x278B}},
                   {},
                   {animate, {atan2, 0, 0}, {change_state, self, 4, 6}},

@@ -30,7 +30,7 @@ TEST(GateWait, HoldsUntilTheGateOpens) {
          });
 }
 
-TEST(CompanionSetUp, TheSceneSectionTurnsTheActor) {
+TEST(CompanionSetUp, SectionThreeTurnsTheActor) {
     const Values start{{mem.u32(0x1F800138), mode_record},
                        {self.u16(0x56), 0x123},
                        {self.u8(4), 9},

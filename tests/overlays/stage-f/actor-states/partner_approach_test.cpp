@@ -12,22 +12,22 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), f
                 offset_x = self.s16(0x7A), goal = self.s16(0x7C), offset_z = self.s16(0x7E), code = self.s16(0x152),
                 area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137), pending = mem.s16(0x1F80018E);
 
-const Values scene{{mem.u32(0x80109178),
-                    {0x8010E8AC, 0x8010EAB4, 0x8010EB58, 0x8010EC5C, 0x8010EC84, 0x8010ED08, 0x8010ED44, 0x8010ED84,
-                     0x8010EDCC, 0x8010EE28, 0x8010EE64}},
-                   {self.u32(0x10), partner},
-                   {x, 100},
-                   {z, 200},
-                   {partner.s16(0x2E), 68},
-                   {partner.s16(0x36), 264},
-                   {partner.u16(0x56), 0x300},
-                   {mem.u16(0x1F80026C), 0},
-                   {mem.u16(0x1F800270), u16(-400)},
-                   {mem.u16(0x1F800272), 3},
-                   {mem.u16(0x1F800276), 5}};
+const Values setting{{mem.u32(0x80109178),
+                      {0x8010E8AC, 0x8010EAB4, 0x8010EB58, 0x8010EC5C, 0x8010EC84, 0x8010ED08, 0x8010ED44, 0x8010ED84,
+                       0x8010EDCC, 0x8010EE28, 0x8010EE64}},
+                     {self.u32(0x10), partner},
+                     {x, 100},
+                     {z, 200},
+                     {partner.s16(0x2E), 68},
+                     {partner.s16(0x36), 264},
+                     {partner.u16(0x56), 0x300},
+                     {mem.u16(0x1F80026C), 0},
+                     {mem.u16(0x1F800270), u16(-400)},
+                     {mem.u16(0x1F800272), 3},
+                     {mem.u16(0x1F800276), 5}};
 
 TEST(PartnerApproach, GlidesBesideThePartner) {
-    play({"stage-f-01", 0x8010E864, {self}, scene},
+    play({"stage-f-01", 0x8010E864, {self}, setting},
          {
              {"beside",
               {{code, 0x1000}, {mem.u16(0x1F800272), 0}, {mem.u16(0x1F800276), 0}},
@@ -73,7 +73,7 @@ TEST(PartnerApproach, GlidesBesideThePartner) {
 TEST(PartnerApproach, TurnsAndFinishes) {
     const Record own_position = self + 0x2C;
     play(
-        {"stage-f-01", 0x8010E864, {self}, scene},
+        {"stage-f-01", 0x8010E864, {self}, setting},
         {
             {"to the partner's side",
              {{sub_state, 2}, {code, 0x1100}, {partner.u8(3), 99}, {partner.s16(0x36), 150}},
@@ -121,7 +121,7 @@ TEST(PartnerApproach, TurnsAndFinishes) {
 
 TEST(PartnerApproach, FacesThenWaitsHoldsOrGoesOn) {
     const Values facing{{goal, 0x400}, {step, 9}, {state, 0x1F}};
-    play({"stage-f-01", 0x8010E864, {self}, scene + facing},
+    play({"stage-f-01", 0x8010E864, {self}, setting + facing},
          {
              {"faced: on to state 4",
               {sub_state, 5},

@@ -98,7 +98,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
          {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall, 0x3E00}})});
 }
 
-TEST(TurnToAngle, TurnsToTheSceneAngle) {
+TEST(TurnToAngle, TurnsToTheTargetAngle) {
     const Values given{{mem.u16(0x1F800192), 0x1800}, {heading, 0x800}, {self.u16(0x58), 9}, {done, 7}};
     play({"stage-f-01", 0x8010E728, {self}, given},
          {

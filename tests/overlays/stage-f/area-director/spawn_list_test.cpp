@@ -114,8 +114,9 @@ TEST(SpawnList, EveryTest) {
     };
     const Place story = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
                 single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
-                other = mem.u8(0x800BF8EF), falling = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
-                bonus = mem.u8(0x800BF8AE), bonus_progress = mem.u8(0x800BF93C), hopper = mem.u8(0x800BF9D4);
+                other = mem.u8(0x800BF8EF), byte_BFA4E = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
+                data_block_flag = mem.u8(0x800BF8AE), counted_byte = mem.u8(0x800BF93C),
+                present_latch = mem.u8(0x800BF9D4);
     const Case cases[] = {
         {"phase 9", 2, {story, 9}, true},
         {"phase 8", 2, {story, 8}, false},
@@ -130,14 +131,14 @@ TEST(SpawnList, EveryTest) {
         {"first open", 7, {{either, 0}, {other, 255}}, true},
         {"second open", 7, {{either, 255}, {other, 0}}, true},
         {"both done", 7, {{either, 255}, {other, 255}}, false},
-        {"falling below 3", 9, {{falling, 2}, {event, 2}}, true},
-        {"event not at 2", 9, {{falling, 3}, {event, 1}}, true},
-        {"both against", 9, {{falling, 3}, {event, 2}}, false},
-        {"no bonus", 10, {}, false},
-        {"bonus, task open", 10, {{bonus, 1}, {bonus_progress, 0}}, true},
-        {"bonus, task done", 10, {{bonus, 1}, {bonus_progress, 255}}, false},
+        {"0x800BFA4E below 3", 9, {{byte_BFA4E, 2}, {event, 2}}, true},
+        {"event not at 2", 9, {{byte_BFA4E, 3}, {event, 1}}, true},
+        {"both against", 9, {{byte_BFA4E, 3}, {event, 2}}, false},
+        {"flag clear", 10, {}, false},
+        {"flag set, byte 0x800BF93C open", 10, {{data_block_flag, 1}, {counted_byte, 0}}, true},
+        {"flag set, byte 0x800BF93C at 255", 10, {{data_block_flag, 1}, {counted_byte, 255}}, false},
         {"none out", 11, {}, true},
-        {"one out", 11, {hopper, 1}, false},
+        {"one out", 11, {present_latch, 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

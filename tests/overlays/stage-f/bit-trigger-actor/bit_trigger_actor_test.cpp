@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
-                  resident_80040C00 = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
-                  burst = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
+                  resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8,
+                  effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4,
+                  release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
@@ -47,22 +48,22 @@ TEST(BitTriggerActor, PromptsWhileTouched) {
 }
 
 TEST(BitTriggerActor, BurstsOnceForTheItem) {
-    const Values scene_values{{life, 2},
-                              {phase, 0},
-                              {number_6F, 21},
-                              {self.u8(3), 2},
-                              {bits, 0x01},
-                              {self.u32(0xC0), part},
-                              {part.u32(0x40), 0x80250000},
-                              {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
-                              {self.s16(0x84), -321}};
-    play({"stage-f-01", behave, {self}, scene_values},
+    const Values given{{life, 2},
+                       {phase, 0},
+                       {number_6F, 21},
+                       {self.u8(3), 2},
+                       {bits, 0x01},
+                       {self.u32(0xC0), part},
+                       {part.u32(0x40), 0x80250000},
+                       {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
+                       {self.s16(0x84), -321}};
+    play({"stage-f-01", behave, {self}, given},
          {
-             {"number 21: bit, scene, effect and two bursts",
+             {"number 21: bit, resident_8006E1C0, effect and two bursts",
               {},
               {},
               {{resident_80040C00, 53, with({{phase, 1}})},
-               {scene, 8, 0x800BF870, with({{bits, 0x05}})},
+               {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
                {focus, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
                {burst, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},

@@ -53,10 +53,10 @@ TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
          });
 }
 
-TEST(Platform, TheNearHalfHoldsTheActorAndMayBeginTheScene) {
+TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
     // Windows of 250 in x and 150 in z with the margin of 50; the near half lies below x 100.
     const Values platform = sizes(20, 40, 0, 100) + sizes(200, 400, 100, 200, box);
-    const Values scene{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
+    const Values gate_set{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
     play({"stage-f-01", 0x8010ABE4, {actor, box}, platform + Values{{mem.u16(0x1F800166), 9}, {actor.u8(7), 9}}},
          {
              {"on the near half", {}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
@@ -68,16 +68,16 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMayBeginTheScene) {
              {"on the far half", {x, 100}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"outside", {x, 251}, {}, {}, only()},
              {"gate set", {{gate, 1}}, {}, {}, only()},
-             {"the scene begins",
+             {"the gate is set and the main actor put in state 4",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}},
               {},
               {landing},
-              only(scene + Values{{actor.u8(0x29), 3}, {y, -2700}})},
+              only(gate_set + Values{{actor.u8(0x29), 3}, {y, -2700}})},
              {"or out of reach of contacts",
               {{mem.u8(0x800BF934), 255}, {actor.u16(0x17E), 0x200}},
               {},
               {landing},
-              scene + Values{{actor.u8(0x29), 3}}},
+              gate_set + Values{{actor.u8(0x29), 3}}},
              {"already in it: only the mark",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}, {actor.u8(4), 4}},
               {},

@@ -6,16 +6,16 @@ namespace {
 constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
 constexpr Address step = 0x801214AC;
 constexpr Address spawn = 0x80117344, main_motion = 0x800440E4, change_motion = 0x80041768, stop = 0x80074810,
-                  place = 0x80070F00, release_scene = 0x800708B4, done_test = 0x8007101C;
+                  place = 0x80070F00, resident_800708B4 = 0x800708B4, done_test = 0x8007101C;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place phase = self.u8(0x78), speed = self.u16(0x4A), count = self.u16(0x40), y = dropped.s32(0x30);
 
-const Values set_scene = {{mem.u32(0x1F800214), dropped},
-                          {mem.u32(0x80109920), {0x801214F4, 0x80121574, 0x801215A0, 0x801215E8, 0x80121658}}};
+const Values setting = {{mem.u32(0x1F800214), dropped},
+                        {mem.u32(0x80109920), {0x801214F4, 0x80121574, 0x801215A0, 0x801215E8, 0x80121658}}};
 
 TEST(DropAndLift, Phases) {
     play(
-        {"stage-f-01", step, {self}, set_scene},
+        {"stage-f-01", step, {self}, setting},
         {
             {"falling",
              {{speed, 0x100}, {y, -2100 << 16}},
@@ -61,7 +61,7 @@ TEST(DropAndLift, Phases) {
             {"handed its place",
              {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 2}},
              {},
-             {{stop, 3, 0}, {place, dropped, 1, halves({any, 8620, any, -2800, any, 14610})}, {release_scene, 1}},
+             {{stop, 3, 0}, {place, dropped, 1, halves({any, 8620, any, -2800, any, 14610})}, {resident_800708B4, 1}},
              only({phase, 4}),
              0},
             {"not done yet", {phase, 4}, {}, {{done_test, dropped, 2}}, only(), 0},

@@ -13,7 +13,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130B
                   wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
-                choice = self.u8(0x7A), cue = mem.u8(0x800BF9D8), stretch = mem.u8(0x800BF9D7),
+                choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), stretch = mem.u8(0x800BF9D7),
                 first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
 
 TEST(FiveModeActor, SetUp) {
@@ -67,7 +67,7 @@ TEST(FiveModeActor, ModeZero) {
     const Calls tail = {{animate, self}};
     play({"stage-f-01", mode_0, {self}, {}},
          {
-             {"set up before the cue",
+             {"set up with 0x800BF9D8 at 0",
               {},
               {},
               {{motion, self, 42, 0, with({self.u8(0x7B), 42})}, {height, self}, tail},
@@ -77,10 +77,10 @@ TEST(FiveModeActor, ModeZero) {
                     {self.u8(0x7B), 42},
                     {step, 0},
                     {sub_state, 1}})},
-             {"set up after it", {cue, 4}, {}, {motion, height, animate}, {sub_state, 2}},
-             {"waiting for the first cue", {sub_state, 1}, {}, {{visibility, self}, tail}, only()},
-             {"the first cue",
-              {{sub_state, 1}, {cue, 1}},
+             {"set up after it", {progress_9D8, 4}, {}, {motion, height, animate}, {sub_state, 2}},
+             {"waiting for 1 in 0x800BF9D8", {sub_state, 1}, {}, {{visibility, self}, tail}, only()},
+             {"0x800BF9D8 at 1",
+              {{sub_state, 1}, {progress_9D8, 1}},
               {},
               {visibility, {start, self, 0x8013501C}, tail},
               only({{status, 2}, {step, 1}})},
@@ -90,8 +90,8 @@ TEST(FiveModeActor, ModeZero) {
               {{submit, self, with({request, 1})}, {step_table, self}, tail},
               only({{request, 1}, {step, 0}, {sub_state, 2}})},
              {"past the steps", {{sub_state, 1}, {step, 2}}, {}, tail, only()},
-             {"the repeat cue",
-              {{sub_state, 2}, {cue, 8}},
+             {"0x800BF9D8 at 8",
+              {{sub_state, 2}, {progress_9D8, 8}},
               {},
               {visibility, {start, self, 0x8013503C}, tail},
               only({{status, 2}, {step, 1}})},
@@ -124,8 +124,8 @@ TEST(FiveModeActor, ModeOne) {
               {},
               {{part_model, part, 34, 15}, {motion, self, 21, 0}, {height, self}, {visibility, self}, tail},
               only({{flags, 3}, {self.u16(0x80), {128, 256}}, {self.u8(0x7B), 21}, {sub_state, 1}})},
-             {"the cue starts the table",
-              {{sub_state, 1}, {cue, 10}, {saved, 7}, {step, 4}},
+             {"0x800BF9D8 at 10 starts the table",
+              {{sub_state, 1}, {progress_9D8, 10}, {saved, 7}, {step, 4}},
               {},
               {visibility, {start, self, 0x8013504C, with({mem.u8(0x800BF9EB), 0})}, tail},
               only({{mem.u8(0x800BF9EB), 0}, {status, 2}, {saved, 0}, {step, 0}, {sub_state, 2}})},
@@ -149,7 +149,7 @@ TEST(FiveModeActor, ModeOne) {
               {},
               {submit, step_table, tail},
               only({request, 1})},
-             {"another cue frees the latch",
+             {"another value frees the latch",
               playing + Values{{self.u8(0x46), 10}, {frame_record.u16(4), 1}, {saved, 1}},
               {},
               {submit, step_table, tail},

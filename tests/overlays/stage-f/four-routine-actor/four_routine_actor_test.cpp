@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), partner = record(3), player = Record{0x800E7E80};
+constexpr Record self = record(0), partner = record(3), main = Record{0x800E7E80};
 constexpr Address attach = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   update = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C, animate = 0x8004190C,
                   step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68, ready = 0x80130CB0, gate = 0x80130D44,
@@ -118,30 +118,30 @@ TEST(FourRoutineActor, FirstRoutine) {
               {{phase, 2}, {part, 1}, {step, 1}, {status, 255}},
               {},
               head,
-              only({{self.u8(1), 1}, {player.u8(5), 33}, {player.u8(6), 0}, {step, 2}})},
+              only({{self.u8(1), 1}, {main.u8(5), 33}, {main.u8(6), 0}, {step, 2}})},
              {"the handshake is written",
               {{phase, 2}, {part, 1}, {step, 2}, {status, 255}},
               {},
               head,
-              only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {player.u16(0x6A), 8234}, {step, 0}, {part, 2}})},
+              only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {main.u16(0x6A), 8234}, {step, 0}, {part, 2}})},
              {"the screen has not changed", {{phase, 2}, {part, 2}, {screen, 2}}, {}, head, only({self.u8(1), 1})},
              {"the screen changes", {{phase, 2}, {part, 2}, {screen, 1}}, {}, head, only({{self.u8(1), 1}, {step, 1}})},
              {"the partner follows",
               {{phase, 2}, {part, 2}, {step, 1}, {screen, 1}},
               {},
               head,
-              only({{self.u8(1), 1}, {player.u8(1), 1}, {partner.s16(0x4E), 500}, {partner.s16(0x52), 900}})},
+              only({{self.u8(1), 1}, {main.u8(1), 1}, {partner.s16(0x4E), 500}, {partner.s16(0x52), 900}})},
              {"leaving",
-              {{phase, 2}, {part, 2}, {step, 1}, {player.u16(0x6A), 5}},
+              {{phase, 2}, {part, 2}, {step, 1}, {main.u16(0x6A), 5}},
               {},
               head + Calls{{start, self, 0x801355D4}},
-              only({{self.u8(1), 1}, {player.u8(1), 1}, {player.u16(0x6A), 0}, {status, 2}, {step, 0}, {part, 3}})},
-             {"left, still playing", {{phase, 2}, {part, 3}}, {}, head, only({{self.u8(1), 1}, {player.u8(1), 1}})},
+              only({{self.u8(1), 1}, {main.u8(1), 1}, {main.u16(0x6A), 0}, {status, 2}, {step, 0}, {part, 3}})},
+             {"left, still playing", {{phase, 2}, {part, 3}}, {}, head, only({{self.u8(1), 1}, {main.u8(1), 1}})},
              {"left",
               {{phase, 2}, {part, 3}, {status, 255}},
               {},
               head,
-              only({{self.u8(1), 1}, {player.u8(1), 1}, {phase, 0}, {index, 1}})},
+              only({{self.u8(1), 1}, {main.u8(1), 1}, {phase, 0}, {index, 1}})},
              {"past the phases", {phase, 3}, {}, {}, only()},
          });
 }

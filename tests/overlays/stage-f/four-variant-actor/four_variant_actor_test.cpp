@@ -166,11 +166,11 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
          });
 }
 
-TEST(FourVariantActor, SecondVariantScene) {
-    const Calls scene_frame = {{submit, self}, {step_table, self}, short_closing};
+TEST(FourVariantActor, SecondVariantSteps) {
+    const Calls step_frame = {{submit, self}, {step_table, self}, short_closing};
     play({"stage-f-01", second, {self}, second_steps + Values{{step, 3}, {status, 255}}},
          {
-             {"the scene's sequence",
+             {"sequence 0x80134030",
               {sub, 0},
               {},
               {submit, step_table, {start, self, 0x80134030}, short_closing},
@@ -178,18 +178,18 @@ TEST(FourVariantActor, SecondVariantScene) {
              {"the main actor's pose",
               {sub, 1},
               {},
-              scene_frame,
+              step_frame,
               only({{self.u8(1), 1}, {mem.u8(0x800E7E85), {33, 0}}, {sub, 2}})},
              {"the handshake",
               {sub, 2},
               {},
-              scene_frame,
+              step_frame,
               only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {mem.u16(0x800E7EEA), 0x2006}, {sub, 3}})},
-             {"waits for the screen", {{sub, 3}, {transition, 2}}, {}, scene_frame, only({self.u8(1), 1})},
+             {"waits for the screen", {{sub, 3}, {transition, 2}}, {}, step_frame, only({self.u8(1), 1})},
              {"hands the stretch on",
               {{sub, 3}, {transition, 1}},
               {},
-              scene_frame,
+              step_frame,
               only({{self.u8(1), 1}, {stretch, 3}, {handed, 1}, {sub, 0}, {step, 4}})},
          });
 }

@@ -8,11 +8,11 @@ constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, script = 0x80041098,
                   animate = 0x8004190C, joints = 0x800518FC, release = 0x8007A624, gate = 0x80130CF8,
                   start = 0x80040D68, effect = 0x8003116C, spawn = 0x80119418, collection = 0x8004B0D8,
-                  item = 0x8004D4C4;
+                  resident_8004D4C4 = 0x8004D4C4;
 constexpr Place life = self.u8(4), step = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
-constexpr Place played = mem.u8(0x800BF939), item_held = mem.u8(0x800BFB48), areas = mem.u16(0x800BFE56);
+constexpr Place played = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48), areas = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
     play({"stage-f-01", behaviour, {self}, {{life, 0}, {self.u16(0x32), 100}}},
@@ -22,13 +22,13 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3CD0}, {motion, self, 23, 0}},
               only({{progress, 0}, {life, 1}})},
-             {"carrying while the item is held",
-              {item_held, 1},
+             {"carrying while 0x800BFB48 is set",
+              {progress_BFB48, 1},
               {},
               {set_table, motion},
               only({{progress, 1}, {life, 1}})},
-             {"carried once played, whatever the item",
-              {{played, 0x20}, {item_held, 1}, {areas, 0x80}},
+             {"carried once played, whatever 0x800BFB48 holds",
+              {{played, 0x20}, {progress_BFB48, 1}, {areas, 0x80}},
               {},
               {set_table, motion},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
@@ -118,7 +118,7 @@ TEST(ScriptedGatedActor, EventSteps) {
              {"its state",
               {event_step, 8},
               {},
-              {{collection, carried}, {item, 149, 1}},
+              {{collection, carried}, {resident_8004D4C4, 149, 1}},
               only({{carried.u8(4), 2}, {event_step, 9}})},
              {"no work", {event_step, 9}, {}, {}, only()},
              {.name = "a step that the host runs",
@@ -153,9 +153,9 @@ TEST(ScriptedGatedActor, WholeArc) {
 
 TEST(OutsideSteps, ChoiceAndAdvance) {
     play({"stage-f-01", 0x801225B4, {}}, {
-                                             {"without the item", {}, {}, {}, only(), 3},
-                                             {"with it", {item_held, 0x80}, {}, {}, only(), 2},
-                                             {"any value", {item_held, 255}, {}, {}, {v1, 255}, 2},
+                                             {"with 0x800BFB48 clear", {}, {}, {}, only(), 3},
+                                             {"with it", {progress_BFB48, 0x80}, {}, {}, only(), 2},
+                                             {"any value", {progress_BFB48, 255}, {}, {}, {v1, 255}, 2},
                                          });
     play({"stage-f-01", 0x801225D4, {self}}, {
                                                  {"one on", {event_step, 4}, {}, {}, only({event_step, 5}), 1},

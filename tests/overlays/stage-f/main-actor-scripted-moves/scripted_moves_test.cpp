@@ -33,7 +33,7 @@ const Rows approach_rows = {
      {},
      only({{actor.u16(0x2E), 200}, {actor.u16(0x36), 100}}),
      1},
-    {"facing away from the point, held in the scene",
+    {"facing away from the point, the main actor put in state 0x27",
      {{phase, 0}, {mode, 2}, {control, 0}},
      {},
      {{math::atan2, 0, 100}},
@@ -104,7 +104,7 @@ TEST(ScriptedMoves, WalkTheMainActorToAPoint) {
 }
 
 // The centre at (1000, 1000); the reference point 100 from it.
-const Values arc_scene = {
+const Values arc_setting = {
     {self.u16(0x2E), 1000}, {self.u16(0x36), 1000}, {ref_x, 1100}, {ref_z, 1000}, {self.s16(0x76), 16}};
 
 const Rows arc_set_up_rows = {
@@ -195,14 +195,14 @@ const Rows arc_order_rows = {
 TEST(ScriptedMoves, ReadInTheGamesOrder) {
     for (const Copy& copy : copies) {
         play({copy.modules, copy.walk, {self}, walking + phase_cases(copy)}, walk_order_rows);
-        play({copy.modules, copy.arc, {self}, arc_scene}, arc_order_rows);
+        play({copy.modules, copy.arc, {self}, arc_setting}, arc_order_rows);
     }
 }
 
 TEST(ScriptedMoves, CarryTheMainActorOnAnArc) {
     for (const Copy& copy : copies) {
-        play({copy.modules, copy.arc, {self}, arc_scene}, arc_set_up_rows);
-        play({copy.modules, copy.arc, {self}, arc_scene}, arc_move_rows);
+        play({copy.modules, copy.arc, {self}, arc_setting}, arc_set_up_rows);
+        play({copy.modules, copy.arc, {self}, arc_setting}, arc_move_rows);
     }
 }
 

@@ -9,7 +9,7 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
 constexpr Record marker{buffer}, panel{buffer + 20}, mode{buffer + 40};
 
-const Values scene{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2560}, {ref_z, 5760}};
+const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2560}, {ref_z, 5760}};
 
 Values at(s32 x, s32 y) { return {{marker.s16(8), x}, {marker.s16(10), y}}; }
 
@@ -26,7 +26,7 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
                        {panel.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
-    play({"stage-f-01 stage-f-02", start, {}, scene},
+    play({"stage-f-01 stage-f-02", start, {}, setting},
          {
              {"at the corner",
               {},

@@ -7,7 +7,7 @@ constexpr Address triangles = 0x801311D0, quads = 0x801313A0;
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
 
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values setting = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
 const Values dropped = {next_packet, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
@@ -72,7 +72,7 @@ TEST(MeshBuilders, BuildTriangles) {
     play({"stage-f-01",
           triangles,
           {face, table, 1},
-          {scene,
+          {setting,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
            {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
@@ -107,7 +107,7 @@ TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
     play({"stage-f-01",
           quads,
           {face, table, 1},
-          {scene,
+          {setting,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
            {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
           {points(xy(400, 1), xy(500, 2), xy(10, 3)),

@@ -13,7 +13,7 @@ struct Words {
 constexpr Words plain_words{mem.s32(0x1F800000), mem.s32(0x1F800004)},
     second_words{mem.s32(0x1F800080), mem.s32(0x1F800084)};
 
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values setting = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
 const Values dropped = {next_packet, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
@@ -108,7 +108,7 @@ TEST(MeshRenderers, DrawPlainTriangles) {
         {"rule 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012C7E0}, {"stage-g-01", 0x801246A4}})
-        play({module, start, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+        play({module, start, {face, table, 1}, {setting, triangle_face}, triangle_answers},
              rows + common_rows(plain_words, gte::avsz3, 36, 40));
 }
 
@@ -122,7 +122,7 @@ TEST(MeshRenderers, DrawSecondTriangles) {
         {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
         {"nearest first", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
     };
-    play({"stage-f-01", 0x8012DBB4, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-f-01", 0x8012DBB4, {face, table, 1}, {setting, triangle_face}, triangle_answers},
          rows + common_rows(second_words, gte::avsz3, 36, 40));
 }
 
@@ -177,7 +177,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
         {"rule 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012CAA8}, {"stage-g-01", 0x8012496C}})
-        play({module, start, {face, table, 1}, {scene, quad_face}, quad_answers},
+        play({module, start, {face, table, 1}, {setting, quad_face}, quad_answers},
              rows + quad_rows() + common_rows(plain_words, gte::avsz4, 44, 52));
 }
 
@@ -204,7 +204,7 @@ TEST(MeshRenderers, DrawSecondQuadsFromTheirLastCorner) {
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
         {"nearest is last", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
     };
-    play({"stage-f-01", 0x8012DE60, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-f-01", 0x8012DE60, {face, table, 1}, {setting, quad_face}, quad_answers},
          rows + quad_rows() + common_rows(second_words, gte::avsz4, 44, 52));
 }
 

@@ -60,13 +60,13 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     play({"stage-f-01", pass, {}, armed}, {
                                               {"armed", {}, {}, {prepare, {trigger, actor}}},
                                               {"the actor busy", {busy, 1}, {}, {prepare}},
-                                              {"a scene", {events_held, -1}, {}, {prepare}},
+                                              {"byte 0x800BF80D set", {events_held, -1}, {}, {prepare}},
                                               {"a boundary request pending", {boundary_request, 2}, {}, {prepare}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},
                                                 {"busy", {first.u8(0x17B), 1}, {}, {}},
-                                                {"a scene", {events_held, 1}, {}, {}},
+                                                {"byte 0x800BF80D set", {events_held, 1}, {}, {}},
                                                 {"a boundary request pending", {boundary_request, 1}, {}, {}},
                                             });
 }

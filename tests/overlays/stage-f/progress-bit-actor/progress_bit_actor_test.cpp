@@ -124,7 +124,7 @@ TEST(ProgressBitActor, Countdown) {
             {.name = "the lowered count is not read again",
              .given = {{countdown_phase, 1}, {countdown, 2}},
              .accesses = {etc, load(countdown, 2), store(countdown, 1), {sequence, self, 18}, etc}},
-            {"the count ends the scene",
+            {"the count runs out",
              {{countdown_phase, 1}, {countdown, 1}},
              {},
              Calls{visibility, advance, resident_80042310} + tail,

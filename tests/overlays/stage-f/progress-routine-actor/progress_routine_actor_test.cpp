@@ -12,8 +12,8 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_table = 0x80
                   query = 0x80036560, query_test = 0x80078894;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
-                first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), cue = mem.u8(0x800BF9D8),
-                signal = mem.u8(0x800BF9EB);
+                first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9),
+                progress_9D8 = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
@@ -93,13 +93,13 @@ TEST(ProgressRoutineActor, FirstRoutine) {
              {trigger, 1},
              {trigger, {narrow_choice, 3}, gate, {start, self, 0x80135118}},
              only({{step, 0}, {status, 2}, {phase, 2}})},
-            {"the gate open, before the cue",
+            {"the gate open, before 0x800BF9D8 reads 10",
              {phase, 1},
              {{trigger, 1}, {gate, 1}},
              {trigger, narrow_choice, gate, {start, self, 0x800A3CD0}},
              only({{step, 1}, {status, 2}, {phase, 2}})},
             {"the gate open, after it",
-             {{phase, 1}, {cue, 2}},
+             {{phase, 1}, {progress_9D8, 2}},
              {{trigger, 1}, {gate, 1}},
              {trigger, narrow_choice, gate, {start, self, 0x800A3CD0}},
              only({{step, 3}, {status, 2}, {phase, 2}})},
@@ -127,8 +127,8 @@ TEST(ProgressRoutineActor, SecondRoutine) {
     const Calls reaction = {{submit, self, with({request, 1})}, {step_table, self}};
     play({"stage-f-02", second, {self}, {{event, 3}, {signal, 255}}},
          {
-             {"placed, and the cue starts the scene at once",
-              {{cue, 10}, {event, 0}},
+             {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
+              {{progress_9D8, 10}, {event, 0}},
               {},
               {{height, self}, {visibility, self}, {start, self, 0x8013535C, with({signal, 0})}, tail},
               only({{flags, 9},
@@ -150,7 +150,7 @@ TEST(ProgressRoutineActor, SecondRoutine) {
               {{phase, 1}, {signal, 7}},
               {gate, 1},
               {visibility, narrow_choice, gate, {start, self, 0x8013535C}, tail},
-              only({{signal, 0}, {cue, 10}, {step, 1}, {status, 2}, {phase, 2}})},
+              only({{signal, 0}, {progress_9D8, 10}, {step, 1}, {status, 2}, {phase, 2}})},
              {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({request, 1})},
              {"turned back",
               {{phase, 2}, {status, 255}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), player{0x800E7E80};
+constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x80054198, change_state = 0x80054D14,
                   resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728,
@@ -37,18 +37,17 @@ TEST(PushTrigger, Dispatcher) {
 // Both contact flags set, the main actor free and facing the actor: the take-over hangs on bit 0x200 and on
 // the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
-    const Values ready = step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}};
-    const Calls take_over{
-        math::atan2,
-        {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
-        {change_state, player, 2, 0, with({{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}})},
-        {resident_80040B48, 124}};
+    const Values ready = step_table + Values{{contact, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
+    const Calls take_over{math::atan2,
+                          {halt, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
+                          {change_state, main, 2, 0, with({{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}})},
+                          {resident_80040B48, 124}};
     play({"stage-f-01", sequence, {self}, ready},
          {
-             {"exactly 512 off", {}, {math::atan2, 512}, take_over, {player.u16(0x56), 3072}},
-             {"exactly 512 the other way", {player.u16(0x56), 512}, {math::atan2, 0}, take_over, {step, 1}},
+             {"exactly 512 off", {}, {math::atan2, 512}, take_over, {main.u16(0x56), 3072}},
+             {"exactly 512 the other way", {main.u16(0x56), 512}, {math::atan2, 0}, take_over, {step, 1}},
              {"a heading past a full turn counts as its rest",
-              {player.u16(0x56), 4096},
+              {main.u16(0x56), 4096},
               {math::atan2, 512},
               take_over,
               {step, 1}},
@@ -61,34 +60,33 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
               {math::atan2, {resident_80040B48, 124}},
               only()},
              {"its own flag clear", {contact, 0}, {}, {}, only()},
-             {"the main actor's flag clear", {player.u8(0x29), 0}, {}, {}, only()},
-             {"the main actor busy", {player.u8(0x17B), 1}, {}, {}, only()},
+             {"the main actor's flag clear", {main.u8(0x29), 0}, {}, {}, only()},
+             {"the main actor busy", {main.u8(0x17B), 1}, {}, {}, only()},
          });
 }
 
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {progress_89E, 0x200}})
-        .answer(math::atan2, 0);
+    machine.given(step_table + Values{{contact, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
     machine.call(sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},
                                  {mem.u8(0x1F800137), 2},
-                                 {player.u8(4), 4},
-                                 {player.u8(5), 33},
-                                 {player.u8(6), 0},
-                                 {player.u16(0x56), 3072}}));
+                                 {main.u8(4), 4},
+                                 {main.u8(5), 33},
+                                 {main.u8(6), 0},
+                                 {main.u16(0x56), 3072}}));
 }
 
 TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
     Machine machine("stage-f-01");
     machine.given(step_table
                   + Values{{contact, 1},
-                           {player.u8(0x29), 1},
+                           {main.u8(0x29), 1},
                            {self.u16(0x2E), 100},
                            {self.u16(0x36), 0xFFF0},
-                           {player.u16(0x2E), 0xFFFE},
-                           {player.u16(0x36), 20}});
+                           {main.u16(0x2E), 0xFFFE},
+                           {main.u16(0x36), 20}});
     machine.call(sequence, self);
     EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {resident_80040B48, 124}}));
 }
@@ -100,18 +98,18 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
               .given = {step, 1},
               .calls = {{focus, self + 0x2C}},
               .holds = only({{step, 2},
-                             {player.u8(0x1EC), 1},
-                             {player.u16(0x1F6), 128},
-                             {player.u16(0x1F8), 0xFE00},
-                             {player.u16(0x1F4), 0xFFDD}}),
+                             {main.u8(0x1EC), 1},
+                             {main.u16(0x1F6), 128},
+                             {main.u16(0x1F8), 0xFE00},
+                             {main.u16(0x1F4), 0xFFDD}}),
               .stores = {{step, 2},
-                         {player.u8(0x1EC), 1},
-                         {player.u16(0x1F6), 128},
-                         {player.u16(0x1F8), 0xFE00},
-                         {player.u16(0x1F4), 0xFFDD}}},
-             {"not ready", {{step, 2}, {player.u8(0x1EE), 2}}, {}, {}, only()},
+                         {main.u8(0x1EC), 1},
+                         {main.u16(0x1F6), 128},
+                         {main.u16(0x1F8), 0xFE00},
+                         {main.u16(0x1F4), 0xFFDD}}},
+             {"not ready", {{step, 2}, {main.u8(0x1EE), 2}}, {}, {}, only()},
              {"ready",
-              {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}},
+              {{step, 2}, {main.u8(0x1EE), 3}, {self.u16(0x44), 9}},
               {},
               {},
               only({{step, 3}, {self.u16(0x40), 24}, {self.u16(0x44), 0}})},
@@ -126,8 +124,7 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
 
 TEST(PushTrigger, PushesWithARisingSpeed) {
     const Values pushing =
-        step_table
-        + Values{{step, 3}, {self.u16(0x60), 4032}, {player.s32(0x2C), 0x10000}, {player.s32(0x34), -0x10000}};
+        step_table + Values{{step, 3}, {self.u16(0x60), 4032}, {main.s32(0x2C), 0x10000}, {main.s32(0x34), -0x10000}};
     play({"stage-f-01", sequence, {self}, pushing, {{math::sin, -400}, {math::cos, 4000}}},
          {
              {"the first frame moves by nothing",
@@ -141,8 +138,8 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
               {math::sin, math::cos},
               only({{self.u16(0x40), 9},
                     {self.u16(0x44), 512},
-                    {player.s32(0x2C), 0x10000 - 400 * 480},
-                    {player.s32(0x34), -0x10000 + 4000 * 480}})},
+                    {main.s32(0x2C), 0x10000 - 400 * 480},
+                    {main.s32(0x34), -0x10000 + 4000 * 480}})},
              // The count is stored while the sine is called, after the angle has been read.
              {.name = "the angle is read before the count goes down",
               .given = {{self.u16(0x40), 10}, {self.u16(0x44), 480}},

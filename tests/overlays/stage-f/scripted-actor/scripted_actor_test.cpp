@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
-constexpr Address put_away = 0x8004BEC4, set_up_gate = 0x80051B70, update_matrix = 0x800517F8, step_actor = 0x80051614,
-                  release = 0x8007A624;
+constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, update_matrix = 0x800517F8,
+                  step_actor = 0x80051614, release = 0x8007A624;
 constexpr Place visible = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
-                progress = mem.u8(0x800BFA2C), item = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
+                progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
                 main_visible = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
 
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
@@ -17,7 +17,11 @@ TEST(ScriptedActor, SetsItselfUp) {
     play({"stage-f-01", behaviour, {self}},
          {
              {"not yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 11}}, only()},
-             {"the item put away first", {item, 1}, {set_up_gate, 1}, {{put_away, self}, set_up_gate}, only()},
+             {"with main_actor +0x6E set, resident_8004BEC4 first",
+              {flag_6E, 1},
+              {set_up_gate, 1},
+              {{resident_8004BEC4, self}, set_up_gate},
+              only()},
              {.name = "set up, in the order of its stores",
               .calls = {set_up_gate, {update_matrix, self, with({self.u16(0x56), 1024})}},
               .holds =
@@ -50,7 +54,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {},
               {{step_actor, self, self + 0x88, 0, 0, with({visible, 5})}},
               only({visible, 5})},
-             {"placed at the cue",
+             {"placed at 12",
               running(0) + Values{{progress, 12}},
               {},
               {step_actor, {update_matrix, self, with({step, 2})}},
@@ -60,9 +64,9 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {self.u16(0x36), 13522},
                     {life, 0},
                     {step, 2}})},
-             // The step that the cue leads to is in v0 either way.
+             // The step that 12 leads to is in v0 either way.
              {"waiting to follow", running(2), {}, {}, only({visible, 1}), 3},
-             {"the follow cue", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
+             {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
              {"the first follow",
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
@@ -74,7 +78,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {update_matrix},
               only({{visible, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
              {"a later phase", running(1) + Values{{phase, 2}}, {}, {update_matrix}, only({visible, 7})},
-             {"the end cue", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
+             {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
              {"step 4", running(4), {}, {}, only()},
          });
 }

@@ -105,17 +105,17 @@ TEST(SwingActor, ShakesAndMovesTheStoryOn) {
 }
 
 TEST(SwingActor, DrawsItsPartsNearWhileInView) {
-    const Values scene = linked
-                         + Values{{life, 1},
-                                  {count, 4},
-                                  {visible, 1},
-                                  {mem.s16(0x1F800160), 100},
-                                  {mem.s16(0x1F800164), -50},
-                                  {self.s16(0x2E), 40},
-                                  {self.s16(0x36), 30}};
+    const Values setting = linked
+                           + Values{{life, 1},
+                                    {count, 4},
+                                    {visible, 1},
+                                    {mem.s16(0x1F800160), 100},
+                                    {mem.s16(0x1F800164), -50},
+                                    {self.s16(0x2E), 40},
+                                    {self.s16(0x36), 30}};
     const Values near{{p0.u8(0x3F), 40}, {p1.u8(0x3F), 40}, {p2.u8(0x3F), 40}, {p3.u8(0x3F), 40}};
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
-    play({"stage-f-01", dispatch, {self}, scene + near},
+    play({"stage-f-01", dispatch, {self}, setting + near},
          {
              {"close", {}, {distance, 999}, {{swing, self}, {distance, 60, -80}}, only(near)},
              // The reference point is read whole before the actor's halves.
@@ -132,12 +132,12 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
               {swing, distance},
               only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
-    play({"stage-f-01", dispatch, {self}, scene}, {
-                                                      {"new", {life, 0}, {}, {{set_up, self}}, only()},
-                                                      {"halted", {life, 2}, {}, {}, only()},
-                                                      {"handed back", {life, 3}, {}, {{release, self}}, only()},
-                                                      {"beyond", {life, 4}, {}, {}, only()},
-                                                  });
+    play({"stage-f-01", dispatch, {self}, setting}, {
+                                                        {"new", {life, 0}, {}, {{set_up, self}}, only()},
+                                                        {"halted", {life, 2}, {}, {}, only()},
+                                                        {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                        {"beyond", {life, 4}, {}, {}, only()},
+                                                    });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), report = record(2), player = Record{0x800E7E80};
+constexpr Record self = record(0), child = record(1), report = record(2), main = Record{0x800E7E80};
 constexpr Address motion = 0x80041718, spawn = 0x8012C770, walk = 0x80041A1C, point = 0x8002AE0C;
 constexpr Place child_word = self.u32(0x14), step = self.u8(0x78);
 
@@ -52,17 +52,17 @@ TEST(TableSteps, ArchHeight) {
 TEST(TableSteps, ZoneTest) {
     // With extents 100 and 200 the zone runs from x 8888 to 10888 and from z 8855 to 12455.
     const Values standing = {
-        {player.u8(5), 2}, {player.u16(0x80), {100, 200}}, {player.u16(0x2E), 10000}, {player.u16(0x36), 10000}};
+        {main.u8(5), 2}, {main.u16(0x80), {100, 200}}, {main.u16(0x2E), 10000}, {main.u16(0x36), 10000}};
     play({"stage-f-01", 0x80125D68, {}, standing},
          {
              {.name = "inside", .holds = only(), .result = 1},
-             {.name = "another state", .given = {player.u8(5), 3}, .result = 0},
-             {.name = "at the far x", .given = {player.u16(0x2E), 10888}, .result = 1},
-             {.name = "past the far x", .given = {player.u16(0x2E), 10889}, .result = 0},
-             {.name = "short of x, wrapped", .given = {player.u16(0x2E), 8887}, .result = 0},
-             {.name = "at the far z", .given = {player.u16(0x36), 12455}, .result = 1},
-             {.name = "past the far z", .given = {player.u16(0x36), 12456}, .result = 0},
-             {.name = "a negative allowance", .given = {player.u16(0x82), -1900}, .result = 0},
+             {.name = "another state", .given = {main.u8(5), 3}, .result = 0},
+             {.name = "at the far x", .given = {main.u16(0x2E), 10888}, .result = 1},
+             {.name = "past the far x", .given = {main.u16(0x2E), 10889}, .result = 0},
+             {.name = "short of x, wrapped", .given = {main.u16(0x2E), 8887}, .result = 0},
+             {.name = "at the far z", .given = {main.u16(0x36), 12455}, .result = 1},
+             {.name = "past the far z", .given = {main.u16(0x36), 12456}, .result = 0},
+             {.name = "a negative allowance", .given = {main.u16(0x82), -1900}, .result = 0},
          });
 }
 

@@ -8,8 +8,8 @@ constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, release_mod
                   sound = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), sound_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
-                ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), player_state = mem.u8(0x800E7E85),
-                player_sub_state = mem.u8(0x800E7E86);
+                ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85),
+                main_sub_state = mem.u8(0x800E7E86);
 
 TEST(TableSteps, EffectThenModel) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
@@ -80,15 +80,15 @@ TEST(TableSteps, EffectBurstAroundTheRecord) {
 }
 
 TEST(TableSteps, HandsTheMainActorOverAndWaits) {
-    play({"stage-f-01", 0x8011EE70, {self}, {{ready, 7}, {player_state, 3}, {player_sub_state, 4}}},
+    play({"stage-f-01", 0x8011EE70, {self}, {{ready, 7}, {main_state, 3}, {main_sub_state, 4}}},
          {
              {"hands over",
               {phase, 0},
               {},
               {},
-              only({{phase, 1}, {ready, 0}, {player_state, 41}, {player_sub_state, 0}}),
+              only({{phase, 1}, {ready, 0}, {main_state, 41}, {main_sub_state, 0}}),
               0,
-              {{phase, 1}, {ready, 0}, {player_state, 41}, {player_sub_state, 0}}},
+              {{phase, 1}, {ready, 0}, {main_state, 41}, {main_sub_state, 0}}},
              {"waits", {{phase, 1}, {ready, 0}}, {}, {}, only(), 0},
              {"at rest", {{phase, 1}, {ready, 2}}, {}, {}, only(), 1},
              {"beyond", {phase, 2}, {}, {}, only(), 0},

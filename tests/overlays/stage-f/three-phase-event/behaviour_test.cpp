@@ -9,8 +9,8 @@ constexpr Address set_table = 0x80040CDC, part_model = 0x80051B04, joints = 0x80
 constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
-constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), story = mem.u8(0x800BF9D6), stack_ptr = mem.u32(0x800E7E74),
-                stack_count = mem.u16(0x800ED098);
+constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_9D6 = mem.u8(0x800BF9D6),
+                stack_ptr = mem.u32(0x800E7E74), stack_count = mem.u16(0x800ED098);
 
 TEST(ThreePhaseEventActor, SetUp) {
     const Values linked{{life, 0}, {links, 3}, {self.u32(0xC8), part}, {self.u32(0xC4), 0x80170000}};
@@ -24,8 +24,8 @@ TEST(ThreePhaseEventActor, SetUp) {
               {{set_table, self, 0x8014005C, 0x800A3D18}, {part_model, part, 33, 0}},
               only(cleared
                    + Values{{phase, 0}, {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}}, {part.u16(56), {4096, 4096, 4096}}})},
-             {"the scripted event below story step 11",
-              {{progress_800BF8D8, 1}, {story, 10}},
+             {"the scripted event below 11 in 0x800BF9D6",
+              {{progress_800BF8D8, 1}, {progress_9D6, 10}},
               {},
               {{set_table, self, 0x8014005C, 0x800A3D18}},
               only(cleared
@@ -35,8 +35,12 @@ TEST(ThreePhaseEventActor, SetUp) {
                             {stack_count, 6},
                             {stack_ptr, stack_page + 0xFC},
                             {stack_page.u32(0xFC), part}})},
-             {"the last phase from 11", {{progress_800BF8D8, 0xFF}, {story, 11}}, {}, {set_table}, {phase, 2}},
-             {"the story byte is unsigned", {{progress_800BF8D8, 1}, {story, 0xFF}}, {}, {set_table}, {phase, 2}},
+             {"the last phase from 11", {{progress_800BF8D8, 0xFF}, {progress_9D6, 11}}, {}, {set_table}, {phase, 2}},
+             {"byte 0x800BF9D6 is unsigned",
+              {{progress_800BF8D8, 1}, {progress_9D6, 0xFF}},
+              {},
+              {set_table},
+              {phase, 2}},
          });
 }
 

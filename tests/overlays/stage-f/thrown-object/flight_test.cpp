@@ -7,14 +7,14 @@ constexpr Record self = record(0), carrier = record(1), linked_record = record(2
 constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8;
 constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
-constexpr Place state = self.u8(5), step = self.u8(6), story = mem.u8(0x800BF9D6);
+constexpr Place state = self.u8(5), step = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
 
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
-const Values scene = {{self.u32(0x10), carrier},
-                      {self.u32(0xC0), linked_record},
-                      {carrier.u32(0xC4), swing_link},
-                      {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
+const Values setting = {{self.u32(0x10), carrier},
+                        {self.u32(0xC0), linked_record},
+                        {carrier.u32(0xC4), swing_link},
+                        {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
 TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
     const Values on_arm = {{state, 0},
@@ -25,7 +25,7 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
                            {carrier.u16(0x32), 1000},
                            {carrier.u16(0x36), 500},
                            {swing_link.u16(0xC), 0}};
-    play({"stage-f-01", flight, {self}, scene + on_arm},
+    play({"stage-f-01", flight, {self}, setting + on_arm},
          {
              {"the first frame takes the radius",
               {{step, 0}, {self.u16(0x36), 420}},
@@ -72,28 +72,28 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
                                {resident_8006CBA8, self + 0x2C}};
     const Values aimed_ahead = {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
-    play({"stage-f-01", flight, {self}, scene + throwing}, {
-                                                               {"at the first target, high and slow",
-                                                                {carrier.u8(3), 0},
-                                                                {},
-                                                                throw_calls,
-                                                                aimed_ahead
-                                                                    + Values{{self.s16(0x60), -0x3A00},
-                                                                             {self.s16(0x62), 480},
-                                                                             {self.s16(0x52), 0x60},
-                                                                             {self.s16(0x44), 0x740},
-                                                                             {state, 1}}},
-                                                               {"at another target, lower and faster",
-                                                                {carrier.u8(3), 1},
-                                                                {},
-                                                                throw_calls,
-                                                                aimed_ahead
-                                                                    + Values{{self.s16(0x60), -0x2800},
-                                                                             {self.s16(0x62), 480},
-                                                                             {self.s16(0x52), 0x60},
-                                                                             {self.s16(0x44), 0x1000},
-                                                                             {state, 2}}},
-                                                           });
+    play({"stage-f-01", flight, {self}, setting + throwing}, {
+                                                                 {"at the first target, high and slow",
+                                                                  {carrier.u8(3), 0},
+                                                                  {},
+                                                                  throw_calls,
+                                                                  aimed_ahead
+                                                                      + Values{{self.s16(0x60), -0x3A00},
+                                                                               {self.s16(0x62), 480},
+                                                                               {self.s16(0x52), 0x60},
+                                                                               {self.s16(0x44), 0x740},
+                                                                               {state, 1}}},
+                                                                 {"at another target, lower and faster",
+                                                                  {carrier.u8(3), 1},
+                                                                  {},
+                                                                  throw_calls,
+                                                                  aimed_ahead
+                                                                      + Values{{self.s16(0x60), -0x2800},
+                                                                               {self.s16(0x62), 480},
+                                                                               {self.s16(0x52), 0x60},
+                                                                               {self.s16(0x44), 0x1000},
+                                                                               {state, 2}}},
+                                                             });
 }
 
 TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
@@ -104,7 +104,7 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
                            {linked_record.u16(0xC), 0x100},
                            {self.u32(0x2C), 1000 << 16},
                            {self.u32(0x30), 500 << 16}};
-    play({"stage-f-01", flight, {self}, scene + flying},
+    play({"stage-f-01", flight, {self}, setting + flying},
          {
              {"rising, it flies on",
               {{step, 1}, {self.s16(0x60), -0x1000}},
@@ -135,8 +135,8 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
               {},
               {show, resident_8006CBA8},
               {{step, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
-             {"the last landing ends the flight, whatever the story",
-              {{step, 3}, {self.s16(0x60), 0}, {story, 8}},
+             {"the last landing ends the flight, whatever 0x800BF9D6 holds",
+              {{step, 3}, {self.s16(0x60), 0}, {progress_9D6, 8}},
               {},
               {show, resident_8006E1E4, resident_80042310, resident_8006CBA8},
               {{step, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
@@ -151,27 +151,28 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
                            {self.u32(0x2C), 2000 << 16},
                            {self.u32(0x30), 400 << 16},
                            {self.u32(0x34), 9 << 16}};
-    play({"stage-f-01", flight, {self}, scene + flying},
-         {
-             {"short of it, on",
-              {self.u32(0x2C), 2010 << 16},
-              {},
-              {{show, self}, {resident_8006CBA8, self + 0x2C}},
-              {{state, 2}, {self.u8(1), 1}}},
-             {"there, it is aimed at the last target and the awaited story step moves on, the camera left alone",
-              {story, 7},
-              {},
-              {show, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
-              {{story, 8},
-               {self.u16(0x2E), 2000},
-               {self.u16(0x36), 0},
-               {self.s16(0x48), 256},
-               {self.s16(0x4A), -26},
-               {self.s16(0x60), -0x1400},
-               {self.s16(0x62), 480},
-               {self.s16(0x44), 0x1800},
-               {state, 3}}},
-         });
+    play(
+        {"stage-f-01", flight, {self}, setting + flying},
+        {
+            {"short of it, on",
+             {self.u32(0x2C), 2010 << 16},
+             {},
+             {{show, self}, {resident_8006CBA8, self + 0x2C}},
+             {{state, 2}, {self.u8(1), 1}}},
+            {"there, it is aimed at the last target, 0x800BF9D6 moves from 7 to 8, and resident_8006CBA8 is not called",
+             {progress_9D6, 7},
+             {},
+             {show, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
+             {{progress_9D6, 8},
+              {self.u16(0x2E), 2000},
+              {self.u16(0x36), 0},
+              {self.s16(0x48), 256},
+              {self.s16(0x4A), -26},
+              {self.s16(0x60), -0x1400},
+              {self.s16(0x62), 480},
+              {self.s16(0x44), 0x1800},
+              {state, 3}}},
+        });
 }
 
 TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
@@ -180,7 +181,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
                            {self.s16(0x52), 0x40},
                            {self.s16(0x60), -0x2000},
                            {self.u32(0x30), 340 << 16}};
-    play({"stage-f-01", flight, {self}, scene + flying},
+    play({"stage-f-01", flight, {self}, setting + flying},
          {
              {"rising, it lands at once, once it has moved",
               {step, 0},
@@ -197,8 +198,8 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
               {},
               {show, resident_8006E1E4, resident_80042310, resident_8006CBA8},
               {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
-             {"after the first throw on, it ends with the camera and the scene left alone",
-              {{step, 2}, {story, 8}},
+             {"with 0x800BF9D6 at 8, it ends without the three resident calls",
+              {{step, 2}, {progress_9D6, 8}},
               {},
               {show},
               {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
@@ -215,8 +216,8 @@ TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
     const Values swinging = {{state, 0}, {step, 1}, {carrier.u8(5), 1}};
     const Values arcing = {{state, 1}, {step, 1}, {self.s16(0x60), -0x1000}};
     const Values onward = {
-        {state, 2}, {carrier.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {story, 7}};
-    play({"stage-f-01", flight, {self}, scene},
+        {state, 2}, {carrier.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
+    play({"stage-f-01", flight, {self}, setting},
          {
              {.name = "the swing link's angle and the radius once, before the two calls",
               .given = swinging,

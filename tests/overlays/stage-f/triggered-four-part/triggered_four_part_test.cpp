@@ -119,7 +119,7 @@ TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
               {visibility, {state_table, self, 0, 0x80133098}},
               only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
              {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {visibility}, only({self.u8(0x2B), 0})},
-             {"the bit waits for its item", {step, 1}, {}, {visibility, {run_script, self}}, only()},
+             {"the bit waits for its script", {step, 1}, {}, {visibility, {run_script, self}}, only()},
              {"the bit is recorded",
               {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
               {},

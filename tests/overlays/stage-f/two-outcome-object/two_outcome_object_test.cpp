@@ -42,7 +42,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
     const Calls before{{visible, self}, {animate, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
-             {"the event begins a scene",
+             {"event 3 calls resident_80042354 (1, 3)",
               {phase, 0},
               {},
               {before, {resident_80042354, 1, 3, with({{phase, 1}})}, {update, self}},

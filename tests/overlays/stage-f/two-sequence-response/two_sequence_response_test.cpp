@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
-                  trigger = 0x80130CB0, scene = 0x80042354, start = 0x80040D68, submit = 0x80077E7C,
+                  trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68, submit = 0x80077E7C,
                   animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -55,7 +55,7 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
              {"a trigger",
               {},
               {trigger, 1},
-              {trigger, {scene, 1, 1}, {start, self, 0x80134E04}},
+              {trigger, {resident_80042354, 1, 1}, {start, self, 0x80134E04}},
               only({{status, 2}, {sub_state, 1}, {event, 0}})},
              {"still playing",
               {{sub_state, 1}, {status, 2}},
@@ -87,7 +87,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"a trigger",
               {step, 5},
               {trigger, 1},
-              {trigger, {scene, 1, 1, with({flags, 3})}, {start, self, 0x800A3D08}},
+              {trigger, {resident_80042354, 1, 1, with({flags, 3})}, {start, self, 0x800A3D08}},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
              {"another event", {event, 1}, {trigger, 1}, {trigger}, only()},
              {"still playing",

@@ -14,8 +14,9 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B3
                   matrix = 0x800517F8, probe = 0x80130F50;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
                 speed = self.s16(0x4A);
-constexpr Place first_scene = mem.u8(0x800BF9D6), second_scene = mem.u8(0x800BFA29), gate = mem.u8(0x1F800137),
-                camera_mode = mem.u8(0x800E806C), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
+                gate = mem.u8(0x1F800137), camera_mode = mem.u8(0x800E806C), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817);
 
 TEST(TwoVariantActor, Dispatcher) {
     const Values guarded = {fill(self + 0x54, 6, 0xEE), {self.u8(6), 0}};
@@ -24,7 +25,7 @@ TEST(TwoVariantActor, Dispatcher) {
          {
              {"variant 0 set up", {}, {}, {{set_up_first, self}}, only({state, 1})},
              {"variant 1 at its start",
-              {{variant, 1}, {second_scene, 9}, {step, 4}},
+              {{variant, 1}, {variant_1_scene_step, 9}, {step, 4}},
               {},
               {{attach, self, 12, 31}},
               only(sized
@@ -37,7 +38,7 @@ TEST(TwoVariantActor, Dispatcher) {
                             {self.u16(0x68), 26},
                             {state, 1}})},
              {"variant 1 straight at rest",
-              {{variant, 1}, {second_scene, 10}, {self.u8(0x28), 0x01}},
+              {{variant, 1}, {variant_1_scene_step, 10}, {self.u8(0x28), 0x01}},
               {},
               {{attach, self, 12, 31}},
               only(sized
@@ -55,13 +56,13 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 0 finishes",
               {state, 2},
               {},
-              {{resident_80040C00, 36, with({first_scene, 10})}, {close, self}},
-              only({{first_scene, 10}, {state, 3}})},
+              {{resident_80040C00, 36, with({variant_0_scene_step, 10})}, {close, self}},
+              only({{variant_0_scene_step, 10}, {state, 3}})},
              {"variant 1 announces its finish",
               {{state, 2}, {variant, 1}},
               {},
-              {{resident_80040B48, 41, with({self.u8(6), 1})}, {close, self, with({second_scene, 11})}},
-              only({{self.u8(6), 1}, {second_scene, 11}, {gate, 2}})},
+              {{resident_80040B48, 41, with({self.u8(6), 1})}, {close, self, with({variant_1_scene_step, 11})}},
+              only({{self.u8(6), 1}, {variant_1_scene_step, 11}, {gate, 2}})},
              {"variant 1 holds the gate while the announcement shows",
               {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
               {},
@@ -96,7 +97,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
     play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
              {.name = "beside the parent, taken before the record is marked",
-              .given = {first_scene, 7},
+              .given = {variant_0_scene_step, 7},
               .answers = {begin_mode, 0x55},
               .calls = calls,
               .holds = only(common
@@ -108,7 +109,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
               .result = 0x55,
               .accesses = {etc, load(mem.u8(0x800BF9D6)), load(self.u32(0x10)), store(self.u8(0), 2), etc}},
              {"at the waiting point",
-              {{first_scene, 8}, {step, 3}},
+              {{variant_0_scene_step, 8}, {step, 3}},
               {},
               calls,
               only(common
@@ -166,7 +167,7 @@ TEST(TwoVariantActor, FirstVariantRun) {
               {{step, 3}, {timer, 1}},
               {},
               {{visibility, self}, {resident_8006E1E4, self}, {resident_80042310, self}, tail},
-              only({{timer, 0}, {self.u8(0), 1}, {first_scene, 9}, {step, 10}})},
+              only({{timer, 0}, {self.u8(0), 1}, {variant_0_scene_step, 9}, {step, 10}})},
              {"idle", {step, 10}, {}, {{visibility, self}, tail}, only()},
              {"a case without work", {step, 5}, {}, {tail}, only()},
              {"past the cases", {step, 11}, {}, {tail}, only()},
@@ -221,7 +222,7 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {self.u8(0), 1},
                     {step, 10},
                     {self.u8(0x28), 0x81},
-                    {second_scene, 10}})},
+                    {variant_1_scene_step, 10}})},
              {"at rest with entry_flag clear", {{step, 10}, {shown, 1}, {entry_byte, 12}}, {}, {}, only()},
              {"at rest at another entry_byte",
               {{step, 10}, {shown, 1}, {entry_flag, 1}, {entry_byte, 11}},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), handed = record(1);
 constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
-constexpr Address scene = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68, spawn = 0x80127358,
-                  look_up = 0x8006FB0C;
+constexpr Address resident_80042354 = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68,
+                  spawn = 0x80127358, look_up = 0x8006FB0C;
 constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
@@ -25,23 +25,24 @@ TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
 
 TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
     const Values touched = {event, 3};
-    play({"stage-f-01", hopping_wait, {self}, touched}, {
-                                                            {"gate shut, no scene",
-                                                             {},
-                                                             {},
-                                                             {{scene, 1, 1}, gate, {install, self, 0x801360C4}},
-                                                             only({{script, 1}, {phase, 3}})},
-                                                            {"gate open during a scene",
-                                                             {gate_byte, 1},
-                                                             {gate, 1},
-                                                             {{motion, self, 23, 4}, gate, {install, self, 0x80135C34}},
-                                                             only({{script, 1}, {phase, 1}})},
-                                                            {"triggered sub-state touches itself",
-                                                             {{event, 0}, {sub, 255}},
-                                                             {},
-                                                             {scene, gate, install},
-                                                             only({{event, 3}, {script, 1}, {phase, 3}})},
-                                                        });
+    play({"stage-f-01", hopping_wait, {self}, touched},
+         {
+             {"gate shut, gate byte clear",
+              {},
+              {},
+              {{resident_80042354, 1, 1}, gate, {install, self, 0x801360C4}},
+              only({{script, 1}, {phase, 3}})},
+             {"gate open, gate byte set",
+              {gate_byte, 1},
+              {gate, 1},
+              {{motion, self, 23, 4}, gate, {install, self, 0x80135C34}},
+              only({{script, 1}, {phase, 1}})},
+             {"triggered sub-state touches itself",
+              {{event, 0}, {sub, 255}},
+              {},
+              {resident_80042354, gate, install},
+              only({{event, 3}, {script, 1}, {phase, 3}})},
+         });
 }
 
 TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
@@ -60,7 +61,7 @@ TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
              {"touch after two children",
               {{children, 3}, {next_in, 5}, {event, 3}},
               {},
-              {{scene, 1, 1}},
+              {{resident_80042354, 1, 1}},
               only({{next_in, 4}, {marker, 3}, {sub, 2}, {children, 2}})},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), frame_record = record(2);
-constexpr Address script = 0x80040D68, scene = 0x80042354, animate = 0x8004190C, sound = 0x80074590,
+constexpr Address script = 0x80040D68, resident_80042354 = 0x80042354, animate = 0x8004190C, sound = 0x80074590,
                   rise_cue = 0x80123DA4, chaining = 0x8012396C;
 constexpr Place mark = self.u8(3), state = self.u8(5), sub = self.u8(6), armed = self.s16(0x40), pose = self.u8(0x46),
                 heading = self.u16(0x56), selector = self.u8(0x5E), request = self.u8(0x70), status = self.u8(0x71),
@@ -29,10 +29,10 @@ TEST(ChainedSequenceObject, AnEndedLinkLeadsToTheNextOrCloses) {
              {},
              {{script, self, 0x800A3E58}},
              only(closed + Values{marks, 0x13})},
-            {"the second link goes on to the fourth in a scene",
+            {"the second link goes on to the fourth with resident_80042354",
              {{selector, 1}, {fourth_open, 1}},
              {},
-             {{scene, 1, 3}, {script, self, 0x8012C400}},
+             {{resident_80042354, 1, 3}, {script, self, 0x8012C400}},
              only(started + Values{selector, 3})},
             {"the second link closes at the third, marking the object",
              {selector, 1},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), own = record(1), part = record(2), linked = record(3);
 constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_state_table = 0x80040CDC, motion = 0x80041718,
                   change_motion = 0x80041768, submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, script = 0x80040D68, scene = 0x80042354,
+                  jointed = 0x800518FC, release = 0x8007A624, script = 0x80040D68, resident_80042354 = 0x80042354,
                   take_record = 0x8006FB0C, hand_on = 0x8004D4F4;
 constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD8, chaining = 0x8012396C,
                   closing = 0x80123D38, handing = 0x80123D54;
@@ -165,12 +165,12 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
               .given = gate,
               .answers = {take_record, linked},
               .stores = {{id, 128}, {linked_ptr, linked}, {linked.u8(0x5E), 0}, {request, 1}, {state, 4}}},
-             {"a start with the fourth link opens its scene",
+             {"a start with the fourth link calls resident_80042354",
               {{event, 3}, {selector, 3}},
               {},
-              {{change_motion, self, 2, 8}, {scene, 1, 3}, {script, self, 0x8012C6BC}},
+              {{change_motion, self, 2, 8}, {resident_80042354, 1, 3}, {script, self, 0x8012C6BC}},
               only({{request, 1}, {state, 1}})},
-             {"with the fifth link its own sequence and no scene",
+             {"with the fifth link its own sequence and no resident_80042354",
               {{event, 3}, {selector, 4}},
               {},
               {{change_motion, self, 2, 8}, {script, self, 0x800A3D08}},
@@ -182,7 +182,7 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
              {{"",
                {},
                {},
-               {{change_motion, self, 2, 8}, {scene, 1, 1}, {script, self, 0x8012C6BC}},
+               {{change_motion, self, 2, 8}, {resident_80042354, 1, 1}, {script, self, 0x8012C6BC}},
                only({{request, 1}, {state, 1}})}});
     }
 }

@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), player{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
 constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, sound = 0x80074590,
                   reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
-                outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = player.u16(0x6A),
-                busy = player.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = main.u16(0x6A),
+                busy = main.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
                 entry_flag = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
@@ -62,7 +62,7 @@ TEST(StageGCodeMatch, TimedReleaseEntries) {
     play({"stage-g-15",
           0x80116AF8,
           {},
-          {{s0, self}, {a1, player}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
+          {{s0, self}, {a1, main}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
           {request, linked}},
          {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
@@ -73,12 +73,12 @@ TEST(StageGCodeMatch, FlagSequenceEntries) {
     play({"stage-g-15",
           0x80116F64,
           {},
-          {{s0, self}, {s1, player}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
+          {{s0, self}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
          {{.name = "the word of the stored index", .stores = {{handshake, 3}, {outcome, 0}, {sub, 1}}}});
-    play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, player}, {a0, player}, {sub, 3}}},
+    play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, main}, {a0, main}, {sub, 3}}},
          {{.name = "the reset",
-           .calls = {{reset, player}},
-           .stores = {{player.u8(0x145), 0}, {player.u8(5), 0}, {player.u8(6), 0}, {player.u8(7), 0}, {sub, 4}}}});
+           .calls = {{reset, main}},
+           .stores = {{main.u8(0x145), 0}, {main.u8(5), 0}, {main.u8(6), 0}, {main.u8(7), 0}, {sub, 4}}}});
 }
 
 const Values sequence_tables = {
@@ -96,16 +96,16 @@ TEST(StageGCodeMatch, FirstCode) {
          {
              {.name = "acceptance",
               .given = {coded, {sounds, 1}},
-              .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, player}},
+              .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, main}},
               .stores = {{handshake, 1},
                          {stored_index, 1},
                          {mem.u16(0x1F8001C6), 1},
                          {outcome, 0},
                          {link, linked},
-                         {player.u8(0x145), 0},
-                         {player.u8(5), 0},
-                         {player.u8(6), 0},
-                         {player.u8(7), 0},
+                         {main.u8(0x145), 0},
+                         {main.u8(5), 0},
+                         {main.u8(6), 0},
+                         {main.u8(7), 0},
                          {sub, 1}}},
              {.name = "0x2009 leaves the main actor alone",
               .given = {{flags, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},

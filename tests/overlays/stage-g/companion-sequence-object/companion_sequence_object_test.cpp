@@ -48,7 +48,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
            {self.u32(0x14), other}}},
          {
              {"waits for its step", {{state, 0}, {progress, 7}}, {}, tail, only()},
-             {"the step starts the scene",
+             {"step 8 starts its script",
               {{state, 0}, {progress, 8}, {sub, 4}},
               {},
               tail,
@@ -229,7 +229,7 @@ TEST(CompanionSequenceObject, LiftsTheCompanionAway) {
               {{cue, 144, 0}, tail},
               only({{countdown, 40}, {link.u8(4), 2}, {link.u8(5), 0}, {sub, 3}})},
              {"a spent count wraps", {{sub, 2}, {countdown, 0}}, {}, tail, only({countdown, 0xFFFF})},
-             {"the last hold ends the scene",
+             {"the last hold writes step 18",
               {{sub, 3}, {countdown, 1}},
               {},
               tail,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, jointed = 0x800518FC,
-                  release = 0x8007A624, animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68,
+                  release = 0x8007A624, animate = 0x8004190C, resident_80042354 = 0x80042354, script = 0x80040D68,
                   submit = 0x80077E7C, step_script = 0x80041098, wait = 0x80120564, second = 0x80120610,
                   finish = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
@@ -45,7 +45,7 @@ TEST(CounterVariantObject, WaitsForATouchOrTheTriggerByte) {
              {"touched: the first sequence, the trigger byte left",
               {{event, 3}, {closing, 2}},
               {},
-              {{script, self, 0x8012B504}, {change_motion, self, 0, 8, with({marker, 1})}, {scene, 1, 1}},
+              {{script, self, 0x8012B504}, {change_motion, self, 0, 8, with({marker, 1})}, {resident_80042354, 1, 1}},
               only({{marker, 1}, {state, 1}})},
              {"the trigger byte: the last sequence",
               {{event, 2}, {closing, 2}, {variant, 1}},

@@ -14,7 +14,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 phase = self.u8(0x145), pace = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
                 floor_height = mem.u16(0x1F8001A4);
 
-const Values scene{
+const Values setting{
     {mem.u32(0x80109068),
      {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
     {pace, 1}};
@@ -24,7 +24,7 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
     const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
     const Accesses both_steps{{sin}, load(speed), load(fine_x), store(fine_x), load(vertical), store(vertical)};
     play(
-        {"stage-g-01", handler, {self}, scene + Values{{timer, 5}, {y, -3176}}},
+        {"stage-g-01", handler, {self}, setting + Values{{timer, 5}, {y, -3176}}},
         {{.name = "a walk's count",
           .given = {sub_state, 1},
           .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
@@ -41,7 +41,7 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
 }
 
 TEST(FixedSpotMove, WalksToItsSpot) {
-    play({"stage-g-01", handler, {self}, scene},
+    play({"stage-g-01", handler, {self}, setting},
          {
              {"aims at the first spot",
               {{x, 8953}, {z, 10607}},
@@ -134,12 +134,12 @@ TEST(FixedSpotMove, Climbs) {
          {animate, {approach, 1024, 900, 256}},
          handed_back + Values{heading, 1024}},
     };
-    play({"stage-g-01", handler, {self}, scene}, rows);
+    play({"stage-g-01", handler, {self}, setting}, rows);
 }
 
 TEST(FixedSpotMove, RisesLeapsAndLands) {
     play(
-        {"stage-g-01", handler, {self}, scene + Values{self.u32(0x38), gate_record}},
+        {"stage-g-01", handler, {self}, setting + Values{self.u32(0x38), gate_record}},
         {
             {"rises",
              {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}},
@@ -176,11 +176,11 @@ TEST(FixedSpotMove, RisesLeapsAndLands) {
 }
 
 TEST(FixedSpotMove, EntryAtTheAim) {
-    play({"stage-g-07", handler, {self}, scene + Values{{s2, self}}}, {{.name = "aims",
-                                                                        .given = {{x, 8960}, {z, 10600}},
-                                                                        .calls = {atan2, change_state},
-                                                                        .holds = {{sub_state, 1}},
-                                                                        .start = 0x8010E420}});
+    play({"stage-g-07", handler, {self}, setting + Values{{s2, self}}}, {{.name = "aims",
+                                                                          .given = {{x, 8960}, {z, 10600}},
+                                                                          .calls = {atan2, change_state},
+                                                                          .holds = {{sub_state, 1}},
+                                                                          .start = 0x8010E420}});
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16
                 distance = mem.u16(0x1F80008C), marking_lock = mem.u8(0x800BF9C7), parent_progress = mem.u8(0x800BF8C0);
 
 // The reaches sum to 50. The push goes half a turn on from the angle that the contact leaves: here along +x.
-const Values scene{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), parent},
-                   {mover_x, 1000},       {mover_z, 500},         {object_x, 1000},
-                   {object_z, 520},       {angle, 0x7800},        {distance, 20}};
+const Values setting{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), parent},
+                     {mover_x, 1000},       {mover_z, 500},         {object_x, 1000},
+                     {object_z, 520},       {angle, 0x7800},        {distance, 20}};
 
 const Calls contact_and_push{{touch, mover, object, 60}, {cos, 0x000}, {sin, 0x000}};
 const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 
-TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
-    play({"stage-g-01", worker, {mover, object}, scene, {touch, 1}},
+TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
+    play({"stage-g-01", worker, {mover, object}, setting, {touch, 1}},
          {
              {"dealt with: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
@@ -37,7 +37,7 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
              {"the x window wraps", {{mover_x, -32700}, {object_x, 32700}}, {}, {etc}, {{gate, 2}}},
              {"the marking way closed", {marking_lock, 0x80}, {}, {etc}, only(pushed + Values{{marking_lock, 0x80}})},
              {"other lock bits", {marking_lock, 0x7F}, {}, {etc}, {{gate, 2}}},
-             {"a scene runs already", {gate, 1}, {}, contact_and_push, only(pushed + Values{{gate, 1}})},
+             {"the gate set already", {gate, 1}, {}, contact_and_push, only(pushed + Values{{gate, 1}})},
              {"type 2: the parent way",
               {{type, 2}, {parent.u8(8), 2}},
               {},
@@ -68,7 +68,7 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
 
 TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMoves) {
     const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
-    play({"stage-g-01", worker, {mover, object}, scene + Values{gate, 1}, {touch, 1}},
+    play({"stage-g-01", worker, {mover, object}, setting + Values{gate, 1}, {touch, 1}},
          {{.name = "a push",
            .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), cos, reaches, sin, reaches,
                         load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
@@ -76,7 +76,7 @@ TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMove
 
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
-    play({"stage-g-01", worker, {mover, object}, scene + Values{{gate, 1}}, {touch, 1}},
+    play({"stage-g-01", worker, {mover, object}, setting + Values{{gate, 1}}, {touch, 1}},
          {
              {"a quarter turn",
               {angle, 0xC00},
@@ -90,20 +90,20 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
 TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
     // With the registers as they stand at each block.
     const Values registers{{s1, mover}, {s2, object}};
-    play({"stage-g-16", worker, {}, scene + registers}, {
-                                                            {.name = "at the gate test",
-                                                             .calls = {cos, sin},
-                                                             .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
-                                                             .start = 0x80110584},
-                                                            {.name = "at the type test",
-                                                             .given = {type, 2},
-                                                             .holds = {{gate, 0}, {mover_x, 1050}},
-                                                             .start = 0x801105B8},
-                                                            {.name = "at the type-2 test",
-                                                             .given = {{type, 2}, {parent.u8(8), 2}},
-                                                             .holds = {{gate, 2}, {sub_state, 1}},
-                                                             .start = 0x80110608},
-                                                        });
+    play({"stage-g-16", worker, {}, setting + registers}, {
+                                                              {.name = "at the gate test",
+                                                               .calls = {cos, sin},
+                                                               .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
+                                                               .start = 0x80110584},
+                                                              {.name = "at the type test",
+                                                               .given = {type, 2},
+                                                               .holds = {{gate, 0}, {mover_x, 1050}},
+                                                               .start = 0x801105B8},
+                                                              {.name = "at the type-2 test",
+                                                               .given = {{type, 2}, {parent.u8(8), 2}},
+                                                               .holds = {{gate, 2}, {sub_state, 1}},
+                                                               .start = 0x80110608},
+                                                          });
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},
              {.name = "held", .given = {main_state, 4}, .holds = kept},
-             {.name = "during a scene", .given = {gate, 1}, .holds = kept},
+             {.name = "while the gate is set", .given = {gate, 1}, .holds = kept},
          });
 }
 

@@ -13,12 +13,12 @@ constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x8
 Record part(int i) { return record(2 + i); }
 
 TEST(StageGFourteenPartObject, SetUp) {
-    Values scene{{stack_count, 14}, {mem.u32(0x800ECFD0), block}, {block.u32(4), {0x100, 0x200, 0x300}}};
+    Values setting{{stack_count, 14}, {mem.u32(0x800ECFD0), block}, {block.u32(4), {0x100, 0x200, 0x300}}};
     for (int i = 0; i < 14; ++i) {
-        scene = scene
-                + Values{{mem.u8(entries + 16 * i), 0x10 + i},
-                         {mem.u16(entries + 16 * i + 2), {1, 2, 3, 4, 5, 6}},
-                         {mem.s16(entries + 16 * i + 14), i % 3}};
+        setting = setting
+                  + Values{{mem.u8(entries + 16 * i), 0x10 + i},
+                           {mem.u16(entries + 16 * i + 2), {1, 2, 3, 4, 5, 6}},
+                           {mem.s16(entries + 16 * i + 14), i % 3}};
     }
     const Values first{{part(0).u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
                        {part(0).u16(0x38), 0},
@@ -39,7 +39,7 @@ TEST(StageGFourteenPartObject, SetUp) {
     play({"stage-g-01 stage-g-02",
           start,
           {self},
-          scene,
+          setting,
           {alloc,
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12), part(13)}}},

@@ -11,8 +11,8 @@ constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event 
                 remembered = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
-    const Values scene{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
-                       {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {event, 9}, {self.u8(0xB), 9}};
+    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
+                         {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {event, 9}, {self.u8(0xB), 9}};
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
                       {self.u8(0), 1},
@@ -27,7 +27,7 @@ TEST(StageGLoweringObject, SetUp) {
                       {part.u8(0x3F), 8},
                       {part.u32(0x40), block + 0x300},
                       {self.u16(0x60), 500}};
-    play({"stage-g-01 stage-g-02", start, {self}, scene, {alloc, part}},
+    play({"stage-g-01 stage-g-02", start, {self}, setting, {alloc, part}},
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "at rest, in the order of its stores",

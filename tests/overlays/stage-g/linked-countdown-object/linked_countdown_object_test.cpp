@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
 constexpr Address set_state_table = 0x80040CDC, part_model = 0x80051B04, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
+                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
                   script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40), lift = mem.u8(0x800BF8BE),
@@ -47,7 +47,7 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
     play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
          {
              {"out of view: no further call", {{state, 0}, {event, 3}}, {visible, 0}, {{visible, self}}, only()},
-             {"a scene holds it",
+             {"the gate holds it",
               {{state, 0}, {event, 3}, {gate, 1}},
               {visible, 1},
               {{visible, self}, {animate, self}},
@@ -57,10 +57,14 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               {visible, 1},
               {visible, {animate, self}, step_script},
               only()},
-             {"touched: the common script and the scene",
+             {"touched: the common script and resident_80042354",
               {{state, 0}, {event, 3}, {sub_state, 7}},
               {visible, 1},
-              {visible, animate, {scene, 1, 1, with({self.u8(0), 3})}, {script, self, 0x800A3D18}, {step_script, self}},
+              {visible,
+               animate,
+               {resident_80042354, 1, 1, with({self.u8(0), 3})},
+               {script, self, 0x800A3D18},
+               {step_script, self}},
               only({{self.u8(0), 3}, {marker, 2}, {sub_state, 0}, {state, 1}})},
              {"the sequence still plays",
               {{marker, 2}, {sub_state, 0}},

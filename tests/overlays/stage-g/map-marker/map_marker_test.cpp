@@ -9,7 +9,7 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
 constexpr Record marker{buffer}, map{buffer + 20}, mode{buffer + 40};
 
-const Values scene{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
+const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
 
 Values at(s32 x, s32 y) { return {{marker.s16(8), x}, {marker.s16(10), y}}; }
 
@@ -27,7 +27,7 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
     play(
-        {"stage-g-01 stage-g-08", start, {}, scene},
+        {"stage-g-01 stage-g-08", start, {}, setting},
         {
             {"at the corner",
              fill(map + 4, 3, 0xEE),
@@ -74,14 +74,14 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
                        {prim, buffer + 52}};
-    play({"stage-g-01", start, {}, scene}, {{.name = "dim, a pixel in",
-                                             .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
-                                             .calls = {mode_setup},
-                                             .stores = order}});
+    play({"stage-g-01", start, {}, setting}, {{.name = "dim, a pixel in",
+                                               .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
+                                               .calls = {mode_setup},
+                                               .stores = order}});
 }
 
 TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
-    play({"stage-g-01", start, {}, scene},
+    play({"stage-g-01", start, {}, setting},
          {{.name = "the map and the mode packet follow the marker's place",
            .accesses = {etc, store(slot, marker), store(prim, buffer + 20), store(map.u8(7)), etc,
                         store(prim, buffer + 40), mode_setup, load(ot), load(slot), store(mode.u32(0)),
@@ -90,7 +90,7 @@ TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
 
 TEST(MapMarker, BodyTakesTheHeadsRegisters) {
     // Entered after the head, the body finishes the x division from v1 and HI as they stand and multiplies z by a1.
-    play({"stage-g-01", 0x80113640, {}, scene},
+    play({"stage-g-01", 0x80113640, {}, setting},
          {{"the head's x",
            {{v1, 1000}, {hi, 24}, {a1, 0xB40B40B5}, {ref_x, 0}, {ref_z, 2687 + 1000}},
            {},
@@ -100,7 +100,7 @@ TEST(MapMarker, BodyTakesTheHeadsRegisters) {
 
 TEST(MapMarker, HeadLeavesTheDivisionUnderWay) {
     Machine machine("stage-g-01");
-    machine.given(scene + Values{{ref_x, 2112 + 1000}});
+    machine.given(setting + Values{{ref_x, 2112 + 1000}});
     machine.call(start);
     EXPECT_EQ(machine[marker.s16(8)], 236 + 5);
 }

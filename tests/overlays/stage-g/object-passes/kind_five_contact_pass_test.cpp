@@ -11,19 +11,19 @@ constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched
 Values kind_five(Record e) {
     return {{e.u8(0), 1}, {e.u8(2), 5}, {e.u16(0x2E), 100}, {e.u16(0x32), 100}, {e.s16(0x80), 10}, {e.s16(0x86), 10}};
 }
-const Values scene{{mem.u32(0x1F800158), list},
-                   {count, 2},
-                   {list.u32(0), {first, second}},
-                   {self.u16(0x2E), 100},
-                   {self.u16(0x32), 100},
-                   {self.s16(0x80), 10},
-                   {self.s16(0x86), 10}};
+const Values setting{{mem.u32(0x1F800158), list},
+                     {count, 2},
+                     {list.u32(0), {first, second}},
+                     {self.u16(0x2E), 100},
+                     {self.u16(0x32), 100},
+                     {self.s16(0x80), 10},
+                     {self.s16(0x86), 10}};
 const Values first_touch{{first.u8(0x2B), 1}, {first.u8(8), 2}};
 const Values second_touch{{second.u8(0x2B), 1}, {second.u8(8), 2}};
 
 TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
     play(
-        {"stage-g-01 stage-g-08", pass, {self}, {scene, kind_five(first), kind_five(second)}},
+        {"stage-g-01 stage-g-08", pass, {self}, {setting, kind_five(first), kind_five(second)}},
         {
             {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
             {"both touched for the first time",
@@ -87,7 +87,9 @@ TEST(StageGKindFiveContactPass, StageG08EntersAtTheKindTest) {
     play({"stage-g-08",
           0x80112020,
           {},
-          {scene, kind_five(first), {{s1, self}, {s0, first}, {s3, 1}, {s4, 0x1F800000}, {stack.u32(36), 0x80101234}}}},
+          {setting,
+           kind_five(first),
+           {{s1, self}, {s0, first}, {s3, 1}, {s4, 0x1F800000}, {stack.u32(36), 0x80101234}}}},
          {{.name = "the last object in hand",
            .calls = {isqrt, {update, first}, {resident_8004ED94, 47, 65}},
            .holds = only({first_touch, {touched, 1}}),

@@ -25,7 +25,7 @@ TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
               {},
               calls,
               cleared + Values{{heading, 1024}, {gate, 0}, {main_state, 0xEE}}},
-             {"entrance 4, stretch 8: held for a scene",
+             {"entrance 4, stretch 8: the gate set, the record held",
               {{entrance, 4}, {stretch, 8}},
               {},
               calls,

@@ -6,20 +6,20 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, animate = 0x80076D68,
                   sound = 0x80074590, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4, change_state = 0x80054D14,
-                  resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8, restore_camera = 0x801167A8,
+                  resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8, set_alternate_defaults = 0x801167A8,
                   resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
                 pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137);
 
-const Values scene{{self.u32(0x10), parent},
-                   {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
-                   {pace, 1}};
+const Values setting{{self.u32(0x10), parent},
+                     {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
+                     {pace, 1}};
 const Calls placement{cos, sin, {walls, self + 0x2C, 0x1F8000C0}};
 
 TEST(ParentPush, PushesTheParent) {
-    play({"stage-g-01", push, {self}, scene},
+    play({"stage-g-01", push, {self}, setting},
          {
              {"standing still: no animation nor pace, but the limits, the probes and the placement",
               {{parent_x, 7152}, {parent_z, 10400}},
@@ -71,11 +71,11 @@ TEST(ParentPush, HoldsTheParentBackByItsZLimits) {
         rows += Rows{{"", {{parent_x, band.x}, {parent_z, 10400}}, {}, {etc}, {{parent_z, band.z}}}};
     }
     rows += Rows{{"above the limit", {{parent_x, 7152}, {parent_z, 10466}}, {}, {etc}, {{parent_z, 10466}}}};
-    play({"stage-g-01", push, {self}, scene}, rows);
+    play({"stage-g-01", push, {self}, setting}, rows);
 }
 
 TEST(ParentPush, PacesThePush) {
-    play({"stage-g-01", push, {self}, scene + Values{speed, 1}},
+    play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
          {
              {"both sounds",
               {pace, 0},
@@ -93,12 +93,12 @@ TEST(ParentPush, PacesThePush) {
 
 TEST(ParentPush, ReadsEachCountOnceForItsTests) {
     // The pace once for both of the step's tests; each timer once, tested as it is stored.
-    play({"stage-g-01", push, {self}, scene + Values{speed, 1}},
+    play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
          {{.name = "a step back",
            .given = {pace, 8},
            .accesses = {etc, animate, load(pace, 8), load(pace, 8), {sound, 0, -3, 0}, etc}}});
     const Accesses counts{load(timer, 2), store(timer, 1)};
-    play({"stage-g-01", push, {self}, scene + Values{timer, 2}},
+    play({"stage-g-01", push, {self}, setting + Values{timer, 2}},
          {{.name = "the slide",
            .given = {sub_state, 2},
            .accesses = {etc, counts, load(parent_z), store(self.u16(0x36))}},
@@ -107,7 +107,7 @@ TEST(ParentPush, ReadsEachCountOnceForItsTests) {
 }
 
 TEST(ParentPush, SlidesTheParentHome) {
-    play({"stage-g-01", push, {self}, scene},
+    play({"stage-g-01", push, {self}, setting},
          {
              {"sets up the slide",
               {{sub_state, 1}, {parent_x, 100}, {parent_z, 50}, {self.s16(0x7A), 110}, {self.s16(0x7E), 43}},
@@ -142,16 +142,16 @@ TEST(ParentPush, SlidesTheParentHome) {
               {},
               {animate, {change_state, self, 205, 6}},
               {{sub_state, 5}, {parent_code, 1}, {timer, 30}}},
-             {"the second wait ends and gives the scene back",
+             {"the second wait ends and clears the gate",
               {{sub_state, 5}, {timer, 1}, {gate, 1}},
               {},
-              {animate, {change_state, self, 206, 3}, restore_camera, resident_8006E1E4},
+              {animate, {change_state, self, 206, 3}, set_alternate_defaults, resident_8006E1E4},
               {{sub_state, 0}, {gate, 0}}},
          });
 }
 
 TEST(ParentPush, EntryAfterTheSupportCalls) {
-    play({"stage-g-07", push, {self}, scene + Values{{s3, parent}, {s5, self}}},
+    play({"stage-g-07", push, {self}, setting + Values{{s3, parent}, {s5, self}}},
          {{.name = "goes on with the move", .calls = {cos, sin, walls, placement}, .start = 0x8010DC48}});
 }
 

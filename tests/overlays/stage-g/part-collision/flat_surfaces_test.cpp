@@ -11,18 +11,18 @@ constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16
 
 // The part at (1000, 500, 2000); its span starts 100 short of it and runs 400; the mover stands 20 + 30 above it,
 // and the vertical window reaches 50 either side of that. The reach is 50.
-const Values scene{{mover.s16(0x84), 30},
-                   {mover.s16(0x86), 40},
-                   {object.s16(0x80), 100},
-                   {object.s16(0x82), 400},
-                   {object.s16(0x84), 20},
-                   {object.s16(0x86), 60},
-                   {p_x, 1000},
-                   {p_y, 500},
-                   {p_z, 2000},
-                   {m_x, 1000},
-                   {m_y, 450},
-                   {m_z, 2000}};
+const Values setting{{mover.s16(0x84), 30},
+                     {mover.s16(0x86), 40},
+                     {object.s16(0x80), 100},
+                     {object.s16(0x82), 400},
+                     {object.s16(0x84), 20},
+                     {object.s16(0x86), 60},
+                     {p_x, 1000},
+                     {p_y, 500},
+                     {p_z, 2000},
+                     {m_x, 1000},
+                     {m_y, 450},
+                     {m_z, 2000}};
 
 const Calls stands{{landing, mover, with({{a1, 20}, {a2, part}, {a3, mover}})}};
 
@@ -50,14 +50,15 @@ const Rows carried_along_x{
 };
 
 TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
-    play({"stage-g-01", 0x801108A0, {mover, object, part}, scene}, carried_along_x);
-    play({"stage-g-01", 0x80110AB8, {mover, object, part}, scene + Values{{object.u32(0xE8), guide}}}, carried_along_x);
+    play({"stage-g-01", 0x801108A0, {mover, object, part}, setting}, carried_along_x);
+    play({"stage-g-01", 0x80110AB8, {mover, object, part}, setting + Values{{object.u32(0xE8), guide}}},
+         carried_along_x);
 }
 
 TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverAtTheFarEnd) {
     const Values far_end{{p_type, 1}, {m_x, 900}};
     const Values switched{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
-    play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + scene},
+    play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + setting},
          {
              {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
              {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
@@ -82,7 +83,7 @@ TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
     play({"stage-g-01",
           0x80110AB8,
           {mover, object, part},
-          scene + Values{{object.u32(0xE8), guide}, {guide.s32(0x2C), 5000}}},
+          setting + Values{{object.u32(0xE8), guide}, {guide.s32(0x2C), 5000}}},
          {
              {"beyond the span's end", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
              {"near the guide only the low side holds",
@@ -103,7 +104,7 @@ TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
 }
 
 TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
-    play({"stage-g-01", 0x80110C7C, {mover, object, part}, scene},
+    play({"stage-g-01", 0x80110C7C, {mover, object, part}, setting},
          {
              {"stands and is carried", {}, {landing, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
              {"out along", {m_z, 1849}, {}, {}, only(), 0},
@@ -123,10 +124,10 @@ TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
 TEST(StageGFlatParts, EntriesIntoTheFirst) {
     const Values registers{{a3, mover}, {t1, object}, {a2, part}, {t0, 50}, {sp, stack}};
     // The first module enters after the type load, with the type in v1.
-    play({"stage-g-01", 0x80110938, {}, scene + registers},
+    play({"stage-g-01", 0x80110938, {}, setting + registers},
          {{"type 1 in v1", {{v1, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
           {"any other", {{v1, 0}, {p_type, 1}, {m_z, 2330}}, {}, {}, only(), 0}});
-    play({"stage-g-16", 0x80110A94, {}, scene + registers},
+    play({"stage-g-16", 0x80110A94, {}, setting + registers},
          {{"the stand", {{v0, 500}}, {landing, 4}, stands, only({m_y, 450}), 4}});
 }
 

@@ -12,22 +12,22 @@ constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16
 
 // The part at (1000, 500, 2000), the ramp starting 100 short of it; the mover's offsets are 30 and 40, the object's
 // 20 and 60. The reach is 50.
-const Values scene{{mover.s16(0x84), 30},
-                   {mover.s16(0x86), 40},
-                   {object.s16(0x80), 100},
-                   {object.s16(0x82), 400},
-                   {object.s16(0x84), 20},
-                   {object.s16(0x86), 60},
-                   {object.u32(0xD0), top_part},
-                   {p_x, 1000},
-                   {p_y, 500},
-                   {p_z, 2000},
-                   {top_y, 400}};
+const Values setting{{mover.s16(0x84), 30},
+                     {mover.s16(0x86), 40},
+                     {object.s16(0x80), 100},
+                     {object.s16(0x82), 400},
+                     {object.s16(0x84), 20},
+                     {object.s16(0x86), 60},
+                     {object.u32(0xD0), top_part},
+                     {p_x, 1000},
+                     {p_y, 500},
+                     {p_z, 2000},
+                     {top_y, 400}};
 const Answers half_sine{sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
     // Along x the block reaches 330 below the part and 50 above it, along z 190 either side.
-    play({"stage-g-01", ramp_x, {mover, object, part}, scene + Values{{block_mode, 1}, {m_y, -5000}}},
+    play({"stage-g-01", ramp_x, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, -5000}}},
          {
              {"just above on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
              {"deep below on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
@@ -38,7 +38,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
              {"outside on z", {{m_x, 1000}, {m_z, 1809}}, {}, {}, only(), 0},
          });
     // Along x 190 either side, along z 320 below the part and 50 above it; only for a mover below the part's y.
-    play({"stage-g-01", ramp_z, {mover, object, part}, scene + Values{{block_mode, 1}, {m_y, 501}}},
+    play({"stage-g-01", ramp_z, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, 501}}},
          {
              {"just above on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
              {"deep below on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},
@@ -53,7 +53,11 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
 TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
     // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
     const Calls carried_and_stood{{sin, 341}, {sin, 341}, {landing, mover, with({a1, 30})}};
-    play({"stage-g-01", ramp_x, {mover, object, part}, scene + Values{{m_x, 1300}, {m_y, 440}, {m_z, 2000}}, half_sine},
+    play({"stage-g-01",
+          ramp_x,
+          {mover, object, part},
+          setting + Values{{m_x, 1300}, {m_y, 440}, {m_z, 2000}},
+          half_sine},
          {
              {"onto the slope", {m_y, 440}, {}, carried_and_stood, only({{m_x, 1290}, {m_y, 439}}), 31},
              {"above it: climbs", {m_y, 420}, {}, {{sin, 341}, {sin, 341}}, only({{m_x, 1290}, {m_y, 429}}), 1},
@@ -78,7 +82,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"far below", {m_y, 851}, {}, {}, only(), 0},
          });
     // Carried from z 2100 to 2090, 190 up the ramp: the slope stands at 500 - (95 - 250) - 30.
-    play({"stage-g-01", ramp_z, {mover, object, part}, scene + Values{{m_x, 1000}, {m_z, 2100}}, half_sine},
+    play({"stage-g-01", ramp_z, {mover, object, part}, setting + Values{{m_x, 1000}, {m_z, 2100}}, half_sine},
          {
              {"onto the slope",
               {m_y, 620},
@@ -95,7 +99,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
 
 TEST(StageGRamps, StageSixteenEntersAtItsBlocks) {
     const Values registers{{s1, mover}, {s0, object}, {s2, part}, {t2, 50}};
-    play({"stage-g-16", ramp_z, {}, scene + registers + Values{{m_x, 1000}, {m_z, 2100}, {m_y, 600}}, half_sine},
+    play({"stage-g-16", ramp_z, {}, setting + registers + Values{{m_x, 1000}, {m_z, 2100}, {m_y, 600}}, half_sine},
          {
              {.name = "the block mode's choice",
               .given = {{a0, 180}, {a1, 10}, {a2, 190}, {a3, 190}, {t0, 50}, {t1, 50}},

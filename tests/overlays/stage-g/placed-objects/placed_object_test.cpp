@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), entry = record(1), part = record(2);
 constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
 constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x80040CDC, motion = 0x80041718,
-                  settle = 0x80126C18, visible = 0x8007778C, animate = 0x80076D68, scene = 0x80042354,
+                  settle = 0x80126C18, visible = 0x8007778C, animate = 0x80076D68, resident_80042354 = 0x80042354,
                   sequence = 0x8011CD14, wander = 0x8011CE8C, change_motion = 0x80041768, model = 0x800518FC,
                   release = 0x8007A624;
 constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -94,12 +94,12 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
         play({"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{visible, 1}}},
              {
                  {"out of view", {flag, 3}, {{visible, 0}}, {{visible, self}}, only(after_run)},
-                 {"a scene holds it", {{flag, 3}, {gate, 1}}, {}, {visible, {animate, self}}, only(after_run)},
+                 {"the gate holds it", {{flag, 3}, {gate, 1}}, {}, {visible, {animate, self}}, only(after_run)},
                  {"untriggered", {flag, 2}, {}, {visible, animate}, only(after_run)},
                  {"triggered",
                   {flag, 3},
                   {},
-                  {visible, animate, {scene, 1, 1}},
+                  {visible, animate, {resident_80042354, 1, 1}},
                   only(Values{{sub_state, 0}, {state, 1}} + after_run)},
                  {"the sequence goes on", {state, 1}, {}, {{sequence, self}}, only(after_run)},
                  {"and finishes", {state, 1}, {{sequence, 1}}, {sequence}, only(Values{{state, 0}} + after_run)},
@@ -111,10 +111,14 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
     play({"stage-g-01", roaming, {self}, placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}}, {{visible, 1}}},
          {
              {"out of view", {}, {{visible, 0}}, {{visible, self}}, only()},
-             {"a scene holds it", {gate, 1}, {}, {visible, {animate, self}}, only()},
+             {"the gate holds it", {gate, 1}, {}, {visible, {animate, self}}, only()},
              {"starts roaming", {flag, 1}, {}, {visible, animate}, only({{flags, 3}, {sub_state, 0}, {state, 2}})},
              {"held still", {flag, 2}, {}, {visible, animate}, only()},
-             {"triggered", {flag, 3}, {}, {visible, animate, {scene, 1, 1}}, only({{sub_state, 0}, {state, 1}})},
+             {"triggered",
+              {flag, 3},
+              {},
+              {visible, animate, {resident_80042354, 1, 1}},
+              only({{sub_state, 0}, {state, 1}})},
              {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
              {"roams", {state, 2}, {}, {visible, animate, {wander, self}}, only()},
              {"not while out of view", {state, 2}, {{visible, 0}}, {visible}, only()},
@@ -123,7 +127,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               {},
               {visible, animate, {change_motion, self, 4, 8}},
               only({{flags, 9}, {state, 0}})},
-             {"so does a scene", {{state, 2}, {gate, 1}}, {}, {visible, animate, change_motion}, only({state, 0})},
+             {"so does the gate", {{state, 2}, {gate, 1}}, {}, {visible, animate, change_motion}, only({state, 0})},
              {"past its states", {state, 3}, {}, {}, only()},
          });
 }

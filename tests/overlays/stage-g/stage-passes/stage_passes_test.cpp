@@ -46,7 +46,10 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
          {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
              {"count_16E at 0", {count_16E, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
-             {"a scene", {events_held, -1}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"byte 0x800BF80D set",
+              {events_held, -1},
+              {},
+              {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"status bit 0x200", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"a contact that ends the walk",
               {},
@@ -110,7 +113,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
-             {.name = "a scene", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
+             {.name = "byte 0x800BF80D set", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
              {.name = "a boundary request pending", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
          });
 }
@@ -128,7 +131,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .result = 0x0102,
               .stores = exit_taken},
              {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
-             {"a scene", {events_held, -2}, {}, {}, only(), -2},
+             {"byte 0x800BF80D set", {events_held, -2}, {}, {}, only(), -2},
              {"a boundary request pending", {boundary_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
@@ -195,7 +198,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {left, 0},
               0},
              {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
-             {"a scene", {events_held, 4}, {}, {}, only(), 4},
+             {"byte 0x800BF80D set", {events_held, 4}, {}, {}, only(), 4},
              {"status bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });

@@ -14,7 +14,7 @@ constexpr Place kind = self.u8(0), main_state = self.u8(4), type = self.u8(5), s
                 flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), pace = mem.u16(0x1F80017C),
                 gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6), progress = mem.u8(0x800BF81E),
-                scene_buttons = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
+                substitute_buttons = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190);
 
 const Values pressed{{buttons, 0x20}, {action_mask, 0x20}};
 const Values in_box{{x, 8960}, {z, 10600}, {y, -3300}};
@@ -48,17 +48,23 @@ TEST(Standing, RunsItsFrame) {
               {animate, 7},
               {etc, walls, animate, {change_state, self, 2, 2}, {idle, self, 7}, probe}},
              {"idles fast", {fast, 1}, {}, {etc, walls, animate, {change_state, self, 17, 2}, probe}},
-             {"idles in a scene", {gate, 1}, {}, {etc, walls, {change_state, self, 2, 4}, animate, probe}},
+             {"idles while the gate is set", {gate, 1}, {}, {etc, walls, {change_state, self, 2, 4}, animate, probe}},
          });
 }
 
 // Both types take an action request alike, and close their frames alike.
 const Rows requests{
     {"an accepted request hands the object over",
-     pressed + Values{{scene_buttons, 9}, {scene_bits, 9}},
+     pressed + Values{{substitute_buttons, 9}, {substitute_bits, 9}},
      {request, 1},
      {etc, {request, self}, etc},
-     {{kind, 3}, {main_state, 4}, {type, 37}, {sub_state, 0}, {scene_buttons, 0}, {scene_bits, 0}, {progress, 0}},
+     {{kind, 3},
+      {main_state, 4},
+      {type, 37},
+      {sub_state, 0},
+      {substitute_buttons, 0},
+      {substitute_bits, 0},
+      {progress, 0}},
      4},
     {"a request that the check keeps skips the type change",
      pressed + Values{{direction, 0x20}, {steering, 2}},

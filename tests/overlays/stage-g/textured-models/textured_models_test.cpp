@@ -9,7 +9,7 @@ constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084
 constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
 constexpr Address triangles = 0x80124DB8, quads = 0x80125100;
 
-const Values scene = {
+const Values setting = {
     {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60}, {scroll_c, 0xA0}};
 const Values dropped = {next_packet, packet};
 
@@ -133,7 +133,7 @@ TEST(TexturedModels, DrawTriangles) {
                     {table.u32(400), packet},
                     {next_packet, packet + 40}}},
     };
-    play({"stage-g-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-g-01", triangles, {face, table, 1}, {setting, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
@@ -143,7 +143,7 @@ TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters)
     const Values held = {{t6, face},       {t5, face + 0x22}, {t2, packet},     {t0, packet + 0x24},
                          {t7, 0x1F800080}, {t3, 0x1F800084},  {t8, 0xFFF0F0F0}, {t9, 0x80130000},
                          {a1, table},      {a2, 0},           {t1, 0}};
-    play({"stage-g-01", triangles, {}, {scene, triangle_face, held}},
+    play({"stage-g-01", triangles, {}, {setting, triangle_face, held}},
          {{.name = "farthest, the first against the third",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
@@ -213,7 +213,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
         {.name = "the packet pointer is read between the saves",
          .accesses = {save(s1), load(next_packet), save(s0), etc}},
     };
-    play({"stage-g-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-g-01", quads, {face, table, 1}, {setting, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 

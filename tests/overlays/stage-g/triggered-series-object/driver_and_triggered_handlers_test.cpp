@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
+                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
                   script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, settle = 0x80126C18,
                   hopper = 0x8011BF84;
 constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -110,13 +110,15 @@ const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {an
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
     struct Member {
         Address entry, first_table;
-        bool scene, clears_step;
+        bool calls_80042354, clears_step;
     };
     for (const Member& m : {Member{0x80120718, 0x800A3D08, false, true}, Member{0x80120A3C, 0x8012B650, true, true},
                             Member{0x80120BE0, 0x8012B650, true, false}, Member{0x80121268, 0x800A3D08, false, true}}) {
         SCOPED_TRACE(m.entry);
-        const Calls armed = m.scene ? Calls{visible, {script, self, m.first_table}, {scene, 1, 3, with({marker, 2})}}
-                                    : Calls{visible, {script, self, m.first_table}};
+        const Calls armed =
+            m.calls_80042354
+                ? Calls{visible, {script, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
+                : Calls{visible, {script, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
                  {"out of view", {}, {visible, 0}, {{visible, self}}, only()},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
-                 linked = record(5), player{0x800E7E80};
-constexpr Address animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68, submit = 0x80077E7C,
+                 linked = record(5), main{0x800E7E80};
+constexpr Address animate = 0x8004190C, resident_80042354 = 0x80042354, script = 0x80040D68, submit = 0x80077E7C,
                   step_script = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
                   atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -17,11 +17,11 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"held by a scene", {{state, 0}, {gate, 1}}, {}, tail, only()},
+             {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
              {"armed",
               {{state, 0}, {bits, 0x81}, {step, 3}},
               {},
-              {{scene, 1, 1, with({bits, 0x83})}, {script, self, 0x800A3CF0}, step_script, animate},
+              {{resident_80042354, 1, 1, with({bits, 0x83})}, {script, self, 0x800A3CF0}, step_script, animate},
               only({{bits, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
              {"the opening", {step, 0}, {}, Calls{{script, self, 0x8012B688}} + tail, only({{marker, 2}, {step, 1}})},
              {"the placement",
@@ -83,13 +83,13 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
              {"the second places the main actor and brings the carrier",
               {step, 1},
               {carrier, companion},
-              Calls{{carrier, self, 0,
-                     with({{player.s16(0x2E), 11300}, {player.s16(0x32), -3340}, {player.s16(0x36), 12000}})},
-                    {script, self, 0x8012BCD4}}
+              Calls{
+                  {carrier, self, 0, with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
+                  {script, self, 0x8012BCD4}}
                   + shown_tail,
-              only({{player.s16(0x2E), 11300},
-                    {player.s16(0x32), -3340},
-                    {player.s16(0x36), 12000},
+              only({{main.s16(0x2E), 11300},
+                    {main.s16(0x32), -3340},
+                    {main.s16(0x36), 12000},
                     {self.u32(0x14), companion},
                     {marker, 2},
                     {step, 2},
@@ -117,24 +117,24 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
          });
 }
 
-TEST(TriggeredSeriesObject, FourthVariantTurnsTheSceneTowardItsTarget) {
-    const Values scene_set = {{self.u32(0x14), companion},
-                              {companion.s16(0x2E), 1000},
-                              {companion.s16(0x36), 2000},
-                              {companion.u32(0x10), holder},
-                              {holder.s16(0x2C), -500},
-                              {holder.s16(0x30), 700},
-                              {mem.u32(0x1F800214), second},
-                              {self.s16(0x2E), 100},
-                              {self.s16(0x36), 200},
-                              {second.s16(0x2E), 300},
-                              {second.s16(0x36), 400},
-                              {player.s16(0x2E), -100},
-                              {player.s16(0x36), -200},
-                              {state, 1},
-                              {marker, 2}};
+TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
+    const Values setting = {{self.u32(0x14), companion},
+                            {companion.s16(0x2E), 1000},
+                            {companion.s16(0x36), 2000},
+                            {companion.u32(0x10), holder},
+                            {holder.s16(0x2C), -500},
+                            {holder.s16(0x30), 700},
+                            {mem.u32(0x1F800214), second},
+                            {self.s16(0x2E), 100},
+                            {self.s16(0x36), 200},
+                            {second.s16(0x2E), 300},
+                            {second.s16(0x36), 400},
+                            {main.s16(0x2E), -100},
+                            {main.s16(0x36), -200},
+                            {state, 1},
+                            {marker, 2}};
     const Calls idle = {{submit, self}, {step_script, self}, {animate, self}};
-    play({"stage-g-01", 0x80120F70, {self}, scene_set},
+    play({"stage-g-01", 0x80120F70, {self}, setting},
          {
              {"toward the companion while the third step plays",
               {step, 2},
@@ -144,7 +144,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsTheSceneTowardItsTarget) {
                     {atan2, 400 - 2000, 1000 - 300},
                     {turn, second, 0x2345, 288},
                     {atan2, -200 - 2000, 1000 + 100},
-                    {turn, player, 0x2345, 288}}
+                    {turn, main, 0x2345, 288}}
                   + idle,
               only({shown, 1})},
              {"the angle is handed on sign-extended",

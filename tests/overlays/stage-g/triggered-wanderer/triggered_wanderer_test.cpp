@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), follower = record(2);
 constexpr Address part_model = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
                   step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
-                  start = 0x80040D68, scene = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
+                  start = 0x80040D68, resident_80042354 = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
                   state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71);
@@ -60,16 +60,17 @@ TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
 }
 
 TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
-    play({"stage-g-01", 0x8011E674, {self}}, {
-                                                 {"the flag starts the sequence, without a wander",
-                                                  {flag, 3},
-                                                  {},
-                                                  {{start, self, 0x800A3D18}, {scene, 1, 1, with({marker, 1})}},
-                                                  only({{marker, 1}, {state, 1}})},
-                                                 {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
-                                                 {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
-                                                 {"a scene holds it still", {{flag, 1}, {gate, 2}}, {}, {}, only()},
-                                             });
+    play({"stage-g-01", 0x8011E674, {self}},
+         {
+             {"the flag starts the sequence, without a wander",
+              {flag, 3},
+              {},
+              {{start, self, 0x800A3D18}, {resident_80042354, 1, 1, with({marker, 1})}},
+              only({{marker, 1}, {state, 1}})},
+             {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
+             {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
+             {"the gate holds it still", {{flag, 1}, {gate, 2}}, {}, {}, only()},
+         });
 }
 
 TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {

@@ -73,7 +73,7 @@ TEST(TwoPartTurningObject, FallsWaitsAndTurnsFlat) {
             {"lands", {self.u16(0x32), 100}, {probe, 1}, {probe}, only({{self.u16(0x32), 108}, {state, 1}})},
             {"waits, blinking on the beat", {{state, 1}, {blink, 1}, {counter, 64}}, {}, {}, only({blink, 3})},
             {"and dark between", {{state, 1}, {blink, 1}, {counter, 65}}, {}, {}, only({blink, 0})},
-            {"and during a scene", {{state, 1}, {blink, 1}, {gate, 1}}, {}, {}, only({blink, 0})},
+            {"and while the gate is set", {{state, 1}, {blink, 1}, {gate, 1}}, {}, {}, only({blink, 0})},
             {"the signal ends the wait", {{state, 1}, {blink, 2}, {signal, 1}}, {}, {}, only({{blink, 0}, {state, 2}})},
             {"turns both parts toward flat",
              {{state, 2}, {first.u16(8), 30}, {second.u16(8), 100}},

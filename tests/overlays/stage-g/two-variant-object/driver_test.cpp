@@ -9,7 +9,8 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 
                   step_script = 0x80041098, animate = 0x8004190C, part_model = 0x80051B04, settle = 0x80126C18,
                   hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
-                status = self.u8(0x70), mode = self.u8(0x5E), signal = mem.u8(0x800BF9FE), scene = mem.u8(0x800BF9FA);
+                status = self.u8(0x70), mode = self.u8(0x5E), signal = mem.u8(0x800BF9FE),
+                scene_phase = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 0x40},         {self.u8(0), 9},       {self.s16(0x80), {170, 340, 128, 240}},
@@ -118,9 +119,13 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
               {},
               closing,
               only({{fine_y, (-3000 << 16) + 256 * 256}, {speed, 256}})},
-             {"landed: it signals the scene", {sub, 3}, {}, closing, only({{scene, 7}, {sub, 0}, {phase, 1}})},
-             {"waits for the answer", {{phase, 1}, {scene, 9}}, {}, closing, only()},
-             {"offers its status", {{phase, 1}, {scene, 10}}, {}, closing, only({{status, 2}, {phase, 2}})},
+             {"landed: it writes 7 to the scene phase",
+              {sub, 3},
+              {},
+              closing,
+              only({{scene_phase, 7}, {sub, 0}, {phase, 1}})},
+             {"waits for the scene phase at 10", {{phase, 1}, {scene_phase, 9}}, {}, closing, only()},
+             {"offers its status", {{phase, 1}, {scene_phase, 10}}, {}, closing, only({{status, 2}, {phase, 2}})},
              {"ends when it is taken", {{phase, 2}, {status, 3}}, {}, closing, only({life, 3})},
              {"not before", {{phase, 2}, {status, 2}}, {}, closing, only()},
              {"no fourth step or phase", {sub, 4}, {}, closing, only()},

@@ -46,7 +46,7 @@ TEST(StageGVariantSpawners, Companion) {
 TEST(StageGVariantSpawners, StandaloneAndChild) {
     play({"stage-g-01", 0x80114F24, {self}, placed},
          {
-             {"made where the caller stands, then the scene begins",
+             {"made where the caller stands, then resident_80042354 is called",
               {},
               {{alloc, made}, {resident_80042354, 44}},
               {{alloc, self, 1, 3, 16}, {resident_80042354, 1, 1, with({made.u8(3), 3})}},
@@ -56,7 +56,7 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
                     {made.u16(0x32), 32512},
                     {made.u16(0x36), 0xFF00}}),
               44},
-             {"no record free: the scene begins all the same",
+             {"no record free: resident_80042354 is called all the same",
               {},
               {{alloc, 0}, {resident_80042354, 44}},
               {alloc, {resident_80042354, 1, 1}},
