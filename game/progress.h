@@ -123,7 +123,7 @@ inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link req
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> acceptance_code{0x800BF840};     // the hand-over check of stages F, G and I: what it took
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
-inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
+inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 lets the gated steps go on
 /// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
 /// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
 /// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
@@ -555,9 +555,10 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike (stage I's texts call it the flag byte). Stage Z's multi-phase
+/// object and timed sequence write and read it alike. Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
-inline constexpr Cell<u8> challenge_state{0x800BF9C3};
+inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z's texts: the challenge state
+inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: the flag byte that holds the outcome
 /// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
 /// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
