@@ -122,7 +122,9 @@ inline constexpr Cell<u8> claim_code{0x800BF840};        // stage G's target cla
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> acceptance_code{0x800BF840};     // the hand-over check of stages F, G and I: what it took
-inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
+/// Written 1 with object_gate_byte = 2 as a contact test answers, and by the first step of many sequences, which clear
+/// it as they end; while it is nonzero some countdowns, pushes, sways and per-frame steps hold.
+inline constexpr Cell<u8> progress_800BF841{0x800BF841};
 inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 lets the gated steps go on
 /// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
 /// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
