@@ -33,6 +33,7 @@ inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<u32> scratch_1F800080{0x1F800080};  // stage K's texts: only the word at scratchpad 0x1F800080
 /// The linked record of the object in contact: what stage A's probe contact and stage O's slab end leave beside
 /// selected_object_ptr.
 inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};

@@ -122,8 +122,10 @@ inline constexpr Cell<u8> claim_code{0x800BF840};        // stage G's target cla
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> acceptance_code{0x800BF840};     // the hand-over check of stages F, G and I: what it took
-inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
-inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
+/// Written 1 with object_gate_byte = 2 as a contact test answers, and by the first step of many sequences, which clear
+/// it as they end; while it is nonzero some countdowns, pushes, sways and per-frame steps hold.
+inline constexpr Cell<u8> progress_800BF841{0x800BF841};
+inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 lets the gated steps go on
 /// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
 /// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
 /// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
@@ -173,14 +175,13 @@ inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's driftin
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
-/// The count word of the tally and the score word; the number label shows both.
+/// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
+/// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
 /// The game-wide word: the phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait
 /// ends.
 inline constexpr Cell<s32> game_wide_word{0x800BF85C};  // stage Z's multi phase object
 inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and its timed sequence
-/// Nonzero when the label's number was built from the two score words.
-inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
 /// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
 /// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
 /// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step
@@ -555,9 +556,10 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike (stage I's texts call it the flag byte). Stage Z's multi-phase
+/// object and timed sequence write and read it alike. Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
-inline constexpr Cell<u8> challenge_state{0x800BF9C3};
+inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z's texts: the challenge state
+inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: the flag byte that holds the outcome
 /// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
 /// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged

@@ -268,8 +268,10 @@ inline constexpr Table<u8> near_point_slots{0x1F80025C};  // stage M's nearby ar
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
-/// 1 from the start of the state actor's rush until it has slowed to a stop; the trail and follower effects end at 0.
-inline constexpr Cell<u8> rush_flag{0x1F800250};  // the state actors of stages H, J and M
+/// 1 from the start of the state actor's run until it has slowed to a stop; the trail and follower effects end at 0.
+inline constexpr Cell<u8> rush_flag{0x1F800250};      // stage J's texts: 1 while the state machine actor rushes
+inline constexpr Cell<u8> run_under_way{0x1F800250};  // stage H's texts: 1 while a run of the state actor is under way
+inline constexpr Cell<u8> scratch_1F800250{0x1F800250};  // stage M's texts: 1 from the launch until the braking ends
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L

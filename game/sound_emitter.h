@@ -13,9 +13,11 @@ struct EmitterEntry : Record {
     FIELD(s16, distance_shift, 8)
     FIELD(s16, peak_level, 10)
     FIELD(s16, level_weight, 12)  // in 128ths
-    FIELD(u8, status, 14)
+    FIELD(u8, run_flag, 14)       // stage A's texts: 0 starts it on this visit, 1 running
+    FIELD(u8, voice_state, 14)    // stage F's texts: 0 not started, 1 playing
     FIELD(u8, spare, 15)
-    FIELD(u32, voice, 16)
+    FIELD(u32, handle, 16)     // stage A's texts: the answer of resident_80074590
+    FIELD(u32, voice, 16)      // stage F's texts
     FIELD(u8, first_zone, 20)  // stage A: active only while main_actor +0x2A lies in these
     FIELD(u8, last_zone, 21)
 };

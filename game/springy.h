@@ -14,23 +14,28 @@ struct DrawnPart : Part {
 struct Springy : Actor {
     FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
     FIELD(u8, sway_direction, 0x46)  // 256 to the turn
-    FIELD(s16, sway_limit, 0x48)
+    FIELD(u8, direction_byte, 0x46)  // stage Z's texts
+    FIELD(s16, sway_limit, 0x48)     // stage A's texts
+    FIELD(s16, swing_limit, 0x48)    // stage Z's texts
     FIELD(s16, amplitude_step, 0x4A)
-    FIELD(s16, sway_speed, 0x4C)
+    FIELD(s16, sway_speed, 0x4C)   // stage A's texts
+    FIELD(s16, swing_speed, 0x4C)  // stage Z's texts
     FIELD(s16, x_scale_step, 0x4E)
     FIELD(s16, y_scale_step, 0x50)
-    FIELD(s16, sway_acceleration, 0x52)
-    FIELD(u8, rebound, 0x5E)      // a Strength that a contact asks for
-    FIELD(u8, strong_sway, 0x5F)  // from the start of a strong sway until its limit falls to strong_sway_ends
+    FIELD(s16, sway_acceleration, 0x52)   // stage A's texts
+    FIELD(s16, swing_acceleration, 0x52)  // stage Z's texts
+    FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
+    FIELD(u8, strong_sway, 0x5F)          // from the start of a strong sway until its limit falls to strong_sway_ends
     FIELD(s16, size, 0x62)
     // stage D's indexed actor: its variant, 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and
     // rest_scale_y. Stage Z's springy forms: 0, or 1 once the first part has been switched to the second form.
     FIELD(s16, form, 0x62)  // stage D's indexed actor and stage Z's springy forms
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, rest_scale_y, 0x66)
-    FIELD(s16, releasing, 0x6C)  // the oscillation will end at rest, not held down
-    FIELD(s16, centre, 0x74)     // of the oscillating y scale
-    FIELD(s16, sway_stage, 0x76)
+    FIELD(s16, releasing, 0x6C)    // the oscillation will end at rest, not held down
+    FIELD(s16, centre, 0x74)       // of the oscillating y scale
+    FIELD(s16, sway_stage, 0x76)   // stage A's texts
+    FIELD(s16, swing_phase, 0x76)  // stage Z's texts
     FIELD(s16, hop_mode, 0x78)
     FIELD(s16, pulse_index, 0x7A)
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)

@@ -86,14 +86,14 @@ Answer choose_pair() {
 /// Starts the emitter through resident_80074590 and keeps its handle.
 Answer start_emitter() {
     enum Code { code_128 = 128, code_129, code_130 };
-    constexpr Int code{a0}, old_voice{a0};
+    constexpr Int code{a0}, old_handle{a0};
 
     SECTION(0x80115868) {
         BLOCK(0x80115868, 4);
-        emitter->status() = playing;
-        if ((old_voice = emitter->voice())) {
+        emitter->run_flag() = playing;
+        if ((old_handle = emitter->handle())) {
             BLOCK(0x80115878, 2);
-            CALL(resident_80074AF0(old_voice), 0x80115880);
+            CALL(resident_80074AF0(old_handle), 0x80115880);
         }
         BLOCK(0x80115880, 5);
         if (index < emitter_count) {
@@ -108,7 +108,7 @@ Answer start_emitter() {
         }
         JOIN(0x801158D4, 3);
         CALL(play_sound(code, 0, -top_level), 0x801158E0, 2);
-        emitter->voice() = v0;
+        emitter->handle() = v0;
         return done();
     }
 }
@@ -119,13 +119,13 @@ Answer update_emitter() {
 
     SECTION(0x801158E8) {
         BLOCK(0x801158E8, 3);
-        CALL(resident_8007496C(emitter->voice(), pair >> 16, pair & 0xFFFF), 0x801158F4, 2);
+        CALL(resident_8007496C(emitter->handle(), pair >> 16, pair & 0xFFFF), 0x801158F4, 2);
         if (!still_playing) {
             BLOCK(0x801158FC, 2);
-            emitter->status() = to_be_started;
+            emitter->run_flag() = to_be_started;
         } else {
             BLOCK(0x80115904, 3);
-            CALL(resident_80074A38(emitter->voice()), 0x80115910, 1);
+            CALL(resident_80074A38(emitter->handle()), 0x80115910, 1);
         }
         return done();
     }
@@ -140,7 +140,7 @@ Answer run_emitters() {
         do {
             RUN(0x801156AC, 0x8011583C, choose_pair());
             JOIN(0x80115848, 4);
-            status = emitter->status();
+            status = emitter->run_flag();
             PASS(0x80115858, 2, status != to_be_started);
             PASS(0x80115860, 2, status > playing);
             SELECT(status)
@@ -185,7 +185,7 @@ Answer positional_emitters() {
                 index = 0;
                 do {
                     JOIN(0x80115660, 12);
-                    emitters[s16(index)]->status() = to_be_started;
+                    emitters[s16(index)]->run_flag() = to_be_started;
                     emitters[s16(index)]->spare() = 0;
                 } while (++index < emitter_count);
                 BLOCK(0x80115690, 2);

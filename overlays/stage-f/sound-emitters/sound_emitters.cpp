@@ -72,7 +72,7 @@ Answer play_voice() {
 
     SECTION(0x80113FA4) {
         JOIN(0x80113FA4, 4);
-        status = emitter->status();
+        status = emitter->voice_state();
         if (status == to_be_started) goto start;
         BLOCK(0x80113FB4, 2);
         voice = emitter->voice();
@@ -83,7 +83,7 @@ Answer play_voice() {
     start:
         BLOCK(0x80113FC4, 3);
         voice = emitter->voice();
-        emitter->status() = playing;
+        emitter->voice_state() = playing;
         if (voice) {
             BLOCK(0x80113FD0, 2);
             CALL(resident_80074AF0(voice), 0x80113FD8);
@@ -98,7 +98,7 @@ Answer play_voice() {
         CALL(resident_8007496C(voice, volumes >> 16, volumes & 0xFFFF), 0x80114018, 2);
         if (v0 == 0) {
             BLOCK(0x80114020, 2);
-            emitter->status() = to_be_started;
+            emitter->voice_state() = to_be_started;
             return done();
         }
         BLOCK(0x80114028, 3);
@@ -136,7 +136,7 @@ Answer keep_emitters_playing() {
         index = 0;
         do {
             JOIN(0x80113DDC, 12);
-            emitters[s16(index)]->status() = to_be_started;
+            emitters[s16(index)]->voice_state() = to_be_started;
             emitters[s16(index)]->spare() = 0;
         } while (++index < emitter_count);
         BLOCK(0x80113E0C, 2);

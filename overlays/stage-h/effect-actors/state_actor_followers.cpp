@@ -96,7 +96,7 @@ Answer trail(Array<TrailEntry> history) {
 
     follow:
         JOIN(0x80113EF4, 5);
-        if (rush_flag != 0) goto shift;
+        if (run_under_way != 0) goto shift;
         BLOCK(0x80113F08, 2);
         self->main_state() = TrailState::fading;
     shift:
@@ -175,7 +175,7 @@ Answer follower() {
         self->main_state() = FollowerState::following;
     follow:
         JOIN(0x80114934, 5);
-        if (rush_flag != 0) goto copy;
+        if (run_under_way != 0) goto copy;
         BLOCK(0x80114948, 1);
         self->main_state() = FollowerState::ending;
     copy:

@@ -231,7 +231,7 @@ Answer aim_and_run(RunTables tables) {
             CALL(change_actor_motion(self, run_motion, run_blend), 0x8010F6C8, 18);
             self->timer() = run_frames;
             ++self->sub_state();
-            rush_flag = 1;
+            run_under_way = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
             CALL(spawn_effect(a0, 0), 0x8010F710, 4);
             CALL(play_sound(run_sound, 0, 0), 0x8010F720, 2);
@@ -286,7 +286,7 @@ Answer aim_and_run(RunTables tables) {
             BLOCK(0x8010FB88, 6);
             slowed = 0;
             ++self->sub_state();
-            rush_flag = 0;
+            run_under_way = 0;
         keep_sign:
             JOIN(0x8010FBA0, 4);
             if (self->speed() >= 0) goto forward_speed;

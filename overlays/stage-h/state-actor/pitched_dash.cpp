@@ -226,7 +226,7 @@ Answer pitched_dash() {
             BLOCK(0x80111C98, 3);
             CALL(change_actor_motion(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
-            rush_flag = 1;
+            run_under_way = 1;
             CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
@@ -291,7 +291,7 @@ Answer pitched_dash() {
             speed_left = speed_left - glide_decay;
             if (s16(speed_left) >= 0) goto store_speed;
             BLOCK(0x8011227C, 10);
-            rush_flag = 0;
+            run_under_way = 0;
             ++self->state_count();
             speed_left = 0;
             if (main_actor->zone() == 1) {

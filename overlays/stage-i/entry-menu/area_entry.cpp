@@ -31,7 +31,7 @@ constexpr int plain = 0, highlighted = 2, move_sound = 21;
 
 // What the two ways out write into the progress bytes.
 constexpr u8 changing_screen = 2, answer_2_section = 5;
-constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in boundary_request and challenge_state
+constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in boundary_request and outcome_flag_byte
 constexpr u16 answer_3_request_code = 0x1403;               // in boundary_request_code
 
 constexpr Routine run_menu{0x80110560};
@@ -196,7 +196,7 @@ Answer entry_routine() {
         if (step == answer_3) {
             BLOCK(0x801109DC, 10);
             answer_3_writes();
-            challenge_state = answer_3_flag_byte;
+            outcome_flag_byte = answer_3_flag_byte;
         }
     close:
         JOIN(0x80110A04, 8);
@@ -221,7 +221,7 @@ Answer set_answer_2_progress() {
     }
 }
 
-/// The writes of the menu's third answer, for the stage's actors; challenge_state stays.
+/// The writes of the menu's third answer, for the stage's actors; outcome_flag_byte stays.
 Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;

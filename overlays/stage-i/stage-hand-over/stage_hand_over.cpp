@@ -84,7 +84,7 @@ Answer hand_over() {
             mode->sub_mode() = next_sub_mode;
             mode->step() = next_step;
         }
-        challenge_state = flag_byte_128;
+        outcome_flag_byte = flag_byte_128;
         area_section = next_section;
         progress_800BF880 = u8(one);
         count_16E_copy = u16(main_actor->count_16E());

@@ -13,7 +13,7 @@ constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two starts that the sequence waits for, and the three outcomes.
 constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, outcome_once_done = 128, expiry_outcome = 16;
-// What the outcome leaves in challenge_state, for the next set-up of a fifth-variant object.
+// What the outcome leaves in outcome_flag_byte, for the next set-up of a fifth-variant object.
 constexpr u8 full_count_code = 1, code_once_done = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
 constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_once_done = 4,
@@ -106,14 +106,14 @@ Answer timed_sequence_step_body() {
         event = event_word;
         if (event != full_count_outcome) goto other_outcomes;
         BLOCK(0x80113EC4, 4);
-        challenge_state = full_count_code;
+        outcome_flag_byte = full_count_code;
         a1 = full_count_companion;
         goto spawn_outcome;
     other_outcomes:
         BLOCK(0x80113ED4, 3);
         if (event != outcome_once_done) goto expiry_or_countdown;
         BLOCK(0x80113EE0, 3);
-        challenge_state = code_once_done;
+        outcome_flag_byte = code_once_done;
         a1 = companion_once_done;
     spawn_outcome:
         JOIN(0x80113EEC, 3);
@@ -127,7 +127,7 @@ Answer timed_sequence_step_body() {
         two = expiry_code;  // the same register then shuts the gate
         if (event != expiry_outcome) goto countdown;
         BLOCK(0x80113F28, 4);
-        challenge_state = u8(two);
+        outcome_flag_byte = u8(two);
         CALL(spawn_child_prop(self, expiry_companion), 0x80113F38, 8);
         self->pause() = expiry_pause;
         next_state(self);
@@ -173,7 +173,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
-        code = challenge_state;
+        code = outcome_flag_byte;
         if (code == full_count_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
         if (code != code_once_done) goto ask_later;
@@ -214,7 +214,7 @@ Answer timed_sequence_step_body() {
         if (answer != first_answer) goto answer_3_writes;
         BLOCK(0x80114128, 5);
         CALL(set_answer_2_progress(), 0x8011413C, 6);
-        challenge_state = asked_again_code;
+        outcome_flag_byte = asked_again_code;
         item_count = 0;
         goto leave;
 

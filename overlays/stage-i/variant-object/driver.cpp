@@ -89,31 +89,31 @@ Answer variant_object_behaviour_body() {
         if (u32(index) >= variant_count) goto epilogue;
         JUMP(set_up_cases[index])
         CASE(0x80114AA0, 6) {
-            if (challenge_state & barred_bit) goto barred;
+            if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
             goto start_shared_animation;
         }
         CASE(0x80114AC0, 6) {
-            if (challenge_state & barred_bit) goto barred;
+            if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
             CALL(start_animation(self, resident_8001B4DC, second_animation), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
-            if (challenge_state & barred_bit) goto barred;
+            if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
             CALL(start_animation(self, resident_8001B4DC, third_animation), 0x80114B20, 4);
             CALL(set_part_model(self->model_part(), part_bank, part_model), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
-            if (challenge_state & barred_bit) goto barred;
+            if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
             CALL(start_animation(self, resident_8001B4DC, fourth_animation), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
-            if (!(challenge_state & barred_bit)) goto choose_mode;
+            if (!(outcome_flag_byte & barred_bit)) goto choose_mode;
             BLOCK(0x80114B84, 6);
             area_latch = sequence_countdown;
             // The flow controller enters here too, with a record in s1 and the driver's frame open.
@@ -124,7 +124,7 @@ Answer variant_object_behaviour_body() {
         choose_mode:
             BLOCK(0x80114B9C, 8);
             variant_release_mark = 0;
-            flags = challenge_state;
+            flags = outcome_flag_byte;
             if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
             if (flags == 1) goto first_or_third_flags;
@@ -173,7 +173,7 @@ Answer variant_object_behaviour_body() {
         store_mode:
             JOIN(0x80114C94, 3);
             self->mode() = v0;
-            challenge_state = 0;
+            outcome_flag_byte = 0;
         start_fifth_animation:
             JOIN(0x80114CA0, 5);
             CALL(start_animation(self, resident_8001B4DC, fifth_animation), 0x80114CB4, 3);
@@ -181,7 +181,7 @@ Answer variant_object_behaviour_body() {
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(challenge_state & barred_bit)) goto start_shared_animation;
+            if (!(outcome_flag_byte & barred_bit)) goto start_shared_animation;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::released;

@@ -6,8 +6,8 @@
 namespace stage_k::floor_clamp {
 namespace {
 
-/// Where an actor's y is at or beyond the level less its offset +0x62, sets it there and calls report_landing. The
-/// result is the report's when it is made. The actor is in a1 already.
+/// Where an actor's y is at or beyond the level less its offset +0x62, sets it there and calls resident_80022C78. The
+/// result is that call's when it is made. The actor is in a1 already.
 Answer clamp_to_level(Ref<MainActor> self) {
     constexpr Var<u16> level{a2};
     constexpr Var<s16> offset{v1};
@@ -20,7 +20,7 @@ Answer clamp_to_level(Ref<MainActor> self) {
         if (s32(self->y()) < s16(level) - offset) return done();
         BLOCK(0x20, 3);
         self->y() = u16(level) - u16(offset);
-        return leave_to_callee(report_landing(self, self), 0x2C);
+        return leave_to_callee(resident_80022C78(self, self), 0x2C);
     }
 }
 
@@ -52,9 +52,9 @@ Answer level_clamp() {
     }
 }
 
-Answer read_selected_object() {
+Answer read_scratch_1F800080() {
     ROUTINE(0x801092D8, 4) {
-        return ret(selected_object_ptr);
+        return ret(scratch_1F800080);
     }
 }
 
@@ -62,10 +62,10 @@ Answer read_selected_object() {
 }  // namespace stage_k::floor_clamp
 
 BODY(stage_k, func_80109208, stage_k::floor_clamp::level_clamp());
-BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_selected_object());
+BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_scratch_1F800080());
 
 BODY(stage_r, func_80109AD4, stage_k::floor_clamp::level_clamp());
-BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_selected_object());
+BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_scratch_1F800080());
 
 BODY(stage_s, func_80109CC8, stage_k::floor_clamp::level_clamp());
 

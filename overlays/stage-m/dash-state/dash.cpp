@@ -206,7 +206,7 @@ Answer dash() {
                 const u32 area = area_number;
                 a0 = launch_effects[area - first_effect_area];
             }
-            rush_flag = 1;
+            scratch_1F800250 = 1;
             CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x8010DB18, 2);
             goto finish;
@@ -261,7 +261,7 @@ Answer dash() {
             BLOCK(0x8010DF7C, 6);
             speed_left = 0;
             ++self->sub_state();
-            rush_flag = 0;
+            scratch_1F800250 = 0;
         store_speed:
             JOIN(0x8010DF94, 4);
             if (self->speed() < 0) {

@@ -147,7 +147,7 @@ Answer set_up_body() {
             self->amplitude() = rest_frames;
             self->flags() = ActorFlag::active;
             self->releasing() = 0;
-            self->sway_stage() = 0;
+            self->swing_phase() = 0;
             self->hop_mode() = 0;
             self->pulse_index() = 0;
             self->contact() = 0;

@@ -20,8 +20,8 @@ constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 
 constexpr Ref<Springy> self{s0};
 
 void set_strength(int strength) {
-    self->sway_speed() = strength;
-    self->sway_limit() = strength;
+    self->swing_speed() = strength;
+    self->swing_limit() = strength;
 }
 
 Answer swing() {
@@ -33,13 +33,13 @@ Answer swing() {
     ROUTINE(0x80127734, 12) {
         frame.open();
         self = a0, answered = 0;
-        if ((stage = self->sway_stage()) == sway_starting) goto kick;
+        if ((stage = self->swing_phase()) == sway_starting) goto kick;
         RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x80127790, 4);
             if (!self->event()) goto epilogue;
             BLOCK(0x801277A0, 2);
-            self->sway_stage() = stage + 1;
+            self->swing_phase() = stage + 1;
         } else if (stage == sway_swinging) {
             RUN(0x80127888, 0x80127980, swing_on(self));
         }
@@ -64,8 +64,8 @@ Answer swing() {
         JOIN(0x80127800, 1);
     aim:
         JOIN(0x80127804, 6);
-        self->sway_acceleration() = -swing_acceleration;
-        CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x8012781C, 2);
+        self->swing_acceleration() = -swing_acceleration;
+        CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 1), 0x8012781C, 2);
         if (from_behind) {
             BLOCK(0x80127824, 6);
             reverse(self);
@@ -73,7 +73,7 @@ Answer swing() {
         JOIN(0x8012783C, 2);
         if (answered) {
             BLOCK(0x80127844, 3);
-            answered->value_78() = u16(self->sway_speed());
+            answered->value_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
         a1 = self->visible();
@@ -84,12 +84,12 @@ Answer swing() {
             CALL(play_sound(kick_sound, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
-        self->sway_stage() = stage + 1;
+        self->swing_phase() = stage + 1;
 
         BLOCK(final_test, 4);
         if (self->event()) {
             BLOCK(0x80127994, 1);
-            self->sway_stage() = sway_starting;
+            self->swing_phase() = sway_starting;
         }
     epilogue:
         JOIN(0x80127998, 7);
