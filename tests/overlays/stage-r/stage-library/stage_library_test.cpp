@@ -118,7 +118,7 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 
 // ---- the stage set-up routine ----
 
-TEST(StageRKeeper, SetsUpThenSpawnsWhenAListIsDue) {
+TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhenAListIsDue) {
     constexpr Address spawn = 0x8010A174, due = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
