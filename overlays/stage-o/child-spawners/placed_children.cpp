@@ -16,7 +16,7 @@ struct Placement : Record {
 };
 
 /// The parent: each spawner places its child from another placement record.
-struct Launcher : PathActor {
+struct Parent : PathActor {
     FIELD(Ptr<Placement>, homing_placement, 0xC4)
     FIELD(Ptr<Placement>, ballistic_placement, 0x100)
 };
@@ -29,7 +29,7 @@ constexpr s16 ballistic_offset = 50, homing_offset = 200;
 
 /// The child's integer position: the turned offset added to the base, the placement record read afresh for each
 /// axis; the fraction halves stay as the allocator left them. Then the zone and the facing of the parent.
-void place_child(Ref<Launcher> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Launcher>)) {
+void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Parent>)) {
     {
         const Ptr<Placement> from = placement(parent);
         const u16 base = from->base_x();
@@ -52,10 +52,10 @@ void place_child(Ref<Launcher> parent, Ref<PathActor> child, Ptr<Placement> (*pl
     child->reversed() = parent->reversed();
 }
 
-Ptr<Placement> ballistic_placement(Ref<Launcher> parent) { return parent->ballistic_placement(); }
-Ptr<Placement> homing_placement(Ref<Launcher> parent) { return parent->homing_placement(); }
+Ptr<Placement> ballistic_placement(Ref<Parent> parent) { return parent->ballistic_placement(); }
+Ptr<Placement> homing_placement(Ref<Parent> parent) { return parent->homing_placement(); }
 
-constexpr Ref<Launcher> parent{s3};
+constexpr Ref<Parent> parent{s3};
 constexpr Ref<PathActor> child{s2};
 
 /// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when none was free.

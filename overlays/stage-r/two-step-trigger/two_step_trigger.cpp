@@ -1,6 +1,7 @@
-// A step routine that an outside caller runs once a frame: its first call hands the camera to the area's routine in
-// the record's own mode, and every later call points the camera at the main actor and moves the view toward a fixed
-// point, until it gets there.
+// The two-step trigger: a two-step sequence on a record, one step per call. Step 0 hands resident_8006E1C0 the
+// record's byte +3 with bit 7 set; step 1, on every call, copies ref_position into main_actor's position block at
+// +0x188, hands that block to resident_8006E3F4 and asks resident_8006CEC4 about a fixed target point, until it
+// answers nonzero. What the numbers, the block and 224 mean lies with the resident routines.
 #include "game/camera.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -10,58 +11,58 @@
 namespace stage_r::two_step_trigger {
 namespace {
 
-/// Values of the record's script_step; any other value makes the routine do nothing.
-enum Step : u8 { not_started, following };
+/// Values of the record's script_step (+0x78); any other value makes the routine do nothing.
+enum Step : u8 { start, wait };
 
-/// The camera mode's bit by which the area's routine steers it.
-constexpr u8 area_steers = 0x80;
+/// Set in the byte +3 that goes to resident_8006E1C0.
+constexpr u8 bit_7 = 0x80;
 
-/// Where the view goes, and the rate that it is handed with.
-constexpr s16 destination_x = 4355, destination_y = -8707, destination_z = 4407;
-constexpr s32 approach_rate = 224;
+/// The target point's integer halves, and the third argument that goes with it to resident_8006CEC4.
+constexpr s16 target_x = 4355, target_y = -8707, target_z = 4407;
+constexpr s32 target_argument = 224;
 
-/// a0: the record, whose variant is the camera mode; a1 to a3 go on to the mode's routine. 1 on the call on which the
-/// view arrives, else 0.
-Answer follow_to_fixed_view() {
+/// a0: the record; a1 to a3 go on unread to resident_8006E1C0. 1 on the call on which the target test succeeds, else
+/// 0.
+Answer two_step_trigger() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Camera> view{s1};
+    constexpr Ref<Camera> block{s1};  // main_actor +0x188
     constexpr Int step{v1};
     constexpr Var<u16> half{v0}, z_half{a2};
-    constexpr LocalRecord<Position> destination{16};
+    constexpr LocalRecord<Position> target{16};
 
     ROUTINE(0x8010C23C, 10) {
         frame.open();
         self = a0;
-        view = camera;
+        block = camera;
         step = self->script_step();
-        if (step == following) goto follow;
+        if (step == wait) goto wait_step;
         BLOCK(0x8010C264, 3);
-        if (s32(step) > following) goto not_yet;
+        if (s32(step) > wait) goto not_yet;
         BLOCK(0x8010C270, 2);
-        if (step != not_started) goto not_yet;
+        if (step != start) goto not_yet;
         BLOCK(0x8010C278, 3);
-        CALL(resident_8006E1C0(stage_objects::CameraMode(self->variant() | area_steers)), 0x8010C284, 5);
+        CALL(resident_8006E1C0(stage_objects::CameraMode(self->variant() | bit_7)), 0x8010C284, 5);
         self->script_step() = self->script_step() + 1;
         goto not_yet;
 
-    follow:
+    wait_step:
         BLOCK(0x8010C298, 12);
         half = ref_position->x();
-        view->target()->x() = half;
+        block->target()->x() = half;
         half = ref_position->y();
-        view->target()->y() = half;
+        block->target()->y() = half;
         z_half = ref_position->z();
-        view->target()->z() = z_half;
-        CALL(resident_8006E3F4(view, view->target(), z_half), 0x8010C2C8, 11);
+        block->target()->z() = z_half;
+        CALL(resident_8006E3F4(block, block->target(), z_half), 0x8010C2C8, 11);
         // Only the whole halves: the fractions are whatever the stack held.
-        destination->x() = destination_x;
-        destination->y() = destination_y;
-        destination->z() = destination_z;
-        CALL(move_view_towards(scratch_point, destination, approach_rate), 0x8010C2F4, 2);
+        target->x() = target_x;
+        target->y() = target_y;
+        target->z() = target_z;
+        CALL(move_view_towards(scratch_point, target, target_argument), 0x8010C2F4, 2);
         if (v0 == 0) goto not_yet;
         BLOCK(0x8010C2FC, 3);
-        view->arrived() = CameraArrived::fully;
+        block->arrived() = CameraArrived::fully;  // main_actor +0x1EE := 3
         v0 = 1;
         goto back;
 
@@ -77,4 +78,4 @@ Answer follow_to_fixed_view() {
 }  // namespace
 }  // namespace stage_r::two_step_trigger
 
-BODY(stage_r, func_8010C23C, stage_r::two_step_trigger::follow_to_fixed_view());
+BODY(stage_r, func_8010C23C, stage_r::two_step_trigger::two_step_trigger());

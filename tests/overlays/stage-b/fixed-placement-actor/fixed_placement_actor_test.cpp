@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), head = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
-                item = mem.u8(0x800BFAE3);
+                progress_BFAE3 = mem.u8(0x800BFAE3);
 constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
-                  scene = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
-                  animate = 0x8004190C, place = 0x800518FC, dice = 0x8009A450;
+                  resident_80042354 = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
+                  animate = 0x8004190C, place = 0x800518FC, resident_rand = 0x8009A450;
 
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
@@ -53,14 +53,16 @@ TEST(FixedPlacementActor, Variant1Reacts) {
              {"event value 3",
               {{event, 3}, {sub, 1}},
               {},
-              {zone_test, {scene, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
+              {zone_test, {resident_80042354, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
               only({{state, 1}, {sub, 0}, {status, 2}, {visible, 2}, {event, 0}})},
              {"answers",
               finished,
               {},
               {etc, {script, self, 0x80141A94}, etc},
               {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {visible, 1}}},
-             {.name = "after the task", .given = {finished, {mem.u8(0x800BF8E3), 255}}, .holds = {self.u8(0x7A), 15}},
+             {.name = "progress byte 0x800BF8E3 255",
+              .given = {finished, {mem.u8(0x800BF8E3), 255}},
+              .holds = {self.u8(0x7A), 15}},
              {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
              {"variant 0 instead", {{variant, 0}, {visible, 1}}, {}, {variant_0_step, place}},
              {"released", {life, 3}, {}, {0x8007A624}},
@@ -73,7 +75,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
           .start = variant_0_step,
           .arguments = {self},
           .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
-          .answers = {{zone_test, 1}, {dice, 37}},
+          .answers = {{zone_test, 1}, {resident_rand, 37}},
           .ignore = {zone_test, animate}},
          {
              {"sets out",
@@ -85,7 +87,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"waiting step 1 ends",
               {sub, 1},
               {walk, 1},
-              {walk, {change, self, 15, 4}, dice},
+              {walk, {change, self, 15, 4}, resident_rand},
               only({{timer, 65}, {sub, 3}})},
              {.name = "waiting step 1 ends, first reaction bit set",
               .given = {{sub, 1}, {progress_BFA07, 8}},
@@ -100,12 +102,12 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"event value 3",
               {{event, 3}, {sub, 2}},
               {},
-              {{change, self, 15, 4}, scene, {script, self, 0x8014192C}},
+              {{change, self, 15, 4}, resident_80042354, {script, self, 0x8014192C}},
               only({{state, 1}, {sub, 0}, {status, 2}})},
              {"places its effect",
-              {{visible, 1}, {self.u32(0xC4), head}, {head.s32(0x2C), {100, 200, 300}}},
+              {{visible, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
               {{zone_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
-              {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, dice},
+              {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, resident_rand},
               only({effect_countdown, 25})},
          });
 }
@@ -119,26 +121,34 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
          {
              {"status 2", {status, 2}, {}, {}, {sub, 0}},
              {"progress byte 0x800BFA07 1",
-              {{progress_BFA07, 1}, {item, 1}},
+              {{progress_BFA07, 1}, {progress_BFAE3, 1}},
               {},
               {{script, self, 0x8014193C}},
               {{progress_BFA07, 9}, {sub, 1}, {status, 2}}},
              {"another progress value", {}, {}, {{script, self, 0x80141984}}, {sub, 2}},
-             {"another value, item byte set", {item, 1}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"another value, progress byte 0x800BFAE3 set",
+              {progress_BFAE3, 1},
+              {},
+              {{script, self, 0x8014199C}},
+              {sub, 3}},
              {"sub-state 1", {sub, 1}, {}, {{script, self, 0x800A3E38}}, {sub, 2}},
-             {"sub-state 1, item byte set", {{sub, 1}, {item, 1}}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"sub-state 1, progress byte 0x800BFAE3 set",
+              {{sub, 1}, {progress_BFAE3, 1}},
+              {},
+              {{script, self, 0x8014199C}},
+              {sub, 3}},
              {"sub-state 2", {sub, 2}, {}, {}, {{state, 0}, {sub, 0}}},
              {"sub-state 3", {sub, 3}, {}, {}, {life, 3}},
          });
 }
 
 TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
-    const Accesses begins_talking = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
+    const Accesses starts_a_sequence = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
     play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
          {
              {.name = "variant 1, event value 3",
               .given = {{event, 3}, {sub, 1}},
-              .accesses = {etc, {script, self, 0x800A3D90}, begins_talking, etc}},
+              .accesses = {etc, {script, self, 0x800A3D90}, starts_a_sequence, etc}},
              {.name = "variant 1 reacts",
               .given = {{state, 1}, {status, 255}},
               .accesses = {etc, {script, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
@@ -151,7 +161,7 @@ TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
          {
              {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},
-              .accesses = {etc, {script, self, 0x8014192C}, begins_talking, etc}},
+              .accesses = {etc, {script, self, 0x8014192C}, starts_a_sequence, etc}},
              {.name = "variant 0, first reaction",
               .given = {{state, 1}, {status, 255}, {progress_BFA07, 1}},
               .accesses =

@@ -18,51 +18,51 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
          });
 }
 
-TEST(TakeOverActor, DrawsTheMainActorIn) {
-    constexpr Address turn = 0x80041438, announced = 0x80042728;
+TEST(TakeOverActor, TakesTheMainActorOver) {
+    constexpr Address turn = 0x80041438, resident_80042728 = 0x80042728;
     const Values touching = {{contact, 1}, {player.u8(0x29), 1}};
-    const Values pulling = {{state, 3}, {timer, 1}, {player.s16(0x48), {3, 0, -2}}};
+    const Values moving = {{state, 3}, {timer, 1}, {player.s16(0x48), {3, 0, -2}}};
     play({"stage-b-13",
           0x8011E988,
           {self},
           {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
          {
-             {"from the air", {contact, 1}, {}, {}},
+             {"the main actor's contact flag clear", {contact, 1}, {}, {}},
              {"bit 0x200 of 0x800BF89E clear", touching, {}, {{resident_80040B48, 124}}, only()},
              {"bit 0x200 set",
               {touching, {mem.u16(0x800BF89E), 0x200}},
               {},
               {{0x80054198, player}, {pose, player, 2, 0}, {resident_80040B48, 124}},
               only({{state, 1}, {gate, 2}, {player.u8(4), {4, 33}}})},
-             {"the view",
+             {"state 1",
               {{state, 1}, {mem.s16(0x801003F8), 350}},
               {},
               {{focus, self + 0x2C}},
               only({{state, 2}, {player.u8(0x1EC), 1}, {player.s16(0x1F4), {1750, 128, -512}}})},
-             {"waits for it", {{state, 2}, {player.u8(0x1EE), 1}}, {}, {}},
+             {"waits for 3 in +0x1EE", {{state, 2}, {player.u8(0x1EE), 1}}, {}, {}},
              {"turned",
               {{state, 2}, {speed, 9}, {player.u8(0x1EE), 3}, {player.u16(0x140), 0x7900}},
               {turn, 1},
               {{turn, player, -0x7F00, 256}},
               only({{state, 3}, {timer, 24}, {speed, 0}})},
-             {"pulls",
-              {pulling, {speed, 7680}},
+             {"moves the main actor",
+              {moving, {speed, 7680}},
               {},
               {},
               only({{timer, 0}, {speed, 8192}, {player.s32(0x2C), {-23040, 0, 15360}}})},
-             {.name = "at top speed", .given = {pulling, {speed, 8192}}, .holds = {speed, 8192}},
-             {.name = "pulls: each cell is read once, the direction before the speed",
-              .given = {pulling, {speed, 7680}},
+             {.name = "at top speed", .given = {moving, {speed, 8192}}, .holds = {speed, 8192}},
+             {.name = "moves the main actor: each cell is read once, the direction before the speed",
+              .given = {moving, {speed, 7680}},
               .accesses = {etc, load(timer), store(timer, 0), load(player.s16(0x48)), load(speed),
                            load(player.s32(0x2C)), store(player.s32(0x2C)), load(player.s16(0x4C)), load(speed),
                            load(player.s32(0x34)), store(player.s32(0x34)), load(speed), store(speed, 8192)}},
-             {"waits", {state, 3}, {}, {announced}, only()},
-             {"leaves",
+             {"waits", {state, 3}, {}, {resident_80042728}, only()},
+             {"resident_80042728 answers",
               {{state, 3}, {exit_style, 9}},
-              {announced, 1},
-              {announced, resident_8005082C},
+              {resident_80042728, 1},
+              {resident_80042728, resident_8005082C},
               only({{state, 4}, {exit_style, 0}, leaving(0x602), {mem.u8(0x800BFA2B), 1}})},
-             {"has left", {state, 4}, {}, {}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
          });
 }
 

@@ -75,32 +75,39 @@ TEST(ViewFollower, StoresTheSpotInOrder) {
                                                                                {mem.s16(0x1F8000DA), 4748}}}});
 }
 
-// ---- the room state steps ----
+// ---- the two variants that set state 36 ----
 
-constexpr Place entry_flag = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
-                state = main_actor.u8(5), sub_state = main_actor.u8(6), step = main_actor.u8(7),
-                ground_mode = main_actor.u8(0x16B), camera_mode = mem.u8(0x800E806C);
+constexpr Place progress_BF816 = mem.u8(0x800BF816), word_1F800184 = mem.u32(0x1F800184),
+                half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), sub_state = main_actor.u8(6),
+                step = main_actor.u8(7), ground_mode = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
-TEST(RoomStateSteps, GoesInOnceHalted) {
-    const Values outside{{entry_flag, 0},  {focus, 0x80101000}, {main_actor.u16(0x140), 0xF123},
-                         {state, 5},       {sub_state, 3},      {step, 4},
-                         {ground_mode, 0}, {camera_mode, 7}};
-    const Values inside{{entry_flag, 1}, {focus, 0},       {state, 36},
-                        {sub_state, 0},  {ground_mode, 8}, {entry_facing, 0xF123}};
-    const Rows rows{{"in", outside, {}, {{resident_80054198, main_actor, with(outside)}}, only(inside)}};
+TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
+    const Values before{{progress_BF816, 0},
+                        {word_1F800184, 0x80101000},
+                        {main_actor.u16(0x140), 0xF123},
+                        {state, 5},
+                        {sub_state, 3},
+                        {step, 4},
+                        {ground_mode, 0},
+                        {main_actor_1EC, 7}};
+    const Values after{{progress_BF816, 1}, {word_1F800184, 0}, {state, 36},
+                       {sub_state, 0},      {ground_mode, 8},   {half_1F800210, 0xF123}};
+    const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
     play({"stage-q-02", 0x80109DF4}, rows);
-    play({.modules = "stage-q-02", .given = {{s0, main_actor}, {stack.u32(20), 0x80101234}, outside}},
-         {{.name = "entered after the halt", .holds = only(inside), .exit = 0x80101234, .start = 0x80109E10}});
+    play({.modules = "stage-q-02", .given = {{s0, main_actor}, {stack.u32(20), 0x80101234}, before}},
+         {{.name = "entered after the resident call", .holds = only(after), .exit = 0x80101234, .start = 0x80109E10}});
 }
 
-TEST(RoomStateSteps, ComesOutBeforeTheHalt) {
-    const Values inside{{entry_flag, 1}, {focus, 0x80101000}, {entry_facing, 77}, {state, 5},
-                        {sub_state, 3},  {step, 4},           {ground_mode, 8},   {camera_mode, 7}};
-    const Values in_state_36{{entry_flag, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
-    const Rows rows{{"out",
-                     inside,
+TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
+    const Values before{
+        {progress_BF816, 1}, {word_1F800184, 0x80101000}, {half_1F800210, 77}, {state, 5}, {sub_state, 3}, {step, 4},
+        {ground_mode, 8},    {main_actor_1EC, 7}};
+    const Values in_state_36{{progress_BF816, 0}, {word_1F800184, 0}, {state, 36},
+                             {sub_state, 0},      {step, 0},          {main_actor_1EC, 0}};
+    const Rows rows{{"second variant",
+                     before,
                      {},
                      {{resident_80054198, main_actor, with(in_state_36 + Values{ground_mode, 8})}},
                      only({in_state_36, {ground_mode, 0}})}};
@@ -111,7 +118,7 @@ TEST(RoomStateSteps, ComesOutBeforeTheHalt) {
 
 // ---- the stage set-up routine ----
 
-TEST(StageRKeeper, SetsUpThenSpawnsWhenAListIsDue) {
+TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhenAListIsDue) {
     constexpr Address spawn = 0x8010A174, due = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},

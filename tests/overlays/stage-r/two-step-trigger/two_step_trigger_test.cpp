@@ -4,22 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, follow = 0x8006E3F4, approach = 0x8006CEC4;
-constexpr Place step = self.u8(0x78), variant = self.u8(3), arrived = mem.u8(0x800E806E);
-constexpr Place target_x = mem.u16(0x800E8012), target_y = mem.u16(0x800E8016), target_z = mem.u16(0x800E801A);
+constexpr Address trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, resident_8006E3F4 = 0x8006E3F4,
+                  resident_8006CEC4 = 0x8006CEC4;
+constexpr Place step = self.u8(0x78), byte_3 = self.u8(3), main_actor_1EE = mem.u8(0x800E806E);
+constexpr Place block_x = mem.u16(0x800E8012), block_y = mem.u16(0x800E8016), block_z = mem.u16(0x800E801A);
 
-TEST(StageRTwoStepTrigger, FirstCallStartsTheCameraMode) {
+TEST(StageRTwoStepTrigger, Step0CallsWithBit7Set) {
     play({"stage-r", trigger, {self, 0x11, 0x22, 0x33}},
          {
-             {"bit 7 is added", {variant, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             {"bit 7 is added", {byte_3, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
              {"bit 7 set already",
-              {variant, 0x85},
+              {byte_3, 0x85},
               {},
               {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}},
               only({step, 1}),
               0},
              // The step byte is read again after the call.
-             {"the mode's routine moves the step",
+             {"resident_8006E1C0 moves the step",
               {},
               {resident_8006E1C0, [](Machine& m) { m.set(step, 6); }},
               {{resident_8006E1C0, 0x80}},
@@ -30,19 +31,29 @@ TEST(StageRTwoStepTrigger, FirstCallStartsTheCameraMode) {
          });
 }
 
-TEST(StageRTwoStepTrigger, LaterCallsFollowTheMainActorTowardTheFixedPoint) {
+TEST(StageRTwoStepTrigger, Step1CopiesTheReferencePositionAndTestsTheTargetPoint) {
     // The halves are copied as they are, and z goes on zero-extended; the fractions stay.
     const Values placed{{mem.u16(0x1F800160), {0x8001, 200, 0xFFF0}}, {mem.u16(0x800E8010), 0x1234}, {step, 1}};
-    const Values copied{{target_x, 0x8001}, {target_y, 200}, {target_z, 0xFFF0}};
-    const Calls followed{
-        {follow, 0x800E8008, 0x800E8010, 0xFFF0, with(copied)},
-        {approach, 0x1F8000D0, halves({any, 4355, any, -8707, any, 4407}), 224, with({{a1, frame(48) + 16}})},
+    const Values copied{{block_x, 0x8001}, {block_y, 200}, {block_z, 0xFFF0}};
+    const Calls step_1_calls{
+        {resident_8006E3F4, 0x800E8008, 0x800E8010, 0xFFF0, with(copied)},
+        {resident_8006CEC4, 0x1F8000D0, halves({any, 4355, any, -8707, any, 4407}), 224, with({{a1, frame(48) + 16}})},
     };
     play({"stage-r", trigger, {self}, placed},
          {
-             {"on the way", {}, {approach, 0}, followed, only(copied), 0},
-             {"arrives", {}, {approach, 1}, followed, only(copied + Values{arrived, 3}), 1},
-             {"and goes on after it has arrived", {arrived, 3}, {approach, 1}, followed, only(copied), 1},
+             {"the target test answers 0", {}, {resident_8006CEC4, 0}, step_1_calls, only(copied), 0},
+             {"the target test succeeds",
+              {},
+              {resident_8006CEC4, 1},
+              step_1_calls,
+              only(copied + Values{main_actor_1EE, 3}),
+              1},
+             {"and goes on after it has main_actor_1EE",
+              {main_actor_1EE, 3},
+              {resident_8006CEC4, 1},
+              step_1_calls,
+              only(copied),
+              1},
          });
 }
 

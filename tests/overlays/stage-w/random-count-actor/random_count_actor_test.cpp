@@ -10,7 +10,7 @@ constexpr Place state = self.u8(4), kept = self.u8(6), phase = self.u8(7), data 
                 source_word = self.u32(0x38);
 constexpr u32 word = 0x80150000;
 
-TEST(RandomCountEffect, CountsAndCopiesTheSourceWord) {
+TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
     const Values running{{state, 1}, {phase, 10}, {data, 0x11}, {source_word, word}};
     play({"stage-w-02", entry, {self}, running, {{rand_, 3 << 9}, {resident_test, 1}}},
          {
@@ -45,7 +45,7 @@ TEST(RandomCountEffect, CountsAndCopiesTheSourceWord) {
          });
 }
 
-TEST(RandomCountEffect, SetsUpAndTakesItsFirstStep) {
+TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
     const Values fresh{{state, 0}, {phase, 0x55}, {data, 0x11}, {source_word, word}};
     const Answers randoms{{rand_, {5 << 10, 2 << 9}}, {resident_test, 1}};
     play({"stage-w-02", entry, {self}, fresh, randoms},
@@ -61,7 +61,7 @@ TEST(RandomCountEffect, SetsUpAndTakesItsFirstStep) {
            .holds = only({{state, 2}, {kept, 23}, {phase, 2}, {data, 0}})}});
 }
 
-TEST(RandomCountEffect, SecondaryEntries) {
+TEST(RandomCountActor, SecondaryEntries) {
     const Values running{{s0, self}, {phase, 1}, {source_word, word}};
     play({"stage-w-02", entry, {}, running, {{rand_, 1 << 9}, {resident_test, 1}}},
          {

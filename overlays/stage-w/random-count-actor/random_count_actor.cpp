@@ -4,7 +4,7 @@
 // two steps with its movement between them.
 #include "game/phase_byte_effect.h"
 
-namespace stage_w::random_count_effect {
+namespace stage_w::random_count_actor {
 namespace {
 
 using namespace phase_byte_effect;
@@ -15,7 +15,7 @@ constexpr Ref<PhaseByteEffect> self{s0};
 
 /// a0: the effect. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
 /// return from the set-up's random number.
-Answer random_count_effect() {
+Answer random_count_actor() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801135E0, 8) {
@@ -39,6 +39,6 @@ Answer random_count_effect() {
 }
 
 }  // namespace
-}  // namespace stage_w::random_count_effect
+}  // namespace stage_w::random_count_actor
 
-BODY(stage_w, func_801135E0, stage_w::random_count_effect::random_count_effect());
+BODY(stage_w, func_801135E0, stage_w::random_count_actor::random_count_actor());

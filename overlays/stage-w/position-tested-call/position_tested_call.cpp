@@ -1,0 +1,54 @@
+// A position-tested call: the record's position goes to GTE vector 0 for a resident test, and only when the test
+// passes is the record's data word handed to a second resident routine, with the scratchpad words it reads set first.
+#include "game/draw.h"
+#include "game/effects.h"
+
+namespace stage_w::position_tested_call {
+namespace {
+
+using namespace effects;
+
+/// Any record with an actor's whole-unit position and a data word for this routine.
+struct DataRecord : Actor {
+    FIELD(u32, data_word, 0x78)  // the data address handed to the second routine; 0: do nothing
+};
+
+/// The overlay's word that goes to the second routine as its second argument.
+constexpr Cell<u32> word_8011C6F0{0x8011C6F0};
+constexpr s32 test_argument = -20;
+
+/// a0: the record.
+Answer position_tested_call() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Ref<DataRecord> self{s0};
+    constexpr Int data_word{s1}, test_failed{v0}, second_argument{a1}, third_argument{a2};
+
+    ROUTINE(0x8011353C, 8) {
+        frame.open();
+        self = a0;
+        data_word = self->data_word();
+        if (data_word == 0) goto leave;
+        BLOCK(0x8011355C, 2);
+        CALL(set_up_projection(), 0x80113564, 12);
+        copy_position(point, self);
+        gte::load(gte::VXY0, point->xy_word());
+        gte::load(gte::VZ0, point->z_word());
+        CALL(project_effect_point(test_argument), 0x80113594, 2);
+        if (test_failed != 0) goto leave;
+        BLOCK(0x8011359C, 12);
+        third_argument = draw_scale_x;
+        second_argument = word_8011C6F0;
+        draw_param = 0;
+        draw_scale_y = third_argument;
+        CALL(draw_image(data_word, second_argument, third_argument), 0x801135CC);
+    leave:
+        BLOCK(0x801135CC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_w::position_tested_call
+
+BODY(stage_w, func_8011353C, stage_w::position_tested_call::position_tested_call());
