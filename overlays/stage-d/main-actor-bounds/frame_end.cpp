@@ -6,7 +6,7 @@ namespace stage_d::bounds {
 namespace {
 
 constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, z_limit_ground_mode = 8;
-constexpr s16 z_limit = 6660;                         // the least z, in mode 2 with the ground mode at 8
+constexpr s16 z_limit = 6660;                               // the least z, in mode 2 with the ground mode at 8
 constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the box lies below and before these
 constexpr u16 box_trigger_code = 0x100;
 

@@ -1,6 +1,6 @@
 // The children's hops: a start entry of the table to begin with, a jump at a random speed once that entry has played, a
-// fall that speeds up, and a landing entry. One hop stops on the ground that the resident tests find, one on a fixed floor, and
-// one hops on and on with pauses until the sequence ends the child.
+// fall that speeds up, and a landing entry. One hop stops on the ground that the resident tests find, one on a fixed
+// floor, and one hops on and on with pauses until the sequence ends the child.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {

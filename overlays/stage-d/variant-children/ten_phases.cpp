@@ -12,7 +12,8 @@ constexpr u32 phase_count = 10;
 constexpr Address flight_targets = 0x801488EC, settling_points = 0x80148900;
 constexpr u8 first_variant = 4, later_variant_step = 3;
 
-constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20, settle_runs = 15;
+constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
+              settle_runs = 15;
 constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, settle_step = 4;
 constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_sound = 7;
 constexpr u8 spawned_effect = 0x80;

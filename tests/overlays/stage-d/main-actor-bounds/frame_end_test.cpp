@@ -45,14 +45,15 @@ TEST(FrameEnd, SetsTheBoxTriggerValues) {
                             {mem.u16(0x800BF83A), 0x100},
                             {boundary_request, 1},
                             {mem.u8(0x1F800236), 1}};
-    play({"stage-d", 0x8010E904, {self}, in_the_box}, {
-                                                          {"in the box", {}, {}, {}, only(started)},
-                                                          {"too high", {y, -3700}, {}, {}, only()},
-                                                          {"too far", {z, 5201}, {}, {}, only()},
-                                                          {"busy", {busy, 1}, {}, {}, only()},
-                                                          {"events_held set", {events_held, 1}, {}, {}, only()},
-                                                          {"0x800BF839 already set", {boundary_request, 2}, {}, {}, only()},
-                                                      });
+    play({"stage-d", 0x8010E904, {self}, in_the_box},
+         {
+             {"in the box", {}, {}, {}, only(started)},
+             {"too high", {y, -3700}, {}, {}, only()},
+             {"too far", {z, 5201}, {}, {}, only()},
+             {"busy", {busy, 1}, {}, {}, only()},
+             {"events_held set", {events_held, 1}, {}, {}, only()},
+             {"0x800BF839 already set", {boundary_request, 2}, {}, {}, only()},
+         });
 }
 
 }  // namespace

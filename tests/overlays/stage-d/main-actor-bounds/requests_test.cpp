@@ -7,8 +7,10 @@ constexpr Record self = record(0);
 constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
-                zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
-constexpr Place triple_table = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0), default_zone = mem.u8(0x800A4FF6);
+                zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36);
+constexpr Place triple_table = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0),
+                default_zone = mem.u8(0x800A4FF6);
 
 TEST(Requests, MoveTheMainActorIntoNewStates) {
     const Values tables = {{triple_table, {1, 2, 3, 4, 5, 6}},
