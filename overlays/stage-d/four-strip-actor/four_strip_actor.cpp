@@ -83,8 +83,8 @@ constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
 // In this zone of the main actor, and up to this x of the reference point, the run skips resident_8003CCA4.
-constexpr u8 quiet_zone = 1;
-constexpr s16 quiet_x_limit = 10900;
+constexpr u8 skip_call_zone = 1;
+constexpr s16 skip_call_x_limit = 10900;
 
 /// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
 /// passes store in a tail that they share.
@@ -105,9 +105,9 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != quiet_zone) goto resident_call;
+        if (main_actor->zone() != skip_call_zone) goto resident_call;
         BLOCK(0x80134228, 6);
-        if (s32(ref_position->x()) > quiet_x_limit) goto call_it;
+        if (s32(ref_position->x()) > skip_call_x_limit) goto call_it;
         BLOCK(0x80134240, 2);
         goto strips;
     resident_call:

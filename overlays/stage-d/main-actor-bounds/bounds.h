@@ -11,9 +11,9 @@ namespace stage_d::bounds {
 /// The main actor as the frame-end checks see it. They read a request in its surface_flags: bit 15 pending, bits 8-11
 /// the kind, bits 12-14 the selector.
 struct BoundedActor : MainActor {
-    FIELD(u16, goal_x, 0x7A)  // a point that the next state moves it to, always written whole
-    FIELD(u16, goal_y, 0x7C)
-    FIELD(u16, goal_z, 0x7E)
+    FIELD(u16, triple_7A, 0x7A)  // a triple of halfwords, always written together
+    FIELD(u16, triple_7C, 0x7C)
+    FIELD(u16, triple_7E, 0x7E)
 };
 
 /// Serves the main actor's request, and its zones by its zone byte.

@@ -1,38 +1,38 @@
-// The main actor's check at the end of every frame: its limits in a room, its requests outside one, and the box
-// that starts the way out of the second room.
+// The main actor's check at the end of every frame: its y (and in one mode its z) limits by the mode byte, its
+// requests and zones while the limits are off, and the box trigger.
 #include "overlays/stage-d/main-actor-bounds/bounds.h"
 
 namespace stage_d::bounds {
 namespace {
 
-constexpr u8 first_rooms_end = 2, exit_room = 2, floor_mode = 8;
-constexpr s16 z_limit = 6660;                         // the least z, in room 2 with the ground mode at 8
-constexpr s16 exit_box_y = -3700, exit_box_z = 5201;  // the box lies below and before these
-constexpr u16 exit_way = 0x100;
+constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, z_limit_ground_mode = 8;
+constexpr s16 z_limit = 6660;                               // the least z, in mode 2 with the ground mode at 8
+constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the box lies below and before these
+constexpr u16 box_trigger_code = 0x100;
 
 /// a0 is the main actor.
 Answer check_frame_end() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BoundedActor> self{s0};
-    constexpr Var<u8> room{v0};
-    constexpr Var<u16> floor{v1};
+    constexpr Var<u8> mode{v0};
+    constexpr Var<u16> limit_q{v1};
     constexpr Int limit{a1};
 
     ROUTINE(0x8010E904, 10) {
         frame.open();
         self = a0;
-        if (start_flag == 0) goto outside;
+        if (start_flag == 0) goto limits_off;
         BLOCK(0x8010E92C, 4);
-        room = entry_mode;
-        floor = u16(start_point_y);
-        if (room >= first_rooms_end) {
+        mode = entry_mode;
+        limit_q = u16(start_point_y);
+        if (mode >= y_limit_modes_end) {
             BLOCK(0x8010E93C, 2);
-            if (room != exit_room) {
+            if (mode != z_and_y_mode) {
                 BLOCK(0x8010E944, 2);
-                goto exit_box;
+                goto box_trigger;
             }
             BLOCK(0x8010E94C, 4);
-            if (main_actor->ground_mode() != floor_mode) goto exit_box;
+            if (main_actor->ground_mode() != z_limit_ground_mode) goto box_trigger;
             BLOCK(0x8010E95C, 5);
             if (self->z() <= z_limit) {
                 BLOCK(0x8010E970, 1);
@@ -40,29 +40,29 @@ Answer check_frame_end() {
             }
         }
         JOIN(0x8010E974, 5);
-        if (self->jump_phase() & 1) goto exit_box;
+        if (self->jump_phase() & 1) goto box_trigger;
         BLOCK(0x8010E988, 8);
-        limit = s16(floor) - self->height_62();
-        if (self->y() < limit) goto exit_box;
+        limit = s16(limit_q) - self->height_62();
+        if (self->y() < limit) goto box_trigger;
         BLOCK(0x8010E9A8, 3);
-        self->y() = u16(floor) - u16(self->height_62());
+        self->y() = u16(limit_q) - u16(self->height_62());
         CALL(report_landing(self), 0x8010E9B4, 2);
-        goto exit_box;
-    outside:
+        goto box_trigger;
+    limits_off:
         BLOCK(0x8010E9BC, 4);
         if (object_gate_byte == 0) {
             BLOCK(0x8010E9CC, 2);
             CALL(serve_requests(self), 0x8010E9D4);
         }
-    exit_box:
+    box_trigger:
         BLOCK(0x8010E9D4, 4);
         IF (self->busy() == 0, AND(0x8010E9E4, 5, events_held == 0), AND(0x8010E9F8, 4, boundary_request == 0),
-            AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == exit_room),
-            AND(0x8010EA28, 5, self->y() < exit_box_y), AND(0x8010EA3C, 5, self->z() < exit_box_z)) {
+            AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == z_and_y_mode),
+            AND(0x8010EA28, 5, self->y() < box_trigger_y), AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;
             transition_state = 2;
-            boundary_request_code = exit_way;
+            boundary_request_code = box_trigger_code;
             boundary_request = 1;
             transition_byte = 1;
         }

@@ -1,5 +1,5 @@
 // The main actor's requests, which move it into new states, and its zones: the circle about a fixed point, and the
-// two places where it is set to a fixed level with an effect.
+// two codes whose y snap sets it to a fixed level, with an effect.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/main-actor-bounds/bounds.h"
 
@@ -7,12 +7,12 @@ namespace stage_d::bounds {
 namespace {
 
 inline constexpr Cell<s32> zone_angle{0x1F800080};
-inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
+inline constexpr Table<u16> level_triples{0x80146EF8};  // two triples, for the codes 0x1D and 0x1F
 inline constexpr Routine zone_test = resident_80023290;
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
 constexpr u8 circle_zone = 0x1C, first_level_zone = 0x1D, second_level_zone = 0x1F;
-constexpr u8 held_action = 4;
+constexpr u8 blocking_146_value = 4;
 
 // the circle
 constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
@@ -22,18 +22,18 @@ constexpr s32 circle_depth = 3046, circle_span = 160;
 constexpr s16 level = -2020, level_entry_y = -2626;
 constexpr s16 first_level_x = 16700, first_level_start_x = 16800;
 constexpr s16 second_level_z = 10242;
-constexpr u16 first_goal_x = 0x4097, first_goal_z = 0x2BC0, second_goal_x = 0x4F00, second_goal_z = 0x2923;
+constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
 constexpr int level_effect = 263, level_effect_bias = -10, level_effect_rise = 130, level_sound = 7;
 
 /// Its status bit 8 picks the way that a request or a snap is served.
-bool served_in_place(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
+bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
 
 /// a0 is the main actor.
 Answer serve_main_actor_requests() {
     constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
     constexpr Ref<BoundedActor> self{s0};
     constexpr Var<u16> request{s1};
-    constexpr Int dx{s1}, dz{s2}, selector{v1}, goal_x{s1}, goal_z{s2}, index{v1};
+    constexpr Int dx{s1}, dz{s2}, selector{v1}, triple_x{s1}, triple_z{s2}, index{v1};
     constexpr Var<u8> zone{s1}, kept{v0};
     constexpr LocalRecord<Position> spot{0x10};
 
@@ -52,11 +52,11 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E468, 3);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E474, 5);
-        if (!served_in_place(self)) goto second_way;
+        if (!serves_first_way(self)) goto second_way;
         BLOCK(0x8010E488, 5);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
-        if (self->byte_146() == held_action) {
+        if (self->byte_146() == blocking_146_value) {
             BLOCK(0x8010E4AC, 4);
             if (scratch_1F80027B != 0) goto finish;
         }
@@ -111,9 +111,9 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E588, 2);
             if (zone != second_level_zone) {
                 BLOCK(0x8010E5E0, 14);
-                self->goal_x() = default_triple[0];
-                self->goal_y() = default_triple[1];
-                self->goal_z() = default_triple[2];
+                self->triple_7A() = default_triple[0];
+                self->triple_7C() = default_triple[1];
+                self->triple_7E() = default_triple[2];
                 self->zone() = default_code_byte;
                 goto finish;
             }
@@ -121,9 +121,9 @@ Answer serve_main_actor_requests() {
             index = 3;
         }
         JOIN(0x8010E594, 19);
-        self->goal_x() = level_goals[index];
-        self->goal_y() = level_goals[index + 1];
-        self->goal_z() = level_goals[index + 2];
+        self->triple_7A() = level_triples[index];
+        self->triple_7C() = level_triples[index + 1];
+        self->triple_7E() = level_triples[index + 2];
         goto finish;
 
     zones:
@@ -178,20 +178,20 @@ Answer serve_main_actor_requests() {
                 BLOCK(0x8010E794, 4);
                 self->x() = first_level_start_x;
             }
-            goal_x = first_goal_x;
-            goal_z = first_goal_z;
+            triple_x = first_triple_x;
+            triple_z = first_triple_z;
             goto level_reached;
         }
         BLOCK(0x8010E7A4, 2);
         JOIN(0x8010E7AC, 11);
         if (self->z() > second_level_z) self->z() = second_level_z;
-        goal_x = second_goal_x;
-        goal_z = second_goal_z;
+        triple_x = second_triple_x;
+        triple_z = second_triple_z;
     level_reached:
         BLOCK(0x8010E7D8, 2);
         state_6_request_allowed = 0;
         JOIN(0x8010E7E0, 5);
-        if (served_in_place(self)) {
+        if (serves_first_way(self)) {
             BLOCK(0x8010E7F4, 5);
             self->surface_flags() = 0;
             if (self->state() == ReactionState::state_6) {
@@ -217,10 +217,10 @@ Answer serve_main_actor_requests() {
             self->flags() = 7;
             self->main_state() = 2;
             self->state() = 3;
-            self->goal_x() = goal_x;
-            self->goal_y() = level_entry_y;
+            self->triple_7A() = triple_x;
+            self->triple_7C() = level_entry_y;
             self->side() = 0;
-            self->goal_z() = goal_z;
+            self->triple_7E() = triple_z;
             self->sub_state() = 0;
             self->step() = 0;
         }

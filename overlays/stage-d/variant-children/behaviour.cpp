@@ -11,7 +11,7 @@ constexpr Table<u32> run_handlers{0x801098B8};
 constexpr u32 variant_count = 21;
 constexpr Address set_up_points = 0x80148914;  // 8-byte entries for variants 0 and 1
 
-constexpr int set_up_image = 8, pause_image = 7, ending_image = 12;
+constexpr int set_up_entry = 8, pause_entry = 7, ending_entry = 12;
 constexpr u8 roaming_zone = 26;  // of the main actor: the children roam only from there on
 enum Roam : u8 { choosing, acting, pausing };
 enum PauseStep : u8 { starting, counting };
@@ -120,7 +120,7 @@ Answer variant_actor_behaviour() {
     set_up:
         BLOCK(0x8011C1C0, 14);
         clear_for_set_up(v1);
-        CALL(show_image(self, set_up_image), 0x8011C1F8, 12);
+        CALL(start_table_entry(self, set_up_entry), 0x8011C1F8, 12);
         size_for_contacts();
         if (variant >= 2) goto later_variants;
         BLOCK(0x8011C228, 3);
@@ -182,7 +182,7 @@ Answer variant_actor_behaviour() {
 
         start_pause:  // 32 to 63 runs
             BLOCK(0x8011C458, 5);
-            CALL(show_image(self, pause_image), 0x8011C46C, 2);
+            CALL(start_table_entry(self, pause_entry), 0x8011C46C, 2);
             CALL(resident_rand(), 0x8011C474, 7);
             self->pause() = (v0 & 31) + 32;
             ++self->step();
@@ -262,7 +262,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C5D0, 6);
         self->sub_state() = turning_away;
         self->half_5A() = 0;
-        CALL(show_image(self, ending_image), 0x8011C5E8, 2);
+        CALL(start_table_entry(self, ending_entry), 0x8011C5E8, 2);
         goto epilogue;
 
     release:

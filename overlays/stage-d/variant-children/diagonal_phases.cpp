@@ -14,8 +14,8 @@ constexpr u8 first_variant = 10, leading_variant = 10;
 constexpr s16 start_y = -2510, second_y = -4928, rise_step = -24, drift_step = 5, landing_step = 150;
 constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, fall_speed_step = 256;
 constexpr s16 fall_speed_limit = 0x2E00;
-constexpr u8 sprite_depth = 216;
-constexpr int start_image = 8, turned_image = 12, rising_image = 7;
+constexpr u8 byte_08_value = 216;
+constexpr int start_entry = 8, turned_entry = 12, rising_entry = 7;
 constexpr int rise_sound = 0, sound_second = 5, rise_sound_third = -15, landing_sound = 143;
 
 constexpr Ref<Child> self{s1};
@@ -65,7 +65,7 @@ Answer diagonal_phases_body() {
         BLOCK(0x8011ADD0, 7);
         JUMP(phases[phase])
         CASE(0x8011ADEC, 5) {
-            CALL(show_image(self, start_image), 0x8011AE00, 24);
+            CALL(start_table_entry(self, start_entry), 0x8011AE00, 24);
             place_at_first_point();
             goto end;
         }
@@ -115,7 +115,7 @@ Answer diagonal_phases_body() {
             goto end;
         }
         CASE(0x8011AF58, 5) {  // the turn
-            self->byte_08() = s8(sprite_depth);
+            self->byte_08() = s8(byte_08_value);
             if (self->variant() < 12) {
                 BLOCK(0x8011AF6C, 8);
                 if (s16(self->half_5A() += turn_step) <= 0x400) goto end;
@@ -130,7 +130,7 @@ Answer diagonal_phases_body() {
         turned:
             JOIN(0x8011AFDC, 4);
             ++self->sub_state();
-            CALL(show_image(self, turned_image), 0x8011AFEC, 2);
+            CALL(start_table_entry(self, turned_entry), 0x8011AFEC, 2);
             goto end;
         }
         CASE(0x8011AFF4, 4) {  // the rise, until the sequence reaches its seventh stage
@@ -145,7 +145,7 @@ Answer diagonal_phases_body() {
             self->y() += rise_step;
             if (sequence_progress != 7) goto end;
             BLOCK(0x8011B048, 4);
-            CALL(show_image(self, rising_image), 0x8011B058, 34);
+            CALL(start_table_entry(self, rising_entry), 0x8011B058, 34);
             place_at_second_point();
             goto end;
         }

@@ -1,6 +1,6 @@
-// The children's hops: an image to start with, a jump at a random speed once the image has played, a fall that
-// speeds up, and a landing image. One hop stops on the ground that the resident tests find, one on a fixed floor, and
-// one hops on and on with pauses until the sequence ends the child.
+// The children's hops: a start entry of the table to begin with, a jump at a random speed once that entry has played, a
+// fall that speeds up, and a landing entry. One hop stops on the ground that the resident tests find, one on a fixed
+// floor, and one hops on and on with pauses until the sequence ends the child.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {
@@ -9,7 +9,7 @@ namespace {
 enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
-constexpr int start_image = 11, landing_image = 10, end_image = 7;
+constexpr int start_entry = 11, landing_entry = 10, end_entry = 7;
 constexpr int launch_sound = 5, landing_sound = 3, landing_sound_second = 3, landing_sound_third = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
@@ -60,7 +60,7 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BC9C, 4);
         a0 = self;
         a1 = stage_d_sprite_table;
-        a2 = start_image;
+        a2 = start_entry;
         goto show;
 
     launch:
@@ -95,7 +95,7 @@ Answer hop_with_floor_test() {
         CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
         a0 = self;
         a1 = stage_d_sprite_table;
-        a2 = landing_image;
+        a2 = landing_entry;
     show:
         JOIN(0x8011BD78, 2);
         CALL(attach_sprite(), 0x8011BD80, 5);
@@ -145,7 +145,7 @@ Answer hop_to_floor() {
         BLOCK(0x8011BE24, 4);
         a0 = self;
         a1 = stage_d_sprite_table;
-        a2 = start_image;
+        a2 = start_entry;
         goto show;
 
     launch:
@@ -169,7 +169,7 @@ Answer hop_to_floor() {
         self->y() = floor_y;
         a0 = self;
         a1 = stage_d_sprite_table;
-        a2 = landing_image;
+        a2 = landing_entry;
     show:
         JOIN(0x8011BEC4, 2);
         CALL(attach_sprite(), 0x8011BECC, 5);
@@ -207,7 +207,7 @@ Answer hop_on_view_body() {
         CASE(0x8011BF58, 5) {
             a0 = self;
             a1 = stage_d_sprite_table;
-            a2 = start_image;
+            a2 = start_entry;
             goto show;
         }
         CASE(0x8011BF6C, 2) {
@@ -230,7 +230,7 @@ Answer hop_on_view_body() {
             self->y() = floor_y;
             a0 = self;
             a1 = stage_d_sprite_table;
-            a2 = landing_image;
+            a2 = landing_entry;
             goto show;
         }
         CASE(0x8011BFDC, 2) {
@@ -248,7 +248,7 @@ Answer hop_on_view_body() {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
                 a1 = stage_d_sprite_table;
-                a2 = end_image;
+                a2 = end_entry;
             show:
                 JOIN(0x8011C028, 2);
                 CALL(attach_sprite(), 0x8011C030, 5);

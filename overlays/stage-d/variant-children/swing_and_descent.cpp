@@ -12,7 +12,7 @@ enum DescentStep : u8 { setting_off, sinking, waiting };
 
 constexpr int drift_runs = 30, drift_step = 6, sink_step = 8;
 constexpr s16 sink_limit = -2396;
-constexpr int start_image = 8, swung_image = 12;
+constexpr int start_entry = 8, swung_entry = 12;
 constexpr s16 swing_speed = 512, swing_change = 8;
 constexpr s32 dip_step = -0x14000, climb_step = 0x28000;  // y in 16.16
 constexpr int angle_step = 16, turn_back_step = 64;
@@ -142,7 +142,7 @@ Answer swing_and_descent_body() {
         BLOCK(0x8011B4C0, 7);
         JUMP(swing_phases[step])
         CASE(0x8011B4DC, 5) {
-            CALL(show_image(self, start_image), 0x8011B4F0, 8);
+            CALL(start_table_entry(self, start_entry), 0x8011B4F0, 8);
             self->home_y() = self->y();
             ++self->sub_state();
             if (self->variant() & 1) {
@@ -179,7 +179,7 @@ Answer swing_and_descent_body() {
             BLOCK(0x8011B618, 9);
             self->fine_y() = self->home_y() << 16;
             ++self->sub_state();
-            CALL(show_image(self, start_image), 0x8011B63C, 2);
+            CALL(start_table_entry(self, start_entry), 0x8011B63C, 2);
             goto epilogue;
         }
         CASE(0x8011B644, 8) {
@@ -197,7 +197,7 @@ Answer swing_and_descent_body() {
             BLOCK(0x8011B6D4, 1);
         swung:
             JOIN(0x8011B6D8, 4);
-            CALL(show_image(self, swung_image), 0x8011B6E8, 1);
+            CALL(start_table_entry(self, swung_entry), 0x8011B6E8, 1);
             JOIN(0x8011B6EC, 4);
             ++self->sub_state();
             goto epilogue;

@@ -1,6 +1,6 @@
-// Variants 4 to 6: a child that comes out beside the main actor, turns it to face itself, is held, flies to a point
-// of its own, settles at a second point and swings there until the sequence's second stage, when it becomes one of
-// variants 7 to 9.
+// Variants 4 to 6: a child that is placed beside the main actor and turns it to face itself, makes a resident call on
+// the main actor and then paired calls for 15 runs, flies to a point of its own, settles at a second point and hands
+// its runs to the swing until the sequence progress byte reaches 2, when it becomes one of variants 7 to 9.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -12,9 +12,10 @@ constexpr u32 phase_count = 10;
 constexpr Address flight_targets = 0x801488EC, settling_points = 0x80148900;
 constexpr u8 first_variant = 4, later_variant_step = 3;
 
-constexpr int turn_step = 256, held_pose = 152, held_runs = 15, flight_runs = 32, wait_runs = 20, settle_runs = 15;
-constexpr s16 lift_speed = -12288, lift_change = 768, spin_step = 256, settle_step = 4;
-constexpr int burst_effect = 263, burst_offset = -10, burst_sound = 7;
+constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
+              settle_runs = 15;
+constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, settle_step = 4;
+constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_sound = 7;
 constexpr u8 spawned_effect = 0x80;
 
 constexpr Ref<Child> self{s0};
@@ -34,16 +35,16 @@ void place_at_settling_point() {
     self->z() = at<u16>(entry + 4);
 }
 
-/// One run of the flight: the child spins, and its lift falls off while it moves.
+/// One run of the flight: the angle +0x5A turns, and the second y speed changes by its step while the child moves.
 void fly() {
-    self->half_5A() = (self->half_5A() - spin_step) & 0xFFF;
+    self->half_5A() = (self->half_5A() - angle_step) & 0xFFF;
     self->fine_x() += self->motion_x() << 8;
     self->fine_y() += self->vertical_speed() << 8;
     self->fine_z() += self->motion_z() << 8;
     block = self + 0x2C;
-    const s16 lift = self->second_y_speed();
-    self->second_y_speed() = s16(lift + self->swing_change());
-    self->fine_y() += lift << 8;
+    const s16 second_speed = self->second_y_speed();
+    self->second_y_speed() = s16(second_speed + self->swing_change());
+    self->fine_y() += second_speed << 8;
 }
 
 Answer ten_phases_body() {
@@ -85,12 +86,12 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011B860, 4) {
-            CALL(resident_80054DAC(main, held_pose, 0), 0x8011B870, 4);
-            self->pause() = held_runs;
+            CALL(resident_80054DAC(main, phase_2_state, 0), 0x8011B870, 4);
+            self->pause() = paired_call_runs;
             ++self->state();
             goto end;
         }
-        CASE(0x8011B880, 7) {  // held in the main actor's hands
+        CASE(0x8011B880, 7) {  // paired calls
             if (--self->pause() == 0) {
                 BLOCK(0x8011B89C, 4);
                 ++self->state();
@@ -129,8 +130,8 @@ Answer ten_phases_body() {
             RUN(0x8011B9B8, 0x8011B9D0, checked_divide(dividend, divisor));
             JOIN(0x8011B9D4, 39);
             vz = quotient();
-            self->second_y_speed() = lift_speed;
-            self->swing_change() = lift_change;
+            self->second_y_speed() = second_y_speed_start;
+            self->swing_change() = second_y_step;
             self->motion_x() = vx;
             self->vertical_speed() = vy;
             self->motion_z() = vz;
@@ -140,13 +141,13 @@ Answer ten_phases_body() {
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();
-            CALL(spawn_effect_at(burst_effect, block, burst_offset), 0x8011BAA4, 3);
+            CALL(spawn_effect_at(flight_end_effect, block, flight_end_offset), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             JOIN(0x8011BAC0, 3);
-            CALL(play_sound(burst_sound, 0, 0), 0x8011BACC, 2);
+            CALL(play_sound(flight_end_sound, 0, 0), 0x8011BACC, 2);
             goto end;
         }
         ALSO(0x8011B9F4);

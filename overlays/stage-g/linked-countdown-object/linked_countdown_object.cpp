@@ -1,6 +1,6 @@
-// An object of stage G that, once in view and touched, starts the common idle script and calls resident_80042354,
-// then plays a sequence of its own and a short countdown before it waits again. At set-up it gives one of its linked
-// records a model, and picks its script choice by two progress bytes.
+// An object of stage G that, once in view with its flag byte at exactly 3, calls resident_80042354 and hands a table
+// in resident data to resident_80040D68, then plays a sequence of its own and a short countdown before it waits again.
+// At set-up it gives one of its linked records a model, and picks its script choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -17,8 +17,8 @@ struct LinkedCountdownObject : Actor {
     FIELD(u16, countdown, 0x40)
 };
 
-constexpr u8 touched = 3;                        // Actor::event once something has touched it
-constexpr u8 touched_flags = 3, done_flags = 9;  // Actor::flags
+constexpr u8 flag_value = 3;                     // Actor::event, the flag byte written outside the class
+constexpr u8 started_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_model_bank = 27, link_model = 4;
 constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by progress_800BF8BE
 constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by progress_800BF901
@@ -85,7 +85,8 @@ Answer drive() {
     }
 }
 
-/// Waits to be in view and touched, then plays the common script at 0x800A3D18, its own sequence and the countdown.
+/// Waits to be in view with the flag byte at exactly 3, then hands on the resident table at 0x800A3D18, plays its own
+/// sequence and the countdown.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
@@ -108,9 +109,9 @@ Answer handler_body() {
         CALL(resident_8004190C(self), 0x80120190, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801201A4, 5);
-        if (self->event() != touched) goto tail;
+        if (self->event() != flag_value) goto tail;
         BLOCK(0x801201B8, 2);
-        self->flags() = touched_flags;
+        self->flags() = started_flags;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801201D0, 7);
         {

@@ -5,7 +5,7 @@
 namespace stage_z_sized_object {
 namespace {
 
-constexpr s16 reach = 290, width = 580, top = 300, height = 600;
+constexpr s16 size_80 = 290, size_82 = 580, size_84 = 300, size_86 = 600;  // the four size halves
 
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
@@ -23,12 +23,12 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012E070, 10);
-            self->reach() = reach;
-            self->half_82() = width;
-            self->vertical_offset() = top;
+            self->reach() = size_80;
+            self->half_82() = size_82;
+            self->vertical_offset() = size_84;
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
-            self->height() = height;
+            self->height() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }
         WHEN(Life::released) {

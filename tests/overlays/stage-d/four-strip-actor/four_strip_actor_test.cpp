@@ -31,12 +31,12 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
          });
 }
 
-TEST(FourStripActor, ResidentCallOutsideTheQuietZone) {
+TEST(FourStripActor, SkipsTheResidentCallInZone1UpToItsX) {
     const Values given = {{self.u32(0xC0), near}};
     play({"stage-d-53", 0x801341E8, {self}, given},
          {
-             {"quiet zone, up to its x", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}}, {}, {isqrt, etc}},
-             {"quiet zone, past its x",
+             {"skip-call zone, up to its x", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}}, {}, {isqrt, etc}},
+             {"skip-call zone, past its x",
               {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
               {},
               {{show, self}, etc}},

@@ -5,54 +5,55 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
+constexpr Place entry_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839), events_held = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), jump_phase = self.u8(0x145),
                 ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
-const Values in_first_room = {{entry_flag, 1}, {floor_y, 500}, {foot, 100}};
+const Values in_mode_0 = {{entry_flag, 1}, {limit_q, 500}, {foot, 100}};
 
-TEST(FrameEnd, KeepsTheMainActorInItsRoom) {
-    play({"stage-d", 0x8010E904, {self}, in_first_room},
+TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
+    play({"stage-d", 0x8010E904, {self}, in_mode_0},
          {
-             {"at the floor", {y, 400}, {}, {{land, self}}, only({y, 400})},
+             {"at the y limit", {y, 400}, {}, {{land, self}}, only({y, 400})},
              {"below it", {y, 401}, {}, {land}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
              {"rising", {{y, 450}, {jump_phase, 1}}, {}, {}, only()},
-             {"at the back wall", {{entry_byte, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
+             {"at the z limit", {{mode_byte, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"behind it",
-              {{entry_byte, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}},
+              {{mode_byte, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}},
               {},
               {land},
               only({{z, 6660}, {y, 400}})},
-             {"before it", {{entry_byte, 2}, {ground_mode, 8}, {z, 6661}}, {}, {}, only()},
-             {"not on the floor", {{entry_byte, 2}, {y, 450}}, {}, {}, only()},
-             {"a later room", {{entry_byte, 3}, {y, 450}}, {}, {}, only()},
+             {"before it", {{mode_byte, 2}, {ground_mode, 8}, {z, 6661}}, {}, {}, only()},
+             {"mode 2, another ground mode", {{mode_byte, 2}, {y, 450}}, {}, {}, only()},
+             {"mode 3", {{mode_byte, 3}, {y, 450}}, {}, {}, only()},
          });
 }
 
-TEST(FrameEnd, ServesRequestsOutsideARoom) {
+TEST(FrameEnd, ServesRequestsWhileTheLimitsAreOff) {
     play({"stage-d", 0x8010E904, {self}}, {
                                               {"served", {y, 450}, {}, {{serve, self}}, only()},
                                               {"object_gate_byte set", {gate, 1}, {}, {}, only()},
                                           });
 }
 
-TEST(FrameEnd, StartsTheWayOutOfTheSecondRoom) {
-    const Values in_the_box = {{entry_flag, 1}, {entry_byte, 2}, {y, -3701}, {z, 5200}, {floor_y, 0x7FFF}};
+TEST(FrameEnd, SetsTheBoxTriggerValues) {
+    const Values in_the_box = {{entry_flag, 1}, {mode_byte, 2}, {y, -3701}, {z, 5200}, {limit_q, 0x7FFF}};
     const Values started = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 0x100},
                             {boundary_request, 1},
                             {mem.u8(0x1F800236), 1}};
-    play({"stage-d", 0x8010E904, {self}, in_the_box}, {
-                                                          {"in the box", {}, {}, {}, only(started)},
-                                                          {"too high", {y, -3700}, {}, {}, only()},
-                                                          {"too far", {z, 5201}, {}, {}, only()},
-                                                          {"busy", {busy, 1}, {}, {}, only()},
-                                                          {"events_held set", {events_held, 1}, {}, {}, only()},
-                                                          {"already leaving", {boundary_request, 2}, {}, {}, only()},
-                                                      });
+    play({"stage-d", 0x8010E904, {self}, in_the_box},
+         {
+             {"in the box", {}, {}, {}, only(started)},
+             {"too high", {y, -3700}, {}, {}, only()},
+             {"too far", {z, 5201}, {}, {}, only()},
+             {"busy", {busy, 1}, {}, {}, only()},
+             {"events_held set", {events_held, 1}, {}, {}, only()},
+             {"0x800BF839 already set", {boundary_request, 2}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -7,12 +7,14 @@ constexpr Record self = record(0);
 constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
-                zone = self.u8(0x2A), goal = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
-constexpr Place goal_table = mem.u16(0x80146EF8), default_goal = mem.u16(0x800A4FF0), default_zone = mem.u8(0x800A4FF6);
+                zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36);
+constexpr Place triple_table = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0),
+                default_zone = mem.u8(0x800A4FF6);
 
 TEST(Requests, MoveTheMainActorIntoNewStates) {
-    const Values tables = {{goal_table, {1, 2, 3, 4, 5, 6}},
-                           {default_goal, {7, 8, 9}},
+    const Values tables = {{triple_table, {1, 2, 3, 4, 5, 6}},
+                           {default_triple, {7, 8, 9}},
                            {default_zone, 0x22},
                            {request_allowed, 5},
                            {self.u8(6), {9, 9}}};
@@ -34,7 +36,7 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
               {},
               only({cleared, {state, 29}, {self.u8(6), {0, 0}}, {main_state, 1}})},
              {"riding", {{request, 0x8100}, {status, 0x100}, {self.u8(0x181), 1}}, {}, {}, only({request_allowed, 0})},
-             {"held",
+             {"blocked with +0x146 = 4",
               {{request, 0x8100}, {status, 0x100}, {self.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
               {},
@@ -46,17 +48,17 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
               {{request, 0xA100}, {zone, 0x1D}, {self.u8(0x147), 1}},
               {},
               {},
-              only({second_way, {self.u8(0), 5}, {self.u8(0x147), 0}, {state, 3}, {goal, {1, 2, 3}}})},
+              only({second_way, {self.u8(0), 5}, {self.u8(0x147), 0}, {state, 3}, {triple, {1, 2, 3}}})},
              {"selector 3 at the second",
               {{request, 0xB100}, {zone, 0x1F}},
               {},
               {},
-              only({second_way, {self.u8(0), 5}, {state, 3}, {goal, {4, 5, 6}}})},
+              only({second_way, {self.u8(0), 5}, {state, 3}, {triple, {4, 5, 6}}})},
              {"elsewhere",
               {{request, 0xA100}, {zone, 0x10}},
               {},
               {},
-              only({second_way, {self.u8(0), 5}, {state, 3}, {goal, {7, 8, 9}}, {zone, 0x22}})},
+              only({second_way, {self.u8(0), 5}, {state, 3}, {triple, {7, 8, 9}}, {zone, 0x22}})},
          });
 }
 
@@ -89,7 +91,7 @@ TEST(Requests, ActOnTheCircle) {
 
 TEST(Requests, SnapToTheLevel) {
     const Values entered = {
-        {self.u8(0), 7}, {main_state, 2}, {state, 3}, {goal, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
+        {self.u8(0), 7}, {main_state, 2}, {state, 3}, {triple, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
     play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {request_allowed, 5}}},
          {
              {"first level",
@@ -114,12 +116,12 @@ TEST(Requests, SnapToTheLevel) {
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},
               {},
               {effect, sound},
-              only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+              only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
              {"short of it",
               {{zone, 0x1F}, {z, 10242}, {x, 16000}},
               {},
               {effect, sound},
-              only({entered, {y, -2020}, {request_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+              only({entered, {y, -2020}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
          });
 }
 

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
-                pause = self.u16(0x40), speed = self.s16(0x4A), spin = self.u16(0x5A);
+                pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), step_byte = mem.u8(0x800BF9E0);
-constexpr Address alloc_alt = 0x8007A980, show_image = 0x80077B38, rand = 0x8009A450, animate_image = 0x80077B5C;
-constexpr Address images = 0x8014C808;
+constexpr Address alloc_alt = 0x8007A980, start_entry = 0x80077B38, rand = 0x8009A450, animate_image = 0x80077B5C;
+constexpr Address entry_table = 0x8014C808;
 
 TEST(VariantChildren, Spawner) {
     play({"stage-d", 0x8011C610, {parent, 0x105}},
@@ -31,7 +31,7 @@ TEST(VariantChildren, Life) {
              {"variant 1 takes its place from the table",
               {{variant, 1}, {mem.u16(0x8014891C), {11, 22, 33}}, {mem.u8(0x80148922), 9}},
               {},
-              {{show_image, self, images, 8, with({self.u32(0x3C), 0xABCD})}},
+              {{start_entry, self, entry_table, 8, with({self.u32(0x3C), 0xABCD})}},
               {{life, 1},
                {self.u8(0), 1},
                {self.s16(0x2E), 11},
@@ -40,7 +40,7 @@ TEST(VariantChildren, Life) {
                {self.u8(0x2A), 9},
                {self.s16(0x80), {50, 100, 70, 100}},
                {self.u8(0x0B), 16}}},
-             {"variant 3 is no longer wanted", {{variant, 3}, {mem.u8(0x800BF8BC), 255}}, {}, {show_image}, {life, 3}},
+             {"variant 3 is no longer wanted", {{variant, 3}, {mem.u8(0x800BF8BC), 255}}, {}, {start_entry}, {life, 3}},
              {"a variant beyond the table",
               {{life, 1}, {variant, 21}, {self.u8(0x29), 1}},
               {},
@@ -52,7 +52,7 @@ TEST(VariantChildren, Life) {
              {"a long pause",
               {roaming, {sub, 2}},
               {{roam_test, 1}, {rand, 0xFFFF}},
-              {roam_test, animate_image, {show_image, self, images, 7}, rand},
+              {roam_test, animate_image, {start_entry, self, entry_table, 7}, rand},
               only({{pause, 63}, {step, 1}})},
              {"the pause ends",
               {roaming, {sub, 2}, {step, 1}, {pause, 1}},
@@ -61,10 +61,10 @@ TEST(VariantChildren, Life) {
               only({{pause, 0}, {sub, 0}, {step, 0}})},
              {"ends", {{life, 2}, {state, 0}}, {}, {0x80077E7C, {complete, self}}, only({self.u8(1), 1})},
              {"turns away once",
-              {{life, 2}, {state, 1}, {spin, 5}},
+              {{life, 2}, {state, 1}, {angle_5A, 5}},
               {},
-              {0x80077E7C, {show_image, self, images, 12}},
-              only({{self.u8(1), 1}, {sub, 1}, {spin, 0}})},
+              {0x80077E7C, {start_entry, self, entry_table, 12}},
+              only({{self.u8(1), 1}, {sub, 1}, {angle_5A, 0}})},
              {"held by the parent",
               {{life, 1},
                {variant, 2},
@@ -112,7 +112,7 @@ TEST(VariantChildren, Hops) {
               {{animate_image, 1}, {rand, 0x7FF}},
               {animate_image, {0x80074590, 5, 0, 0}, rand},
               only({{speed, -11775}, {step, 2}})},
-             {"waits for the image", {step, 1}, {}, {animate_image}, only()},
+             {"waits for the entry", {step, 1}, {}, {animate_image}, only()},
              {"the speed is capped",
               {{step, 2}, {speed, 12000}},
               {},
@@ -121,7 +121,7 @@ TEST(VariantChildren, Hops) {
              {"lands",
               {{step, 2}, {speed, 100}},
               {0x80049250, 1},
-              {animate_image, 0x8004766C, 0x80049250, {0x80074590, 3, 3, -10}, {show_image, self, images, 10}},
+              {animate_image, 0x8004766C, 0x80049250, {0x80074590, 3, 3, -10}, {start_entry, self, entry_table, 10}},
               only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {step, 3}})},
              {"no such step", {step, 4}, {}, {animate_image}, only()},
          });
@@ -134,7 +134,7 @@ TEST(VariantChildren, Hops) {
                                                  {"on the floor",
                                                   {{step, 2}, {self.s16(0x32), -1980}},
                                                   {},
-                                                  {animate_image, animate_image, {show_image, self, images, 10}},
+                                                  {animate_image, animate_image, {start_entry, self, entry_table, 10}},
                                                   only({{speed, 1024}, {step, 3}})},
                                              });
     const Values pausing = {{state, 4}, {mem.u32(0x801098A0 + 16), 0x8011C004}};
@@ -145,7 +145,7 @@ TEST(VariantChildren, Hops) {
              {"the last hop",
               {step_byte, 17},
               {0x8007778C, 1},
-              {0x8007778C, animate_image, {show_image, self, images, 7}},
+              {0x8007778C, animate_image, {start_entry, self, entry_table, 7}},
               only({state, 5})},
              {"the child ends",
               {{step_byte, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
@@ -181,15 +181,15 @@ TEST(VariantChildren, DiagonalPhases) {
          {
              {"no such phase", {sub, 8}, {}, tail, only()},
              {"turns up to a quarter",
-              {{variant, 11}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}, {spin, 0x400}},
+              {{variant, 11}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}, {angle_5A, 0x400}},
               {},
-              {{show_image, self, images, 12}, etc},
-              only({{self.u8(8), 216}, {spin, 0x400}, {sub, 3}})},
+              {{start_entry, self, entry_table, 12}, etc},
+              only({{self.u8(8), 216}, {angle_5A, 0x400}, {sub, 3}})},
              {"turns down toward three quarters",
               {{variant, 12}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}},
               {},
               tail,
-              only({{self.u8(8), 216}, {spin, 0xF80}})},
+              only({{self.u8(8), 216}, {angle_5A, 0xF80}})},
              {"drifts and plays its sound",
               {{variant, 12}, {sub, 1}, {mem.u32(phases + 4), 0x8011AE60}, {pause, 2}, {mem.u16(0x1F80017C), 8}},
               {},
@@ -204,7 +204,7 @@ TEST(VariantChildren, DiagonalPhases) {
               {{variant, 13}, {sub, 7}, {mem.u32(phases + 28), 0x8011B2B0}, {progress, 15}},
               {0x8012CE8C, 100},
               {{0x8012CE8C, self + 0x2C}, {0x8012A814, self + 0x2C, 0, 1}, etc},
-              only({spin, 132})},
+              only({angle_5A, 132})},
              {"then ends", {{sub, 7}, {mem.u32(phases + 28), 0x8011B2B0}, {progress, 16}}, {}, tail, only({life, 3})},
          });
 }
@@ -244,8 +244,8 @@ TEST(VariantChildren, SwingAndDescent) {
                {self.s16(0x52), -8},
                {self.u32(0x30), 0x10000}},
               {},
-              {{show_image, self, images, 12}},
-              only({{spin, 0xFF0},
+              {{start_entry, self, entry_table, 12}},
+              only({{angle_5A, 0xFF0},
                     {self.u32(0x30), 0xFFFFC000},
                     {self.s16(0x4C), -520},
                     {self.u32(0x34), 0xFFFE0000},
@@ -317,10 +317,10 @@ TEST(VariantChildren, TenPhases) {
                {mem.u8(0x800BF816), 1},
                {progress, 2},
                {variant, 4},
-               {spin, 9}},
+               {angle_5A, 9}},
               {},
               {{0x8011B324, self}, animate_image, 0x80077E7C},
-              only({{self.u8(1), 1}, {spin, 0}, {variant, 7}})},
+              only({{self.u8(1), 1}, {angle_5A, 0}, {variant, 7}})},
          });
 }
 
