@@ -14,7 +14,7 @@ struct ShadowCompanion : Actor {
     FIELD(s16, ground_x, 0x48)
     FIELD(s16, ground_y, 0x4A)
     FIELD(s16, ground_z, 0x4C)
-    FIELD(s16, first_value, 0x4E)  // 0 to 128
+    FIELD(s16, first_value, 0x4E)   // 0 to 128
     FIELD(s16, second_value, 0x50)  // 0 to 256
 };
 

@@ -158,8 +158,8 @@ Answer falling_behaviour_body() {
     }
 }
 
-/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and creates a
-/// companion record that receives the probe readings taken around it.
+/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and creates
+/// a companion record that receives the probe readings taken around it.
 Answer place_above_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, spawn = 0x8003116C,
-                  idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, walk_control = 0x8010B760,
-                  step_effects = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
+                  idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, steer = 0x8010B760,
+                  effect_timer = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
@@ -48,13 +48,13 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
     }
 }
 
-// The first timed sequence takes the last direction before it forces the strength, and its fall step reads the ground byte afresh
-// after the test that chooses the step effects, and it reads its frame count once to test it and count it down; both
-// set-ups read the sub-state before their stores.
+// The first timed sequence takes the last direction before it forces the strength, and its fall step reads the ground
+// byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and count it
+// down; both set-ups read the sub-state before their stores.
 TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
-           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), walk_control, etc, probe, load(contact),
+           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe, load(contact),
                         load(contact), load(fall), etc, store(fine_y), load(walk_frames), store(walk_frames, 4), etc}},
           {.name = "the first sequence's set-up",
            .given = {sub_state, 0},
@@ -83,7 +83,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
            .answers = {{spawn, effect}, landed},
            .calls = {{change_state, self, 0x11, 4},
                      {input, self},
-                     {walk_control, self},
+                     {steer, self},
                      {move, self, 0},
                      {turn_pose, self, 1},
                      {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90},
@@ -103,19 +103,19 @@ TEST(Standing, IdlesWithNoDirection) {
          {
              {.name = "the gate holds it",
               .given = {{gate, 1}, {fast, 1}},
-              .calls = {input, walk_control, move, {change_state, self, 2, 4}, {animate, self}, probe},
+              .calls = {input, steer, move, {change_state, self, 2, 4}, {animate, self}, probe},
               .holds = {settled, 1}},
              {.name = "fast",
               .given = {fast, 1},
-              .calls = {input, walk_control, move, animate, {change_state, self, 0x11, 2}, probe},
+              .calls = {input, steer, move, animate, {change_state, self, 0x11, 2}, probe},
               .holds = {settled, 1}},
              {.name = "out of the fast pose",
               .answers = {animate, 0x1234},
-              .calls = {input, walk_control, move, animate, {change_state, self, 2, 2}, {idle, self, 0x1234}, probe}},
+              .calls = {input, steer, move, animate, {change_state, self, 2, 2}, {idle, self, 0x1234}, probe}},
              {.name = "in its own pose",
               .given = {pose, 2},
               .answers = {animate, 0x1234},
-              .calls = {input, walk_control, move, animate, {idle, self, 0x1234}, probe}},
+              .calls = {input, steer, move, animate, {idle, self, 0x1234}, probe}},
              {.name = "beyond its sub-states only keeps to the ground",
               .given = {{sub_state, 4}, {fall, 0x3B00}},
               .calls = {probe},
@@ -143,7 +143,7 @@ TEST(Standing, ActionCheck) {
          {{.name = "the check that sets the state itself skips the rest",
            .given = pressed,
            .answers = {action_check, 2},
-           .calls = {input, walk_control, move, action_check, probe},
+           .calls = {input, steer, move, action_check, probe},
            .holds = only({{settled, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
           {.name = "taken: no flag", .given = pressed, .answers = {action_check, 1}, .holds = {settled, 0}}});
 }
@@ -156,17 +156,17 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .given = {{sub_state, 0}, {timer, 3}, {alternate, 1}, {step, 2}},
               .answers = landed,
               .calls = {{input, self},
-                        {walk_control, self},
+                        {steer, self},
                         {turn_pose, self, 0},
                         {move, self, 0},
                         {animate, self},
-                        {step_effects, self},
+                        {effect_timer, self},
                         {probe, self}},
               .holds = only({{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {contact, 1}, {settled, 1}})},
              {.name = "braked to a stop",
               .given = {steering, 2},
               .answers = landed,
-              .calls = {input, walk_control, turn_pose, move, animate, {change_state, self, 2, 8}, step_effects, probe},
+              .calls = {input, steer, turn_pose, move, animate, {change_state, self, 2, 8}, effect_timer, probe},
               .holds = only({{state, 0}, {sub_state, 0}, {contact, 1}})},
              {.name = "braked to a stop, fast",
               .given = {{steering, 2}, {fast, 1}},
@@ -174,20 +174,20 @@ TEST(Walking, WalksStopsAndTurnsRound) {
              {.name = "taken on a stop",
               .given = pressed + Values{{steering, 2}},
               .answers = {action_check, 1},
-              .calls = {input, walk_control, turn_pose, move, animate, action_check, step_effects, probe},
+              .calls = {input, steer, turn_pose, move, animate, action_check, effect_timer, probe},
               .holds = {{state, 0x25}, {settled, 0}}},
              {.name = "turning round, a spawn at its position",
               .given = {steering, 4},
               .answers = {spawn, effect},
-              .calls = {etc, animate, {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90}, step_effects, probe},
+              .calls = {etc, animate, {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90}, effect_timer, probe},
               .holds = {{effect.u8(0x28), 0x80}, {settled, 1}}},
              {.name = "turning round, taken, still an effect",
               .given = pressed + Values{{steering, 4}},
               .answers = {action_check, 1},
-              .calls = {etc, action_check, spawn, step_effects, probe}},
+              .calls = {etc, action_check, spawn, effect_timer, probe}},
              {.name = "turning round on a paced-out frame",
               .given = {{steering, 4}, {pacing, 4}},
-              .calls = {etc, animate, step_effects, probe}},
+              .calls = {etc, animate, effect_timer, probe}},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},
          });
     play({"stage-i-01", 0x8010E3B8, {self}, {{state, 1}, {sub_state, 1}}}, action_checks);
@@ -203,7 +203,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                         {0x80054198, self},
                         {change_state, self, 0xE0, 4},
                         {sound, 0x3A, 0, 0},
-                        {walk_control, with({{direction, 0x15}, {level, 3}})},
+                        {steer, with({{direction, 0x15}, {level, 3}})},
                         {turn_pose, self, 0},
                         {move, self, 0},
                         {animate, self},
@@ -221,7 +221,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
              {.name = "on the ground its steps make their effects",
               .given = {{sub_state, 1}, {walk_frames, 5}},
               .answers = landed,
-              .calls = {walk_control, turn_pose, move, animate, probe, {step_effects, self}},
+              .calls = {steer, turn_pose, move, animate, probe, {effect_timer, self}},
               .holds = {{walk_frames, 4}, {state, 9}}},
              {.name = "its time is up",
               .given = {{sub_state, 1}, {walk_frames, 0}},
