@@ -20,8 +20,8 @@ enum State : u8 { setting_up, running, bursting, finished };
 
 inline constexpr u8 burst_actor_index = 0;
 
-/// The model bank of resident_80051B70; the model is the piece index plus one.
-inline constexpr s32 model_bank = 12;
+/// The second argument of resident_80051B70 (a0 = the actor, a2 = the piece index plus one).
+inline constexpr s32 set_up_argument = 12;
 
 /// The sound of a burst: play_sound(burst_sound, burst_sound_second, 0).
 inline constexpr s32 burst_sound = 45, burst_sound_second = -27;

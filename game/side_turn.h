@@ -27,9 +27,9 @@ inline Call measure_direction_to(Ptr<MainActor> actor, Ptr<Actor> object, Int ce
     return resident_atan2(-dz, dx);
 }
 
-/// Offers the side whose window holds the direction in v0, the minus side first. Its first test runs in the block
+/// Records which side's window holds the direction in v0, the minus side first. Its first test runs in the block
 /// that the direction's call returns to; RUN(first, first + 0x6C, ...).
-inline Answer offer_side_turn(Ptr<MainActor> actor, Int minus_centre) {
+inline Answer record_side(Ptr<MainActor> actor, Int minus_centre) {
     constexpr Int direction{a0}, plus_centre{v1}, deviation{v0};
 
     SECTION(0) {

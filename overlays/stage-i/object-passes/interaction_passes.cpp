@@ -13,9 +13,9 @@ constexpr u32 listed_states = 8;
 
 constexpr u8 first_list_kind = 8;
 /// Kinds of the second list: two for the facing handler, three that resident routines meet, and one whose handler
-/// may post an event code for the hand-over check.
+/// does the facing step and notes the faced object.
 constexpr u8 first_facing_kind = 14, facing_kinds = 2, resident_kind_a = 12, resident_kind_b = 18, resident_kind_c = 31,
-             posting_kind = 75;
+             second_facing_kind = 75;
 constexpr s32 first_upper_kind = 16, first_far_kind = 32;
 /// Kinds of the third list that meet the other lists.
 constexpr u8 lone_meeting_kind = 0, first_meeting_kind = 4, meeting_kinds = 2;
@@ -53,9 +53,9 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             goto resident_b;
         far_kinds:
             BLOCK(0x80, 3);
-            if (kind != posting_kind) goto next;
+            if (kind != second_facing_kind) goto next;
             BLOCK(0x8C, 2);
-            goto posting;
+            goto second_facing;
         facing:
             BLOCK(0x94, 3);
             CALL(meet_kinds_14_and_15(actor, object), 0xA0, 2);
@@ -72,7 +72,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             BLOCK(0xC8, 2);
             CALL(resident_80023764(actor, object), 0xD0, 2);
             goto next;
-        posting:
+        second_facing:
             BLOCK(0xD8, 2);
             CALL(meet_kind_75(actor, object), 0xE0, 1);
         next:

@@ -1,5 +1,5 @@
 // A companion that stays on the ground below its parent: it takes the parent's position, heading and display flag
-// every frame, and two levels that fall as the parent rises above the ground point; it hides once either runs out.
+// every frame, and two values that fall as the parent rises above the ground point; it hides once either runs out.
 #include "game/game.h"
 #include "game/services.h"
 #include "game/stage-i/routines.h"
@@ -9,13 +9,13 @@ namespace {
 
 struct ShadowCompanion : Actor {
     // Handed to the resident program with the ground point; only their values are ours.
-    FIELD(s16, first_extent, 0x40)
-    FIELD(s16, second_extent, 0x42)
+    FIELD(s16, half_40, 0x40)
+    FIELD(s16, half_42, 0x42)
     FIELD(s16, ground_x, 0x48)
     FIELD(s16, ground_y, 0x4A)
     FIELD(s16, ground_z, 0x4C)
-    FIELD(s16, near_level, 0x4E)  // 0 to 128
-    FIELD(s16, far_level, 0x50)   // 0 to 256
+    FIELD(s16, first_value, 0x4E)   // 0 to 128
+    FIELD(s16, second_value, 0x50)  // 0 to 256
 };
 
 /// What the companion reads of its parent beyond an actor's head.
@@ -24,10 +24,10 @@ struct Followed : Actor {
     FIELD(u8, airborne, 0xBF)
 };
 
-constexpr s16 first_extent = 200, second_extent = 140;
+constexpr s16 half_40_value = 200, half_42_value = 140;
 /// Below an airborne parent the ground point is taken this far under its base, less the view's offset.
 constexpr s32 airborne_drop = 1568;
-constexpr s32 level_bias = 80, full_near_level = 128, full_far_level = 256;
+constexpr s32 level_bias = 80, first_value_limit = 128, second_value_limit = 256;
 
 /// a0: the companion. Every path leaves through the one epilogue.
 Answer shadow_companion_behaviour() {
@@ -52,10 +52,10 @@ Answer shadow_companion_behaviour() {
         BLOCK(0x80112DB8, 2);
         if (life != Life::set_up) goto finish;
         BLOCK(0x80112DC0, 9);
-        self->first_extent() = first_extent;
+        self->half_40() = half_40_value;
         self->main_state() = Life::running;
         self->rotation_x() = 0;
-        self->second_extent() = second_extent;
+        self->half_42() = half_42_value;
         self->half_0E() = 0;
         goto finish;
 
@@ -90,38 +90,38 @@ Answer shadow_companion_behaviour() {
         height = self->ground_y();
         v1 = parent->y();
         height = height - s32(s16(v1));
-        level = full_near_level - ((height + level_bias) >> 2);
-        self->near_level() = level;
-        if (s16(level) >= 0) goto near_not_negative;
+        level = first_value_limit - ((height + level_bias) >> 2);
+        self->first_value() = level;
+        if (s16(level) >= 0) goto first_not_negative;
         BLOCK(0x80112E98, 3);
-        self->near_level() = 0;
+        self->first_value() = 0;
         self->visible() = 0;
-        goto far_level;
+        goto second_value;
 
-    near_not_negative:
+    first_not_negative:
         BLOCK(0x80112EA4, 4);
-        if (s16(level) <= full_near_level) goto far_level;
+        if (s16(level) <= first_value_limit) goto second_value;
         BLOCK(0x80112EB4, 1);
-        self->near_level() = full_near_level;
+        self->first_value() = first_value_limit;
 
-    far_level:
+    second_value:
         BLOCK(0x80112EB8, 12);
         height = self->ground_y();
         v1 = parent->y();
         height = height - s32(s16(v1));
-        level = full_far_level - ((height - level_bias) >> 2);
-        self->far_level() = level;
-        if (s16(level) >= 0) goto far_not_negative;
+        level = second_value_limit - ((height - level_bias) >> 2);
+        self->second_value() = level;
+        if (s16(level) >= 0) goto second_not_negative;
         BLOCK(0x80112EE8, 3);
-        self->far_level() = 0;
+        self->second_value() = 0;
         self->visible() = 0;
         goto finish;
 
-    far_not_negative:
+    second_not_negative:
         BLOCK(0x80112EF4, 4);
-        if (s16(level) <= full_far_level) goto finish;
+        if (s16(level) <= second_value_limit) goto finish;
         BLOCK(0x80112F04, 3);
-        self->far_level() = full_far_level;
+        self->second_value() = second_value_limit;
         goto finish;
 
     release:

@@ -34,10 +34,10 @@ Answer stand() {
     set_up:
         BLOCK(0x8010E140, 3);
         self->speed() = 0;
-        a1 = stand_pose;
+        a1 = object_state_2;
         if (!self->fast_mode()) goto change_pose;
         BLOCK(0x8010E14C, 2);
-        a1 = fast_pose;
+        a1 = object_state_11;
     change_pose:
         JOIN(0x8010E154, 2);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010E15C, 5);
@@ -61,20 +61,20 @@ Answer stand() {
         animation_word = v0;
         if (!self->fast_mode()) goto plain_idle;
         BLOCK(0x8010E244, 4);
-        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010E254, 2);
+        CALL(resident_object_change_state(self, object_state_11, idle_mode), 0x8010E254, 2);
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);
-        if (self->kind_46() != fast_pose) goto idle_animation;
+        if (self->kind_46() != object_state_11) goto idle_animation;
         BLOCK(0x8010E26C, 3);
-        CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010E278, 1);
+        CALL(resident_object_change_state(self, object_state_2, idle_mode), 0x8010E278, 1);
     idle_animation:
         JOIN(0x8010E27C, 2);
         CALL(resident_8005A39C(self, animation_word), 0x8010E284, 2);
         goto ground;
     held_by_gate:
         BLOCK(0x8010E28C, 3);
-        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010E298, 2);
+        CALL(resident_object_change_state(self, object_state_2, set_up_mode), 0x8010E298, 2);
         CALL(run_motion_step(self), 0x8010E2A0, 2);
         goto ground;
 

@@ -1,5 +1,5 @@
-// What the steered actor's states share in stage I: the overlay's services that they call, the action check on a
-// button press and the effect that marks a start or a turn-round.
+// What the steered actor's states share in stage I: the overlay's services that they call (the walk control, the step
+// effects and the action check) and the action check on a button press.
 #pragma once
 
 #include "game/actor_set.h"
@@ -8,11 +8,12 @@
 
 namespace stage_i_steered {
 
-/// Stage I's own services of the actor that only its states call, (actor) each; the input reading, the ground
-/// probe and the move (with a second argument 0) are in game/stage-i/routines.h.
+/// Stage I's own services of the actor that only its states call, (actor) each: the walk control, the step effects
+/// (under the names of their bodies) and the action check. The input reading, the ground probe and the move (with a
+/// second argument 0) are in game/stage-i/routines.h.
 inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54}, action_check{0x8010BEF8};
 
-constexpr int stand_pose = 2, fast_pose = 0x11;
+constexpr int object_state_2 = 2, object_state_11 = 0x11;
 
 }  // namespace stage_i_steered
 

@@ -1,15 +1,16 @@
-// A state of the steered actor with two scripted sequences: a walk on, in which the actor keeps going in its last
-// direction as if it were held, on the ground or falling onto it, before it goes back to standing; and a hold that
-// tells the stage when it is over.
+// A state of the steered actor with two timed sequences in its sub-state: sub-states 0 and 1 set an object state and
+// keep the actor walking in its current direction, on the ground or falling onto it, for a count of frames before it
+// goes back to standing; sub-states 2 and 3 do the same with the progress byte 0x800BF80E cleared at the start and set
+// at the end, and end in main state 4.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
 namespace stage_i_steered {
 namespace {
 
-enum WalkOn : u8 { walk_start, walking_on, hold_start, holding };
+enum TimedSequence : u8 { first_start, first_run, second_start, second_run };
 
-constexpr u8 walk_pose = 0xE0, hold_pose = 0xDF, pose_mode = 4, walk_sound = 0x3A;
+constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, pose_mode = 4, walk_sound = 0x3A;
 constexpr u8 walk_frames = 30, forced_level = 3;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
@@ -26,15 +27,15 @@ Answer walk_on_or_hold() {
         step = self->sub_state();
         RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(walk_start) {
+        WHEN(first_start) {
             BLOCK(0x8010CA30, 2);
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010CA38, 2);
             CALL(resident_80054198(self), 0x8010CA40, 4);
-            CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010CA50, 4);
+            CALL(resident_object_change_state(self, object_state_E0, pose_mode), 0x8010CA50, 4);
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
             {
-                // The sub-state is read before the stores, as in the hold's set-up.
+                // The sub-state is read before the stores, as in the second sequence's set-up.
                 const u8 next = self->sub_state() + 1;
                 self->drift_frames() = walk_frames;
                 self->step() = 0;
@@ -44,9 +45,9 @@ Answer walk_on_or_hold() {
             }
             goto walk_on;
         }
-        WHEN(walking_on) goto walk_on;
-        WHEN(hold_start) goto at_0x8010CB84;
-        WHEN(holding) goto at_0x8010CBD8;
+        WHEN(first_run) goto walk_on;
+        WHEN(second_start) goto at_0x8010CB84;
+        WHEN(second_run) goto at_0x8010CBD8;
         else goto leave;
 
     walk_on:
@@ -104,7 +105,7 @@ Answer walk_on_or_hold() {
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
-        CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010CBB0, 4);
+        CALL(resident_object_change_state(self, object_state_DF, pose_mode), 0x8010CBB0, 4);
         CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;

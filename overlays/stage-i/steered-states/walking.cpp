@@ -50,12 +50,12 @@ Answer walk() {
         self->sub_state() = 0;
         if (!self->fast_mode()) goto plain_stop;
         BLOCK(0x8010E4D0, 4);
-        a1 = fast_pose;
+        a1 = object_state_11;
         a2 = fast_stop_mode;
         goto stop;
     plain_stop:
         BLOCK(0x8010E4E0, 3);
-        a1 = stand_pose;
+        a1 = object_state_2;
         a2 = stop_mode;
     stop:
         JOIN(0x8010E4EC, 2);

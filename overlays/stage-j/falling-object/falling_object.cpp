@@ -36,8 +36,8 @@ constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
 constexpr s32 appearing_sound = 6, appearing_sound_second = 22, landing_sound = 140;
 constexpr s32 probe_effect = 2826;
-/// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
-/// 128.
+/// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
+/// unit, times 128.
 constexpr u32 reach_shift = 7, unit_shift = 12;
 /// The landing's effects in the order they start: the first twice over, the last with no bias.
 constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_landing_effect = 2825,
@@ -158,8 +158,8 @@ Answer falling_behaviour_body() {
     }
 }
 
-/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and has the
-/// companion tilt its models to the ground ahead of and behind the point.
+/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and creates
+/// a companion record that receives the probe readings taken around it.
 Answer place_above_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
@@ -187,7 +187,7 @@ Answer place_above_main_actor_body() {
         companion->parent() = self;
         companion->rotation()->x() = 0;
         companion->height() = ground_height;
-        companion->rotation()->y() = ref_heading;  // the ground's direction at the point
+        companion->rotation()->y() = ref_heading;  // the probe angle
         companion->zone() = self->zone();
         CALL(resident_cos(ref_heading), 0x80118994, 4);
         ahead_x = s32(word(v0) << reach_shift) >> unit_shift;

@@ -45,8 +45,8 @@ Answer draw_facing_model() {
         model = Table<u32>{self->model_table()}[index];
         effects::fade_toward_black();
         draw_param = 0;
-        placing[0] = self->placing_first();
-        placing[1] = self->placing_second();
+        placing[0] = self->vector_byte_0();
+        placing[1] = self->vector_byte_1();
         across = self->x();
         across = s16(across) - view_position->x();
         along = self->z();

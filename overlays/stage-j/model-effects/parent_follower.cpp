@@ -1,6 +1,6 @@
-// A model effect that stays with its parent: every frame it stands at the parent's point, a little out along the
-// second column of the parent's first part, takes its step from a byte of the parent's and, while the parent runs, its
-// flag. It keeps a data address filled for its drawer. Something else ends it.
+// A model effect that stays with its parent: every frame it stands at the parent's position plus a small offset along
+// a direction that the parent's link record holds, derives its byte +0x07 from the parent's byte +0x18 and, while the
+// parent is in state 0 or 1, copies the parent's flag byte. It keeps two data addresses filled. Something else ends it.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "overlays/stage-j/model-effects/model_effect.h"
@@ -9,15 +9,16 @@ namespace stage_j::model_effects {
 namespace {
 
 struct Parent : Actor {
-    FIELD(u8, step_source, 0x18)  // the follower's step is 128 less it
+    FIELD(u8, byte_18, 0x18)  // the follower's byte +0x07 is 128 minus it
 };
 
 constexpr Address default_data = 0x8011BF30;
 constexpr s16 set_up_angle = 192, follower_depth_bias = -10;
-constexpr int offset_scale = 5, offset_shift = 8, step_base = 128;
+constexpr int offset_scale = 5, offset_shift = 8, byte_7_base = 128;
 
-/// A small step along the second column of the parent's first part, on one axis. The part is looked up afresh.
-s32 step_out(Ptr<Parent> parent, int axis) {
+/// The offset along the direction that the parent's link record holds, on one axis: 5 times its halfword, shifted
+/// right by 8. The link record is loaded afresh for every axis.
+s32 offset_along_link(Ptr<Parent> parent, int axis) {
     const Ptr<Part> part = parent->part(0);
     return (offset_scale * s32(part->matrix()->element(axis, 1))) >> offset_shift;
 }
@@ -61,14 +62,14 @@ Answer follow_parent() {
     place:
         JOIN(0x801112E0, 39);
         {
-            const s32 x_step = step_out(parent, 0);
-            self->x() = u16(parent->x()) + x_step;
-            const s32 y_step = step_out(parent, 1);
-            self->y() = u16(parent->y()) + y_step;
-            const s32 z_step = step_out(parent, 2);
-            self->z() = u16(parent->z()) + z_step;
+            const s32 x_offset = offset_along_link(parent, 0);
+            self->x() = u16(parent->x()) + x_offset;
+            const s32 y_offset = offset_along_link(parent, 1);
+            self->y() = u16(parent->y()) + y_offset;
+            const s32 z_offset = offset_along_link(parent, 2);
+            self->z() = u16(parent->z()) + z_offset;
         }
-        self->step() = step_base - parent->step_source();
+        self->step() = byte_7_base - parent->byte_18();
         if (u8(parent->main_state()) >= Life::state_2) goto finish;
         BLOCK(0x8011137C, 3);
         self->frame_flag() = parent->visible();

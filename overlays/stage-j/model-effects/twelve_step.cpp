@@ -11,7 +11,7 @@ namespace {
 constexpr Address step_table = 0x80109198;
 constexpr int step_count = 12;
 constexpr s32 reach = 200, drop = 80;
-constexpr s16 step_tilt = -512;
+constexpr s16 set_up_angle_4C = -512;
 
 /// a0: the effect.
 Answer show_twelve_steps() {
@@ -41,7 +41,7 @@ Answer show_twelve_steps() {
         angle = self->rotation()->y();
         self->main_state() = Life::running;
         self->step() = 0;
-        self->rotation()->z() = step_tilt;
+        self->rotation()->z() = set_up_angle_4C;
         CALL(resident_cos(angle), 0x8011149C, 3);
         cosine = trig;
         CALL(resident_sin(self->rotation()->y()), 0x801114A8, 22);

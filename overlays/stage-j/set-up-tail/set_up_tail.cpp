@@ -79,7 +79,7 @@ Answer set_up_unit_span() {
 }
 
 constexpr Address registered_table = 0x801271F4;
-constexpr s32 table_kind = 10, table_count = 16;
+constexpr s32 first_argument = 10, third_argument = 16;
 
 /// No arguments.
 Answer register_table() {
@@ -87,7 +87,7 @@ Answer register_table() {
 
     ROUTINE(0x80118E28, 9) {
         frame.open();
-        CALL(resident_80075448(table_kind, registered_table, table_count, setup_arg_half), 0x80118E4C, 3);
+        CALL(resident_80075448(first_argument, registered_table, third_argument, setup_arg_half), 0x80118E4C, 3);
         return frame.ret();
     }
 }

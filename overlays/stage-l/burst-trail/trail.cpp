@@ -10,7 +10,7 @@ namespace stage_l::trail {
 namespace {
 
 struct Trail : Record {
-    FIELD(u8, tracked_visible, 0x01)  // the tracked actor's byte +1, copied every frame
+    FIELD(u8, tracked_byte_1, 0x01)  // receives the tracked actor's byte +1 every frame
     FIELD(u8, lifecycle, 0x04)
 };
 
@@ -96,7 +96,7 @@ Answer follow_actor() {
         history[0]->x() = u16(tracked->x());
         history[0]->y() = u16(tracked->y());
         history[0]->z() = u16(tracked->z());
-        self->tracked_visible() = tracked->visible();
+        self->tracked_byte_1() = tracked->visible();
         if (tracked->state_pair() == tracked_state) goto leave;
         BLOCK(0x80111DD4, 8);
         self->lifecycle() = Life::state_2;

@@ -8,13 +8,13 @@ namespace stage_o::flyer {
 namespace {
 
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
-constexpr int model_parts = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
+constexpr int part_count = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
 constexpr int circle_mask = 0xFFF;
 constexpr int burst_top = 60, burst_height = 160;
 
-/// The model set of its jointed model and the resource that it keeps in +0x3C.
-constexpr Cell<u32> flyer_models = resource_ptr_table[22], flyer_resource = resource_ptr_table[23];
+/// Two words of resource_ptr_table read in the set-up: the first goes to resident_800519E0, the second into +0x3C.
+constexpr Cell<u32> set_up_word = resource_ptr_table[22], flyer_resource = resource_ptr_table[23];
 
 constexpr Ref<Flyer> self{s0};
 /// s1 holds the lifecycle state, but the set-up uses it as the base of what it reads.
@@ -86,7 +86,7 @@ Answer set_up() {
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, flyer_part_table), 0x80117328, 2);
         if (refused) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;

@@ -46,7 +46,7 @@ Answer test_contact_and_side() {
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x8010911C, 14);
         CALL(measure_direction_to(actor, record, left_centre), 0x80109154, 7);
-        RUN(0x80109170, 0x801091DC, offer_side_turn(actor, left_centre));
+        RUN(0x80109170, 0x801091DC, record_side(actor, left_centre));
     reach_test:
         JOIN(0x801091F8, 9);
         {

@@ -1,6 +1,7 @@
 // The contact and side test of stage S's object walks: one listed object against an actor. Once the resident test
-// finds the two near, the object is marked, the actor is offered the turn toward an object that stands a quarter turn
-// to either side of its path, and, when the two overlap, the actor is set just outside the object.
+// finds the two near, the object is marked with how close they are, the side test records whether the object lies a
+// quarter turn to one side or the other of the actor's side heading, and, when the two overlap, the actor is set just
+// outside the object.
 #include "game/contact.h"
 #include "game/side_turn.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 using namespace side_turn;
 
-/// What the object's event byte says of the actor.
-enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
+/// The object's contact mark: written 1 once the resident test passes, then 2 within the reaches and the margin.
+enum Nearness : u8 { within_test_radius = 1, within_reach_and_margin = 2 };
 
 constexpr s32 close_margin = 80;
 
@@ -41,14 +42,14 @@ Answer test_contact_and_side() {
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);
         CALL(measure_direction_to(actor, object, left_centre), 0x8010920C, 7);
-        RUN(0x80109228, 0x80109294, offer_side_turn(actor, left_centre));
+        RUN(0x80109228, 0x80109294, record_side(actor, left_centre));
     reach_test:
         JOIN(0x801092B0, 9);
         reach = summed_reach(actor, object);
         distance = u16(contact_distance);
         if (reach + close_margin < distance) goto finish;
         BLOCK(0x801092D4, 4);
-        object->event() = within_reach;
+        object->event() = within_reach_and_margin;
         if (reach < distance) goto finish;
         BLOCK(0x801092E4, 7);
         CALL(resident_cos(s16(push_angle)), 0x80109300, 9);

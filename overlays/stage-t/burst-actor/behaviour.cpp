@@ -42,7 +42,7 @@ Answer run() {
         goto leave;
     attach:
         BLOCK(0x8010ADE0, 6);
-        CALL(resident_80051B70(self, model_bank, self->piece_index() + 1), 0x8010ADF8, 2);
+        CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
         if (v0 != 0) goto leave;  // again next frame
         BLOCK(0x8010AE00, 11);
         self->scale_x() = fixed_one;

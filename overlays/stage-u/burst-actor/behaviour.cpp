@@ -33,7 +33,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8010A968, 6);
-        CALL(resident_80051B70(self, model_bank, self->piece_index() + 1), 0x8010A980, 2);
+        CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010A980, 2);
         if (v0 != 0) goto leave;  // again next frame
         BLOCK(0x8010A988, 10);
         self->scale_x() = fixed_one;

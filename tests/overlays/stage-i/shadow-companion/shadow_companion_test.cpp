@@ -19,10 +19,10 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     };
     const Height heights[] = {
         {"on the ground", 90, 86, 254, 1},
-        {"first level just reaches 0", 435, 0, 168, 1},
-        {"first level below 0 hides it", 436, 0, 167, 0},
-        {"second level just reaches 0", 1107, 0, 0, 0},
-        {"second level below 0", 1108, 0, 0, 0},
+        {"first value just reaches 0", 435, 0, 168, 1},
+        {"first value below 0 hides it", 436, 0, 167, 0},
+        {"second value just reaches 0", 1107, 0, 0, 0},
+        {"second value below 0", 1108, 0, 0, 0},
         {"ground point above the parent", -100, 128, 256, 1},
         {"shift rounds toward minus infinity", 79, 89, 256, 1},
     };
@@ -43,10 +43,10 @@ TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
     };
     play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}}},
          {
-             {.name = "first level below 0",
+             {.name = "first value below 0",
               .given = {base_offset, 436},
               .stores = pose(436) + Values{{near, -1}, {near, 0}, {visible, 0}, {far, 167}}},
-             {.name = "both levels below 0",
+             {.name = "both values below 0",
               .given = {base_offset, 1108},
               .stores = pose(1108) + Values{{near, -169}, {near, 0}, {visible, 0}, {far, -1}, {far, 0}, {visible, 0}}},
          });

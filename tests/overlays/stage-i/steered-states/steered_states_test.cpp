@@ -48,19 +48,19 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
     }
 }
 
-// The walk on takes the last direction before it forces the strength, and its fall step reads the ground byte afresh
-// after the test that chooses the step effects, and it reads its frame count once to test it and count it down; both
-// set-ups read the sub-state before their stores.
-TEST(WalkOn, ReadsInTheOrderOfItsSteps) {
+// The first timed sequence takes the last direction before it forces the strength, and its fall step reads the ground
+// byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and count it
+// down; both set-ups read the sub-state before their stores.
+TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
            .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe, load(contact),
                         load(contact), load(fall), etc, store(fine_y), load(walk_frames), store(walk_frames, 4), etc}},
-          {.name = "the walk's set-up",
+          {.name = "the first sequence's set-up",
            .given = {sub_state, 0},
            .accesses = {etc, sound, load(sub_state), store(walk_frames, 30), store(step, 0), store(timer, 7),
                         store(alternate, 0), store(sub_state, 1), etc}},
-          {.name = "the hold's set-up",
+          {.name = "the second sequence's set-up",
            .given = {sub_state, 2},
            .accesses = {etc, sound, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
 }
@@ -193,7 +193,7 @@ TEST(Walking, WalksStopsAndTurnsRound) {
     play({"stage-i-01", 0x8010E3B8, {self}, {{state, 1}, {sub_state, 1}}}, action_checks);
 }
 
-TEST(WalkOn, KeepsItsLastDirectionThenStands) {
+TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
     const Values base{{state, 9}, {direction, 0x95}, {level, 0}, {y, 100}, {done, 7}};
     play({"stage-i-01", 0x8010C9D8, {self}, base},
          {
@@ -227,15 +227,15 @@ TEST(WalkOn, KeepsItsLastDirectionThenStands) {
               .given = {{sub_state, 1}, {walk_frames, 0}},
               .answers = landed,
               .holds = {{walk_frames, 0}, {state, 0}, {sub_state, 0}}},
-             {.name = "hold",
+             {.name = "second sequence set-up",
               .given = {{sub_state, 2}, {phase, 3}},
               .calls = {0x80053D90, 0x80054198, {change_state, self, 0xDF, 4}, {sound, 0x3A, 0, 0}},
               .holds = only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
-             {.name = "holding",
+             {.name = "second sequence counting",
               .given = {{sub_state, 3}, {timer, 2}},
               .calls = {{animate, self}, {0x800551C4, self}},
               .holds = only({timer, 1})},
-             {.name = "held to the end",
+             {.name = "second sequence to the end",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
               .calls = {animate, 0x800551C4},
               .holds = only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
