@@ -4,71 +4,76 @@ namespace test::contacts {
 namespace {
 
 constexpr Address contact_test = 0x8001F830;
-constexpr Place variant = object.u8(3), grey = mem.u8(0x800BF873), speed = mover.s16(0x44), bump = mem.u8(0x1F800253);
-enum Variant { solid, spout, curtain, sheet, column };
+constexpr Place variant = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = mover.s16(0x44),
+                bump = mem.u8(0x1F800253);
+enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case };
 
-Scene in_current(Values more) {
-    const Values shapes{mem.u32(0x80108FA0), {0x8010D384, 0x8010D3A8, 0x8010D5BC, 0x8010D6D0, 0x8010D7C0}};
-    return meeting(0x8010D334, {shapes, offset(0, 0, -50), {angle, 1024}, {mover.s16(0x140), 0}, more},
+Scene in_response(Values more) {
+    const Values responses{mem.u32(0x80108FA0), {0x8010D384, 0x8010D3A8, 0x8010D5BC, 0x8010D6D0, 0x8010D7C0}};
+    return meeting(0x8010D334, {responses, offset(0, 0, -50), {angle, 1024}, {mover.s16(0x140), 0}, more},
                    {{touch, 1}, {contact_test, 1}});
 }
 
-TEST(Current, KnocksTheActorBack) {
-    const Values knocked{{flags, 3}, {mover.u8(4), {2, 2, 0}}, {mover.s16(0x172), 120}, {mover.u8(0x2B), 0x40}};
-    const Values pushed = offset(0, 0, -100), turned_back{offset(-100, 0), {turn_code, 2}};
-    play(in_current({mover.u8(6), 9}),
+TEST(KindResponses, EachCaseGivesTheHitReaction) {
+    const Values hit_reaction{{flags, 3}, {mover.u8(4), {2, 2, 0}}, {mover.s16(0x172), 120}, {mover.u8(0x2B), 0x40}};
+    const Values pushed = offset(0, 0, -100), pushed_back{offset(-100, 0), {turn_code, 2}};
+    play(in_response({mover.u8(6), 9}),
          {
-             {"spout", {variant, spout}, {}, {}, only({pushed, knocked})},
-             {"below the spout", {{variant, spout}, offset(0, 131)}, {}, {}, only()},
-             {"curtain", {variant, curtain}, {}, {{touch, mover, object}}, only({turned_back, knocked})},
-             {"sheet", {variant, sheet}, {}, {{contact_test, mover, object}}, only(knocked)},
-             {"column", {variant, column}, {}, {touch}, only({pushed, knocked})},
-             {"immovable", {{variant, spout}, {flags, 4}}, {}, {}, only()},
-             {"but not to a curtain", {{variant, curtain}, {flags, 4}}, {}, {touch}, only(turned_back)},
-             {"in a scene", {{variant, column}, {gate, 1}}, {}, {touch}, only(pushed)},
-             {"struck already", {{variant, column}, {flags, 3}}, {}, {touch}, only(pushed)},
-             {"untouched", {variant, column}, {touch, 0}, {touch}, only()},
-             {"riding", {{variant, sheet}, {mover.u8(0x181), 1}}, {}, {}, only()},
-             {"dry", {{variant, column}, {grey, 1}}, {}, {}, only()},
-             {"solid when dry", {grey, 1}, {}, {{0x8001EC3C, mover, object}}},
-             {"and only then", {variant, solid}, {}, {}},
+             {"cylinder", {variant, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
+             {"below the cylinder", {{variant, cylinder_case}, offset(0, 131)}, {}, {}, only()},
+             {"heading", {variant, heading_case}, {}, {{touch, mover, object}}, only({pushed_back, hit_reaction})},
+             {"no push", {variant, no_push_case}, {}, {{contact_test, mover, object}}, only(hit_reaction)},
+             {"angle", {variant, angle_case}, {}, {touch}, only({pushed, hit_reaction})},
+             {"immovable", {{variant, cylinder_case}, {flags, 4}}, {}, {}, only()},
+             {"but pushed back along the heading",
+              {{variant, heading_case}, {flags, 4}},
+              {},
+              {touch},
+              only(pushed_back)},
+             {"in a scene", {{variant, angle_case}, {gate, 1}}, {}, {touch}, only(pushed)},
+             {"struck already", {{variant, angle_case}, {flags, 3}}, {}, {touch}, only(pushed)},
+             {"untouched", {variant, angle_case}, {touch, 0}, {touch}, only()},
+             {"while A +0x181 is set", {{variant, no_push_case}, {mover.u8(0x181), 1}}, {}, {}, only()},
+             {"not while the progress byte is set", {{variant, angle_case}, {progress_873, 1}}, {}, {}, only()},
+             {"the service case while it is set", {progress_873, 1}, {}, {{0x8001EC3C, mover, object}}},
+             {"and only then", {variant, service_case}, {}, {}},
              {"beyond the table", {variant, 6}, {}, {}, only()},
          });
 }
 
-// Each shape reads the contact's direction for the hit before its first store; the spout works out the height
-// difference and the lead before it tests the buoyant flag and reads the span.
-TEST(Current, ReadsInTheOrderOfItsInstructions) {
+// Each case reads the contact's direction for the hit reaction before its first store; the cylinder case works out
+// the height difference and the lead before it tests the settling flag and reads the span.
+TEST(KindResponses, ReadInTheOrderOfTheirInstructions) {
     const Accesses angle_first{load(angle), store(mover.u8(4), 2), etc};
-    const Accesses curtain_hit{load(angle), store(flags, 3), etc};
-    play(in_current({mover.u8(6), 9}),
+    const Accesses heading_hit{load(angle), store(flags, 3), etc};
+    play(in_response({mover.u8(6), 9}),
          {
-             {.name = "spout",
-              .given = {variant, spout},
+             {.name = "cylinder",
+              .given = {variant, cylinder_case},
               .accesses = {etc, load(mover.u16(0x32)), load(object.u16(0x32)), load(mover.u16(0x84)),
                            load(object.u16(0x84)), load(status), load(mover.u16(0x86)), etc, angle_first}},
-             {.name = "curtain", .given = {variant, curtain}, .accesses = {etc, curtain_hit}},
-             {.name = "sheet", .given = {variant, sheet}, .accesses = {etc, angle_first}},
-             {.name = "column", .given = {variant, column}, .accesses = {etc, angle_first}},
+             {.name = "heading", .given = {variant, heading_case}, .accesses = {etc, heading_hit}},
+             {.name = "no push", .given = {variant, no_push_case}, .accesses = {etc, angle_first}},
+             {.name = "angle", .given = {variant, angle_case}, .accesses = {etc, angle_first}},
          });
 }
 
-// The shapes make the hit's first stores in orders of their own before they share its tail.
-TEST(Current, EachShapeMarksTheHitsStoresWithItsOwnInstructions) {
+// The cases make the hit reaction's first stores in orders of their own before they share its tail.
+TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
     const Values tail{{mover.u8(6), 0, marked(0x8010D8CC)},
                       {mover.s16(0x172), 120, marked(0x8010D8D0)},
                       {mover.u8(0x2B), 0x40, marked(0x8010D8DC)}};
-    const auto hit_from_sheet = [&](Values before) {
+    const auto hit_from_no_push = [&](Values before) {
         return Values{before,
                       {mover.u8(4), 2, marked(0x8010D8B8)},
                       {mover.u8(5), 2, marked(0x8010D8BC)},
                       {flags, 3, marked(0x8010D8C4)},
                       tail};
     };
-    play(in_current({mover.u8(6), 9}),
+    play(in_response({mover.u8(6), 9}),
          {
-             {.name = "spout",
-              .given = {variant, spout},
+             {.name = "cylinder",
+              .given = {variant, cylinder_case},
               .stores = {{angle, any, marked(0x8010D4C4)},
                          {x, any, marked(0x8010D528)},
                          {z, any, marked(0x8010D53C)},
@@ -76,8 +81,8 @@ TEST(Current, EachShapeMarksTheHitsStoresWithItsOwnInstructions) {
                          {mover.u8(5), 2, marked(0x8010D8BC)},
                          {flags, 3, marked(0x8010D8C4)},
                          tail}},
-             {.name = "curtain",
-              .given = {variant, curtain},
+             {.name = "heading",
+              .given = {variant, heading_case},
               .stores = {{turn_code, 2, marked(0x8010D5F4)},
                          {x, any, marked(0x8010D650)},
                          {z, any, marked(0x8010D668)},
@@ -85,33 +90,33 @@ TEST(Current, EachShapeMarksTheHitsStoresWithItsOwnInstructions) {
                          {mover.u8(4), 2, marked(0x8010D6A4)},
                          {mover.u8(5), 2, marked(0x8010D6AC)},
                          tail}},
-             {.name = "sheet", .given = {variant, sheet}, .stores = hit_from_sheet({})},
-             {.name = "column",
-              .given = {variant, column},
-              .stores = hit_from_sheet({{x, any, marked(0x8010D870)}, {z, any, marked(0x8010D884)}})},
+             {.name = "no push", .given = {variant, no_push_case}, .stores = hit_from_no_push({})},
+             {.name = "angle",
+              .given = {variant, angle_case},
+              .stores = hit_from_no_push({{x, any, marked(0x8010D870)}, {z, any, marked(0x8010D884)}})},
          });
 }
 
-TEST(Current, PressesABuoyantActorDown) {
+TEST(KindResponses, SettleASettlingActor) {
     const auto to = [](int dy, int new_rise) { return Values{{y, -2000 + dy}, {bump, 4}, {rise, new_rise}}; };
-    play(in_current({{status, 0x100}, {speed, -9}, {jump_phase, 1}, {rise, -1000}}),
+    play(in_response({{status, 0x100}, {speed, -9}, {jump_phase, 1}, {rise, -1000}}),
          {
-             {"spout", {variant, spout}, {}, {}, only({to(6, -488), {speed, -5}})},
-             {"to its own level", {{variant, spout}, {y, -1974}}, {}, {}, to(30, -488)},
-             {"where it ends", {{variant, spout}, {y, -1969}}, {}, {}, only()},
-             {"curtain, even holding on",
-              {{variant, curtain}, {mover.u8(0x164), 1}},
+             {"cylinder", {variant, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
+             {"to its own level", {{variant, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
+             {"where it ends", {{variant, cylinder_case}, {y, -1969}}, {}, {}, only()},
+             {"heading, even holding on",
+              {{variant, heading_case}, {mover.u8(0x164), 1}},
               {},
               {touch},
               {to(16, 0), {speed, -9}, {x, 900}}},
-             {"sheet", {{variant, sheet}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
-             {"column, falling",
-              {{variant, column}, {y, -1877}, {jump_phase, 2}},
+             {"no push", {{variant, no_push_case}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
+             {"angle, falling",
+              {{variant, angle_case}, {y, -1877}, {jump_phase, 2}},
               {},
               {touch},
               only({to(129, -1000), {speed, -5}})},
-             {"at the bottom", {{variant, column}, {y, -1870}}, {}, {touch}, only({speed, -5})},
-             {"holding on", {{variant, column}, {mover.u8(0x164), 1}}, {}, {touch}, only()},
+             {"at the bottom", {{variant, angle_case}, {y, -1870}}, {}, {touch}, only({speed, -5})},
+             {"holding on", {{variant, angle_case}, {mover.u8(0x164), 1}}, {}, {touch}, only()},
          });
 }
 
