@@ -97,7 +97,7 @@ Answer is_touched() {
     }
 }
 
-/// The built-in cylinder test; a settling actor is settled toward the object's placement height, by at most 6.
+/// The built-in cylinder test; a settling actor is settled toward the object's own y, by at most 6.
 Answer cylinder_case() {
     constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
 
