@@ -1,4 +1,5 @@
-// An actor that is simply in the way, unless the main actor's contact takes hold of it at its own level.
+// A blocking contact: the main actor is pushed out of the actor, except that in contact mode 1 a contact class of 0
+// or 1 hands the meeting to one of two resident reactions.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 

@@ -1,5 +1,5 @@
-// The kind-95 actor's contacts: its part 0 reports a contact with the main actor and can be taken hold of; its main
-// part bites or seizes.
+// The kind-95 actor's contacts: the main actor meets it at its collision position, or, without contact, comes within
+// reach of its approach point, where the approach mode decides between a report and a trigger.
 #include "overlays/stage-a/contacts/kind_95_actor.h"
 
 #include "game/main_actor_contact.h"
@@ -9,12 +9,12 @@ namespace {
 
 using namespace stage_a_contacts;
 
-enum HoldPhase { hold_released = 1, hold_open, hold_caught };
+enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
-enum ContactMode { hand_over_mode = 1, rebound_mode };
-constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
-constexpr int first_form_blow = -32767, part_0_blow = -32759;
-constexpr PointMargins main_part_margins{.reach = 100, .top = 50, .span = 100};
+enum ContactMode { hand_over_mode = 1, push_out_mode };
+constexpr int guarded_flags = 0x18, push_out_flags = 0x0A;
+constexpr int first_form_blow = -32767, other_form_blow = -32759;
+constexpr PointMargins approach_margins{.reach = 100, .top = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
 
@@ -66,27 +66,27 @@ constexpr Int contact_class{v1};
 
 // The two sections pass when the main actor's contact is to be reported.
 
-/// A main actor whose count_16E is 1 is bitten, not grabbed.
-Answer touch_main_part() {
-    constexpr Ref<Part> main_part{s2};
-    constexpr Int dx{s4}, dz{s0}, phase{v1};
+/// In range, approach mode 1 is reported, and so is any mode while the main actor's count_16E is 1; mode 2 triggers.
+Answer test_approach() {
+    constexpr Ref<Part> approach_point{s2};
+    constexpr Int dx{s4}, dz{s0}, approach{v1};
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, contacts_stopped(player)), OR(0x8010C5D8, 4, object_gate_byte),
             OR(0x8010C5E8, 5, is_dealt_with_or_immovable(player)),
-            OR(0x8010C5FC, 6, !is_between(kind_95_actor->hold_phase(), hold_released, hold_open)))
+            OR(0x8010C5FC, 6, !is_between(kind_95_actor->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
-        main_part = kind_95_actor->main_part();
-        RUN(0x8010C660, 0x8010C6C0, touch_point(player, main_part, main_part_margins, dx, dz));
+        approach_point = kind_95_actor->main_part();
+        RUN(0x8010C660, 0x8010C6C0, touch_point(player, approach_point, approach_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
-        phase = kind_95_actor->hold_phase();
-        IF (phase == hold_released, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
+        approach = kind_95_actor->approach_mode();
+        IF (approach == approach_report, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
-        if (phase == hold_open) {
+        if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
-            kind_95_actor->hold_phase() = hold_caught;
+            kind_95_actor->approach_mode() = approach_triggered;
             player->flags() = ActorFlag::dealt_with;
             kind_95_actor->flags() = ActorFlag::dealt_with;
             enter_state(player, MainActorState::state_24);
@@ -95,14 +95,14 @@ Answer touch_main_part() {
     }
 }
 
-Answer touch_part_0() {
+Answer touch_at_collision_position() {
     constexpr Int mode{a0}, blow{a1};
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
         mode = player->contact_mode();
         PASS(0x8010C720, 2, mode != hand_over_mode);
-        PASS(0x8010C728, 2, mode != hand_over_mode && mode != rebound_mode);
+        PASS(0x8010C728, 2, mode != hand_over_mode && mode != push_out_mode);
         SELECT(mode)
         WHEN(hand_over_mode) {
             IF (AT(0x8010C730, 5, kind_95_actor->flags() & guarded_flags),
@@ -115,14 +115,14 @@ Answer touch_part_0() {
             } else {
                 BLOCK(0x8010C768, 4);
                 if (!kind_95_actor->no_companion()) return done(false);
-                blow = part_0_blow;
+                blow = other_form_blow;
             }
             BLOCK(0x8010C778, 3);
             CALL(hand_over_object(kind_95_actor, blow, 3, 28), 0x8010C784, 2);
             return done(false);
         }
-        WHEN(rebound_mode) {
-            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & rebound_solid_flags),
+        WHEN(push_out_mode) {
+            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & push_out_flags),
                 AND(0x8010C7A0, 5, !contacts_stopped(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
                 BLOCK(0x8010C7C8, 3);
                 RUN(0x8010C7D4, 0x8010C7F8, push_out(player, kind_95_actor, 15));
@@ -163,9 +163,9 @@ Answer touch_kind_95_actor(Routine classify) {
             contact_class = v0;
         }
         if (contact_class < 0) {
-            RUN(0x8010C5C4, 0x8010C6F0, touch_main_part());
+            RUN(0x8010C5C4, 0x8010C6F0, test_approach());
         } else {
-            RUN(0x8010C710, 0x8010C890, touch_part_0());
+            RUN(0x8010C710, 0x8010C890, touch_at_collision_position());
         }
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);

@@ -8,12 +8,12 @@ namespace stage_a_contacts {
 struct Kind95Actor : Actor {
     static constexpr int first_form = 0x80;  // in the variant: selects the first form of the kind-95 reaction
 
-    FIELD(u8, hold_phase, 0x46)
+    FIELD(u8, approach_mode, 0x46)
     FIELD(u8, flag_47, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(u8, flag_BF, 0xBF)
-    FIELD(Ptr<Part>, part_0, 0xC0)
-    FIELD(Ptr<Part>, main_part, 0xD4)
+    FIELD(Ptr<Part>, part_0, 0xC0)     // the collision position
+    FIELD(Ptr<Part>, main_part, 0xD4)  // the approach point
 };
 
 }  // namespace stage_a_contacts

@@ -1,4 +1,5 @@
-// A pillar that stands on the main path, whatever its own z. A blow from one side begins a scene.
+// A pillar that stands at its own x and at a fixed z, whatever its own z. A chain record's contact can take the
+// stage-change path.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -6,8 +7,8 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int path_z = 4160;
-constexpr int wrong_side = 1;  // in a chain record's aim
+constexpr int fixed_z = 4160;
+constexpr int plain_contact_bit = 1;  // in a chain record's byte +0x46: the contact stays a plain one
 
 Answer touch_pillar() {
     constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
@@ -22,7 +23,7 @@ Answer touch_pillar() {
         frame.open();
         player = a0, pillar = a1;
         dx = player->x() - pillar->x();
-        dz = player->z() - path_z;
+        dz = player->z() - fixed_z;
         CALL(measure_distance(dx, dz), 0x8010C120, 7);
         if (!within_reach(player, pillar, v0)) goto finish;
         BLOCK(0x8010C13C, 14);
@@ -43,7 +44,7 @@ Answer touch_pillar() {
         {
             const s32 push_z = along_reach(player, pillar, v0);
             player->x() = pillar->x() + push_x;
-            player->z() = path_z - push_z;
+            player->z() = fixed_z - push_z;
         }
     finish:
         JOIN(0x8010C210, 7);
@@ -63,7 +64,7 @@ Answer strike_pillar() {
         chain_record = a0, pillar = a1;
         {
             const s32 dx = chain_record->x() - pillar->x();
-            (void)measure_distance(dx, chain_record->z() - path_z);
+            (void)measure_distance(dx, chain_record->z() - fixed_z);
         }
         CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, player = main_actor;
@@ -74,7 +75,7 @@ Answer strike_pillar() {
         BLOCK(0x8010C2F8, 4);
         if (pillar->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
-            if (!(chain_record->direction_code() & wrong_side)) {
+            if (!(chain_record->direction_code() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
                 pillar->event() = 1;
                 CALL(react_to_contact(chain_record, pillar), 0x8010C330, 7);

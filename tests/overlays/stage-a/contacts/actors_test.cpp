@@ -43,11 +43,11 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
          });
 }
 
-TEST(Blocker, BlocksUnlessPouncedOn) {
+TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
     play(meeting(0x8010CD84, {contact_mode, 1}, {classify, 1}),
          {
-             {"pounce", {}, {}, {{classify, mover, object, 0}, {blow, object, -32764, 16, 30}}, only()},
-             {"small pounce", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
+             {"handed over", {}, {}, {{classify, mover, object, 0}, {blow, object, -32764, 16, 30}}, only()},
+             {"handed over, bit 0x8000", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
              {"from above",
               {},
               {classify, 2},
@@ -76,7 +76,7 @@ TEST(Kind95Actor, ContactsFallIntoFourClasses) {
 
 constexpr Address kind_95_actor = 0x8010C538, classify_at = 0x8010C378;
 
-TEST(Kind95Actor, ItsBodyReportsTheContactOrTakesAPounce) {
+TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
     const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
     play(meeting(kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
          {
@@ -87,7 +87,7 @@ TEST(Kind95Actor, ItsBodyReportsTheContactOrTakesAPounce) {
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
              {"intangible", {status, 0x200}, {}, {classify_at}, only()},
-             {"pounce",
+             {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
               {classify_at, {blow, object, -32759, 3, 28}},
@@ -98,31 +98,35 @@ TEST(Kind95Actor, ItsBodyReportsTheContactOrTakesAPounce) {
               {},
               {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
              {"first_form and untouched", {first_form, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
-             {"pounce from above", {contact_mode, 1}, {classify_at, 2}, {classify_at, report_contact}},
+             {"handed over, but a high class", {contact_mode, 1}, {classify_at, 2}, {classify_at, report_contact}},
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},
-             {"rebound", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
-             {"rebound through", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
+             {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
+             {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
              {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
              {"no health", {mover.s16(0x16E), 0}, {}, {}},
          });
 }
 
-TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
-    constexpr Place hold_phase = object.u8(0x46);
-    play(meeting(kind_95_actor, {{object.u32(0xD4), part}, {hold_phase, 2}, offset(0, 80, -140)}, {classify_at, -1}),
+TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
+    constexpr Place approach_mode = object.u8(0x46);
+    play(meeting(kind_95_actor, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)}, {classify_at, -1}),
          {
-             {.name = "grabs",
-              .stores = {{angle, 1024}, {hold_phase, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
-             {"bites",
-              {{hold_phase, 1}, {y, -2070}},
+             {.name = "approach mode 2 triggers",
+              .stores = {{angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+             {"approach mode 1 reports",
+              {{approach_mode, 1}, {y, -2070}},
               {},
               {classify_at, {report_contact, mover, object, 1, 0}},
               only({{angle, 1024}, {direction, 0x40}})},
-             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, report_contact}, {hold_phase, 2}},
+             {"any mode reports while A +0x16E is 1",
+              {mover.s16(0x16E), 1},
+              {},
+              {classify_at, report_contact},
+              {approach_mode, 2}},
              {"too far", offset(141, 0), {}, {classify_at}, only()},
              {"too low", offset(0, 81), {}, {classify_at}, only()},
              {"too high", offset(0, -71), {}, {classify_at}, only()},
-             {"holding", {hold_phase, 3}, {}, {classify_at}, only()},
+             {"triggered already", {approach_mode, 3}, {}, {classify_at}, only()},
              {"in a scene", {gate, 1}, {}, {classify_at}, only()},
              {"struck", {flags, 3}, {}, {classify_at}, only()},
          });

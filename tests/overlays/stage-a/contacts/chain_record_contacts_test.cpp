@@ -4,16 +4,21 @@ namespace test::contacts {
 namespace {
 
 constexpr Address rebound = 0x8001E860;
-constexpr Place aim = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182), event = object.u8(0x2B);
+constexpr Place placement_k = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182),
+                event = object.u8(0x2B);
 
 Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
 Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
 
-TEST(ChainRecords, APlaceableRecordIsPlacedAtTheFootOfAPost) {
+TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
-        {"level", {aim, 3}, {}, {{in_range, mover, object, 80}, rebounds(256)}, only({offset(0, 100, 72), {left, 0}})},
-        {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
-        {"no such aim", {aim, 8}, {}, rebounds(256), only({left, 0})},
+        {"on a circle",
+         {placement_k, 3},
+         {},
+         {{in_range, mover, object, 80}, rebounds(256)},
+         only({offset(0, 100, 72), {left, 0}})},
+        {"at the centre", {{placement_k, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
+        {"no placement", {placement_k, 8}, {}, rebounds(256), only({left, 0})},
         {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
         {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
@@ -33,42 +38,45 @@ TEST(ChainRecords, APlaceableRecordIsPlacedAtTheFootOfAPost) {
     }
 }
 
-TEST(ChainRecords, StageBsPostAnswersOtherRecordsWithAPlainHit) {
+TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
     constexpr Address hit = 0x8001DC9C;
     Scene scene = meeting(0x8010A668, {placeable(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
     scene.modules = "stage-b-22";
-    play(scene,
-         {
-             {"another record flies on", {placement, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
-             {"or is stopped", {placement, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
-             {"a placeable record is placed", {aim, 3}, {}, rebounds(256), only({offset(0, 100, 72), {left, 0}})},
-             {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
-         });
+    play(scene, {
+                    {"another record flies on", {placement, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
+                    {"or is stopped", {placement, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
+                    {"a placeable record is placed",
+                     {placement_k, 3},
+                     {},
+                     rebounds(256),
+                     only({offset(0, 100, 72), {left, 0}})},
+                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
+                });
 }
 
-TEST(ChainRecords, AHangerIsTallerForTheTestAlone) {
+TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
     play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
          {
-             {"level",
+             {"on a circle",
               {},
               {},
               {{touch, mover, object, with({object.s16(0x86), 170})}, rebounds(512)},
               only({offset(0, 20, 100), {event, 1}})},
-             {"upright", {aim, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
-             {"no such aim", {aim, 8}, {}, rebounds(512), only({event, 1})},
+             {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
+             {"no placement", {placement_k, 8}, {}, rebounds(512), only({event, 1})},
              {"another record, stopped", {placement, 1}, {rebound, 0}, rebounds(512), only({{event, 1}, {left, 0}})},
              {"missed", {}, {touch, 0}, {touch}, only()},
          });
 }
 
-TEST(ChainRecords, ABlowOnThePillarBeginsAScene) {
+TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
     constexpr Record player{0x800E7E80};
     play(meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {player.u8(0), 1}, {player.u8(4), 1}}),
          {
-             {.name = "scene",
+             {.name = "stage change",
               .calls = {{0x8001DC9C, mover, object, 0, 0}},
               .stores = {{event, 1}, {gate, 2}, {player.u8(0), 5}}},
-             {"wrong side", {aim, 1}, {}, rebounds(0), only()},
+             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
              {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
              {"the main actor is struck", {player.u8(4), 2}, {}, {}},
              {"too far", {z, 4261}, {}, {}},
@@ -76,26 +84,28 @@ TEST(ChainRecords, ABlowOnThePillarBeginsAScene) {
          });
 }
 
-// The post reads its foot, then the chain record's offset and y, then its span, and keeps the foot for the upright
-// hold; the hanger's upright hold reads the chain record's offset first; the pillar's distance reads x before z.
+// The placement reads the object's placement height, then the chain record's offset and y, then its span, and keeps
+// the height for the centre placement; the widened object's centre placement reads the chain record's offset first;
+// the pillar's distance reads x before z.
 TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
-    const Accesses foot_first{etc,
-                              load(object.u16(0x32)),
-                              load(object.u16(0x86)),
-                              load(object.u16(0x84)),
-                              load(mover.u16(0x84)),
-                              load(mover.u16(0x32)),
-                              load(mover.u16(0x86)),
-                              load(aim),
-                              store(mover.u16(0x32)),
-                              etc};
+    const Accesses height_first{etc,
+                                load(object.u16(0x32)),
+                                load(object.u16(0x86)),
+                                load(object.u16(0x84)),
+                                load(mover.u16(0x84)),
+                                load(mover.u16(0x32)),
+                                load(mover.u16(0x86)),
+                                load(placement_k),
+                                store(mover.u16(0x32)),
+                                etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
-        Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {aim, 4}}, {{in_range, 1}, {rebound, 0x80}});
+        Scene scene =
+            meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}}, {{in_range, 1}, {rebound, 0x80}});
         scene.modules = modules;
-        play(scene, {{.name = "post, upright", .accesses = foot_first}});
+        play(scene, {{.name = "placed at the centre", .accesses = height_first}});
     }
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {aim, 7}}, {{touch, 1}, {rebound, 0x80}}),
-         {{.name = "hanger, upright",
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}}, {{touch, 1}, {rebound, 0x80}}),
+         {{.name = "widened, placed at the centre",
            .accesses = {etc, store(mover.u16(0x36)), load(mover.u16(0x84)), load(object.u16(0x32)),
                         load(object.u16(0x86)), load(object.u16(0x84)), store(mover.u16(0x32)), etc}}});
     play(meeting(0x8010C22C, {{z, 4260}}),

@@ -84,7 +84,8 @@ TEST(Solids, AVerticalPlacerKeepsItsDifferencesAsTheConsoleHasThem) {
     at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
 }
 
-// The solid at a linked position, the hollow and the bouncer have both squares in a1 and a3 at the distance call.
+// The solid at a linked position, the solid object and the landing counter object have both squares in a1 and a3 at the
+// distance call.
 TEST(Solids, TheDistanceCallFindsBothSquares) {
     constexpr Address distance = 0x80084080;
     for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
@@ -98,9 +99,10 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
     }
 }
 
-// The solid at a linked position, the hollow and the bouncer, entered at the resume points whose registers the console
-// carries in from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands,
-// and the saved registers hold what the console would have replaced, so a body that reads either instead fails.
+// The solid at a linked position, the solid object and the landing counter object, contact_byte at the resume points
+// whose registers the console carries in from the block before: the bands of the height test, and later terms of the
+// choice. Memory holds no bands, and the saved registers hold what the console would have replaced, so a body that
+// reads either instead fails.
 const Values reaches{{mover.s16(0x80), 40},
                      {object.s16(0x80), 60},
                      {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
@@ -148,7 +150,7 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
          });
 }
 
-TEST(Solids, AHollowResumesWithTheConsolesRegisters) {
+TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls, Word result) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
@@ -178,7 +180,7 @@ TEST(Solids, AHollowResumesWithTheConsolesRegisters) {
         });
 }
 
-TEST(Solids, ABouncerResumesWithTheConsolesRegisters) {
+TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {etc}) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .start = start};
     };
@@ -294,15 +296,15 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
          {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
 }
 
-TEST(Solids, AHollowTakesTheActorIn) {
+TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     constexpr Address enter = 0x80053D90;
-    constexpr Place entered = object.u8(0x29);
+    constexpr Place contact_byte = object.u8(0x29);
     const Values tall{object.s16(0x86), 400};
     play(meeting(0x8010B9FC),
          {
              {"lands", offset(99, -45), {}, {{land, mover}}, placed(-70), 2},
              {"rises through", {offset(0, -45), {jump_phase, 1}}, {}, {}, only({angle, any}), -1},
-             {"walks in",
+             {"level contact: state 4/33, the object engaged",
               {offset(49, -44), {rise, -5}},
               {},
               {land, {enter, mover, with({{v0, 2}, {v1, 0x1F800000}})}, {animate, mover, 4, 3}},
@@ -316,16 +318,16 @@ TEST(Solids, AHollowTakesTheActorIn) {
                {mover.u8(4), 4},
                {mover.u8(0x146), 0},
                {state, {33, 0, 0}},
-               {entered, 3}}},
-             {"the other opening, in a scene",
+               {contact_byte, 3}}},
+             {"the other side's threshold, the gate shut",
               {tall, offset(0, 159), {gate, 1}},
               {},
               {land, enter, animate},
-              {{entered, 2}, {gate, 1}, {object.u8(0x46), 0}}},
+              {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
-             {"occupied", {entered, 1}, {}, {}, only({angle, any}), 2},
-             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {{entered, 0}, {v1, 0x1F800000}}, 2},
-             {"below the opening",
+             {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
+             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"beyond the threshold",
               offset(51, 80),
               {},
               {{turn, 0, 300, 1, with({v0, 0x1F800000})}},
@@ -337,7 +339,7 @@ TEST(Solids, AHollowTakesTheActorIn) {
          });
 }
 
-TEST(Solids, ABouncerPushesAlongThePath) {
+TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
     play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
          {
              {"forward", {}, {}, {{turn, 0, 1024, 1, with({v0, 1})}}, only({offset(0, -30, -100), {turn_code, 3}})},
@@ -351,13 +353,13 @@ TEST(Solids, ABouncerPushesAlongThePath) {
          });
 }
 
-TEST(Solids, ABouncerThrowsTheActorUp) {
+TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
     constexpr Address sound = 0x80074590, dust = 0x800538E0;
     constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
     const Values counted{mover.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
          {
-             {.name = "bounces",
+             {.name = "state 24/15",
               .given = {state, 23},
               .calls = {},
               .stores = {{angle, any},
@@ -370,18 +372,22 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
                          {mover.s16(0x50), 0},
                          {mover.u8(0x148), 0},
                          {state, {24, 15, 0}}}},
-             // The bounce's tests leave the states they compared with, and the speed it would give.
-             {"just thrown", {{state, 23}, {rise, -1}}, {}, {}, {{rise, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
-             {"bouncing already", {state, 24}, {}, {}, {{rise, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
+             // The tests of the switch to state 24 leave the states they compared with, and the speed it would give.
+             {"state 23, speed negative",
+              {{state, 23}, {rise, -1}},
+              {},
+              {},
+              {{rise, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
+             {"in state 24 already", {state, 24}, {}, {}, {{rise, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
              {"main state 2", {mover.u8(4), 2}, {}, {{land, mover, with({v1, 1})}}, {state, 0}},
              {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {{landings, 2}, {v0, 2}}},
              {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
-             {"third",
+             {"the landing that makes it 4",
               {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
               {},
               {land, {sound, 29, 0, 0}, {animate, mover, 19, 2}, {dust, mover, mover + 0x2C, 0}, {sound, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
-             {"third, riding",
+             {"the landing that makes it 4, +0x181 set",
               {counted, {landings, 3}, {flag_181, 1}},
               {},
               {land, sound, animate, sound},
@@ -389,7 +395,7 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
          });
 }
 
-TEST(Solids, APillarStandsOnThePath) {
+TEST(Solids, APillarStandsAtTheFixedZ) {
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {
              {"pushes", {}, {}, {{turn, any, 300, 1, with({s0, 0x1F800000})}}, {{x, 1000}, {z, 4260}, {turn_code, 2}}},
@@ -407,8 +413,8 @@ TEST(Solids, APillarStandsOnThePath) {
 // Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
 // slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of the
 // call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms
-// before they place x; and the bouncer's tests of the jump phase and the main state come before the stores in their
-// delay slots.
+// before they place x; and the landing counter object's tests of the jump phase and the main state come before the
+// stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};
@@ -423,13 +429,14 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
                         load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
     play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
          {
-             {.name = "bouncer", .accesses = {etc, direction_first, flag_first, etc}},
-             {.name = "bouncer, resting",
+             {.name = "landing counter object", .accesses = {etc, direction_first, flag_first, etc}},
+             {.name = "landing counter object, resting",
               .given = offset(95, -31),
               .accesses = {etc, load(object.u16(0x32)), load(jump_phase), store(mover.u32(0x30)), etc,
                            store(object.u8(0x29), 1), load(mover.u8(4)), store(mover.u8(0x29), 1), etc}},
          });
-    play(meeting(0x8010B9FC), {{.name = "hollow", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
+    play(meeting(0x8010B9FC),
+         {{.name = "solid object", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
     play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
 

@@ -1,4 +1,5 @@
-// Downward currents of several shapes. They knock the main actor back; a settling one they only press down.
+// An actor's contact response by the object's kind: a service case, a cylinder case, a heading case, a no-push case
+// and an angle case, each ending in a hit reaction or in settling.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -6,46 +7,46 @@ namespace {
 
 using namespace stage_a_contacts;
 
-/// By the current's variant: which shape it has.
-constexpr Table<u32> shapes{0x80108FA0};
+/// By the object's kind byte: which response it gets.
+constexpr Table<u32> responses{0x80108FA0};
 constexpr int variant_count = 6;
 
-constexpr int gentle_step = 6, strong_step = 16, gentle_braking = 512;
-constexpr int knocked_back = 2, recovery_frames = 120;
+constexpr int small_settle = 6, large_settle = 16, settle_4A_step = 512;
+constexpr int hit_state = 2, hit_172_value = 120;
 
-// The shapes share their endings.
-constexpr Address strong_press = 0x8010D754, gentle_press = 0x8010D934;
+// The cases share their endings.
+constexpr Address settle_16 = 0x8010D754, settle_6 = 0x8010D934;
 constexpr Address whole_hit = 0x8010D88C, hit_after_main_state = 0x8010D8BC, hit_after_state = 0x8010D8CC;
 
 constexpr Ref<Player> player{s1};
-constexpr Ref<Actor> current{s2};
-constexpr Int lowest_y{a1};   // to which the current presses the main actor
-constexpr Int hit_angle{v1};  // the contact's direction, read before the hit's first store
+constexpr Ref<Actor> object{s2};
+constexpr Int settle_y{a1};   // toward which A is settled
+constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
-bool is_buoyant() { return player->status() & MainStatus::settling; }
-s32 y_under_current() { return current->y() + clearance_below(player, current); }
+bool is_settling() { return player->status() & MainStatus::settling; }
+s32 y_below_object() { return object->y() + clearance_below(player, object); }
 
-/// Moves the main actor toward lowest_y. Passes if it is on its way up.
-Answer press_down(s32 step) {
+/// Settles A toward settle_y by at most `step`. Passes if it is on its way up.
+Answer settle_toward(s32 step) {
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (s16(lowest_y - player->y()) > step) {
+        if (s16(settle_y - player->y()) > step) {
             BLOCK(0x18, 2);
-            lowest_y = player->y() + step;
+            settle_y = player->y() + step;
         }
         JOIN(0x20, 8);
-        player->y() = lowest_y;
+        player->y() = settle_y;
         note_ceiling_bump();
         return done(player->jump_phase() == 1);
     }
 }
 
-Answer press_strongly() {
+Answer settle_by_16() {
     SECTION(0x8010D754) {
         JOIN(0x8010D754, 9);
-        lowest_y = y_under_current();
-        if (player->y() >= s16(lowest_y)) return done();
-        RUN(0x8010D778, 0x8010D798, press_down(strong_step));
+        settle_y = y_below_object();
+        if (player->y() >= s16(settle_y)) return done();
+        RUN(0x8010D778, 0x8010D798, settle_toward(large_settle));
         if (passed()) {
             BLOCK(0x8010D7B8, 2);
             player->vertical_speed() = 0;
@@ -54,20 +55,20 @@ Answer press_strongly() {
     }
 }
 
-Answer press_gently() {
+Answer settle_by_6() {
     SECTION(0x8010D934) {
         JOIN(0x8010D934, 3);
-        if (player->y() >= s16(lowest_y)) return done();
-        RUN(0x8010D940, 0x8010D960, press_down(gentle_step));
+        if (player->y() >= s16(settle_y)) return done();
+        RUN(0x8010D940, 0x8010D960, settle_toward(small_settle));
         if (passed()) {
             BLOCK(0x8010D980, 4);
-            player->vertical_speed() += gentle_braking;
+            player->vertical_speed() += settle_4A_step;
         }
         return done();
     }
 }
 
-Answer hit() {
+Answer hit_reaction() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
         IF (object_gate_byte, OR(0x8010D89C, 5, is_dealt_with_or_immovable(player))) return done();
@@ -75,47 +76,47 @@ Answer hit() {
         hit_angle = contact_angle;
         player->main_state() = Life::state_2;
         JOIN(0x8010D8BC, 4);
-        player->state() = knocked_back;
+        player->state() = hit_state;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
         JOIN(0x8010D8CC, 5);
         player->sub_state() = 0;
-        player->timer_172() = recovery_frames;
+        player->timer_172() = hit_172_value;
         player->event() = to_byte_angle(hit_angle);
         return done();
     }
 }
 
-/// Passes when the current is running and the resident test finds the main actor in it.
+/// Passes when the cases act and the resident test finds the pair in contact.
 template <auto test>
-Answer is_caught() {
+Answer is_touched() {
     SECTION(0) {
         IF (progress_800BF873, OR(0x00, 4, player->flag_181())) return done(false);
         BLOCK(0x10, 2);
-        CALL(test(player, current), 0x18, 2);
+        CALL(test(player, object), 0x18, 2);
         return done(v0 != 0);
     }
 }
 
-/// For a settling actor this one ends at the current's own y.
-Answer touch_spout() {
+/// The built-in cylinder test; a settling actor is settled toward the object's own y, by at most 6.
+Answer cylinder_case() {
     constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
 
     SECTION(0x8010D3BC) {
         if (progress_800BF873) return done();
         BLOCK(0x8010D3BC, 20);
-        dx = player->x() - current->x();
-        dz = player->z() - current->z();
+        dx = player->x() - object->x();
+        dz = player->z() - object->z();
         CALL(measure_distance(dx, dz), 0x8010D40C, 7);
-        if (!within_reach(player, current, v0)) return done();
+        if (!within_reach(player, object, v0)) return done();
         BLOCK(0x8010D428, 7);
-        dy = player->y() - current->y();
-        lead = clearance_above(player, current);
-        if (is_buoyant()) {
+        dy = player->y() - object->y();
+        lead = clearance_above(player, object);
+        if (is_settling()) {
             BLOCK(0x8010D444, 10);
-            span = player->height() + current->vertical_offset();
+            span = player->height() + object->vertical_offset();
         } else {
             BLOCK(0x8010D46C, 8);
-            span = player->height() + current->height();
+            span = player->height() + object->height();
         }
         JOIN(0x8010D48C, 4);
         if (!in_contact_window(dy, lead, span)) return done();
@@ -123,18 +124,18 @@ Answer touch_spout() {
         CALL(measure_direction(dx, dz), 0x8010D4B0, 6);
         contact_angle = v0;
         s3 = scratchpad;
-        if (is_buoyant()) {
+        if (is_settling()) {
             BLOCK(0x8010D574, 4);
             if (player->contact_code()) return done();
             BLOCK(0x8010D584, 14);
             player->speed() >>= 1;
-            lowest_y = current->y() + player->height() - player->vertical_offset();
-            return continue_at(gentle_press);
+            settle_y = object->y() + player->height() - player->vertical_offset();
+            return continue_at(settle_6);
         }
         BLOCK(0x8010D4C8, 5);
         if (!is_immovable(player)) {
             BLOCK(0x8010D4DC, 2);
-            RUN(0x8010D4E4, 0x8010D508, push_out(player, current, 15));
+            RUN(0x8010D4E4, 0x8010D508, push_out(player, object, 15));
         }
         JOIN(0x8010D544, 4);
         IF (object_gate_byte, OR(0x8010D554, 5, is_dealt_with_or_immovable(player))) return done();
@@ -145,72 +146,73 @@ Answer touch_spout() {
     }
 }
 
-/// Nothing gets through this one: even a settling or immovable actor is put back along its path.
-Answer touch_curtain() {
+/// Pushes A back opposite to its own heading, even a settling or immovable one.
+Answer heading_case() {
     SECTION(0x8010D5D0) {
-        RUN(0x8010D5D0, 0x8010D5E8, is_caught<test_actor_contact>());
+        RUN(0x8010D5D0, 0x8010D5E8, is_touched<test_actor_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D5F0, 4);
         player->turn_code() = s3 = 2;
         CALL(resident_cos(player->facing() + half_turn), 0x8010D600, 11);
-        push_x = along_reach(player, current, v0);
+        push_x = along_reach(player, object, v0);
         CALL(resident_sin(player->facing() + half_turn), 0x8010D62C, 16);
-        place_beside(player, current, push_x, along_reach(player, current, v0));
-        if (is_buoyant()) {
+        place_beside(player, object, push_x, along_reach(player, object, v0));
+        if (is_settling()) {
             BLOCK(0x8010D6B0, 8);
-            return continue_at(strong_press);
+            return continue_at(settle_16);
         }
         IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
         player->main_state() = Life::state_2;
-        player->state() = knocked_back;
+        player->state() = hit_state;
         return continue_at(hit_after_state);
     }
 }
 
-/// This one never pushes sideways.
-Answer touch_sheet() {
+/// Gives the hit reaction without a push, or settles A by at most 16.
+Answer no_push_case() {
     SECTION(0x8010D6E4) {
-        RUN(0x8010D6E4, 0x8010D6FC, is_caught<test_contact>());
+        RUN(0x8010D6E4, 0x8010D6FC, is_touched<test_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D704, 5);
-        if (!is_buoyant()) return continue_at(whole_hit);
+        if (!is_settling()) return continue_at(whole_hit);
         BLOCK(0x8010D718, 4);
         if (player->contact_code()) return done();
         BLOCK(0x8010D728, 11);
         player->speed() >>= 1;
-        RUN(0x8010D754, 0x8010D7B8, press_strongly());
+        RUN(0x8010D754, 0x8010D7B8, settle_by_16());
         return done();
     }
 }
 
-Answer touch_column() {
+Answer angle_case() {
     SECTION(0x8010D7D4) {
-        RUN(0x8010D7D4, 0x8010D7EC, is_caught<test_actor_contact>());
+        RUN(0x8010D7D4, 0x8010D7EC, is_touched<test_actor_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D7F4, 5);
-        if (!is_buoyant()) {
+        if (!is_settling()) {
             BLOCK(0x8010D808, 5);
             if (!is_immovable(player)) {
                 BLOCK(0x8010D81C, 4);
-                RUN(0x8010D82C, 0x8010D850, push_out(player, current, 15));
+                RUN(0x8010D82C, 0x8010D850, push_out(player, object, 15));
             }
-            RUN(0x8010D88C, 0x8010D8CC, hit());
+            RUN(0x8010D88C, 0x8010D8CC, hit_reaction());
             return done();
         }
         BLOCK(0x8010D8E0, 4);
         if (player->contact_code()) return done();
         BLOCK(0x8010D8F0, 17);
         player->speed() >>= 1;
-        lowest_y = y_under_current();
-        RUN(0x8010D934, 0x8010D980, press_gently());
+        settle_y = y_below_object();
+        RUN(0x8010D934, 0x8010D980, settle_by_6());
         return done();
     }
 }
 
-/// While the area is greyed out the currents do not run, and one variant is a solid instead.
+/// The service case acts only while the progress_flags byte at 0x800BF873 is nonzero, the other cases only while it is
+/// 0.
 Answer touch_current(Table<u32> cases) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Int variant{v1};
@@ -221,19 +223,19 @@ Answer touch_current(Table<u32> cases) {
            0x8010D8DC, 0x8010D908, 0x8010D964, 0x8010D96C, 0x8010D98C);
     ROUTINE(0x8010D334, 12) {
         frame.open();
-        player = a0, current = a1;
-        if ((variant = current->variant()) >= variant_count) goto finish;
+        player = a0, object = a1;
+        if ((variant = object->variant()) >= variant_count) goto finish;
         BLOCK(0x8010D364, 8);
         JUMP_OUT(cases[variant])
         CASE(0x8010D384, 5) {
             if (!progress_800BF873) goto finish;
             BLOCK(0x8010D398, 2);
-            CALL(resident_8001EC3C(player, current), 0x8010D3A0, 2);
+            CALL(resident_8001EC3C(player, object), 0x8010D3A0, 2);
         }
-        CASE(0x8010D3A8, 5) RUN(0x8010D3BC, 0x8010D584, touch_spout());
-        CASE(0x8010D5BC, 5) RUN(0x8010D5D0, 0x8010D6B0, touch_curtain());
-        CASE(0x8010D6D0, 5) RUN(0x8010D6E4, 0x8010D7B8, touch_sheet());
-        CASE(0x8010D7C0, 5) RUN(0x8010D7D4, 0x8010D980, touch_column());
+        CASE(0x8010D3A8, 5) RUN(0x8010D3BC, 0x8010D584, cylinder_case());
+        CASE(0x8010D5BC, 5) RUN(0x8010D5D0, 0x8010D6B0, heading_case());
+        CASE(0x8010D6D0, 5) RUN(0x8010D6E4, 0x8010D7B8, no_push_case());
+        CASE(0x8010D7C0, 5) RUN(0x8010D7D4, 0x8010D980, angle_case());
         END_JUMP
     finish:
         JOIN(0x8010D990, 7);
@@ -243,4 +245,4 @@ Answer touch_current(Table<u32> cases) {
 
 }  // namespace
 
-BODY(stage_a, func_8010D334, touch_current(shapes));
+BODY(stage_a, func_8010D334, touch_current(responses));

@@ -1,4 +1,5 @@
-// A hollow object: solid from above and below, but at its own level the main actor can walk in, and is taken inside.
+// A solid object: the main actor lands on it, meets it at its own level, is pushed out sideways, or is placed
+// above or below it.
 #include "game/game.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -6,23 +7,24 @@ namespace {
 
 using namespace stage_a_contacts;
 
-struct Hollow : Actor {
-    FIELD(u8, scene_mark, 0x46)  // 2: it is this object that closed the object gate
+struct SolidObject : Actor {
+    FIELD(u8, engaged_mark, 0x46)  // 2 marks the object as engaged
 };
 
 enum EnteredFrom { lesser_x = 2, greater_x = 3 };  // its contact byte
-constexpr int landing_depth = 26, inside_depth = 50;
-constexpr int opening_at_greater_x = 80, opening_at_lesser_x = 160;  // how far from its level the way in extends
-constexpr int scene_main_state = 4, inside_state = 33, inside_animation = 4;
+constexpr int landing_depth = 26, deep_overlap_depth = 50;
+// The side-dependent threshold of a level contact.
+constexpr int level_threshold_greater_x = 80, level_threshold_lesser_x = 160;
+constexpr int main_state_4 = 4, state_33 = 33, change_state_4 = 4;
 
 constexpr Ref<Player> player{s1};
-constexpr Ref<Hollow> hollow{s2};
+constexpr Ref<SolidObject> solid{s2};
 constexpr Overlap overlap{.dx = s0, .dz = s7, .distance = s6, .gap = s4, .clearance = s3, .offset = s5};
 
-bool is_at_greater_x() { return hollow->x() < player->x(); }
+bool is_at_greater_x() { return solid->x() < player->x(); }
 
-/// Passes when the main actor has been taken inside.
-Answer walk_in() {
+/// Passes when the level contact has switched the main actor into state 4/33.
+Answer level_contact() {
     constexpr Int side{v0}, raised_distance{v0};
 
     SECTION(0x8010BBA8) {
@@ -33,11 +35,11 @@ Answer walk_in() {
             player->vertical_speed() = 0;
         }
         JOIN(0x8010BBBC, 8);
-        IF (reach_sum(player, hollow) - (s32(raised_distance) >> 16) <= inside_depth,
-            OR(0x8010BBDC, 4, hollow->contact()))
+        IF (reach_sum(player, solid) - (s32(raised_distance) >> 16) <= deep_overlap_depth,
+            OR(0x8010BBDC, 4, solid->contact()))
             return done(false);
         BLOCK(0x8010BBEC, 6);
-        player->y() = hollow->y() - player->vertical_offset();
+        player->y() = solid->y() - player->vertical_offset();
         CALL(report_landing(player), 0x8010BC04, 4);
         v1 = scratchpad;  // the gate is read from it, on either way out of the test
         if (player->count_16E() == 0) {
@@ -49,18 +51,18 @@ Answer walk_in() {
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
             object_gate_byte = v0;
-            hollow->scene_mark() = v0;
+            solid->engaged_mark() = v0;
         }
         JOIN(0x8010BC34, 2);
         CALL(resident_80053D90(player), 0x8010BC3C, 11);
-        player->main_state() = scene_main_state;
+        player->main_state() = main_state_4;
         player->byte_146() = 0;
-        enter_state(player, inside_state);
-        CALL(resident_object_change_state(player, inside_animation, 3), 0x8010BC68, 6);
+        enter_state(player, state_33);
+        CALL(resident_object_change_state(player, change_state_4, 3), 0x8010BC68, 6);
         side = is_at_greater_x() ? greater_x : lesser_x;
         PASS(0x8010BC80, 1, side == lesser_x);
         JOIN(0x8010BC84, 2);
-        hollow->contact() = side;
+        solid->contact() = side;
         return done(true);
     }
 }
@@ -73,7 +75,7 @@ Answer push_aside(Int height_depth) {
         shallow = height_depth < blocking_depth;
         if (!is_immovable(player)) {
             BLOCK(0x8010BCD4, 4);
-            RUN(0x8010BCE4, 0x8010BD08, push_out(player, hollow, 15));
+            RUN(0x8010BCE4, 0x8010BD08, push_out(player, solid, 15));
             shallow = height_depth < blocking_depth;
         }
         JOIN(0x8010BD44, 2);
@@ -91,7 +93,7 @@ Answer push_aside(Int height_depth) {
 
 Answer touch_hollow() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Int opening{s0}, height_depth{s3}, result{v0};
+    constexpr Int level_threshold{s0}, height_depth{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
     constexpr Int raised_clearance{v0}, held_gap{a0}, new_y{v0};
     constexpr Ref<Player> landing{a0};
@@ -102,12 +104,12 @@ Answer touch_hollow() {
            0x8010BC64, 0x8010BC88, 0x8010BD28, 0x8010BD3C, 0x8010BD50, 0x8010BD74, 0x8010BDA8);
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
-        player = a0, hollow = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap, Bands::held, Squares::kept));
+        player = a0, solid = a1;
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, solid, solid, overlap, Bands::held, Squares::kept));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto untouched;
-        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, hollow, overlap, 6, Bands::held));
+        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, solid, overlap, 6, Bands::held));
         raised_clearance = overlap.clearance << 16;
         IF (overlap.is_from_above(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
@@ -116,17 +118,17 @@ Answer touch_hollow() {
             landing = player;
             if (is_rising(player)) goto untouched;
             BLOCK(0x8010BB68, 3);
-            new_y = hollow->y() + s16(landing_offset);
+            new_y = solid->y() + s16(landing_offset);
             goto place;
         }
 
         BLOCK(0x8010BB74, 6);
-        opening = is_at_greater_x() ? opening_at_greater_x : opening_at_lesser_x;
-        PASS(0x8010BB8C, 1, opening == opening_at_lesser_x);
+        level_threshold = is_at_greater_x() ? level_threshold_greater_x : level_threshold_lesser_x;
+        PASS(0x8010BB8C, 1, level_threshold == level_threshold_lesser_x);
         JOIN(0x8010BB90, 6);
         held_gap = s16(overlap.gap);
-        if (held_gap < opening) {
-            RUN(0x8010BBA8, 0x8010BC84, walk_in());
+        if (held_gap < level_threshold) {
+            RUN(0x8010BBA8, 0x8010BC84, level_contact());
             if (passed()) goto placed;
             result = ContactResult::on_top;
             goto finish;
@@ -134,7 +136,7 @@ Answer touch_hollow() {
 
         BLOCK(0x8010BC8C, 13);
         height_depth = s16(overlap.clearance) - held_gap;
-        if (overlap.sideways(player, hollow) < height_depth) {
+        if (overlap.sideways(player, solid) < height_depth) {
             RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
             result = ContactResult::beside;
             goto finish;
@@ -143,7 +145,7 @@ Answer touch_hollow() {
         result = ContactResult::none;
         if (is_rising(player)) goto finish;
         BLOCK(0x8010BD8C, 5);
-        new_y = hollow->y() + s16(overlap.offset);
+        new_y = solid->y() + s16(overlap.offset);
         landing = player;
     place:
         JOIN(0x8010BDA0, 3);

@@ -1,23 +1,23 @@
-// A solid object that bounces the main actor up again, or, under one animation, throws it off on the third landing.
+// A solid object that pushes the main actor out along its heading, or places it on top and counts its landings.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
 
 using namespace stage_a_contacts;
 
-struct Bouncer : Actor {
+struct LandingCounterObject : Actor {
     FIELD(s8, landings, 0x29)  // the contact byte, counted up from first_landing
 };
 
 constexpr int slim_variant = 5, slim_by = 6;
 constexpr int resting_depth = 40;
-constexpr int counted_animation = 229, thrown_animation = 19;
+constexpr int counted_animation = 229, full_counter_state = 19;
 constexpr int first_landing = 2, last_landing = 4;
-constexpr int bounce_speed = -16384, bouncing = 15;  // and the sub-state that goes with it
-constexpr int jump_sound = 29, throw_sound = 13;
+constexpr int state_24_speed = -16384, sub_state_15 = 15;
+constexpr int sound_29 = 29, sound_13 = 13;
 
 constexpr Ref<Player> player{s1};
-constexpr Ref<Bouncer> bouncer{s3};
+constexpr Ref<LandingCounterObject> counter_object{s3};
 constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .clearance = s0, .offset = s2};
 
 /// The shift is a logical one, which makes no difference to the half that is used.
@@ -35,7 +35,7 @@ bool takes_blocking_depth() {
     return deep;
 }
 
-/// Pushes the main actor out along its own path, so that it stays on that.
+/// Pushes the main actor out to the radius sum along its own angle or the reverse of it.
 Answer push_along_path() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
     constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, immovable{v1};
@@ -62,22 +62,22 @@ Answer push_along_path() {
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);
-        if (bouncer->variant() == slim_variant) {
+        if (counter_object->variant() == slim_variant) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
-            offset_x = along_touch(v0, reach_sum(player, bouncer) - slim_by);
+            offset_x = along_touch(v0, reach_sum(player, counter_object) - slim_by);
             CALL(resident_sin(angle), 0x8010D100, 6);
-            reach = reach_sum(player, bouncer) - slim_by;
+            reach = reach_sum(player, counter_object) - slim_by;
         } else {
             BLOCK(0x8010D118, 3);
             CALL(resident_cos(angle), 0x8010D124, 9);
-            offset_x = along_touch(v0, reach_sum(player, bouncer));
+            offset_x = along_touch(v0, reach_sum(player, counter_object));
             CALL(resident_sin(angle), 0x8010D148, 4);
-            reach = reach_sum(player, bouncer);
+            reach = reach_sum(player, counter_object);
         }
         JOIN(0x8010D158, 12);
         offset_z = along_touch(sine, reach);
-        place_beside(player, bouncer, offset_x, offset_z);
+        place_beside(player, counter_object, offset_x, offset_z);
         return done();
     }
 }
@@ -87,17 +87,17 @@ Answer count_landing() {
 
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
-        landings = u8(bouncer->landings());
+        landings = u8(counter_object->landings());
         v0 = first_landing;  // compared with, and stored
         if (s8(landings) < v0) {
             BLOCK(0x8010D1E0, 2);
-            bouncer->landings() = v0;
+            counter_object->landings() = v0;
             return done();
         }
         BLOCK(0x8010D1E8, 4);
         next_landing = landings + 1;
         BLOCK(0x8010D1F8, 6);
-        bouncer->landings() = next_landing;
+        counter_object->landings() = next_landing;
         if (s8(next_landing) < last_landing) return done();
 
         BLOCK(0x8010D210, 2);
@@ -105,10 +105,10 @@ Answer count_landing() {
         enter_state(player, MainActorState::state_2, 1);
         player->jump_phase() = 1;
         player->contact_mode() = 0;
-        bouncer->landings() = 0;
-        CALL(play_sound(jump_sound, 0, 0), 0x8010D248, 5);
+        counter_object->landings() = 0;
+        CALL(play_sound(sound_29, 0, 0), 0x8010D248, 5);
         player->rotation_z() = 0;
-        CALL(resident_object_change_state(player, thrown_animation, 2), 0x8010D25C, 4);
+        CALL(resident_object_change_state(player, full_counter_state, 2), 0x8010D25C, 4);
         if (!player->flag_181()) {
             BLOCK(0x8010D26C, 4);
             CALL(resident_800538E0(player, player->position(), 0), 0x8010D27C, 2);
@@ -117,27 +117,27 @@ Answer count_landing() {
             player->flag_181() = false;
         }
         JOIN(0x8010D288, 3);
-        CALL(play_sound(throw_sound, -6, 0), 0x8010D294, 2);
+        CALL(play_sound(sound_13, -6, 0), 0x8010D294, 2);
         return done();
     }
 }
 
-/// Not if an object is moving the main actor already, or a springboard has just thrown it.
-Answer bounce() {
-    constexpr Int state{v1}, bouncing_state{a0}, other_state{v0}, speed{v0};
+/// Not while the actor is in state 24, nor in state 23 with a negative vertical speed.
+Answer switch_to_state_24() {
+    constexpr Int state{v1}, state_24{a0}, other_state{v0}, speed{v0};
 
     SECTION(0x8010D2B4) {
         BLOCK(0x8010D2B4, 4);
         state = player->state();
-        bouncing_state = MainActorState::state_24, other_state = MainActorState::state_23;
-        IF (state == bouncing_state, OR(0x8010D2C4, 2, state == other_state),
-            AND(0x8010D2CC, 4, (speed = bounce_speed, player->vertical_speed() < 0)))
+        state_24 = MainActorState::state_24, other_state = MainActorState::state_23;
+        IF (state == state_24, OR(0x8010D2C4, 2, state == other_state),
+            AND(0x8010D2CC, 4, (speed = state_24_speed, player->vertical_speed() < 0)))
             return done();
         BLOCK(0x8010D2DC, 9);
-        speed = bounce_speed;
+        speed = state_24_speed;
         player->vertical_speed() = speed;
         end_flight(player);
-        enter_state(player, bouncing_state, bouncing);
+        enter_state(player, state_24, sub_state_15);
         return done();
     }
 }
@@ -146,7 +146,7 @@ Answer bounce() {
 /// state is below 2. The second mark lies in the delay slot of the test.
 bool mark_contacts_and_test_main_state() {
     constexpr Int one{v1};
-    bouncer->contact() = one;
+    counter_object->contact() = one;
     const bool below_2 = player->main_state() < Life::state_2;
     player->contact() = one;
     return below_2;
@@ -162,10 +162,11 @@ Answer touch_bouncer() {
            0x8010D2B0, 0x8010D2DC, 0x8010D2E4, 0x8010D2E8, 0x8010D2EC, 0x8010D2F0, 0x8010D2F4, 0x8010D2FC);
     ROUTINE(0x8010CED8, 32) {
         frame.open();
-        player = a0, bouncer = a1;
-        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap, Bands::held, Squares::kept));
+        player = a0, counter_object = a1;
+        RUN(0x8010CF58, 0x8010CF78,
+            test_overlap(player, counter_object, counter_object, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5, Bands::held));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, counter_object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_clearance = overlap.clearance << 16;
         if (overlap.is_from_above()) {
@@ -177,7 +178,7 @@ Answer touch_bouncer() {
         }
         JOIN(0x8010D034, 13);
         shallow = taken_in_height() < blocking_depth;
-        if (overlap.sideways(player, bouncer) < taken_in_height()) {
+        if (overlap.sideways(player, counter_object) < taken_in_height()) {
             RUN(0x8010D068, 0x8010D158, push_along_path());
             goto finish;
         }
@@ -187,7 +188,7 @@ Answer touch_bouncer() {
         JOIN(0x8010D18C, 8);
         {
             // The y word's store lies in the delay slot of the test of the jump phase.
-            const s32 y = bouncer->y() + (s32(raised_offset) >> 16);
+            const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
             rising = is_rising(player);
             place_at_height(player, y);
         }
@@ -201,7 +202,7 @@ Answer touch_bouncer() {
         }
         BLOCK(0x8010D29C, 6);
         if (mark_contacts_and_test_main_state()) {
-            RUN(0x8010D2B4, 0x8010D2DC, bounce());
+            RUN(0x8010D2B4, 0x8010D2DC, switch_to_state_24());
         } else {
             BLOCK(0x8010D300, 2);
             CALL(report_landing(player), 0x8010D308);
