@@ -57,7 +57,7 @@ TEST(SwingPart, RunsItsSequence) {
     play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {look, 1}},
          {
              {"opening", {sequence, 0}, {}, seen + Calls{{open, self}}, only({contact, 0})},
-             {"drawing in", {sequence, 1}, {}, seen + Calls{{draw_in, self}}, only({contact, 0})},
+             {"pull-in", {sequence, 1}, {}, seen + Calls{{draw_in, self}}, only({contact, 0})},
              {"the trigger sequence", {sequence, 2}, {}, seen + Calls{{trigger, self, 0x80137B68}}, only({contact, 0})},
              {"no sequence", {sequence, 3}, {}, seen, only({contact, 0})},
              {"out of view", {sequence, 0}, {look, 0}, {{look, self}, {open, self}}, only({contact, 0})},
