@@ -1,6 +1,6 @@
-// The bobbing object: a sprite that rises and sinks around the height where it was made, and goes once it has been
-// out of view for long enough or once it is taken. Only one is out at a time; its spawner is stage A's hopper
-// spawner at another address.
+// The bobbing object: one kind of object that rises and sinks around the height where it was made, and goes once its
+// byte +0x01 has stayed 0 for long enough or once state 2 is set for it. Only one is out at a time; its spawner is
+// the twin of stage A's spawner of the settling and bobbing object.
 #include "game/game.h"
 #include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
@@ -9,37 +9,37 @@ namespace stage_e::bobbing_object {
 namespace {
 
 struct BobbingObject : Actor {
-    FIELD(u8, seen, 0x01)   // set by the drawing while it is in view
-    FIELD(u8, taken, 0x05)  // 2 or 3 once it has been taken, in the taken state
-    FIELD(u8, sprite_part, 0x47)
+    FIELD(u8, byte_01, 0x01)
+    FIELD(u8, byte_05, 0x05)  // tested for 2 or 3 in state 2
+    FIELD(u8, byte_47, 0x47)
     FIELD(s16, bob_angle, 0x4A)
-    FIELD(u16, sprite_x, 0x5A)
-    FIELD(u16, sprite_y, 0x5C)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(s16, unseen_count_state, 0x60)  // Count
     FIELD(s16, unseen_count, 0x62)
     FIELD(u16, base_height, 0x64)
 };
 
-/// Its main states: the taken state is set from outside.
-enum Main : u8 { setting_up, bobbing, taken_state, gone };
+/// Its main states: state 2 is never set by this routine.
+enum Main : u8 { setting_up, bobbing, state_2, gone };
 enum Count : s16 { idle, counting };
 
-constexpr Cell<u32> bobber_sprites = resource_ptr_table[10];
-constexpr s32 sprite_index = 10;
+constexpr Cell<u32> set_up_word = resource_ptr_table[10];
+constexpr s32 table_entry = 10;
 constexpr u8 bobber_flags = 1, bobber_variant = 2;
-constexpr u8 first_taken = 2, last_taken = 3;
+constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
 constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
 constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
 constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
-constexpr s32 taken_id = 65;
-constexpr u8 bobber_taken_bit = 0x04;  // in taken_object_bits
+constexpr s32 argument_8004D4C4 = 65;
+constexpr u8 bit_04 = 0x04;  // in taken_object_bits
 
 Answer bobbing_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<BobbingObject> self{s1};
     constexpr Int life{s0}, one{s2}, two{s0}, count_state{v1};
-    constexpr Var<u8> taken{v1};
+    constexpr Var<u8> value_05{v1};
 
     ROUTINE(0x80123CFC, 10) {
         frame.open();
@@ -56,7 +56,7 @@ Answer bobbing_object() {
         goto leave;
     later_states:
         BLOCK(0x80123D3C, 3);
-        if (life == taken_state) goto taken_check;
+        if (life == state_2) goto state_2_check;
         BLOCK(0x80123D48, 2);
         if (life == gone) goto release;
         BLOCK(0x80123D50, 2);
@@ -66,19 +66,19 @@ Answer bobbing_object() {
         BLOCK(0x80123D58, 17);
         self->main_state() = one;
         {
-            const u32 sprites = bobber_sprites;
+            const u32 word = set_up_word;
             self->flags_0D() = 0;
             self->flags_0B() = sprite_actor::model_set_up;
-            self->sprite_x() = 0;
+            self->half_5A() = 0;
             self->part_count() = 0;
-            self->sprite_y() = 0;
+            self->half_5C() = 0;
             self->selector() = one;
             two = bobber_variant;
             self->variant() = two;
-            self->resource() = sprites;
+            self->resource() = word;
         }
-        CALL(attach_sprite(self, stage_e_table_80139294, sprite_index), 0x80123D9C, 3);
-        self->sprite_part() = 0;
+        CALL(attach_sprite(self, stage_e_table_80139294, table_entry), 0x80123D9C, 3);
+        self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80123DA8, 15);
         {
             const u16 height = self->y();
@@ -88,7 +88,7 @@ Answer bobbing_object() {
             self->flags() = bobber_flags;
             self->height() = 90;
             self->bob_angle() = 0;
-            self->taken() = one;
+            self->byte_05() = one;
             self->sub_state() = two;
             self->unseen_count_state() = idle;
             self->base_height() = height;
@@ -111,14 +111,14 @@ Answer bobbing_object() {
         goto leave;
     maybe_start_count:
         BLOCK(0x80123E44, 4);
-        if (self->seen() != 0) goto leave;
+        if (self->byte_01() != 0) goto leave;
         BLOCK(0x80123E54, 4);
         self->unseen_count_state() = counting;
         self->unseen_count() = unseen_runs;
         goto leave;
     count_down:
         BLOCK(0x80123E64, 4);
-        if (self->seen() == 0) goto still_unseen;
+        if (self->byte_01() == 0) goto still_unseen;
         BLOCK(0x80123E74, 2);
         self->unseen_count_state() = idle;
         goto leave;
@@ -134,19 +134,19 @@ Answer bobbing_object() {
         self->main_state() = gone;
         goto leave;
 
-    taken_check:
+    state_2_check:
         BLOCK(0x80123EA8, 4);
-        taken = self->taken();
-        if (taken == first_taken) goto give;
+        value_05 = self->byte_05();
+        if (value_05 == byte_05_first) goto give;
         BLOCK(0x80123EB8, 2);
-        if (taken == last_taken) goto give;
+        if (value_05 == byte_05_last) goto give;
         BLOCK(0x80123EC0, 2);
         goto visibility;
     give:
         BLOCK(0x80123EC8, 8);
         present_latch = 0;
-        taken_object_bits |= bobber_taken_bit;
-        CALL(resident_8004D4C4(taken_id, 1), 0x80123EE8, 2);
+        taken_object_bits |= bit_04;
+        CALL(resident_8004D4C4(argument_8004D4C4, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:

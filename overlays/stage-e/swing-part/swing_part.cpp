@@ -1,6 +1,6 @@
-// The swing-part object: a frame with two side parts that swing apart. It stands only while its key is listed, waits
-// until the main actor comes near, then opens, draws the main actor in and sends it on to another area; when the main
-// actor comes back with the matching area_section it shakes and bursts instead.
+// The swing-part object: three part_records whose side parts swing apart. It stands only while its key is listed,
+// waits until the main actor comes near, then runs its opening sequence, pulls the main actor in and sends it on to
+// another area; the value of progress byte 0x800BF871 chooses its trigger sequence instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -11,10 +11,10 @@ namespace stage_e::swing_part {
 namespace {
 
 /// Values of ThreePartObject::sequence. Each counts its own steps in `state`.
-enum Sequence : u8 { opening, drawing_in, bursting };
+enum Sequence : u8 { opening, pull_in, trigger };
 enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
 
-constexpr Address part_list = 0x80137B48, return_view = 0x80137B68;
+constexpr Address part_list = 0x80137B48, trigger_halves = 0x80137B68;  // six u16 handed to the trigger sequence
 constexpr Routine check_activation{0x8012CD00}, open_leaves{0x8012CE5C}, draw_in{0x8012D0A4}, collapse{0x8012D2BC},
     animate_palette{0x8012D6B0};
 
@@ -22,8 +22,8 @@ constexpr Ref<ThreePartObject> self{s1};
 constexpr Int one{s2};
 
 void set_parameters() {
-    constexpr int destination_area = 12;
-    self->destination() = destination_area << 4;
+    constexpr int request_byte = 12 << 4;  // 192: written shifted left by 4 into the area-change request
+    self->destination() = request_byte;
     self->listed_id() = 25;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 5;
@@ -99,16 +99,16 @@ Answer run() {
         }
         BLOCK(0x8012D958, 3);
         sequence = self->sequence();
-        if (sequence == drawing_in) goto draw;
+        if (sequence == pull_in) goto draw;
         BLOCK(0x8012D964, 2);
-        if (s32(sequence) >= bursting) goto maybe_burst;
+        if (s32(sequence) >= trigger) goto maybe_trigger;
         BLOCK(0x8012D96C, 2);
         if (sequence == opening) goto open;
         BLOCK(0x8012D974, 2);
         goto finish;
-    maybe_burst:
+    maybe_trigger:
         BLOCK(0x8012D97C, 3);
-        if (sequence == bursting) goto bursts;
+        if (sequence == trigger) goto run_trigger;
         BLOCK(0x8012D988, 2);
         goto finish;
     open:
@@ -119,9 +119,9 @@ Answer run() {
         BLOCK(0x8012D9A4, 2);
         CALL(draw_in(self), 0x8012D9AC, 2);
         goto finish;
-    bursts:
+    run_trigger:
         BLOCK(0x8012D9B4, 3);
-        CALL(collapse(self, return_view), 0x8012D9C0);
+        CALL(collapse(self, trigger_halves), 0x8012D9C0);
     finish:
         BLOCK(0x8012D9C0, 2);
         self->contact() = 0;

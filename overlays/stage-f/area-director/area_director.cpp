@@ -1,6 +1,6 @@
-// The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
-// runs the sequence that answers the two claims of the handshake and has the list of an entry_byte spawned between
-// them.
+// The area director of stage F: it spawns the area's lists, greys five colour areas when progress byte 0x800BF873 is
+// set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between the two
+// phases for the list of entry_byte + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
@@ -10,22 +10,30 @@ namespace {
 using namespace stage_set_up;
 using kind_table_objects::Handshake;
 
+// This director's record is the common StageController record.
+using AreaDirector = StageController;
+
+// handshake_byte is the director's sequence phase byte: it waits for phases 1 and 3 and writes 2 and 4.
+constexpr auto& sequence_phase = handshake_byte;
+
 constexpr int special_entry = 12, special_list = 13;  // this entry_byte spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
-constexpr s32 sound_bank = 22, sound_set = 2;
-constexpr s32 music_level = 1 << 16 | 0x1FFC;
+// Arguments of the resident calls on the first frame.
+constexpr s32 argument_8004D8D8 = 22, argument_800752B4 = 2;
+constexpr s32 argument_80075D24 = 1 << 16 | 0x1FFC;
 
-/// The mode step that the sequence writes as it answers the second claim while the area's signal is up.
-constexpr u16 signalled_answer_step = 5;
+/// The mode level that the sequence writes in place of second_answer_step while the word at 0x800BF850 is nonzero.
+constexpr u16 mode_level_when_set = 5;
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_colour_areas{0x8012E2A0};
 constexpr Routine run_transition_sequence{0x80113720};
 constexpr Table<u32> sequence_blocks{0x8010946C};
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<AreaDirector> self{s0};
 
-/// Answers 1 on the frame on which the screen is handed over, when the director spawns its current list.
+/// Answers 1 on the frame on which the sequence answers the first phase, when the director spawns its current list; 0
+/// in every other case.
 Answer transition_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int step{v1}, progress{s1}, level{v0};
@@ -40,15 +48,15 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // note the list of the entry_byte that the first claim leads to
+        CASE(0x80113764, 6) {  // on phase 1, note the list that entry_byte leads to
             v0 = 0;
-            if (handshake_byte != Handshake::first_claim) goto finish;
+            if (sequence_phase != Handshake::first_claim) goto finish;
             BLOCK(0x8011377C, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
-        CASE(0x80113798, 6) {  // answer the first claim, and have the list spawned
+        CASE(0x80113798, 6) {  // answer with phase 2 and mode level 2, and have the list spawned
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -56,7 +64,7 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            handshake_byte = Handshake::first_answer;
+            sequence_phase = Handshake::first_answer;
             v0 = 1;
             goto finish;
         }
@@ -69,12 +77,12 @@ Answer transition_sequence() {
         }
         CASE(0x80113804, 5) {
             v0 = 0;
-            if (handshake_byte != Handshake::second_claim) goto finish;
+            if (sequence_phase != Handshake::second_claim) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
         }
-        CASE(0x80113828, 6) {  // answer the second claim
+        CASE(0x80113828, 6) {  // answer with phase 4 and mode level 4 or 5
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -86,11 +94,11 @@ Answer transition_sequence() {
                 level = second_answer_step;
             } else {
                 BLOCK(0x8011386C, 2);
-                level = signalled_answer_step;
+                level = mode_level_when_set;
             }
             JOIN(0x80113874, 4);
             mode_record_ptr->step() = level;
-            handshake_byte = Handshake::second_answer;
+            sequence_phase = Handshake::second_answer;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again
@@ -133,7 +141,7 @@ Answer direct_area() {
             CALL(spawn_list(self, base_list), 0x801142F4, 2);
             CALL(cycle_colour_rows(restart_palettes), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
-            CALL(resident_8004D8D8(sound_bank, 0), 0x80114310, 6);
+            CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
             if (entry_flag) {
                 BLOCK(0x80114328, 4);
                 if (entry_byte == special_entry) {
@@ -145,8 +153,8 @@ Answer direct_area() {
                 }
             }
             JOIN(0x80114358, 2);
-            CALL(resident_800752B4(sound_set), 0x80114360, 3);
-            CALL(resident_80075D24(music_level), 0x8011436C, 2);
+            CALL(resident_800752B4(argument_800752B4), 0x80114360, 3);
+            CALL(resident_80075D24(argument_80075D24), 0x8011436C, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80114374, 2);

@@ -6,17 +6,17 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int test_count = 25;
-constexpr int styled_list = 10;  // the list whose style byte is set
+constexpr int flagged_list = 10;  // the list that sets byte 0x800BF84D to 1
 
-constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
+constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
 
-// Saved bytes that only the spawn tests read. Tasks run from 0 to progress_done.
+// Values that the condition blocks compare saved progress bytes with.
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
-constexpr int falling_object_limit = 3, event_actor_excluded = 2;
+constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
-constexpr Ref<StageController> owner{s3};
+constexpr Ref<StageController> owner{s3};  // the area director
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
@@ -63,9 +63,9 @@ Answer spawn_list() {
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);
-        JUMP(spawn_tests[code])
+        JUMP(condition_table[code])
         CASE(0x801139D0, 3) {  // the place that the list belongs to, kept even when no actor is made
-            if (list_number == styled_list) {
+            if (list_number == flagged_list) {
                 BLOCK(0x801139DC, 2);
                 progress_800BF84D = 1;
             } else {
@@ -115,16 +115,16 @@ Answer spawn_list() {
             BLOCK(0x80113AB8, 2);
             goto step_past;
         }
-        CASE(0x80113AC0, 4) {  // an object of the grey area, until it has been taken
+        CASE(0x80113AC0, 4) {  // while 0x800BF873 is set, by the entry's bit of 0x800BFA3D
             if (!progress_800BF873) goto step_past;
             BLOCK(0x80113AD0, 6);
             masked = u32(progress_800BFA3D) >> (entry->variant() & 31) & 1;
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {
-            if (progress_800BFA4E < falling_object_limit) goto spawn;
+            if (progress_800BFA4E < byte_BFA4E_limit) goto spawn;
             BLOCK(0x80113AFC, 4);
-            if (event_actor_stage != event_actor_excluded) goto spawn;
+            if (event_actor_stage != byte_BFA48_skip_value) goto spawn;
             BLOCK(0x80113B0C, 2);
             goto step_past;
         }

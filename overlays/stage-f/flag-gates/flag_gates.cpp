@@ -39,8 +39,8 @@ Answer visible_gate_byte_test() {
     }
 }
 
-/// (): 1 when the gate is open, which then calls resident_80040C00 (35). The flags are left in v1 and v0 for the
-/// routine after it.
+/// The wide test (): 1 when the gate is open, which then calls resident_80040C00 (35). The flags are left in v1 and v0
+/// for the routine after it.
 Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
@@ -50,6 +50,7 @@ Answer gate_query() {
     }
 }
 
+/// The rest of the wide test, which it falls through to: the flags are already in v1 and v0.
 Answer gate_query_on_flags() {
     constexpr Frame frame{24, 16, ra};
 

@@ -50,7 +50,7 @@ Answer sub_kind_actor_behaviour_body() {
                     self->phase() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
-                CALL(resident_80051B70(self, model_bank, sweeping_model), 0x80116C48, 3);
+                CALL(resident_80051B70(self, model_set_up_a1, sweep_set_up_a2), 0x80116C48, 3);
                 self->heading() = v0 = sweep_start;
                 goto finish;
             }
@@ -60,9 +60,9 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80116C84, 14);
-                finish_fixed_sprite(self);
-                v0 = fixed_sprite_z;
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80116C84, 14);
+                finish_fixed_resource(self);
+                v0 = fixed_place_z;
                 goto finish;
             }
             CASE(0x80116CBC, 2) {
@@ -70,7 +70,7 @@ Answer sub_kind_actor_behaviour_body() {
                 goto finish;
             }
             CASE(0x80116CCC, 4) {
-                CALL(resident_80051B70(self, model_bank, pulsing_model), 0x80116CDC, 2);
+                CALL(resident_80051B70(self, model_set_up_a1, model_55_set_up_a2), 0x80116CDC, 2);
                 goto update_matrix;
             }
             CASE(0x80116CE4, 2) {
@@ -79,26 +79,27 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80116D14, 3);
                 self->flags_0B() = v0 = sprite_actor::model_set_up;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x80116D40, 8);
-                finish_cleared_sprite(self);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x80116D40, 8);
+                finish_cleared_resource(self);
                 v0 = sprite_actor::model_set_up;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged),
+                     0x80116D80, 4);
                 self->flags_0B() = sprite_actor::model_set_up;
                 self->flags_0D() = v0 = 1;
             clear_options:
                 JOIN(0x80116D90, 6);
                 clear_options_with_bias(self);
-                v0 = u8(sprite_depth_bias);
+                v0 = u8(byte_08_bias);
                 goto finish;
             }
             END_JUMP

@@ -1,5 +1,6 @@
-// The countdown variant: it waits a while, is carried between the main actor's two linked records until its parent
-// signals, sinks for a while with a sound, and at the end clears the signal, sets off an effect and a sound, and ends.
+// The countdown variant: it waits a while, is handed to resident_8004BD64 with the two records that main_actor links at
+// +0xD0 and +0xDC until its parent signals, sinks for a while with a sound, and at the end clears the signal, sets off
+// an effect and a sound, and ends.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {

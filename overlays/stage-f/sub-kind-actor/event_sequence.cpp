@@ -18,15 +18,16 @@ enum SubState : u8 { waiting, running };
 constexpr s32 first_shaken = 20, last_shaken = 405, harder_from = 191;
 constexpr s32 gentle_mask = 7, hard_mask = 15;
 
-// Its effects: one rising from itself, others at fixed points; and the bursts of its parts' models.
+// Its effects: one rising from itself, others at fixed points; and the calls of resident_80027144 that mark each
+// stage change for its three part_records.
 constexpr int rising_effect = 2049, spot_effect = 2052, effect_bias = -20, rising_lift = 250;
-constexpr s32 burst_speed = 2048, middle_burst_speed = 3072, burst_style = 8;
+constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
 // The climb: its speed starts upward and slows by a step a frame; then the rise speeds up until it is high enough.
 constexpr s16 climb_start = -5120, climb_slowing = 384, rise_gain = 160, risen_height = -3750;
 
-/// The stack words that hold the points of the effects and bursts: whole units in the high halves.
-constexpr LocalRecord<Position> first_spot{16}, second_spot{32}, third_spot{48}, fourth_spot{64}, burst_spot{80};
+/// The stack words that hold the points of the effects and the part marks: whole units in the high halves.
+constexpr LocalRecord<Position> first_spot{16}, second_spot{32}, third_spot{48}, fourth_spot{64}, mark_spot{80};
 
 void set_spot(LocalRecord<Position> spot, s16 x, s16 y, s16 z) {
     spot->x() = x;
@@ -34,14 +35,14 @@ void set_spot(LocalRecord<Position> spot, s16 x, s16 y, s16 z) {
     spot->z() = z;
 }
 
-/// Bursts the model of one part from where the part was last placed. The part's link is read for each use.
-Call burst_part(Ptr<SubKindActor> self, int index) {
-    burst_spot->x() = self->part(index)->x();
-    burst_spot->y() = self->part(index)->y();
-    a1 = word(burst_spot);
-    burst_spot->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->model(), burst_spot, index == 1 ? middle_burst_speed : burst_speed,
-                             burst_style);
+/// Hands resident_80027144 the word +0x40 of one part_record and where the part was last placed. The part's link is
+/// read for each use.
+Call mark_part(Ptr<SubKindActor> self, int index) {
+    mark_spot->x() = self->part(index)->x();
+    mark_spot->y() = self->part(index)->y();
+    a1 = word(mark_spot);
+    mark_spot->z() = self->part(index)->z();
+    return resident_80027144(self->part(index)->model(), mark_spot, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
 }
 
 /// One coordinate moved by the shake: the offset less a random number under the mask.
@@ -151,11 +152,11 @@ Answer run_event_sequence() {
         BLOCK(0x80115E4C, 3);
         sequence_trigger = 6;
         goto shake_focus;
-    bursts:
+    marks:
         BLOCK(0x80115E58, 20);
-        CALL(burst_part(self, 0), 0x80115EA8, 20);
-        CALL(burst_part(self, 1), 0x80115EF8, 20);
-        CALL(burst_part(self, 2), 0x80115F48, 2);
+        CALL(mark_part(self, 0), 0x80115EA8, 20);
+        CALL(mark_part(self, 1), 0x80115EF8, 20);
+        CALL(mark_part(self, 2), 0x80115F48, 2);
         goto shake_focus;
     trigger_seven:
         BLOCK(0x80115F50, 3);
@@ -211,7 +212,7 @@ Answer run_event_sequence() {
         WHEN(225) goto trigger_five;
         WHEN(235, 245) goto two_spot_effects;
         WHEN(289) goto trigger_six;
-        WHEN(250, 270, 315, 325) goto bursts;
+        WHEN(250, 270, 315, 325) goto marks;
         WHEN(344) goto trigger_seven;
 
         // ---- the shaking and the phases, over most of the count ----
@@ -262,20 +263,20 @@ Answer run_event_sequence() {
             goto tail;
         }
         CASE(0x80116094, 20) {
-            CALL(burst_part(self, 0), 0x801160E4, 20);
-            CALL(burst_part(self, 1), 0x80116134, 20);
-            CALL(burst_part(self, 2), 0x80116184, 12);
+            CALL(mark_part(self, 0), 0x801160E4, 20);
+            CALL(mark_part(self, 1), 0x80116134, 20);
+            CALL(mark_part(self, 2), 0x80116184, 12);
             v0 = self->phase();
             self->rise_speed() = climb_start;
             self->phase() = v0 + 1;
             ENTRY(0x80116198, 7);
             self->rise_speed() = v0 = u16(self->rise_speed()) + climb_slowing;
-            a1 = word(burst_spot);
+            a1 = word(mark_spot);
             if (s16(v0) < 0) goto climb;
             BLOCK(0x801161B4, 20);
-            CALL(burst_part(self, 0), 0x80116204, 20);
-            CALL(burst_part(self, 1), 0x80116254, 20);
-            CALL(burst_part(self, 2), 0x801162A4, 4);
+            CALL(mark_part(self, 0), 0x80116204, 20);
+            CALL(mark_part(self, 1), 0x80116254, 20);
+            CALL(mark_part(self, 2), 0x801162A4, 4);
             self->phase() = self->phase() + 1;
         climb:
             JOIN(0x801162B4, 6);
@@ -290,12 +291,12 @@ Answer run_event_sequence() {
             self->rise_speed() = a0;
             if (v0 != 0) goto tail;
             BLOCK(0x801162FC, 20);
-            CALL(burst_part(self, 0), 0x8011634C, 20);
-            CALL(burst_part(self, 1), 0x8011639C, 20);
-            CALL(burst_part(self, 2), 0x801163EC, 20);
-            CALL(burst_part(self, 0), 0x8011643C, 20);
-            CALL(burst_part(self, 1), 0x8011648C, 20);
-            CALL(burst_part(self, 2), 0x801164DC, 5);
+            CALL(mark_part(self, 0), 0x8011634C, 20);
+            CALL(mark_part(self, 1), 0x8011639C, 20);
+            CALL(mark_part(self, 2), 0x801163EC, 20);
+            CALL(mark_part(self, 0), 0x8011643C, 20);
+            CALL(mark_part(self, 1), 0x8011648C, 20);
+            CALL(mark_part(self, 2), 0x801164DC, 5);
             self->phase() = self->phase() + 1;
             goto tail;
         }

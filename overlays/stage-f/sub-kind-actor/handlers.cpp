@@ -1,13 +1,13 @@
 // Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the sub-kind actor's behaviour
-// routine does inline: the sprite set-ups, the placement ahead of a parent, and handlers around a single call.
+// routine does inline: the resource set-ups, the placement ahead of a parent, and handlers around a single call.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
 
-// ---- the sprite set-ups: the sprite's resource goes in before attach_sprite runs, the rest after ----
+// ---- the resource set-ups: the resource_ptr_table word goes in before attach_sprite runs, the rest after ----
 
-Answer set_up_fixed_sprite() {
+Answer set_up_fixed_resource() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -19,13 +19,13 @@ Answer set_up_fixed_sprite() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, fixed_sprite), 0x80117218, 17);
-        finish_fixed_sprite(self);
-        return frame.ret(fixed_sprite_z);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80117218, 17);
+        finish_fixed_resource(self);
+        return frame.ret(fixed_place_z);
     }
 }
 
-Answer set_up_biased_sprite() {
+Answer set_up_biased_resource() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -36,14 +36,14 @@ Answer set_up_biased_sprite() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_sprite), 0x80117418, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80117418, 11);
         self->flags_0B() = sprite_actor::model_set_up;
         clear_options_with_bias(self);
-        return frame.ret(u8(sprite_depth_bias));
+        return frame.ret(u8(byte_08_bias));
     }
 }
 
-Answer set_up_cleared_sprite() {
+Answer set_up_cleared_resource() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -54,13 +54,13 @@ Answer set_up_cleared_sprite() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, cleared_sprite), 0x801174D0, 11);
-        finish_cleared_sprite(self);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x801174D0, 11);
+        finish_cleared_resource(self);
         return frame.ret(sprite_actor::model_set_up);
     }
 }
 
-Answer set_up_biased_flagged_sprite() {
+Answer set_up_biased_flagged_resource() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -71,18 +71,18 @@ Answer set_up_biased_flagged_sprite() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, biased_flagged_sprite), 0x80117628, 13);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628, 13);
         self->flags_0B() = sprite_actor::model_set_up;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
-        return frame.ret(u8(sprite_depth_bias));
+        return frame.ret(u8(byte_08_bias));
     }
 }
 
 // ---- handlers around one call ----
 
-/// The pulsing model, shown at once.
-Answer set_up_pulsing_model() {
+/// resident_80051B70 (record, 12, 55), then resident_800517F8 (record).
+Answer set_up_model_55() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -90,7 +90,7 @@ Answer set_up_pulsing_model() {
     ROUTINE(0x801172F0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, pulsing_model), 0x8011730C, 2);
+        CALL(resident_80051B70(self, model_set_up_a1, model_55_set_up_a2), 0x8011730C, 2);
         CALL(resident_800517F8(self), 0x80117314, 4);
         return frame.ret();
     }
@@ -204,13 +204,13 @@ Answer step_sprite() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_sprite());
+BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_resource());
 BODY(stage_f, func_8011725C, stage_f_sub_kind::test_view_with_entry_flag());
 BODY(stage_f, func_80117294, stage_f_sub_kind::wait_then_call());
-BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_pulsing_model());
+BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_model_55());
 BODY(stage_f, func_80117324, stage_f_sub_kind::test_view());
-BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_sprite());
-BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_sprite());
+BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_resource());
+BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_resource());
 BODY(stage_f, func_801174FC, stage_f_sub_kind::place_ahead_of_parent());
-BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_biased_flagged_sprite());
+BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_biased_flagged_resource());
 BODY(stage_f, func_8011765C, stage_f_sub_kind::step_sprite());

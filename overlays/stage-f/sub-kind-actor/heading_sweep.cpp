@@ -23,7 +23,7 @@ Answer set_up_sweep() {
             self->phase() = sweep_waiting;
         }
         JOIN(0x80117074, 4);
-        CALL(resident_80051B70(self, model_bank, sweeping_model), 0x80117084, 6);
+        CALL(resident_80051B70(self, model_set_up_a1, sweep_set_up_a2), 0x80117084, 6);
         self->heading() = v0 = sweep_start;
         return frame.ret();
     }

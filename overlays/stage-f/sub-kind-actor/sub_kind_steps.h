@@ -1,5 +1,5 @@
 // The steps that the sub-kind actor's behaviour routine does inline and its stand-alone handlers do on their own: the
-// sprite set-ups and the placement ahead of a parent.
+// resource set-ups and the placement ahead of a parent.
 #pragma once
 
 #include "game/stage-f/sub_kind_actor.h"
@@ -12,14 +12,15 @@ namespace stage_f_sub_kind {
 /// Actor::state (+0x05) of the update that waits for progress_800BFA3C: 0 wait, 1 on.
 enum FlagWait : u8 { flag_wait, flag_on };
 
-/// The entries of stage_f::stage_f_sprite_descriptors that the sprite set-ups take, named for what each set-up writes
-/// after it, and the models that the model variants take.
-inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
-inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
-inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
+/// The entries of stage_f::stage_f_sprite_descriptors that the resource set-ups take, named for what each set-up
+/// writes after it, and the arguments that the set-ups hand to resident_80051B70.
+inline constexpr int resource_entry_fixed = 12, resource_entry_biased = 13, resource_entry_cleared = 7,
+                     resource_entry_biased_flagged = 16;
+inline constexpr int model_set_up_a1 = 12, sweep_set_up_a2 = 20, model_55_set_up_a2 = 55;
+inline constexpr s8 byte_08_bias = -16;  // +0x08 of the biased set-ups: 240 as a byte
 
-/// Where the fixed sprite stands.
-inline constexpr s16 fixed_sprite_x = 1662, fixed_sprite_y = -2800, fixed_sprite_z = 6850;
+/// Where the fixed set-up places the actor.
+inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z = 6850;
 
 /// The distance of a placement ahead of a parent, for a sine or cosine scaled by 4096. The game multiplies with
 /// shifts and adds in 32 bits, and the shift takes the floor.
@@ -27,18 +28,18 @@ inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
 /// What the fixed sprite's set-up writes once attach_sprite has returned.
-inline void finish_fixed_sprite(Ptr<SubKindActor> self) {
+inline void finish_fixed_resource(Ptr<SubKindActor> self) {
     self->flags_0B() = sprite_actor::model_set_up;
-    self->x() = fixed_sprite_x;
-    self->y() = fixed_sprite_y;
+    self->x() = fixed_place_x;
+    self->y() = fixed_place_y;
     self->flags_0D() = 0;
     sprite_actor::clear_set_up_fields(self);
     self->byte_08() = 0;
-    self->z() = fixed_sprite_z;
+    self->z() = fixed_place_z;
 }
 
-/// The same for the sprite whose options and depth are all cleared; it keeps its place.
-inline void finish_cleared_sprite(Ptr<SubKindActor> self) {
+/// The same for the set-up whose options and +0x08 are all cleared; it keeps its place.
+inline void finish_cleared_resource(Ptr<SubKindActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;
@@ -47,10 +48,10 @@ inline void finish_cleared_sprite(Ptr<SubKindActor> self) {
     self->byte_08() = 0;
 }
 
-/// The last writes of the biased sprites' set-ups: no options, and drawn with a bias.
+/// The last writes of the biased set-ups: no options, and +0x08 = 240.
 inline void clear_options_with_bias(Ptr<SubKindActor> self) {
     sprite_actor::clear_set_up_fields(self);
-    self->byte_08() = sprite_depth_bias;
+    self->byte_08() = byte_08_bias;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.

@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Address sprite = 0x80077B38, path = 0x8004766C, animate = 0x80077B5C, sin = 0x80083E80,
                   visibility = 0x8007778C, give = 0x8004D4C4, show = 0x8004B0D8, release = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
-constexpr Place life = self.u8(4), seen = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
+constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4),
-                taken_bits = mem.u8(0x800BF936);
+                bits_936 = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
     play({"stage-e-12", behaviour, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
@@ -29,40 +29,44 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
                  {self.u16(0x64), u16(-700)}})}});
 }
 
-TEST(BobbingObject, BobsAndGoesWhenUnseen) {
-    const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {seen, 1}};
+TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
+    const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
     const Calls frame{{animate, self}, {path, self}, {sin, 0x7FF0}, {visibility, self}};
     play({"stage-e-12", behaviour, {self}, bobbing},
          {
              {"a bob down", {}, {sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
              {"a bob up", {}, {sin, 4095}, frame, {{y, 1063}}},
-             {"unseen starts the count", {seen, 0}, {sin, 0}, frame, {{count_state, 1}, {count, 90}}},
-             {"seen stops it", {{count_state, 1}, {count, 5}}, {sin, 0}, frame, {{count_state, 0}, {count, 5}}},
+             {"byte +0x01 clear starts the count", {byte_01, 0}, {sin, 0}, frame, {{count_state, 1}, {count, 90}}},
+             {"byte +0x01 set stops it",
+              {{count_state, 1}, {count, 5}},
+              {sin, 0},
+              frame,
+              {{count_state, 0}, {count, 5}}},
              {"the count runs",
-              {{seen, 0}, {count_state, 1}, {count, 0}},
+              {{byte_01, 0}, {count_state, 1}, {count, 0}},
               {sin, 0},
               frame,
               only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {present, 0}})},
              {"until below 0",
-              {{seen, 0}, {count_state, 1}, {count, 1}, {present, 1}},
+              {{byte_01, 0}, {count_state, 1}, {count, 1}, {present, 1}},
               {sin, 0},
               frame,
               {{count, 0}, {life, 1}, {present, 1}}},
              {.name = "the count tests what it stored",
-              .given = {{seen, 0}, {count_state, 1}, {count, 1}},
+              .given = {{byte_01, 0}, {count_state, 1}, {count, 1}},
               .answers = {sin, 0},
               .accesses = {etc, load(count), store(count, 0), load(test::frame(4).u32(0)), etc}},
          });
 }
 
-TEST(BobbingObject, TakenOrReleased) {
-    play({"stage-e-12", behaviour, {self}, {{life, 2}, {present, 1}, {taken_bits, 1}}},
+TEST(BobbingObject, State2OrReleased) {
+    play({"stage-e-12", behaviour, {self}, {{life, 2}, {present, 1}, {bits_936, 1}}},
          {
-             {"taken",
+             {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},
               {},
               {{give, 65, 1}, {show, self}, {visibility, self}},
-              only({{present, 0}, {taken_bits, 5}, {life, 3}})},
+              only({{present, 0}, {bits_936, 5}, {life, 3}})},
              {"not yet", {self.u8(5), 1}, {}, {{visibility, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},

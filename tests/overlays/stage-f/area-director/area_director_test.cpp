@@ -6,17 +6,17 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address director = 0x80114294, sequence = 0x80113720, spawn = 0x801138D0, colours = 0x80113C20,
                   grey_out = 0x8012E2A0;
-constexpr Address sounds = 0x8004D8D8, music = 0x800752B4, level = 0x80075D24, step_a = 0x80026A68,
+constexpr Address call_4D8D8 = 0x8004D8D8, call_752B4 = 0x800752B4, call_75D24 = 0x80075D24, step_a = 0x80026A68,
                   release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
                   enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
-                busy = mem.u8(0x800BF80F), signal = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
+                busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
-    const Calls closing{{music, 2}, {level, 0x00011FFC}};
-    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {sounds, 22, 0}};
+    const Calls closing{{call_752B4, 2}, {call_75D24, 0x00011FFC}};
+    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {call_4D8D8, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
              {"with entry_flag clear", {}, {}, opening + closing, only({life, 1})},
@@ -52,33 +52,33 @@ TEST(TransitionSequence, StepsByTheTable) {
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
     play({"stage-f-01", sequence, {self}},
          {
-             {"the first claim starts it",
-              at(0, {{handshake, 1}, {entry_byte, 255}}),
+             {"phase 1 starts it",
+              at(0, {{phase, 1}, {entry_byte, 255}}),
               {},
               {{open_a, self, with({list, 0})}},
               only({{list, 0}, {step, 1}}),
               0},
-             {"waiting for the first claim", at(0, {}), {}, {}, only(), 0},
-             {"the screen is handed over",
+             {"waiting for phase 1", at(0, {}), {}, {}, only(), 0},
+             {"phase 2 and mode level 2, with the spawn asked",
               at(1, {}),
               {},
               {{hand, self}},
-              only({{mode_step, 2}, {step, 2}, {handshake, 2}}),
+              only({{mode_step, 2}, {step, 2}, {phase, 2}}),
               1},
              {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
              {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
-             {"the second claim", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
-             {"entry_flag set",
+             {"phase 3", at(3, {{phase, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+             {"phase 4 and mode level 4",
               at(4, {}),
               {},
               {{enter, self}, {hand, self}},
-              only({{mode_step, 4}, {handshake, 4}, {step, 5}}),
+              only({{mode_step, 4}, {phase, 4}, {step, 5}}),
               0},
-             {"with the signal",
-              at(4, {{signal, 0x100}}),
+             {"mode level 5 while the word at 0x800BF850 is set",
+              at(4, {{word_850, 0x100}}),
               {},
               {enter, hand},
-              only({{mode_step, 5}, {handshake, 4}, {step, 5}}),
+              only({{mode_step, 5}, {phase, 4}, {step, 5}}),
               0},
              {"and again", at(5, {}), {}, {{close_a, self, with({step, 0})}}, only({step, 0}), 0},
              {"past the table", at(6, {}), {}, {}, only(), 0},

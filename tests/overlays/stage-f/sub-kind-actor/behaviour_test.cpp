@@ -26,7 +26,7 @@ Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
 Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {phase, 0}}; }
 
 TEST(SubKindActor, StatesAndSetUps) {
-    const Values sprite_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
+    const Values set_up_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
              // The sub-kind that was tested stays in v0.
@@ -43,11 +43,11 @@ TEST(SubKindActor, StatesAndSetUps) {
               only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
              {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {set_up_gate}, {phase, 10}},
              {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
-             {"the fixed sprite",
+             {"the fixed resource set-up",
               set_up(3),
               {},
               {{attach_sprite, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
-              only(sprite_fields
+              only(set_up_fields
                    + Values{{life, 1},
                             {self.u32(0x3C), 0x80190000},
                             {self.u16(0x2E), 1662},
@@ -56,24 +56,24 @@ TEST(SubKindActor, StatesAndSetUps) {
                             {self.u8(0x0D), 0},
                             {self.u8(0x08), 0}})},
              {"three parts", set_up(4), {}, {{three_parts, self}}},
-             {"the pulsing model", set_up(5), {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}},
+             {"resident_80051B70 with 12 and 55", set_up(5), {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}},
              {"the follower", set_up(6), {}, {{follower_set_up, self}}},
-             {"the waiting sprite",
+             {"the resource set-up of entry 13",
               set_up(7),
               {},
               {{attach_sprite, self, 0x8013FF68, 13}},
-              only(sprite_fields + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
-             {"the plain sprite",
+              only(set_up_fields + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
+             {"the resource set-up of entry 7",
               set_up(8),
               {},
               {{attach_sprite, self, 0x8013FF68, 7}},
-              only(sprite_fields
+              only(set_up_fields
                    + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
-             {"the lit sprite",
+             {"the resource set-up of entry 16",
               set_up(9),
               {},
               {{attach_sprite, self, 0x8013FF68, 16}},
-              only(sprite_fields
+              only(set_up_fields
                    + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
              {.name = "a set-up case that the host runs",
               .given = set_up(2) + Values{{mem.u32(0x801095B0), 0x80190000}},

@@ -84,7 +84,7 @@ TEST(EventSequence, EventsOfFixedCounts) {
               {{effect, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 48})},
                {effect, 2052, point(5325, -3356, 13404), -20, with({a1, frame(120) + 64})},
                etc}},
-             {"the bursts",
+             {"the part marks",
               at(250),
               {},
               {{burst, 0x80190000, point(1, 2, 3), 2048, 8, with({a1, frame(120) + 80})},

@@ -51,12 +51,12 @@ TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
          });
 }
 
-TEST(VariantHandlers, SpriteSetUps) {
+TEST(VariantHandlers, ResourceSetUps) {
     const Values start = fill(self, 0x60, 0xEE) + Values{{resource, 0x80190000}};
     const auto with_resource = with({self.u32(0x3C), 0x80190000});
     const Values resource_first{{self.u32(0x3C), 0x80190000}};
     // Each set-up's stores, in the order that the game makes them.
-    play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed sprite",
+    play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed resource set-up",
                                                       {},
                                                       {},
                                                       {{attach_sprite, self, 0x8013FF68, 12, with_resource}},
@@ -72,7 +72,7 @@ TEST(VariantHandlers, SpriteSetUps) {
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 0},
                                                                    {self.u16(0x36), 6850}}}});
-    play({"stage-f-01", 0x801173EC, {self}, start}, {{"the sprite of table entry 13",
+    play({"stage-f-01", 0x801173EC, {self}, start}, {{"the resource set-up of table entry 13",
                                                       {},
                                                       {},
                                                       {{attach_sprite, self, 0x8013FF68, 13, with_resource}},
@@ -84,7 +84,7 @@ TEST(VariantHandlers, SpriteSetUps) {
                                                                    {self.u16(0x5A), 0},
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 240}}}});
-    play({"stage-f-01", 0x801174A4, {self}, start}, {{"the sprite of table entry 7",
+    play({"stage-f-01", 0x801174A4, {self}, start}, {{"the resource set-up of table entry 7",
                                                       {},
                                                       {},
                                                       {{attach_sprite, self, 0x8013FF68, 7, with_resource}},
@@ -97,7 +97,7 @@ TEST(VariantHandlers, SpriteSetUps) {
                                                                    {self.u16(0x5A), 0},
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 0}}}});
-    play({"stage-f-01", 0x801175FC, {self}, start}, {{"the sprite of table entry 16",
+    play({"stage-f-01", 0x801175FC, {self}, start}, {{"the resource set-up of table entry 16",
                                                       {},
                                                       {},
                                                       {{attach_sprite, self, 0x8013FF68, 16, with_resource}},
@@ -120,7 +120,7 @@ TEST(VariantHandlers, SpriteSetUps) {
 
 TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x801172F0, {self}},
-         {{"the pulsing model", {}, {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}, only()}});
+         {{"resident_80051B70 with 12 and 55", {}, {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}, only()}});
     play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
          {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}}, {
