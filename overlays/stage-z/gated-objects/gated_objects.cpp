@@ -6,7 +6,7 @@
 namespace stage_z::gated_objects {
 namespace {
 
-constexpr int model_bank = 12;
+constexpr int set_up_argument = 12;
 
 struct GatedObject : Actor {
     FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that starts its drop
@@ -32,7 +32,7 @@ Answer run_marked() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
-            CALL(resident_80051B70(self, model_bank, 0), 0x8013381C, 2);
+            CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
             if (refused) goto finish;
             BLOCK(0x80133824, 10);
             self->flags_0D() |= marked;
@@ -141,7 +141,7 @@ Answer run_dropping() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
-            CALL(resident_80051B70(self, model_bank, drop_model), 0x80133670, 2);
+            CALL(resident_80051B70(self, set_up_argument, drop_model), 0x80133670, 2);
             if (refused) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();

@@ -22,12 +22,12 @@ Answer pick_model() {
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
-        CALL(resident_80051B70(self, model_bank, late_model), 0x80132544, 2);
+        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132528, 3);
-        CALL(resident_80051B70(self, model_bank, early_model), 0x80132534, 2);
+        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132534, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x8013254C, 7);

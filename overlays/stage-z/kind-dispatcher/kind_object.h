@@ -33,7 +33,7 @@ enum Kind : u8 {
 };
 
 /// One set-up picks its model by started_sequence_stage and progress_800BF92E.
-inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
+inline constexpr int set_up_argument = 12, early_model = 85, late_model = 86, late_stage = 2;
 
 /// The images that the random pose picks from, and where it stands.
 inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;

@@ -82,12 +82,12 @@ Answer pick_model() {
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, model_bank, late_model), 0x80132B24, 2);
+        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, model_bank, early_model), 0x80132B10, 2);
+        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);

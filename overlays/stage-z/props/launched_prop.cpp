@@ -34,7 +34,7 @@ Answer set_up_launch_body() {
             }
         }
         JOIN(0x8012F12C, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8012F138, 2);
+        CALL(resident_80051B70(self, set_up_argument, model), 0x8012F138, 2);
         if (refused) goto finish;
         BLOCK(0x8012F140, 4);
         sub_type_again = self->selector();
