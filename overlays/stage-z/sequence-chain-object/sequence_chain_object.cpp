@@ -20,7 +20,7 @@ constexpr u8 touched = 3;
 constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
-constexpr int part_count = 15, model_word = 23, image_word = 14;
+constexpr int part_count = 15, set_up_word = 23, data_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
@@ -60,7 +60,7 @@ void prepare() {
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
-    self->resource() = resource_ptr_table[image_word];
+    self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
     self->flags_0B() = (self->flags_0B() & kept_draw_bits) | shown;
 }
@@ -280,7 +280,7 @@ Answer behave() {
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x8011FFDC, 2);
             {
                 const bool refused = answer != 0;
                 answer = placed_flags;
