@@ -1,6 +1,6 @@
 // The thirteen-part prop's staged sequence: it answers a request by moving one part's +2 down, then follows the
 // sequence progress through six steps, lowering a value in four parts, raising it in four others and shaking in
-// four\n// growing stages, until it is dormant.
+// four growing stages, until it is dormant.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
 

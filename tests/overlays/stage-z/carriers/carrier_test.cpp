@@ -70,13 +70,17 @@ TEST(Carrier, BringsTheMainActorIn) {
 }
 
 TEST(Carrier, TakesTheMainActorAway) {
-    const Values aboard{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
+    const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {player_y, 500}, {counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
-          {"not ready", {aboard, {main.u8(0x29), 0}}, {}, {}, only({{main.s16(0x2E), 11130}, {main.s16(0x36), 19904}})},
+          {"not ready",
+           {boarding_ready, {main.u8(0x29), 0}},
+           {},
+           {},
+           only({{main.s16(0x2E), 11130}, {main.s16(0x36), 19904}})},
           {"taken",
-           aboard,
+           boarding_ready,
            {},
            {{pose, main, 2, 6}},
            only({{main.s16(0x2E), 11130},
@@ -87,12 +91,12 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {main.u8(4), {4, 33, 0}},
                  {main.u8(0), 2},
                  {main.u16(0x56), 641}})},
-          {"lifting",
+          {"carrying",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
            periodic_sound,
            only({{y, 1010}, {player_y, 510}, {timer, 3}})},
-          {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
+          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
            {step, 2},
            {},
@@ -102,7 +106,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"away", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
+          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
 }
 
 }  // namespace
