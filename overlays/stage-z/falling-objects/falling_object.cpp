@@ -13,7 +13,7 @@ struct FallingObject : Actor {
     FIELD(s16, tilt, 0x62)
     FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(u8, holds_still, 0xBE)
-    FIELD(u8, hidden_in_low_zones, 0xBF)
+    FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
 struct Hold {
@@ -97,7 +97,7 @@ Answer falling_object() {
             ++self->main_state();
         }
         CASE(0x8012B92C, 4) {
-            if (self->hidden_in_low_zones()) {
+            if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012B93C, 5);
                 if (current_zone < 3) goto shown;
             }

@@ -1,5 +1,5 @@
-// What a hit does to a breakable block: a light hit lets it stand again, a second one breaks it, and it shakes a
-// little before it goes.
+// What a hit does to a breakable block: below a damage total of 2 it stands again, at 2 or more it ends, and it shakes
+// a little before it goes.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;

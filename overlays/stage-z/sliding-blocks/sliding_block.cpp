@@ -1,6 +1,6 @@
-// The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
-// and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run of
-// its state 1 ends with a colour-cycle step.
+// The plain sliding block: from its first placement it slides and drops to y -8100, from its second it slides to its
+// third, and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run
+// of its state 1 ends with a colour-cycle step.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
