@@ -13,7 +13,7 @@ constexpr Ref<KindObject> self{s0};
 /// A part links to a parent that goes when it goes.
 constexpr u8 part_of_parent_kind = 7;
 
-/// The model and the variant follow the saved stage and the task.
+/// The model and the variant follow started_sequence_stage and progress_800BF92E.
 Answer pick_model() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
@@ -43,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(attach_sprite(self, stage_z_model_table, first_pose_sprite + (random & 3)), 0x80132598, 8);
+        CALL(attach_sprite(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);

@@ -35,8 +35,8 @@ enum Kind : u8 {
 /// One set-up picks its model by started_sequence_stage and progress_800BF92E.
 inline constexpr int set_up_argument = 12, early_model = 85, late_model = 86, late_stage = 2;
 
-/// The images that the random pose picks from, and where it stands.
-inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+/// The first of the four models that the random-pose set-up picks from, and where it places the record.
+inline constexpr int first_pose_model = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// Drawing mode of the first part once the model is picked.
