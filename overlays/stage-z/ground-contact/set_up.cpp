@@ -33,7 +33,8 @@ Answer set_up_on_first_frame_body() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC,
+             2);
         if (refused) {
             v0 = 0;
             goto leave;

@@ -92,7 +92,7 @@ Answer run_frame_step() {
             self->visible() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
-        CASE(0x80132658, 2) CALL(routine::rise_jointed(self), 0x80132660, 2);
+        CASE(0x80132658, 2) CALL(routine::second_rise(self), 0x80132660, 2);
         CASE(0x80132668, 2) CALL(routine::lead_main_actor(self), 0x80132670, 2);
         CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
         CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);

@@ -80,7 +80,7 @@ inline constexpr Routine set_up_listed_parts{0x80131824};
 
 // Per-frame steps.
 inline constexpr Routine rise_and_spread{0x801313B4};
-inline constexpr Routine rise_jointed{0x801316C4};
+inline constexpr Routine second_rise{0x801316C4};
 inline constexpr Routine lead_main_actor{0x80131B18};
 inline constexpr Routine arc_with_parts{0x80131C90};
 inline constexpr Routine emit_while_flagged{0x80131F80};

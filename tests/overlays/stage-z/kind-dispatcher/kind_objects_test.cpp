@@ -64,7 +64,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
          {
              {"no such kind", {{life, 1}, {kind, 9}}, {}, {}, only()},
              {"rises", frame_word(0x80132648), {}, {{0x801313B4, self}}, only()},
-             {"rises jointed", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
+             {"the second rise", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
              {"leads", frame_word(0x80132668), {}, {{0x80131B18, self}}, only()},
              {"arcs", frame_word(0x80132678), {}, {{0x80131C90, self}}, only()},
              {"emits", frame_word(0x80132688), {}, {{0x80131F80, self}}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
 constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, progress_number = 0x801124AC,
-                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, jointed = 0x800518FC,
+                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, per_object_call = 0x800518FC,
                   sprite_step = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
@@ -81,7 +81,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
              {"launches",
               {{state, 0}, {variant, 2}},
               {},
-              {rand, rand, {jointed, self}},
+              {rand, rand, {per_object_call, self}},
               only({{state, 1},
                     {timer, 20},
                     {self.s16(0x4A), -1536},
@@ -93,7 +93,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
              {"lands",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
               {},
-              {{jointed, self}},
+              {{per_object_call, self}},
               only({{timer, 0xFFFF},
                     {life, 3},
                     {self.s32(0x30), 0x30000},
@@ -103,7 +103,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {third.s16(0xC), -64},
                     {second.s16(0xA), -16},
                     {shown, 1}})},
-             {"after", {state, 2}, {}, {{jointed, self}}, only({shown, 1})},
+             {"after", {state, 2}, {}, {{per_object_call, self}}, only({shown, 1})},
          });
 }
 

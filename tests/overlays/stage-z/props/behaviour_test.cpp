@@ -10,7 +10,7 @@ constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), se
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address release = 0x8007A624, attach_model = 0x80077B38, set_up_gate = 0x80051B70, matrix = 0x800517F8,
-                  alloc = 0x80072DDC, sound = 0x80074590, jointed = 0x800518FC, animate = 0x80077B5C;
+                  alloc = 0x80072DDC, sound = 0x80074590, per_object_call = 0x800518FC, animate = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
 Values cases(Address setup, Address run) {
@@ -149,7 +149,7 @@ TEST(PropBehaviour, RunsItsCases) {
             {parent.u32(0xDC), part},
             {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
            {},
-           {{jointed, self}},
+           {{per_object_call, self}},
            only({{visible, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
           {"nothing", cases(0, 0x801307D0), {}, {}, only()},
           {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
