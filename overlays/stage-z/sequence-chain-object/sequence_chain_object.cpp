@@ -31,7 +31,7 @@ constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 constexpr Address opening = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
 constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, hand_over = 0x8013E384;
 
-// The progress_flags bytes that choose the chain's sequences; the first two are tasks.
+// The progress_flags bytes that choose the chain's sequences; the first two are tested for 255.
 constexpr u8 value_1 = 1;
 constexpr s32 music_5 = 5, music_second = 7;
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, follow = 0x8004766C, settle = 0x80049760,
-                  sprite = 0x80077B38, attach = 0x80040410;
+                  bind_model = 0x80077B38, attach = 0x80040410;
 constexpr Place life = self.u8(4), kind = self.u8(3), ref_heading = mem.u16(0x1F8001A0);
 
 const Values parent_place{
@@ -63,32 +63,32 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {"sized",
               variant(16, 0x801342EC) + Values{{mem.u32(0x800ECF58), 0x5555}, {mem.u16(0x800A29CE), 0x77}},
               {},
-              {{sprite, self, 0x80017334, 0}, follow, settle},
+              {{bind_model, self, 0x80017334, 0}, follow, settle},
               {{self.u32(0x3C), 0x5555},
                {self.u8(0x0B), 17},
                {self.u16(0x7A), {0x1300, 0x1300, 0x1300}},
                {self.u8(0x0D), 1},
                {self.u16(0x5C), 0x77},
                placed}},
-             {"shared sprite",
+             {"shared model",
               variant(17, 0x801343CC),
               {},
-              {{sprite, self, 0x80017334, 189}, follow, settle},
+              {{bind_model, self, 0x80017334, 189}, follow, settle},
               {{self.u8(0x0B), 16}, placed, unturned}},
-             {"item sprite",
+             {"item model",
               variant(18, 0x80134400) + Values{mem.u32(0x800ECF80), 0x6666},
               {},
-              {{sprite, self, 0x80140E40, 7}, follow, settle},
+              {{bind_model, self, 0x80140E40, 7}, follow, settle},
               {{self.u32(0x3C), 0x6666}, placed, unturned}},
-             {"second item sprite",
+             {"second item model",
               variant(19, 0x8013441C),
               {},
-              {{sprite, self, 0x80140E40, 2}, follow, settle},
+              {{bind_model, self, 0x80140E40, 2}, follow, settle},
               {placed, unturned}},
-             {"third item sprite, turned",
+             {"third item model, turned",
               variant(21, 0x80134438) + Values{{kind, 0x95}, {ref_heading, 0x321}},
               {},
-              {{sprite, self, 0x80140E40, 6}, follow, settle},
+              {{bind_model, self, 0x80140E40, 6}, follow, settle},
               {placed, {self.u16(0x54), {0, 0x321, 0}}, {self.u16(0x5A), 0}}},
              {"no such kind", {kind, 3}, {}, {}, only({{self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}})},
          });

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, view = 0x8007778C;
-constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, pose = 0x80054D14;
+constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Calls periodic_sound{{sound, 39, -16, -40}};
@@ -82,7 +82,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"taken",
            boarding_ready,
            {},
-           {{pose, main, 2, 6}},
+           {{change_state, main, 2, 6}},
            only({{main.s16(0x2E), 11130},
                  {main.s16(0x36), 19904},
                  {mem.u8(0x1F800137), 2},

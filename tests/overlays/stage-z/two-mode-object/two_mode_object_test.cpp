@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
 constexpr Address view = 0x8007778C, animate = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012BCE8;
-constexpr Address model = 0x800518FC;
+constexpr Address per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
 constexpr Place held = mem.u8(0x800BF809);
 
@@ -32,7 +32,7 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
 
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{view, 1}}};
-    const Calls tail{{sequence, self, 36}, {model, self}};
+    const Calls tail{{sequence, self, 36}, {per_object_call, self}};
     play(scene, {{"unseen", {event, 3}, {view, 0}, {view}, only({{self.u8(0x29), 0}, {event, 0}})},
                  {"touched",
                   {{event, 3}, {self.u8(0x5E), 1}},
