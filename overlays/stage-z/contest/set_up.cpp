@@ -1,4 +1,4 @@
-// The set-up step of the contest's three objects: each attaches its model and prepares its record.
+// The set-up step of the contest's three objects: each is set up through resident_800519E0 and prepares its record.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

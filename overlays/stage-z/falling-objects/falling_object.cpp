@@ -25,7 +25,7 @@ enum DropIn : u8 { appearing, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 arrives_late = 0x20;  // of area_bits
-constexpr int set_up_argument = 12, model = 33;
+constexpr int set_up_argument = 12, set_up_id = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
 constexpr int break_sound = 136, first_piece = 3;
 constexpr int impact_raise = 160, impact_effect = 13, impact_bias = -100, impact_sound = 50;
@@ -64,7 +64,7 @@ Answer falling_object() {
         BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
-            CALL(resident_80051B70(self, set_up_argument, model), 0x8012B878, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;

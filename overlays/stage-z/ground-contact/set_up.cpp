@@ -21,8 +21,8 @@ Call probe_under(Ptr<GroundContactRecord> record) {
     return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->vertical_offset())));
 }
 
-/// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
-/// lines the heading up with its path.
+/// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `turning`,
+/// it also lines the heading up with its path.
 Answer set_up_on_first_frame_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<GroundContactRecord> self{s0};

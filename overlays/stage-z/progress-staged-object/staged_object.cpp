@@ -37,7 +37,7 @@ struct StagedObject : Actor {
 constexpr Ref<StagedObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once the model is attached; the set-up then moves it on to running.
+/// Its record once resident_800519E0 has set it up; the set-up then moves it on to running.
 void prepare() {
     const u32 data = resource_ptr_table[data_word];
     const u8 life = self->main_state();

@@ -13,7 +13,7 @@ constexpr Int variant{v1};
 
 // Model numbers of the model table.
 
-constexpr s32 paired_model = 84, turned_model = 42;
+constexpr s32 set_up_id_84 = 84, set_up_id_42 = 42;
 
 /// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
 /// caller's block, and the byte that it reads is the one written back.
@@ -73,7 +73,7 @@ Answer set_up_paired_prop() {
         }
         JOIN(0x80130258, 8);
         self->z() = 17980;
-        CALL(resident_80051B70(self, set_up_argument, paired_model), 0x80130278, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_84), 0x80130278, 2);
         if (refused) return done();
         BLOCK(0x80130280, 8);
         self->scale_z() = 2048;
@@ -182,7 +182,7 @@ Answer set_up_case() {
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
         CASE(0x8013056C, 4) {
-            CALL(resident_80051B70(self, set_up_argument, turned_model), 0x8013057C, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_42), 0x8013057C, 2);
             if (refused) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;

@@ -44,7 +44,7 @@ enum Motion : u8 { form_motion = 1, single_motion = 6, placed_motion = 20 };
 constexpr Ref<Actor> self{s1};
 constexpr Int answer{v0};
 
-/// The fields that every variant gets once its model is attached, up to its move on to running.
+/// The fields that every variant gets once resident_800519E0 has set it up, up to its move on to running.
 void prepare() {
     self->height() = 256;
     self->flags_0B() = drawn_flags;

@@ -50,7 +50,7 @@ enum Choice : u8 {
 constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0};
 
-/// The set-up that both variants share, once the model is attached.
+/// The set-up that both variants share, once resident_800519E0 has set the object up.
 void prepare() {
     self->flags() = placed_flags;
     set_extents(self, 90, 180, 144, 288);
@@ -258,7 +258,7 @@ Answer single_variant_body() {
     }
 }
 
-/// The object's life: its model and set-up, then a frame of its variant's work for as long as it runs.
+/// The object's life: its set-up, then a frame of its variant's work for as long as it runs.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, variant{v1}, parts{a3}, resources{s1};
