@@ -70,7 +70,7 @@ Answer place_on_parent() {
 
 // ---- the set-up ----
 
-/// What a jointed model is built from: a part table, two slots of resource_ptr_table and the part count.
+/// What a part set-up is given: a part table, two slots of resource_ptr_table and the part count.
 struct ModelDescriptor : Record {
     FIELD(u32, parts, 0)
     FIELD(u32, model_slot, 4)
@@ -102,7 +102,7 @@ void start_sprite_form() {
     self->parent_angle() = 0;
 }
 
-/// A jointed model from the first descriptor, placed on the parent and standing still.
+/// A part set-up from the first descriptor, placed on the parent, with motion entry 0.
 Answer model_variant() {
     constexpr Int refused{v0};
 

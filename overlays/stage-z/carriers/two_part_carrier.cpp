@@ -1,4 +1,4 @@
-// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it away (the
+// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it over (the
 // boarding carry).
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"

@@ -8,7 +8,7 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr int model_parts = 15, active = 9, idle_motion = 2;
+constexpr int part_count = 15, active = 9, idle_motion = 2;
 constexpr Address part_table = 0x8013B3B4, area_bit_part_table = 0x8013B7A4;
 constexpr u16 placed_heading = 3720;
 constexpr u8 area_bit_variant = 2, sequence_choice = 24;
@@ -62,7 +62,7 @@ Answer behave() {
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];

@@ -34,7 +34,7 @@ constexpr Address state_table_8013EF30 = 0x8013EF30;
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr u8 bit_0x02 = 0x02;
 
-constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
+constexpr int part_total = 4, set_up_argument = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
 constexpr int turn_sound = 26, turn_sound_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
@@ -44,7 +44,7 @@ constexpr int reach_550 = 550, top_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call show_part_model(int model) { return set_part_model(self->part(0), model_bank, model); }
+Call show_part_model(int model) { return set_part_model(self->part(0), set_up_argument, model); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -81,7 +81,7 @@ Answer set_up() {
                     part->pitch() = 0;
                     part->heading() = 0;
                     part->roll() = 0;
-                    a0 = part, a1 = model_bank, a2 = entry->model();
+                    a0 = part, a1 = set_up_argument, a2 = entry->model();
                 }
                 CALL(set_part_model(), 0x801281D4, 5);
             } while (index < self->part_count());

@@ -85,8 +85,9 @@ Answer rise_and_spread() {
     }
 }
 
-/// The same with a jointed model, a steeper rise and, for variants past the first, a larger pull.
-Answer rise_jointed() {
+/// The second of the rise family: a faster rise, a 32-frame timer and, for variants past the first, a larger
+/// acceleration.
+Answer second_rise() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};
     constexpr int pull = 896, later_variant_pull = 1152;
@@ -129,4 +130,4 @@ Answer rise_jointed() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_801313B4, kind_object::rise_and_spread());
-BODY(stage_z, func_801316C4, kind_object::rise_jointed());
+BODY(stage_z, func_801316C4, kind_object::second_rise());

@@ -1,5 +1,6 @@
-// The thirteen-part prop's sequence: it answers a request by sliding a part, then follows the sequence progress
-// through six steps, lowering four parts, raising four others and shaking in four growing stages, until it rests.
+// The thirteen-part prop's staged sequence: it answers a request by moving one part's +2 down, then follows the
+// sequence progress through six steps, lowering a value in four parts, raising it in four others and shaking in
+// four growing stages, until it is dormant.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
 

@@ -1,4 +1,4 @@
-// A jointed object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
+// An object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
 // takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
