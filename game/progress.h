@@ -26,7 +26,7 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// service do nothing, no boundary request is written, objects make no claim or transition, and the stage step makes no
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
-inline constexpr Cell<s8> events_held{0x800BF80D};
+inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 /// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
 /// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
 /// frame driver and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z

@@ -74,11 +74,11 @@ inline void snap_camera_to_main_actor() {
 // ---- leaving the area ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
-/// 2 and events_held 3 while the screen changes, and the boundary request byte is cleared.
+/// 2 and progress_800BF80D 3 while the screen changes, and the boundary request byte is cleared.
 inline void menu_result_2_writes() {
     object_gate_byte = object_gate_2;
     transition_state = 2;
-    events_held = 3;
+    progress_800BF80D = 3;
     boundary_request = 0;
 }
 

@@ -69,7 +69,7 @@ inline constexpr Routine companion_behaviour{0x80145230};
 
 // ---- the third group's actors ----
 
-/// (record): 0 when it touches no live entry of the scratchpad object list; events_held while that is set.
+/// (record): 0 when it touches no live entry of the scratchpad object list; progress_800BF80D while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};

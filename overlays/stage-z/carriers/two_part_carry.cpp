@@ -147,7 +147,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CA4, 4);
             if (main->busy()) goto tail;
             BLOCK(0x80129CB4, 5);
-            if (events_held != 0) goto tail;
+            if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);

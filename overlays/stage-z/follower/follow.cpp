@@ -168,7 +168,7 @@ Answer follow_phase_body() {
         flags = progress_flags;
         if (boundary_request == 0) {
             BLOCK(0x8011E3FC, 4);
-            if (events_held == 0) goto keep_following;
+            if (progress_800BF80D == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
         self->flags() = leaping_flags;

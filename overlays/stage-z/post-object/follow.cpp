@@ -68,7 +68,7 @@ Answer follow_phase_body() {
         progress = progress_flags;
         if (boundary_request == 0) {
             BLOCK(0x8011F214, 4);
-            if (events_held == 0) goto steps;
+            if (progress_800BF80D == 0) goto steps;
         }
         BLOCK(0x8011F224, 9);
         area_signal = 0;

@@ -3,7 +3,7 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
+constexpr Place progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
 
 Values transition_to(int number) {
     return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), number}};
@@ -142,7 +142,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
              only({{step, 1}, {gate, 0}})},
             {"bit 0 of +0x147 differs", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
             {"bit 0 of +0x147 equals", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-            {"while events are held", {touched, with_area_bit, {events_held, -1}}, {}, {}, only({v1, 0x800BF808}), -1u},
+            {"while events are held", {touched, with_area_bit, {progress_800BF80D, -1}}, {}, {}, only({v1, 0x800BF808}), -1u},
             {"with the area bit: the claim",
              {touched, with_area_bit},
              {},
@@ -171,7 +171,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                                              {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                                              {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
                                              {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
-                                             {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
+                                             {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
                                              {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
                                          });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
