@@ -146,7 +146,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// boundary mode, 128 while the clamp runs, which its sheets and map read; stage H's hand-over and stage J's spin
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
-inline constexpr Cell<s32> area_signal{0x800BF850};
+inline constexpr Cell<s32> progress_800BF850{0x800BF850};
 /// Stage A: nonzero makes the reach zone active and gives positional emitter 4 its pair; the two-height object writes
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
@@ -406,7 +406,7 @@ inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
 /// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
-/// hand-over writes 2 into area_signal while it is done, else 1.
+/// hand-over writes 2 into progress_800BF850 while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};

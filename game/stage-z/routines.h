@@ -87,7 +87,7 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 // Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
 // member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
-/// The bits 0-2 of area_signal, one per member of the list.
+/// The bits 0-2 of progress_800BF850, one per member of the list.
 inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.

@@ -158,7 +158,7 @@ Answer scripted_event() {
             CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < hand_over_frames) goto closing;
             BLOCK(0x801205A4, 8);
-            area_signal = one;
+            progress_800BF850 = one;
             main_actor->surface_flags() = main_actor_event_surface;
             self->event_sub_step() = 0;
             goto advance;
@@ -223,7 +223,7 @@ Answer scripted_event() {
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
             story_step = event_done_value;
-            area_signal = 0;
+            progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;
             self->phase_step() = Step::placing;

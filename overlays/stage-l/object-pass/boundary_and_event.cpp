@@ -44,7 +44,7 @@ Answer hold_at_boundary_and_react_body() {
         self = a0;
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010969C, 5);
-        if (area_signal != boundary_mode) goto take_event;
+        if (progress_800BF850 != boundary_mode) goto take_event;
         BLOCK(0x801096B0, 5);
         boundary = boundary_record_ptr;
         if (word(boundary) == 0) goto take_event;

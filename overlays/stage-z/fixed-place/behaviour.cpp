@@ -104,7 +104,7 @@ Answer behave() {
             self->fine_z() = raised_z;
             JOIN(0x8011A404, 3);
             // The first variant starts at the step that its signal calls for.
-            if ((area_signal & 0xF) == 0) goto start_plain;
+            if ((progress_800BF850 & 0xF) == 0) goto start_plain;
             goto start_signalled;
         }
         WHEN(2) {
