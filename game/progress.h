@@ -189,7 +189,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// actors announce themselves there, its route actor, tethered drop and follower take the record; stage Z's
 /// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
 /// on in area 13.
-inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
+inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 /// Stage B's springy object tests and writes it where stage A's uses area_latch.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};

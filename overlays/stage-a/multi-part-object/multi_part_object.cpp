@@ -35,10 +35,10 @@ u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
 Call periodic_sound() { return play_sound(object_sound, 14, -30); }
 
-/// A parent record is handed over through area_actor_ptr, which the object clears on taking it.
+/// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
     self->parent() = parent;
-    area_actor_ptr = nullptr;
+    hand_over_word = nullptr;
 }
 
 // ---- variant 0 ----
@@ -89,14 +89,14 @@ Answer first_variant_body() {
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(object_sound, 27, 0), 0x8011CDA8, 6);
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             first_part = self->part(part_0);
             model = first_part_0_id;
         }
         CASE(0x8011CDC0, 6) {  // waits for a parent
             // The hand-over word is addressed from the flags' base, which a frame without a parent leaves in v0.
             v0 = progress_flags;
-            parent = area_actor_ptr;
+            parent = hand_over_word;
             if (!parent) goto finish;
             BLOCK(0x8011CDD8, 3);
             take_parent(self, parent);
@@ -275,14 +275,14 @@ Answer second_variant_body() {
             RUN(0x8011CF04, 0x8011CFF0, apply_flags(self));
             if (!passed()) goto finish;
             BLOCK(0x8011D014, 4);
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             next_state = self->state() + 1;
             goto advance;
         }
         WHEN(wait_for_parent) {
             BLOCK(0x8011D024, 6);
             v0 = progress_flags;  // the hand-over word is addressed from it
-            parent = area_actor_ptr;
+            parent = hand_over_word;
             if (!parent) goto finish;
             BLOCK(0x8011D03C, 5);
             take_parent(self, parent);

@@ -82,11 +82,11 @@ Answer run_sub_state_step(Int sub_state) {
         CASE(0x80136748, 4) sequence_table = first_step_table;
         CASE(0x80136758, 3) sequence_table = second_step_table;
         CASE(0x80136784, 6) {
-            partner_860 = area_actor_ptr;
+            partner_860 = hand_over_word;
             if (partner_860) {
                 BLOCK(0x8013679C, 5);
                 partner_860->main_state() = Life::state_2;
-                area_actor_ptr->state() = 0;
+                hand_over_word->state() = 0;
             }
             JOIN(0x801367B0, 4);
             actor_3->main_state() = Life::state_2;

@@ -68,8 +68,8 @@ Answer turning_sequence() {
         BLOCK(0x80136894, 5);
         if (stage_d_progress != adopt_at) goto back;
         BLOCK(0x801368A8, 6);
-        self->adopted() = area_actor_ptr;
-        area_actor_ptr = 0;
+        self->adopted() = hand_over_word;
+        hand_over_word = 0;
         goto advance;
 
     follow:

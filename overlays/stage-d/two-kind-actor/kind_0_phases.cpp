@@ -98,7 +98,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
-            area_actor_ptr = self;
+            hand_over_word = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(install_state_table(first_state_table), 0x8011C7C4, 3);

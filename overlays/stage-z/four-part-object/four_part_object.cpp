@@ -134,7 +134,7 @@ Answer turn_parts() {
         BLOCK(0x8012832C, 7);
         if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
-        source = area_actor_ptr;
+        source = hand_over_word;
         if (source) {
             BLOCK(0x80128358, 15);
             const u16 pose = source->motion_record().as<PoseSource>()->pose();

@@ -174,7 +174,7 @@ Answer chained_variant_body() {
                 companion->main_state() = Life::released;
             }
             JOIN(0x8011FDB0, 6);
-            area_actor_ptr = self;
+            hand_over_word = self;
             CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
             self->sequence_status() = chain_started;
             ++self->sub_state();
