@@ -336,7 +336,7 @@ inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
 /// and the handler with two workers read it too.
-inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
+inline constexpr Cell<u8> progress_800BF8DE{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 /// Stage A: the drifting object generator runs only once it reads 255; its spawn lists, the workers of the two

@@ -108,7 +108,7 @@ Answer state_2_sequence() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80131240, 5);
-            if (!multi_part_progress) {
+            if (!progress_800BF8DE) {
                 BLOCK(0x80131254, 3);
                 CALL(start_sequence_table(self, sequence_80146694), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);

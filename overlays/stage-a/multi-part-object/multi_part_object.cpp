@@ -70,7 +70,7 @@ Answer first_variant_body() {
             against = progress_done;
             if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
-            against = multi_part_progress;
+            against = progress_800BF8DE;
             bank = model_bank;
             if (against == tested) {
                 BLOCK(0x8011CD80, 2);
@@ -123,7 +123,7 @@ Answer first_variant_body() {
             goto finish;
         }
         CASE(0x8011CE60, 5) {  // waits for the other progress byte
-            tested = multi_part_progress;
+            tested = progress_800BF8DE;
             against = progress_done;
             bank = model_bank;
             if (tested != against) goto finish;
@@ -396,7 +396,7 @@ Answer set_up(Ref<MultiPartObject> self) {
         if (self->variant() == variant_1) {
             BLOCK(0x8011D2C8, 5);
             base = area_number.address;  // the flags are addressed from it, and it stays in a0
-            if (multi_part_progress == progress_done) {
+            if (progress_800BF8DE == progress_done) {
                 BLOCK(0x8011D2DC, 5);
                 multi_part_flags = (multi_part_flags | flag_3) & ~flags_applied;
             }

@@ -92,7 +92,7 @@ Answer variant_0_worker_body() {
         frame.open();
         self = a0;
         s2 = area_number.address, s3 = progress_done;
-        if (multi_part_progress == progress_done) {
+        if (progress_800BF8DE == progress_done) {
             BLOCK(0x8013927C, 3);
             self->main_state() = Life::released;
             goto finish;

@@ -104,7 +104,7 @@ Answer worker_0_body() {
 // ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
 
 int choose_code() {
-    if (multi_part_progress != progress_done) return 10;
+    if (progress_800BF8DE != progress_done) return 10;
     if (drifting_object_progress != progress_done) return 12;
     if (progress_800BF8E3 == 0) return 13;
     if (progress_800BF8E3 != progress_done) return 11;
