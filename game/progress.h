@@ -842,7 +842,7 @@ inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area 
 inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
-inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
+inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 /// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 /// Stage D: the dropping walker's variant 5 writes 1 as it ends; the waypoint actor waits for the 1 and writes 128.

@@ -1,5 +1,5 @@
 // An object built from several parts, whose dial parts follow a dial value that a parent record points to. Variant 0
-// waits on progress bytes; variant 1 first applies four flag bits of multi_part_flags to four of its parts.
+// waits on progress bytes; variant 1 first applies four flag bits of progress_800BFA46 to four of its parts.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,7 +20,7 @@ constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends b
 
 constexpr int model_bank = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
-constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // multi_part_flags
+constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
 constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
 constexpr int object_sound = 26, call_interval = 8, dial_start_angle = 2560;
 
@@ -149,7 +149,7 @@ Answer first_variant_body() {
 
 // ---- variant 1 ----
 
-bool flag_set(s32 flag) { return multi_part_flags >> (flag & 31) & 1; }
+bool flag_set(s32 flag) { return progress_800BFA46 >> (flag & 31) & 1; }
 
 Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
     return set_part_model(self->part(flag_0_part - flag), model_bank, flag_0_id - flag);
@@ -163,7 +163,7 @@ Answer apply_flags(Ref<MultiPartObject> self) {
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
         base = area_number.address;  // the flags are addressed from it
-        shown = multi_part_flags;
+        shown = progress_800BFA46;
         shown &= flags_applied;
         if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
@@ -203,10 +203,10 @@ Answer apply_flags(Ref<MultiPartObject> self) {
             flag_3_set = false;
         }
         JOIN(0x8011CFF0, 9);
-        flags = multi_part_flags;
+        flags = progress_800BFA46;
         applied += flag_3_set;
         flags |= flags_applied;
-        multi_part_flags = flags;
+        progress_800BFA46 = flags;
         v0 = upper_half_of_flags;  // readied in the delay slot, for the hand-over word
         return done(applied == flag_count);
     }
@@ -227,7 +227,7 @@ Answer follow_dial(Ref<MultiPartObject> self) {
             half_dial = self->part(half_dial_part);
             half_dial->pitch() = dial_pitch >> 1;
         }
-        if (multi_part_flags & dial_phase_over) {
+        if (progress_800BFA46 & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
             self->part(full_dial_part)->pitch() = 0;
             v0 = finished;
@@ -398,7 +398,7 @@ Answer set_up(Ref<MultiPartObject> self) {
             base = area_number.address;  // the flags are addressed from it, and it stays in a0
             if (progress_800BF8DE == progress_done) {
                 BLOCK(0x8011D2DC, 5);
-                multi_part_flags = (multi_part_flags | flag_3) & ~flags_applied;
+                progress_800BFA46 = (progress_800BFA46 | flag_3) & ~flags_applied;
             }
         }
         JOIN(0x8011D2F0, 5);
