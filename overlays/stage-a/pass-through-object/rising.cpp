@@ -108,7 +108,7 @@ bool delay_over() {
 /// The saved place and the state are read before the stores that follow the progress byte's.
 void finish() {
     self->part(0)->byte_3F() = part_byte_when_ready;
-    rising_object_stage = ready;
+    progress_800BFA35 = ready;
     const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
     self->flags() = ActorFlag::active;
@@ -136,7 +136,7 @@ Answer rise() {
         SELECT(step)
         WHEN(waiting) {
             // The test readies the delay in v0, which both ways keep.
-            IF (AT(0x8012126C, 4, (v0 = delay, rising_object_stage != 0))) {
+            IF (AT(0x8012126C, 4, (v0 = delay, progress_800BFA35 != 0))) {
                 BLOCK(0x8012127C, 3);
                 self->sub_state() = delaying;
                 self->timer() = delay;

@@ -8,7 +8,7 @@ namespace {
 enum Step { step_0, step_1, step_2 };
 
 constexpr u8 state_31 = 31;      // a state of the main actor
-constexpr int finish_value = 3;  // of rising_object_stage
+constexpr int finish_value = 3;  // of progress_800BFA35
 constexpr Spot fixed_point{17850, -6975, 4160};
 constexpr int byte_2A_value = 6;
 
@@ -54,7 +54,7 @@ Answer hold_until_progress_3() {
         WHEN(step_1) {
             BLOCK(0x80139984, 10);
             copy_input();
-            return ret(rising_object_stage == finish_value);
+            return ret(progress_800BFA35 == finish_value);
         }
         BLOCK(0x801399AC, 2);
         return ret(false);
