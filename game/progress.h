@@ -830,7 +830,7 @@ inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 /// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
-inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
+inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
 /// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the

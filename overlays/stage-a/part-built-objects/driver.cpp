@@ -117,7 +117,7 @@ Answer set_up_variant() {
         CASE(0x8012630C, 2) face_clearing_flag_BF(0);
         CASE(0x80126314, 12) {  // the variant of the flag-wait chain
             self->heading() = heading_295;
-            if (turning_object_stage >= second_wait_value) {
+            if (progress_800BFA43 >= second_wait_value) {
                 self->part_count() = 1;
                 self->state() = chain_over;
             }
