@@ -304,7 +304,7 @@ inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 /// Stage B's placed actors and event actors pick their scripts by 255, and its breakables' first type and spawn list
 /// test it; stage G's triggered-series object picks its code by 0.
-inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
+inline constexpr Cell<u8> progress_800BF8C8{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 /// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed

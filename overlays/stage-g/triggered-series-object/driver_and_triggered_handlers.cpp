@@ -422,7 +422,7 @@ Answer fifth_variant_handler_body() {
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
         v0 = 28;
-        if (placed_actor_progress != 0) goto not_first;
+        if (progress_800BF8C8 != 0) goto not_first;
         BLOCK(0x80121310, 2);
         goto store_choice;
     not_first:
