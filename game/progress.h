@@ -946,7 +946,7 @@ inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
-inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
+inline constexpr Cell<u8> progress_800BFAFD{0x800BFAFD};
 /// Stage G's object class of driver 80123BB8, tested for nonzero at set-up and in state 2: with 0x800BF8FE at 255 the
 /// first makes +0x5E 3, else 2; otherwise the second makes it 1, else 0, and lets state 2's selector 0 step on.
 inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};

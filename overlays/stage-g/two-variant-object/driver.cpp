@@ -304,7 +304,7 @@ Answer set_up_sequence() {
     pick_by_choice:
         BLOCK(0x8011CA50, 4);
         v0 = Mode::start_over;
-        if (script_choice_flag == 0) goto store_mode;
+        if (progress_800BFAFD == 0) goto store_mode;
         BLOCK(0x8011CA60, 1);
         v0 = Mode::last_row;
     store_mode:
