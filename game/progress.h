@@ -319,14 +319,10 @@ inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: with the card's answer, the four-routine actor's routine 3 works out its code +0x7A by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
-/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
+/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase, puts
+/// a thrown object in mode 0 into mode 1 at its place, and has the three-variant actor's variant 0 change to variant
+/// 1; while it is 0 the area director's spawn list skips the entries that it gates.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Nonzero puts an object in mode 0 into mode 1 at its place
-inline constexpr Cell<u8> mode_1_cue{0x800BF8D8};  // stage F's thrown object
-/// Once nonzero, the roaming variant gives way to the waiting one.
-inline constexpr Cell<u8> waiting_progress{0x800BF8D8};  // stage F's three variant actor
-/// Once begun, the bits below keep the pair's entries out
-inline constexpr Cell<u8> pair_progress{0x800BF8D8};  // stage F's area director
 /// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
 inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
 /// Stage F: 0 before the tethered drop, progress_done after it; other values let it start at once. The follower sets
