@@ -112,8 +112,8 @@ struct Actor : Record {
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, script_choice, 0x7A)  // what its choice step stores for the script
-    FIELD(u8, rest_value, 0x7B)     // the code that the set-up gives resident_80041718, and an ended walk returns to
+    FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
+    FIELD(u8, rest_value, 0x7B)  // the code that the set-up gives resident_80041718, and an ended walk returns to
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a

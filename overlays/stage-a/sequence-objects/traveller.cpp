@@ -110,7 +110,7 @@ Answer talk(Ref<Actor> self) {
         PASS(0x38, 2, step > second_script);
         if (step != first_script) return done(step == second_script);
         BLOCK(0x40, 5);
-        self->script_choice() = dialogue;
+        self->code_byte() = dialogue;
         CALL(start_sequence_table(self, dialogue_script), 0x54, 4);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = second_script;

@@ -209,7 +209,7 @@ Answer count_progress_bytes(Ref<Actor> self) {
         PASS(0x8012C4C4, 2, counted == counted_bytes);
         PASS(0x8012C4CC, 1, counted != 0 && counted != counted_bytes);
         JOIN(0x8012C4D0, 1);
-        self->script_choice() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
+        self->code_byte() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
         return done();
     }
 }
@@ -456,7 +456,7 @@ Answer set_byte_7A_by_stage() {
         PASS(0x8012C8EC, 2, stage == 1);
         PASS(0x8012C8F4, 1, stage > 1);
         JOIN(0x8012C8F8, 3);
-        self->script_choice() = min(stage, 2) + 1;
+        self->code_byte() = min(stage, 2) + 1;
         return ret(go_on);
     }
 }

@@ -193,7 +193,7 @@ Answer variant_3_worker_body() {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
-                self->script_choice() = area_bits & bit_100 ? 17 : 16;
+                self->code_byte() = area_bits & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->sub_state() = phase_1;
                 mark_script_playing(self);

@@ -201,7 +201,7 @@ Answer choose_table() {
                 sequence_table = table_stage_0;
             } else {
                 BLOCK(0x80136BF0, 4);
-                actor_4->script_choice() = 5;
+                actor_4->code_byte() = 5;
                 sequence_table = table_stage_set;
             }
             JOIN(0x80136C00, 2);
@@ -219,7 +219,7 @@ Answer choose_table() {
             parameter = 7;
         }
         JOIN(0x80136C2C, 5);
-        actor_4->script_choice() = parameter;
+        actor_4->code_byte() = parameter;
         CALL(start_sequence_table(actor_4, table_bit_0x40), 0x80136C40, 3);
         next_sub_state = actor_4->sub_state() + 1;
         return done();

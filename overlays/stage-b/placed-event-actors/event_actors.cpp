@@ -112,7 +112,7 @@ void note_sequence_started(Ptr<PlacedEventActor> self) {
 
 /// Stores the event variant that goes with `table`.
 Address with_variant(Ptr<PlacedEventActor> self, int variant, Address table) {
-    self->script_choice() = variant;
+    self->code_byte() = variant;
     return table;
 }
 

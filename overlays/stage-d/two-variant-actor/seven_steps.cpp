@@ -180,7 +180,7 @@ Answer choice_one_event() {
     STORES(0x8011CE68);
     ROUTINE(0x8011CE64, 6) {
         frame.open();
-        v1 = a0.as<Actor>()->script_choice();
+        v1 = a0.as<Actor>()->code_byte();
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);

@@ -52,7 +52,7 @@ Answer rise_and_fall() {
 
         // The throw: an event to wait on, and the speed upward.
         BLOCK(0x8011FF44, 6);
-        self->script_choice() = 1;
+        self->code_byte() = 1;
         CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = thrown_speed;

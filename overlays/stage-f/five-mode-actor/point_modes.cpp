@@ -98,7 +98,7 @@ Answer first_point_mode() {
 
     start_reply:
         BLOCK(0x80127E54, 5);
-        self->script_choice() = first_point_reply_code;
+        self->code_byte() = first_point_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80127E68, 3);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
@@ -236,13 +236,13 @@ Answer walking_point_mode() {
         BLOCK(0x80128130, 5);
         if (third_counted_byte == progress_done) goto common_reply;
         BLOCK(0x80128144, 4);
-        self->script_choice() = 0;
+        self->code_byte() = 0;
         table = other_reply;
         goto start_reply;
 
     common_reply:
         BLOCK(0x80128154, 3);
-        self->script_choice() = v1;
+        self->code_byte() = v1;
         table = first_point_reply;
     start_reply:
         JOIN(0x80128160, 5);
@@ -334,7 +334,7 @@ Answer second_point_mode() {
 
     start_reply:
         BLOCK(0x80128358, 6);
-        self->script_choice() = walking_reply_code;
+        self->code_byte() = walking_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80128370, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;

@@ -305,7 +305,7 @@ Answer third_routine_body() {
         BLOCK(0x80128AF0, 4);
         if (event_sequence_progress == progress_done) goto query;
         BLOCK(0x80128B00, 3);
-        self->script_choice() = unset_reply;
+        self->code_byte() = unset_reply;
         goto chosen;
 
     query:
@@ -319,7 +319,7 @@ Answer third_routine_body() {
         } else {
             code = third_chosen_reply;
         }
-        self->script_choice() = code;
+        self->code_byte() = code;
     chosen:
         JOIN(0x80128B40, 2);
         table = chosen_reply;

@@ -433,7 +433,7 @@ Answer fifth_variant_handler_body() {
         v0 = 32;
     store_choice:
         JOIN(0x80121330, 8);
-        self->script_choice() = u8(v0);
+        self->code_byte() = u8(v0);
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;

@@ -192,7 +192,7 @@ Answer behave() {
         goto resident_pair;
     second_sequence_start:
         BLOCK(0x8011A564, 5);
-        self->script_choice() = sequence_choice;
+        self->code_byte() = sequence_choice;
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;

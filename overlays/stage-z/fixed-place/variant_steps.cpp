@@ -60,7 +60,7 @@ Answer first_variant_step() {
                     choice = finished_choice;
                 }
                 JOIN(0x80119F2C, 4);
-                self->script_choice() = choice;
+                self->code_byte() = choice;
                 a1 = follow_up_sequence;
                 goto start_sequence;
             }
@@ -195,7 +195,7 @@ Answer third_variant_step() {
             answer = answer_progress;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
-                self->script_choice() = done_choice;
+                self->code_byte() = done_choice;
                 CALL(start_sequence_table(self, answer_sequence), 0x8011A184, 2);
                 goto answered;
             }
@@ -205,7 +205,7 @@ Answer third_variant_step() {
                 a1 = answer_0_sequence;
             } else {
                 BLOCK(0x8011A1A4, 5);
-                self->script_choice() = other_choice;
+                self->code_byte() = other_choice;
                 a1 = answer_sequence;
             }
             goto start_sequence;

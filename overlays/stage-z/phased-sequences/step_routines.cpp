@@ -241,7 +241,7 @@ Answer choose_dialogue() {
             choice = 13;
         }
         JOIN(0x8011A950, 3);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         return ret(1);
     }
 }
