@@ -60,9 +60,9 @@ inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
 
-/// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
-/// +0x6E; scenes store 7 and 8.
-enum CameraMode : u8 { camera_follows = 0, alternate_view = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
+/// Values of Camera::mode: the follow routines clear it; 1 selects the mode-1 distance and elevation,
+/// +0x6C and +0x6E; sequences store 7 and 8.
+enum CameraMode : u8 { camera_mode_0 = 0, camera_mode_1 = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
 
 /// Puts the following camera where the main actor now is.
 inline void snap_camera_to_main_actor() {

@@ -44,7 +44,7 @@ u8 set_up() {
 void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
-    camera->mode() = alternate_view;
+    camera->mode() = camera_mode_1;
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;

@@ -110,7 +110,7 @@ Answer kind_0_phases_body() {
             if (!progress_800BFAD8_first) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
