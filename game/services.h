@@ -86,12 +86,12 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 // ---- the camera ----
 
-/// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
-inline constexpr Routine start_camera_move = resident_8006CC1C;
+/// (camera record, key entry, count): hands the camera a key with a count.
+inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;
 /// (camera record, key entry): puts the camera on the key.
 inline constexpr Routine set_camera_key = resident_8006CBD0;
-/// (camera record): one frame of the move. Nonzero once it has arrived.
-inline constexpr Routine continue_camera_move = resident_8006CDCC;
+/// (camera record): nonzero when a step that waits on the camera may go on.
+inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 
 // The camera's services that move a view point or place the camera record.
 /// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.

@@ -205,11 +205,11 @@ Answer scripted_event() {
             follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             resident_record = follow_record;
-            CALL(start_camera_move(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
+            CALL(set_camera_key_with_count(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(continue_camera_move(follow_record), 0x80120704, 2);
+            CALL(camera_may_go_on(follow_record), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
