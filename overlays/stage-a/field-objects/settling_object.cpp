@@ -130,7 +130,7 @@ Answer set_up() {
     SECTION(0x8012DAA0) {
         BLOCK(0x8012DAA0, 17);
         self->main_state() = Life::running;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 0;
         self->sprite_angle() = 0;
         self->part_count() = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct SmallRecord : stage_b_assets::SpriteActor {
+struct SmallRecord : stage_b_assets::TableSetUpActor {
     FIELD(u16, value_68, 0x68)
 };
 
@@ -42,7 +42,7 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->flags_0B() = stage_b_assets::model_set_up;
+        self->flags_0B() = stage_b_assets::set_up_16;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->half_5C() = 0;

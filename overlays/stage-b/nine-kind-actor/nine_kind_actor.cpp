@@ -27,7 +27,7 @@ constexpr Int no_room{v0};
 void finish_level_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
@@ -35,17 +35,17 @@ void finish_level_sprite(Ptr<NineKindActor> self) {
 
 void finish_raised_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
 void finish_sized_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = scaled_model_set_up;
+    self->flags_0B() = set_up_17;
     self->byte_08() = -32;
     clear_set_up_fields(self);
-    set_sprite_scale(self, fixed_one);
+    set_factors_7A(self, fixed_one);
 }
 
 void finish_emitter(Ptr<NineKindActor> self) {

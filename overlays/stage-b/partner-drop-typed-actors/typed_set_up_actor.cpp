@@ -23,7 +23,7 @@ enum Shape : s32 { sprite_shape, model_shape };
 
 constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
-constexpr int sprite_scale = 7168;
+constexpr int factors_7A = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
 constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
@@ -31,7 +31,7 @@ constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_tabl
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<SpriteActor> self{s0};
+constexpr Ref<TableSetUpActor> self{s0};
 constexpr Int variant{v1}, no_room{v0}, in_view{v0}, event_answer{v0};
 
 void activate_first_block() {
@@ -41,8 +41,8 @@ void activate_first_block() {
 }
 
 Call attach_sprite(s32 sprite) {
-    self->flags_0B() = scaled_model_set_up;
-    set_sprite_scale(self, sprite_scale);
+    self->flags_0B() = set_up_17;
+    set_factors_7A(self, factors_7A);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;

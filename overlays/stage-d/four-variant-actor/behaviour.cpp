@@ -23,7 +23,7 @@ constexpr Int one{s1}, variant{s0};
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;

@@ -1,6 +1,6 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace {
@@ -13,7 +13,7 @@ struct Mark : Record {
     FIELD(u16, delay, 0x16)
 };
 
-struct PlacedActor : sprite_actor::SpriteActor {
+struct PlacedActor : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<Mark>, mark, 0x10)
 };
 
@@ -30,7 +30,7 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->byte_08() = -8;
         self->byte_47() = 0;
         self->half_5A() = 0;

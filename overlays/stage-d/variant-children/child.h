@@ -8,14 +8,14 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::variant_children {
 
-using sprite_actor::SpriteActor;
+using table_set_up_actor::TableSetUpActor;
 
-struct Child : SpriteActor {
+struct Child : TableSetUpActor {
     FIELD(u16, pause, 0x40)
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight

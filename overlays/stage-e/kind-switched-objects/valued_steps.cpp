@@ -80,9 +80,9 @@ Answer set_up_valued() {
         self->flags() = ActorFlag::active;
     scaled:
         JOIN(0x801120E0, 8);
-        self->sprite_scale()->x() = valued_scale;
-        self->sprite_scale()->y() = valued_scale;
-        self->sprite_scale()->z() = valued_scale;
+        self->factors_7A()->x() = valued_scale;
+        self->factors_7A()->y() = valued_scale;
+        self->factors_7A()->z() = valued_scale;
         return frame.ret();
     }
 }

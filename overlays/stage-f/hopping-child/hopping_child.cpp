@@ -5,7 +5,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-f/support.h"
 
 namespace stage_f_hopping_child {
@@ -63,7 +63,7 @@ Answer hopping_child_behaviour() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->resource() = resource_800ECF80;
         self->flags_0D() = 0;
         self->half_5A() = 0;

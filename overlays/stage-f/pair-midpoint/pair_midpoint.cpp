@@ -3,7 +3,7 @@
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
 // spawns a follower.
 #include "game/compare_tree.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
@@ -15,7 +15,7 @@ enum Mode : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
-struct PairMidpoint : sprite_actor::SpriteActor {
+struct PairMidpoint : table_set_up_actor::TableSetUpActor {
     FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
@@ -49,7 +49,7 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
-                self->flags_0B() = sprite_actor::model_set_up;
+                self->flags_0B() = table_set_up_actor::set_up_16;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;

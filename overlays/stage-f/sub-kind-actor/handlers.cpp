@@ -37,7 +37,7 @@ Answer set_up_biased_resource() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80117418, 11);
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         clear_options_with_bias(self);
         return frame.ret(u8(byte_08_bias));
     }
@@ -56,7 +56,7 @@ Answer set_up_cleared_resource() {
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x801174D0, 11);
         finish_cleared_resource(self);
-        return frame.ret(sprite_actor::model_set_up);
+        return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 
@@ -72,7 +72,7 @@ Answer set_up_biased_flagged_resource() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628, 13);
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
         return frame.ret(u8(byte_08_bias));

@@ -1,6 +1,6 @@
 // The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
 // sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
@@ -25,7 +25,7 @@ Answer set_up_fixed_sprite() {
         }
         JOIN(0x80111EEC, 5);
         CALL(attach_sprite(self, sprite_set, a2), 0x80111F00, 15);
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->x() = fixed_x;
         self->y() = fixed_y;
         self->z() = fixed_z;
@@ -53,7 +53,7 @@ Answer set_up_bouncing_sprite() {
         }
         JOIN(0x80111FE8, 5);
         CALL(attach_sprite(self, sprite_set, a2), 0x80111FFC, 17);
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->cleared_byte() = 0;
         self->half_5c() = 0;
         self->half_5a() = 0;
@@ -92,7 +92,7 @@ Answer set_up_standing_sprite() {
         self->resource() = resource_800ECF80;
         CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
         self->half_5c() = 0;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();

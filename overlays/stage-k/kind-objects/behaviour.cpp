@@ -2,7 +2,7 @@
 // through a table in the overlay's data, and the hand-back of a retired record.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
 
@@ -126,7 +126,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x801118FC, 2);
             CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
@@ -149,7 +149,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x80111970, 3);
             CALL(attach_sprite(self, sprite_set, a2), 0x8011197C, 15);
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->cleared_byte() = 0;
             self->half_5c() = 0;
             self->half_5a() = 0;
@@ -182,7 +182,7 @@ Answer kind_object_behaviour_body() {
             self->resource() = resource_800ECF80;
             CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->half_5c() = 0;
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5a() = 0;
             self->cleared_byte() = 0;
             goto finish;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-z/routines.h"
 
 namespace stage_z_props {
@@ -17,7 +17,7 @@ struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
 };
 
-struct Prop : sprite_actor::SpriteActor {
+struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
     FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
     FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
@@ -110,9 +110,9 @@ inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
 /// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
 inline s32 scale_image(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
-    prop->flags_0B() = sprite_actor::scaled_model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_17;
     prop->half_5C() = 0;
-    set_sprite_scale(prop, scaled_image_size);
+    set_factors_7A(prop, scaled_image_size);
     return scaled_image_size;
 }
 
@@ -132,11 +132,11 @@ inline constexpr s16 tilted_image_spin = -1024;
 inline void set_up_plain_image(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
 }
 
 inline void set_up_tilted_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
     prop->half_5A() = tilted_image_spin;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
@@ -145,7 +145,7 @@ inline void set_up_tilted_image(Ptr<Prop> prop) {
 }
 
 inline void set_up_upright_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
     prop->half_5A() = 0;

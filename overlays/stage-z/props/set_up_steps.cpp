@@ -122,7 +122,7 @@ Answer set_up_plain_image_step() {
         CALL(bind_image(self, plain_image), 0x80130CF4, 11);
         set_up_plain_image(self);
         finish_image(self);
-        return frame.ret(sprite_actor::model_set_up);
+        return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 

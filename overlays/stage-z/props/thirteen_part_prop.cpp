@@ -109,7 +109,7 @@ Answer build_thirteen_parts_body() {
         self->part(last_part)->offset_y() = -992;
         self->part(last_part)->offset_z() = 96;
         CALL(set_part_model(self->part(last_part), part_bank, last_part_model), 0x8012F790, 1);
-        self->sprite_scale()->z() = 0;
+        self->factors_7A()->z() = 0;
     finish:
         BLOCK(0x8012F794, 11);
         return frame.ret();

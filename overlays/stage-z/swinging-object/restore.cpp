@@ -1,12 +1,12 @@
 // The steps that bring the held swinging object back to its active state, switching its form where asked.
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/stage-z/routines.h"
 
 namespace stage_z_swinging_object {
 namespace {
 
-struct Restored : sprite_actor::SpriteActor {
+struct Restored : table_set_up_actor::TableSetUpActor {
     FIELD(u8, held_selector, 0x05)
     FIELD(u8, form, 0x5E)
 };
