@@ -157,10 +157,10 @@ struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };
 
-/// A parent whose riders wait until it releases them, and from then on take their place from it, at an offset.
-struct RidingParent : Actor {
-    FIELD(s16, rider_activity, 0x16)  // 2: its riders set their flags to 2; any other value: to 1
-    FIELD(u8, releasing, 0x3F)        // nonzero: it has released its riders
+/// A parent whose actors wait until it releases them, and from then on take their place from it, at an offset.
+struct ReleasingParent : Actor {
+    FIELD(s16, half_16, 0x16)   // 2: its actors set their flags to 2; any other value: to 1
+    FIELD(u8, releasing, 0x3F)  // nonzero: it has released its actors
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain

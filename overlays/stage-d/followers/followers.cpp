@@ -17,7 +17,7 @@ Answer follow_through_offset() {
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
-    constexpr Ref<RidingParent> carrier{s0};
+    constexpr Ref<ReleasingParent> carrier{s0};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int state{v1};
     constexpr s16 offset_x = -56, offset_y = 32;
@@ -46,7 +46,7 @@ Answer follow_through_offset() {
         }
         JOIN(0x801193C0, 6);
         carrier = self->parent();
-        if (carrier->rider_activity() == 2) {
+        if (carrier->half_16() == 2) {
             BLOCK(0x801193D8, 2);
             self->flags() = 2;
         } else {
