@@ -7,15 +7,15 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
+inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
+inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
     return resident_80077B38(actor, table, index, in_a3);
 }
-/// attach_sprite with its arguments already placed.
-inline Call attach_sprite() { return resident_80077B38(); }
+/// set_up_from_table with its arguments already placed.
+inline Call set_up_from_table() { return resident_80077B38(); }
 /// Returns a free part record; the caller has made sure that there is one.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }

@@ -24,7 +24,7 @@ inline constexpr Address sprite_table = 0x80144360;
 
 inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
     actor->resource() = resource_800ECF80;
-    return attach_sprite(actor, sprite_table, sprite);
+    return set_up_from_table(actor, sprite_table, sprite);
 }
 
 /// The whole units only.

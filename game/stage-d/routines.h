@@ -95,7 +95,7 @@ inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
 
 // ---- overlay tables ----
 
-/// The sprite table that stage D's small actors hand to attach_sprite, and the image data that goes with it, which
+/// The sprite table that stage D's small actors hand to set_up_from_table, and the image data that goes with it, which
 /// they copy to their resource word first.
 inline constexpr Address stage_d_sprite_table = 0x8014C808;
 

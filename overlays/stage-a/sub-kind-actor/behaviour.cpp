@@ -59,7 +59,7 @@ Call become_sprite(s32 sprite) {
     self->half_5C() = 0;
     self->flags_0D() = 0;
     self->resource() = images;
-    return attach_sprite(self, stage_a_sprite_table, sprite);
+    return set_up_from_table(self, stage_a_sprite_table, sprite);
 }
 
 void prepare_sub_kind_1() {

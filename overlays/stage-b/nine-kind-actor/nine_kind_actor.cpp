@@ -340,7 +340,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) 
         images = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = images;
-        CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);
+        CALL(set_up_from_table(self, sprite_table, sprite), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

@@ -108,7 +108,7 @@ Answer alternate_poses() {
             pose = second_pose;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(attach_sprite(self, sprite_table, pose), 0x8011C1D8, 5);
+        CALL(set_up_from_table(self, sprite_table, pose), 0x8011C1D8, 5);
         self->second_pose_next() ^= 1;
         return done();
     }

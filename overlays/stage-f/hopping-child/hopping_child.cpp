@@ -69,7 +69,7 @@ Answer hopping_child_behaviour() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]), 0x80127024,
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]), 0x80127024,
              7);
         self->byte_47() = 0;
         self->flags() = ActorFlag::dealt_with;

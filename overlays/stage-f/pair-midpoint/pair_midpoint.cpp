@@ -53,7 +53,7 @@ Answer behave() {
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -92,7 +92,7 @@ Answer behave() {
                 entry = first_entry;
             show:
                 JOIN(0x801191C4, 5);
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
                 ++self->sub_state();
                 goto finish;
             flips:
@@ -159,7 +159,7 @@ Answer flip_entries_body() {
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);
-        CALL(attach_sprite(), 0x801192D0, 4);
+        CALL(set_up_from_table(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
     finish:
         BLOCK(0x801192E0, 4);

@@ -116,7 +116,7 @@ Answer run() {
         self->vertical_offset() = contact_top;
         self->height() = contact_height;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);
+        CALL(set_up_from_table(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;
 

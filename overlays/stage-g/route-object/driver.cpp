@@ -94,7 +94,7 @@ Answer drive() {
     attach:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot
-        CALL(attach_sprite(self, stage_g_table_80139100, a2), 0x801235D4, 2);
+        CALL(set_up_from_table(self, stage_g_table_80139100, a2), 0x801235D4, 2);
 
     jump_steps:
         JOIN(0x801235DC, 27);

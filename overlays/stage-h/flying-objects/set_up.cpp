@@ -33,7 +33,7 @@ Answer set_up_flying_object() {
             self->flags_0D() = 0;
             self->sprite_word() = 0;
             self->resource() = resource_800ECF80;
-            CALL(attach_sprite(self, sprite_frames, 0), 0x8010D40C, 3);
+            CALL(set_up_from_table(self, sprite_frames, 0), 0x8010D40C, 3);
             reach = size_reach, width = size_width;
             goto sizes;
         }

@@ -241,7 +241,7 @@ Answer hop_object_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
-            CALL(attach_sprite(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
             record->flags_0B() = 17;
             record->factors_7A(2) = scale;
             record->factors_7A(1) = scale;

@@ -102,7 +102,7 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
 /// Stores the image bank and binds the image: the first half of every image prop's set-up.
 inline Call bind_image(Ptr<Prop> prop, s32 image) {
     prop->resource() = model_images;
-    return attach_sprite(prop, stage_z_model_table, image);
+    return set_up_from_table(prop, stage_z_model_table, image);
 }
 
 inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;

@@ -114,13 +114,13 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(attach_sprite(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
+                CALL(set_up_from_table(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
                 set_up_first_form();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(attach_sprite(self, stage_z_model_table, second_form_image), 0x8012D73C, 13);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_image), 0x8012D73C, 13);
             set_up_second_form();
         common:
             JOIN(0x8012D770, 15);
