@@ -18,9 +18,9 @@ inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 i
 inline Call set_up_from_table() { return resident_80077B38(); }
 /// Returns a free part record; the caller has made sure that there is one.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
-inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
-/// set_part_model with its arguments already placed.
-inline Call set_part_model() { return resident_80051B04(); }
+inline Call set_part_id(Ptr<Record> part, s32 second, s32 id) { return resident_80051B04(part, second, id); }
+/// set_part_id with its arguments already placed.
+inline Call set_part_id() { return resident_80051B04(); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
 inline constexpr Routine test_for_end = resident_80080750;

@@ -302,21 +302,21 @@ Answer set_up_parts_by_stage(Ref<Actor> self) {
         SELECT(stage)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
             second_model = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
             second_model = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
             second_model = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(set_part_model(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
+        return leave_to_callee(set_part_id(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
     }
 }
 

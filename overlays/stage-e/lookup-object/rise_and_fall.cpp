@@ -114,7 +114,7 @@ Answer rise_and_fall() {
         mark->from_z() = value;
         mark->to_z() = value - mark_length;  // in the call's delay slot
         CALL(play_sound(landing_sound, 0, 0), 0x8012015C, 4);
-        CALL(set_part_model(thrown->part(0), 1, 0), 0x8012016C, 3);
+        CALL(set_part_id(thrown->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;
 

@@ -115,7 +115,7 @@ Answer table_switch_object() {
         link = self->link_number();
         self->heading() = quarter_turn;
         self->rest_value() = 1;
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
+        CALL(set_part_id(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
         CALL(start_animation(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

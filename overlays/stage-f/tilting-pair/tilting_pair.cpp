@@ -78,7 +78,7 @@ Answer behave() {
                 a0 = shifted->part(0);  // the part is read before the model
                 a1 = model_bank;
                 a2 = description->model();
-                CALL(set_part_model(), 0x8011CC80, 5);
+                CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
             } while (built < self->part_count());

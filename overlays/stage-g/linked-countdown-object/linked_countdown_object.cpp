@@ -51,7 +51,7 @@ Answer drive() {
     set_up:
         BLOCK(0x80120330, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80120344, 8);
-        CALL(set_part_model(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
+        CALL(set_part_id(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
         v0 = first_choice;
         if (progress_800BF8BE != progress_done) goto choice_made;

@@ -156,7 +156,7 @@ Answer variant_object_behaviour_body() {
             // Changes the linked record's model once, when the progress byte reaches 3.
             if (progress_800BFA03 == linked_model_shown) {
                 BLOCK(0x80114C70, 4);
-                CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
+                CALL(set_part_id(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
                 progress_800BFA03 = linked_model_changed;
             }
             JOIN(0x80114C88, 2);

@@ -44,7 +44,7 @@ constexpr int reach_550 = 550, top_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call show_part_model(int model) { return set_part_model(self->part(0), model_bank, model); }
+Call show_part_model(int model) { return set_part_id(self->part(0), model_bank, model); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -83,7 +83,7 @@ Answer set_up() {
                     part->roll() = 0;
                     a0 = part, a1 = model_bank, a2 = entry->model();
                 }
-                CALL(set_part_model(), 0x801281D4, 5);
+                CALL(set_part_id(), 0x801281D4, 5);
             } while (index < self->part_count());
         }
         BLOCK(0x801281E8, 2);

@@ -109,7 +109,7 @@ Answer run_staged_sequence_body() {
                 partner = self->part(i);
                 a2 = lowered_models[i];
             }
-            CALL(set_part_model(partner, part_bank, a2), 0x8012FAC8, 17);
+            CALL(set_part_id(partner, part_bank, a2), 0x8012FAC8, 17);
             self->part(lowered_group + self->part_index())->roll() = lowered_roll;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
