@@ -62,7 +62,7 @@ struct Actor : Record {
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
-    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the model set-ups write
+    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
@@ -85,7 +85,7 @@ struct Actor : Record {
     FIELD(s16, z, 0x36)
 
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
-    FIELD(u32, resource, 0x3C)                     // its animation or image data, a word of resource_ptr_table
+    FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, counter, 0x42)
