@@ -16,8 +16,7 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
-/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word before they call
-/// resident_80077B38 or a routine of their own.
+/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
