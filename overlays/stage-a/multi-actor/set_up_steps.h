@@ -1,9 +1,9 @@
 // The steps that set the multi-kind actor up, shared by the behaviour routine and the callbacks.
 #pragma once
 
-#include "game/table_set_up_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {

@@ -3,9 +3,9 @@
 // zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
 namespace stage_a_sub_kind {

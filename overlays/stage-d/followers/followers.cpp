@@ -1,8 +1,8 @@
 // Actors that keep to a record linked to them: through the resident placement from an offset, by copying three of
 // its halves, or at the reference point.
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-d/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The end of a child: unless progress_800BF80D blocks it, its bit is marked in child_spawn_flags, and once the first two,
-// and then all three, are marked it writes a progress byte and makes two more resident calls.
+// The end of a child: unless progress_800BF80D blocks it, its bit is marked in child_spawn_flags, and once the first
+// two, and then all three, are marked it writes a progress byte and makes two more resident calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 

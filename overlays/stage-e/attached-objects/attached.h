@@ -3,8 +3,8 @@
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e_attached {
 

@@ -2,8 +2,8 @@
 // byte +0x01 has stayed 0 for long enough or once state 2 is set for it. Only one is out at a time; its spawner is
 // the twin of stage A's spawner of the settling and bobbing object.
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e::bobbing_object {
 namespace {

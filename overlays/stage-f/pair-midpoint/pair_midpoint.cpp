@@ -3,8 +3,8 @@
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
 // spawns a follower.
 #include "game/compare_tree.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-f/support.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {

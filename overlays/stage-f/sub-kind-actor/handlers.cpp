@@ -71,7 +71,8 @@ Answer set_up_biased_flagged_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628, 13);
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628,
+             13);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
         clear_options_with_bias(self);

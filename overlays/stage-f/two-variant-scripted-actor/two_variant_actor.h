@@ -8,9 +8,9 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_f_two_variant {
 

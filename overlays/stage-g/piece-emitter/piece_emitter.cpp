@@ -4,9 +4,9 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-g/assets.h"
 #include "game/stage-g/objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_g::piece_emitter {
 namespace {

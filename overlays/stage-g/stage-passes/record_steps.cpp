@@ -7,8 +7,8 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// Takes the exit when the record stands past the corner, unless the record is busy, progress_800BF80D is set or an exit
-/// is on its way. v0 is never 0.
+/// Takes the exit when the record stands past the corner, unless the record is busy, progress_800BF80D is set or an
+/// exit is on its way. v0 is never 0.
 Answer gated_exit() {
     constexpr Ref<MainActor> record{a0};
 

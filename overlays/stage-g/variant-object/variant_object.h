@@ -9,8 +9,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-g/assets.h"
+#include "game/table_set_up_actor.h"
 #include "game/transform.h"
 
 namespace stage_g_variant {

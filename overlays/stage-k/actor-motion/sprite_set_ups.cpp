@@ -1,7 +1,7 @@
 // The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
 // sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
-#include "game/table_set_up_actor.h"
 #include "game/stage-k/objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_k::actor_motion {
 namespace {

@@ -2,9 +2,9 @@
 // through a table in the overlay's data, and the hand-back of a retired record.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_k::kind_objects {
 namespace {

@@ -47,7 +47,8 @@ Answer run_object_sets() {
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
-            base = progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests the signal
+            base =
+                progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests the signal
             if (resident_800BED80 == armed_phase) {
                 BLOCK(0x8010AA0C, 5);
                 if (progress_800BF850 != 0) {

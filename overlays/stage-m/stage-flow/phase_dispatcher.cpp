@@ -108,8 +108,8 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless object_gate_byte or progress_800BF80D is nonzero. The gate's test runs
-/// in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
+/// Takes the main actor's pending request, unless object_gate_byte or progress_800BF80D is nonzero. The gate's test
+/// runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int pending{v0}, code{v1};
 

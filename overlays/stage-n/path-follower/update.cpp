@@ -88,8 +88,8 @@ Answer run_motion_worker() {
 }
 
 /// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower and
-/// under the lane A point behind it decides 1. Either way progress_800BF80D keeps the decision, and the test is not made
-/// again.
+/// under the lane A point behind it decides 1. Either way progress_800BF80D keeps the decision, and the test is not
+/// made again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);

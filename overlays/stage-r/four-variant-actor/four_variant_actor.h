@@ -43,7 +43,9 @@ inline constexpr s32 companion_sprite = 5, follower_sprite = 6, watcher_sprite =
 inline constexpr u8 companion_depth_bias = 0xC0, follower_depth_bias = 0, watcher_depth_bias = 0xE0;
 
 /// Their set-ups load the sprite data first, then the sprite.
-inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return set_up_from_table(self, sprite_table, sprite); }
+inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) {
+    return set_up_from_table(self, sprite_table, sprite);
+}
 
 /// The companion's fields after its sprite; v0 is left with the depth bias.
 inline void finish_companion(Ptr<FourVariantActor> self) {

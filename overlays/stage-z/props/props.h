@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-z/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_props {
 

@@ -1,9 +1,9 @@
 // The swinging object's behaviour: set up at the end of an arm from a fixed anchor, in one of two forms, it runs its
 // contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
 #include "game/compare_tree.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_swinging_object {
 namespace {

@@ -1,7 +1,7 @@
 // The steps that bring the held swinging object back to its active state, switching its form where asked.
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 #include "game/stage-z/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_swinging_object {
 namespace {

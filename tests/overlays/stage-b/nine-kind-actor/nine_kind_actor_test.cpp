@@ -45,8 +45,8 @@ TEST(NineKindActor, SetsSpritesUp) {
 }
 
 TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
-    const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), set_up_from_table,
-                            etc};
+    const Accesses order = {
+        save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), set_up_from_table, etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
              {.name = "part_1_scale", .accesses = order},

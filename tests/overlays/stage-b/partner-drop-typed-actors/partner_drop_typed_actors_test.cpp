@@ -97,8 +97,9 @@ TEST(TypedActor, SetsUp) {
                    .calls = {{set_up_from_table, self, 0x80144360, 10}, {begin_showing, self, 0}},
                    .stores = {sprite, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
-    play_both(0, 0x80118BE4, 0x80119080,
-              {{.name = "block 3", .calls = {{set_up_from_table, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
+    play_both(
+        0, 0x80118BE4, 0x80119080,
+        {{.name = "block 3", .calls = {{set_up_from_table, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
     play({"stage-b-01", typed_actor, {self}},
          {
              {.name = "block 4",

@@ -39,7 +39,11 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
     const Values running{{state, 1}, {mode, 0}};
     play({"stage-f", behave, {self}, running},
          {
-             {"step 1 shows the first entry", {step, 1}, {}, {advance, {set_up_from_table, self, table, 8}}, {{step, 2}}},
+             {"step 1 shows the first entry",
+              {step, 1},
+              {},
+              {advance, {set_up_from_table, self, table, 8}},
+              {{step, 2}}},
              {"step 3 shows the second", {step, 3}, {}, {advance, {set_up_from_table, self, table, 9}}, {{step, 4}}},
              {"step 5 starts the flipping",
               {{step, 5}, {self.u16(0x42), 7}},

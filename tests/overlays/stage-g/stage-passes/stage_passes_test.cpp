@@ -8,9 +8,9 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
                   engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E), busy = actor.u8(0x17B),
-                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), progress_800BF80D = mem.s8(0x800BF80D),
-                boundary_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                areas = mem.u16(0x800BFE56);
+                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
+                progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
+                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{

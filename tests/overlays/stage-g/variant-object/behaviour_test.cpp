@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38, update_matrix = 0x800517F8,
-                  visibility = 0x8007778C, advance_sprite = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0,
-                  multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, part_model = 0x80051B04, release = 0x8007A624,
-                  launch_step = 0x801146D8;
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
+                  update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042310 = 0x80042310, part_model = 0x80051B04,
+                  release = 0x8007A624, launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 entry_flag = mem.u8(0x800BF816);
 

@@ -176,7 +176,11 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
               Calls{animate, chooser, contact, {change_motion, self, 3, 4}} + turn + tail,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {kind, 5}, {count, 0}, {heading, 0x180}}},
              {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + tail, {{count, 9}}},
-             {"held by progress_800BF80D", {{sub_state, 1}, {progress_800BF80D, -1}}, {}, Calls{animate} + tail, {{count, 9}}},
+             {"held by progress_800BF80D",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{animate} + tail,
+              {{count, 9}}},
              {"frozen: no animation and no change", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{count, 9}}},
          });
 }

@@ -189,7 +189,11 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
               {heading_to, 0x1F000},
               Calls{animate, {heading_to, self + 0x2C, 40, -40}, {approach, -4096, -28672, 128}} + tail,
               {{heading, 0x180}}},
-             {"held by the progress byte", {{sub_state, 1}, {progress_800BF80D, -1}}, {}, Calls{animate} + tail, {{work, 9}}},
+             {"held by the progress byte",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{animate} + tail,
+              {{work, 9}}},
              {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
          });
 }

@@ -88,19 +88,22 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play(
-        {"stage-n", depart, {self}, running},
-        {
-            {"held", {gate, 2}, {}, {}, only()},
-            {"held, both flag bytes at 2", {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}}, {}, {}, only({state, 3})},
-            {"moving, both flag bytes at 2",
-             {{object_gate, 2}, {progress_800BF80D, 2}},
-             {},
-             {show, settle},
-             {{state, 3}, {velocity, 103}}},
-            {"only the gate byte", {{object_gate, 2}, {progress_800BF80D, 1}}, {}, {show, settle}, {state, 1}},
-            {"only progress_800BF80D", {{object_gate, 3}, {progress_800BF80D, 2}}, {}, {show, settle}, {state, 1}},
-        });
+    play({"stage-n", depart, {self}, running},
+         {
+             {"held", {gate, 2}, {}, {}, only()},
+             {"held, both flag bytes at 2",
+              {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {},
+              only({state, 3})},
+             {"moving, both flag bytes at 2",
+              {{object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {show, settle},
+              {{state, 3}, {velocity, 103}}},
+             {"only the gate byte", {{object_gate, 2}, {progress_800BF80D, 1}}, {}, {show, settle}, {state, 1}},
+             {"only progress_800BF80D", {{object_gate, 3}, {progress_800BF80D, 2}}, {}, {show, settle}, {state, 1}},
+         });
 }
 
 TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {
