@@ -1,7 +1,6 @@
 // The three-part object that stages A, B, E and Q each drive with workers of their own: part 0 and two side parts
-// that swing apart as the main actor comes near; the object then pulls the main actor in and writes the boundary
-// request, or, where its +0x7A matches area_section, puts the main actor into a state of its own, shakes part 0 and
-// emits a burst of effects.
+// that swing open as the main actor comes near, pull it in and send it on to another area, and break apart when it
+// comes back into the area section that the object names.
 #pragma once
 
 #include "game/actor.h"
@@ -13,7 +12,7 @@ struct ThreePartObject : PathActor {
     FIELD(s16, matched_area_section, 0x7A)  // compared with area_section: on a match the third sequence runs at once
     FIELD(s16, part_0_heading, 0x7C)        // copied into part 0's heading
     FIELD(s16, listed_id, 0x7E)             // it exists only while this is among listed_ids
-    FIELD(u8, request_byte, 0xBF)           // times 16 into boundary_request_code at the end of the pull
+    FIELD(u8, destination, 0xBF)            // times 16, the destination of the area change
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)
@@ -21,16 +20,9 @@ struct ThreePartObject : PathActor {
 
 namespace three_part {
 
-/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. Stage A runs the swing, the pull and the
-/// main-actor state sequence; stage Q's event object calls the first two values its modes, the waiting branch and
-/// mode 1.
-enum Sequence {
-    swing = 0,
-    pull = 1,
-    main_actor_state = 2,
-    mode_waiting = 0,  // stage Q
-    mode_1 = 1,        // stage Q
-};
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third holds the main actor while
+/// part 0 shakes and a burst of effects goes off.
+enum Sequence { opening, drawing_in, shake_and_burst };
 
 inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {
     self->main_state() = Life::running;

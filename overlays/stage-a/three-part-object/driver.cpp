@@ -20,7 +20,7 @@ constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
     constexpr int destination_area = 11;
-    self->request_byte() = destination_area << 4;
+    self->destination() = destination_area << 4;
     self->listed_id() = 24;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 12;
@@ -70,7 +70,7 @@ Answer wait() {
             CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
             if (distance > opening_range) return done();
             BLOCK(0x80125A20, 16);
-            if (sequence_may_start()) start_sequence(self, swing);
+            if (sequence_may_start()) start_sequence(self, opening);
         }
         return done();
     }
@@ -89,15 +89,15 @@ Answer run() {
         }
         BLOCK(0x80125A80, 8);
         SELECT(self->sequence())
-        WHEN(swing) {
+        WHEN(opening) {
             BLOCK(0x80125ABC, 2);
             CALL(open_leaves(self), 0x80125AC4, 2);
         }
-        WHEN(pull) {
+        WHEN(drawing_in) {
             BLOCK(0x80125ACC, 2);
             CALL(draw_in(self), 0x80125AD4, 2);
         }
-        WHEN(main_actor_state) {
+        WHEN(shake_and_burst) {
             BLOCK(0x80125ADC, 3);
             CALL(collapse(self, return_view), 0x80125AE8, 2);
         }

@@ -81,7 +81,7 @@ Answer open_leaves(Table<u32> steps) {
             progress_800BF841 = false;
             CALL(resident_8006E1E4(), 0x80125154, 11);
             swing_completed_bits |= bit_of(self);
-            self->sequence() = pull;
+            self->sequence() = drawing_in;
             self->flags() = ActorFlag::active;
             self->state() = 0;
         }
@@ -154,7 +154,7 @@ Answer draw_in() {
             self->state() = left;
             transition_byte = three_part_transition;
             boundary_request = request;
-            boundary_request_code = self->request_byte() << 4;
+            boundary_request_code = self->destination() << 4;
         }
     finish:
         JOIN(0x80125394, 5);

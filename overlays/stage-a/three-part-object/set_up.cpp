@@ -109,12 +109,12 @@ Answer check_activation() {
         } else IF (AT(0x80124E9C, 5, self->matched_area_section() == area_section)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);
-            start_sequence(self, main_actor_state);
+            start_sequence(self, shake_and_burst);
         } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             stand_open(self);
             self->flags() = ActorFlag::active;
-            start_sequence(self, pull);
+            start_sequence(self, drawing_in);
         } else {
             BLOCK(0x80124F28, 3);
             ++self->state();

@@ -21,7 +21,7 @@ constexpr Routine animate_palette{0x80123B90}, check_activation{0x801231E0}, ope
 constexpr Ref<ThreePartObject> self{s1};
 
 void set_fixed_fields() {
-    self->request_byte() = 208;
+    self->destination() = 208;
     self->listed_id() = 26;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 4;

@@ -62,7 +62,7 @@ constexpr u8 event_choices = 0x1E;
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
-    self->request_byte() = parameter_bf << 4;
+    self->destination() = parameter_bf << 4;
     self->listed_id() = object_listed_id;
     self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
@@ -227,12 +227,12 @@ Answer drive_event_object() {
         if ((indexed_object_bits & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
-        start_sequence(self, mode_1);
+        start_sequence(self, drawing_in);
         turn_sub_objects_half_round(sub_object);
         goto started;
     mode_0:
         BLOCK(0x8010B7D4, 3);
-        start_sequence(self, mode_waiting);
+        start_sequence(self, opening);
     started:
         JOIN(0x8010B7E0, 2);
         self->sub_state() = 0;
@@ -243,9 +243,9 @@ Answer drive_event_object() {
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;
-        if (sequence == mode_1) goto draw_in_main_actor;
+        if (sequence == drawing_in) goto draw_in_main_actor;
         BLOCK(0x8010B7F8, 2);
-        if (sequence == mode_waiting) goto open;
+        if (sequence == opening) goto open;
         BLOCK(0x8010B800, 2);
         goto show;
     open:
