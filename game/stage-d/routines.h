@@ -69,7 +69,7 @@ inline constexpr Routine companion_behaviour{0x80145230};
 
 // ---- the third group's actors ----
 
-/// (record): 0 when it touches no live entry of the scratchpad object list; events_held while that is set.
+/// (record): 0 when it touches no live entry of the scratchpad object list; progress_800BF80D while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};
@@ -95,7 +95,7 @@ inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
 
 // ---- overlay tables ----
 
-/// The sprite table that stage D's small actors hand to attach_sprite, and the image data that goes with it, which
+/// The sprite table that stage D's small actors hand to set_up_from_table, and the image data that goes with it, which
 /// they copy to their resource word first.
 inline constexpr Address stage_d_sprite_table = 0x8014C808;
 

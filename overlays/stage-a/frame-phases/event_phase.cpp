@@ -147,7 +147,7 @@ Answer is_open_to_events(Int greyed) {
         if (greyed) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::state_2, s2 = progress_flags;
-        IF (events_held, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
+        IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < ground_states))
             return done(true);

@@ -170,7 +170,7 @@ Answer set_up_part_record() {
         self->part_record()->scale_x() = fixed_one;
         self->part_record()->scale_y() = fixed_one;
         self->part_record()->scale_z() = fixed_one;
-        CALL(set_part_model(self->part_record(), models_12, part_model), 0x84, 3);
+        CALL(set_part_id(self->part_record(), models_12, part_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;

@@ -27,7 +27,7 @@ constexpr Int no_room{v0};
 void finish_level_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
@@ -35,17 +35,17 @@ void finish_level_sprite(Ptr<NineKindActor> self) {
 
 void finish_raised_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
 void finish_sized_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = scaled_model_set_up;
+    self->flags_0B() = set_up_17;
     self->byte_08() = -32;
     clear_set_up_fields(self);
-    set_sprite_scale(self, fixed_one);
+    set_factors_7A(self, fixed_one);
 }
 
 void finish_emitter(Ptr<NineKindActor> self) {
@@ -119,7 +119,7 @@ Answer add_second_part(Ref<NineKindActor> self) {
         self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
         self->part(1)->scale_z() = second_part_width;
-        return leave_to_callee(set_part_model(self->part(1), models_18, 0), 0x90);
+        return leave_to_callee(set_part_id(self->part(1), models_18, 0), 0x90);
     }
 }
 
@@ -340,7 +340,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) 
         images = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = images;
-        CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);
+        CALL(set_up_from_table(self, sprite_table, sprite), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

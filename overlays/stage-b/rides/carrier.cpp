@@ -202,7 +202,7 @@ Answer await_passenger(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
-            AND(0x8011F178, 5, !events_held), AND(0x8011F18C, 4, !boundary_request)) {
+            AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !boundary_request)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
             object_gate_byte = object_gate_2;
@@ -306,7 +306,7 @@ Answer build(Ref<Carrier> self) {
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = fresh;
             place_part(fresh, description);
-            CALL(set_part_model(fresh, stage_b_assets::models_12, description->model()), 0x8011F538, 5);
+            CALL(set_part_id(fresh, stage_b_assets::models_12, description->model()), 0x8011F538, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);

@@ -160,7 +160,7 @@ Answer work_opening(Ref<VariantActor> opening) {
         PASS(0x8011E40C, 2, step > leaving);
         SELECT(step)
         WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !events_held)) {
+            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = object_gate_2;

@@ -88,7 +88,7 @@ Answer behaviour() {
         a2 = layout->model();  // read before the part's word
         a0 = slot->part();
         a1 = drawn_as;
-        CALL(set_part_model(), 0x80135E94, 7);
+        CALL(set_part_id(), 0x80135E94, 7);
         index = index + 1;
         ++slot;
         ++layout;

@@ -66,7 +66,7 @@ Answer set_up() {
         a2 = layout->model();  // read before the part's word
         a0 = part_at_link<ChainPart>(link);
         a1 = part_bank;
-        CALL(set_part_model(), 0x80137054, 8);
+        CALL(set_part_id(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;
         link = link + 4;

@@ -70,7 +70,7 @@ Answer set_up_four() {
             item->pitch() = entry->pitch();
             item->heading() = entry->heading();
             item->roll() = entry->roll();
-            CALL(set_part_model(item, model_bank, entry->model()), 0x801297FC, 5);
+            CALL(set_part_id(item, model_bank, entry->model()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));

@@ -221,7 +221,7 @@ Answer kind_4_sequence() {
             self->countdown() = 30;
             advance();
             CALL(set_camera_key(view, raised_shot), 0x8012B2F4, 4);
-            CALL(start_camera_move(view, raised_move, 64), 0x8012B304, 2);
+            CALL(set_camera_key_with_count(view, raised_move, 64), 0x8012B304, 2);
             goto epilogue;
         }
         CASE(0x8012B30C, 7) {
@@ -259,7 +259,7 @@ Answer kind_4_sequence() {
         }
         CASE(0x8012B3E0, 8) {
             advance();
-            CALL(start_camera_move(view, lowering_move, 128), 0x8012B400, 6);
+            CALL(set_camera_key_with_count(view, lowering_move, 128), 0x8012B400, 6);
             first_part()->spare_motion() = 0;
             self->countdown() = 20;
             goto epilogue;
@@ -273,11 +273,11 @@ Answer kind_4_sequence() {
             sequence_progress = lowered;
         follow_camera:
             JOIN(0x8012B464, 2);
-            CALL(continue_camera_move(view), 0x8012B46C, 2);
+            CALL(camera_may_go_on(view), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
-            CALL(continue_camera_move(view), 0x8012B47C, 2);
+            CALL(camera_may_go_on(view), 0x8012B47C, 2);
             if (v0 == 0) goto spread;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;

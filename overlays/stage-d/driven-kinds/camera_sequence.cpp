@@ -30,13 +30,13 @@ Answer run_camera_sequence() {
             BLOCK(0x80122E44, 2);
             CALL(resident_8006E1C0(camera_mode_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
-            CALL(start_camera_move(camera, sequence_source_block, track_frames), 0x80122E70, 3);
+            CALL(set_camera_key_with_count(camera, sequence_source_block, track_frames), 0x80122E70, 3);
             ++self->script_step();
             goto answer_nothing;
         }
         WHEN(moving) {
             BLOCK(0x80122E7C, 3);
-            CALL(continue_camera_move(camera), 0x80122E88, 4);
+            CALL(camera_may_go_on(camera), 0x80122E88, 4);
             if (v0 != 1) goto answer_nothing;
             BLOCK(0x80122E98, 4);
             self->timer() = hold_calls;

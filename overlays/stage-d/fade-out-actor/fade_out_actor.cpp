@@ -108,7 +108,7 @@ Answer behaviour() {
         if (main->z() < gate_z) goto back;
     gate_passed:
         BLOCK(0x8012D5E4, 5);
-        if (events_held == 0) goto by_variant;
+        if (progress_800BF80D == 0) goto by_variant;
         BLOCK(0x8012D5F8, 2);
         goto raise;
     by_variant:

@@ -122,7 +122,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
+        CALL(set_up_from_table(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
         return frame.ret();
     }
 }

@@ -118,7 +118,7 @@ Answer approach() {
         a2 = model;
         if (model == 0) goto copy;
         BLOCK(0x80132E9C, 3);
-        CALL(set_part_model(self->linked(), model_bank, a2), 0x80132EA8);
+        CALL(set_part_id(self->linked(), model_bank, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
         {

@@ -72,7 +72,7 @@ Answer jump_about() {
         self->selector() = 0;
         self->variant() = one;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
+        CALL(set_up_from_table(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
         self->spare_flag() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->reach() = 30;

@@ -40,7 +40,7 @@ Answer serve_main_actor_requests() {
     ROUTINE(0x8010E408, 11) {
         frame.open();
         self = a0;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010E434, 9);
         request = self->surface_flags();
         if (!(request & pending)) goto zones;

@@ -143,7 +143,7 @@ Answer set_up() {
             self->part()[index]->scale_y() = 4096;
             self->part()[index]->scale_z() = 4096;
             self->part()[index]->byte_3F() = 0;
-            CALL(set_part_model(self->part()[index], part_bank, first_part_model + index), 0x80125598, 5);
+            CALL(set_part_id(self->part()[index], part_bank, first_part_model + index), 0x80125598, 5);
             ++index;
         } while (index < self->part_count());
     parts_done:

@@ -42,7 +42,7 @@ Answer set_up() {
         part->heading() = 0;
         part->roll() = 0;
         part->offset_y() = part_drops[u32(index)];
-        CALL(set_part_model(part, part_bank, index + first_model), 0x801283AC, 5);
+        CALL(set_part_id(part, part_bank, index + first_model), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);

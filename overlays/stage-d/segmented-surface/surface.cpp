@@ -117,7 +117,7 @@ Answer surface() {
         part->pitch() = angle_slot->angle();
         part->heading() = 0;
         part->roll() = 0;
-        CALL(set_part_model(part, drawn_as, index + first_model), 0x80135104, 8);
+        CALL(set_part_id(part, drawn_as, index + first_model), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;

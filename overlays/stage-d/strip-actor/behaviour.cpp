@@ -61,15 +61,15 @@ Answer turning_sequence() {
     begin:
         BLOCK(0x80136868, 5);
         CALL(play_sound(start_sound, start_sound_second, 0), 0x8013687C, 4);
-        CALL(set_part_model(self->part(0), part_bank, turned_model), 0x8013688C, 2);
+        CALL(set_part_id(self->part(0), part_bank, turned_model), 0x8013688C, 2);
         goto advance;
 
     adopt:
         BLOCK(0x80136894, 5);
         if (stage_d_progress != adopt_at) goto back;
         BLOCK(0x801368A8, 6);
-        self->adopted() = area_actor_ptr;
-        area_actor_ptr = 0;
+        self->adopted() = hand_over_word;
+        hand_over_word = 0;
         goto advance;
 
     follow:
@@ -160,7 +160,7 @@ Answer behave() {
         a2 = layout->model();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = part_bank;
-        CALL(set_part_model(), 0x80136A7C, 6);
+        CALL(set_part_id(), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;
@@ -192,7 +192,7 @@ Answer behave() {
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
-            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136B54, 3);
+            CALL(set_part_id(self->part(0), part_bank, turned_model), 0x80136B54, 3);
             v0 = waiting;
             goto to_phase;
         arm_test:
@@ -205,7 +205,7 @@ Answer behave() {
             self->half_82() = trigger_width;
             self->vertical_offset() = trigger_top;
             self->height() = trigger_height;
-            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
+            CALL(set_part_id(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
         to_turning:
@@ -273,7 +273,7 @@ Answer behave() {
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
-            CALL(set_part_model(self->part(0), part_bank, trigger_model), 0x80136D08, 7);
+            CALL(set_part_id(self->part(0), part_bank, trigger_model), 0x80136D08, 7);
             strip_actor_flags = strip_actor_flags | 1;
             a1 = hold_motion;
         set_motion:

@@ -157,7 +157,7 @@ Answer twelve_state_sequence() {
             self->timer() = 10;
             ++self->state();
             CALL(set_camera_key(shots, closing_shot), 0x8012AD5C, 4);
-            CALL(start_camera_move(shots, closing_move, 64), 0x8012AD6C, 2);
+            CALL(set_camera_key_with_count(shots, closing_move, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {
@@ -168,7 +168,7 @@ Answer twelve_state_sequence() {
             goto counted_out;
         }
         CASE(0x8012AD98, 2) {  // until the view has arrived
-            CALL(continue_camera_move(shots), 0x8012ADA0, 2);
+            CALL(camera_may_go_on(shots), 0x8012ADA0, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8012ADA8, 3);
             self->timer() = 30;

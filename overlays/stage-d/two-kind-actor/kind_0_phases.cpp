@@ -98,7 +98,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
-            area_actor_ptr = self;
+            hand_over_word = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(install_state_table(first_state_table), 0x8011C7C4, 3);
@@ -110,7 +110,7 @@ Answer kind_0_phases_body() {
             if (!progress_800BFAD8_first) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;

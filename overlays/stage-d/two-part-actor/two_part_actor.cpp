@@ -102,7 +102,7 @@ Answer behave() {
             link->part()->offset_z() = 0;
             link->part()->pitch_and_heading() = 0;
             link->part()->roll_and_spare() = 0;
-            CALL(set_part_model(link->part(), model_bank, index), 0x80133E90, 3);
+            CALL(set_part_id(link->part(), model_bank, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;
         } while (s32(index) < part_count);

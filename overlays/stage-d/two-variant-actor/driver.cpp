@@ -136,7 +136,7 @@ Answer drive() {
         BLOCK(0x8011D76C, 4);
         if (self->event() != trigger_event) goto step_table;
         BLOCK(0x8011D77C, 4);
-        self->script_choice() = action_choice;
+        self->code_byte() = action_choice;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, state_table_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;

@@ -63,7 +63,7 @@ Answer seven_steps_body() {
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
-            area_actor_ptr = self;
+            hand_over_word = self;
             start_and_count();
             goto count;
         }
@@ -180,7 +180,7 @@ Answer choice_one_event() {
     STORES(0x8011CE68);
     ROUTINE(0x8011CE64, 6) {
         frame.open();
-        v1 = a0.as<Actor>()->script_choice();
+        v1 = a0.as<Actor>()->code_byte();
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);

@@ -174,7 +174,7 @@ Answer variant_0_machine_body() {
     late:
         BLOCK(0x8011D380, 4);
         a1 = late_follow_up;
-        self->script_choice() = 5;
+        self->code_byte() = 5;
     play_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;

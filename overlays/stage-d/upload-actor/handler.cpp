@@ -77,8 +77,8 @@ Answer behave() {
             pass = pass + 1;
         } while (s32(pass) < part_count);
         BLOCK(0x80131E00, 4);
-        CALL(set_part_model(self->first_part(), model_bank, first_model), 0x80131E10, 4);
-        CALL(set_part_model(self->second_part(), model_bank, second_model), 0x80131E20, 21);
+        CALL(set_part_id(self->first_part(), model_bank, first_model), 0x80131E10, 4);
+        CALL(set_part_id(self->second_part(), model_bank, second_model), 0x80131E20, 21);
         self->second_part()->offset_x() = second_part_x;
         self->second_part()->offset_y() = second_part_y;
         start_counters(self);

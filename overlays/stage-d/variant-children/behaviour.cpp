@@ -26,7 +26,7 @@ void clear_for_set_up(Int images) {
     images = resource_800ECF80;
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->resource() = images;

@@ -98,7 +98,7 @@ Answer hop_with_floor_test() {
         a2 = landing_entry;
     show:
         JOIN(0x8011BD78, 2);
-        CALL(attach_sprite(), 0x8011BD80, 5);
+        CALL(set_up_from_table(), 0x8011BD80, 5);
         ++self->step();
         goto done;
 
@@ -172,7 +172,7 @@ Answer hop_to_floor() {
         a2 = landing_entry;
     show:
         JOIN(0x8011BEC4, 2);
-        CALL(attach_sprite(), 0x8011BECC, 5);
+        CALL(set_up_from_table(), 0x8011BECC, 5);
         ++self->step();
         goto done;
 
@@ -251,7 +251,7 @@ Answer hop_on_view_body() {
                 a2 = end_entry;
             show:
                 JOIN(0x8011C028, 2);
-                CALL(attach_sprite(), 0x8011C030, 5);
+                CALL(set_up_from_table(), 0x8011C030, 5);
                 ++self->state();
                 goto check_end;
             }

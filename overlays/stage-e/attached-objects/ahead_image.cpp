@@ -48,7 +48,7 @@ Answer stand_ahead() {
             BLOCK(0x80113A24, 16);
             set_up_image(self);
             self->resource() = attached_images;
-            CALL(attach_sprite(self, stage_e_table_80139294, 0), 0x80113A64, 2);
+            CALL(set_up_from_table(self, stage_e_table_80139294, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);

@@ -3,12 +3,12 @@
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e_attached {
 
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
 enum AttachedState : u8 { setting_up, attached, stepping_off, released };
 
@@ -18,12 +18,12 @@ inline constexpr s8 image_depth_bias = -16;
 inline constexpr Cell<u32> attached_images = resource_ptr_table[10];
 
 /// An image that the parent word holds to its parent.
-struct AttachedImage : SpriteActor {};
+struct AttachedImage : TableSetUpActor {};
 
 /// The set-up that both images share, up to the image's own fields.
 inline void set_up_image(Ptr<AttachedImage> self) {
     self->main_state() = attached;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->byte_47() = 0;

@@ -52,7 +52,7 @@ Answer rise() {
             set_up_image(self);
             self->risen() = 0;
             self->resource() = attached_images;
-            CALL(attach_sprite(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
+            CALL(set_up_from_table(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
             parent = self->parent();
             if (parent->kind() == tall_kind) {
                 BLOCK(0x80113BF0, 4);

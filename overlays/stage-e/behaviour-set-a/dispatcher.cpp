@@ -83,7 +83,7 @@ Answer behaviour() {
         CASE(0x801158A8, 4) {
             self->resource() = type_9_resource;
             CALL(resident_rand(), 0x801158B8, 14);
-            CALL(attach_sprite(self, stage_e_table_80139294, type_9_sprite(v0)), 0x801158F0, 16);
+            CALL(set_up_from_table(self, stage_e_table_80139294, type_9_sprite(v0)), 0x801158F0, 16);
             place_type_9(self);
             goto finish;
         }

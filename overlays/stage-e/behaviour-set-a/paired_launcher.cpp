@@ -131,7 +131,7 @@ Answer run_paired_launcher_body() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(resident_8006E1C0(stage_objects::alternate_view), 0x80114294, 21);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;

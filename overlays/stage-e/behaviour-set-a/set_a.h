@@ -57,11 +57,11 @@ inline constexpr u8 gate_requested = 2;
 /// RUN(first, first + 0x40, ...).
 inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
     SECTION(0x00) {
-        CALL(set_part_model(self->part(0), model_bank, 49), 0x00, 4);
-        CALL(set_part_model(self->part(1), model_bank, 50), 0x10, 4);
-        CALL(set_part_model(self->part(2), model_bank, 50), 0x20, 4);
-        CALL(set_part_model(self->part(3), model_bank, 51), 0x30, 4);
-        CALL(set_part_model(self->part(4), model_bank, 51), 0x40, last_count);
+        CALL(set_part_id(self->part(0), model_bank, 49), 0x00, 4);
+        CALL(set_part_id(self->part(1), model_bank, 50), 0x10, 4);
+        CALL(set_part_id(self->part(2), model_bank, 50), 0x20, 4);
+        CALL(set_part_id(self->part(3), model_bank, 51), 0x30, 4);
+        CALL(set_part_id(self->part(4), model_bank, 51), 0x40, last_count);
         return done();
     }
 }

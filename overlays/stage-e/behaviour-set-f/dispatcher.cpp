@@ -288,7 +288,7 @@ Answer behaviour() {
         CALL(resident_8004130C(self, 0), 0x801227A0, 6);
         glow = self->part(0);
         self->glow_phase() = pushed_glow_phase;
-        CALL(set_part_model(glow, model_bank, glowing_model), 0x801227B8, 6);
+        CALL(set_part_id(glow, model_bank, glowing_model), 0x801227B8, 6);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -359,7 +359,7 @@ Answer behaviour() {
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;
         self->scale_x() = fixed_one;
-        CALL(set_part_model(glow, model_bank, plain_model), 0x8012294C, 5);
+        CALL(set_part_id(glow, model_bank, plain_model), 0x8012294C, 5);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;

@@ -92,7 +92,7 @@ Answer set_glow_model() {
         frame.open();
         self = a0;
         a2 = a1;
-        CALL(set_part_model(self->part(0), model_bank, a2), 0x80122B64, 5);
+        CALL(set_part_id(self->part(0), model_bank, a2), 0x80122B64, 5);
         self->glow_counter() = 0;
         return frame.ret();
     }

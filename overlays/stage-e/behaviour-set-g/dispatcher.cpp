@@ -142,7 +142,7 @@ Answer set_up() {
             self->approach_mode() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
+            CALL(set_part_id(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
@@ -166,7 +166,7 @@ Answer set_up() {
             self->phase() = u8(v0);
             if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
+            CALL(set_part_id(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
         }
         CASE(0x80125BD0, 8) set_up_80125BD0(values_80125BD0[0]);
         CASE(0x80125BF0, 8) set_up_80125BD0(values_80125BD0[1]);
@@ -196,7 +196,7 @@ Answer set_up() {
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125CA8), 0x80125CE0, 2);
+            CALL(set_part_id(self->part(0), model_bank, part_model_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();

@@ -59,7 +59,7 @@ Answer mode_1_countdown_body() {
         effect_place->z() = effect_places[2].z;
         CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
-        CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
+        CALL(set_part_id(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
         v0 = countdown_frames;
         self->countdown() = countdown_frames;
         goto not_yet;

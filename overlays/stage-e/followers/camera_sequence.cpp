@@ -39,7 +39,7 @@ Answer run_camera_sequence() {
             goto start_move;
         }
         CASE(0x80113150, 3) {
-            CALL(continue_camera_move(moved), 0x8011315C, 3);
+            CALL(camera_may_go_on(moved), 0x8011315C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113168, 2);
             goto advance;
@@ -52,12 +52,12 @@ Answer run_camera_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(start_camera_move(moved, second_path, second_frames), 0x801131A0, 2);
+            CALL(set_camera_key_with_count(moved, second_path, second_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
         CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
-            CALL(continue_camera_move(moved), 0x801131B4, 3);
+            CALL(camera_may_go_on(moved), 0x801131B4, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
             if (self->moves_started() == 0) goto third_move;
@@ -67,7 +67,7 @@ Answer run_camera_sequence() {
             goto advance;
         third_move:
             BLOCK(0x801131E0, 5);
-            CALL(start_camera_move(moved, third_path, third_frames), 0x801131F4, 4);
+            CALL(set_camera_key_with_count(moved, third_path, third_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
@@ -88,14 +88,14 @@ Answer run_camera_sequence() {
             a1 = last_path, a2 = last_frames;
         start_move:
             JOIN(0x80113258, 2);
-            CALL(start_camera_move(moved, a1, a2), 0x80113260);
+            CALL(set_camera_key_with_count(moved, a1, a2), 0x80113260);
         advance:
             BLOCK(0x80113260, 4);
             ++self->sequence_step();
             goto not_yet;
         }
         CASE(0x80113270, 3) {
-            CALL(continue_camera_move(moved), 0x8011327C, 3);
+            CALL(camera_may_go_on(moved), 0x8011327C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
             CALL(resident_8006E1E4(), 0x80113290, 2);

@@ -98,7 +98,7 @@ Answer control_levels() {
             channel = level_channel_table[index];
             if (progress_800BF873 != 0) goto silent;
             BLOCK(0x801116FC, 4);
-            if (events_held >= events_held_limit) goto silent;
+            if (progress_800BF80D >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);
             if (entry_flag) goto height_band;
             BLOCK(0x80111718, 2);

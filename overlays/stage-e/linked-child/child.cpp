@@ -192,11 +192,11 @@ Answer step_sequence() {
             moved->focus()->z() = ref_position->z();
             moved->focus()->x() = ref_position->x();
             moved->focus()->y() = ref_position->y();
-            CALL(start_camera_move(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
+            CALL(set_camera_key_with_count(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
             goto advance;
         }
         CASE(0x80127A3C, 2) {
-            CALL(continue_camera_move(moved), 0x80127A44, 3);
+            CALL(camera_may_go_on(moved), 0x80127A44, 3);
             if (v0 != 1) goto not_over;
             BLOCK(0x80127A50, 5);
             goto advance;

@@ -194,7 +194,7 @@ Answer take_parts() {
         a0 = self->part(u32(index));  // the part is read before the model
         a1 = model_bank;
         a2 = part_descriptions[u32(index)]->model();
-        CALL(set_part_model(), 0x80126BC0, 3);
+        CALL(set_part_id(), 0x80126BC0, 3);
         if (index == last_part) goto light_last;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));

@@ -52,7 +52,7 @@ Answer rise_and_fall() {
 
         // The throw: an event to wait on, and the speed upward.
         BLOCK(0x8011FF44, 6);
-        self->script_choice() = 1;
+        self->code_byte() = 1;
         CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = thrown_speed;
@@ -114,7 +114,7 @@ Answer rise_and_fall() {
         mark->from_z() = value;
         mark->to_z() = value - mark_length;  // in the call's delay slot
         CALL(play_sound(landing_sound, 0, 0), 0x8012015C, 4);
-        CALL(set_part_model(thrown->part(0), 1, 0), 0x8012016C, 3);
+        CALL(set_part_id(thrown->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;
 

@@ -109,7 +109,7 @@ Answer check_surface() {
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
-        if (events_held) goto finish;
+        if (progress_800BF80D) goto finish;
         BLOCK(0x8010C7DC, 6);
         if (area_section >= last_lift_section) goto finish;
         BLOCK(0x8010C7F4, 5);
@@ -166,10 +166,10 @@ Answer check_surface() {
     }
 }
 
-/// Nonzero while something holds the actor: its own +0x17B, events_held or boundary_request.
+/// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or boundary_request.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->busy();
-    const s32 events = events_held;
+    const s32 events = progress_800BF80D;
     return own | events | boundary_request;
 }
 

@@ -37,7 +37,7 @@ Answer vertical_contact() {
     ROUTINE(0x8010D90C, 14) {
         frame.open();
         actor = a0, s2 = progress_flags, object = a1;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010D944, 4);
         if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);

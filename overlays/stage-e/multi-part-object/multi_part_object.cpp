@@ -79,7 +79,7 @@ Answer run_multi_part() {
                 part->pitch() = entry->rotation()->x();
                 part->heading() = entry->rotation()->y();
                 part->roll() = entry->rotation()->z();
-                CALL(set_part_model(part, part_model_bank, entry->model()), 0x80113888, 6);
+                CALL(set_part_id(part, part_model_bank, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
         parts_made:

@@ -30,15 +30,15 @@ void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
         table = state_table_8013618C;
         if (table_switch_progress != progress_done) {
-            object->script_choice() = choice_i_not_255;
+            object->code_byte() = choice_i_not_255;
         } else if (area_bits & j_bit) {
-            object->script_choice() = choice_j_bit;
+            object->code_byte() = choice_j_bit;
         } else {
-            object->script_choice() = choice_i_255;
+            object->code_byte() = choice_i_255;
         }
     } else if (table_switch_progress != 0) {
         table = state_table_8013618C;
-        object->script_choice() = choice_i_nonzero;
+        object->code_byte() = choice_i_nonzero;
     } else {
         table = state_table_801361B4;
     }
@@ -115,7 +115,7 @@ Answer table_switch_object() {
         link = self->link_number();
         self->heading() = quarter_turn;
         self->rest_value() = 1;
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
+        CALL(set_part_id(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
         CALL(start_animation(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

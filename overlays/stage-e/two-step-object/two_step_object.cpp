@@ -41,7 +41,7 @@ Answer two_step_object() {
     set_up:
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
+        CALL(set_part_id(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
         CALL(resident_80041718(self, first_motion, 0), 0x8011EBA8, 14);

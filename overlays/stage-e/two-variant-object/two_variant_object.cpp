@@ -110,7 +110,7 @@ Answer two_variant_object() {
         BLOCK(0x801234C8, 19);
         place(self, first_place);
         self->timer() = 0;
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], model_bank, last_part_model), 0x80123514, 2);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], model_bank, last_part_model), 0x80123514, 2);
         goto start_motion;
 
     set_up_second:

@@ -53,7 +53,7 @@ Answer first_point_mode() {
         BLOCK(0x80127D14, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
+        CALL(set_part_id(self->part(1), part_bank, part_model), 0x80127D40, 11);
         self->flags() = standing;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -98,7 +98,7 @@ Answer first_point_mode() {
 
     start_reply:
         BLOCK(0x80127E54, 5);
-        self->script_choice() = first_point_reply_code;
+        self->code_byte() = first_point_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80127E68, 3);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
@@ -138,7 +138,7 @@ Answer walking_point_mode() {
         if (state == WalkingState::playing) goto playing;
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127F20, 16);
+        CALL(set_part_id(self->part(1), part_bank, part_model), 0x80127F20, 16);
         self->flags() = standing;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -236,13 +236,13 @@ Answer walking_point_mode() {
         BLOCK(0x80128130, 5);
         if (third_counted_byte == progress_done) goto common_reply;
         BLOCK(0x80128144, 4);
-        self->script_choice() = 0;
+        self->code_byte() = 0;
         table = other_reply;
         goto start_reply;
 
     common_reply:
         BLOCK(0x80128154, 3);
-        self->script_choice() = v1;
+        self->code_byte() = v1;
         table = first_point_reply;
     start_reply:
         JOIN(0x80128160, 5);
@@ -279,7 +279,7 @@ Answer second_point_mode() {
         if (state == PointState::playing) goto playing;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80128228, 11);
+        CALL(set_part_id(self->part(1), part_bank, part_model), 0x80128228, 11);
         self->flags() = standing;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -334,7 +334,7 @@ Answer second_point_mode() {
 
     start_reply:
         BLOCK(0x80128358, 6);
-        self->script_choice() = walking_reply_code;
+        self->code_byte() = walking_reply_code;
         CALL(start_sequence_table(self, first_point_reply), 0x80128370, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;

@@ -103,7 +103,7 @@ Answer request_partner() {
 
     make:
         BLOCK(0x80126F4C, 11);
-        area_actor_ptr = self;
+        hand_over_word = self;
         scripted_progress = request_made;
         self->request_step() = self->request_step() + 1;
         return ret(0);

@@ -106,7 +106,7 @@ Answer second_routine_body() {
             a1 = card_reply;
             if (progress_800BFAE6 == 0) goto plain;
             BLOCK(0x801292E8, 4);
-            self->script_choice() = chosen_reply;
+            self->code_byte() = chosen_reply;
             goto start;
 
         plain:
@@ -344,7 +344,7 @@ Answer last_routine_body() {
             code = all_done_reply;
         store_code:
             JOIN(0x80129888, 3);
-            self->script_choice() = code;
+            self->code_byte() = code;
             a1 = card_reply;
         start:
             JOIN(0x80129894, 7);

@@ -103,7 +103,7 @@ Answer third_variant() {
 
     open_gate:
         BLOCK(0x80121804, 4);
-        self->script_choice() = third_reply_choice;
+        self->code_byte() = third_reply_choice;
         a1 = open_gate_reply;
     start_reply:
         JOIN(0x80121814, 4);
@@ -228,7 +228,7 @@ Answer last_variant() {
             choice = first_reply_choice;
         }
         JOIN(0x80121A38, 4);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         a1 = open_gate_reply;
         goto start_reply;
 

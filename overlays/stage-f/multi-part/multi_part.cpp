@@ -117,7 +117,7 @@ Answer run_multi_part() {
             part->pitch() = layout->rotation()->x();
             part->heading() = layout->rotation()->y();
             part->roll() = layout->rotation()->z();
-            CALL(set_part_model(part, part_model_bank, layout->model()), 0x8011578C, 5);
+            CALL(set_part_id(part, part_model_bank, layout->model()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));
 

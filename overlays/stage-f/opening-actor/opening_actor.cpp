@@ -143,7 +143,7 @@ Answer set_up() {
             ++index;
             ++layout;
             slot = slot + 4;
-            CALL(set_part_model(a0.as<Part>(), part_bank, a2), 0x8011B78C, 5);
+            CALL(set_part_id(a0.as<Part>(), part_bank, a2), 0x8011B78C, 5);
         } while (s32(index) < s32(self->part_count()));
 
     parts_done:

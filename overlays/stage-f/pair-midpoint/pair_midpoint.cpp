@@ -3,8 +3,8 @@
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
 // spawns a follower.
 #include "game/compare_tree.h"
-#include "game/sprite_actor.h"
 #include "game/stage-f/support.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
@@ -15,7 +15,7 @@ enum Mode : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
-struct PairMidpoint : sprite_actor::SpriteActor {
+struct PairMidpoint : table_set_up_actor::TableSetUpActor {
     FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
@@ -49,11 +49,11 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
-                self->flags_0B() = sprite_actor::model_set_up;
+                self->flags_0B() = table_set_up_actor::set_up_16;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -92,7 +92,7 @@ Answer behave() {
                 entry = first_entry;
             show:
                 JOIN(0x801191C4, 5);
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
                 ++self->sub_state();
                 goto finish;
             flips:
@@ -159,7 +159,7 @@ Answer flip_entries_body() {
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);
-        CALL(attach_sprite(), 0x801192D0, 4);
+        CALL(set_up_from_table(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
     finish:
         BLOCK(0x801192E0, 4);

@@ -305,7 +305,7 @@ Answer third_routine_body() {
         BLOCK(0x80128AF0, 4);
         if (event_sequence_progress == progress_done) goto query;
         BLOCK(0x80128B00, 3);
-        self->script_choice() = unset_reply;
+        self->code_byte() = unset_reply;
         goto chosen;
 
     query:
@@ -319,7 +319,7 @@ Answer third_routine_body() {
         } else {
             code = third_chosen_reply;
         }
-        self->script_choice() = code;
+        self->code_byte() = code;
     chosen:
         JOIN(0x80128B40, 2);
         table = chosen_reply;
@@ -384,7 +384,7 @@ Answer progress_routine_actor() {
         CALL(resident_800519E0(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(set_part_model(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);
+        CALL(set_part_id(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);
         self->resource() = animations;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;

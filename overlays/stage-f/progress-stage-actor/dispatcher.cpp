@@ -61,7 +61,7 @@ Answer dispatch() {
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->state() = mask_wait;
-        CALL(set_part_model(self->part()[0], part_bank, waiting_model), 0x8011EBFC, 4);
+        CALL(set_part_id(self->part()[0], part_bank, waiting_model), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
         goto done;
@@ -94,7 +94,7 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->state();
-            CALL(set_part_model(self->part()[0], part_bank, shown_model), 0x8011ECC8, 5);
+            CALL(set_part_id(self->part()[0], part_bank, shown_model), 0x8011ECC8, 5);
             CALL(start_animation(self, stage_f_state_table, animation), 0x8011ECDC, 3);
             self->state() = mask_done;
             goto tail;

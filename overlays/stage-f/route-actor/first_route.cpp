@@ -131,13 +131,13 @@ Answer run_first() {
             self->y() = route_point(1)->y();
             self->z() = route_point(1)->z();
             story_step = second_leg_done_story;
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             next_step();
             goto finish;
         }
         CASE(0x80118738, 5) {
             // Boards the carrier once it has announced itself.
-            carrier = area_actor_ptr;
+            carrier = hand_over_word;
             if (carrier == 0) goto finish;
             BLOCK(0x8011874C, 3);
             CALL(resident_80041718(self, rest_motion, quick_blend), 0x80118758, 9);

@@ -193,7 +193,7 @@ Answer publish_area_actor() {
 
     ROUTINE(0x80129BF4, 6) {
         self->timer() = released_mark;
-        area_actor_ptr = self;
+        hand_over_word = self;
         return ret(1);
     }
 }

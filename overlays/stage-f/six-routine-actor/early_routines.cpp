@@ -108,7 +108,7 @@ Answer first_routine() {
 
     later_reply:
         BLOCK(0x801238E0, 2);
-        self->script_choice() = 0;
+        self->code_byte() = 0;
         a1 = first_later_reply;
     reply:
         JOIN(0x801238E8, 4);

@@ -34,7 +34,7 @@ constexpr s16 fifth_reach = 384, fifth_width = 768, last_reach = 192, last_width
 constexpr u8 fifth_draw_type = 0x40, last_draw_type = 0x80;
 constexpr u8 second_form_idle = 50;
 constexpr s32 choice_1 = 1;
-// script_choice before the later replies
+// code_byte before the later replies
 constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 4, last_choice = 28,
              last_second_form_choice = 29;
 
@@ -117,7 +117,7 @@ Answer fourth_routine() {
         v0 = fourth_choice_after_event;
     store_choice:
         JOIN(0x80125360, 3);
-        self->script_choice() = v0;
+        self->code_byte() = v0;
         a1 = later_reply_script;
     reply:
         JOIN(0x8012536C, 4);
@@ -216,7 +216,7 @@ Answer fifth_routine() {
 
     later_reply:
         BLOCK(0x80125590, 4);
-        self->script_choice() = fifth_choice;
+        self->code_byte() = fifth_choice;
         a1 = fifth_later_reply;
     reply:
         JOIN(0x801255A0, 4);
@@ -357,13 +357,13 @@ Answer last_routine() {
 
     later_reply:
         BLOCK(0x80125860, 4);
-        self->script_choice() = last_choice;
+        self->code_byte() = last_choice;
         a1 = later_reply_script;
         goto start;
 
     second_form_reply_choice:
         BLOCK(0x80125870, 4);
-        self->script_choice() = last_second_form_choice;
+        self->code_byte() = last_second_form_choice;
         a1 = second_form_reply;
     start:
         JOIN(0x80125880, 5);

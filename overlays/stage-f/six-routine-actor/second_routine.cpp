@@ -247,13 +247,13 @@ Answer second_routine() {
             BLOCK(0x80123B1C, 4);
             if (self->came_down() == 0) goto first_choice;
             BLOCK(0x80123B2C, 3);
-            self->script_choice() = 10;
+            self->code_byte() = 10;
             self->came_down() = 0;
             goto chosen;
 
         first_choice:
             BLOCK(0x80123B38, 1);
-            self->script_choice() = 11;
+            self->code_byte() = 11;
         chosen:
             JOIN(0x80123B3C, 2);
             a1 = chosen_intro;

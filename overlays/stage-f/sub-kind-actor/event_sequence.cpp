@@ -78,7 +78,7 @@ Answer run_event_sequence() {
             CALL(test_visibility(self), 0x80115BC0, 5);
             if (sequence_trigger == 0) goto tail;
             BLOCK(0x80115BD4, 8);
-            v1 = area_actor_ptr;
+            v1 = hand_over_word;
             v0 = self->state();
             self->cleared_60() = 0;
             self->phase() = 0;

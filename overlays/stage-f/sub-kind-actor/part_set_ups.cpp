@@ -78,7 +78,7 @@ Answer set_up_event_sequence() {
             a2 = taken + event_sequence_models;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_model(slots->part(0), model_set_up_a1, a2), 0x80115B14, 5);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80115B14, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
@@ -139,7 +139,7 @@ Answer set_up_three_parts() {
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
             fill_on_the_actor(slots, fresh);
-            CALL(set_part_model(slots->part(0), model_set_up_a1, taken + three_part_models), 0x801165FC, 8);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, taken + three_part_models), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
@@ -193,7 +193,7 @@ Answer set_up_follower() {
             a2 = taken + follower_models;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_model(slots->part(0), model_set_up_a1, a2), 0x80116724, 5);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80116724, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);

@@ -70,7 +70,7 @@ Answer set_up() {
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
             self->part()[index]->byte_3F() = near_draw_mode;
-            CALL(set_part_model(self->part()[index], part_model_bank, first_part_model + s32(index)), 0x8011D010, 8);
+            CALL(set_part_id(self->part()[index], part_model_bank, first_part_model + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
 

@@ -49,7 +49,7 @@ Answer behave() {
         self->rotation_x() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
-        CALL(set_part_model(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);
+        CALL(set_part_id(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);
         shown = self->part(self->link_count() - 1);
         shown->parent_index() = shown_part_parent;
         shown->heading() = shown_part_heading;

@@ -142,7 +142,7 @@ Answer last_phase() {
         choice = first_choice;
     choose:
         JOIN(0x801209AC, 3);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = SequenceStatus::playing;
         self->event_step() = self->event_step() + 1;

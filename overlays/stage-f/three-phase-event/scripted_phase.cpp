@@ -148,7 +148,7 @@ Answer scripted_event() {
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
             CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
-            area_actor_ptr = self;
+            hand_over_word = self;
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             goto advance;
@@ -158,7 +158,7 @@ Answer scripted_event() {
             CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < hand_over_frames) goto closing;
             BLOCK(0x801205A4, 8);
-            area_signal = one;
+            progress_800BF850 = one;
             main_actor->surface_flags() = main_actor_event_surface;
             self->event_sub_step() = 0;
             goto advance;
@@ -205,11 +205,11 @@ Answer scripted_event() {
             follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             resident_record = follow_record;
-            CALL(start_camera_move(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
+            CALL(set_camera_key_with_count(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(continue_camera_move(follow_record), 0x80120704, 2);
+            CALL(camera_may_go_on(follow_record), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
@@ -223,7 +223,7 @@ Answer scripted_event() {
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
             story_step = event_done_value;
-            area_signal = 0;
+            progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;
             self->phase_step() = Step::placing;

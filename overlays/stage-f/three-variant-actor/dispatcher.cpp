@@ -57,7 +57,7 @@ Answer three_variant_actor() {
 
     area_7_unchanged:
         BLOCK(0x80122DBC, 5);
-        if (waiting_progress != 0) goto waits;
+        if (progress_800BF8D8 != 0) goto waits;
         BLOCK(0x80122DD0, 3);
         self->flags() = mark;
         self->chosen_variant() = Variant::roaming;

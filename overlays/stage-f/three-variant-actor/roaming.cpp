@@ -135,7 +135,7 @@ Answer roaming_variant() {
     ROUTINE(0x801225EC, 9) {
         frame.open();
         self = a0;
-        if (waiting_progress != 0) {
+        if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
             self->flags() = waiting_mark;
             self->spawn_flags() = self->spawn_flags() | 0x80;

@@ -180,7 +180,7 @@ Answer thrown_object_behaviour_body() {
     carry_low:
         BLOCK(0x8012C054, 4);
         carry_height = low_carry_height;
-        if (mode_1_cue != 0) goto set_down;
+        if (progress_800BF8D8 != 0) goto set_down;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);

@@ -1,6 +1,6 @@
 // The two-part tilting actor: when started it tilts its second part forward with a growing speed, shakes it there,
 // tilts it back, shakes it again and comes to rest. The one marked as the story's carrier also answers the story step:
-// it announces itself through area_actor_ptr and starts its tilt at once.
+// it announces itself through hand_over_word and starts its tilt at once.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -78,7 +78,7 @@ Answer behave() {
                 a0 = shifted->part(0);  // the part is read before the model
                 a1 = model_bank;
                 a2 = description->model();
-                CALL(set_part_model(), 0x8011CC80, 5);
+                CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
             } while (built < self->part_count());
@@ -120,7 +120,7 @@ Answer behave() {
                 if (story != story_calls_carrier) goto wait_armed;
                 BLOCK(0x8011CD50, 5);
                 story_step = story_carrier_called;
-                area_actor_ptr = self;
+                hand_over_word = self;
                 self->start() = 1;
             leave_rest:
                 JOIN(0x8011CD64, 3);

@@ -63,7 +63,7 @@ Answer run_trigger_actor() {
                 model = plain_grey_model;
             }
             JOIN(0x8011A47C, 6);
-            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
+            CALL(set_part_id(self->part(0), model_bank, model), 0x8011A494, 9);
             self->approach_mode() = 1;
             self->claim_sound() = 1;
             if ((area_bits & area_1_bit) == 0) goto plain_watching;
@@ -78,7 +78,7 @@ Answer run_trigger_actor() {
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
             self->claim_sound() = 1;
-            CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
+            CALL(set_part_id(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
             goto no_set_up;
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
@@ -88,7 +88,7 @@ Answer run_trigger_actor() {
                 model = framed_grey_model;
             }
             JOIN(0x8011A504, 6);
-            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
+            CALL(set_part_id(self->part(0), model_bank, model), 0x8011A51C, 10);
             self->flags_0D() |= framed_draw_flag;
             self->part(0)->byte_3F() = framed_draw_mode;
             self->approach_mode() = 0;

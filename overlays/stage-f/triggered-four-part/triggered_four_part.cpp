@@ -20,7 +20,7 @@ struct TriggeredActor : Actor {
     FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
 };
 
-/// The frame that the carrier announced through area_actor_ptr shows, as far as the turn reads it.
+/// The frame that the carrier announced through hand_over_word shows, as far as the turn reads it.
 struct CarrierFrame : MotionRecord {
     FIELD(u16, angle, 0x02)
 };
@@ -75,7 +75,7 @@ Answer behave() {
                     a0 = shifted->part(0);  // the part is read before the model
                     a1 = model_bank;
                     a2 = description->model();
-                    CALL(set_part_model(), 0x801196A4, 5);
+                    CALL(set_part_id(), 0x801196A4, 5);
                     ++built;
                     ++description;
                     shifted += width<Ptr<Part>>;
@@ -107,7 +107,7 @@ Answer behave() {
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x8011974C, 4);
+                CALL(set_part_id(self->part(0), model_bank, opened_model), 0x8011974C, 4);
                 self->handler() = finished;
                 goto finish;
             check_record:
@@ -121,29 +121,29 @@ Answer behave() {
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197A0, 3);
+                CALL(set_part_id(self->part(0), model_bank, opened_model), 0x801197A0, 3);
                 self->handler() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
-                area_actor_ptr = 0;
+                hand_over_word = 0;
                 CALL(play_sound(opening_sound, opening_sound_second, 0), 0x801197D4, 4);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 5);
+                CALL(set_part_id(self->part(0), model_bank, opened_model), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;
             }
             CASE(0x801197F8, 4) {
                 // The two parts turn with the carrier for as long as one is announced.
-                if (area_actor_ptr == 0) goto story_check;
+                if (hand_over_word == 0) goto story_check;
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
                     CALL(play_sound(turn_sound, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
-                carrier = area_actor_ptr;
+                carrier = hand_over_word;
                 self->part(1)->pitch() =
                     (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->pitch() += turn_step;
@@ -153,7 +153,7 @@ Answer behave() {
                 BLOCK(0x8011987C, 12);
                 self->part(2)->pitch() = 0;
                 self->part(1)->pitch() = 0;
-                area_actor_ptr = 0;
+                hand_over_word = 0;
                 self->handler() = finished;
                 goto finish;
             }
@@ -179,7 +179,7 @@ Answer behave() {
                     BLOCK(0x80119928, 5);
                     if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
-                        CALL(set_part_model(self->part(0), model_bank, activated_model), 0x8011994C, 8);
+                        CALL(set_part_id(self->part(0), model_bank, activated_model), 0x8011994C, 8);
                         strip_actor_flags |= activation_recorded;
                         ++self->activation();
                     }

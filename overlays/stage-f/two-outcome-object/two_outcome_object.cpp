@@ -68,8 +68,8 @@ Answer behave() {
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(set_part_model(self->part()[first_linked], linked_model_bank, first_linked_model), 0x8011D820, 4);
-        CALL(set_part_model(self->part()[second_linked], linked_model_bank, second_linked_model), 0x8011D830, 2);
+        CALL(set_part_id(self->part()[first_linked], linked_model_bank, first_linked_model), 0x8011D820, 4);
+        CALL(set_part_id(self->part()[second_linked], linked_model_bank, second_linked_model), 0x8011D830, 2);
         goto finish;
 
     run:

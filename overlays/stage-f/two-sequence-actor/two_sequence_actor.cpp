@@ -110,7 +110,7 @@ Answer two_sequences_body() {
         choice = first_program_progress;
         if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
-        self->script_choice() = first_sequence_choice;
+        self->code_byte() = first_sequence_choice;
         a1 = first_second_sequence;
         goto start;
 

@@ -115,7 +115,7 @@ Answer second_sequence_frame_body() {
         code = 17;
     reply:
         JOIN(0x8012762C, 5);
-        self->script_choice() = code;
+        self->code_byte() = code;
         CALL(start_sequence_table(self, reply_sequence), 0x80127640, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = self->sequence_step() + 1;

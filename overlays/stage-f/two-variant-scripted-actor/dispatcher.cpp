@@ -24,12 +24,12 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->height() = 80;
         self->flags_0D() = 0;
-        sprite_actor::clear_set_up_fields(self);
+        table_set_up_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
         self->reach() = 40;
         self->vertical_offset() = 40;

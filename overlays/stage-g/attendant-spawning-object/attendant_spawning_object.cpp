@@ -54,8 +54,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(set_part_model(self->part(s32(self->second_part_count()) - 1), part_model_bank, part_model), 0x8011DD00,
-             6);
+        CALL(set_part_id(self->part(s32(self->second_part_count()) - 1), part_model_bank, part_model), 0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;

@@ -70,7 +70,7 @@ Answer closing_sequence() {
                 const u8 choice = closing->script_choice();
                 const u8 next = self->sub_state() + 1;
                 self->sequence_status() = script_started;
-                self->script_choice() = choice;
+                self->code_byte() = choice;
                 self->sub_state() = next;
             }
             goto closing_calls;

@@ -84,10 +84,10 @@ Answer scale_lowering_object() {
                     a0 = self->part(0);
                     a2 = lowered_model;
                     self->state() = lowered;
-                    CALL(set_part_model(), 0x80117EC4, 2);
+                    CALL(set_part_id(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
-                    CALL(set_part_model(self->part(0), model_bank, waiting_model), 0x80117EDC, 2);
+                    CALL(set_part_id(self->part(0), model_bank, waiting_model), 0x80117EDC, 2);
                 }
             }
         }

@@ -112,7 +112,7 @@ Answer set_up() {
         CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, rest_motion, 0), 0x80121CFC, 28);

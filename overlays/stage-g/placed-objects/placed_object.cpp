@@ -119,7 +119,7 @@ Answer placed_object_behaviour_body() {
         a2 = self->parameters().as<PlacementEntry>()->part_model();
         if (a2 == no_part_model) goto parts_linked;
         BLOCK(0x8011D630, 4);
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
     parts_linked:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,

@@ -49,8 +49,8 @@ Answer drive() {
 
     set_up:
         BLOCK(0x801234BC, 27);
-        self->flags_0B() = sprite_actor::scaled_model_set_up;
-        sprite_actor::set_sprite_scale(self, unit);
+        self->flags_0B() = table_set_up_actor::set_up_17;
+        table_set_up_actor::set_factors_7A(self, unit);
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
@@ -94,7 +94,7 @@ Answer drive() {
     attach:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot
-        CALL(attach_sprite(self, stage_g_table_80139100, a2), 0x801235D4, 2);
+        CALL(set_up_from_table(self, stage_g_table_80139100, a2), 0x801235D4, 2);
 
     jump_steps:
         JOIN(0x801235DC, 27);

@@ -36,7 +36,7 @@ inline constexpr s32 segment_model_bank = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
 inline Call show(Ptr<SegmentRecord> segment) {
-    return set_part_model(segment, segment_model_bank, segment->model_index());
+    return set_part_id(segment, segment_model_bank, segment->model_index());
 }
 
 /// (object, segment): one step of the swing machine on the segment.

@@ -422,7 +422,7 @@ Answer fifth_variant_handler_body() {
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
         v0 = 28;
-        if (placed_actor_progress != 0) goto not_first;
+        if (progress_800BF8C8 != 0) goto not_first;
         BLOCK(0x80121310, 2);
         goto store_choice;
     not_first:
@@ -433,7 +433,7 @@ Answer fifth_variant_handler_body() {
         v0 = 32;
     store_choice:
         JOIN(0x80121330, 8);
-        self->script_choice() = u8(v0);
+        self->code_byte() = u8(v0);
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;

@@ -172,7 +172,7 @@ Answer set_up_parts_body() {
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
             place_unturned_part(slot->part(), placement);
-            CALL(set_part_model(slot->part(), model_bank, first_model + index), 0x801279DC, 5);
+            CALL(set_part_id(slot->part(), model_bank, first_model + index), 0x801279DC, 5);
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;

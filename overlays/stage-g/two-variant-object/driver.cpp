@@ -291,8 +291,8 @@ Answer set_up_sequence() {
     ROUTINE(0x8011C9C8, 8) {
         frame.open();
         self = a0;
-        CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
-        CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
+        CALL(set_part_id(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
+        CALL(set_part_id(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
@@ -304,7 +304,7 @@ Answer set_up_sequence() {
     pick_by_choice:
         BLOCK(0x8011CA50, 4);
         v0 = Mode::start_over;
-        if (script_choice_flag == 0) goto store_mode;
+        if (progress_800BFAFD == 0) goto store_mode;
         BLOCK(0x8011CA60, 1);
         v0 = Mode::last_row;
     store_mode:

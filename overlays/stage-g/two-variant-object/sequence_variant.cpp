@@ -147,7 +147,7 @@ Answer play_script_row_body() {
         // The choice script opens the row only where the state of play asks for it.
     opening:
         BLOCK(0x8011CC30, 5);
-        if (script_choice_flag == 0) goto by_mode;
+        if (progress_800BFAFD == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
         CALL(start_sequence_table(self, choice_script), 0x8011CC50, 5);
         self->sub_state() = u8(self->sub_state() + 1);
@@ -202,7 +202,7 @@ Answer act_on_mode_body() {
 
     first_row_done:
         BLOCK(0x8011C768, 5);
-        if (script_choice_flag == 0) goto start_over_next;
+        if (progress_800BFAFD == 0) goto start_over_next;
         BLOCK(0x8011C77C, 6);
         self->flags() = 2;
         self->mode() = Mode::last_row;

@@ -54,13 +54,13 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, first_sprite), 0x80114A14, 4);
+            CALL(set_up_from_table(self, variant_sprite_table, first_sprite), 0x80114A14, 4);
             v1 = first_draw_type;
             goto clear_sprite_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, second_sprite), 0x80114A44, 3);
+            CALL(set_up_from_table(self, variant_sprite_table, second_sprite), 0x80114A44, 3);
             v1 = second_draw_type;
         clear_sprite_fields:
             JOIN(0x80114A50, 8);
@@ -156,7 +156,7 @@ Answer variant_object_behaviour_body() {
             // Changes the linked record's model once, when the progress byte reaches 3.
             if (progress_800BFA03 == linked_model_shown) {
                 BLOCK(0x80114C70, 4);
-                CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
+                CALL(set_part_id(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
                 progress_800BFA03 = linked_model_changed;
             }
             JOIN(0x80114C88, 2);

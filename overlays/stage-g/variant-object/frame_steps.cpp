@@ -132,7 +132,7 @@ Answer watch_progress() {
         progress = area_number.address;  // the game reaches the progress byte from here
         if (progress_800BFA03 == linked_model_shown) {
             BLOCK(0x801150BC, 3);
-            CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
+            CALL(set_part_id(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
             progress_800BFA03 = linked_model_changed;
         }
         JOIN(0x801150D0, 2);

@@ -22,7 +22,7 @@ Answer set_up_sprite(SpriteSetUp how) {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
+        CALL(set_up_from_table(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
         clear_sprite(self, how.flags_0B_value);
         v0 = how.flags_0B_value;
         return frame.ret();

@@ -9,8 +9,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-g/assets.h"
+#include "game/table_set_up_actor.h"
 #include "game/transform.h"
 
 namespace stage_g_variant {
@@ -42,7 +42,7 @@ struct LinkedRecord : Record {
     FIELD(u8, mark, 0x3F)
 };
 
-struct VariantObject : sprite_actor::SpriteActor {
+struct VariantObject : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
     // The launch step's fade level, always written to all three.
     FIELD(u8, level, 0x18)

@@ -269,7 +269,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F2E8, 4);
         if (live_record_count != 0) goto done;  // the holders are left alone
         BLOCK(0x8010F2F8, 8);
-        linked = area_actor_ptr;
+        linked = hand_over_word;
         self->first_holder()->held_actor() = linked;
         linked = spawned_actor_ptr;
         self->second_holder()->held_actor() = linked;

@@ -47,10 +47,10 @@ void place_part() {
 /// The part is read before its model.
 Call give_model() {
     const Ptr<Record> part = self->part(index);
-    return set_part_model(part, part_bank, entry->model());
+    return set_part_id(part, part_bank, entry->model());
 }
 
-Call remodel(int link) { return set_part_model(self->part(link), part_bank, other_model); }
+Call remodel(int link) { return set_part_id(self->part(link), part_bank, other_model); }
 
 bool next_part() {
     ++entry;

@@ -70,7 +70,7 @@ Answer set_up_end_parts() {
         }
         a2 = s32(entry->model());
         entry = entry + PartDescription::size;
-        CALL(set_part_model(a0.as<Record>(), end_part_bank, a2), 0x80114B04, 5);
+        CALL(set_part_id(a0.as<Record>(), end_part_bank, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {
             slot_owner = slot_owner + 4;
             goto next_part;

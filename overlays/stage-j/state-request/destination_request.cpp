@@ -53,7 +53,7 @@ Answer take_state_request_body() {
         actor = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x80109AF8, 6);
-        v0 = events_held;
+        v0 = progress_800BF80D;
         if (v0 != 0) goto finish;
         BLOCK(0x80109B10, 5);
         {

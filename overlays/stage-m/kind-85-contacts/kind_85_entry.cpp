@@ -52,7 +52,7 @@ Answer meet_kind_85_entry() {
     ROUTINE(0x8010A93C, 19) {
         frame.open();
         actor = a0, entry = a1;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         if (stage_m_object_end_flag != 0) goto finish;
         if (objects_held != 0) goto finish;
         BLOCK(0x8010A988, 8);

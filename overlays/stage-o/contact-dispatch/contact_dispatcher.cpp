@@ -92,7 +92,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (object_gate_byte != 0) return done();
         BLOCK(0x00, 5);
         a0 = progress_flags;
-        if (events_held != 0) return done();
+        if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 6);
         request = actor->surface_flags();
         code = request & surface_code_bits;

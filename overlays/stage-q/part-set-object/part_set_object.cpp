@@ -86,7 +86,7 @@ Answer run_object() {
         a2 = description->model();
         a0 = slots->part(0);
         ++description;
-        CALL(set_part_model(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
+        CALL(set_part_id(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
         slots = slots + 4;
         if (taken < self->part_count()) goto take_part;
         BLOCK(0x8010A3AC, 2);

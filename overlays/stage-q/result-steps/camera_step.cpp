@@ -38,7 +38,7 @@ Answer watch_record() {
         BLOCK(0x8010CB1C, 29);
         view = camera;
         self->script_step() = StepFlag::started;
-        view->mode() = alternate_view;
+        view->mode() = camera_mode_1;
         view->pitch() = watching_pitch;
         distance = resident_801003F8;
         view->heading() = watching_heading;

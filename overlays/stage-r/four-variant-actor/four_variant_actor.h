@@ -7,7 +7,7 @@
 
 namespace stage_r::four_variant_actor {
 
-using sprite_actor::model_set_up;
+using table_set_up_actor::set_up_16;
 
 // ---- the anchor ----
 
@@ -43,21 +43,23 @@ inline constexpr s32 companion_sprite = 5, follower_sprite = 6, watcher_sprite =
 inline constexpr u8 companion_depth_bias = 0xC0, follower_depth_bias = 0, watcher_depth_bias = 0xE0;
 
 /// Their set-ups load the sprite data first, then the sprite.
-inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_sprite(self, sprite_table, sprite); }
+inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) {
+    return set_up_from_table(self, sprite_table, sprite);
+}
 
 /// The companion's fields after its sprite; v0 is left with the depth bias.
 inline void finish_companion(Ptr<FourVariantActor> self) {
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = model_set_up;
-    sprite_actor::clear_set_up_fields(self);
+    self->flags_0B() = set_up_16;
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
@@ -65,7 +67,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = v0 = model_set_up;
+    self->flags_0B() = v0 = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = follower_depth_bias;
@@ -75,9 +77,9 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
 /// copied z; the halves wrap.
 inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 0;
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
     self->byte_08() = watcher_depth_bias;
     self->x() = half = parent->x();

@@ -204,7 +204,7 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C6C4, 4);
             if (main->busy()) goto tail;
             BLOCK(0x8012C6D4, 5);
-            if (events_held != 0) goto tail;
+            if (progress_800BF80D != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x8012C6F8, 11);

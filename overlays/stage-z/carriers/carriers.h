@@ -37,7 +37,7 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 inline void place_camera() {
     camera->distance() = camera_distance_1750;
     camera->pitch() = camera_pitch_64;
-    camera->mode() = stage_objects::alternate_view;
+    camera->mode() = stage_objects::camera_mode_1;
     camera->heading() = camera_heading_3072;
 }
 

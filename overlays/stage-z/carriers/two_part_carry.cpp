@@ -75,7 +75,7 @@ Answer carry_on_arrival() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
-                camera->mode() = stage_objects::camera_follows;
+                camera->mode() = stage_objects::camera_mode_0;
                 stage_objects::snap_camera_to_main_actor();
             }
         }
@@ -147,7 +147,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CA4, 4);
             if (main->busy()) goto tail;
             BLOCK(0x80129CB4, 5);
-            if (events_held != 0) goto tail;
+            if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);
@@ -156,7 +156,7 @@ Answer carry_on_boarding() {
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = camera_heading_3072;
             camera->distance() = camera_distance_1750;
-            camera->mode() = stage_objects::alternate_view;
+            camera->mode() = stage_objects::camera_mode_1;
             camera->pitch() = camera_pitch_64;
             camera->heading() = heading;
             carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot

@@ -104,7 +104,7 @@ Answer behave() {
             self->fine_z() = raised_z;
             JOIN(0x8011A404, 3);
             // The first variant starts at the step that its signal calls for.
-            if ((area_signal & 0xF) == 0) goto start_plain;
+            if ((progress_800BF850 & 0xF) == 0) goto start_plain;
             goto start_signalled;
         }
         WHEN(2) {
@@ -192,7 +192,7 @@ Answer behave() {
         goto resident_pair;
     second_sequence_start:
         BLOCK(0x8011A564, 5);
-        self->script_choice() = sequence_choice;
+        self->code_byte() = sequence_choice;
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;

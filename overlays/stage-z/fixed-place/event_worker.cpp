@@ -46,18 +46,18 @@ Answer work() {
         CASE(0x80119924, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119934, 8);
-            area_signal = area_signal | 0x10;
+            progress_800BF850 = progress_800BF850 | 0x10;
             step = self->event_step();
             goto advance_read;
         }
         CASE(0x80119954, 7) {
-            word = area_signal;
+            word = progress_800BF850;
             if ((word & 0x80) == 0) goto timer;
             BLOCK(0x80119970, 4);
-            area_signal = word & 0xFFFFFF0F;
+            progress_800BF850 = word & 0xFFFFFF0F;
             if (word & 0xF) {
                 BLOCK(0x80119980, 3);
-                area_signal = (word & 0xFFFFFF0F) | 0x10;
+                progress_800BF850 = (word & 0xFFFFFF0F) | 0x10;
                 goto timer;
             }
             BLOCK(0x8011998C, 6);

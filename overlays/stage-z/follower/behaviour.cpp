@@ -73,14 +73,14 @@ Answer join() {
         join_list();
         do {
             JOIN(0x8011EA80, 5);
-            if (area_signal & (1 << (bit & 31))) {
+            if (progress_800BF850 & (1 << (bit & 31))) {
                 BLOCK(0x8011EA94, 4);
                 ++self->list_place();
             }
             JOIN(0x8011EAA4, 4);
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011EAB4, 14);
-        area_signal |= 1 << (self->variant() & 31);
+        progress_800BF850 |= 1 << (self->variant() & 31);
         self->motion_table() = stage_z_motion_table;
         CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;

@@ -7,7 +7,7 @@
 namespace stage_z::follower {
 namespace {
 
-/// Bits of area_signal besides the follower list's member bits.
+/// Bits of progress_800BF850 besides the follower list's member bits.
 constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
@@ -168,7 +168,7 @@ Answer follow_phase_body() {
         flags = progress_flags;
         if (boundary_request == 0) {
             BLOCK(0x8011E3FC, 4);
-            if (events_held == 0) goto keep_following;
+            if (progress_800BF80D == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
         self->flags() = leaping_flags;
@@ -178,7 +178,7 @@ Answer follow_phase_body() {
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);
-        signal = area_signal;
+        signal = progress_800BF850;
         members = 0;
         if (!(signal & hand_over_needed)) goto leave;
         BLOCK(0x8011E440, 3);
@@ -195,7 +195,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
-        area_signal = (area_signal & ~hand_over_needed) | handed_over;
+        progress_800BF850 = (progress_800BF850 & ~hand_over_needed) | handed_over;
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;

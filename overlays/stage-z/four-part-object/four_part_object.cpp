@@ -44,7 +44,7 @@ constexpr int reach_550 = 550, top_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call show_part_model(int model) { return set_part_model(self->part(0), set_up_argument, model); }
+Call show_part_model(int model) { return set_part_id(self->part(0), set_up_argument, model); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -83,7 +83,7 @@ Answer set_up() {
                     part->roll() = 0;
                     a0 = part, a1 = set_up_argument, a2 = entry->model();
                 }
-                CALL(set_part_model(), 0x801281D4, 5);
+                CALL(set_part_id(), 0x801281D4, 5);
             } while (index < self->part_count());
         }
         BLOCK(0x801281E8, 2);
@@ -134,7 +134,7 @@ Answer turn_parts() {
         BLOCK(0x8012832C, 7);
         if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
-        source = area_actor_ptr;
+        source = hand_over_word;
         if (source) {
             BLOCK(0x80128358, 15);
             const u16 pose = source->motion_record().as<PoseSource>()->pose();

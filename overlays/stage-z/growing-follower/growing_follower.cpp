@@ -65,7 +65,7 @@ Answer make_part_body() {
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_height;
         }
-        CALL(set_part_model(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
+        CALL(set_part_id(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;

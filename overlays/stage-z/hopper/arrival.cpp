@@ -171,7 +171,7 @@ Answer arrive() {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
             if (!arrived) goto leave;
             BLOCK(0x8011CDFC, 13);
-            area_signal |= 1 << ((self->variant() + first_homed_variant) & 31);
+            progress_800BF850 |= 1 << ((self->variant() + first_homed_variant) & 31);
             ++self->state();
         }
         CASE(0x8011CE30, 6) {

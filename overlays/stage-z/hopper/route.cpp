@@ -11,7 +11,7 @@ constexpr u8 leg_count = 8;
 constexpr Table<u32> route_cases{0x80109A4C};
 
 constexpr int one_route = 16, first_route_variant = 6;
-constexpr u32 route_done = 0x40;  // in area_signal
+constexpr u32 route_done = 0x40;  // in progress_800BF850
 
 constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
 constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
@@ -121,7 +121,7 @@ void finish_route() {
     const u8 variant = self->variant();
     self->variant() = (route_count >> 4) + first_route_variant;
     route_count = (route_count + one_route) | (1u << (variant & 31));
-    area_signal = (area_signal & ~(1u << (variant & 31))) | route_done;
+    progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | route_done;
     self->phase() = arriving;
     self->state() = setting_off;
 }

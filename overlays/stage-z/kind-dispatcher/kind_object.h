@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z::kind_object {
 
@@ -54,7 +54,7 @@ inline void mark_model_picked(Ptr<KindObject> self) {
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;

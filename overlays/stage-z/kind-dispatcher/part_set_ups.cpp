@@ -83,7 +83,7 @@ Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
 Call give_model() {
     const s16 id = entry->id();
-    return set_part_model(link->part(), part_bank, id);
+    return set_part_id(link->part(), part_bank, id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.

@@ -130,7 +130,7 @@ Answer set_up() {
                 self->claim_sound() = true;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_model(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
+                    CALL(set_part_id(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD

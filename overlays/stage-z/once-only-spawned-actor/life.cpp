@@ -98,7 +98,7 @@ Answer companion_behaviour_body() {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
             self->resource() = resource_ptr_table[sprite_resource];
-            CALL(attach_sprite(self, stage_z_model_table, sprite_index), 0x80126EC8, 9);
+            CALL(set_up_from_table(self, stage_z_model_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
             self->flags_0D() = 0;
             self->cleared_5c() = 0;

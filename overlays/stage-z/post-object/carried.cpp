@@ -89,7 +89,7 @@ Answer hand_over_parts() {
         }
         BLOCK(0x8011F55C, 7);
         index = self->part_to_hand_over();
-        CALL(set_part_model(self->part(index), part_bank, index), 0x8011F578, 4);
+        CALL(set_part_id(self->part(index), part_bank, index), 0x8011F578, 4);
         self->timer() = 0;
         --self->part_to_hand_over();
         return done();

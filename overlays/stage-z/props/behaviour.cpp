@@ -4,7 +4,7 @@
 namespace stage_z_props {
 namespace {
 
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
 constexpr Ref<Prop> self{s0};
 constexpr Int variant{v1};

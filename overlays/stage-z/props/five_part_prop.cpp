@@ -57,7 +57,7 @@ Answer build_five_parts_body() {
             link->part() = part;
             part->parent_index() = -1;
             pose_part(link->part(), pose);
-            CALL(set_part_model(link->part(), part_bank, part_model), 0x8012ED90, 5);
+            CALL(set_part_id(link->part(), part_bank, part_model), 0x8012ED90, 5);
             ++made;
             ++pose;
             ++link;

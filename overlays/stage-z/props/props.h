@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage-z/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_props {
 
@@ -17,7 +17,7 @@ struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
 };
 
-struct Prop : sprite_actor::SpriteActor {
+struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
     FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
     FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
@@ -102,7 +102,7 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
 /// Stores the data pointer and binds the model: the model step of every model prop's set-up.
 inline Call bind_model(Ptr<Prop> prop, s32 model) {
     prop->resource() = model_data_pointer;
-    return attach_sprite(prop, stage_z_model_table, model);
+    return set_up_from_table(prop, stage_z_model_table, model);
 }
 
 inline constexpr s32 model_13 = 13, model_13_scale = 6144;
@@ -110,9 +110,9 @@ inline constexpr s32 model_13 = 13, model_13_scale = 6144;
 /// The stores of the model 13 prop after its model is bound, up to the last three that it shares.
 inline s32 scale_model(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
-    prop->flags_0B() = sprite_actor::scaled_model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_17;
     prop->half_5C() = 0;
-    set_sprite_scale(prop, model_13_scale);
+    set_factors_7A(prop, model_13_scale);
     return model_13_scale;
 }
 
@@ -132,11 +132,11 @@ inline constexpr s16 model_11_half_5A = -1024;
 inline void set_up_model_18(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
 }
 
 inline void set_up_model_11(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
     prop->half_5A() = model_11_half_5A;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
@@ -145,7 +145,7 @@ inline void set_up_model_11(Ptr<Prop> prop) {
 }
 
 inline void set_up_claimed_model(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
     prop->half_5A() = 0;

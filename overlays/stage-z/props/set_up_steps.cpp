@@ -122,7 +122,7 @@ Answer set_up_model_18_step() {
         CALL(bind_model(self, model_18), 0x80130CF4, 11);
         set_up_model_18(self);
         write_model_tail(self);
-        return frame.ret(sprite_actor::model_set_up);
+        return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 

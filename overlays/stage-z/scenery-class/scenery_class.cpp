@@ -103,7 +103,7 @@ Answer set_up() {
                 a0 = link->part();
                 a1 = part_bank;
                 a2 = entry->model();
-                CALL(set_part_model(), 0x8012EA84, 6);
+                CALL(set_part_id(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
                 ++link;

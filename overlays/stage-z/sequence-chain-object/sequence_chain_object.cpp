@@ -35,7 +35,7 @@ constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC
 constexpr u8 value_1 = 1;
 constexpr s32 music_5 = 5, music_second = 7;
 
-/// Selectors of the two variants, in script_choice.
+/// Selectors of the two variants, in code_byte.
 enum Choice : u8 {
     first_choice = 1,
     bounded_choice = 3,
@@ -121,7 +121,7 @@ Answer chained_variant_body() {
                 BLOCK(0x8011FCB0, 4);
                 if (progress_800BFAD8[1]) goto play_late_line;
                 BLOCK(0x8011FCC0, 5);
-                self->script_choice() = first_choice;
+                self->code_byte() = first_choice;
                 CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
                 goto store_step;
@@ -129,7 +129,7 @@ Answer chained_variant_body() {
             BLOCK(0x8011FCE4, 4);
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
-                self->script_choice() = area_bit_choice;
+                self->code_byte() = area_bit_choice;
                 CALL(start_sequence_table(self, sequence_8013E2C4), 0x8011FD10, 2);
                 goto next_step;
             }
@@ -140,7 +140,7 @@ Answer chained_variant_body() {
                 choice = stage_objects::area_bit_set() ? area_bit_choice : plain_choice;
             }
             JOIN(0x8011FD30, 4);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
             CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
@@ -174,7 +174,7 @@ Answer chained_variant_body() {
                 companion->main_state() = Life::released;
             }
             JOIN(0x8011FDB0, 6);
-            area_actor_ptr = self;
+            hand_over_word = self;
             CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
             self->sequence_status() = chain_started;
             ++self->sub_state();
@@ -231,7 +231,7 @@ Answer single_variant_body() {
                 }
             }
             JOIN(0x8011FF04, 4);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
             self->sequence_status() = single_started;
             goto leave;
         }

@@ -167,7 +167,7 @@ Answer run_placement() {
                 staged_progress = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                camera->mode() = stage_objects::camera_follows;
+                camera->mode() = stage_objects::camera_mode_0;
                 self->main_state() = Life::released;
             }
         }

@@ -25,7 +25,7 @@ Answer count_down() {
             BLOCK(0x8011553C, 23);
             self->counting() = 1;
             const Ptr<Camera> seen = view.as<Camera>();
-            seen->mode() = stage_objects::alternate_view;
+            seen->mode() = stage_objects::camera_mode_1;
             seen->focus()->x() = view_x;
             seen->focus()->y() = view_y;
             seen->focus()->z() = view_z;

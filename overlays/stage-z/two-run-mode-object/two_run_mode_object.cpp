@@ -278,7 +278,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
-            self->script_choice() = signalled_choice;
+            self->code_byte() = signalled_choice;
             CALL(start_sequence_table(self, own_signalled_end), 0x80116060, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();

@@ -108,10 +108,10 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {touch, 1}},
          {
              {.name = "0x800BF80D set",
-              .given = {events_held, 0x80},
+              .given = {progress_800BF80D, 0x80},
               .calls = {},
               .holds = only(),
-              .accesses = {load(events_held), save(s1), save(s2), save(s0), save(ra), etc}},
+              .accesses = {load(progress_800BF80D), save(s1), save(s2), save(s0), save(ra), etc}},
              {"plain contact", {other.u8(3), 0x80}, {}, {touch, {reaction_call, mover, other, 0, 5}}, stopped},
              {"apart",
               {},

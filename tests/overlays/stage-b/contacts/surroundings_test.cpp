@@ -44,7 +44,7 @@ TEST(TriggerChecks, ActOnKind7Codes) {
     const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {code, 0x0700}};
     play({"stage-b-01", 0x8010B024, {mover}, {request_allowed, 1}},
          {
-             {"0x800BF80D set", {{events_held, 0x80}, {code, 0x8700}}, {}, {}, only()},
+             {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
              {"branch 7, selector 1",
               {branch_7, {code, 0x1700}},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address find_point = 0x80051D90, attach_sprite = 0x80077B38, animate_sprite = 0x80077B5C;
+constexpr Address find_point = 0x80051D90, set_up_from_table = 0x80077B38, animate_sprite = 0x80077B5C;
 constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
@@ -66,7 +66,7 @@ TEST(Swing, WaitsAndTurnsBackAndForth) {
              {"sets up, and waits in the same frame",
               {{swing_x, 5}, {self.s16(0x68), 6}},
               {},
-              {{attach_sprite, self, 0x8014C808, 3, with({step, 1})}, {animate_sprite, self}},
+              {{set_up_from_table, self, 0x8014C808, 3, with({step, 1})}, {animate_sprite, self}},
               only({{step, 1}, {wait, 89}, {speed, 16}, {pull, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
               0x77},
              {"waits out", {{step, 1}, {wait, 1}}, {}, {animate_sprite}, only({{wait, 0}, {step, 2}}), 0x77},

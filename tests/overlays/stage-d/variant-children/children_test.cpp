@@ -100,7 +100,7 @@ TEST(VariantChildren, Completion) {
               {},
               {resident_8004ED94, show, sound},
               only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
-             {"events_held set", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
+             {"progress_800BF80D set", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
          });
 }
 

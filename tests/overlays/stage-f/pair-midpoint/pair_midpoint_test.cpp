@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_follower = 0x801193DC,
                   spawn = 0x80119418, follower = 0x80119454;
-constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
+constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
                   update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
                   sin = 0x80083E80;
 constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
@@ -20,7 +20,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
              {"set-up",
               {},
               {},
-              {{attach_sprite, self, table, 9}, {advance, self}},
+              {{set_up_from_table, self, table, 9}, {advance, self}},
               {{state, 1},
                {self.u8(1), 1},
                {self.u8(8), 0},
@@ -39,8 +39,12 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
     const Values running{{state, 1}, {mode, 0}};
     play({"stage-f", behave, {self}, running},
          {
-             {"step 1 shows the first entry", {step, 1}, {}, {advance, {attach_sprite, self, table, 8}}, {{step, 2}}},
-             {"step 3 shows the second", {step, 3}, {}, {advance, {attach_sprite, self, table, 9}}, {{step, 4}}},
+             {"step 1 shows the first entry",
+              {step, 1},
+              {},
+              {advance, {set_up_from_table, self, table, 8}},
+              {{step, 2}}},
+             {"step 3 shows the second", {step, 3}, {}, {advance, {set_up_from_table, self, table, 9}}, {{step, 4}}},
              {"step 5 starts the flipping",
               {{step, 5}, {self.u16(0x42), 7}},
               {},
@@ -76,12 +80,12 @@ TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
                                         {"the count runs out on phase 0",
                                          {self.u16(0x40), 1},
                                          {},
-                                         {{attach_sprite, self, table, 8}},
+                                         {{set_up_from_table, self, table, 8}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
                                         {"and on phase 1",
                                          {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
                                          {},
-                                         {{attach_sprite, self, table, 9}},
+                                         {{set_up_from_table, self, table, 9}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
                                         {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
                                     });

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
-                  visibility = 0x8007778C, advance_sprite = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0,
-                  multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, part_model = 0x80051B04, release = 0x8007A624,
-                  launch_step = 0x801146D8;
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
+                  update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042310 = 0x80042310, part_model = 0x80051B04,
+                  release = 0x8007A624, launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 entry_flag = mem.u8(0x800BF816);
 
@@ -82,12 +82,12 @@ TEST(StageGVariantObject, SpriteAndModelSetUps) {
              {"the first sprite set-up",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
-              {{attach_sprite, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
+              {{set_up_from_table, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 19}})},
              {"the second sprite set-up",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
-              {{attach_sprite, self, 0x80139100, 20}},
+              {{set_up_from_table, self, 0x80139100, 20}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 16}})},
              {"the linked model before the progress byte reaches 4",
               variant_at(set_up_table, 5, 0x80114A70) + rotation

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, attach_sprite = 0x80077B38,
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
                   update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
@@ -83,7 +83,7 @@ TEST(StageGVariantSetUps, Sprites) {
              {{"the sprite and its fields",
                {},
                {},
-               {{attach_sprite, self, 0x80139100, sprite, with({self.u32(0x3C), 0x80150000})}},
+               {{set_up_from_table, self, 0x80139100, sprite, with({self.u32(0x3C), 0x80150000})}},
                only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), type}}),
                type,
                {{self.u32(0x3C), 0x80150000},

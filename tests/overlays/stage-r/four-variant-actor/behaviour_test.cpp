@@ -47,7 +47,7 @@ TEST(FourVariantActor, SpriteSetUps) {
          {
              {.name = "the companion",
               .given = set_up(1),
-              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), sprite_words},
                          {self.u8(0x0B), 0x10},
@@ -58,7 +58,7 @@ TEST(FourVariantActor, SpriteSetUps) {
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
               .given = set_up(2),
-              .calls = {{attach_sprite, self, sprite_table, 6, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, sprite_table, 6, with({self.u32(0x3C), sprite_words})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), sprite_words},
                          {self.u8(0x0D), 0},
@@ -71,8 +71,8 @@ TEST(FourVariantActor, SpriteSetUps) {
              {.name = "the watcher, 280 above its parent",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
-              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
-              .calls = {{attach_sprite, self, sprite_table, 4, with({self.u32(0x3C), sprite_words})}},
+              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
+              .calls = {{set_up_from_table, self, sprite_table, 4, with({self.u32(0x3C), sprite_words})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), sprite_words},
                          {self.u8(0x0B), 0x10},

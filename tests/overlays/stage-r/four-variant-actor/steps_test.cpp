@@ -38,7 +38,7 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
          {
              // The companion's own routine writes flags_0D before flags_0B.
              {.name = "the companion",
-              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
               .result = 0xC0,
               .stores = {{self.u32(0x3C), sprite_words},
                          {self.u8(0x0D), 1},
@@ -48,7 +48,7 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
-              .calls = {{attach_sprite, self, sprite_table, 6}},
+              .calls = {{set_up_from_table, self, sprite_table, 6}},
               .result = 0x10,
               .stores = {{self.u32(0x3C), sprite_words},
                          {self.u8(0x0D), 0},
@@ -60,8 +60,8 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
               .start = set_up_follower},
              {.name = "the watcher",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
-              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
-              .calls = {{attach_sprite, self, sprite_table, 4}},
+              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
+              .calls = {{set_up_from_table, self, sprite_table, 4}},
               .result = 0x9000,
               .stores = {{self.u32(0x3C), sprite_words},
                          {self.u8(0x0B), 0x10},
