@@ -38,8 +38,8 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x80114958, 6);
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
-            // The companion: once the model is attached, a record of variant 1 above this one.
-            CALL(resident_80051B70(self, model_bank, companion_model), 0x80114994, 2);
+            // The companion: once the set-up gate answers 0, a record of variant 1 above this one.
+            CALL(resident_80051B70(self, set_up_argument, companion_set_up_id), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
@@ -54,21 +54,21 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, first_sprite), 0x80114A14, 4);
-            v1 = first_draw_type;
-            goto clear_sprite_fields;
+            CALL(attach_sprite(self, variant_entry_table, first_entry), 0x80114A14, 4);
+            v1 = first_flags_0B;
+            goto clear_entry_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, second_sprite), 0x80114A44, 3);
-            v1 = second_draw_type;
-        clear_sprite_fields:
+            CALL(attach_sprite(self, variant_entry_table, second_entry), 0x80114A44, 3);
+            v1 = second_flags_0B;
+        clear_entry_fields:
             JOIN(0x80114A50, 8);
-            clear_sprite(self, u8(v1));
+            clear_entry_fields_of(self, u8(v1));
             goto finish;
         }
         CASE(0x80114A70, 10) {
-            CALL(resident_80051B70(self, model_bank, linked_model()), 0x80114A98, 2);
+            CALL(resident_80051B70(self, set_up_argument, linked_set_up_id()), 0x80114A98, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x80114AA0, 11);
@@ -77,7 +77,7 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114AD4, 4) {
-            CALL(resident_80051B70(self, model_bank, turned_model), 0x80114AE4, 2);
+            CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80114AE4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80114AEC, 6);
             set_up_turned(self);
@@ -153,11 +153,11 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114C5C, 5) {
-            // Changes the linked record's model once, when the progress byte reaches 3.
-            if (progress_800BFA03 == linked_model_shown) {
+            // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
+            if (progress_800BFA03 == linked_first_stage) {
                 BLOCK(0x80114C70, 4);
-                CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
-                progress_800BFA03 = linked_model_changed;
+                CALL(set_part_model(self->linked(), set_up_argument, linked_second_set_up_id), 0x80114C80, 2);
+                progress_800BFA03 = linked_second_stage;
             }
             JOIN(0x80114C88, 2);
             CALL(test_visibility(self), 0x80114C90, 2);

@@ -55,8 +55,8 @@ Answer face_view() {
     }
 }
 
-/// Shows itself this frame and steps its sprite; answers the animation's answer.
-Answer animate() {
+/// Sets byte +0x01 and calls resident_80077B5C; answers what that answers.
+Answer mark_and_step() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80114F00, 5) {
@@ -120,7 +120,7 @@ Answer play_script(ScriptAnswers how) {
     }
 }
 
-/// Changes the linked record's model once, when the progress byte reaches 3; answers test_visibility's answer.
+/// Hands the linked record to resident_80051B04 once, when the progress byte reads 3; answers test_visibility's answer.
 Answer watch_progress() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -130,10 +130,10 @@ Answer watch_progress() {
         frame.open();
         self = a0;
         progress = area_number.address;  // the game reaches the progress byte from here
-        if (progress_800BFA03 == linked_model_shown) {
+        if (progress_800BFA03 == linked_first_stage) {
             BLOCK(0x801150BC, 3);
-            CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
-            progress_800BFA03 = linked_model_changed;
+            CALL(set_part_model(self->linked(), set_up_argument, linked_second_set_up_id), 0x801150C8, 2);
+            progress_800BFA03 = linked_second_stage;
         }
         JOIN(0x801150D0, 2);
         CALL(test_visibility(self), 0x801150D8, 5);
@@ -146,7 +146,7 @@ Answer watch_progress() {
 
 BODY(stage_g, func_80114D54, stage_g_variant::show());
 BODY(stage_g, func_80114DE4, stage_g_variant::face_view());
-BODY(stage_g, func_80114F00, stage_g_variant::animate());
+BODY(stage_g, func_80114F00, stage_g_variant::mark_and_step());
 BODY(stage_g, func_80114F98, stage_g_variant::play_script({stage_g_variant::scripted_state_table, 1, 3, false}));
 BODY(stage_q, func_8010CCD8, stage_g_variant::play_script({0x8010E3FC, 0, 0, true}));
 BODY(stage_g, func_80115090, stage_g_variant::watch_progress());
