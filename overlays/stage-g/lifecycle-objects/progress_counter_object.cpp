@@ -8,7 +8,7 @@
 namespace stage_g_progress_counter {
 namespace {
 
-constexpr int model_bank = 12, counter_model = 59;
+constexpr int set_up_argument = 12, set_up_id = 59;
 constexpr int completion_event = 12;
 constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
@@ -41,9 +41,9 @@ Answer progress_counter_object() {
         RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            v0 = 1;  // the tree's first test, which the model request finds
+            v0 = 1;  // the tree's first test, which the set-up gate's call finds
             BLOCK(0x801185EC, 3);
-            CALL(resident_80051B70(self, model_bank, counter_model), 0x801185F8, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801185F8, 2);
             a1 = 0;  // the delay slot's, on both ways
             if (no_part_free) goto finish;
             BLOCK(0x80118600, 17);

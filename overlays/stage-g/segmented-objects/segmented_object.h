@@ -32,11 +32,11 @@ struct Visibility {
 /// Swing states from this one on keep the four-state routines' segments shown.
 inline constexpr u8 first_swing_state_shown = 6;
 
-inline constexpr s32 segment_model_bank = 12;
+inline constexpr s32 segment_set_up_argument = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
 inline Call show(Ptr<SegmentRecord> segment) {
-    return set_part_model(segment, segment_model_bank, segment->model_index());
+    return set_part_model(segment, segment_set_up_argument, segment->model_index());
 }
 
 /// (object, segment): one step of the swing machine on the segment.

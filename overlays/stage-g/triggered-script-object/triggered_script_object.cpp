@@ -15,7 +15,7 @@ enum Step : u8 { waiting, playing };
 /// Which of the two scripts plays while the step is `playing`: Actor::sub_state.
 enum Script : u8 { common_script, own_script };
 
-constexpr s32 model_bank = 12, model = 58;
+constexpr s32 set_up_argument = 12, set_up_id = 58;
 constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
 constexpr u8 script_started = 2, script_ended = 255;
 constexpr Address own_script_table{0x8012A1C8};
@@ -46,7 +46,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8011B95C, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8011B968, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011B968, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011B970, 17);
         {

@@ -16,7 +16,7 @@ struct PartCount : Record {
 /// Per type: the address of its parts' descriptions, one after the other in part order.
 constexpr Table<u32> part_descriptions{0x8010E158};
 constexpr Array<PartCount> part_counts{0x8010E15C};
-constexpr s32 part_model_bank = 12;
+constexpr s32 part_set_up_argument = 12;
 
 constexpr Ref<Actor> self{s2};
 constexpr Cursor<TurnedPartDescription> description{s0};
@@ -81,7 +81,7 @@ Answer run_object() {
         ++taken;
         CALL(allocate_part_record(), 0x8010A314, 33);
         slots->part(0) = part;
-        a1 = part_model_bank;
+        a1 = part_set_up_argument;
         describe_part(part);
         a2 = description->model();
         a0 = slots->part(0);

@@ -36,7 +36,7 @@ struct TypePlacementRecord : Record {
 
 constexpr Address set_up_pairs = 0x8010E160;
 constexpr Array<TypePlacementRecord> placements{0x8010E164};
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr u8 set_up_bit = 0x80;  // in spawn_flags
 constexpr s16 type_0_value_50 = -1024;
 
@@ -118,7 +118,7 @@ Answer run_object_step() {
     set_up:
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
-        CALL(resident_80051B70(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
+        CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->model()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
         self->claim_sound() = one;
