@@ -1,5 +1,5 @@
 // The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
-// of its variant each frame between the show and the model update.
+// of its variant each frame between two resident per-frame calls.
 #include "game/stage-g/assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u8> part_counts{0x8012A114};  // two bytes a variant, the count first
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8012A100};
 constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
-constexpr Cell<u32> part_models = resource_ptr_table[28], own_resource = resource_ptr_table[29];
+constexpr Cell<u32> part_block = resource_ptr_table[28], own_resource = resource_ptr_table[29];
 constexpr s16 unit_scale = 0x1000;
 
 /// What a worker set's child is made from.
@@ -102,7 +102,7 @@ Answer drive() {
 }
 
 constexpr Ref<FiveVariantObject> record{s2};
-constexpr Int count{s1}, index{s3}, link{s4}, models{s5}, kind{v1};
+constexpr Int count{s1}, index{s3}, link{s4}, block{s5}, kind{v1};
 constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
@@ -130,7 +130,7 @@ Answer set_up() {
 
         BLOCK(0x801188E4, 19);
         record->second_part_count() = count;
-        models = part_models;
+        block = part_block;
         record->flags_0D() = 0;
         record->flags_0B() = 0;
         actor_presets::clear_rotation(record);
@@ -152,8 +152,8 @@ Answer set_up() {
         part_at_link(link)->heading() = entry->rotation()->y();
         part_at_link(link)->roll() = entry->rotation()->z();
         {
-            const s32 model = entry->model();
-            part_at_link(link)->model() = at<u32>(models + 4 + 4 * model) + models;
+            const s32 word_index = entry->model();
+            part_at_link(link)->model() = at<u32>(block + 4 + 4 * word_index) + block;
         }
         part_at_link(link)->scale_x() = unit_scale;
         part_at_link(link)->scale_y() = unit_scale;

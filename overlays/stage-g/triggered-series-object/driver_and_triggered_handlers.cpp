@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
 constexpr s32 part_count = 15;
 constexpr Address part_table{0x80129258};
-constexpr Cell<u32> jointed_models = resource_ptr_table[23], own_resource = resource_ptr_table[14];
+constexpr Cell<u32> set_up_word = resource_ptr_table[23], own_resource = resource_ptr_table[14];
 constexpr s16 facing_side = 1024, facing_back = 3072;
 
 constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, third_variant_table{0x8012B9F8},
@@ -85,7 +85,7 @@ Answer drive() {
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80121440, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
