@@ -56,7 +56,9 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
              {},
              first_calls + Calls{{hopper, self, 0}, {settle, self}},
              only(set_up + Values{{heading, 0}, {choice, 0}})},
-            {.name = "at 1 the touched series", .given = {{type, 1}, {strip, 1}, {choice, 7}}, .holds = {choice, 1}},
+            {.name = "at 1 the trigger_value series",
+             .given = {{type, 1}, {strip, 1}, {choice, 7}},
+             .holds = {choice, 1}},
             {.name = "above 1 the choice is left", .given = {{type, 1}, {strip, 2}, {choice, 7}}, .holds = {choice, 7}},
             {"type 2 brings its hopper of type 1",
              {{type, 2}, {heading, 5}},
@@ -83,7 +85,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               only({{event, 0}, {contact, 0}})},
              {"type 0, not shown", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
              {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
-             {"the touched series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
+             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
              {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{event, 0}, {contact, 0}})},
              {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {event, 0}},
              {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {event, 0}},
@@ -107,7 +109,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
 
 const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
 
-TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
+TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
     struct Member {
         Address entry, first_table;
         bool calls_80042354, clears_step;
@@ -122,7 +124,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
                  {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                 {"in view, untouched", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
                  {"armed",
                   {},
                   {visible, 1},
@@ -175,7 +177,7 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
          });
 }
 
-TEST(TriggeredSeriesObject, TouchedSeriesHandsOverOnceCountedOut) {
+TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
     play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
          {
              {"the counting sequence",

@@ -46,7 +46,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               {},
               Calls{submit, {script, self, 0x8012B8A8}} + tail,
               only({{shown, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
-             {"the parting hands back to the touched series",
+             {"the parting hands back to the trigger_value series",
               {step, 3},
               {},
               shown_tail,
@@ -69,12 +69,12 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
-             {"armed by a touch in view",
+             {"armed by the trigger value in view",
               {{state, 0}, {event, 3}, {step, 4}},
               {visible, 1},
               {visible, {script, self, 0x800A3CC0}},
               only({{marker, 2}, {step, 0}, {state, 1}})},
-             {"not touched", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
+             {"not trigger_value", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
              {"the first step",
               {step, 0},
               {},
