@@ -1,6 +1,6 @@
 // An object of stage G that follows the scene phase: it hops in place, is then held beside its parent between the
-// two records that the parent links to, and in the end either goes away or, as the second of its pair, rises at a
-// fixed point and writes itself to handled_object_ptr.
+// two records that the parent links to, and in the end either ends or, as the second of its pair, moves to a fixed
+// point, raises its angle +0x58 to a quarter turn and writes itself to handled_object_ptr.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
