@@ -37,7 +37,7 @@ struct FiveVariantObject : Actor {
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
     FIELD(u16, countdown, 0x42)      // frames to the next spawn, or runs of the replacement's motion step
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
-    FIELD(u8, entry_index, 0x5E)     // of the script entry that the entry wait starts
+    FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
     FIELD(u16, id_from_table, 0x62)  // 1 when the id came from the low part of the id table
     FIELD(Ptr<RampRecord>, ramp, 0xC4)

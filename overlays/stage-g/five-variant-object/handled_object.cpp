@@ -12,7 +12,7 @@ constexpr Ref<FiveVariantObject> self{s0};
 constexpr Ref<Actor> made{v0};
 constexpr Int progress{s1};
 
-/// Makes the handled object for the key byte, and sets the owner's script up for it.
+/// Makes the handled object for the key byte, and sets the owner's table up for it.
 Answer make_handled_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 

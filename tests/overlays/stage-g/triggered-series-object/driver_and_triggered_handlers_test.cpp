@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
-                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, settle = 0x80126C18,
+                  start_table = 0x80040D68, submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18,
                   hopper = 0x8011BF84;
 constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
@@ -107,7 +107,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
          });
 }
 
-const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+const Calls played = {{submit, self, with({shown, 1})}, {step_table, self}, {animate, self}};
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
     struct Member {
@@ -119,8 +119,8 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
         SCOPED_TRACE(m.entry);
         const Calls armed =
             m.calls_80042354
-                ? Calls{visible, {script, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
-                : Calls{visible, {script, self, m.first_table}};
+                ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
+                : Calls{visible, {start_table, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
                  {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
@@ -133,9 +133,9 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
                  {"armed with the flag set from before",
                   {shown, 1},
                   {visible, 1},
-                  armed + Calls{step_script, animate},
+                  armed + Calls{step_table, animate},
                   {state, 1}},
-                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_script, animate}, only()},
+                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_table, animate}, only()},
              });
     }
 }
@@ -150,7 +150,11 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
         SCOPED_TRACE(entry);
         play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
              {
-                 {"its sequence", {}, {}, Calls{{script, self, table}} + played, {{marker, 2}, {step, 1}, {shown, 1}}},
+                 {"its sequence",
+                  {},
+                  {},
+                  Calls{{start_table, self, table}} + played,
+                  {{marker, 2}, {step, 1}, {shown, 1}}},
                  {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
                  {"while a sequence plays", {marker, 2}, {}, played, only({shown, 1})},
              });
@@ -170,7 +174,7 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
              {"its sequence",
               {state, 1},
               {},
-              Calls{{script, self, 0x8012B9F8}} + played,
+              Calls{{start_table, self, 0x8012B9F8}} + played,
               only({{marker, 2}, {state, 2}, {shown, 1}})},
              {"then idle", {state, 2}, {}, played, only({{life, 2}, {shown, 1}})},
              {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({shown, 1})},
@@ -183,16 +187,16 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
              {"the counting sequence",
               {step, 0},
               {},
-              Calls{{script, self, 0x8012B994}} + played,
+              Calls{{start_table, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {shown, 1}})},
              {.name = "the counted-out one",
               .given = {{step, 0}, {counted_out, 255}},
-              .calls = Calls{{script, self, 0x8012B944}} + played},
+              .calls = Calls{{start_table, self, 0x8012B944}} + played},
              {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
              {"counted out: the hand-over to the placed series",
               {{step, 1}, {counted_out, 255}, {choice, 1}},
               {},
-              Calls{{script, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
+              Calls{{start_table, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
                   + played,
               only({{self.u16(0x80), 90},
                     {self.u16(0x82), 180},
