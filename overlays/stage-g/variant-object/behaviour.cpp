@@ -130,23 +130,23 @@ Answer variant_object_behaviour_body() {
             // Plays the variant's state table to its end.
             value = self->sub_state();
             v0 = 1;
-            if (value == script_starting) goto start_script;
+            if (value == table_starting) goto start_table_block;
             BLOCK(0x80114C00, 2);
-            if (value == script_playing) goto play_script;
+            if (value == table_running) goto run_table;
             BLOCK(0x80114C08, 2);
             goto finish;
-        start_script:
+        start_table_block:
             BLOCK(0x80114C10, 6);
             self->sub_state() = v0;
-            CALL(resident_object_set_state_table(self, 0, scripted_state_table), 0x80114C28, 3);
-            self->sequence_status() = v0 = script_started;
+            CALL(resident_object_set_state_table(self, 0, variant_state_table), 0x80114C28, 3);
+            self->sequence_status() = v0 = table_started;
             goto finish;
-        play_script:
+        run_table:
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
             value = self->sequence_status();
             v0 = Life::released;
-            if (value != script_ended) goto finish;
+            if (value != table_ended) goto finish;
             BLOCK(0x80114C4C, 2);
             self->main_state() = v0;
             CALL(resident_80042310(), 0x80114C54, 2);

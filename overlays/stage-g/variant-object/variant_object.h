@@ -82,10 +82,10 @@ inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::flags_0D
 inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
 inline constexpr u8 child_kind = 16;
 
-/// The state table that the scripted variant plays.
-inline constexpr Address scripted_state_table{0x80129A7C};
-enum ScriptPhase : u8 { script_starting, script_playing };
-inline constexpr u8 script_started = 1, script_ended = 255;
+/// The state table that the state-table variant runs.
+inline constexpr Address variant_state_table{0x80129A7C};
+enum TablePhase : u8 { table_starting, table_running };
+inline constexpr u8 table_started = 1, table_ended = 255;
 
 /// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
 inline constexpr u32 view_matrix_offset = view_matrix.address - view_origin.address;

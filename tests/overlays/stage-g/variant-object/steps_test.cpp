@@ -1,4 +1,4 @@
-// The steps of the variant object as routines of their own, and stage Q's copy of the scripted one.
+// The steps of the variant object as routines of their own, and stage Q's copy of the state-table one.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -176,8 +176,8 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
          });
 }
 
-// Stage G's scripted step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
-TEST(StageGVariantFrameSteps, ScriptedStepAndItsStageQCopy) {
+// Stage G's state-table step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
+TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
     struct Form {
         const char* modules;
         Address start, table;
