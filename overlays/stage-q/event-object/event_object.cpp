@@ -22,7 +22,7 @@ constexpr Address part_seeds = 0x8010E26C;
 /// (object): one frame of the event; 1 in the frame in which it ends.
 constexpr Routine play_event{0x8010B4C8};
 /// The event's state table.
-constexpr Address event_script = 0x8010E28C;
+constexpr Address event_state_table = 0x8010E28C;
 
 /// The case blocks by main state, in overlay data.
 constexpr Table<u32> main_state_cases{0x80109048};
@@ -35,7 +35,7 @@ constexpr u8 playing_event = 4;
 enum SetUpStep : u8 { preparing, checking, choosing };
 
 /// Phases of the event, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
-enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_script, running_script };
+enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_table, running_table };
 enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
 /// The object's parameters, as check_activation and draw_in read them; the first goes to +0xBF shifted by 4.
@@ -114,15 +114,15 @@ Answer play_event_body() {
             object_gate_byte = object_gate_2;
             goto not_ended;
         }
-        WHEN(starting_script) {
+        WHEN(starting_table) {
             BLOCK(0x8010B5DC, 4);
-            self->sub_state() = running_script;
+            self->sub_state() = running_table;
             CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
-            CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
+            CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
             self->sequence_status() = SequenceStatus::started;
             goto not_ended;
         }
-        WHEN(running_script) {
+        WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
@@ -161,7 +161,7 @@ Answer play_event_body() {
         BLOCK(0x8010B5BC, 5);
         if (main_actor_ready == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
-        self->sub_state() = starting_script;
+        self->sub_state() = starting_table;
         self->step() = 0;
 
     not_ended:
