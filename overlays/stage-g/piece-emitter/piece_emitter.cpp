@@ -1,4 +1,4 @@
-// A sprite object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
+// An object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
 // place; a piece slides along -z, falls with growing speed and stretching until something touches it, then leaves a
 // ring of four effects about itself, shrinks for eight frames and ends.
 #include "game/progress.h"
@@ -28,7 +28,7 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
 
-constexpr s32 piece_sprite = 21;
+constexpr s32 piece_entry = 21;
 constexpr s32 piece_pool = 0, piece_category = 2, piece_kind = 31;
 constexpr u8 piece_depth_bias = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_height = 4095;
@@ -116,7 +116,7 @@ Answer run() {
         self->vertical_offset() = contact_top;
         self->height() = contact_height;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);
+        CALL(set_up_from_table(self, stage_g_table_80139100, piece_entry), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;
 

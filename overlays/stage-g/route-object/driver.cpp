@@ -17,8 +17,8 @@ constexpr s32 jump_divisions = 30;
 /// The start point of the six-phase routes, and that of the four-phase route.
 constexpr s16 six_phase_x = 4720, six_phase_y = -3200, six_phase_z = 13240;
 constexpr s16 four_phase_x = 8023, four_phase_y = -3480, four_phase_z = 11071;
-/// Their sprites.
-constexpr s32 first_sprite = 23, second_sprite = 4, four_phase_sprite = 23;
+/// Their entries of the table at 0x80139100.
+constexpr s32 first_entry = 23, second_entry = 4, four_phase_entry = 23;
 
 /// (record): one frame of the six-phase route, and of the four-phase route.
 constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
@@ -78,19 +78,19 @@ Answer drive() {
         BLOCK(0x80123558, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = first_sprite, start_z = six_phase_z;
+        a2 = first_entry, start_z = six_phase_z;
         goto attach;
     second_start:
         BLOCK(0x80123580, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = second_sprite, start_z = six_phase_z;
+        a2 = second_entry, start_z = six_phase_z;
         goto attach;
     four_phase_start:
         BLOCK(0x801235A8, 9);
         self->x() = four_phase_x;
         self->y() = four_phase_y;
-        a2 = four_phase_sprite, start_z = four_phase_z;
+        a2 = four_phase_entry, start_z = four_phase_z;
     attach:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot

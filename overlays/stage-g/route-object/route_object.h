@@ -1,4 +1,4 @@
-// The route object of stage G: a sprite that jumps from its start point towards a fixed point and then travels a
+// The route object of stage G: an object that jumps from its start point towards a fixed point and then travels a
 // fixed route through the stage, one of two by its variant, until the route ends it.
 #pragma once
 

@@ -1,6 +1,6 @@
 // An object built of a set of parts. Its type gives, in overlay data, how many parts it has and a description of each:
-// at set-up it takes that many part records, places each and gives it its model, and from then on it is shown every
-// frame. While too few part records are free it gives itself back instead.
+// at set-up it takes that many part records, places each and hands it to resident_80051B04, and from then on it is
+// shown every frame. While too few part records are free it gives itself back instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -16,7 +16,7 @@ struct PartCount : Record {
 /// Per type: the address of its parts' descriptions, one after the other in part order.
 constexpr Table<u32> part_descriptions{0x8010E158};
 constexpr Array<PartCount> part_counts{0x8010E15C};
-constexpr s32 part_model_bank = 12;
+constexpr s32 part_set_up_argument = 12;
 
 constexpr Ref<Actor> self{s2};
 constexpr Cursor<TurnedPartDescription> description{s0};
@@ -81,7 +81,7 @@ Answer run_object() {
         ++taken;
         CALL(allocate_part_record(), 0x8010A314, 33);
         slots->part(0) = part;
-        a1 = part_model_bank;
+        a1 = part_set_up_argument;
         describe_part(part);
         a2 = description->model();
         a0 = slots->part(0);
