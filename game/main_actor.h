@@ -19,8 +19,8 @@ struct MainCondition {
     enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
-/// Values of MainActor::jump_phase. While it is rising (bit 0) nothing lands it.
-struct JumpPhase {
+/// Values of MainActor::vertical_motion, the vertical motion byte. While bit 0 is set (rising) nothing lands it.
+struct VerticalMotion {
     enum : u8 { none, rising, falling };
 };
 
@@ -64,7 +64,7 @@ struct MainActor : Actor {
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
-    FIELD(u8, jump_phase, 0x145)    // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    FIELD(u8, vertical_motion, 0x145)  // 0x800E7FC5  the vertical motion byte; bit 0: rising, so that nothing lands it
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0

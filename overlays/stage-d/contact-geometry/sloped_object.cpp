@@ -89,7 +89,7 @@ Answer ride_part() {
         JOIN(0x80111CFC, 4);
         if (rider->y() < h(height)) goto finish;
         BLOCK(0x80111D0C, 3);
-        if (rider->jump_phase() & 1) goto finish;
+        if (rider->vertical_motion() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);

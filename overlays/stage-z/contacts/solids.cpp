@@ -149,7 +149,7 @@ Answer meet_ceiling() {
         BLOCK(0x8010C4F8, 10);
         note_ceiling_bump();
         place_at_height(main, object->y() + s16(offset));
-        IF (main->jump_phase() == JumpPhase::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
+        IF (main->vertical_motion() == VerticalMotion::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
             main->vertical_speed() = 0;
         }
@@ -214,7 +214,7 @@ Answer meet_side() {
 }
 
 void switch_to_state_23(TopContactEnd end) {
-    main->jump_phase() = JumpPhase::none;
+    main->vertical_motion() = VerticalMotion::none;
     object->top_contact_end() = end;
     main->airborne() = false;
     main->fall_speed() = 0;
@@ -231,7 +231,7 @@ Answer meet_top() {
         object->contact() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)),
-            OR(0x8010C340, 4, (s0 = main->jump_phase()) != JumpPhase::falling),
+            OR(0x8010C340, 4, (s0 = main->vertical_motion()) != VerticalMotion::falling),
             OR(0x8010C350, 5, main->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);
