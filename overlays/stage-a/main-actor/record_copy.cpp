@@ -44,7 +44,7 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->pitch() = from->part()->pitch();
     part->heading() = from->part()->heading();
     part->roll() = from->part()->roll();
-    part->model() = from->part()->model();
+    part->mesh() = from->part()->mesh();
 }
 
 /// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test

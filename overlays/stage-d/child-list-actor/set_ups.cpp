@@ -115,7 +115,7 @@ Answer set_up_ring() {
             item->pitch() = ring_pitch;
             item->heading() = i << 10;
             item->roll() = 0;
-            item->model() = 0;
+            item->mesh() = 0;
             item->scale_y() = ring_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -170,7 +170,7 @@ Answer set_up_copy() {
             item->pitch() = -source->pitch();
             item->heading() = source->heading();
             item->roll() = source->roll();
-            item->model() = 0;
+            item->mesh() = 0;
             CALL(resident_80051794(work), 0x80129AD0, 5);
             CALL(resident_80084D10(source->pitch(), work), 0x80129AE4, 5);
             CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);

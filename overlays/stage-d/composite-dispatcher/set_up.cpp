@@ -148,7 +148,7 @@ Answer set_up() {
         entry = entry + 1;
     long_model:
         JOIN(0x8012EFD8, 14);
-        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -206,7 +206,7 @@ Answer set_up() {
         entry = entry + ((bits >> 8) & 0xF);
     short_model:
         JOIN(0x8012F150, 14);
-        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;

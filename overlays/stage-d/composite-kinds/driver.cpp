@@ -108,7 +108,7 @@ Answer drive() {
         part->pitch() = entry->pitch();
         part->heading() = entry->heading();
         part->roll() = entry->roll();
-        part->model() = models + at<u32>(models + 4 + 4 * entry->model());
+        part->mesh() = models + at<u32>(models + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;
         index = index + 1;

@@ -58,7 +58,7 @@ void clear_part(Ref<AttachedObject> self) {
     self->hanging_part()->pitch() = 0;
     self->hanging_part()->heading() = 0;
     self->hanging_part()->roll() = 0;
-    self->hanging_part()->model() = 0;
+    self->hanging_part()->mesh() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {

@@ -62,7 +62,7 @@ Answer long_collapse() {
         CALL(burst_part(self, 1024, 12), 0x8012B96C, 4);
         CALL(play_sound(12, 0, 0), 0x8012B97C, 4);
         CALL(play_sound(151, 0, 0), 0x8012B98C, 16);
-        self->part(0)->model() = 0;
+        self->part(0)->mesh() = 0;
         ++self->action_step();
         camera->mode() = held_camera_mode;
         camera->focus()->x() = point_x;

@@ -153,7 +153,7 @@ Answer set_up() {
         part_at_link(link)->roll() = entry->rotation()->z();
         {
             const s32 model = entry->model();
-            part_at_link(link)->model() = at<u32>(models + 4 + 4 * model) + models;
+            part_at_link(link)->mesh() = at<u32>(models + 4 + 4 * model) + models;
         }
         part_at_link(link)->scale_x() = unit_scale;
         part_at_link(link)->scale_y() = unit_scale;

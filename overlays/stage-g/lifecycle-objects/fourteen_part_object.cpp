@@ -89,7 +89,7 @@ Answer fourteen_part_object() {
                     offset = entry->model_index();
                     offset = model_offsets.table<u32>()[offset];
                     slot = word(slot) + 4;
-                    part->model() = offset + base;
+                    part->mesh() = offset + base;
                     part->scale_x() = u16(entry->model_index());
                     ++entry;
                 } while (s32(made) < s32(self->part_count()));

@@ -68,7 +68,7 @@ Answer lowering_object() {
             self->part(0)->roll() = 0;
             count = at<u32>(base + model_offset);
             base = base + count;
-            self->part(0)->model() = base;
+            self->part(0)->mesh() = base;
             self->part(0)->byte_3F() = part_draw_mode;
             y = self->y();
             state = self->variant();

@@ -88,7 +88,7 @@ Answer drive() {
         segment->roll() = entry->rotation()->z();
         {
             const s32 model = entry->model();
-            segment->model() = models + at<u32>(models + 4 + 4 * model);
+            segment->mesh() = models + at<u32>(models + 4 + 4 * model);
             segment->model_index() = model;
         }
         ++entry;
@@ -174,7 +174,7 @@ Answer drive() {
             if (transition_state != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
-            self->segment(1)->model() = 0;
+            self->segment(1)->mesh() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);

@@ -105,7 +105,7 @@ void clear_link(Ref<DriveMember> self) {
     self->link()->pitch() = 0;
     self->link()->heading() = 0;
     self->link()->roll() = 0;
-    self->link()->model() = 0;
+    self->link()->mesh() = 0;
 }
 
 void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {

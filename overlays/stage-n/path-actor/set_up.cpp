@@ -105,7 +105,7 @@ Answer set_up_body() {
             link = link + 4;
             ++part_template;
             part_number = part_number + 1;
-            if (linked) linked->model() = v0;
+            if (linked) linked->mesh() = v0;
         }
         if (link != links_end) goto each_part;
         BLOCK(0x8010BF0C, 23);

@@ -260,9 +260,9 @@ Answer run_timed_event() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, event_a2, event_a3), 0x8010BF8C, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), point, event_a2, event_a3), 0x8010BF8C, 4);
         CALL(play_sound(event_sound, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
         CALL(play_sound(event_sound, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;

@@ -234,9 +234,9 @@ Answer event_block() {
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, model_call_value, model_call_mode), 0x8010C9C4, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), point, model_call_value, model_call_mode), 0x8010C9C4, 4);
         CALL(play_sound(model_call_sound, 0, 0), 0x8010C9D4, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), model_call_value, model_call_mode), 0x8010C9EC,
+        CALL(resident_80027144(self->part(0)->mesh(), self->position(), model_call_value, model_call_mode), 0x8010C9EC,
              4);
         CALL(play_sound(model_call_sound, 0, 0), 0x8010C9FC, 4);
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
