@@ -89,7 +89,7 @@ Answer event_sequence() {
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
-            camera->focus()->y() += half_1C6_step;
+            camera->point_38()->y() += half_1C6_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();

@@ -135,9 +135,9 @@ Answer run_paired_launcher_body() {
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
-        camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y();
-        camera->focus()->z() = self->z();
+        camera->point_38()->x() = self->x();
+        camera->point_38()->y() = self->y();
+        camera->point_38()->z() = self->z();
     launch:
         JOIN(0x801142E8, 2);
         CALL(launch_sequence(self), 0x801142F0, 4);

@@ -299,7 +299,7 @@ Answer arrive_and_settle_body() {
         turn_parts:
             // main_actor +0x1C2 takes the object's x half; every part but the first turns against the slide.
             JOIN(0x8011AE54, 8);
-            main_actor_base->focus()->x() = u16(self->x());
+            main_actor_base->point_38()->x() = u16(self->x());
             index = 1;
             slot = word(self) + 4;
             if (!(u32(self->part_count()) > 1)) goto finish;

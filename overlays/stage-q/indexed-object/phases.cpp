@@ -33,10 +33,10 @@ void start_move(Ptr<IndexedObject> self) {
     self->home_y() = y;
     self->flags_0D() = flags | moving_bit;
     self->y() = y - move_height;
-    camera->focus()->x() = self->x();
+    camera->point_38()->x() = self->x();
     const s16 home = self->home_y();
-    camera->focus()->y() = home - self->vertical_offset() / 2;
-    camera->focus()->z() = self->z();
+    camera->point_38()->y() = home - self->vertical_offset() / 2;
+    camera->point_38()->z() = self->z();
 }
 
 void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
@@ -212,9 +212,9 @@ void aim_camera(Ptr<IndexedObject> self) {
     v0 = resident_801003F8;
     view->heading() = event_camera_heading;
     view->distance() = v0 << 2;
-    view->focus()->x() = self->x();
-    view->focus()->y() = centre_point_y(self);
-    view->focus()->z() = self->z();
+    view->point_38()->x() = self->x();
+    view->point_38()->y() = centre_point_y(self);
+    view->point_38()->z() = self->z();
 }
 
 /// The index-0 object's event: once progress_800BFA40 reads 2, it sets up the camera record about the

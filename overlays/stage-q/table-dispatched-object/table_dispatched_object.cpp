@@ -358,9 +358,9 @@ Answer appear() {
         self->third_level() = 255;
         self->flags_0D() = v1 | shown;
         view->heading() = appearing_camera_heading;
-        view->focus()->x() = self->x();
-        view->focus()->y() = centre_point_y(self);
-        view->focus()->z() = self->z();
+        view->point_38()->x() = self->x();
+        view->point_38()->y() = centre_point_y(self);
+        view->point_38()->z() = self->z();
         CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
         goto not_yet;
 
