@@ -48,10 +48,15 @@ struct MainActor : Actor {
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
-    FIELD(u16, surface_flags, 0x6A)      // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, surface_flags_low, 0x6A)   // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, flag_6E, 0x6E)             // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)           // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    // 0x800E7EEA  stage A's large routines: the surface flag word, from ground_flags: bits 8-11 the kind, 12-15 a
+    // slide or trigger
+    FIELD(u16, surface_flags, 0x6A)
+    FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
+    FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
+    FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
+    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
+    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)
@@ -150,7 +155,7 @@ inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 inline constexpr u32 first_held_record = 2;
 
 // The end of the phase, as the stages' flow control and end checks read it from the main actor.
-/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
+/// The pending code in the main actor's +0x6A: consumed whatever it is, and the leaving code ends the phase.
 inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
 /// Where the leaving code sends the main actor: its flags, main state and state.
 inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::state_2, phase_leaving_state = 5;

@@ -129,7 +129,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A5E8, 2);
             if (state != triggered) goto follow_up;
             BLOCK(0x8011A5F0, 5);
-            if (is_group_kind(main_actor->surface_flags())) goto follow_up;
+            if (is_group_kind(main_actor->trigger_code())) goto follow_up;
             BLOCK(0x8011A604, 2);
             self->sub_state() = untriggered;
             goto follow_up;
