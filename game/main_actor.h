@@ -61,11 +61,12 @@ struct MainActor : Actor {
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)
 
-    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
-    FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
-    FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
-    FIELD(s16, slope, 0x142)            // 0x800E7FC2
-    FIELD(s16, speed_input, 0x142)      // stage B's skids: the signed speed input
+    FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
+    FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
+    FIELD(s16, facing, 0x140)               // 0x800E7FC0  the direction of its path
+    FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
+    FIELD(s16, slope, 0x142)                // 0x800E7FC2
+    FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2

@@ -28,10 +28,10 @@ Answer push_back() {
         if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->contact_code() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
-                contact_angle = main->facing() + half_turn;
+                contact_angle = main->direction_of_motion() + half_turn;
             } else if (speed < 0) {
                 BLOCK(0x8010B368, 3);
-                contact_angle = main->facing();
+                contact_angle = main->direction_of_motion();
             }
         }
         JOIN(0x8010B374, 5);
@@ -77,7 +77,7 @@ Answer resolve() {
             JOIN(0x8010B290, 1);
         tell_side:
             JOIN(0x8010B294, 3);
-            CALL(measure_turn(main->facing()), 0x8010B2A0, 4);
+            CALL(measure_turn(main->direction_of_motion()), 0x8010B2A0, 4);
             set_turn_code(main, answer);
             return done(ContactResult::beside);
         }
@@ -185,7 +185,7 @@ Answer meet_side() {
         BLOCK(0x8010C148, 2);
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
         push_player_aside(main, part);
-        CALL(measure_turn(main->facing()), 0x8010C1C0, 6);
+        CALL(measure_turn(main->direction_of_motion()), 0x8010C1C0, 6);
         set_turn_code(main, answer);
         CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
