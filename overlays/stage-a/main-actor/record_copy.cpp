@@ -41,9 +41,9 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->scale_x() = from->part()->scale_x();
     part->scale_y() = from->part()->scale_y();
     part->scale_z() = from->part()->scale_z();
-    part->pitch() = from->part()->pitch();
+    part->angle_08() = from->part()->angle_08();
     part->heading() = from->part()->heading();
-    part->roll() = from->part()->roll();
+    part->angle_0C() = from->part()->angle_0C();
     part->mesh() = from->part()->mesh();
 }
 

@@ -67,7 +67,7 @@ Answer swing_handler() {
         BLOCK(0x8012F610, 5);
         if ((self->hold_bits() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);
-        angle = self->moved_part(1)->pitch();
+        angle = self->moved_part(1)->angle_08();
         if (s16(angle) <= half_turn) goto read;
         BLOCK(0x8012F63C, 1);
         angle = s16(angle | 0xF000);  // below zero, on the same circle
@@ -376,7 +376,7 @@ Answer swing_handler() {
         BLOCK(0x8012FCC0, 1);
     tail_kept:
         JOIN(0x8012FCC4, 4);
-        self->moved_part(1)->pitch() = angle & 0xFFF;
+        self->moved_part(1)->angle_08() = angle & 0xFFF;
         CALL(place_side_parts(self), 0x8012FCD4, 3);
         if (carried != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);

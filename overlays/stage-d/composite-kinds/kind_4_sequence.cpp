@@ -116,7 +116,7 @@ Answer kind_4_sequence() {
             self->tick_wait() = 0;
             ++self->sub_state();
             last_part()->scale_y() = -first_part()->offset_y();
-            for (int k = 1; k <= 4; ++k) self->part(k)->pitch() = initial_part_pitch;
+            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_part_pitch;
             first_part()->rise_speed() = 0;
             goto epilogue;
         bring_companion:
@@ -239,16 +239,16 @@ Answer kind_4_sequence() {
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
-            self->part(i)->pitch() = self->part(i)->pitch() + pitch_step;
-            if (self->part(i)->pitch() < 0) goto next_part;
+            self->part(i)->angle_08() = self->part(i)->angle_08() + pitch_step;
+            if (self->part(i)->angle_08() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
-            self->part(i)->pitch() = 0;
+            self->part(i)->angle_08() = 0;
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
             if (s32(i) < 5) goto lower_part;
             BLOCK(0x8012B38C, 4);
-            if (self->part(1)->pitch() < 0) goto follow_camera;
+            if (self->part(1)->angle_08() < 0) goto follow_camera;
             BLOCK(0x8012B39C, 4);
             advance();
             goto follow_camera;

@@ -52,7 +52,7 @@ Answer meet_circling_cylinder() {
     ROUTINE(0x8010EC58, 16) {
         frame.open();
         actor = a0, object = a1, link = a2;
-        CALL(resident_sin(link->roll()), 0x8010EC98, 8);
+        CALL(resident_sin(link->angle_0C()), 0x8010EC98, 8);
         along = s16(fixed_mul(circle_radius, v0));
         CALL(resident_cos(object->heading()), 0x8010ECB8, 7);
         centre_x = u16(link->x()) - fixed_mul(along, v0);
@@ -77,7 +77,7 @@ Answer meet_circling_cylinder() {
             }
         }
         JOIN(0x8010ED7C, 3);
-        CALL(resident_cos(link->roll()), 0x8010ED88, 27);
+        CALL(resident_cos(link->angle_0C()), 0x8010ED88, 27);
         centre_y = u16(link->y()) + fixed_mul(circle_radius, v0);
         gap = u16(actor->y()) - centre_y;
         lead = height_lead(actor, object, allowance);

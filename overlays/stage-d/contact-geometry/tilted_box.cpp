@@ -29,7 +29,7 @@ Answer meet_tilted_box() {
         dx = u16(actor->x()) - u16(link->x());
         lead_x = u16(actor->reach()) + u16(object->reach());
         if (!in_contact_window(dx, lead_x, actor->half_82() + object->half_82())) goto apart;
-        CALL(resident_sin(link->roll()), 0x8010F40C, 16);
+        CALL(resident_sin(link->angle_0C()), 0x8010F40C, 16);
         rise = fixed_mul(h(dx), v0);
         dy = u16(actor->y()) - (u16(link->y()) + rise);
         lead_y = u16(actor->vertical_offset()) + u16(object->vertical_offset());

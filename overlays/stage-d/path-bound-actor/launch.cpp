@@ -120,7 +120,7 @@ Answer start_launch() {
 
     ROUTINE(0x80125FE0, 12) {
         frame.open();
-        slope = linked_part(self)->pitch();
+        slope = linked_part(self)->angle_08();
         if (s32(slope) > 2048) {
             BLOCK(0x80126010, 2);
             slope |= 0xF000;

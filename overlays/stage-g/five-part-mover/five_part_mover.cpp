@@ -74,9 +74,9 @@ Answer five_part_mover_driver() {
                 part->offset_y() = entry->offset()->y();
                 {
                     const s16 z = entry->offset()->z();
-                    part->pitch() = 0;
+                    part->angle_08() = 0;
                     part->heading() = 0;
-                    part->roll() = 0;
+                    part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
                 a2 = entry->model();
@@ -308,7 +308,7 @@ Answer arrive_and_settle_body() {
                 part = slot->part(0);
                 {
                     const s16 speed = self->glide_speed();
-                    part->roll() = u16(part->roll()) - (speed >> 3);
+                    part->angle_0C() = u16(part->angle_0C()) - (speed >> 3);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;

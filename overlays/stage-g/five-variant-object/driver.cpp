@@ -148,9 +148,9 @@ Answer set_up() {
         part_at_link(link)->offset_x() = entry->offset()->x();
         part_at_link(link)->offset_y() = entry->offset()->y();
         part_at_link(link)->offset_z() = entry->offset()->z();
-        part_at_link(link)->pitch() = entry->rotation()->x();
+        part_at_link(link)->angle_08() = entry->rotation()->x();
         part_at_link(link)->heading() = entry->rotation()->y();
-        part_at_link(link)->roll() = entry->rotation()->z();
+        part_at_link(link)->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
             part_at_link(link)->mesh() = at<u32>(models + 4 + 4 * model) + models;

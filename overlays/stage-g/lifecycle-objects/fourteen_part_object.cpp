@@ -83,9 +83,9 @@ Answer fourteen_part_object() {
                     part->offset_x() = entry->offset()->x();
                     part->offset_y() = entry->offset()->y();
                     part->offset_z() = entry->offset()->z();
-                    part->pitch() = entry->rotation()->x();
+                    part->angle_08() = entry->rotation()->x();
                     part->heading() = entry->rotation()->y();
-                    part->roll() = entry->rotation()->z();
+                    part->angle_0C() = entry->rotation()->z();
                     offset = entry->model_index();
                     offset = model_offsets.table<u32>()[offset];
                     slot = word(slot) + 4;

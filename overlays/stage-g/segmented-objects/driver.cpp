@@ -83,9 +83,9 @@ Answer drive() {
         segment->offset_x() = entry->offset()->x();
         segment->offset_y() = entry->offset()->y();
         segment->offset_z() = entry->offset()->z();
-        segment->pitch() = entry->rotation()->x();
+        segment->angle_08() = entry->rotation()->x();
         segment->heading() = entry->rotation()->y();
-        segment->roll() = entry->rotation()->z();
+        segment->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
             segment->mesh() = models + at<u32>(models + 4 + 4 * model);

@@ -93,7 +93,7 @@ Answer drive() {
         index = 0;
         do {
             JOIN(0x80127F88, 8);
-            self->part(index)->pitch() = upright;
+            self->part(index)->angle_08() = upright;
             ++index;
         } while (s32(index) < s32(self->second_part_count()));
         BLOCK(0x80127FA8, 2);
@@ -239,14 +239,14 @@ Answer run_state_body() {
             slot = self;
             do {
                 JOIN(0x80127B04, 5);
-                CALL(resident_angle_approach(flat, slot->part()->pitch(), turn_step), 0x80127B18, 8);
-                slot->part()->pitch() = v0;
+                CALL(resident_angle_approach(flat, slot->part()->angle_08(), turn_step), 0x80127B18, 8);
+                slot->part()->angle_08() = v0;
                 ++index;
                 slot += width<Ptr<Part>>;
             } while (s32(index) < s32(self->second_part_count()));
         parts_flat:
             BLOCK(0x80127B38, 6);
-            if (self->part(0)->pitch() != flat) goto sound_tail;
+            if (self->part(0)->angle_08() != flat) goto sound_tail;
             BLOCK(0x80127B50, 3);
             next_state = self->state() + 1;
             goto advance;
@@ -265,12 +265,12 @@ Answer run_state_body() {
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
-            CALL(resident_angle_approach(upright, self->part(0)->pitch(), turn_step), 0x80127BBC, 10);
-            self->part(0)->pitch() = v0;
-            if (self->part(0)->pitch() >= lean_limit) goto push_second_part;
+            CALL(resident_angle_approach(upright, self->part(0)->angle_08(), turn_step), 0x80127BBC, 10);
+            self->part(0)->angle_08() = v0;
+            if (self->part(0)->angle_08() >= lean_limit) goto push_second_part;
             BLOCK(0x80127BE4, 5);
-            CALL(resident_angle_approach(second_part_lean, self->part(1)->pitch(), lean_step), 0x80127BF8, 9);
-            self->part(1)->pitch() = v0;
+            CALL(resident_angle_approach(second_part_lean, self->part(1)->angle_08(), lean_step), 0x80127BF8, 9);
+            self->part(1)->angle_08() = v0;
             self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + rise_step;
         push_second_part:
             JOIN(0x80127C1C, 10);
@@ -305,7 +305,7 @@ Answer run_state_body() {
             CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127CEC);
         back_upright:
             BLOCK(0x80127CEC, 6);
-            if (self->part(0)->pitch() != upright) goto sound_tail;
+            if (self->part(0)->angle_08() != upright) goto sound_tail;
             BLOCK(0x80127D04, 8);
             {
                 self->countdown() = settle_calls;
@@ -364,7 +364,7 @@ Answer run_state_body() {
             self->event() = 0;
             self->part(1)->offset_y() = second_part_y;
             self->part(1)->offset_z() = second_part_z;
-            self->part(1)->pitch() = 0;
+            self->part(1)->angle_08() = 0;
             next_state = waiting;
         }
         END_JUMP_WITH_WORD

@@ -61,9 +61,9 @@ Answer make_one_part_body() {
             owner->part(index)->offset_x() = layout->offset_x();
             owner->part(index)->offset_y() = layout->offset_y();
             owner->part(index)->offset_z() = layout->offset_z();
-            owner->part(index)->pitch() = 0;
+            owner->part(index)->angle_08() = 0;
             owner->part(index)->heading() = 0;
-            owner->part(index)->roll() = 0;
+            owner->part(index)->angle_0C() = 0;
             owner->part(index)->scale_x() = full_size;
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_size;

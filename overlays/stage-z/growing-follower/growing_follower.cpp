@@ -58,9 +58,9 @@ Answer make_part_body() {
             owner->part(index)->offset_x() = Cell<u16>{entry + 2};
             owner->part(index)->offset_y() = Cell<u16>{entry + 4};
             owner->part(index)->offset_z() = Cell<u16>{entry + 6};
-            owner->part(index)->pitch() = 0;
+            owner->part(index)->angle_08() = 0;
             owner->part(index)->heading() = 0;
-            owner->part(index)->roll() = 0;
+            owner->part(index)->angle_0C() = 0;
             owner->part(index)->scale_x() = full_height;
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_height;
