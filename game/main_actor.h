@@ -65,14 +65,15 @@ struct MainActor : Actor {
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
-    FIELD(s16, facing, 0x140)               // 0x800E7FC0  the direction of its path
+    FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, slope, 0x142)                // 0x800E7FC2
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
-    FIELD(u8, vertical_motion, 0x145)  // 0x800E7FC5  the vertical motion byte; bit 0: rising, so that nothing lands it
+    // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
+    FIELD(u8, vertical_motion, 0x145)
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
