@@ -32,9 +32,9 @@ inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->offset_x() = place->offset()->x();
     part->offset_y() = place->offset()->y();
     part->offset_z() = place->offset()->z();
-    part->pitch() = 0;
+    part->angle_08() = 0;
     part->heading() = 0;
-    part->roll() = 0;
+    part->angle_0C() = 0;
 }
 
 inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {

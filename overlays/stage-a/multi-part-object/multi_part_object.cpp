@@ -103,12 +103,12 @@ Answer first_variant_body() {
             goto advance;
         }
         CASE(0x8011CDE4, 16) {  // follows the dial
-            self->part(dial_part)->pitch() = dial_angle(self->parent());
+            self->part(dial_part)->angle_08() = dial_angle(self->parent());
             tested = progress_800BFA3A;
             if (tested == progress_end) {
                 BLOCK(0x8011CE24, 5);
                 dial = self->part(dial_part);
-                dial->pitch() = 0;
+                dial->angle_08() = 0;
                 self->state() = tested;
             } else {
                 BLOCK(0x8011CE38, 5);
@@ -221,15 +221,15 @@ Answer follow_dial(Ref<MultiPartObject> self) {
     SECTION(0x8011D058) {
         BLOCK(0x8011D058, 24);
         parent = self->parent();
-        self->part(full_dial_part)->pitch() = dial_angle(parent);
+        self->part(full_dial_part)->angle_08() = dial_angle(parent);
         {
-            const s16 dial_pitch = self->part(full_dial_part)->pitch();
+            const s16 dial_pitch = self->part(full_dial_part)->angle_08();
             half_dial = self->part(half_dial_part);
-            half_dial->pitch() = dial_pitch >> 1;
+            half_dial->angle_08() = dial_pitch >> 1;
         }
         if (progress_800BFA46 & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
-            self->part(full_dial_part)->pitch() = 0;
+            self->part(full_dial_part)->angle_08() = 0;
             v0 = finished;
             self->state() = v0;
             return done();
@@ -383,9 +383,9 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->offset_x() = description->offset_x();
                 slot->part(0)->offset_y() = description->offset_y();
                 slot->part(0)->offset_z() = description->offset_z();
-                slot->part(0)->pitch() = 0;
+                slot->part(0)->angle_08() = 0;
                 slot->part(0)->heading() = 0;
-                slot->part(0)->roll() = 0;
+                slot->part(0)->angle_0C() = 0;
                 a2 = description->model();
                 ++description;
                 CALL(set_part_id(slot->part(0), model_bank, a2), 0x8011D2A4, 5);

@@ -82,7 +82,7 @@ Answer set_up_lowering_variant() {
             CALL(set_part_id(self->part_3(), model_bank, part_3_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;
+        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->mesh() = 0;
         if (progress_800BFA3F & lowering_bit) {
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;

@@ -124,7 +124,7 @@ void advance_swing() {
 void offset_sideways(s32 distance) {
     self->fine_x() += mul(self->motion_x(), distance);
     self->fine_z() += mul(self->motion_z(), distance);
-    self->part_record()->roll() = -self->angle();
+    self->part_record()->angle_0C() = -self->angle();
 }
 
 /// The swing on an arc about the home point.
@@ -164,9 +164,9 @@ Answer set_up_part_record() {
         self->part_record()->offset_x() = 0;
         self->part_record()->offset_y() = 0;
         self->part_record()->offset_z() = 0;
-        self->part_record()->pitch() = 0;
+        self->part_record()->angle_08() = 0;
         self->part_record()->heading() = quarter_turn;
-        self->part_record()->roll() = 0;
+        self->part_record()->angle_0C() = 0;
         self->part_record()->scale_x() = fixed_one;
         self->part_record()->scale_y() = fixed_one;
         self->part_record()->scale_z() = fixed_one;

@@ -73,9 +73,9 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     self->part(1)->offset_x() = x;
     self->part(1)->offset_y() = y;
     self->part(1)->offset_z() = 0;
-    self->part(1)->pitch() = 0;
+    self->part(1)->angle_08() = 0;
     self->part(1)->heading() = 0;
-    self->part(1)->roll() = roll;
+    self->part(1)->angle_0C() = roll;
 }
 
 void count_two_parts(Ptr<NineKindActor> self) {
@@ -92,7 +92,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         CALL(resident_80051B70(self, models_12, model_0), 0x10, 12);
         self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
-        self->part(0)->roll() = -1792;
+        self->part(0)->angle_0C() = -1792;
         self->part(0)->scale_y() = part_scale = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
         link_second_part(self, 0, 96, -1536);

@@ -36,9 +36,9 @@ bool move_along_line() {
 
 void set_camera() {
     camera->mode() = 1;
-    camera->focus()->fine_x() = 4832 * 0x10000;
-    camera->focus()->fine_y() = -6983 * 0x10000;
-    camera->focus()->fine_z() = 9255 * 0x10000;
+    camera->point_38()->fine_x() = 4832 * 0x10000;
+    camera->point_38()->fine_y() = -6983 * 0x10000;
+    camera->point_38()->fine_z() = 9255 * 0x10000;
     camera->pitch() = 304;
     camera->heading() = 4192;
     camera->arrived() = 0;

@@ -43,7 +43,7 @@ Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
             part->offset_x() = entry->x();
             part->offset_y() = entry->y();
             part->offset_z() = entry->z();
-            part->model() = word(data_block) + data_block->offset(index);
+            part->mesh() = word(data_block) + data_block->offset(index);
         } while (word(++index) < u32(parts));
         return done();
     }

@@ -42,14 +42,14 @@ Answer speed_up(Ref<Carrier> self) {
 
 void turn_parts(Ptr<Carrier> self, s32 direction) {
     for (int i = first_turning_part; i < carrier_parts; ++i)
-        self->part(i)->roll() += direction * part_turn * self->rolling_speed();
+        self->part(i)->angle_0C() += direction * part_turn * self->rolling_speed();
 }
 
 /// Once for each turn of the first turning part. The others are never folded back. RUN(first, first + 0x14, ...)
 Answer call_on_full_turn(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->part(first_turning_part)->roll() &= angle_mask;
+        self->part(first_turning_part)->angle_0C() &= angle_mask;
         CALL(play_sound(call_id_153, 0, 0), 0x14, 2);
         return done();
     }
@@ -109,7 +109,8 @@ Answer roll_in(Ref<Carrier> self) {
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
         turn_parts(self, -1);
-        if (self->part(first_turning_part)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
+        if (self->part(first_turning_part)->angle_0C() <= -full_turn)
+            RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
         return done();
     }
 }
@@ -240,7 +241,8 @@ Answer roll_out(Ref<Carrier> self) {
         JOIN(0x8011F2F0, 37);
         main_actor->z() = self->z() -= self->rolling_speed();
         turn_parts(self, 1);
-        if (self->part(first_turning_part)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
+        if (self->part(first_turning_part)->angle_0C() >= full_turn)
+            RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
         return done();
     }
 }

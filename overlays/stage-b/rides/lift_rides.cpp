@@ -49,7 +49,7 @@ Answer place_main_actor(Ref<Lift> self) {
         camera->pitch() = ride_value_1F6;
         camera->mode() = camera_mode_1;
         camera->heading() = quarter_turn;
-        CALL(resident_8006E294(camera, camera->focus()), 0x801207D0, 2);
+        CALL(resident_8006E294(camera, camera->point_38()), 0x801207D0, 2);
         return done();
     }
 }

@@ -222,7 +222,7 @@ Answer set_up_by_variant() {
         JUMP(set_up_table[variant])
         CASE(0x8011E120, 6) {  // variant 0
             self->claim_sound() = false;
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
             self->home_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up

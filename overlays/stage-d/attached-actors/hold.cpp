@@ -135,7 +135,7 @@ Answer swing() {
         CALL(resident_cos(self->heading()), 0x8010B388, 13);
         self->z() = u16(self->z()) + share;
         self->x() = u16(self->x()) - (mul(v0, along) >> 12);
-        CALL(resident_sin(parent->roll()), 0x8010B3BC, 12);
+        CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->hold_distance()) >> 12) + u16(parent->y()) + u16(self->hold_height());
         CALL(resident_cos(self->rotation_z()), 0x8010B3EC, 8);
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);

@@ -160,7 +160,7 @@ Answer step_on_segment() {
             const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
             self->speed() = -(ride_speed_table[entry] * 256);
         }
-        angle = u16(parent->roll());
+        angle = u16(parent->angle_0C());
         if (u32(angle) > half_turn) {
             BLOCK(0x8010B0CC, 12);
             self->cross_direction() = (angle + quarter_turn) & angle_mask;
@@ -187,7 +187,7 @@ Answer step_on_segment() {
             const u16 y = self->y();
             below = s16(y - u16(parent->y()));
         }
-        CALL(resident_sin(parent->roll()), 0x8010B1BC, 9);
+        CALL(resident_sin(parent->angle_0C()), 0x8010B1BC, 9);
         {
             const s16 reach = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
             bound = reach > 0 ? -reach : reach;

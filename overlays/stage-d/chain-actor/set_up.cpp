@@ -57,9 +57,9 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();
-        part_at_link<ChainPart>(link)->pitch() = layout->pitch();
+        part_at_link<ChainPart>(link)->angle_08() = layout->pitch();
         part_at_link<ChainPart>(link)->heading() = layout->heading();
-        part_at_link<ChainPart>(link)->roll() = layout->roll();
+        part_at_link<ChainPart>(link)->angle_0C() = layout->roll();
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
@@ -94,11 +94,11 @@ Answer set_up() {
         CALL(run_start_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
-        self->head_pitch() = self->link(self->second_part_count() - 1)->pitch();
+        self->head_pitch() = self->link(self->second_part_count() - 1)->angle_08();
         self->sway_centre() = self->link(self->second_part_count() - 1)->heading();
         self->head_scale_limit() = unit_scale;
         self->mode() = 0;
-        self->head_roll() = self->link(self->second_part_count() - 1)->roll();
+        self->head_roll() = self->link(self->second_part_count() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

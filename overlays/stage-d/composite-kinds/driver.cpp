@@ -105,10 +105,10 @@ Answer drive() {
         part->offset_x() = entry->offset_x();
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
-        part->pitch() = entry->pitch();
+        part->angle_08() = entry->pitch();
         part->heading() = entry->heading();
-        part->roll() = entry->roll();
-        part->model() = models + at<u32>(models + 4 + 4 * entry->model());
+        part->angle_0C() = entry->roll();
+        part->mesh() = models + at<u32>(models + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;
         index = index + 1;

@@ -50,7 +50,7 @@ void place_offset_point() {
 }
 
 /// The camera focus height that follows the first part.
-void follow_lift() { camera->focus()->y() = self->y() + first_part()->offset_y(); }
+void follow_lift() { camera->point_38()->y() = self->y() + first_part()->offset_y(); }
 
 /// Links an effect that went off at the offset point to the first part, as read before the effect.
 void link_effect() {
@@ -116,7 +116,7 @@ Answer kind_4_sequence() {
             self->tick_wait() = 0;
             ++self->sub_state();
             last_part()->scale_y() = -first_part()->offset_y();
-            for (int k = 1; k <= 4; ++k) self->part(k)->pitch() = initial_part_pitch;
+            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_part_pitch;
             first_part()->rise_speed() = 0;
             goto epilogue;
         bring_companion:
@@ -159,9 +159,9 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B05C, 5);
             if (first_part()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
-            if (restarted_focus_limit >= camera->focus()->y()) goto risen;
+            if (restarted_focus_limit >= camera->point_38()->y()) goto risen;
             BLOCK(0x8012B08C, 2);
-            camera->focus()->y() = restarted_focus_limit;
+            camera->point_38()->y() = restarted_focus_limit;
             goto risen;
         before_restart:
             BLOCK(0x8012B094, 4);
@@ -239,16 +239,16 @@ Answer kind_4_sequence() {
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
-            self->part(i)->pitch() = self->part(i)->pitch() + pitch_step;
-            if (self->part(i)->pitch() < 0) goto next_part;
+            self->part(i)->angle_08() = self->part(i)->angle_08() + pitch_step;
+            if (self->part(i)->angle_08() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
-            self->part(i)->pitch() = 0;
+            self->part(i)->angle_08() = 0;
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
             if (s32(i) < 5) goto lower_part;
             BLOCK(0x8012B38C, 4);
-            if (self->part(1)->pitch() < 0) goto follow_camera;
+            if (self->part(1)->angle_08() < 0) goto follow_camera;
             BLOCK(0x8012B39C, 4);
             advance();
             goto follow_camera;
@@ -391,7 +391,7 @@ Answer kind_4_sequence() {
             sequence_progress = sunk;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
-            camera->focus()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - focus_drop;
             advance();
             goto epilogue;
         }
@@ -403,7 +403,7 @@ Answer kind_4_sequence() {
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
             BLOCK(0x8012BBB4, 27);
-            camera->focus()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - focus_drop;
             spin();
             sink();
             if (first_part()->offset_y() >= lowest_lift) goto epilogue;
@@ -430,8 +430,8 @@ Answer kind_4_sequence() {
             camera->byte_76() = 0;
             self->countdown() = 60;
             CALL(set_camera_key(view, landing_shot), 0x8012BD58, 17);
-            camera->focus()->x() = self->x();
-            camera->focus()->z() = self->z();
+            camera->point_38()->x() = self->x();
+            camera->point_38()->z() = self->z();
             sequence_progress = set_down;
             follow_lift();
             CALL(change_main_state(2, 2), 0x8012BD9C, 2);
@@ -451,7 +451,7 @@ Answer kind_4_sequence() {
             RUN(0x8012BE4C, 0x8012BE80, tick());
             JOIN(0x8012BE88, 16);
             spin();
-            camera->focus()->y() = camera->focus()->y() + sinking_step;
+            camera->point_38()->y() = camera->point_38()->y() + sinking_step;
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BEC8, 11);
             advance();

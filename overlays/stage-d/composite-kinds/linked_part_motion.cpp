@@ -145,7 +145,7 @@ Answer linked_part_motion() {
                 const s16 offset = part->offset_y(), speed = part->fall_speed();
                 part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
-                part->roll() = part->roll() + 64;
+                part->angle_0C() = part->angle_0C() + 64;
                 v1 = fall_entries[j]->floor();
             }
             if (s16(v1) >= part->offset_y()) goto first_next;
@@ -175,9 +175,9 @@ Answer linked_part_motion() {
             part->fall_acceleration() = 2;
             part->swing_phase() = 0;
             part->swing_speed() = 64;
-            part->pitch() = fall_entries[index]->pitch();
+            part->angle_08() = fall_entries[index]->pitch();
             part->heading() = fall_entries[index]->heading();
-            part->roll() = fall_entries[index]->roll();
+            part->angle_0C() = fall_entries[index]->roll();
             index = index + 1;
             if (inside_row(index)) goto second_arm;
         second_armed:
@@ -250,7 +250,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C46C, 8);
             {
                 const s16 swing = part->swing_speed();
-                part->roll() = part->roll() + swing;
+                part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 64;
             }
             if (part->swing_speed() >= -64) goto first_swung;
@@ -265,7 +265,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C4A8, 7);
             {
                 const s16 swing = part->swing_speed();
-                part->roll() = part->roll() + swing;
+                part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 32;
             }
             if (part->swing_speed() >= -32) goto second_swung;

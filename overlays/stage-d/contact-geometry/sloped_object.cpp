@@ -56,7 +56,7 @@ Answer ride_part() {
                 end = low_end;
             }
             JOIN(0x80111BF4, 3);
-            CALL(resident_cos(link->pitch()), 0x80111C00, 8);
+            CALL(resident_cos(link->angle_08()), 0x80111C00, 8);
             band = fixed_mul(v0, h(band));
             if (h(offset) >= 0) {
                 BLOCK(0x80111C20, 4);
@@ -76,7 +76,7 @@ Answer ride_part() {
         JOIN(0x80111C5C, 5);
         CALL(resident_sin(link->heading()), 0x80111C70, 6);
         across = fixed_mul(v0, h(offset));
-        CALL(resident_sin(link->pitch()), 0x80111C88, 8);
+        CALL(resident_sin(link->angle_08()), 0x80111C88, 8);
         drop = fixed_mul(v0, h(offset));
         rider->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
@@ -89,7 +89,7 @@ Answer ride_part() {
         JOIN(0x80111CFC, 4);
         if (rider->y() < h(height)) goto finish;
         BLOCK(0x80111D0C, 3);
-        if (rider->jump_phase() & 1) goto finish;
+        if (rider->vertical_motion() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);
@@ -98,7 +98,7 @@ Answer ride_part() {
         JOIN(0x80111D28, 3);
         rider->y() = height;
         CALL(report_landing(rider, height), 0x80111D34, 9);
-        v1 = u16(link->pitch());
+        v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
             rider->slope() = v1;
         } else {

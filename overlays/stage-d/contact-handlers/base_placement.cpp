@@ -51,7 +51,7 @@ Answer place_on_base() {
             scale = -scale, end_index = negative_end_part;
         }
         JOIN(0x80110FA8, 3);
-        CALL(resident_cos(base->pitch()), 0x80110FB4, 6);
+        CALL(resident_cos(base->angle_08()), 0x80110FB4, 6);
         limit = fixed_mul(answer, s16(scale));
         if (short_offset < 0) {
             BLOCK(0x80110FE0, 4);
@@ -72,7 +72,7 @@ Answer place_on_base() {
         JOIN(0x80111018, 3);
         CALL(resident_sin(base->heading()), 0x80111024, 6);
         x_term = fixed_mul(answer, short_offset);
-        CALL(resident_sin(base->pitch()), 0x8011103C, 9);
+        CALL(resident_sin(base->angle_08()), 0x8011103C, 9);
         y_term = fixed_mul(answer, short_offset);
         rider->x() = u16(base->x()) + x_term;
         if (rider->placement_mode() == at_end) {

@@ -50,7 +50,7 @@ Answer meet_support_or_faces() {
         CALL(measure_distance(across, dz), 0x80112680, 6);
         if (record->reach() + support_reach < u16(answer)) goto faces;
         BLOCK(0x80112698, 3);
-        CALL(resident_sin(support->pitch()), 0x801126A4, 14);
+        CALL(resident_sin(support->angle_08()), 0x801126A4, 14);
         // the slope's height under the record, then the record's y
         dy = u16(support->y()) - fixed_mul(answer, dz);
         dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));

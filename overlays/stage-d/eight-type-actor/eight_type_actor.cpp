@@ -59,11 +59,11 @@ Answer eight_type_behaviour() {
             BLOCK(0x8012DAE0, 2);
             if (self->variant() != leaning_other_way) goto update;
             BLOCK(0x8012DAE8, 4);
-            self->part(0)->pitch() = -lean;
+            self->part(0)->angle_08() = -lean;
             goto update;
         lean_one_way:
             BLOCK(0x8012DAF8, 4);
-            self->part(0)->pitch() = lean;
+            self->part(0)->angle_08() = lean;
             goto update;
         }
         CASE(0x8012DB08, 4) {

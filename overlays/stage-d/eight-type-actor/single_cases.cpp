@@ -144,11 +144,11 @@ Answer attach_linked_model() {
         goto update;
     lean_one_way:
         BLOCK(0x8012E0A0, 4);
-        self->part(0)->pitch() = lean;
+        self->part(0)->angle_08() = lean;
         goto update;
     lean_other_way:
         BLOCK(0x8012E0B0, 2);
-        self->part(0)->pitch() = -lean;
+        self->part(0)->angle_08() = -lean;
     update:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);

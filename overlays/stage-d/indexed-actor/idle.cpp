@@ -101,7 +101,7 @@ Answer choose_form() {
     note_hold:
         JOIN(0x80133310, 8);
         self->parent_holding() = v0;
-        angle = parent->member(turning_member)->pitch();
+        angle = parent->member(turning_member)->angle_08();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;

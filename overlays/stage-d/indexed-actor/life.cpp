@@ -139,7 +139,7 @@ constexpr s32 burst_sound = 12, ended_event = 127, call_from_count = 10, count_i
 
 /// The drawn part's model scattered at the actor's position.
 Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
-    return resident_80027144(self->drawn_part()->model(), position, speed, style);
+    return resident_80027144(self->drawn_part()->mesh(), position, speed, style);
 }
 
 Answer end() {

@@ -228,7 +228,7 @@ Answer oscillate() {
         if (self->direction() != growing) goto slow_down;
         BLOCK(0x801330B8, 6);
         rider = main_actor;
-        if ((rider->jump_phase() & 1) != 0) goto slow_down;
+        if ((rider->vertical_motion() & 1) != 0) goto slow_down;
         BLOCK(0x801330D0, 4);
         if (rider->contact_code() != 0) goto slow_down;
         BLOCK(0x801330E0, 5);

@@ -32,7 +32,7 @@ Answer sub_state_2_worker() {
         SELECT(step)
         WHEN(ArrivalStep::hop_off) {
             BLOCK(0x8012585C, 8);
-            slope = parent->part()[1]->pitch();  // the linked part, through the parent that s2 holds
+            slope = parent->part()[1]->angle_08();  // the linked part, through the parent that s2 holds
             if (s32(slope) > 2048) {
                 BLOCK(0x8012587C, 1);
                 slope |= 0xF000;

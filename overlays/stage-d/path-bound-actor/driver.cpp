@@ -136,9 +136,9 @@ Answer set_up() {
             JOIN(0x8012552C, 27);
             self->part()[index]->offset_y() = v1;
             self->part()[index]->offset_z() = 0;
-            self->part()[index]->pitch() = 0;
+            self->part()[index]->angle_08() = 0;
             self->part()[index]->heading() = 0;
-            self->part()[index]->roll() = 0;
+            self->part()[index]->angle_0C() = 0;
             self->part()[index]->scale_x() = 4096;
             self->part()[index]->scale_y() = 4096;
             self->part()[index]->scale_z() = 4096;

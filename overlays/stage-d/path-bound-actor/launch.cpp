@@ -28,7 +28,7 @@ Answer launch() {
         place->x() = self->part()[1]->x();
         place->y() = self->part()[1]->y();
         place->z() = self->part()[1]->z();
-        CALL(resident_80027144(self->part()[1]->model(), place, burst_speed, burst_style), 0x80125CB0, 4);
+        CALL(resident_80027144(self->part()[1]->mesh(), place, burst_speed, burst_style), 0x80125CB0, 4);
         CALL(play_sound(launch_sound, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;
@@ -120,7 +120,7 @@ Answer start_launch() {
 
     ROUTINE(0x80125FE0, 12) {
         frame.open();
-        slope = linked_part(self)->pitch();
+        slope = linked_part(self)->angle_08();
         if (s32(slope) > 2048) {
             BLOCK(0x80126010, 2);
             slope |= 0xF000;

@@ -38,9 +38,9 @@ Answer set_up() {
         part->parent_index() = index - 1;
         part->offset_x() = 0;
         part->offset_z() = 0;
-        part->pitch() = 0;
+        part->angle_08() = 0;
         part->heading() = 0;
-        part->roll() = 0;
+        part->angle_0C() = 0;
         part->offset_y() = part_drops[u32(index)];
         CALL(set_part_id(part, part_bank, index + first_model), 0x801283AC, 5);
         index = index + 1;

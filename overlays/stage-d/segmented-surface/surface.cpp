@@ -114,9 +114,9 @@ Answer surface() {
             part->offset_z() = part_spacing;
         }
         JOIN(0x801350D0, 13);
-        part->pitch() = angle_slot->angle();
+        part->angle_08() = angle_slot->angle();
         part->heading() = 0;
-        part->roll() = 0;
+        part->angle_0C() = 0;
         CALL(set_part_id(part, drawn_as, index + first_model), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
@@ -157,7 +157,7 @@ Answer surface() {
         if (self->part_count() == 0) goto draw_once;
     turn_part:
         BLOCK(0x80135214, 8);
-        self->part(v1)->pitch() = surface_final_angles[v1];
+        self->part(v1)->angle_08() = surface_final_angles[v1];
         v1 = v1 + 1;
         if (s32(v1) < s32(self->part_count())) goto turn_part;
     draw_once:

@@ -78,8 +78,8 @@ Answer turning_sequence() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
-        self->part(2)->pitch() = self->part(1)->pitch();
+        self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
+        self->part(2)->angle_08() = self->part(1)->angle_08();
     turned:
         JOIN(0x80136904, 5);
         if (stage_d_progress != turned_at) goto back;
@@ -95,7 +95,7 @@ Answer turning_sequence() {
         v0 = self->part(3);
         self->state() = deciding;
         self->sub_state() = 0;
-        Ptr<Part> { u32(v0) } -> pitch() = 0;
+        Ptr<Part> { u32(v0) } -> angle_08() = 0;
     back:
         JOIN(0x80136944, 4);
         return frame.ret();

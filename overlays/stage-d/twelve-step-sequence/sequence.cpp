@@ -92,25 +92,25 @@ Answer twelve_state_sequence() {
                 }
                 JOIN(0x8012AB48, 14);
                 item = self->part(raised + i);
-                value = item->pitch();
+                value = item->angle_08();
                 value = s16(value + item->half_0E());
-                item->pitch() = value;
+                item->angle_08() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
-                    item->pitch() = highest;
+                    item->angle_08() = highest;
                 }
                 JOIN(0x8012AB84, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
-            if (self->part(raised)->pitch() < shot_height) goto risen;
+            if (self->part(raised)->angle_08() < shot_height) goto risen;
             BLOCK(0x8012ABB0, 3);
             CALL(set_camera_key(shots, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
-            if (self->part(raised)->pitch() < highest) goto out;
+            if (self->part(raised)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(count_points(self->part(launched)->model(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(count_points(self->part(launched)->mesh(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
             CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
             CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);
@@ -192,17 +192,17 @@ Answer twelve_state_sequence() {
             do {
                 JOIN(0x8012AE00, 12);
                 item = self->part(raised + i);
-                value = s16(item->pitch() - fall_step);
-                item->pitch() = value;
+                value = s16(item->angle_08() - fall_step);
+                item->angle_08() = value;
                 if (s16(value) <= 0) {
                     BLOCK(0x8012AE30, 1);
-                    item->pitch() = 0;
+                    item->angle_08() = 0;
                 }
                 JOIN(0x8012AE34, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
-            if (self->part(raised)->pitch() > 0) goto out;
+            if (self->part(raised)->angle_08() > 0) goto out;
         counted_out:  // the last case, which the end of the countdown to the view's move also takes
             BLOCK(0x8012AE5C, 1);
             goto advance;

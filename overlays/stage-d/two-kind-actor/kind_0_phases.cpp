@@ -34,9 +34,9 @@ void place() {
 /// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008 as the
 /// camera record).
 void set_main_actor_fields() {
-    camera->focus()->fine_x() = 0x393A0000;
-    camera->focus()->fine_y() = s32(0xF5740000);
-    camera->focus()->fine_z() = 0x02EE0000;
+    camera->point_38()->fine_x() = 0x393A0000;
+    camera->point_38()->fine_y() = s32(0xF5740000);
+    camera->point_38()->fine_z() = 0x02EE0000;
     camera->pitch() = 270;
     camera->heading() = 2500;
     camera->distance() = 1056;

@@ -153,7 +153,7 @@ Answer behave() {
 
     ease_first:
         JOIN(0x80133F3C, 7);
-        current = self->first_part()->roll();
+        current = self->first_part()->angle_0C();
         target = s16(first_target);
         if (s32(current) == s32(target)) goto ease_second;
         BLOCK(0x80133F58, 3);
@@ -173,11 +173,11 @@ Answer behave() {
         next = first_target;
     store_first:
         JOIN(0x80133F98, 3);
-        self->first_part()->roll() = next;
+        self->first_part()->angle_0C() = next;
 
     ease_second:
         JOIN(0x80133FA4, 7);
-        current = self->second_part()->roll();
+        current = self->second_part()->angle_0C();
         target = s16(second_target);
         if (s32(current) == s32(target)) goto gates;
         BLOCK(0x80133FC0, 3);
@@ -197,7 +197,7 @@ Answer behave() {
         next = second_target;
     store_second:
         JOIN(0x80134000, 3);
-        self->second_part()->roll() = next;
+        self->second_part()->angle_0C() = next;
 
     gates:
         JOIN(0x8013400C, 6);

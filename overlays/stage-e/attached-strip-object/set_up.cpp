@@ -55,10 +55,10 @@ void clear_part(Ref<AttachedObject> self) {
     self->hanging_part()->parent_index() = -1;
     self->hanging_part()->offset_x() = 0;
     self->hanging_part()->offset_z() = 0;
-    self->hanging_part()->pitch() = 0;
+    self->hanging_part()->angle_08() = 0;
     self->hanging_part()->heading() = 0;
-    self->hanging_part()->roll() = 0;
-    self->hanging_part()->model() = 0;
+    self->hanging_part()->angle_0C() = 0;
+    self->hanging_part()->mesh() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {

@@ -57,11 +57,11 @@ Answer run_launch_sequence() {
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x801140DC, 4);
+        CALL(resident_80027144(self->part(1)->mesh(), position, burst_speed, burst_style), 0x801140DC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x801140EC, 5);
-        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x80114100, 4);
+        CALL(resident_80027144(self->part(1)->mesh(), position, burst_speed, burst_style), 0x80114100, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80114110, 4);
-        self->part(1)->model() = 0;
+        self->part(1)->mesh() = 0;
     shake_part:
         JOIN(0x80114120, 8);
         self->part(0)->offset_y() = s16(-(6 * (run_pass_count & 2)));
@@ -135,9 +135,9 @@ Answer run_paired_launcher_body() {
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
-        camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y();
-        camera->focus()->z() = self->z();
+        camera->point_38()->x() = self->x();
+        camera->point_38()->y() = self->y();
+        camera->point_38()->z() = self->z();
     launch:
         JOIN(0x801142E8, 2);
         CALL(launch_sequence(self), 0x801142F0, 4);

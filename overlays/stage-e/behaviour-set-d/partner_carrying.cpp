@@ -69,7 +69,7 @@ Answer draw_in_partner_body() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->rotation_z() = self->part(3)->roll();
+            partner->rotation_z() = self->part(3)->angle_0C();
             if (!(partner->variant() & own_matrix)) goto jointed;
         }
         BLOCK(0x8011D6CC, 4);
@@ -99,9 +99,9 @@ Answer hold_partner_body() {
         frame.open();
         self = a0;
         partner = self->partner();
-        CALL(resident_cos(self->part(3)->roll()), 0x8011D780, 9);
+        CALL(resident_cos(self->part(3)->angle_0C()), 0x8011D780, 9);
         self->offset_y() = s16((-s32(v0) * hold_reach) >> 8);
-        CALL(resident_sin(self->part(3)->roll()), 0x8011D7A4, 6);
+        CALL(resident_sin(self->part(3)->angle_0C()), 0x8011D7A4, 6);
         self->offset_x() = s16((s32(v0) * hold_reach) >> 8);
         CALL(resident_sin(self->heading()), 0x8011D7BC, 8);
         self->offset_z() = s16(mul(-s32(v0), self->offset_x()) >> 12);
@@ -110,7 +110,7 @@ Answer hold_partner_body() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->rotation_z() = self->part(3)->roll();
+        partner->rotation_z() = self->part(3)->angle_0C();
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);

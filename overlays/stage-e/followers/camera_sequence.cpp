@@ -32,9 +32,9 @@ Answer run_camera_sequence() {
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
             CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8011311C, 13);
-            moved->focus()->x() = u16(ref_position->x());
-            moved->focus()->y() = u16(ref_position->y());
-            moved->focus()->z() = u16(ref_position->z());
+            moved->point_38()->x() = u16(ref_position->x());
+            moved->point_38()->y() = u16(ref_position->y());
+            moved->point_38()->z() = u16(ref_position->z());
             a1 = first_path, a2 = first_frames;
             goto start_move;
         }

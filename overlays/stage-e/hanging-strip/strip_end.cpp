@@ -265,7 +265,7 @@ Answer companion_behaviour() {
                 self->strip()->end_touched() = 1;
                 if (self->contact() != 1) goto placed;
                 BLOCK(0x80128260, 7);
-                if (main_actor->jump_phase() != 0) goto placed;
+                if (main_actor->vertical_motion() != 0) goto placed;
                 BLOCK(0x8012827C, 5);
                 main_actor->fine_y() += self->strip()->vertical_speed() << 8;
                 goto placed;

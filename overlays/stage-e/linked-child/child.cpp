@@ -189,9 +189,9 @@ Answer step_sequence() {
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
             CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x801279FC, 14);
-            moved->focus()->z() = ref_position->z();
-            moved->focus()->x() = ref_position->x();
-            moved->focus()->y() = ref_position->y();
+            moved->point_38()->z() = ref_position->z();
+            moved->point_38()->x() = ref_position->x();
+            moved->point_38()->y() = ref_position->y();
             CALL(set_camera_key_with_count(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
             goto advance;
         }

@@ -62,15 +62,15 @@ Answer turn_first_part(Int direction) {
         drive = self->drive();
         if (direction != 0) goto backward;
         part = self->part()[0];
-        angle = u16(part->roll() + divide_by<drive_per_turn_unit>(drive));
+        angle = u16(part->angle_0C() + divide_by<drive_per_turn_unit>(drive));
         goto turned;
     backward:
         BLOCK(0x38, 13);
         part = self->part()[0];
-        angle = u16(part->roll() - divide_by<drive_per_turn_unit>(drive));
+        angle = u16(part->angle_0C() - divide_by<drive_per_turn_unit>(drive));
     turned:
         JOIN(0x6C, 5);
-        part->roll() = s16(angle);
+        part->angle_0C() = s16(angle);
         return done();
     }
 }

@@ -229,7 +229,7 @@ constexpr s32 fastest_pulse = 7, drive_sound = 130;
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
     const Ptr<Part> turned = self->part(1);
     const s32 step = divide_by<62>(drive);
-    const u16 roll = turned->roll();
+    const u16 roll = turned->angle_0C();
     return s32(u16(self->backward() ? roll - step : roll + step));
 }
 
@@ -280,11 +280,11 @@ Answer first_pair_step() {
         }
         if (self->backward()) goto turn_backward;
         BLOCK(0x801268F0, 4);
-        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) + v0;
+        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) + v0;
         goto turned;
     turn_backward:
         BLOCK(0x80126900, 4);
-        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) - v0;
+        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) - v0;
     turned:
         JOIN(0x80126910, 3);
         if (drive != 0) goto pulse;
@@ -322,7 +322,7 @@ Answer first_pair_step() {
 
     following:
         BLOCK(0x801269CC, 12);
-        Ptr<Part>(a3 = self->part(1))->roll() = turn_by_drive(self, drive);
+        Ptr<Part>(a3 = self->part(1))->angle_0C() = turn_by_drive(self, drive);
         JOIN(0x801269FC, 5);
         if (self->phase() != 0) goto tail;
         BLOCK(0x80126A10, 1);

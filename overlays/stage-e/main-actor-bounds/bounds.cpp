@@ -266,7 +266,7 @@ Answer closing_phase() {
         limit = limit + deep_room_drop;
     floor:
         JOIN(0x8010C99C, 5);
-        if (self->jump_phase() & 1) goto bounds;
+        if (self->vertical_motion() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
         foot = self->height_62();
         if (self->y() < s16(limit) - foot) goto bounds;

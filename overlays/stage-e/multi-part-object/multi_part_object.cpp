@@ -76,9 +76,9 @@ Answer run_multi_part() {
                 part->offset_x() = entry->offset()->x();
                 part->offset_y() = entry->offset()->y();
                 part->offset_z() = entry->offset()->z();
-                part->pitch() = entry->rotation()->x();
+                part->angle_08() = entry->rotation()->x();
                 part->heading() = entry->rotation()->y();
-                part->roll() = entry->rotation()->z();
+                part->angle_0C() = entry->rotation()->z();
                 CALL(set_part_id(part, part_model_bank, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));

@@ -84,7 +84,7 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
 }
 
 inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
-    return resident_80027144(self->part(0)->model(), self->position(), speed, style);
+    return resident_80027144(self->part(0)->mesh(), self->position(), speed, style);
 }
 
 inline constexpr Int code{v1}, step{v1};

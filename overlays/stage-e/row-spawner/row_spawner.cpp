@@ -85,7 +85,7 @@ Answer row_spawner_behaviour() {
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->state() = self->state() + 1;
-            CALL(resident_800270F8(self->part(0)->model()), 0x8012ADE0, 4);
+            CALL(resident_800270F8(self->part(0)->mesh()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
             z_offset = first_piece_z;
@@ -104,7 +104,7 @@ Answer row_spawner_behaviour() {
                 piece->position()->x() = self->x();
                 piece->position()->y() = u16(self->y()) + piece_drop;
                 piece->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(piece, self->part(0)->model(), index), 0x8012AE68);
+                CALL(resident_80027058(piece, self->part(0)->mesh(), index), 0x8012AE68);
             next_piece:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;

@@ -118,9 +118,9 @@ Answer behave() {
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_effect_bias), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->model(), point, burst_speed, burst_style), 0x8011D6A8, 4);
+        CALL(resident_80027144(self->part()[0]->mesh(), point, burst_speed, burst_style), 0x8011D6A8, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->part()[0]->model(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
+        CALL(resident_80027144(self->part()[0]->mesh(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6E0, 2);
         goto finish;
 

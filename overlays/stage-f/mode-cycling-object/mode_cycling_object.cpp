@@ -74,7 +74,7 @@ Answer behave() {
         CALL(resident_800519E0(self, part_total, models, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
+        for (const u32 k : hidden_parts) self->part()[k]->mesh() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (mode_object_progress != 0) goto later;

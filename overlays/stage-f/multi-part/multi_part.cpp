@@ -114,9 +114,9 @@ Answer run_multi_part() {
             part->offset_x() = layout->offset()->x();
             part->offset_y() = layout->offset()->y();
             part->offset_z() = layout->offset()->z();
-            part->pitch() = layout->rotation()->x();
+            part->angle_08() = layout->rotation()->x();
             part->heading() = layout->rotation()->y();
-            part->roll() = layout->rotation()->z();
+            part->angle_0C() = layout->rotation()->z();
             CALL(set_part_id(part, part_model_bank, layout->model()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));

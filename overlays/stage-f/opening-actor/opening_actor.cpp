@@ -135,9 +135,9 @@ Answer set_up() {
             slot.as<Actor>()->part()[0]->offset_x() = layout->half()[1];
             slot.as<Actor>()->part()[0]->offset_y() = layout->half()[2];
             slot.as<Actor>()->part()[0]->offset_z() = layout->half()[3];
-            slot.as<Actor>()->part()[0]->pitch() = 0;
+            slot.as<Actor>()->part()[0]->angle_08() = 0;
             slot.as<Actor>()->part()[0]->heading() = 0;
-            slot.as<Actor>()->part()[0]->roll() = 0;
+            slot.as<Actor>()->part()[0]->angle_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
             a2 = index + first_part_model;
             ++index;

@@ -18,9 +18,9 @@ void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entr
     slots->part(0)->offset_x() = entry->offset()->x();
     slots->part(0)->offset_y() = entry->offset()->y();
     slots->part(0)->offset_z() = entry->offset()->z();
-    slots->part(0)->pitch() = 0;
+    slots->part(0)->angle_08() = 0;
     slots->part(0)->heading() = 0;
-    slots->part(0)->roll() = 0;
+    slots->part(0)->angle_0C() = 0;
 }
 
 /// The same for a part that hangs on the actor itself, at no offset.
@@ -30,9 +30,9 @@ void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->offset_x() = 0;
     slots->part(0)->offset_y() = 0;
     slots->part(0)->offset_z() = 0;
-    slots->part(0)->pitch() = 0;
+    slots->part(0)->angle_08() = 0;
     slots->part(0)->heading() = 0;
-    slots->part(0)->roll() = 0;
+    slots->part(0)->angle_0C() = 0;
 }
 
 /// The event sequence: three parts, and the place where it rests, unless the sequence is barred.
@@ -199,7 +199,7 @@ Answer set_up_follower() {
         } while (v0 != 0);
     linked:
         BLOCK(0x80116738, 4);
-        self->part(1)->roll() = follower_second_roll;
+        self->part(1)->angle_0C() = follower_second_roll;
         self->event() = 0;
     finish:
         JOIN(0x80116748, 7);

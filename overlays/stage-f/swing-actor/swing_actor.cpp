@@ -37,10 +37,10 @@ constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
 
 /// Parts 0 to 3 turn by k, -2k, 2k and -2k about their third axis.
 void set_part_angles(Ptr<SwingActor> self, s32 k) {
-    self->part()[0]->roll() = k;
-    self->part()[1]->roll() = -(k << 1);
-    self->part()[2]->roll() = k << 1;
-    self->part()[3]->roll() = -(k << 1);
+    self->part()[0]->angle_0C() = k;
+    self->part()[1]->angle_0C() = -(k << 1);
+    self->part()[2]->angle_0C() = k << 1;
+    self->part()[3]->angle_0C() = -(k << 1);
 }
 
 Answer set_up() {

@@ -53,11 +53,11 @@ Answer behave() {
         shown = self->part(self->link_count() - 1);
         shown->parent_index() = shown_part_parent;
         shown->heading() = shown_part_heading;
-        shown->roll() = shown_part_roll;
+        shown->angle_0C() = shown_part_roll;
         shown->offset_x() = 0;
         shown->offset_y() = 0;
         shown->offset_z() = 0;
-        shown->pitch() = 0;
+        shown->angle_08() = 0;
         shown->scale_x() = unit_scale;
         shown->scale_y() = unit_scale;
         shown->scale_z() = unit_scale;

@@ -100,7 +100,7 @@ Answer exchange() {
         if (links != full_links) goto finish;
         BLOCK(0x80120310, 9);
         self->part(full_links - 1)->heading() = last_link_heading;
-        self->part(full_links - 1)->roll() = last_link_roll;
+        self->part(full_links - 1)->angle_0C() = last_link_roll;
     finish:
         JOIN(0x80120334, 4);
         return frame.ret();

@@ -84,7 +84,7 @@ Answer behave() {
             } while (built < self->part_count());
         built_all:
             BLOCK(0x8011CC94, 8);
-            self->part(1)->roll() = rest_angle;
+            self->part(1)->angle_0C() = rest_angle;
             self->start() = 0;
             ++self->main_state();
             goto finish;
@@ -142,8 +142,8 @@ Answer behave() {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
                     const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->roll()) + speed);
-                    moving->roll() = angle;
+                    const s16 angle = s16(u16(moving->angle_0C()) + speed);
+                    moving->angle_0C() = angle;
                     if (angle <= forward_angle) goto tail;
                 }
                 BLOCK(0x8011CDD8, 4);
@@ -154,14 +154,14 @@ Answer behave() {
             CASE(0x8011CDE8, 6) {
                 if (--self->shake_countdown() != 0) goto jitter_forward;
                 BLOCK(0x8011CE00, 7);
-                self->part(1)->roll() = forward_angle;
+                self->part(1)->angle_0C() = forward_angle;
                 self->tilt_speed() = 0;
                 ++self->tilt();
                 goto tail;
             jitter_forward:
                 BLOCK(0x8011CE1C, 2);
                 CALL(resident_rand(), 0x8011CE24, 4);
-                self->part(1)->roll() = (v0 & 0x3F) + forward_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + forward_jitter;
                 goto tail;
             }
             CASE(0x8011CE34, 12) {
@@ -169,8 +169,8 @@ Answer behave() {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
                     const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->roll()) - speed);
-                    moving->roll() = angle;
+                    const s16 angle = s16(u16(moving->angle_0C()) - speed);
+                    moving->angle_0C() = angle;
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
@@ -183,13 +183,13 @@ Answer behave() {
                 if (--self->shake_countdown() != 0) goto jitter_back;
                 BLOCK(0x8011CEA4, 7);
                 self->flags() = ActorFlag::active;
-                self->part(1)->roll() = rest_angle;
+                self->part(1)->angle_0C() = rest_angle;
                 self->tilt() = resting;
                 goto tail;
             jitter_back:
                 BLOCK(0x8011CEC0, 2);
                 CALL(resident_rand(), 0x8011CEC8, 4);
-                self->part(1)->roll() = (v0 & 0x3F) + back_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + back_jitter;
             }
             END_JUMP
         tail:

@@ -96,7 +96,7 @@ Answer run_branching_machine() {
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come
-            answer = main->surface_flags() & trigger_kind_mask;
+            answer = main->trigger_code() & trigger_kind_mask;
             if (answer == group_trigger_kind) goto still_triggered;
             BLOCK(0x8011A12C, 2);
             self->state() = waiting;

@@ -51,7 +51,7 @@ Answer run_trigger_actor() {
         self->claim_sound() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
-        self->part(0)->model() = 0;
+        self->part(0)->mesh() = 0;
         index = self->kind_byte() - 1;
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
@@ -129,7 +129,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A5E8, 2);
             if (state != triggered) goto follow_up;
             BLOCK(0x8011A5F0, 5);
-            if (is_group_kind(main_actor->surface_flags())) goto follow_up;
+            if (is_group_kind(main_actor->trigger_code())) goto follow_up;
             BLOCK(0x8011A604, 2);
             self->sub_state() = untriggered;
             goto follow_up;

@@ -154,7 +154,7 @@ Answer run_timed_link() {
             self->timer() = answer - 1;
         }
         JOIN(0x80119D50, 5);
-        answer = main->surface_flags() & trigger_kind_mask;
+        answer = main->trigger_code() & trigger_kind_mask;
         if (answer == group_trigger_kind) goto finish;
         BLOCK(0x80119D64, 4);
         if ((answer = self->timer()) != 0) goto finish;

@@ -34,7 +34,7 @@ Answer run_six_step_sequence() {
             one = 1;
             if (handshake_byte != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
-                main->jump_phase() = 0;
+                main->vertical_motion() = 0;
                 CALL(resident_80054198(main_actor), 0x80119A80, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
@@ -89,7 +89,7 @@ Answer run_six_step_sequence() {
             progress_base = progress_flags;
             if (handshake_byte != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
-                main->jump_phase() = 0;
+                main->vertical_motion() = 0;
                 CALL(resident_80054198(main_actor), 0x80119BD8, 3);
                 main->state() = 0;
                 main->sub_state() = 0;

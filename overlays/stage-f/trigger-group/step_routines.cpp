@@ -56,7 +56,7 @@ Answer watch_trigger() {
         main = main_actor;
         if (state >= 2) goto finish;
         BLOCK(0x8011A8D0, 3);
-        code = main->surface_flags();
+        code = main->trigger_code();
         answer = code & trigger_kind_mask;
         if (state == untriggered) goto test_trigger;
         BLOCK(0x8011A8DC, 3);

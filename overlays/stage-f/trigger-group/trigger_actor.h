@@ -18,7 +18,7 @@ struct TriggerActor : kind_table_objects::KindTableObject {
     FIELD(s16, opening_timer, 0x42)
 };
 
-/// The main actor's surface_flags, read as a trigger code: the kind in the top four bits, the actor's trigger number in
+/// The main actor's trigger_code: the kind in the top four bits, the actor's trigger number in
 /// the low five.
 inline constexpr u16 trigger_kind_mask = 0xF000, group_trigger_kind = 0x2000, trigger_number_mask = 0x1F;
 inline constexpr u8 linked_ended = 2;
@@ -57,7 +57,7 @@ Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {
     constexpr Int shown{v0}, kind{v1};
 
     SECTION(0) {
-        shown = main->surface_flags();
+        shown = main->trigger_code();
         kind = shown & trigger_kind_mask;
         shown = shown & trigger_number_mask;
         if (kind != group_trigger_kind) return done(false);

@@ -144,15 +144,15 @@ Answer behave() {
                 }
                 BLOCK(0x80119830, 14);
                 carrier = hand_over_word;
-                self->part(1)->pitch() =
+                self->part(1)->angle_08() =
                     (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
-                self->part(2)->pitch() += turn_step;
+                self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
                 if (story_step != story_turns_end) goto finish;
                 BLOCK(0x8011987C, 12);
-                self->part(2)->pitch() = 0;
-                self->part(1)->pitch() = 0;
+                self->part(2)->angle_08() = 0;
+                self->part(1)->angle_08() = 0;
                 hand_over_word = 0;
                 self->handler() = finished;
                 goto finish;

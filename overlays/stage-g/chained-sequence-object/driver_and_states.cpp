@@ -107,7 +107,7 @@ Answer set_up() {
         if (v0 != 0) goto leave;
         BLOCK(0x80123704, 3);
         CALL(set_part_id(self->part(1), part_set_up_argument, part_set_up_id), 0x80123710, 12);
-        self->part(self->second_part_count() - 1)->model() = 0;
+        self->part(self->second_part_count() - 1)->mesh() = 0;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80123740, 4);
         CALL(resident_80041718(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;

@@ -49,7 +49,7 @@ void silenced() {
     constexpr Ref<Part> first_part{v0};
     first_part = self->part(0);
     self->sounds_on() = 0;
-    first_part->model() = 0;
+    first_part->mesh() = 0;
 }
 
 Answer code_match_object() {

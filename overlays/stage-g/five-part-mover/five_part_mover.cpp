@@ -74,9 +74,9 @@ Answer five_part_mover_driver() {
                 part->offset_y() = entry->offset()->y();
                 {
                     const s16 z = entry->offset()->z();
-                    part->pitch() = 0;
+                    part->angle_08() = 0;
                     part->heading() = 0;
-                    part->roll() = 0;
+                    part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
                 a2 = entry->model();
@@ -299,7 +299,7 @@ Answer arrive_and_settle_body() {
         turn_parts:
             // main_actor +0x1C2 takes the object's x half; every part but the first turns against the slide.
             JOIN(0x8011AE54, 8);
-            main_actor_base->focus()->x() = u16(self->x());
+            main_actor_base->point_38()->x() = u16(self->x());
             index = 1;
             slot = word(self) + 4;
             if (!(u32(self->part_count()) > 1)) goto finish;
@@ -308,7 +308,7 @@ Answer arrive_and_settle_body() {
                 part = slot->part(0);
                 {
                     const s16 speed = self->glide_speed();
-                    part->roll() = u16(part->roll()) - (speed >> 3);
+                    part->angle_0C() = u16(part->angle_0C()) - (speed >> 3);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;

@@ -116,7 +116,7 @@ Answer move_out_together() {
             wrapping = self->part(1);
             self->glide_speed() = 0;
             self->glide_acceleration() = move_acceleration;
-            wrapping->roll() = u16(wrapping->roll()) & 0xFFF;
+            wrapping->angle_0C() = u16(wrapping->angle_0C()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
@@ -166,18 +166,18 @@ Answer move_out_together() {
         do {
             JOIN(0x8011B17C, 11);
             part = slot->part(0);
-            part->roll() = u16(part->roll()) + u16(turn);
+            part->angle_0C() = u16(part->angle_0C()) + u16(turn);
             index = index + 1;
             slot = word(slot) + 4;
         } while (s32(index) < s32(self->part_count()));
     wrap:
         BLOCK(0x8011B1A8, 7);
         wrapped = self->part(1);
-        v0 = wrapped->roll();
-        turned = u16(wrapped->roll());
+        v0 = wrapped->angle_0C();
+        turned = u16(wrapped->angle_0C());
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
-        wrapped->roll() = turned & 0xFFF;
+        wrapped->angle_0C() = turned & 0xFFF;
         CALL(play_sound(turn_sound, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
@@ -254,18 +254,18 @@ Answer move_back_together() {
             do {
                 BLOCK(0x8011B304, 11);
                 part = slot->part(0);
-                part->roll() = u16(part->roll()) - u16(turn);
+                part->angle_0C() = u16(part->angle_0C()) - u16(turn);
                 index = index + 1;
                 slot = word(slot) + 4;
             } while (s32(index) < s32(self->part_count()));
         wrap:
             BLOCK(0x8011B330, 7);
             wrapped = self->part(1);
-            v0 = wrapped->roll();
-            turned = u16(wrapped->roll());
+            v0 = wrapped->angle_0C();
+            turned = u16(wrapped->angle_0C());
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
-            wrapped->roll() = turned & 0xFFF;
+            wrapped->angle_0C() = turned & 0xFFF;
             CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
@@ -307,8 +307,8 @@ Answer move_back_together() {
             do {
                 JOIN(0x8011B40C, 13);
                 {
-                    const u16 roll = part->roll();  // the part's turn first, then the speed
-                    part->roll() = roll + u16(self->glide_speed() >> 2);
+                    const u16 roll = part->angle_0C();  // the part's turn first, then the speed
+                    part->angle_0C() = roll + u16(self->glide_speed() >> 2);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;

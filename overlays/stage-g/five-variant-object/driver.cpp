@@ -148,12 +148,12 @@ Answer set_up() {
         part_at_link(link)->offset_x() = entry->offset()->x();
         part_at_link(link)->offset_y() = entry->offset()->y();
         part_at_link(link)->offset_z() = entry->offset()->z();
-        part_at_link(link)->pitch() = entry->rotation()->x();
+        part_at_link(link)->angle_08() = entry->rotation()->x();
         part_at_link(link)->heading() = entry->rotation()->y();
-        part_at_link(link)->roll() = entry->rotation()->z();
+        part_at_link(link)->angle_0C() = entry->rotation()->z();
         {
             const s32 word_index = entry->model();
-            part_at_link(link)->model() = at<u32>(block + 4 + 4 * word_index) + block;
+            part_at_link(link)->mesh() = at<u32>(block + 4 + 4 * word_index) + block;
         }
         part_at_link(link)->scale_x() = unit_scale;
         part_at_link(link)->scale_y() = unit_scale;

@@ -63,9 +63,9 @@ Answer scale_lowering_object() {
                 self->part(0)->offset_x() = 0;
                 self->part(0)->offset_y() = 0;
                 self->part(0)->offset_z() = 0;
-                self->part(0)->pitch() = 0;
+                self->part(0)->angle_08() = 0;
                 self->part(0)->heading() = 0;
-                self->part(0)->roll() = 0;
+                self->part(0)->angle_0C() = 0;
                 part = self->part(0);
                 self->scale_x() = fixed_one;
                 self->scale_y() = fixed_one;

@@ -84,12 +84,12 @@ Answer drive() {
         segment->offset_x() = entry->offset()->x();
         segment->offset_y() = entry->offset()->y();
         segment->offset_z() = entry->offset()->z();
-        segment->pitch() = entry->rotation()->x();
+        segment->angle_08() = entry->rotation()->x();
         segment->heading() = entry->rotation()->y();
-        segment->roll() = entry->rotation()->z();
+        segment->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
-            segment->model() = model_block + at<u32>(model_block + 4 + 4 * model);
+            segment->mesh() = model_block + at<u32>(model_block + 4 + 4 * model);
             segment->model_index() = model;
         }
         ++entry;
@@ -175,7 +175,7 @@ Answer drive() {
             if (transition_state != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
-            self->segment(1)->model() = 0;
+            self->segment(1)->mesh() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);

@@ -260,7 +260,7 @@ Answer swing_worker_body() {
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(resident_80027144(self->link()->model(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
+            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
             CALL(play_sound(effect_sound, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(play_sound(second_effect_sound, 0, 0), 0x8011A810, 4);

@@ -93,7 +93,7 @@ Answer drive() {
         index = 0;
         do {
             JOIN(0x80127F88, 8);
-            self->part(index)->pitch() = start_angle;
+            self->part(index)->angle_08() = start_angle;
             ++index;
         } while (s32(index) < s32(self->second_part_count()));
         BLOCK(0x80127FA8, 2);
@@ -239,14 +239,14 @@ Answer run_state_body() {
             slot = self;
             do {
                 JOIN(0x80127B04, 5);
-                CALL(resident_angle_approach(turned_angle, slot->part()->pitch(), turn_step), 0x80127B18, 8);
-                slot->part()->pitch() = v0;
+                CALL(resident_angle_approach(turned_angle, slot->part()->angle_08(), turn_step), 0x80127B18, 8);
+                slot->part()->angle_08() = v0;
                 ++index;
                 slot += width<Ptr<Part>>;
             } while (s32(index) < s32(self->second_part_count()));
         parts_turned:
             BLOCK(0x80127B38, 6);
-            if (self->part(0)->pitch() != turned_angle) goto sound_tail;
+            if (self->part(0)->angle_08() != turned_angle) goto sound_tail;
             BLOCK(0x80127B50, 3);
             next_state = self->state() + 1;
             goto advance;
@@ -265,13 +265,13 @@ Answer run_state_body() {
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
-            CALL(resident_angle_approach(start_angle, self->part(0)->pitch(), turn_step), 0x80127BBC, 10);
-            self->part(0)->pitch() = v0;
-            if (self->part(0)->pitch() >= part_0_limit) goto move_second_part;
+            CALL(resident_angle_approach(start_angle, self->part(0)->angle_08(), turn_step), 0x80127BBC, 10);
+            self->part(0)->angle_08() = v0;
+            if (self->part(0)->angle_08() >= part_0_limit) goto move_second_part;
             BLOCK(0x80127BE4, 5);
-            CALL(resident_angle_approach(second_part_angle, self->part(1)->pitch(), second_part_turn_step), 0x80127BF8,
-                 9);
-            self->part(1)->pitch() = v0;
+            CALL(resident_angle_approach(second_part_angle, self->part(1)->angle_08(), second_part_turn_step),
+                 0x80127BF8, 9);
+            self->part(1)->angle_08() = v0;
             self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + offset_y_step;
         move_second_part:
             JOIN(0x80127C1C, 10);
@@ -306,7 +306,7 @@ Answer run_state_body() {
             CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
-            if (self->part(0)->pitch() != start_angle) goto sound_tail;
+            if (self->part(0)->angle_08() != start_angle) goto sound_tail;
             BLOCK(0x80127D04, 8);
             {
                 self->countdown() = countdown_start;
@@ -365,7 +365,7 @@ Answer run_state_body() {
             self->event() = 0;
             self->part(1)->offset_y() = second_part_y;
             self->part(1)->offset_z() = second_part_z;
-            self->part(1)->pitch() = 0;
+            self->part(1)->angle_08() = 0;
             next_state = waiting;
         }
         END_JUMP_WITH_WORD

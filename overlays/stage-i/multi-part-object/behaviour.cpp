@@ -37,11 +37,11 @@ void place_part() {
     const s16 z = entry->offset_z();
     part->offset_z() = z;
     const s16 pitch = entry->pitch();
-    part->pitch() = pitch;
+    part->angle_08() = pitch;
     const s16 heading = entry->heading();
     part->heading() = heading;
     const s16 roll = entry->roll();
-    part->roll() = roll;
+    part->angle_0C() = roll;
 }
 
 /// The part is read before its model.

@@ -63,9 +63,9 @@ Answer set_up_end_parts() {
             link->offset_x() = entry->offset()->x();
             link->offset_y() = entry->offset()->y();
             link->offset_z() = entry->offset()->z();
-            link->pitch() = 0;
+            link->angle_08() = 0;
             link->heading() = 0;
-            link->roll() = 0;
+            link->angle_0C() = 0;
             a0 = link;
         }
         a2 = s32(entry->model());

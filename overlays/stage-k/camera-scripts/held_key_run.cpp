@@ -98,7 +98,7 @@ Answer play_held_key_run() {
         JOIN(0x8010A1E4, 1);  // the last step, which does only the tail
     tail:
         JOIN(0x8010A1E8, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x8010A1F0, 4);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x8010A1F0, 4);
         return frame.ret();
     }
 }

@@ -121,7 +121,7 @@ Answer play_key_run() {
         JOIN(0x80109F9C, 1);
     idle:
         JOIN(0x80109FA0, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x80109FA8, 4);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x80109FA8, 4);
         return frame.ret();
     }
 }

@@ -214,8 +214,8 @@ Answer kind_object_behaviour_body() {
             {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
-                lowered_part->pitch() = s16(lowered_part->pitch() - lowering_step);
-                if (lowered_part->pitch() >= lowest_offset) goto shown;
+                lowered_part->angle_08() = s16(lowered_part->angle_08() - lowering_step);
+                if (lowered_part->angle_08() >= lowest_offset) goto shown;
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;

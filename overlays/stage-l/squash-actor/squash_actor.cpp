@@ -56,9 +56,9 @@ Answer set_up() {
                 fresh->offset_x() = description->offset()->x();
                 fresh->offset_y() = description->offset()->y() + lifted;
                 fresh->offset_z() = description->offset()->z();
-                fresh->pitch() = 0;
+                fresh->angle_08() = 0;
                 fresh->heading() = 0;
-                fresh->roll() = 0;
+                fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
                 CALL(set_part_id(fresh, model_bank, description->model()), 0x80115444, 5);

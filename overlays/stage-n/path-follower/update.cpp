@@ -157,7 +157,7 @@ Answer update_follower() {
             const s32 spin = self->path_speed() >> 2;
             for (int i = 1; i <= 4; ++i) {
                 const Ptr<Part> part = self->part(i);
-                part->roll() = u16(part->roll()) + spin;
+                part->angle_0C() = u16(part->angle_0C()) + spin;
             }
         }
         if (self->main_state() == Life::running) {

@@ -58,9 +58,9 @@ Answer place_camera_over_record() {
         base = resident_801003F8;
         view->heading() = event_heading;
         view->distance() = base * distance_factor;
-        view->focus()->x() = self->x();
-        view->focus()->y() = self->y() + focus_height;
-        view->focus()->z() = self->z() - focus_depth;
+        view->point_38()->x() = self->x();
+        view->point_38()->y() = self->y() + focus_height;
+        view->point_38()->z() = self->z() - focus_depth;
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);

@@ -85,7 +85,7 @@ Answer run_aiming_actor() {
         a0 = part->offset_y();
         a1 = self->aim_distance();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
-        self->part(0)->pitch() = v0;
+        self->part(0)->angle_08() = v0;
         part = self->part(0);
         a0 = part->offset_x();
         a1 = self->aim_distance();

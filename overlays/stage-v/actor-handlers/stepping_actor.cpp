@@ -112,23 +112,23 @@ Answer run_stepping_actor() {
         if (step == 0) goto still;
         BLOCK(0x80114F80, 5);
         part = self->part(0);
-        part->roll() = u16(part->roll()) + u32(step);
+        part->angle_0C() = u16(part->angle_0C()) + u32(step);
         if (step <= 0) goto stepped_down;
         // Each clamp reads the part's address afresh.
         BLOCK(0x80114F94, 7);
         part = self->part(0);
         direction = up;
-        if (part->roll() <= step_limit) goto turned;
+        if (part->angle_0C() <= step_limit) goto turned;
         BLOCK(0x80114FB0, 3);
-        part->roll() = step_limit;
+        part->angle_0C() = step_limit;
         goto turned;
     stepped_down:
         BLOCK(0x80114FBC, 7);
         part = self->part(0);
         direction = down;
-        if (part->roll() >= -step_limit) goto turned;
+        if (part->angle_0C() >= -step_limit) goto turned;
         BLOCK(0x80114FD8, 2);
-        part->roll() = -step_limit;
+        part->angle_0C() = -step_limit;
 
     turned:
         JOIN(0x80114FE0, 4);

@@ -223,7 +223,7 @@ Answer behave() {
     spin:
         JOIN(0x80116DC0, 12);
         part = self->linked_part();
-        part->pitch() = (part->pitch() + part_spin_step) & angle_mask;
+        part->angle_08() = (part->angle_08() + part_spin_step) & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116DF0, 21);
         bob_around_base(self, v0);
         {

@@ -62,9 +62,9 @@ Answer build() {
                 link->part(0)->offset_x() = entry->offset_x();
                 link->part(0)->offset_y() = entry->offset_y();
                 link->part(0)->offset_z() = entry->offset_z();
-                part->pitch() = 0;
+                part->angle_08() = 0;
                 part->heading() = 0;
-                part->roll() = 0;
+                part->angle_0C() = 0;
                 part->scale_x() = unit;
                 part->scale_y() = unit;
                 part->scale_z() = unit;

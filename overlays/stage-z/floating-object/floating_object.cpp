@@ -233,9 +233,9 @@ Answer behave() {
                 link->part()->offset_x() = Cell<u16>{u32(setup) + 2};
                 link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
                 link->part()->offset_z() = Cell<u16>{u32(setup) + 6};
-                link->part()->pitch() = 0;
+                link->part()->angle_08() = 0;
                 link->part()->heading() = 0;
-                link->part()->roll() = 0;
+                link->part()->angle_0C() = 0;
                 link->part()->scale_x() = 4096;
                 link->part()->scale_y() = 4096;
                 link->part()->scale_z() = 4096;

@@ -78,9 +78,9 @@ Answer set_up() {
                     self->part(i)->offset_x() = entry->offset_x();
                     self->part(i)->offset_y() = entry->offset_y();
                     self->part(i)->offset_z() = entry->offset_z();
-                    part->pitch() = 0;
+                    part->angle_08() = 0;
                     part->heading() = 0;
-                    part->roll() = 0;
+                    part->angle_0C() = 0;
                     a0 = part, a1 = set_up_argument, a2 = entry->model();
                 }
                 CALL(set_part_id(), 0x801281D4, 5);
@@ -138,14 +138,14 @@ Answer turn_parts() {
         if (source) {
             BLOCK(0x80128358, 15);
             const u16 pose = source->motion_record().as<PoseSource>()->pose();
-            self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
-            self->part(2)->pitch() += spin_step;
+            self->part(1)->angle_08() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
+            self->part(2)->angle_08() += spin_step;
         }
         JOIN(0x80128394, 5);
         if (progress_800BF9BE & turn_ended) {
             BLOCK(0x801283A8, 7);
-            self->part(2)->pitch() = 0;
-            self->part(1)->pitch() = 0;
+            self->part(2)->angle_08() = 0;
+            self->part(1)->angle_08() = 0;
             self->state() = finished;
         }
         return done();

@@ -31,11 +31,11 @@ void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_change();
     self->part(0)->offset_z() -= self->spread_step();
-    self->part(0)->roll() += side_spin;
+    self->part(0)->angle_0C() += side_spin;
     self->part(2)->offset_z() += self->spread_step();
-    self->part(2)->roll() -= side_spin;
+    self->part(2)->angle_0C() -= side_spin;
     self->part(1)->heading() -= middle_turn;
-    self->part(1)->roll() -= side_spin;
+    self->part(1)->angle_0C() -= side_spin;
 }
 
 /// The count of frames left, as the count-down leaves it for the tests after it.

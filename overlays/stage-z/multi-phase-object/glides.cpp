@@ -24,11 +24,11 @@ constexpr Int answer{v0};
 
 /// Sets the view record on it as the area's own routine would.
 void set_view_record_for_glide() {
-    camera->focus()->x() = u16(self->x());
-    camera->focus()->y() = u16(self->y());
+    camera->point_38()->x() = u16(self->x());
+    camera->point_38()->y() = u16(self->y());
     camera->distance() = -camera_distance;
     camera->pitch() = first_view_pitch;
-    camera->focus()->z() = u16(self->z());
+    camera->point_38()->z() = u16(self->z());
 }
 
 /// How far a coordinate of the target lies from its own, in sixteenths: the target's is read first.

@@ -53,12 +53,12 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
 /// Sets the view record on it with the close values, as the closing sequence does.
 inline void keep_view_record_on(Ptr<Actor> self) {
     constexpr int closing_pitch = 128;
-    camera->focus()->x() = u16(self->x());
-    camera->focus()->y() = u16(self->y());
+    camera->point_38()->x() = u16(self->x());
+    camera->point_38()->y() = u16(self->y());
     camera->heading() = 0;
     camera->distance() = -camera_distance;
     camera->pitch() = closing_pitch;
-    camera->focus()->z() = u16(self->z());
+    camera->point_38()->z() = u16(self->z());
 }
 
 /// Turns toward the main actor, or away from it, and starts `motion_entry` of the motion table. Its test of the aim

@@ -90,7 +90,7 @@ Answer set_up() {
             CASE(0x80129188, 5) {
                 self->claim_sound() = false;
                 self->part_count() = 0;
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
             }
             CASE(0x8012919C, 15) {
                 self->approach_mode() = 1;
@@ -108,7 +108,7 @@ Answer set_up() {
                 }
             }
             CASE(0x80129200, 5) {
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
                 self->claim_sound() = false;
             }
             CASE(0x80129214, 5) {

@@ -49,9 +49,9 @@ inline void pose_part(Cell<Ptr<Part>> link, Ptr<PartPose> pose) {
     link->offset_x() = pose->x();
     link->offset_y() = pose->y();
     link->offset_z() = pose->z();
-    link->pitch() = pose->pitch();
+    link->angle_08() = pose->pitch();
     link->heading() = pose->heading();
-    link->roll() = pose->roll();
+    link->angle_0C() = pose->roll();
 }
 
 inline constexpr Routine prop_behaviour{0x801300F4};

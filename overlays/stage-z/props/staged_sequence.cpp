@@ -102,7 +102,7 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FA58, 16) {
             {
                 const s16 i = self->part_index();
-                if ((self->part(lowered_group + i)->roll() -= lowering_step) >= lowered_roll + 1) goto shake_test;
+                if ((self->part(lowered_group + i)->angle_0C() -= lowering_step) >= lowered_roll + 1) goto shake_test;
             }
             BLOCK(0x8012FA98, 12);
             {
@@ -111,7 +111,7 @@ Answer run_staged_sequence_body() {
                 a2 = lowered_models[i];
             }
             CALL(set_part_id(partner, part_bank, a2), 0x8012FAC8, 17);
-            self->part(lowered_group + self->part_index())->roll() = lowered_roll;
+            self->part(lowered_group + self->part_index())->angle_0C() = lowered_roll;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
                 ++self->sub_state();

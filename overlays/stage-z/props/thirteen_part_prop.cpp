@@ -49,9 +49,9 @@ Answer build_thirteen_parts_body() {
             CALL(allocate_part_record(), 0x8012F5C8, 14);
             link->part() = part;
             part->parent_index() = unset;
-            link->part()->pitch() = 0;
+            link->part()->angle_08() = 0;
             link->part()->heading() = 0;
-            link->part()->roll() = 0;
+            link->part()->angle_0C() = 0;
             ++index;
             ++link;
         } while (index < part_total);
@@ -96,7 +96,7 @@ Answer build_thirteen_parts_body() {
                 self->part(third)->offset_y() = vector->y();
                 ++index;
                 self->part(third)->offset_z() = vector->z();
-                self->part(third)->roll() = third_group_roll;
+                self->part(third)->angle_0C() = third_group_roll;
                 third_part = self->part(third);
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};

@@ -97,9 +97,9 @@ Answer set_up() {
                 link->part()->offset_x() = entry->x();
                 link->part()->offset_y() = entry->y();
                 link->part()->offset_z() = entry->z();
-                link->part()->pitch() = entry->pitch();
+                link->part()->angle_08() = entry->pitch();
                 link->part()->heading() = entry->heading();
-                link->part()->roll() = entry->roll();
+                link->part()->angle_0C() = entry->roll();
                 a0 = link->part();
                 a1 = part_bank;
                 a2 = entry->model();

@@ -26,9 +26,9 @@ Answer count_down() {
             self->counting() = 1;
             const Ptr<Camera> seen = view.as<Camera>();
             seen->mode() = stage_objects::camera_mode_1;
-            seen->focus()->x() = view_x;
-            seen->focus()->y() = view_y;
-            seen->focus()->z() = view_z;
+            seen->point_38()->x() = view_x;
+            seen->point_38()->y() = view_y;
+            seen->point_38()->z() = view_z;
             seen->pitch() = placed_pitch;
             const s16 base = resident_801003F8;
             seen->heading() = placed_heading;

@@ -17,7 +17,7 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
         {"lower side", offset(130, -25), {}, {etc}, only(noted), 2},
         {"top", offset(130, -140), {}, {etc}, only(noted), 1},
         {"bottom",
-         {offset(130, 160), {jump_phase, 1}, {vertical_speed, -1}},
+         {offset(130, 160), {vertical_motion, 1}, {vertical_speed, -1}},
          {},
          {etc},
          only({noted, {ceiling_bump, 4}, {y, 2140}, {vertical_speed, 0}}),

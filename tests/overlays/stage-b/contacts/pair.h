@@ -18,7 +18,7 @@ constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098),
 
 constexpr Place flags = mover.u8(0), x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36),
                 fine_y = mover.s32(0x30), vertical_speed = mover.s16(0x4A), turn_code = mover.u8(0x5F),
-                flag_60 = mover.u8(0x60), jump_phase = mover.u8(0x145), side = mover.u8(0x147),
+                flag_60 = mover.u8(0x60), vertical_motion = mover.u8(0x145), side = mover.u8(0x147),
                 status = mover.u16(0x17E);
 
 constexpr int direction = 0x123, facing = 0x456;
