@@ -11,7 +11,7 @@ enum Staging : u8 { awaiting_main_actor, awaiting_first_answer, awaiting_second_
 
 constexpr int arrived = 18;  // the main actor's state once it has come for the staging
 
-constexpr Routine spawn_rising_image{0x80113D04}, step_staging{0x80111D74};
+constexpr Routine spawn_stepped_actor{0x80113D04}, step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(Ptr<Actor>, linked, 0x14)
@@ -58,7 +58,7 @@ Answer step_staging_body() {
             if (v0 != staging) goto tail;
             BLOCK(0x80111E4C, 4);
             ++self->state();
-            CALL(spawn_rising_image(linked), 0x80111E5C, 2);
+            CALL(spawn_stepped_actor(linked), 0x80111E5C, 2);
             goto tail;
         }
         WHEN(awaiting_second_answer) {
