@@ -15,7 +15,7 @@ enum Step : u8 { awaiting_trigger, playing };
 enum Script : u8 { first_script_playing, second_script_playing };
 
 constexpr Address second_script{0x801367D8};  // the first is common_trigger_sequence
-constexpr s32 link_model_bank = 26, link_model = 3, first_motion = 1;
+constexpr s32 link_part_code = 26, link_part_value = 3, first_motion = 1;
 constexpr u8 place_zone = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
 
@@ -41,7 +41,7 @@ Answer two_step_object() {
     set_up:
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
+        CALL(set_part_model(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
         CALL(resident_80041718(self, first_motion, 0), 0x8011EBA8, 14);
