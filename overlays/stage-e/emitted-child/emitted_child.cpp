@@ -34,7 +34,7 @@ struct EmittedChild : Actor {
 };
 
 constexpr Routine emitted_child_behaviour{0x80133958};
-constexpr Routine draw_scaled_image{0x8012E974};
+constexpr Routine draw_with_pointed_word{0x8012E974};
 constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, drawn = 32;
@@ -81,7 +81,7 @@ Answer emitted_child_behaviour_body() {
             self->frames() = 0;
         } else if (subtype == jittering) {
             BLOCK(0x80133A30, 24);
-            self->drawing() = draw_scaled_image;
+            self->drawing() = draw_with_pointed_word;
             self->fade() = jittering_fade;
             self->frame_list() = jittering_frames;
             self->frame() = jittering_first_frame;

@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Address draw_offset_sprite = 0x8012E4B4, start_entry = 0x80077B38, resident_step = 0x80077B5C;
+constexpr Address draw_at_part_point = 0x8012E4B4, start_entry = 0x80077B38, resident_step = 0x80077B5C;
 
 Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
 Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
@@ -176,9 +176,9 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
                                                      });
     play({"stage-e-01", dispatcher, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
-             {"in range", {key, 5}, {}, {{draw_offset_sprite, self}}, only({visible, 1})},
+             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({visible, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{draw_offset_sprite, self}}, only()},
+             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{draw_at_part_point, self}}, only()},
          });
 }
 
