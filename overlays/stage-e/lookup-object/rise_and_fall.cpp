@@ -23,16 +23,16 @@ constexpr Table<Address> rise_steps{0x80109AC4};
 
 constexpr s16 thrown_speed = s16(0xC000), falling_speed = 0x4000, ground_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
-constexpr s32 trail_kind = 8, trail_bias = -10, trail_rise = 48;
+constexpr s32 effect_kind = 8, effect_bias = -10, effect_rise = 48;
 constexpr s32 event_kind = 6, placed_kind = 32, pin_sound = 7;
-constexpr s16 span_rise = 48, span_height = 100, span_length = 400, settle_calls = 20;
+constexpr s16 span_rise = 48, span_height = 100, span_length = 400, wait_calls = 20;
 constexpr u8 event_reached = 2, event_answered = 3;
 
 Answer rise_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
     constexpr Ref<Actor> record{s1};
-    constexpr Ref<EffectActor> trail{s0};
+    constexpr Ref<EffectActor> emitted{s0};
     constexpr Ref<PlacedSpan> placed{s0};
     constexpr Ref<EventRecord> event{v1};
     constexpr Int step{v1}, value{v0};
@@ -82,16 +82,16 @@ Answer rise_and_fall() {
         record->rotation_x() = record->rotation_x() + spin_step;
         if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
-        CALL(spawn_effect_at(trail_kind, record->position(), trail_bias), 0x80120000, 2);
-        trail = v0;
+        CALL(spawn_effect_at(effect_kind, record->position(), effect_bias), 0x80120000, 2);
+        emitted = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
-        trail->spawn_flags() |= 0x80;
-        trail->y() = trail->y() + trail_rise;
+        emitted->spawn_flags() |= 0x80;
+        emitted->y() = emitted->y() + effect_rise;
         CALL(resident_cos(record->rotation_x()), 0x80120030, 10);
-        trail->y() = trail->y() - angle_term(v0);
+        emitted->y() = emitted->y() - angle_term(v0);
         CALL(resident_sin(record->rotation_x()), 0x80120058, 6);
-        trail->z() = trail->z() - angle_term(v0);
+        emitted->z() = emitted->z() - angle_term(v0);
 
         // Pinned at the fixed height.
         JOIN(0x80120070, 4);
@@ -124,7 +124,7 @@ Answer rise_and_fall() {
         BLOCK(0x80120178, 8);
         value = u16(self->timer() + 1);
         self->timer() = value;
-        if (s16(value) < settle_calls) goto leave_with_zero;
+        if (s16(value) < wait_calls) goto leave_with_zero;
         BLOCK(0x80120198, 1);
         self->companion() = nullptr;
     advance:
