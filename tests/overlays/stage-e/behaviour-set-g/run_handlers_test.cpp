@@ -36,7 +36,7 @@ TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
              {"waiting", {}, {}, {{tail_call, self, 72}}, {state, 1}},
              {"passing", {state, 1}, {}, {{awaited, self}, {tail_call, self, 72}}, {state, 2}},
              {"another state", {state, 7}, {}, {{tail_call, self, 72}}, only()},
-             {"greyed out", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
+             {"byte 0x800BF873 set", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 

@@ -97,7 +97,7 @@ TEST(DrawSetUps, AtThePartsPoint) {
               only({scale_y, 800})},
              {"widest", {}, {rand_, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
              {"out of view", {}, {project, 1}, {begin, project}, only()},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {}, only()},
+             {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
          });
 }
 
