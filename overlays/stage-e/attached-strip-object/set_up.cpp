@@ -123,7 +123,7 @@ Answer set_up() {
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
-        if (mode == on_anchor) goto anchored;
+        if (mode == on_third_linked) goto third_linked_mode;
         BLOCK(0x80129540, 3);
         if (mode == on_parent) goto on_first;
         BLOCK(0x8012954C, 2);
@@ -131,7 +131,7 @@ Answer set_up() {
         BLOCK(0x80129554, 4);
         self->hanging_part()->offset_y() = standard_offset;
         goto common;
-    anchored:
+    third_linked_mode:
         BLOCK(0x80129564, 9);
         self->hanging_part()->offset_y() = u16(self->hanging_part()->hang_length()) >> 1;
         if (self->half_82() != 0) goto common;

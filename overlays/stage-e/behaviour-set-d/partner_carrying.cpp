@@ -1,28 +1,29 @@
 // How the set D object carries its partner on its fourth part: it draws the partner in, holds it at a turning offset,
-// and shrinks it to its carried size; and the pass that builds the transforms of the object's parts every frame.
+// and brings its three factor values down to 2560; and the pass that builds the transforms of the object's parts every
+// frame.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
 constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
-constexpr u16 carried_size = 2560, shrink_step = 128;
-constexpr u8 own_matrix = 0x80;  // the partner's variant bit that keeps its model a single matrix
+constexpr u16 factor_floor = 2560, factor_step = 128;
+constexpr u8 own_matrix = 0x80;  // the partner's variant bit that picks the first of the two resident steps
 constexpr s16 on_the_object = -1;
 
-/// Shrinks the partner's three scale values toward the carried size. Its first test ends the caller's block; with
+/// Reduces the partner's three factor values toward the floor. Its first test ends the caller's block; with
 /// `first` its second block: RUN(first, first + 0x1C, ...).
-Answer shrink_partner(Ptr<Actor> partner) {
+Answer reduce_factors(Ptr<Actor> partner) {
     constexpr Var<u16> size{v0};
 
     SECTION(0x8011D888) {
         size = partner->scale_x();
-        if (size <= carried_size) return done();
+        if (size <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
-        partner->scale_x() = s16(size - shrink_step);
-        if (u16(size - shrink_step) >= carried_size) goto spread;
+        partner->scale_x() = s16(size - factor_step);
+        if (u16(size - factor_step) >= factor_floor) goto spread;
         BLOCK(0x8011D8A0, 1);
-        partner->scale_x() = s16(carried_size);
+        partner->scale_x() = s16(factor_floor);
     spread:
         JOIN(0x8011D8A4, 3);
         {
@@ -74,13 +75,13 @@ Answer draw_in_partner_body() {
         }
         BLOCK(0x8011D6CC, 4);
         CALL(resident_800517F8(partner), 0x8011D6DC, 2);
-        goto shrink;
+        goto reduce;
     jointed:
         BLOCK(0x8011D6E4, 2);
         CALL(resident_800518FC(partner), 0x8011D6EC);
-    shrink:
+    reduce:
         BLOCK(0x8011D6EC, 5);
-        RUN(0x8011D700, 0x8011D71C, shrink_partner(partner));
+        RUN(0x8011D700, 0x8011D71C, reduce_factors(partner));
         JOIN(0x8011D728, 2);
         v0 = 0;
     finish:
@@ -114,19 +115,20 @@ Answer hold_partner_body() {
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
-        goto shrink;
+        goto reduce;
     jointed:
         BLOCK(0x8011D86C, 2);
         CALL(resident_800518FC(partner), 0x8011D874);
-    shrink:
+    reduce:
         BLOCK(0x8011D874, 5);
-        RUN(0x8011D888, 0x8011D8A4, shrink_partner(partner));
+        RUN(0x8011D888, 0x8011D8A4, reduce_factors(partner));
         JOIN(0x8011D8B0, 5);
         return frame.ret();
     }
 }
 
-/// Rebuilds the transforms of the first parts from their own data and their parents', then scales every part.
+/// Rebuilds the transforms of the first parts from their own data and their parents', then applies every part's three
+/// factor values.
 Answer transform_parts_body() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<SetDObject> self{s2};

@@ -21,7 +21,7 @@ constexpr u32 step_count = 5;
 constexpr Routine burst_behaviour{0x8012AF08};
 constexpr u8 burst_kind = 29;
 
-constexpr s32 model_bank = 12, model_number = 21;
+constexpr s32 set_up_argument = 12, set_up_id = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
 constexpr u8 awaited_stage = 27;  // of progress_800BF9FA; each series leaves its step index above it
 constexpr s32 raised_effect = 520, raised_bias = -50;
@@ -68,7 +68,7 @@ Answer burst_behaviour_body() {
         goto leave;
     set_up:
         BLOCK(0x8012AF58, 5);
-        CALL(resident_80051B70(self, model_bank, model_number), 0x8012AF6C, 3);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012AF6C, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012AF78, 24);
         self->x() = start_x;

@@ -14,7 +14,7 @@ constexpr int stand_in_kind = 15;
 constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 
 // Kind 0 and its child.
-constexpr int plain_bank = 12, plain_model = 24;
+constexpr int set_up_argument = 12, plain_set_up_id = 24;
 constexpr s16 plain_heading = 3072;
 constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
 
@@ -73,7 +73,7 @@ Answer set_up() {
 
     plain_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, plain_bank, plain_model), 0x801121E0, 2);
+        CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;

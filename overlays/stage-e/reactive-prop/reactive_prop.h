@@ -33,8 +33,8 @@ struct ReactiveProp : Actor {
 };
 
 inline constexpr u8 triggered = 6;
-inline constexpr s32 model_bank = 12;
-inline constexpr u8 midpoint_stage = 23;  // of progress_800BF9FA: variant 2 keeps to the midpoint
+inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1
+inline constexpr u8 midpoint_stage = 23;    // of progress_800BF9FA: variant 2 keeps to the midpoint
 inline constexpr u8 plain_draw_flag = 0x02;
 
 /// Half the sum, rounded toward zero, as the compiled code forms it.

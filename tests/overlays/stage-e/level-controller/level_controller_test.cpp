@@ -58,7 +58,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
               {},
               update(63, 63, 63, 63)},
              {"held in the area's second form", {{entry_flag, 1}, {mem.u16(0x800BFE56), 2}}, {}, update(0, 0, 0, 0)},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
+             {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
              {"while progress_800BF80D is set", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
              {"along x", {ref_x, 19000}, {}, update(34, 60, 0, 0)},
              {"at the band's top", {ref_x, 20000}, {}, update(60, 60, 0, 0)},
