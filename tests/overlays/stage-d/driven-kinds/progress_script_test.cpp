@@ -7,7 +7,8 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address alloc = 0x80072DDC, resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48, release_model = 0x8007ADDC,
                   attach = 0x800519E0, start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C,
-                  model = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
+                  per_actor_step = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30,
+                  last_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), shown = self.u8(1), main_state = self.u8(4);
 constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
@@ -96,14 +97,14 @@ TEST(ProgressScript, CommonPart) {
     play({"stage-d-01", 0x801220FC, {self}, past},
          {
              {"let go below zone 25", {{zone, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
-             {"takes its model and shows itself",
+             {"takes its set-up and shows itself",
               {{zone, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
               {},
               {{attach, self, 18, 0x12345678, 0x8014C02C},
                {start_animation, self, params, 15, with({toggle, 1})},
                {submit, self, with({shown, 1})},
                animate,
-               model},
+               per_actor_step},
               only({{toggle, 1}, {shown, 1}})},
              {"the other animation once the companion is done",
               {{zone, 25}, {progress_800BF8F6, 0xFF}},
@@ -111,11 +112,11 @@ TEST(ProgressScript, CommonPart) {
               {attach, {start_animation, self, params, 4}},
               only({toggle, 1})},
              {"keeps trying for its model", {zone, 30}, {{attach, 1}}, {attach}, only()},
-             {"lets its model go", {{toggle, 1}, {zone, 24}}, {}, {{release_model, self}}, only({toggle, 0})},
+             {"lets its set-up go", {{toggle, 1}, {zone, 24}}, {}, {{release_model, self}}, only({toggle, 0})},
              {"mode 1 in zones 32 to 35",
               {{toggle, 1}, {zone, 25}, {mem.u8(0x800E7EAA), 35}},
               {},
-              {submit, animate, model},
+              {submit, animate, per_actor_step},
               only({shown, 1})},
              {"not quite low enough",
               {{toggle, 1}, {zone, 25}, {mem.u8(0x800E7EAA), 36}, {line_end, 3}, {mem.s16(0x1F800162), -3299}},
@@ -125,9 +126,13 @@ TEST(ProgressScript, CommonPart) {
              {"low enough",
               {{toggle, 1}, {zone, 25}, {line_end, 3}, {mem.s16(0x1F800162), -3300}},
               {},
-              {{submit, with({shown, 2})}, animate, model},
+              {{submit, with({shown, 2})}, animate, per_actor_step},
               only({shown, 2})},
-             {"animates on an earlier mode", {{toggle, 1}, {zone, 25}, {shown, 2}}, {}, {animate, model}, only()},
+             {"animates on an earlier mode",
+              {{toggle, 1}, {zone, 25}, {shown, 2}},
+              {},
+              {animate, per_actor_step},
+              only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), rider = record(20);
 constexpr Record part(int i) { return record(1 + i); }
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
+constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
                   anchor = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4, view_range = 0x800779D0,
                   seen = 0x80077EBC, view = 0x8007778C, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
@@ -31,7 +31,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
              {"none at all", {parts_left, -1}, {}, {}, only({main_state, 3})},
              {.name = "ten laid out",
               .given = {{part(0).u32(0), 0xFFFFFFFF}, {part(9).u32(0), 0xFFFFFFFF}},
-              .calls = {alloc_part, {set_model, part(0), 12, 52}, etc, alloc_part, {set_model, part(9), 12, 61}},
+              .calls = {alloc_part, {part_set_up, part(0), 12, 52}, etc, alloc_part, {part_set_up, part(9), 12, 61}},
               .holds = placed
                        + Values{{main_state, 1},
                                 {count, 9},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address part_record = 0x8007AAE8, part_model = 0x80051B04, seen_from = 0x800778E4, matrix = 0x800517F8,
+constexpr Address part_record = 0x8007AAE8, part_set_up = 0x80051B04, seen_from = 0x800778E4, matrix = 0x800517F8,
                   release = 0x8007A624, worker = 0x80131840, write_vram = 0x80081218;
 constexpr Place state = self.u8(4), step = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
                 end_flag = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
@@ -19,7 +19,7 @@ TEST(UploadActor, Handler) {
              {"set up",
               cleared + Values{{count, 2}, {state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
               {part_record, {first, second}},
-              {part_record, part_record, {part_model, first, 12, 2}, {part_model, second, 12, 3}},
+              {part_record, part_record, {part_set_up, first, 12, 2}, {part_set_up, second, 12, 3}},
               only(parts
                    + Values{{self.u8(0), 1},
                             {state, 1},
@@ -34,7 +34,7 @@ TEST(UploadActor, Handler) {
                             {self.u16(0x48), {0, 1, 3}}})},
              {.name = "finishes the set-up at its second model",
               .given = parts + Values{{s1, self}},
-              .calls = {{part_model, second, 12, 3}},
+              .calls = {{part_set_up, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
               .start = 0x80131E10},
              {"chooses the final cycle",
