@@ -12,7 +12,7 @@ struct PartLayout : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, model, 6)
+    FIELD(s16, set_up_id, 6)
 };
 constexpr Array<PartLayout> part_layouts{0x8014A780};
 
@@ -85,7 +85,7 @@ Answer behaviour() {
         slot->part()->offset_z() = layout->z();
         slot->part()->pitch_and_heading() = 0;
         slot->part()->roll_and_spare() = 0;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->set_up_id();  // read before the part's word
         a0 = slot->part();
         a1 = drawn_as;
         CALL(set_part_model(), 0x80135E94, 7);

@@ -52,7 +52,7 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DAB8, 4) {
-            CALL(resident_80051B70(self, model_bank, linked_model), 0x8012DAC8, 2);
+            CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012DAC8, 2);
             if (v0 != 0) goto back;
             BLOCK(0x8012DAD0, 4);
             if (self->variant() == leaning_one_way) goto lean_one_way;
@@ -67,7 +67,7 @@ Answer eight_type_behaviour() {
             goto update;
         }
         CASE(0x8012DB08, 4) {
-            CALL(resident_80051B70(self, model_bank, plain_model), 0x8012DB18, 2);
+            CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x8012DB18, 2);
             if (v0 != 0) goto back;
         update:
             BLOCK(0x8012DB20, 2);

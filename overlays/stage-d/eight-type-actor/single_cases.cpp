@@ -124,8 +124,8 @@ Answer set_up_body_8012DA90() {
     }
 }
 
-/// The set-up body that gives the actor its linked model and leans the linked record by type.
-Answer attach_linked_model() {
+/// The set-up body: resident_80051B70 with the linked set-up id, then +8 of the record at +0xC0 by type.
+Answer linked_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Int type{v1};
@@ -133,7 +133,7 @@ Answer attach_linked_model() {
     ROUTINE(0x8012E05C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, linked_model), 0x8012E078, 2);
+        CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();
@@ -204,7 +204,7 @@ BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_type_2_actor());
 BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
-BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
+BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::linked_set_up());
 BODY(stage_d, func_8012E10C,
      stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_5));
 BODY(stage_d, func_8012E1E4,

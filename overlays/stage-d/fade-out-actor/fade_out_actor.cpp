@@ -19,7 +19,7 @@ enum FadeState : u8 { moving = 0, fading = 1 };
 
 constexpr Table<u32> behaviours{0x80109D94};
 constexpr u32 behaviour_count = 6;
-constexpr s32 model_bank = 12, first_model = 72;
+constexpr s32 set_up_argument = 12, first_set_up_id = 72;
 constexpr u8 gate_zone = 22;
 constexpr s16 gate_z = 10800;
 constexpr s16 fade_height = -1614, rise_step = 4;
@@ -78,7 +78,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D548, 5);
-        CALL(resident_80051B70(self, model_bank, self->variant() + first_model), 0x8012D55C, 2);
+        CALL(resident_80051B70(self, set_up_argument, self->variant() + first_set_up_id), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
         self->flags() = one;

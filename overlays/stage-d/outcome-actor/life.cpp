@@ -174,12 +174,12 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126570, 5) {
-            // At the first fixed place, in one of three poses by the variant's low bits.
+            // At the first fixed place, in one of three object states by the variant's low bits.
             variant = self->variant();
             a2 = 27;
             if ((u32(variant) & 1) != 0) goto attach;
             BLOCK(0x80126584, 4);
-            if ((u32(variant) & 2) != 0) goto second_pose;
+            if ((u32(variant) & 2) != 0) goto second_state;
             BLOCK(0x80126594, 3);
             a2 = 13;
         attach:
@@ -187,7 +187,7 @@ Answer set_up() {
             CALL(attach_sprite(self, stage_d_sprite_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
-        second_pose:
+        second_state:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
             CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x801265C8, 1);

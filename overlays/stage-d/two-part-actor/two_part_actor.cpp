@@ -26,7 +26,7 @@ struct TwoPartActor : Actor {
 enum Contact : u8 { none, measured, tilted };
 
 constexpr u8 part_count = 2;
-constexpr s32 model_bank = 12, least_stack = 2;
+constexpr s32 set_up_argument = 12, least_stack = 2;
 constexpr s16 second_part_offset = -140;
 constexpr s32 near = 60, far = 140;  // of the measured distance: nearer leaves both parts level
 constexpr s16 tilted_angle = -70;
@@ -102,7 +102,7 @@ Answer behave() {
             link->part()->offset_z() = 0;
             link->part()->pitch_and_heading() = 0;
             link->part()->roll_and_spare() = 0;
-            CALL(set_part_model(link->part(), model_bank, index), 0x80133E90, 3);
+            CALL(set_part_model(link->part(), set_up_argument, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;
         } while (s32(index) < part_count);

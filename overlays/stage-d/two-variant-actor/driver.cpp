@@ -8,7 +8,7 @@ namespace {
 
 constexpr Address state_table_80148D2C = 0x80148D2C;
 constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
+constexpr Table<u8> record_sets{0x8014934C};  // by record_set_index: which pair of data offsets the linked records take
 constexpr u8 trigger_event = 3, action_choice = 20, near_zone = 10;
 constexpr s16 near_x = 8000;
 enum WaitStep : u8 { waiting, acting };
@@ -186,7 +186,7 @@ Answer point_linked_records() {
     STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
     ROUTINE(0x8011D82C, 11) {
         actor = a0;
-        set = record_sets[actor->pose()];
+        set = record_sets[actor->record_set_index()];
         block = model_block;
         entries = block + 4;
         if (set == 0) goto first_pair;

@@ -21,8 +21,8 @@ struct TwoVariantActor : Actor {
     FIELD(Ptr<Actor>, child, 0x14)
     FIELD(Ptr<Record>, driver_param_table, 0x38)
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, pose, 0x46)
-    FIELD(u8, sequence_flag, 0x47)  // the steps set and clear it; while set the actor is submitted
+    FIELD(u8, record_set_index, 0x46)  // into record_sets
+    FIELD(u8, sequence_flag, 0x47)     // the steps set and clear it; while set the actor is submitted
     FIELD(u32, sequence_data, 0x7C)
 };
 

@@ -8,7 +8,7 @@ namespace stage_d::upload_actor {
 namespace {
 
 constexpr Routine upload_worker{0x80131840};
-constexpr s32 model_bank = 12, first_model = 2, second_model = 3, part_count = 2;
+constexpr s32 set_up_argument = 12, first_set_up_id = 2, second_set_up_id = 3, part_count = 2;
 constexpr s16 second_part_x = 6, second_part_y = -1400;
 constexpr s32 turn_step = 32;
 
@@ -77,8 +77,8 @@ Answer behave() {
             pass = pass + 1;
         } while (s32(pass) < part_count);
         BLOCK(0x80131E00, 4);
-        CALL(set_part_model(self->first_part(), model_bank, first_model), 0x80131E10, 4);
-        CALL(set_part_model(self->second_part(), model_bank, second_model), 0x80131E20, 21);
+        CALL(set_part_model(self->first_part(), set_up_argument, first_set_up_id), 0x80131E10, 4);
+        CALL(set_part_model(self->second_part(), set_up_argument, second_set_up_id), 0x80131E20, 21);
         self->second_part()->offset_x() = second_part_x;
         self->second_part()->offset_y() = second_part_y;
         start_counters(self);
