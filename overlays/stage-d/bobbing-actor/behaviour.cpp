@@ -36,7 +36,7 @@ constexpr u16 returning_from_far_side = 0x0302;
 constexpr u8 home_zone = 28, other_home_zone = 38;
 constexpr u8 last_held_zone = 21, distance_zone = 23, first_far_zone = 32;
 constexpr s16 near_depth = 11000;
-constexpr u8 drawn_as = 12;
+constexpr u8 set_up_argument = 12;
 constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
 
 constexpr Ref<BobbingActor> self{s2};
@@ -87,7 +87,7 @@ Answer behaviour() {
         slot->part()->roll_and_spare() = 0;
         a2 = layout->set_up_id();  // read before the part's word
         a0 = slot->part();
-        a1 = drawn_as;
+        a1 = set_up_argument;
         CALL(set_part_model(), 0x80135E94, 7);
         index = index + 1;
         ++slot;

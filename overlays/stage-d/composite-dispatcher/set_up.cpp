@@ -34,7 +34,7 @@ struct SetUpActor : Composite {
 constexpr Table<u8> parameter_row_of{0x8014A334};
 constexpr Table<u16> parameter_rows{0x8014A340};
 constexpr Array<PartRow> long_rows{0x8014A274}, short_rows{0x8014A2EC};
-constexpr u32 model_block_word = 21;  // of resource_ptr_table
+constexpr u32 block_word = 21;  // of resource_ptr_table
 constexpr u32 parameter_count = 5;
 
 /// Bits of the variant half beyond those of VariantBit.
@@ -78,7 +78,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         bits = self->variant_bits();
         ++self->main_state();
-        block = resource_ptr_table[model_block_word];
+        block = resource_ptr_table[block_word];
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         self->second_part_count() = 0;

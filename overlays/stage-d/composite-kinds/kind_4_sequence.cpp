@@ -37,7 +37,7 @@ constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningPart> first_part() { return turning_part(self, 0); }
 Ptr<Part> last_part() { return self->part(self->part_count() - 1); }
-Call change_main_state(s32 state, s32 blend) { return resident_object_change_state(main_actor, state, blend); }
+Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->state(); }
 /// Counts the countdown down; true once the stored half is 0.
 bool ran_out() { return u16(--self->countdown()) == 0; }

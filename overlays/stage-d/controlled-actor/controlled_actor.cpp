@@ -179,7 +179,7 @@ Answer behave() {
         self->spare_angle() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
+        CALL(attach_sprite(self, stage_d_entry_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());
         self->fine_y() = s32(0xF7E00000);

@@ -94,7 +94,7 @@ Answer eight_type_behaviour() {
             if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            CALL(attach_sprite(self, stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         keep_on_main_actor:
@@ -121,7 +121,7 @@ Answer eight_type_behaviour() {
         start_for_good:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DC64, 5);
+            CALL(attach_sprite(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DC64, 5);
             set_offset(self, attach_for_good);
         keep_for_good:
             JOIN(0x8012DC78, 7);
@@ -144,7 +144,7 @@ Answer eight_type_behaviour() {
         start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_5.sprite), 0x8012DCF4, 5);
+            CALL(attach_sprite(self, stage_d_entry_table, attach_until_5.sprite), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
         keep_until_5:
             JOIN(0x8012DD08, 7);
@@ -166,7 +166,7 @@ Answer eight_type_behaviour() {
         start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_6.sprite), 0x8012DD90, 5);
+            CALL(attach_sprite(self, stage_d_entry_table, attach_until_6.sprite), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
         keep_until_6:
             JOIN(0x8012DDA4, 7);

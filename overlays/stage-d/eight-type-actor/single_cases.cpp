@@ -32,7 +32,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(attach_sprite(a0.as<Record>(), stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(attach_sprite(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:
@@ -86,7 +86,7 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DFA8, 5);
+        CALL(attach_sprite(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DFA8, 5);
         set_offset(self, attach_for_good);
     keep:
         JOIN(0x8012DFBC, 7);
@@ -179,7 +179,7 @@ Answer attach_until_progress(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, stage_d_sprite_table, row.sprite), 0x8012E164, 5);
+        CALL(attach_sprite(self, stage_d_entry_table, row.sprite), 0x8012E164, 5);
         set_offset(self, row);
     keep:
         JOIN(0x8012E178, 7);

@@ -152,7 +152,7 @@ Answer set_up() {
         JUMP_OUT(placements[variant])
         CASE(0x801264D0, 5) {
             // At the record that its parent links under its index.
-            CALL(attach_sprite(self, stage_d_sprite_table, 22), 0x801264E4, 29);
+            CALL(attach_sprite(self, stage_d_entry_table, 22), 0x801264E4, 29);
             self->walk_direction() = 0;
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
@@ -184,13 +184,13 @@ Answer set_up() {
             a2 = 13;
         attach:
             JOIN(0x801265A0, 3);
-            CALL(attach_sprite(self, stage_d_sprite_table, a2), 0x801265AC, 2);
+            CALL(attach_sprite(self, stage_d_entry_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
         second_state:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
-            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x801265C8, 1);
+            CALL(attach_sprite(self, stage_d_entry_table, 23), 0x801265C8, 1);
             v0 = 4;
         place:
             JOIN(0x801265CC, 12);
@@ -222,7 +222,7 @@ Answer set_up() {
         }
         CASE(0x80126644, 5) {
             // At the second fixed place, nearer or farther along z by its side.
-            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x80126658, 7);
+            CALL(attach_sprite(self, stage_d_entry_table, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;
             v0 = 7121;

@@ -118,7 +118,7 @@ Answer behaviour_dispatcher() {
         riding_set_up:
             BLOCK(0x80124FD0, 7);
             self->sub_state() = 1;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124FEC, 12);
+            CALL(attach_sprite(self, stage_d_entry_table, 4), 0x80124FEC, 12);
             set_up_riding();
         riding:
             JOIN(0x8012501C, 4);
@@ -149,7 +149,7 @@ Answer behaviour_dispatcher() {
         drop_set_up:
             BLOCK(0x801250A0, 6);
             self->sub_state() = one;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801250B8, 2);
+            CALL(attach_sprite(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
         dropping:
             BLOCK(0x801250C0, 2);

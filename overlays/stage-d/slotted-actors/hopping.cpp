@@ -70,7 +70,7 @@ Answer first_hop_worker() {
             self->hop_phase() = self->slot() & 3;
             CALL(spawn_effect_at(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801247D0);
+            CALL(attach_sprite(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;
         }
         WHEN(HopAlongZ::launch) {
@@ -204,7 +204,7 @@ Answer second_hop_worker() {
             self->flags_0B() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hops_left() = count;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
+            CALL(attach_sprite(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {
@@ -324,7 +324,7 @@ Answer third_hop_worker() {
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124D54, 2);
+            CALL(attach_sprite(self, stage_d_entry_table, 4), 0x80124D54, 2);
             goto out;
         }
         WHEN(HopAtHome::flight) goto flight;

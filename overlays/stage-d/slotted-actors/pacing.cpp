@@ -58,7 +58,7 @@ Answer pacing_worker() {
         JOIN(0x8012459C, 9);
         self->flags_0B() = 19;
         self->rotation_x() = 256;
-        CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x801245C0, 2);
+        CALL(attach_sprite(self, stage_d_entry_table, 3), 0x801245C0, 2);
         goto out;
 
     later_run:

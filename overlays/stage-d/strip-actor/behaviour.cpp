@@ -26,7 +26,7 @@ constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
 constexpr s32 turned_set_up_id = 11, trigger_set_up_id = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
-constexpr s32 reach_motion = 207, hold_motion = 2, motion_blend = 4;
+constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
 constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_sound_third = 10;
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
@@ -258,7 +258,7 @@ Answer behave() {
             BLOCK(0x80136C8C, 5);
             if (main_actor_ready == 0) goto step_done;
             BLOCK(0x80136CA0, 4);
-            a1 = reach_motion;
+            a1 = reach_code;
             goto set_motion;
 
         place_record:
@@ -275,10 +275,10 @@ Answer behave() {
             supplied->fine_z() = main_actor->fine_z();
             CALL(set_part_model(self->part(0), set_up_argument, trigger_set_up_id), 0x80136D08, 7);
             strip_actor_flags = strip_actor_flags | 1;
-            a1 = hold_motion;
+            a1 = hold_code;
         set_motion:
             JOIN(0x80136D24, 3);
-            CALL(resident_800440E4(main_actor, a1, motion_blend), 0x80136D30, 5);
+            CALL(resident_800440E4(main_actor, a1, code_argument), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 

@@ -236,13 +236,14 @@ Answer small_set_up() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC, 2);
+        CALL(resident_800519E0(parent, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
+             2);
         if (refused) {
             v0 = 0;
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->sequence_data() = shared_model_sequence;
+        parent->sequence_data() = shared_sequence_data;
         parent->resource() = resource_ptr_table[25];
         v0 = 1;
     done:

@@ -66,12 +66,12 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_count, model_block, shared_set_up_table), 0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
-        self->sequence_data() = shared_model_sequence;
+        self->sequence_data() = shared_sequence_data;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
         variant = self->variant();
