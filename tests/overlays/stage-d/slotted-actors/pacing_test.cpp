@@ -54,7 +54,7 @@ TEST(SlottedActors, Pacing) {
                     {phase, 0},
                     {step, 0},
                     {self.s16(0x36), -300}})},
-             {"80 to the right, no dust",
+             {"80 to the right, no effect",
               {progress, 14},
               {rand, {1, 3}},
               {visibility, rand, rand},
