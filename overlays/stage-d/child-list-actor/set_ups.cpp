@@ -1,4 +1,4 @@
-// The set-ups of the child-list actor's variants: each takes its children from the part pool once the object stack
+// The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
 // holds enough, and fills their offsets and angles: from an entry list, in a ring, or as a copy of its parent's
 // children turned about each one's own angles.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"

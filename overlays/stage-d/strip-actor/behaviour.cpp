@@ -23,7 +23,7 @@ struct StripPart : Part {
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
 constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
-constexpr s32 turned_set_up_id = 11, trigger_set_up_id = 78, supplied_kind = 36;
+constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
 constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
@@ -61,7 +61,7 @@ Answer turning_sequence() {
     begin:
         BLOCK(0x80136868, 5);
         CALL(play_sound(start_sound, start_sound_second, 0), 0x8013687C, 4);
-        CALL(set_part_model(self->part(0), set_up_argument, turned_set_up_id), 0x8013688C, 2);
+        CALL(set_part_model(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
         goto advance;
 
     adopt:
@@ -192,7 +192,7 @@ Answer behave() {
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
-            CALL(set_part_model(self->part(0), set_up_argument, turned_set_up_id), 0x80136B54, 3);
+            CALL(set_part_model(self->part(0), set_up_argument, turned_model), 0x80136B54, 3);
             v0 = waiting;
             goto to_phase;
         arm_test:
@@ -205,7 +205,7 @@ Answer behave() {
             self->half_82() = trigger_width;
             self->vertical_offset() = trigger_top;
             self->height() = trigger_height;
-            CALL(set_part_model(self->part(0), set_up_argument, turned_set_up_id), 0x80136BA4, 4);
+            CALL(set_part_model(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
         to_turning:
@@ -273,7 +273,7 @@ Answer behave() {
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
-            CALL(set_part_model(self->part(0), set_up_argument, trigger_set_up_id), 0x80136D08, 7);
+            CALL(set_part_model(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
             strip_actor_flags = strip_actor_flags | 1;
             a1 = hold_code;
         set_motion:
