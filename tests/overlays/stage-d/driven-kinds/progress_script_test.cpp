@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address alloc = 0x80072DDC, resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48, release_model = 0x8007ADDC,
+                  resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48, release_set_up = 0x8007ADDC,
                   attach = 0x800519E0, start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C,
                   per_actor_step = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30,
                   last_worker = 0x80121FD8;
@@ -25,7 +25,7 @@ TEST(ProgressScript, States) {
              {"sets up",
               {},
               {},
-              {{release_model, self, with({state, 1})}},
+              {{release_set_up, self, with({state, 1})}},
               only({{self.u8(0), 9},
                     {self.s16(0x80), {80, 160, 128, 224}},
                     {self.u16(0x56), 0xFC00},
@@ -97,7 +97,7 @@ TEST(ProgressScript, CommonPart) {
     play({"stage-d-01", 0x801220FC, {self}, past},
          {
              {"let go below zone 25", {{zone, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
-             {"takes its set-up and shows itself",
+             {"takes its set-up and turns its toggle on",
               {{zone, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
               {},
               {{attach, self, 18, 0x12345678, 0x8014C02C},
@@ -111,8 +111,8 @@ TEST(ProgressScript, CommonPart) {
               {},
               {attach, {start_animation, self, params, 4}},
               only({toggle, 1})},
-             {"keeps trying for its model", {zone, 30}, {{attach, 1}}, {attach}, only()},
-             {"lets its set-up go", {{toggle, 1}, {zone, 24}}, {}, {{release_model, self}}, only({toggle, 0})},
+             {"keeps trying the set-up gate", {zone, 30}, {{attach, 1}}, {attach}, only()},
+             {"turns its toggle off", {{toggle, 1}, {zone, 24}}, {}, {{release_set_up, self}}, only({toggle, 0})},
              {"mode 1 in zones 32 to 35",
               {{toggle, 1}, {zone, 25}, {mem.u8(0x800E7EAA), 35}},
               {},
