@@ -1,4 +1,4 @@
-// The composite actor's life: it takes its kind's parts from the pool, sets itself up by kind, and then runs its
+// The composite actor's life: it takes its kind's parts from the object stack, sets itself up by kind, and then runs its
 // kind's per-frame block until another routine ends it.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -24,7 +24,7 @@ constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
-/// Gives one part back to the pool, on top of it.
+/// Gives one part back to the object stack, on top of it.
 void give_back(Ptr<Part> spare) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
