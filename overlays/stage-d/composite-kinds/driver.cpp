@@ -1,5 +1,5 @@
-// The composite actor's life: it takes its kind's parts from the object stack, sets itself up by kind, and then runs its
-// kind's per-frame block until another routine ends it.
+// The composite actor's life: it takes its kind's parts from the object stack, sets itself up by kind, and then runs
+// its kind's per-frame block until another routine ends it.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
