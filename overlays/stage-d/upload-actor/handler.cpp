@@ -1,5 +1,6 @@
 // The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
-// upload worker until the worker finishes, turning its second part on every frame that it is seen.
+// upload worker until the worker finishes, turning its second part on every frame that resident_800778E4 answers
+// nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -89,9 +90,9 @@ Answer behave() {
         state = self->state();
         if (state == uploading) goto run_worker;
         BLOCK(0x80131E84, 2);
-        if (s32(state) >= 2) goto seen;
+        if (s32(state) >= 2) goto common_tail;
         BLOCK(0x80131E8C, 2);
-        if (state != choosing) goto seen;
+        if (state != choosing) goto common_tail;
         BLOCK(0x80131E94, 5);
         if (progress_800BF8B8 == progress_done) {
             BLOCK(0x80131EA8, 2);
@@ -106,7 +107,7 @@ Answer behave() {
         CALL(upload_worker(self), 0x80131EC0);
     after_worker:
         BLOCK(0x80131EC0, 1);
-    seen:
+    common_tail:
         JOIN(0x80131EC4, 7);
         CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;
