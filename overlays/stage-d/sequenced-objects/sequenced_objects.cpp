@@ -1,5 +1,5 @@
-// Three sequenced objects: one that waits on its parent link and the main actor's animation, one that sets up the
-// level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
+// Three sequenced objects: one that waits on its parent link and resident_800440E4 on the main actor, one that sets up
+// the level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
