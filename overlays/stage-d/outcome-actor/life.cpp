@@ -144,7 +144,7 @@ Answer set_up() {
         self->main_state() = v0 + 1;
         self->flags_0B() = 16;
         self->flags_0D() = 0;
-        self->tilt() = 0;
+        self->half_5A() = 0;
         self->part_count() = 0;
         self->resource() = resource_800ECF80;
         if (u32(variant) >= placement_count) goto finish;
@@ -213,7 +213,7 @@ Answer set_up() {
         hop_set:
             JOIN(0x80126618, 11);
             self->vertical_speed() = hop;
-            self->pull() = 256;
+            self->vertical_acceleration() = 256;
             self->speed() = 2048;
             self->air_state() = 1;
             self->zone() = 3;
