@@ -66,7 +66,7 @@ TEST(Follower, WalkIn) {
              {},
              {animate, idle, {start, self, 0x80134D00}},
              only({{status, 2}, {mode_state, 1}})},
-            {"arriving", {{mode_state, 1}, {status, 2}}, {}, {animate, idle, {step_table, self}}, only()},
+            {"first_sequence", {{mode_state, 1}, {status, 2}}, {}, {animate, idle, {step_table, self}}, only()},
             {"arrived",
              {{mode_state, 1}, {status, 255}, {self.u8(7), 4}},
              {},
