@@ -1,5 +1,5 @@
 // How the waypoint-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
-// series of hopping children until it is triggered; at the others it waits for event value 3, or for value 2 with
+// child series until it is triggered; at the others it waits for event value 3, or for value 2 with
 // an id in its window. Either way the gate then chooses which waypoint record it plays.
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
