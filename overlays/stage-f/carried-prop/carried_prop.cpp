@@ -67,7 +67,7 @@ constexpr u32 rest_step_count = 6;
 constexpr Address keyframe_table = 0x801361F8;
 constexpr s16 keyframe_count = 13;
 
-constexpr s32 model_bank = 12, prop_model = 40;
+constexpr s32 set_up_argument = 12, set_up_id = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
 constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_second = 10, landing_sound = 49,
               landing_sound_second = -20;
@@ -107,7 +107,7 @@ Answer spawn_carried_prop() {
     }
 }
 
-/// Sets the kind's fields once its model is attached.
+/// Sets the kind's fields once its set-up through resident_80051B70 is done.
 void set_up_fields(Ptr<CarriedProp> self, Int state) {
     state = self->main_state();
     self->reach() = 100;
@@ -137,7 +137,7 @@ Answer carried_prop_body() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8012C664, 3);
-            CALL(resident_80051B70(self, model_bank, prop_model), 0x8012C670, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C670, 2);
             {
                 const bool ready = answer == 0;
                 v0 = 100;

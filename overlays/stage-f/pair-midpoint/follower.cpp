@@ -1,12 +1,12 @@
-// The pair-midpoint actor's follower: once its model is attached it keeps itself 205 units below the actor that spawned
-// it, and ends when that actor has ended.
+// The pair-midpoint actor's follower: once its set-up through resident_80051B70 is done it keeps itself 205 units below
+// the actor that spawned it, and ends when that actor has ended.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
 namespace {
 
-constexpr s32 model_bank = 12, model = 41, drop = 205;
+constexpr s32 set_up_argument = 12, set_up_id = 41, drop = 205;
 
 /// Takes the leader's position, lowered.
 void follow(Ptr<Actor> self, Ptr<Actor> leader) {
@@ -29,8 +29,8 @@ Answer behave() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x801194B4, 2);
-                // Tried again on every run until the model is there.
-                CALL(resident_80051B70(self, model_bank, model), 0x801194BC, 2);
+                // Tried again on every run until the set-up answers 0.
+                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801194BC, 2);
                 if (v0 != 0) goto finish;
                 BLOCK(0x801194C4, 14);
                 actor_presets::clear_rotation(self);

@@ -349,8 +349,8 @@ Answer third_routine_body() {
 }
 
 constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
-constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, motion = 34;
-constexpr Cell<u32> model_list = resource_ptr_table[21], animations = resource_ptr_table[14];
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, motion = 34;
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], animations = resource_ptr_table[14];
 constexpr u8 draw_style = 64;
 constexpr s16 radius = 144, top = 192, height = 288;
 
@@ -381,10 +381,10 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(resident_800519E0(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(set_part_model(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);
+        CALL(set_part_model(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
         self->resource() = animations;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;

@@ -26,7 +26,7 @@ struct HoverActor : MorphActor {
     FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
 };
 
-constexpr s32 model_bank = 12, model_number = 5;
+constexpr s32 set_up_argument = 12, set_up_id = 5;
 
 /// The circle that the actor is placed on; it starts at a quarter turn, which puts it at x 5632, z 3600.
 constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
@@ -133,7 +133,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80116AD0, 3);
-        CALL(resident_80051B70(self, model_bank, model_number), 0x80116ADC, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116ADC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116AE4, 31);
         set_up_fields();

@@ -26,7 +26,7 @@ TEST(FourRoutineActor, SetUp) {
     play({"stage-f-01", 0x80129900, {self}, {fill(self + 0x54, 6, 0xEE), {index, 9}}},
          {
              {"the stretch is not ready", {mem.u8(0x800BF8D9), 0xFE}, {}, {}, only()},
-             {"no model yet", allowed, {attach, 1}, {{attach, self, 16, 0x11112222, 0x80131AC8}}, only()},
+             {"the set-up not done yet", allowed, {attach, 1}, {{attach, self, 16, 0x11112222, 0x80131AC8}}, only()},
              {"set up for the first routine",
               allowed + Values{{mem.u8(0x800BF8DB), 255}},
               {},
@@ -64,7 +64,7 @@ TEST(FourRoutineActor, Dispatch) {
              {.name = "the trigger code is cleared in its own block",
               .given = {{state, 1}, {index, 0}},
               .accesses = {etc, store(event, 0, marked(0x80129B08))}},
-             {"no routine, but the model",
+             {"no routine, but the part set-up",
               {{state, 1}, {index, 5}, {self.u8(1), 1}},
               {},
               {{update, self}},

@@ -135,8 +135,8 @@ TEST(PairMidpointFollower, HangsBelowItsLeaderUntilItEnds) {
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
     play({"stage-f", follower, {self}, leader},
          {
-             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
-             {"the model is there", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
+             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
+             {"the set-up is done", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
              {"following while the leader ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
              {"the leader has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address attach = 0x800519E0, set_up_id = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   height = 0x80130BA4, trigger = 0x80130CB0, narrow_choice = 0x80130DD8, gate = 0x80130D44,
                   visibility = 0x8007778C, start = 0x80040D68, submit = 0x80077E7C, animate = 0x8004190C,
                   step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC, release = 0x8007A624,
@@ -22,7 +22,7 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u32(0xC8), part},
                           {event, 3}};
     const Calls calls = {{attach, self, 16, 0x80190000, 0x80131AC8},
-                         {part_model, part, 21, 15},
+                         {set_up_id, part, 21, 15},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                          {motion, self, 34, 0, with({self.u8(0x7B), 34})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
@@ -35,7 +35,7 @@ TEST(ProgressRoutineActor, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
-             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"the set-up not done yet", {}, {attach, 1}, {attach}, only()},
              {"the first routine, whatever the second task",
               {second_progress, 0xFF},
               {},

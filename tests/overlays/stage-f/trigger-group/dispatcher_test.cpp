@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address dispatcher = 0x8011A398;
-constexpr Address attach = 0x80051B70, part_model = 0x80051B04, update = 0x800517F8, visibility = 0x8007778C,
+constexpr Address attach = 0x80051B70, set_up_id = 0x80051B04, update = 0x800517F8, visibility = 0x8007778C,
                   release = 0x8007A624, resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0, branching = 0x80119F74,
                   handshake_only = 0x8011A174;
@@ -33,28 +33,28 @@ TEST(TriggerDispatcher, SetsUpOnceTheModelIsIn) {
                        {self.u8(0xBF), 1},
                        {part.u32(0x40), 7}}},
          {
-             {"the model is not in yet", {}, {attach, 1}, {{attach, self, 12, 0}}, only(), 1},
+             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, 0}}, only(), 1},
              {"number 0 takes the common set-up only", {}, {update, 5}, {attach, {update, self}}, only(common), 5},
              {"nor does number 13", {number, 13}, {}, {attach, update}, only(common)},
              {"set-up step 8011A464",
               {number, 1},
               {},
-              {attach, {part_model, part, 12, 15}, update},
+              {attach, {set_up_id, part, 12, 15}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 0}})},
              {"set-up step 8011A464 in the grey area, where the first area has changed",
               {{number, 1}, {grey, 1}, {mem.u16(0x800BFE56), 2}},
               {},
-              {attach, {part_model, part, 12, 58}, update},
+              {attach, {set_up_id, part, 12, 58}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 1}})},
              {"set-up step 8011A4C8",
               {number, 2},
               {},
-              {attach, {part_model, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})}, update},
+              {attach, {set_up_id, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
              {"set-up step 8011A4EC",
               {{number, 3}, {grey, 1}, {self.u8(0x46), 1}, {self.u8(0x0D), 1}},
               {},
-              {attach, {part_model, part, 12, 57}, update},
+              {attach, {set_up_id, part, 12, 57}, update},
               only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
              {"inside number 12, the handshake goes on inside",
               {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
