@@ -24,7 +24,7 @@ constexpr int step_count = 12, inner_step_count = 5;
 constexpr Routine test_held{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, trail_x_limit = 0x22C3;
-constexpr int walk_frames = 16, walk_pose = 4, rest_pose = 2, pose_mode = 6;
+constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
 constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
 constexpr int trail_effect = 8, trail_bias = -80;
 
@@ -103,7 +103,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->step_x() = (dx << 8) / 16;
             self->step_z() = (dz << 8) / 16;
             self->timer() = walk_frames;
-            CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010F388, 3);
+            CALL(resident_object_change_state(self, walk_state, state_mode), 0x8010F388, 3);
             advance();
             goto finish;
         }
@@ -126,7 +126,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F438, 7);
             advance();
-            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F454, 2);
+            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F454, 2);
             goto finish;
         }
         CASE(0x8010F45C, 2) {
@@ -329,7 +329,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             END_JUMP
         }
         CASE(0x8010F87C, 4) {
-            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F88C, 4);
+            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F88C, 4);
             if (object_gate_byte != event_holds_actor) goto rest_later;
             BLOCK(0x8010F89C, 3);
             advance();
