@@ -26,9 +26,9 @@ struct Carrier : Actor {
     FIELD(Ptr<LinkedPoint>, second_link, 0xDC)
 };
 
-/// The record that the keyframe run poses: three halfwords from +0x38.
-struct PosedRecord : Record {
-    TABLE(u16, pose, 0x38)
+/// The linked record whose three halfwords from +0x38 receive the keyframe values.
+struct KeyframeTarget : Record {
+    TABLE(u16, keyframe_value, 0x38)
 };
 
 struct CarriedProp : Actor {
@@ -42,7 +42,7 @@ struct CarriedProp : Actor {
     FIELD(s16, rise_speed, 0x60)  // 8.8 per frame; negative is upward
     FIELD(s16, gravity, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
-    FIELD(Ptr<PosedRecord>, posed, 0xC0)
+    FIELD(Ptr<KeyframeTarget>, keyframe_target, 0xC0)
 };
 
 struct PropVariant {
@@ -204,7 +204,7 @@ Answer carried_prop_body() {
 /// Poses the keyframe target with entry `index` of the keyframe table, re-reading the link for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
     const Table<u16> entry{keyframe_table + 6 * index};
-    for (s32 k = 0; k < 3; ++k) self->posed()->pose(k) = entry[k];
+    for (s32 k = 0; k < 3; ++k) self->keyframe_target()->keyframe_value(k) = entry[k];
 }
 
 /// Variant 0: placed at the rest point, it probes, sounds, plays its keyframes, waits for the gate and is released.

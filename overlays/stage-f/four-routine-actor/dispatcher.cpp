@@ -15,7 +15,7 @@ struct State {
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], body_resource = resource_ptr_table[14];
-constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, idle_motion = 34;
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
 constexpr s16 reach = 144, top = 192, width = 288, height = 288;
 
 Answer four_routine_actor() {
@@ -48,8 +48,8 @@ Answer four_routine_actor() {
             self->height() = height;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80129A28, 5);
+            self->rest_value() = set_up_code;
+            CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
             progress = event_sequence_progress;

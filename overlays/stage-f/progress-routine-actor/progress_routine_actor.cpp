@@ -349,8 +349,8 @@ Answer third_routine_body() {
 }
 
 constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
-constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, motion = 34;
-constexpr Cell<u32> set_up_word = resource_ptr_table[21], animations = resource_ptr_table[14];
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
 constexpr u8 draw_style = 64;
 constexpr s16 radius = 144, top = 192, height = 288;
 
@@ -385,7 +385,7 @@ Answer progress_routine_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
-        self->resource() = animations;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;
         self->reach() = radius;
@@ -394,8 +394,8 @@ Answer progress_routine_actor() {
         self->height() = height;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        self->rest_value() = motion;
-        CALL(resident_80041718(self, motion, 0), 0x80128CB0, 20);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;
         } else if (second_hand_over_progress != progress_done) {

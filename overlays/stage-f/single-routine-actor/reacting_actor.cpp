@@ -36,8 +36,8 @@ struct Reaction {
 };
 
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
-constexpr Cell<u32> model_resource = resource_ptr_table[37], body_resource = resource_ptr_table[14];
-constexpr s32 model_parts = 15, idle_motion = 21;
+constexpr Cell<u32> set_up_word = resource_ptr_table[37], body_resource = resource_ptr_table[14];
+constexpr s32 set_up_count = 15, set_up_code = 21;
 constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255,
              follow_mode_value = 8;
 constexpr s16 start_heading = 2048, reach = 190, width = 380, top = 140, height = 260;
@@ -56,12 +56,12 @@ Answer reacting_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129C70, 13);
-            CALL(resident_800519E0(self, model_parts, model_resource, set_up_table), 0x80129CA4, 2);
+            CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;
             CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
-            CALL(resident_80041718(self, idle_motion, 0), 0x80129CD8, 24);
+            CALL(resident_80041718(self, set_up_code, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;

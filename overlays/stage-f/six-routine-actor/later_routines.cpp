@@ -60,9 +60,9 @@ Answer fourth_routine() {
         WHEN(FourthPhase::set_up) {
             BLOCK(0x801251D4, 11);
             self->flags() = waiting_value;
-            self->rest_value() = idle_motion;
+            self->rest_value() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() | held_back;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80125200, 12);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
             self->x() = fourth_x;
             self->y() = fourth_y;
             self->z() = fourth_z;
@@ -182,9 +182,9 @@ Answer fifth_routine() {
             self->reach() = fifth_reach;
             self->half_82() = fifth_width;
             self->heading() = fifth_heading;
-            self->rest_value() = idle_motion;
+            self->rest_value() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
-            CALL(resident_80041718(self, idle_motion, 0), 0x801254C4, 9);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
             self->x() = fifth_x;
             self->y() = fifth_y;
             self->z() = fifth_z;
@@ -260,7 +260,7 @@ Answer last_routine() {
             self->flags_0B() = last_flags_0B;
             self->walk_area() = last_walk_area;
             self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
-            v0 = idle_motion;
+            v0 = common_set_up_code;
             if ((area_bits & variant_b) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
             v0 = variant_b_code;
@@ -268,7 +268,7 @@ Answer last_routine() {
             JOIN(0x80125688, 8);
             self->rest_value() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
-            CALL(resident_80041718(self, idle_motion, 0), 0x801256A8, 9);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
             self->x() = last_x;
             self->y() = last_y;
             self->heading() = last_heading;

@@ -195,7 +195,7 @@ Answer second_routine() {
             self->flags() = waiting_value;
             self->heading() = set_up_heading;
             self->came_down() = 0;
-            self->rest_value() = idle_motion;
+            self->rest_value() = common_set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x801239F8, 5);
             if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);
@@ -311,7 +311,7 @@ Answer second_routine() {
                 BLOCK(0x80123D08, 8);
                 self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
                 CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
-                CALL(resident_80041718(self, idle_motion, 0), 0x80123D38, 8);
+                CALL(resident_80041718(self, common_set_up_code, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
                 if (progress_800BF8DA != 0) goto no_landing_script;

@@ -7,11 +7,11 @@
 namespace stage_f::waypoint_stage {
 namespace {
 
-constexpr int model_parts = 15, idle_motion = 23;
+constexpr int set_up_count = 15, set_up_code = 23;
 constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
 constexpr u8 second_form_draw_type = 64;
 constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
-constexpr Cell<u32> staged_models = resource_ptr_table[22];
+constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 
 constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
     advance_stage{0x8012A520}, wait_gate_zero_record{0x8012A8F0};
@@ -116,12 +116,12 @@ Answer behave() {
             a3 = first_form_parts;
         attach:
             JOIN(0x8012A0CC, 7);
-            CALL(resident_800519E0(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, set_up_count, set_up_word, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8012A10C, 4);
-            CALL(resident_80041718(self, idle_motion, 0), 0x8012A11C, 8);
+            CALL(resident_80041718(self, set_up_code, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);
             self->main_state() = self->main_state() + 1;
