@@ -36,7 +36,7 @@ TEST(ProgressRoutineActor, SetUp) {
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
              {"the set-up not done yet", {}, {attach, 1}, {attach}, only()},
-             {"the first routine, whatever the second task",
+             {"the first routine, whatever 0x800BF8D9 holds",
               {second_progress, 0xFF},
               {},
               calls,
@@ -200,7 +200,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
               {},
               reaction + Calls{gate, {start, self, 0x80135168}},
               only({{request, 1}, {status, 2}, {step, 1}})},
-             {"before the reply task",
+             {"before progress byte 0x800BF8DC is 0xFF",
               choosing + Values{{choice, 9}},
               {gate, 1},
               reaction + Calls{gate, {start, self, 0x801353F4}},
@@ -211,18 +211,18 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
               reaction + Calls{{turn, self, 0, 256}},
               only({{request, 1}, {flags, 9}, {phase, 1}})},
          });
-    // After the reply task the resident query picks the reply; the word that it leaves in the frame is handed on.
-    const std::pair<Answers, int> replies[] = {
+    // With 0x800BF8DC at 0xFF the resident query picks the code; the word that it leaves in the frame is handed on.
+    const std::pair<Answers, int> codes[] = {
         {{query_test, 0}, 29},
         {{query_test, 1}, 30},
     };
-    for (const auto& [answer, code] : replies) {
+    for (const auto& [answer, code] : codes) {
         play({"stage-f-02",
               third,
               {self},
               choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {frame(48).u32(16), 0x1234}},
               {{gate, 1}}},
-             {{"the chosen reply",
+             {{"the coded table",
                {},
                answer,
                reaction
@@ -237,7 +237,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{gate, 1}, {query_test, 1}}},
-         {{"the last reply", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}},
+         {{"the last code", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}},
           // The query may fill more than the word that is handed on: the saved s0 lies at the top of the frame.
           {"the caller's s0 kept above the query's space",
            {s0, 0x801F0000},
