@@ -11,7 +11,7 @@ constexpr u32 trigger_number_count = 12;
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int set_up_argument = 12;
-constexpr int plain_id = 15, plain_grey_id = 58, small_id = 13, framed_id = 14, framed_grey_id = 57;
+constexpr int plain_id = 15, plain_id_873 = 58, small_id = 13, framed_id = 14, framed_id_873 = 57;
 constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
 /// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
 /// at its sub-state 2.
@@ -60,7 +60,7 @@ Answer run_trigger_actor() {
             set_up_id = plain_id;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
-                set_up_id = plain_grey_id;
+                set_up_id = plain_id_873;
             }
             JOIN(0x8011A47C, 6);
             CALL(set_part_model(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
@@ -85,7 +85,7 @@ Answer run_trigger_actor() {
             set_up_id = framed_id;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A500, 1);
-                set_up_id = framed_grey_id;
+                set_up_id = framed_id_873;
             }
             JOIN(0x8011A504, 6);
             CALL(set_part_model(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
@@ -95,7 +95,8 @@ Answer run_trigger_actor() {
             self->claim_sound() = 1;
             goto no_set_up;
         }
-        CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
+        CASE(0x8011A544,
+             5) {  // set-up step 8011A544: picks up the sequence phase steps inside where the main actor already is
             if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_trigger_number) goto no_set_up;
@@ -152,7 +153,8 @@ Answer run_trigger_actor() {
             CALL(branching_machine(self), 0x8011A69C, 2);
             goto follow_up;
         }
-        CASE(0x8011A6A4, 2) {  // the handshake, once its task has begun or who may take over the main actor allows
+        CASE(0x8011A6A4,
+             2) {  // the sequence phase steps, once its task has begun or who may take over the main actor allows
             CALL(test_visibility(self), 0x8011A6AC, 5);
             if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
@@ -160,12 +162,12 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the handshake
-                               // once the stage is free
+        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the sequence
+                               // phase steps once the stage is free
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
-            if (state == running_handshake) goto handshake_while_bit_04;
+            if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
             BLOCK(0x8011A704, 3);
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
@@ -183,13 +185,13 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A744, 3);
             CALL(timed_link(self), 0x8011A750, 2);
             goto follow_up;
-        handshake_while_bit_04:
+        sequence_phase_while_bit_04:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto handshake;
+            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto sequence_phase_steps;
             BLOCK(0x8011A770, 2);
             self->state() = running_link;
             goto follow_up;
-        handshake:
+        sequence_phase_steps:
             BLOCK(0x8011A778, 2);
             CALL(six_step_sequence(self), 0x8011A780, 2);
             goto follow_up;
@@ -204,7 +206,7 @@ Answer run_trigger_actor() {
                 self->linked() = 0;
             }
             JOIN(0x8011A7B0, 3);
-            self->state() = running_handshake;
+            self->state() = running_sequence_phase;
             self->sub_state() = 0;
             self->timer() = 0;
         }
@@ -217,7 +219,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A7F4, 2) {
             CALL(test_visibility(self), 0x8011A7FC, 2);
-            CALL(handshake_only(self), 0x8011A804);
+            CALL(sequence_phase_only(self), 0x8011A804);
             goto end_of_frame;
         }
         END_JUMP

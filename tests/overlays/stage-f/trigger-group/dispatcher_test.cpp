@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x8011A398;
 constexpr Address attach = 0x80051B70, set_up_id = 0x80051B04, update = 0x800517F8, visibility = 0x8007778C,
                   release = 0x8007A624, resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0, branching = 0x80119F74,
-                  handshake_only = 0x8011A174;
+                  sequence_phase_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), number = self.u8(3);
 constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), grey = mem.u8(0x800BF873),
                 gate = mem.u8(0x1F800137);
@@ -56,7 +56,7 @@ TEST(TriggerDispatcher, SetsUpOnceTheModelIsIn) {
               {},
               {attach, {set_up_id, part, 12, 57}, update},
               only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
-             {"inside number 12, the handshake goes on inside",
+             {"inside number 12, the sequence phase steps goes on inside",
               {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
               {},
               {attach, update},
@@ -117,16 +117,16 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"watch: the exit sequence", {{number, 1}, {state, 1}}, {}, {{exit_sequence, self}, visibility}},
              {"watch: past its states", {{number, 1}, {state, 2}}, {}, {visibility}},
              {"the branching machine", {number, 2}, {}, {{branching, self}, visibility}},
-             {"the conditional handshake only tests visibility",
+             {"the conditional sequence phase steps only tests visibility",
               {number, 3},
               {visibility, 1},
               {{visibility, self}},
               only({self.u8(0x29), 0})},
-             {"the conditional handshake with its task",
+             {"the conditional sequence phase steps with its task",
               {{number, 3}, {mem.u8(0x800BF8D8), 1}},
               {visibility, 1},
               {visibility, {six_steps, self}}},
-             {"the conditional handshake as the main actor may be taken over",
+             {"the conditional sequence phase steps as the main actor may be taken over",
               {{number, 3}, {mem.u16(0x800BF89E), 0x200}},
               {},
               {visibility, six_steps}},
@@ -136,7 +136,7 @@ TEST(TriggerDispatcher, FrameSteps) {
               {},
               {visibility},
               only({{state, 2}, {self.u8(0x29), 0}})},
-             {"switch-over: the handshake while bit 0x04 is set",
+             {"switch-over: the sequence phase steps while bit 0x04 is set",
               {{number, 4}, {state, 1}, {main_actor.u8(0x174), 4}},
               {},
               {{six_steps, self}, visibility}},
@@ -166,8 +166,11 @@ TEST(TriggerDispatcher, FrameSteps) {
               {visibility},
               only({self.u8(0x29), 0})},
              {"switch-over: in the grey area", {{number, 4}, {grey, 1}}, {}, {visibility}, only({self.u8(0x29), 0})},
-             {"the handshake", {number, 5}, {visibility, 1}, {{visibility, self}, {six_steps, self}}},
-             {"the lighter handshake", {number, 6}, {visibility, 1}, {{visibility, self}, {handshake_only, self}}},
+             {"the sequence phase steps", {number, 5}, {visibility, 1}, {{visibility, self}, {six_steps, self}}},
+             {"the lighter sequence phase steps",
+              {number, 6},
+              {visibility, 1},
+              {{visibility, self}, {sequence_phase_only, self}}},
              {.name = "a foreign word", .given = {{number, 1}, {mem.u32(0x801096E0), 0x80100000}}, .exit = 0x80100000},
          });
 }
