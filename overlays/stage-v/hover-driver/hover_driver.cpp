@@ -20,7 +20,7 @@ struct HoverActor : MorphActor {
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, cleared_at_set_up, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
-    FIELD(u16, preset, 0x78)           // 800 from the set-up, for other code to read
+    FIELD(u16, half_78, 0x78)           // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
     FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
@@ -34,7 +34,7 @@ constexpr s32 circle_radius = 1200;
 constexpr s16 start_angle = 1024;
 
 constexpr s16 start_base = -4000;
-constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_preset = 800;
+constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, half_78_value = 800;
 /// From the set-up it starts this far above the height that it comes down to, by a step a frame.
 constexpr s16 start_above_base = 2000, approach_step = 16;
 /// Bit of `first_run_bits` with which the actor skips the approach and starts active at once.
@@ -83,7 +83,7 @@ void set_up_fields() {
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->cleared_at_set_up() = 0;
-    self->preset() = set_up_preset;
+    self->half_78() = half_78_value;
     self->timer() = 0;
     follow_target_ptr = self;
 }
