@@ -112,7 +112,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
               only({request, 1})},
              {"past the sub-states", {sub_state, 2}, {}, {}, only()},
          });
-    // The reply code, by the progress bytes; 14 is never chosen.
+    // The code, by the progress bytes; 14 is never chosen.
     const std::pair<Values, int> replies[] = {
         {{}, 11},
         {{mem.u8(0x800BF8D8), 1}, 12},
@@ -123,7 +123,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
     };
     for (const auto& [bytes, code] : replies) {
         play({"stage-f-01", second, {self}, ended + bytes},
-             {{"the reply",
+             {{"the coded sequence",
                {},
                {},
                running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, step_table},
