@@ -103,7 +103,7 @@ Answer first_variant() {
         if (script_step != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->script_choice() = 0;
-        CALL(start_sequence_table(self, open_gate_reply), 0x8012115C, 5);
+        CALL(start_sequence_table(self, open_gate_sequence), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;

@@ -365,7 +365,7 @@ TEST(Follower, PostHandBackAndReturn) {
     const Calls turn_to_post = {{atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
     play({"stage-f-01", post, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
          {
-             {"the reply still playing",
+             {"the sequence still playing",
               {{mode_state, 4}, {status, 2}},
               {},
               {visibility, {step_table, self}, post_exit},

@@ -113,7 +113,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"past the sub-states", {sub_state, 2}, {}, {}, only()},
          });
     // The code, by the progress bytes; 14 is never chosen.
-    const std::pair<Values, int> replies[] = {
+    const std::pair<Values, int> codes[] = {
         {{}, 11},
         {{mem.u8(0x800BF8D8), 1}, 12},
         {{mem.u8(0x800BF8D8), 255}, 13},
@@ -121,7 +121,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
         {all_done + Values{{mem.u8(0x800BF8DD), 0}}, 16},
         {all_done, 17},
     };
-    for (const auto& [bytes, code] : replies) {
+    for (const auto& [bytes, code] : codes) {
         play({"stage-f-01", second, {self}, ended + bytes},
              {{"the coded sequence",
                {},
