@@ -44,7 +44,8 @@ constexpr s32 turn_target = 0, turn_step = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
 
-/// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its coded follow-up, and the turn.
+/// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its coded follow-up, and
+/// the turn.
 Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};

@@ -20,7 +20,7 @@ struct HoverActor : MorphActor {
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, cleared_at_set_up, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
-    FIELD(u16, half_78, 0x78)           // 800 from the set-up, for other code to read
+    FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
     FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
