@@ -17,16 +17,16 @@ TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     }
 }
 
-TEST(Hoverer, SetsUp) {
-    constexpr Address tint = 0x80077E20;
-    constexpr Place colours = mem.u8(0x800BF9F3);
-    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {colours, 0x40}}},
+TEST(IdleAndShiftActor, SetsUp) {
+    constexpr Address resident_80077E20 = 0x80077E20;
+    constexpr Place flag_byte = mem.u8(0x800BF9F3);
+    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {flag_byte, 0x40}}},
          {
              {"first",
               {},
               {},
               {{attach, self, 15, 11, 0x8014184C},
-               {tint, self, 64, 128, 138},
+               {resident_80077E20, self, 64, 128, 138},
                {start_animation, self, 0x80149D08, 1},
                pose},
               only({{life, 1},
@@ -35,13 +35,17 @@ TEST(Hoverer, SetsUp) {
                     {heading, 2048},
                     {self.s16(0xB8), {2048, 2048, 2048}},
                     {self.s16(0x62), -500}})},
-             {"task done", {{first_progress, 255}, {colours, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
-             {"another", {variant, 3}, {}, {attach, {tint, self, 138, 96, 80}, etc}, {{state, 0}, {timer, 48}}},
+             {"task done", {{first_progress, 255}, {flag_byte, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
+             {"another",
+              {variant, 3},
+              {},
+              {attach, {resident_80077E20, self, 138, 96, 80}, etc},
+              {{state, 0}, {timer, 48}}},
          });
 }
 
-TEST(Hoverer, FidgetsAndHovers) {
-    constexpr Address advance = 0x80076D68, blend = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
+TEST(IdleAndShiftActor, IdlesAndShifts) {
+    constexpr Address advance = 0x80076D68, resident_80077CFC = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
@@ -49,50 +53,58 @@ TEST(Hoverer, FidgetsAndHovers) {
           {rand, 0x1F6},
           {submit, advance, rand}},
          {
-             {"rests", {timer, 2}, {}, {pose}, only({timer, 1})},
-             {"rests again", {}, {}, {pose}, only({timer, 0xF6})},
-             {"fidgets", {}, {rand, {1, 16}}, {{blend, self, set, 2, 2}, pose}, only({{timer, 3}, {step, 1}})},
-             {"in mid-fidget", {step, 1}, {}, {pose}, only()},
-             {"last fidget",
+             {"counts down", {timer, 2}, {}, {pose}, only({timer, 1})},
+             {"draws a new timer", {}, {}, {pose}, only({timer, 0xF6})},
+             {"calls on entry 2",
+              {},
+              {rand, {1, 16}},
+              {{resident_80077CFC, self, set, 2, 2}, pose},
+              only({{timer, 3}, {step, 1}})},
+             {"phase 1 waits for a step result of 1", {step, 1}, {}, {pose}, only()},
+             {"phase 1 expires",
               {{step, 1}, {timer, 1}},
               {advance, 0x10001},
-              {{blend, self, set, 1, 2}, pose},
+              {{resident_80077CFC, self, set, 1, 2}, pose},
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
-             {"announces", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
-             {"not in a scene", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
-             {"cue", {{step, 1}, {progress_4E, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
-             {"lifts off", {{state, 2}, {timer, 1}}, {}, {{blend, self, set, 0, 4}, pose}, {step, 1}},
-             {"rises", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
-             {"scene ends",
+             {"one-shot", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
+             {"one-shot waits for the gate", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
+             {"progress byte at 10",
+              {{step, 1}, {progress_4E, 10}},
+              {},
+              {pose},
+              only({{state, 2}, {step, 0}, {timer, 6}})},
+             {"phase 0 expires", {{state, 2}, {timer, 1}}, {}, {{resident_80077CFC, self, set, 0, 4}, pose}, {step, 1}},
+             {"shifts down", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
+             {"floored, progress byte at 15",
               {{state, 2}, {step, 1}, {y, -560}, {progress_4E, 15}},
               {},
               {pose},
               only({{y, -564}, {step, 2}, {timer, 6}})},
              {"has waited", {{state, 2}, {step, 2}, {timer, 1}}, {}, {pose}, {step, 3}},
-             {"sinks", {{state, 2}, {step, 3}, {y, -507}}, {}, {pose}, only({y, -501})},
-             {"lands",
+             {"shifts back", {{state, 2}, {step, 3}, {y, -507}}, {}, {pose}, only({y, -501})},
+             {"back at rest",
               {{state, 2}, {step, 3}, {y, -503}},
               {},
-              {{blend, self, set, 1, 8}, pose},
+              {{resident_80077CFC, self, set, 1, 8}, pose},
               only({{y, -500}, {state, 0}, {step, 0}})},
          });
 }
 
 // The height is read once as it moves; the floor and the rest height are stored as they were read.
-TEST(Hoverer, ReadsItsHeightOnce) {
+TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
     const Place rest = self.s16(0x62);
     play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
          {{.name = "floored",
            .given = {{step, 1}, {y, -560}},
            .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_4E), etc}},
-          {.name = "lands",
+          {.name = "back at rest",
            .given = {{step, 3}, {y, -503}},
            .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
 }
 
-constexpr Place way = mem.u8(0x800BFA46);
+constexpr Place variant_byte = mem.u8(0x800BFA46);
 
-TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
+TEST(TwoVariantActor, SetsUpAsEitherVariant) {
     const Values common{{flags, 9},
                         {life, 1},
                         {self.u8(0x7B), 5},
@@ -101,13 +113,13 @@ TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
                         {self.s16(0xB8), {2048, 2048, 2048}}};
     play({"stage-a", 0x8012BC44, {self}, {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFE4), 12}}},
          {
-             {"at the start",
+             {"variant 0",
               {variant, 1},
               {},
               {{attach, self, 15, 11, 0x80145AAC}, {install, self, animations, 0x800A3D18}, {set_motion, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
-             {"arrived",
-              {way, 0x40},
+             {"variant 1 at the fixed position",
+              {variant_byte, 0x40},
               {},
               {etc, {set_motion, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
@@ -115,30 +127,34 @@ TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
          });
 }
 
-TEST(Traveller, DepartsAndTalks) {
+TEST(TwoVariantActor, RunsItsTables) {
     for (const Address start : {0x8012BC44, 0x8012BF5C}) {
         play({"stage-a", start, {self}, {life, 1}, {}, {pose}},
              {
-                 {"waits", {way, 0xBF}, {}, {cull, animate}, only()},
-                 {"sets out",
-                  {way, 0x40},
+                 {"waits for the bit", {variant_byte, 0xBF}, {}, {cull, animate}, only()},
+                 {"installs its table",
+                  {variant_byte, 0x40},
                   {},
                   {cull, {start_script, self, 0x80145B34}, animate},
                   only({{status, 2}, {state, 1}})},
-                 {"walks", {state, 1}, {}, {submit, run_script, animate}, only({visible, 1})},
-                 {"arrives", {{state, 1}, {status, 255}}, {}, {etc}, only({{visible, 1}, {variant, 1}, {state, 0}})},
+                 {"runs its table", {state, 1}, {}, {submit, run_script, animate}, only({visible, 1})},
+                 {"becomes variant 1",
+                  {{state, 1}, {status, 255}},
+                  {},
+                  {etc},
+                  only({{visible, 1}, {variant, 1}, {state, 0}})},
              });
     }
     for (const Address start : {0x8012BC44, 0x8012C018}) {
         play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {visible, 1}}, {}, {pose}},
              {
                  {"waits", {}, {}, {cull, animate}, only()},
-                 {"greets",
+                 {"trigger 3",
                   {{event, 3}, {step, 1}},
                   {},
                   {cull, {resident_80042354, 1, 3}, {start_script, self, 0x800A3CF0}, animate},
                   {{status, 2}, {step, 0}, {state, 1}}},
-                 {"speaks",
+                 {"second table",
                   {{state, 1}, {status, 255}},
                   {},
                   {submit, run_script, {start_script, self, 0x80145B24}, animate},
