@@ -56,7 +56,7 @@ Answer build() {
             slot->part() = allocated;
             pose_part(slot->part(), seed);
             part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_model(part, model_bank, seed->model()), 0x80126204, 6);
+            CALL(set_part_model(part, set_up_argument, seed->model()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -79,7 +79,7 @@ Answer set_up_lowering_variant() {
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_model(self->part_3(), model_bank, part_3_model), 0x80126280);
+            CALL(set_part_model(self->part_3(), set_up_argument, part_3_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;

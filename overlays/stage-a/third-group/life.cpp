@@ -7,7 +7,7 @@ using namespace third_group;
 
 namespace {
 
-constexpr int first_variant_model = 19;
+constexpr int first_variant_id = 19;
 constexpr int successor_descent = 10;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
@@ -21,7 +21,7 @@ constexpr Ref<ThirdGroupObject> self{s0};
 
 /// A nonzero variant gives the part records of links 3 to 5 the models 19 to 21.
 Call set_variant_model(int index) {
-    return set_part_model(self->part(main_link - 2 + index), model_slot, first_variant_model + index);
+    return set_part_model(self->part(main_link - 2 + index), model_slot, first_variant_id + index);
 }
 
 /// Fails while too few part records are free.
