@@ -31,10 +31,10 @@ bool is_following_index() { return self->variant() == following_index; }
 bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 
 /// resident_80051B04 on the second record +0xC0. The variant is read before the part.
-Call set_second_record_model() {
-    const int model = is_following_index() ? set_up_id_64 : set_up_id_63;
+Call set_second_record_part() {
+    const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
     const Ptr<Part> part = self->part(0);
-    return set_part_model(part, set_up_argument, model);
+    return set_part_model(part, set_up_argument, id);
 }
 
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
@@ -120,7 +120,7 @@ Answer sequence() {
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x80122414, 14);
             self->sub_state() = ending;
-            CALL(set_second_record_model(), 0x8012244C, 12);
+            CALL(set_second_record_part(), 0x8012244C, 12);
             progress_800BFA32 |= bit_of(self);
             CALL(play_sound(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
         }

@@ -28,7 +28,7 @@ constexpr Routine set_up_routine{0x80123BF0}, shake_step{0x80123D10}, motion_ste
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TwoPartSlider> self{s0};
 
-/// 0x800BF8DF at 255 picks the model and the shake step's sound, and lets the object latch.
+/// 0x800BF8DF at 255 picks the set-up id and the shake step's sound, and lets the object latch.
 bool progress_8DF_done() { return progress_800BF8DF == progress_done; }
 
 Answer set_up() {

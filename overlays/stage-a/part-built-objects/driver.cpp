@@ -74,12 +74,12 @@ void face_clearing_flag_BF(int heading) {
 
 /// The variant whose run block lowers part 4 sets its parts by the progress bytes.
 Answer set_up_lowering_variant() {
-    constexpr int part_3_model = 116;
+    constexpr int part_3_id = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_model(self->part_3(), set_up_argument, part_3_model), 0x80126280);
+            CALL(set_part_model(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;

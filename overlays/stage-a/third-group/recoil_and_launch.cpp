@@ -67,7 +67,7 @@ Answer recoil_handler() {
     }
 }
 
-/// The launch: it clears the models of the links from first_cleared_link on, and spawns a companion record.
+/// The launch: it clears the words +0x40 of the links from first_cleared_link on, and spawns a companion record.
 Answer set_up_launch() {
     constexpr Int part{v1};
 

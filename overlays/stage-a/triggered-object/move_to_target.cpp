@@ -88,7 +88,7 @@ Answer start_move(Int number) {
 Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> place{16};
 
-    const Ptr<Part> part = self->part(model_part);
+    const Ptr<Part> part = self->part(changed_part);
     place->x() = part->x();
     place->y() = origin_y;
     place->z() = part->z();

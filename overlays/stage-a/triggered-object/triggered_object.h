@@ -10,8 +10,9 @@ enum Motion { motion_0, motion_1, motion_2 };
 inline constexpr int blend_time = 4;
 inline constexpr int cue_sound = 7;
 
-/// The part record whose model the second phase changes, and at which the move to target 0 makes its extra record.
-inline constexpr int model_part = 6;
+/// The part record that the second phase hands to resident_80051B04, and at which the move to target 0 makes its extra
+/// record.
+inline constexpr int changed_part = 6;
 
 /// What a step routine answers.
 inline constexpr Int finished{v0};
