@@ -52,10 +52,11 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as test_visibility, or 0 without asking it when the variant test fails.
 inline constexpr Routine test_visibility_by_variant{0x8013900C};
 
-/// Links one more part_record into the owner's part table, seeded from a placement's values and a model. Nonzero:
+/// Links one more part_record into the owner's part table, seeded from a placement's values, and hands it to
+/// resident_80051B04 with the argument and the id. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached.
-inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {
+inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 argument, s32 id) {
     constexpr Routine append{0x801268D8};
     constexpr int placement_values = 4;
-    return append(owner, placement, placement_values, bank, model);
+    return append(owner, placement, placement_values, argument, id);
 }

@@ -10,9 +10,9 @@ using namespace part_seeds;
 
 namespace {
 
-struct Seed : Pose {
+struct Seed : SevenValues {
     static constexpr u32 size = 16;
-    FIELD(s16, model, 14)
+    FIELD(s16, id, 14)
 };
 
 struct PartCount : Record {
@@ -54,9 +54,9 @@ Answer build() {
             JOIN(0x80126178, 2);
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
-            pose_part(slot->part(), seed);
-            part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_model(part, set_up_argument, seed->model()), 0x80126204, 6);
+            seed_part(slot->part(), seed);
+            part = slot->part();  // before the id, as the text lists them
+            CALL(set_part_model(part, set_up_argument, seed->id()), 0x80126204, 6);
         }
         return done(true);
     }
