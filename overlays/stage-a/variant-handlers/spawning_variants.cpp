@@ -275,7 +275,7 @@ Answer set_up(Ref<Actor> self) {
         CALL(load_motions(self), 0x8013A454, 5);
         CALL(start_idling(self, 0), 0x8013A468, 16);
         role = self->variant();
-        stand_upright(self, 342);
+        set_flags_and_extents(self, 342);
         SELECT(role)
         WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);

@@ -80,7 +80,7 @@ inline void place(Ptr<Actor> actor, Spot spot) {
     actor->z() = spot.z;
 }
 
-inline void stand_upright(Ptr<Actor> self, s32 height) {
+inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->flags() = active_9;
     set_extents(self, 140, 280, 192, height);
     self->rotation_z() = 0;
