@@ -137,7 +137,7 @@ Answer set_up() {
         self->sprite_offset() = 0;
         self->selector() = 1;
         self->variant() = variant;
-        self->resource() = resource_ptr_table[sprite_resource];
+        self->resource() = resource_ptr_table[shared_resource_word];
         CALL(attach_sprite(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);

@@ -19,7 +19,7 @@ enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 constexpr int following_index = 2;                    // the variant
 constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in progress_800BFA32
 constexpr int first_count = 45, second_count = 30, other_branch_count = 30;
-constexpr int pose_114 = 114, pose_115 = 115;
+constexpr int state_114 = 114, state_115 = 115;
 
 constexpr Routine run_sequence{0x80122280};
 
@@ -59,7 +59,7 @@ Answer await_trigger() {
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
         main_actor_record->code_61() = 0;
-        CALL(change_main_actor_state(pose_114, 0), 0x80122364, 2);
+        CALL(change_main_actor_state(state_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);
         CALL(spawn_variant_18(self->variant()), 0x80122378, 3);
         CALL(resident_8004D604(53, 1), 0x80122384, 2);
@@ -113,7 +113,7 @@ Answer sequence() {
             BLOCK(0x801223CC, 8);
             self->timer() = second_count;
             self->sub_state() = count_30;
-            CALL(change_main_actor_state(pose_115, 0), 0x801223EC, 2);
+            CALL(change_main_actor_state(state_115, 0), 0x801223EC, 2);
         }
         WHEN(count_30) {
             BLOCK(0x801223F4, 8);
