@@ -103,7 +103,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
               {},
               {},
               only({{roll, -1024}, {flags, 2}, {state, 2}})},
-             {"splashes",
+             {"drop spawn at the drop level",
               {{state, 2}, {fall, 10000}, {y, 810}, {resurfaces, 1}},
               {},
               {{drop_spawn, self, 10}},
