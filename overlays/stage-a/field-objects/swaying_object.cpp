@@ -22,7 +22,7 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(attach_sprite(self, stage_a_sprite_table, table_entry), 0x8012D688, 17);
+        CALL(attach_sprite(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
         self->flags_0B() = sprite_actor::model_set_up;
         self->reach() = 32;
         self->half_82() = 64;

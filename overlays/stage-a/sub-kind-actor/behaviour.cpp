@@ -59,7 +59,7 @@ Call take_table_entry(s32 entry) {
     self->half_5C() = 0;
     self->flags_0D() = 0;
     self->resource() = resource_word_10;
-    return attach_sprite(self, stage_a_sprite_table, entry);
+    return attach_sprite(self, stage_a_entry_table, entry);
 }
 
 void prepare_sub_kind_1() {
