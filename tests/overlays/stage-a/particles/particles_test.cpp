@@ -182,7 +182,7 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
          });
 }
 
-TEST(Spray, FadesWithItsGrandparentsHeight) {
+TEST(Spray, FollowsItsGrandparentsHeight) {
     const Values family{{self.u32(0x10), parent}, {parent.u32(0x10), grandparent}, {grandparent.s16(0x32), 330}},
         place_of_spray{self.s16(0x2C), {9863, -3604, 5884}};
     play({"stage-a", 0x8011BCC8, {self}, family},

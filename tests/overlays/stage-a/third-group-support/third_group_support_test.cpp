@@ -155,7 +155,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
          });
 }
 
-TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutItsFirstLinkedModels) {
+TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
     const Values given = {placed,
                           {variant, 2},
                           {heading, 77},

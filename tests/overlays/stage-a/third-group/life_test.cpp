@@ -168,7 +168,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
          });
 }
 
-TEST(ThirdGroupObject, ClearsItsLinkedModelsWhenLaunched) {
+TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
     constexpr Address impact = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
