@@ -30,8 +30,8 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
-/// The sprite descriptor table that the stage's sprite set-ups hand to set_up_from_table.
-inline constexpr Address stage_a_sprite_table = 0x801486EC;
+/// The overlay-data table whose entries the stage's set-ups hand to resident_80077B38 through set_up_from_table.
+inline constexpr Address stage_a_entry_table = 0x801486EC;
 /// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
 inline constexpr Address table_80148790 = 0x80148790;
 
@@ -52,10 +52,11 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as test_visibility, or 0 without asking it when the variant test fails.
 inline constexpr Routine test_visibility_by_variant{0x8013900C};
 
-/// Links one more part_record into the owner's part table, seeded from a placement's values and a model. Nonzero:
+/// Links one more part_record into the owner's part table, seeded from a placement's values, and hands it to
+/// resident_80051B04 with the argument and the id. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached.
-inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {
+inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 argument, s32 id) {
     constexpr Routine append{0x801268D8};
     constexpr int placement_values = 4;
-    return append(owner, placement, placement_values, bank, model);
+    return append(owner, placement, placement_values, argument, id);
 }

@@ -21,13 +21,13 @@ void set_kind_96_event(Ptr<Actor> target, Ptr<ChainRecord> by) {
     target->event() = kind_96_event + (by->direction_code() & 1);
 }
 
-// A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One chain record may
-// meet both.
+// The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
+// +0x5E is nonzero (no companion was spawned). One chain record may meet both.
 
-Call test_body() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->collision_position()); }
+Call test_c0_half() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->collision_position()); }
 
-/// Passes if the body is to be tried too.
-Answer strike_head() {
+/// The +0xD4 half. Passes if the +0xC0 half is to be tried too.
+Answer kind_95_d4_half() {
     SECTION(0) {
         CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x00, 2);
         if (touching) {
@@ -44,7 +44,7 @@ Answer strike_head() {
 }
 
 /// Passes if the chain record has been stopped.
-Answer strike_kind_95_actor() {
+Answer kind_95_reaction() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
         if (kind_95_actor->flag_BF()) return done(false);
@@ -58,10 +58,10 @@ Answer strike_kind_95_actor() {
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
-            RUN(0x8010EC24, 0x8010EC4C, strike_head());
+            RUN(0x8010EC24, 0x8010EC4C, kind_95_d4_half());
             if (!passed()) return done(false);
             BLOCK(0x8010EC5C, 4);
-            CALL(test_body(), 0x8010EC6C, 2);
+            CALL(test_c0_half(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
             CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010EC88);
@@ -71,8 +71,8 @@ Answer strike_kind_95_actor() {
     }
 }
 
-/// Passes if the blow has been absorbed.
-Answer react_to_kind_96() {
+/// Passes if the response ends the walk unmarked.
+Answer type_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
         CALL(test_actor_contact(chain_record, actor), 0x8010ECA8, 2);
@@ -91,8 +91,8 @@ Answer react_to_kind_96() {
     }
 }
 
-/// One chain record and one actor.
-Answer strike_by_kind() {
+/// One chain record and one actor: the reaction by the actor's kind.
+Answer reaction_by_kind() {
     constexpr Int kind{v1};
 
     SECTION(0x8010EB28) {
@@ -118,7 +118,7 @@ Answer strike_by_kind() {
             CALL(resident_80021394(chain_record, actor, common_push), 0x8010EBBC, 2);
         }
         WHEN(kind_95) {
-            RUN(0x8010EBC4, 0x8010EC88, strike_kind_95_actor());
+            RUN(0x8010EBC4, 0x8010EC88, kind_95_reaction());
             if (!passed()) return done();
         stopped:
             BLOCK(0x8010EC94, 2);
@@ -126,7 +126,7 @@ Answer strike_by_kind() {
             goto dealt_with;
         }
         WHEN(kind_96) {
-            RUN(0x8010EC9C, 0x8010ECE0, react_to_kind_96());
+            RUN(0x8010EC9C, 0x8010ECE0, type_96_reaction());
             if (passed()) goto stopped;
         }
         WHEN(kind_91) {
@@ -172,7 +172,7 @@ Answer chain_records_meet_actors() {
                 do {
                     BLOCK(0x8010EB04, 9);
                     take_next(entry, actor);
-                    RUN(0x8010EB28, 0x8010ED58, strike_by_kind());
+                    RUN(0x8010EB28, 0x8010ED58, reaction_by_kind());
                     JOIN(0x8010ED5C, 4);
                     v0 = scratchpad;  // the base that the count's read goes through, which the exit keeps
                 } while (object_pass_cursor != 0);
@@ -185,7 +185,7 @@ Answer chain_records_meet_actors() {
     }
 }
 
-Answer strike_kind_95_actor_alone() {
+Answer single_pair_kind_95_reaction() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     STORES(0x8010F4A0, 0x8010F4A8, 0x8010F4AC, 0x8010F4FC, 0x8010F534, 0x8010F578);
@@ -203,10 +203,10 @@ Answer strike_kind_95_actor_alone() {
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
-            RUN(0x8010F510, 0x8010F538, strike_head());
+            RUN(0x8010F510, 0x8010F538, kind_95_d4_half());
             if (!passed()) goto finish;
             BLOCK(0x8010F548, 3);
-            CALL(test_body(), 0x8010F554, 2);
+            CALL(test_c0_half(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
             CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010F56C);
@@ -222,7 +222,7 @@ Answer strike_kind_95_actor_alone() {
     }
 }
 
-Answer react_to_kind_96_alone() {
+Answer single_pair_type_96_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChainRecord> by{s0};
     constexpr Ref<Actor> target{s1};
@@ -253,7 +253,7 @@ Answer react_to_kind_96_alone() {
     }
 }
 
-Answer react_to_kind_94_alone() {
+Answer single_pair_kind_94_reaction() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
@@ -272,6 +272,6 @@ Answer react_to_kind_94_alone() {
 }  // namespace
 
 BODY(stage_a, func_8010EA88, chain_records_meet_actors());
-BODY(stage_a, func_8010F49C, strike_kind_95_actor_alone());
-BODY(stage_a, func_8010F590, react_to_kind_96_alone());
-BODY(stage_a, func_8010F790, react_to_kind_94_alone());
+BODY(stage_a, func_8010F49C, single_pair_kind_95_reaction());
+BODY(stage_a, func_8010F590, single_pair_type_96_reaction());
+BODY(stage_a, func_8010F790, single_pair_kind_94_reaction());

@@ -1,4 +1,5 @@
-// Every chain record meets this frame's objects. Two of the handlers also stand as routines of their own.
+// Every chain record meets this frame's objects. Two of the handlers, the marking handler and the sub-type-gated
+// handler, also stand as single-pair routines of their own.
 #include "game/chain_record.h"
 #include "game/springy.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
@@ -11,8 +12,8 @@ using springy::Springy;
 
 constexpr Table<u32> object_cases{0x801092B8};
 constexpr int first_kind = 3, kind_count = 101;
-constexpr int soft_hit = 0x01, hard_hit = 0x81;  // a springy object's event
-constexpr int last_solid_variant = 5;            // from 1 on
+constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the object's byte +0x2B
+constexpr int last_gated_sub_type = 5;                       // from 1 on
 
 constexpr Routine contact_with_placement{0x8010A670}, cylinder_contact_at_fixed_z{0x8010C22C},
     widened_contact_with_placement{0x8010DAF0};
@@ -22,15 +23,15 @@ constexpr Ref<Actor> object{s0};
 constexpr Ref<Springy> springy{object};
 constexpr Int touching{v0}, variant{v1};
 
-/// Sets the object swaying; the chain record hits nothing else.
-Answer hit_springy() {
+/// The marking handler's stores; the chain record meets nothing else.
+Answer mark_object() {
     SECTION(0) {
         CALL(contact_response(chain_record, springy, springy->drawn_part(), springy_push), 0x00, 10);
-        springy->event() = soft_hit;
+        springy->event() = mark_value;
         springy->sway_direction() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
-            springy->event() = hard_hit;
+            springy->event() = mark_value_with_5E;
         }
         JOIN(0x2C, 2);
         end_walk();
@@ -69,20 +70,20 @@ Answer chain_records_meet_objects() {
                     CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010EE84, 2);
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
-                    RUN(0x8010EEA0, 0x8010EECC, hit_springy());
+                    RUN(0x8010EEA0, 0x8010EECC, mark_object());
                     goto dealt_with;
                 }
                 CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
                 CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, object), 0x8010EEF4, 2);
                 CASE(0x8010EEFC, 5) {
-                    IF ((variant = object->variant()) <= last_solid_variant, AND(0x8010EF10, 2, variant != 0)) {
+                    IF ((variant = object->variant()) <= last_gated_sub_type, AND(0x8010EF10, 2, variant != 0)) {
                         BLOCK(0x8010EF18, 2);
-                        goto solid;
+                        goto call_block;
                     }
                 }
                 CASE(0x8010EF20, 3) CALL(contact_with_placement(chain_record, object), 0x8010EF2C, 2);
                 CASE(0x8010EF34, 2) {
-                solid:
+                call_block:
                     JOIN(0x8010EF3C, 2);
                     CALL(resident_800216B4(chain_record, object, 0), 0x8010EF44, 2);
                 }
@@ -105,7 +106,7 @@ Answer chain_records_meet_objects() {
     }
 }
 
-Answer strike_springy() {
+Answer single_pair_marking_handler() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x8010F400, 0x8010F404, 0x8010F40C, 0x8010F440, 0x8010F448, 0x8010F45C, 0x8010F464);
@@ -115,21 +116,21 @@ Answer strike_springy() {
         CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
-            RUN(0x8010F434, 0x8010F460, hit_springy());
+            RUN(0x8010F434, 0x8010F460, mark_object());
         }
         JOIN(0x8010F468, 5);
         return frame.ret();
     }
 }
 
-Answer strike_solid_variant() {
+Answer single_pair_sub_type_gated_handler() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
     STORES(0x8010F7C4);
     ROUTINE(0x8010F7C0, 7) {
         frame.open();
-        IF ((variant = target->variant()) <= last_solid_variant, AND(0x8010F7DC, 2, variant != 0)) {
+        IF ((variant = target->variant()) <= last_gated_sub_type, AND(0x8010F7DC, 2, variant != 0)) {
             BLOCK(0x8010F7E4, 2);
             CALL(resident_800216B4(a0, target, 0), 0x8010F7EC);
         }
@@ -141,5 +142,5 @@ Answer strike_solid_variant() {
 }  // namespace
 
 BODY(stage_a, func_8010ED98, chain_records_meet_objects());
-BODY(stage_a, func_8010F3FC, strike_springy());
-BODY(stage_a, func_8010F7C0, strike_solid_variant());
+BODY(stage_a, func_8010F3FC, single_pair_marking_handler());
+BODY(stage_a, func_8010F7C0, single_pair_sub_type_gated_handler());

@@ -30,14 +30,14 @@ void place(s32 x, s32 y, s32 z, s32 zone, s32 heading) {
     self->heading() = heading;
 }
 
-/// The model's first part is read once, for both of its stores.
+/// The first part is read once, for both of its stores.
 Answer set_up() {
     constexpr Int speed{v0}, flags{v0}, cosine{v0}, sine{v0};
     constexpr Ref<Part> body{v1};
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
-        CALL(resident_80051B70(self, model_a1, model_106), 0x8012EF2C, 19);  // v0 is ignored
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_106), 0x8012EF2C, 19);  // v0 is ignored
         body = self->part(0);
         body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
@@ -353,7 +353,7 @@ Answer drifting_object_behaviour() {
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
             visible = self->visible();
-            goto place_model;
+            goto closing_call;
         }
         WHEN(Life::state_2) {
             BLOCK(0x8012F540, 2);
@@ -363,14 +363,14 @@ Answer drifting_object_behaviour() {
                 CALL(fly_off(self), 0x8012F5A0);
             } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->vertical_motion())) {
                 BLOCK(0x8012F578, 3);
-                CALL(set_model_105(self), 0x8012F584, 5);
+                CALL(set_part_0_105(self), 0x8012F584, 5);
                 ++self->sub_state();
             }
             BLOCK(0x8012F5A0, 3);
             visible = self->visible();
             self->contact() = 0;
             self->turn_code() = 0;
-        place_model:
+        closing_call:
             JOIN(0x8012F5AC, 2);
             if (visible) {
                 BLOCK(0x8012F5B4, 2);

@@ -37,11 +37,13 @@ struct DriftingObject : PathActor {
     FIELD(s16, fall_x, 0x7E)
 };
 
-inline constexpr int model_a1 = 12, model_106 = 106, model_105 = 105;
+inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;
 
 // The values of scratch_code_byte from which the range test passes for each side.
 inline constexpr int first_side_0_code = 24, first_side_1_code = 11, single_side_1_code = 7;
 
-inline Call set_model_105(Ptr<DriftingObject> self) { return set_part_id(self->part(0), model_a1, model_105); }
+inline Call set_part_0_105(Ptr<DriftingObject> self) {
+    return set_part_id(self->part(0), set_up_argument, set_up_id_105);
+}
 
 }  // namespace drifting_objects

@@ -19,7 +19,7 @@ Answer launch() {
 
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
-        CALL(set_model_105(self), 0x8012F634, 4);
+        CALL(set_part_0_105(self), 0x8012F634, 4);
         if (!self->reversed()) {
             BLOCK(0x8012F644, 3);
             course = self->path_heading();

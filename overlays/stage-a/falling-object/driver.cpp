@@ -17,7 +17,7 @@ struct FallingObject : Actor {
 enum EntryStep { setting_up, awaiting_progress, falling, pausing };
 enum AnimationStep { starting, choosing, running, running_last };
 
-constexpr int model_bank = 12, model = 41;
+constexpr int set_up_argument = 12, set_up_id = 41;
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
 constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int sound_50 = 50, sound_17 = 17;
@@ -153,7 +153,7 @@ Answer set_up() {
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x80120C70, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80120C70, 2);
         if (no_part_free) {
             v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
             return done();

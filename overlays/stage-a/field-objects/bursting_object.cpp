@@ -9,7 +9,7 @@ using namespace stage_a_objects;
 
 enum EndingStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
-constexpr int model_bank = 12, model = 96, home_zone = 43;
+constexpr int set_up_argument = 12, set_up_id = 96, home_zone = 43;
 constexpr int spin_step = 512, y_step = 32, second_call_y_offset = 100;
 constexpr int burst_sound = 12, child_variant = 5;
 constexpr Routine burst_routine{0x8012D560};
@@ -88,7 +88,7 @@ Answer bursting_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x8012D438, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012D438, 2);
             if (no_part) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);

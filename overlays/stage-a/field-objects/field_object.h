@@ -10,8 +10,8 @@
 
 namespace stage_a_objects {
 
-// The resource_ptr_table word of the sprite objects here.
-inline constexpr int sprite_resource = 10;
+// The resource_ptr_table word that the settling and swaying objects copy into +0x3C.
+inline constexpr int shared_resource_word = 10;
 
 inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 

@@ -14,7 +14,7 @@ struct LaunchedObject : FieldObject {
 
 enum Variant { level, first_arc, second_arc, third_arc };
 
-constexpr int kind = 91, model_bank = 21, level_model = 3, level_resource = 22;
+constexpr int kind = 91, set_up_argument = 21, level_id = 3, level_resource = 22;
 constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_effect = 2310;
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
@@ -116,7 +116,7 @@ Answer set_up() {
             self->counter() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
-            CALL(resident_80051B70(self, model_bank, level_model), 0x8012E32C, 2);
+            CALL(resident_80051B70(self, set_up_argument, level_id), 0x8012E32C, 2);
             if (no_part) return done(false);
             BLOCK(0x8012E334, 15);
             self->resource() = resource_ptr_table[level_resource];

@@ -345,7 +345,7 @@ Answer finish() {
             IF (AT(0x8012EC98, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ECB4, 9);
                 progress_800BFA42 = turn_of(self->number() + 1);
-                if (self->number() != last_number) goto vanish;
+                if (self->number() != last_number) goto release;
             start_pause:
                 BLOCK(0x8012ECD8, 6);
                 self->timer() = pause;
@@ -356,7 +356,7 @@ Answer finish() {
             IF (AT(0x8012ECF0, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ED0C, 3);
                 progress_800BFA42 = sequence_complete;
-            vanish:
+            release:
                 JOIN(0x8012ED18, 1);
                 self->main_state() = Life::released;
             }

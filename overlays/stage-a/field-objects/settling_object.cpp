@@ -137,8 +137,8 @@ Answer set_up() {
         self->sprite_offset() = 0;
         self->selector() = 1;
         self->variant() = variant;
-        self->resource() = resource_ptr_table[sprite_resource];
-        CALL(set_up_from_table(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
+        self->resource() = resource_ptr_table[shared_resource_word];
+        CALL(set_up_from_table(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;

@@ -11,7 +11,7 @@ struct SwayingObject : FieldObject {
 
 enum State { starting, swaying, pausing };
 
-constexpr int sprite = 10, taken_id = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int table_entry = 10, taken_id = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, top_speed = 12, y_step = 8, pause_time = 30;
 
 constexpr Ref<SwayingObject> self{s0};
@@ -21,8 +21,8 @@ Answer set_up() {
     SECTION(0x8012D668) {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
-        self->resource() = resource_ptr_table[sprite_resource];
-        CALL(set_up_from_table(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
+        self->resource() = resource_ptr_table[shared_resource_word];
+        CALL(set_up_from_table(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->reach() = 32;
         self->half_82() = 64;

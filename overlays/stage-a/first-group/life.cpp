@@ -9,7 +9,7 @@ namespace {
 
 enum Variant { lower_variant, upper_variant, built };
 
-constexpr int model_slot = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_model = 11;
+constexpr int set_up_word = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_id = 11;
 constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
@@ -17,11 +17,11 @@ constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_hand
 constexpr Ref<FirstGroupObject> self{s0};
 
 Call attach_parts(int count) {
-    return resident_800519E0(self, count, resource_ptr_table[model_slot], part_table_8014168C);
+    return resident_800519E0(self, count, resource_ptr_table[set_up_word], part_table_8014168C);
 }
 
 /// Fails while too few part records are free.
-Answer build_model() {
+Answer build_parts() {
     constexpr Int variant{v1}, refused{v0}, height{v0};
 
     SECTION(0x8013227C) {
@@ -41,7 +41,7 @@ Answer build_model() {
             CALL(attach_parts(upper_parts), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(set_part_id(self->part(self->second_part_count() - 1), model_slot, last_part_model), 0x80132310, 6);
+            CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310, 6);
             self->reach() = 150, self->half_82() = 300, self->vertical_offset() = 300, height = 900;
         }
         else {
@@ -135,7 +135,7 @@ Answer first_group_driver() {
         RUN(0x80132248, 0x80132274, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x8013227C, 0x80132328, build_model());
+            RUN(0x8013227C, 0x80132328, build_parts());
             if (passed()) RUN(0x80132334, 0x801323B8, finish_set_up());
         }
         WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());

@@ -141,10 +141,10 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
     }
 }
 
-/// `greyed` holds the grey-out flag, read before the frame was opened.
-Answer is_open_to_events(Int greyed) {
+/// `flag_873` holds the byte at 0x800BF873, read before the frame was opened.
+Answer is_open_to_events(Int flag_873) {
     SECTION(0x8010B34C) {
-        if (greyed) return done(false);
+        if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::state_2, s2 = progress_flags;
         IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
@@ -159,16 +159,16 @@ Answer is_open_to_events(Int greyed) {
 /// otherwise; kind 0x700 moves it into state 3.
 Answer actor_event_phase() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr Int event_word{v0}, kind{v1}, state_byte_5{v0}, greyed{v0};
+    constexpr Int event_word{v0}, kind{v1}, state_byte_5{v0}, flag_873{v0};
 
     STORES(0x8010B334, 0x8010B33C, 0x8010B340, 0x8010B348, 0x8010B3CC, 0x8010B460, 0x8010B478, 0x8010B490, 0x8010B4AC,
            0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
            0x8010B540, 0x8010B54C, 0x8010B568, 0x8010B570, 0x8010B574, 0x8010B578, 0x8010B57C);
     ROUTINE(0x8010B328, 9) {
-        greyed = progress_800BF873;
+        flag_873 = progress_800BF873;
         frame.open();
         self = a0;
-        RUN(0x8010B34C, 0x8010B394, is_open_to_events(greyed));
+        RUN(0x8010B34C, 0x8010B394, is_open_to_events(flag_873));
         if (!passed()) goto finish;
         BLOCK(0x8010B3A8, 2);
         CALL(trigger_point_worker(self), 0x8010B3B0, 6);

@@ -124,9 +124,9 @@ Answer contact_sequence() {
                 BLOCK(0x8011E664, 9);
                 {
                     self->flags() = ActorFlag::dealt_with;
-                    const u8 opened = self->state() + 1;
+                    const u8 next_state = self->state() + 1;
                     self->turning_offset() = answer_turning_offset;
-                    self->state() = opened;
+                    self->state() = next_state;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);
                 v0 = countdown_frames;

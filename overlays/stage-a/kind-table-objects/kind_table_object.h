@@ -9,7 +9,7 @@ namespace kind_table_objects {
 enum ActivationPhase { awaiting_activation, activated };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
-inline constexpr int kind_count = 14, model_bank = 12, answer_turning_offset = 1024, two_parts = 2;
+inline constexpr int kind_count = 14, set_up_argument = 12, answer_turning_offset = 1024, two_parts = 2;
 inline constexpr int burst_stage = 5;       // of progress_800BFA3A
 inline constexpr int gate_value = 2;        // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second

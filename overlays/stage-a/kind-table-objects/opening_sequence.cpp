@@ -14,7 +14,7 @@ struct TwoPartObject : KindTableObject {
 };
 
 constexpr int last_state = 7, opened_state = 99;
-constexpr int first_part_model = 60, second_part_model = 61;
+constexpr int first_part_id = 60, second_part_id = 61;
 constexpr int first_countdown = 30, parting_countdown = 70, third_countdown = 30, last_countdown = 16;
 constexpr int part_step = 9, cue_sound_13 = 13, cue_interval = 16;
 constexpr int value_1F6 = 256, point_height = 200;
@@ -273,9 +273,9 @@ Answer opening_sequence() {
 Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80051B70(object, model_bank, first_part_model), 0x10, 8);
-        v0 = second_part_model;  // the fifth argument is stored from v0
-        CALL(append_part(object, second_part_description, model_bank, second_part_model), 0x30, 9);
+        CALL(resident_80051B70(object, set_up_argument, first_part_id), 0x10, 8);
+        v0 = second_part_id;  // the fifth argument is stored from v0
+        CALL(append_part(object, second_part_description, set_up_argument, second_part_id), 0x30, 9);
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;

@@ -109,10 +109,10 @@ bool progress_8E2_done() {
 }
 
 /// progress_800BF873 is clear; the activity value is readied in v0 in the test's delay slot.
-bool grey_mode_flag_clear() {
-    const bool grey = progress_800BF873;
+bool progress_873_clear() {
+    const bool flag_873 = progress_800BF873;
     v0 = ActorFlag::active;
-    return !grey;
+    return !flag_873;
 }
 
 /// Calls resident_80073328 only while bit 0x04 of the main actor's condition byte is set. RUN(first, first + 0x0C,
@@ -141,7 +141,7 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
         v0 = progress_page;  // from the tree's delay slot
         SELECT(phase)
         WHEN(awaiting_activation) {
-            IF (AT(0x10, 6, progress_8E2_done()), AND(0x28, 4, grey_mode_flag_clear())) {
+            IF (AT(0x10, 6, progress_8E2_done()), AND(0x28, 4, progress_873_clear())) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
                 self->phase() = activated;

@@ -1,4 +1,4 @@
-// A kind-table object's set-up: its model, zone and trigger entry from tables, then what its own kind needs.
+// A kind-table object's set-up: its set-up id, zone and trigger entry from tables, then what its own kind needs.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 namespace kind_table_objects {
@@ -15,12 +15,12 @@ struct Trigger : Record {
 };
 
 constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
-constexpr int second_variant_model = 25, second_variant_zone = 9, burst_done = 3;
+constexpr int second_variant_id = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
 constexpr int own_start_step = 2;  // the step of a selected kind, which the set-up gives it
 constexpr int part_raising_kind = 31, part_raising_heading = 295;
 
-constexpr Table<u8> models{0x80145328}, zones{0x80145338};
+constexpr Table<u8> set_up_ids{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
 constexpr Table<u32> set_up_cases{0x80109C8C};
 
@@ -141,7 +141,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->sequence_parameter() = 0;
             self->offset_x() = second_trigger_x - self->x();
             self->offset_z() = second_trigger_z - self->z();
-            a1 = model_bank, a2 = second_variant_model;
+            a1 = set_up_argument, a2 = second_variant_id;
             CALL(set_part_id(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
             BLOCK(0x8011F460, 7);
@@ -154,13 +154,13 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
 }
 
 /// RUN(first, first + 0x0C, ...).
-Answer take_model_under_grey_flag(Ref<KindTableObject> self, int model) {
+Answer set_part_0_under_flag_873(Ref<KindTableObject> self, int id) {
     SECTION(0) {
         v0 = progress_800BF873;
-        a1 = model_bank;
+        a1 = set_up_argument;
         if (v0) {
             BLOCK(0x00, 3);
-            CALL(set_part_id(self->part(0), model_bank, model), 0x0C, 2);
+            CALL(set_part_id(self->part(0), set_up_argument, id), 0x0C, 2);
         }
         return done();
     }
@@ -226,7 +226,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F47C, 3) self->approach_mode() = 1;
         CASE(0x8011F488, 6) {
             self->approach_mode() = 0;
-            RUN(0x8011F4A0, 0x8011F4AC, take_model_under_grey_flag(self, 113));
+            RUN(0x8011F4A0, 0x8011F4AC, set_part_0_under_flag_873(self, 113));
         }
         CASE(0x8011F4B4, 5) {
             self->approach_mode() = 1;
@@ -259,7 +259,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F604, 8) {
             self->approach_mode() = 1;
             self->claim_sound() = true;
-            RUN(0x8011F624, 0x8011F630, take_model_under_grey_flag(self, 112));
+            RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
             if (too_few_parts_readying_release()) {
@@ -278,13 +278,13 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
 }  // namespace
 
 Answer set_up(Ref<KindTableObject> self) {
-    constexpr Int no_part_free{v0}, zone{v1}, kind{a0}, model_kind{v1};
+    constexpr Int no_part_free{v0}, zone{v1}, kind{a0}, kind_byte{v1};
 
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
         JOIN(0x8011F1E8, 8);
-        model_kind = self->kind_byte();  // read again, after the pair is told apart
-        CALL(resident_80051B70(self, model_bank, models[model_kind]), 0x8011F208, 2);
+        kind_byte = self->kind_byte();  // read again, after the pair is told apart
+        CALL(resident_80051B70(self, set_up_argument, set_up_ids[kind_byte]), 0x8011F208, 2);
         if (no_part_free) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();

@@ -78,7 +78,7 @@ Answer drop() {
 }
 
 Answer follower_behaviour_body() {
-    constexpr int model_18 = 18, model_93 = 93;  // indexes 0 to 2 and the others
+    constexpr int set_up_id_18 = 18, set_up_id_93 = 93;  // indexes 0 to 2 and the others
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -91,7 +91,7 @@ Answer follower_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801229F4, 10);
-            CALL(resident_80051B70(self, model_bank, can_drop() ? model_18 : model_93), 0x80122A24, 14);
+            CALL(resident_80051B70(self, set_up_argument, can_drop() ? set_up_id_18 : set_up_id_93), 0x80122A24, 14);
             self->reach() = 83;
             self->half_82() = 166;
             clear_rotation(self);

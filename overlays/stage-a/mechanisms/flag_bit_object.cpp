@@ -14,12 +14,12 @@ struct FlagBitObject : Actor {
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
 enum Step { armed, count_45, count_30, ending, other_count, event_clear_wait, rearming = 99 };
-enum Model { model_62 = 62, model_63 = 63, model_64 = 64 };
+enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
 constexpr int following_index = 2;                    // the variant
 constexpr int all_index_bits = 0x1F, all_set = 0x80;  // in progress_800BFA32
 constexpr int first_count = 45, second_count = 30, other_branch_count = 30;
-constexpr int pose_114 = 114, pose_115 = 115;
+constexpr int state_114 = 114, state_115 = 115;
 
 constexpr Routine run_sequence{0x80122280};
 
@@ -31,10 +31,10 @@ bool is_following_index() { return self->variant() == following_index; }
 bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 
 /// resident_80051B04 on the second record +0xC0. The variant is read before the part.
-Call set_second_record_model() {
-    const int model = is_following_index() ? model_64 : model_63;
+Call set_second_record_part() {
+    const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
     const Ptr<Part> part = self->part(0);
-    return set_part_id(part, model_bank, model);
+    return set_part_id(part, set_up_argument, id);
 }
 
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
@@ -59,7 +59,7 @@ Answer await_trigger() {
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
         take_over_main_actor(state_33);
         main_actor_record->code_61() = 0;
-        CALL(change_main_actor_state(pose_114, 0), 0x80122364, 2);
+        CALL(change_main_actor_state(state_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);
         CALL(spawn_variant_18(self->variant()), 0x80122378, 3);
         CALL(resident_8004D604(53, 1), 0x80122384, 2);
@@ -113,14 +113,14 @@ Answer sequence() {
             BLOCK(0x801223CC, 8);
             self->timer() = second_count;
             self->sub_state() = count_30;
-            CALL(change_main_actor_state(pose_115, 0), 0x801223EC, 2);
+            CALL(change_main_actor_state(state_115, 0), 0x801223EC, 2);
         }
         WHEN(count_30) {
             BLOCK(0x801223F4, 8);
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x80122414, 14);
             self->sub_state() = ending;
-            CALL(set_second_record_model(), 0x8012244C, 12);
+            CALL(set_second_record_part(), 0x8012244C, 12);
             progress_800BFA32 |= bit_of(self);
             CALL(play_sound(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
@@ -169,7 +169,7 @@ Answer set_up() {
         BLOCK(0x80122598, 4);
         if (is_following_index()) {
             BLOCK(0x801225A8, 4);
-            CALL(resident_80051B70(self, model_bank, model_64), 0x801225B8, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_64), 0x801225B8, 2);
             if (refused) return done();
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
@@ -181,14 +181,14 @@ Answer set_up() {
             self->part(0)->byte_3F() = draw_mode_16;
         } else IF (AT(0x80122634, 6, !own_bit_set())) {
             BLOCK(0x8012264C, 3);
-            CALL(resident_80051B70(self, model_bank, model_62), 0x80122658, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80122658, 2);
             if (refused) return done();
             BLOCK(0x80122660, 9);
             activate(200, 256);
             self->sequences_ended() = false;
         } else {
             BLOCK(0x80122684, 3);
-            CALL(resident_80051B70(self, model_bank, model_63), 0x80122690, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_63), 0x80122690, 2);
             if (refused) return done();
             BLOCK(0x80122698, 1);
             self->sequences_ended() = true;

@@ -12,7 +12,7 @@ namespace {
 /// bit 0x80 set at the set-up starts the object with its sequence over.
 enum Stage { stage_2 = 2, sequence_over_bit = 0x80, stage_130 = 130, stage_133 = 133 };
 
-constexpr int turning_model = 68, end_heading = 3 * quarter_turn;
+constexpr int turning_id = 68, end_heading = 3 * quarter_turn;
 constexpr int step_count = 6, sequence_over = 10;
 
 constexpr Ref<Actor> self{s0};
@@ -148,7 +148,7 @@ Answer turning_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124268, 4);
-            CALL(resident_80051B70(self, model_bank, turning_model), 0x80124278, 22);
+            CALL(resident_80051B70(self, set_up_argument, turning_id), 0x80124278, 22);
             set_up();
         }
         WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_event());
@@ -170,7 +170,7 @@ Answer set_up_step() {
     ROUTINE(0x80124600, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, turning_model), 0x8012461C, 26);
+        CALL(resident_80051B70(self, set_up_argument, turning_id), 0x8012461C, 26);
         return frame.ret(set_up());
     }
 }

@@ -14,7 +14,7 @@ struct StateSettingObject : Actor {
 
 enum SubState { armed, triggered, finished };
 
-constexpr int object_kind = 89, object_model = 35;
+constexpr int object_kind = 89, object_id = 35;
 
 constexpr Routine state_setting_object_behaviour{0x8012485C};
 
@@ -90,7 +90,7 @@ Answer state_setting_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801248B4, 4);
-            CALL(resident_80051B70(self, model_bank, object_model), 0x801248C4, 32);
+            CALL(resident_80051B70(self, set_up_argument, object_id), 0x801248C4, 32);
             set_up();
         }
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());

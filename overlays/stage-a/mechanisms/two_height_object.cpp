@@ -18,7 +18,7 @@ enum SequenceStep { awaiting_flag, starting_table, running_table };
 enum Travel { moving, arriving, arrived };
 
 constexpr int first_y = -3936, second_y = -3776, travel_speed = 8, hold_runs = 30;
-constexpr int model_59 = 59, progress_value_136 = 136;
+constexpr int set_up_id_59 = 59, progress_value_136 = 136;
 constexpr Address first_sequence_table = 0x8014549C;
 
 constexpr Routine object_sequence{0x80121AD8}, reach_zone_behaviour{0x8013DDD4};
@@ -113,7 +113,7 @@ Answer set_up() {
     SECTION(0x80121C88) {
         BLOCK(0x80121C88, 3);
         s0 = 1;
-        CALL(resident_80051B70(self, model_bank, model_59), 0x80121C94, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_59), 0x80121C94, 2);
         if (refused) return done();
         BLOCK(0x80121C9C, 17);
         self->reach() = 93;

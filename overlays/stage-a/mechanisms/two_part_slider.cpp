@@ -28,11 +28,11 @@ constexpr Routine set_up_routine{0x80123BF0}, shake_step{0x80123D10}, motion_ste
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TwoPartSlider> self{s0};
 
-/// 0x800BF8DF at 255 picks the model and the shake step's sound, and lets the object latch.
+/// 0x800BF8DF at 255 picks the set-up id and the shake step's sound, and lets the object latch.
 bool progress_8DF_done() { return progress_800BF8DF == progress_done; }
 
 Answer set_up() {
-    constexpr int parts_needed = 3, model_97 = 97, model_114 = 114, part_1_model = 98, part_2_model = 99;
+    constexpr int parts_needed = 3, set_up_id_97 = 97, set_up_id_114 = 114, part_1_id = 98, part_2_id = 99;
     constexpr Frame set_up_frame{40, 24, s0, s1, ra};
     constexpr Ref<TwoPartSlider> slider{s1};
     constexpr Int flags{v1};
@@ -46,9 +46,10 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x80123C28, 9);
-        CALL(resident_80051B70(slider, model_bank, progress_8DF_done() ? model_114 : model_97), 0x80123C4C, 8);
-        CALL(append_part(slider, part_1_seed, model_bank, part_1_model), 0x80123C6C, 7);
-        CALL(append_part(slider, part_2_seed, model_bank, part_2_model), 0x80123C88, 29);
+        CALL(resident_80051B70(slider, set_up_argument, progress_8DF_done() ? set_up_id_114 : set_up_id_97), 0x80123C4C,
+             8);
+        CALL(append_part(slider, part_1_seed, set_up_argument, part_1_id), 0x80123C6C, 7);
+        CALL(append_part(slider, part_2_seed, set_up_argument, part_2_id), 0x80123C88, 29);
         slider->heading() = 295;
         slider->reach() = 192;
         slider->half_82() = 384;

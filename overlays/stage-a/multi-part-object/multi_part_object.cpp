@@ -18,7 +18,7 @@ enum Variant { variant_0, variant_1 };
 enum Variant1State { apply_flags_state, wait_for_parent, follow_dial_state };
 constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends below the second
 
-constexpr int model_bank = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
+constexpr int set_up_argument = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
 constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
 constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
@@ -48,7 +48,7 @@ Answer first_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPartObject> self{s0};
     constexpr Ref<Actor> parent{v1};
-    constexpr Int state{v1}, entry{v1}, next_state{v0}, model{a2}, tested{v1}, against{v0}, base{a0}, bank{a1};
+    constexpr Int state{v1}, entry{v1}, next_state{v0}, part_id{a2}, tested{v1}, against{v0}, base{a0}, argument{a1};
     constexpr Var<u16> ticks{v0};
     constexpr Ref<Part> first_part{a0};  // loaded by the block that jumps to the call
     constexpr Ref<Part> dial{v0};
@@ -71,13 +71,13 @@ Answer first_variant_body() {
             if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
             against = progress_800BF8DE;
-            bank = model_bank;
+            argument = set_up_argument;
             if (against == tested) {
                 BLOCK(0x8011CD80, 2);
                 next_state = state_11;
             } else {
                 BLOCK(0x8011CD6C, 3);
-                CALL(set_part_id(self->part(part_0), model_bank, first_part_0_id), 0x8011CD78, 2);
+                CALL(set_part_id(self->part(part_0), set_up_argument, first_part_0_id), 0x8011CD78, 2);
                 next_state = finished;
             }
             goto change_state;
@@ -91,7 +91,7 @@ Answer first_variant_body() {
             CALL(play_sound(object_sound, 27, 0), 0x8011CDA8, 6);
             hand_over_word = nullptr;
             first_part = self->part(part_0);
-            model = first_part_0_id;
+            part_id = first_part_0_id;
         }
         CASE(0x8011CDC0, 6) {  // waits for a parent
             // The hand-over word is addressed from the flags' base, which a frame without a parent leaves in v0.
@@ -125,16 +125,16 @@ Answer first_variant_body() {
         CASE(0x8011CE60, 5) {  // waits for the other progress byte
             tested = progress_800BF8DE;
             against = progress_done;
-            bank = model_bank;
+            argument = set_up_argument;
             if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
             first_part = self->part(part_0);
-            model = second_part_0_id;
+            part_id = second_part_0_id;
         }
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(set_part_id(first_part, model_bank, model), 0x8011CE84);
+        CALL(set_part_id(first_part, set_up_argument, part_id), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -152,12 +152,12 @@ Answer first_variant_body() {
 bool flag_set(s32 flag) { return progress_800BFA46 >> (flag & 31) & 1; }
 
 Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
-    return set_part_id(self->part(flag_0_part - flag), model_bank, flag_0_id - flag);
+    return set_part_id(self->part(flag_0_part - flag), set_up_argument, flag_0_id - flag);
 }
 
 /// Applies the flags that are set to their parts, once. Answers whether all four were set.
 Answer apply_flags(Ref<MultiPartObject> self) {
-    constexpr Int applied{s0}, base{v1}, shown{v0}, flag_3_set{a0}, bank{a1};
+    constexpr Int applied{s0}, base{v1}, shown{v0}, flag_3_set{a0}, argument{a1};
     constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
@@ -168,7 +168,7 @@ Answer apply_flags(Ref<MultiPartObject> self) {
         if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
         applied = 0;
-        bank = model_bank;  // readied in the delay slot of each of the first two tests
+        argument = set_up_argument;  // readied in the delay slot of each of the first two tests
         if (flag_set(0)) {
             BLOCK(0x8011CF30, 4);
             CALL(apply_flag(self, 0), 0x8011CF40, 2);
@@ -177,7 +177,7 @@ Answer apply_flags(Ref<MultiPartObject> self) {
             BLOCK(0x8011CF48, 2);
         }
         JOIN(0x8011CF50, 6);
-        bank = model_bank;
+        argument = set_up_argument;
         if (flag_set(1)) {
             BLOCK(0x8011CF68, 3);
             CALL(apply_flag(self, 1), 0x8011CF74, 2);
@@ -388,7 +388,7 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->angle_0C() = 0;
                 a2 = description->model();
                 ++description;
-                CALL(set_part_id(slot->part(0), model_bank, a2), 0x8011D2A4, 5);
+                CALL(set_part_id(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);
                 slot += 4;
             } while (taken < self->part_count());
         }

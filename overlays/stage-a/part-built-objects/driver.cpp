@@ -10,9 +10,9 @@ using namespace part_seeds;
 
 namespace {
 
-struct Seed : Pose {
+struct Seed : SevenValues {
     static constexpr u32 size = 16;
-    FIELD(s16, model, 14)
+    FIELD(s16, id, 14)
 };
 
 struct PartCount : Record {
@@ -54,9 +54,9 @@ Answer build() {
             JOIN(0x80126178, 2);
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
-            pose_part(slot->part(), seed);
-            part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_id(part, model_bank, seed->model()), 0x80126204, 6);
+            seed_part(slot->part(), seed);
+            part = slot->part();  // before the id, as the text lists them
+            CALL(set_part_id(part, set_up_argument, seed->id()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -74,12 +74,12 @@ void face_clearing_flag_BF(int heading) {
 
 /// The variant whose run block lowers part 4 sets its parts by the progress bytes.
 Answer set_up_lowering_variant() {
-    constexpr int part_3_model = 116;
+    constexpr int part_3_id = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_id(self->part_3(), model_bank, part_3_model), 0x80126280);
+            CALL(set_part_id(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->mesh() = 0;

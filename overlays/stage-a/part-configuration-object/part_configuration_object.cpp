@@ -22,7 +22,7 @@ enum Configuration { configuration_0, configuration_1 };
 enum ContactByte { contact_1 = 1, contact_2 = 2 };
 enum SubSequenceStep { awaiting_event, timing_sub_sequence, ending_sub_sequence };  // its sub-state in state 1
 
-constexpr int part_count = 3, model_bank = 31, resource_slot = 31;
+constexpr int part_count = 3, part_argument = 31, resource_slot = 31;
 constexpr int state_count = 8, state_4 = 4;
 constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, first_swing = 512, swing_decay = 128;
 constexpr int child_variant = 12, child_height = 120;
@@ -53,12 +53,12 @@ void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
     part->offset_z() = offset;
 }
 
-/// `places` lists the parts of configuration 0 and then those of configuration 1, as the bank does their models.
+/// `places` lists the parts of configuration 0 and then those of configuration 1, in the order of their ids.
 Answer change_shape(Array<PartPlacement> places) {
     constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
     constexpr Ref<ConfiguredObject> self{s6}, slot{s0};  // the second moves on by a word a part
     constexpr Cursor<PartPlacement> place_0{s1}, place_1{s2};
-    constexpr Int configuration{s5}, bank{s4}, index{s3}, more{v0};
+    constexpr Int configuration{s5}, argument{s4}, index{s3}, more{v0};
 
     STORES(0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C, 0x80120268, 0x80120270, 0x80120294,
            0x801202A4, 0x801202B4, 0x801202D0, 0x801202E0, 0x801202F0, 0x8012030C);
@@ -66,7 +66,7 @@ Answer change_shape(Array<PartPlacement> places) {
         frame.open();
         slot = self = a0;
         configuration = a1;
-        bank = a2;
+        argument = a2;
         index = 0;
         place_0 = places[0];
         place_1 = places[part_count];
@@ -74,11 +74,11 @@ Answer change_shape(Array<PartPlacement> places) {
             JOIN(0x80120274, 2);
             if (configuration == configuration_0) {
                 BLOCK(0x8012027C, 3);
-                CALL(set_part_id(slot->part(0), bank, index), 0x80120288, 12);
+                CALL(set_part_id(slot->part(0), argument, index), 0x80120288, 12);
                 place_part(slot->part(0), place_0);
             } else {
                 BLOCK(0x801202B8, 3);
-                CALL(set_part_id(slot->part(0), bank, part_count + index), 0x801202C4, 12);
+                CALL(set_part_id(slot->part(0), argument, part_count + index), 0x801202C4, 12);
                 place_part(slot->part(0), place_1);
             }
             JOIN(0x801202F4, 6);
@@ -164,7 +164,7 @@ bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == L
 Answer sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
-    constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
+    constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
     constexpr Int bit{v0}, bits{v1}, touch{v1}, child_life{v1}, swing_start{v1}, decayed{v1};
     constexpr Ref<Actor> child{v0};
 
@@ -174,7 +174,7 @@ Answer sequence(Table<u32> states) {
     ROUTINE(0x80120338, 10) {
         frame.open();
         self = a0;
-        bank = a1;
+        argument = a1;
         state = self->state();
         in_range = state < state_count;
         if (!in_range) goto finish;
@@ -188,7 +188,7 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x80120390, 5);
             next_state = self->state() + 1;
             self->state() = next_state;
-            CALL(moved(change_shape_routine)(self, configuration_0, bank), 0x801203A4, 5);
+            CALL(moved(change_shape_routine)(self, configuration_0, argument), 0x801203A4, 5);
             CALL(start_animation(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
             bit = self->bit_number();
             bits = activation_bits;
@@ -300,7 +300,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
             animation = self->configuration() = configuration_0;
         } else {
             BLOCK(0x801206D0, 3);
-            CALL(change_shape_routine(self, configuration_1, model_bank), 0x801206DC, 4);
+            CALL(change_shape_routine(self, configuration_1, part_argument), 0x801206DC, 4);
             animation = configuration_1;
         }
         JOIN(0x801206EC, 2);
@@ -393,7 +393,7 @@ Answer behaviour() {
                 CALL(run_motion_step(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
-                CALL(run_sequence(self, model_bank), 0x80120818, 2);
+                CALL(run_sequence(self, part_argument), 0x80120818, 2);
                 CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);

@@ -12,7 +12,7 @@ using namespace effects;
 struct BurstMode {
     enum : u16 {
         long_lived = 1,  // the images change at half the rate, and it lasts twice as long
-        still = 2,       // the particles stay where they start, tinted blue
+        still = 2,       // the particles stay where they start, with a far colour of blue 3840
         quick = 4,       // it ages three times as fast
     };
 };

@@ -1,4 +1,4 @@
-// A curtain of drops that spills over a fixed edge. It fades with the height of what its parent belongs to.
+// A spray of 80 particles from base points on a fixed line; its word +0x50 follows the height of its parent's parent.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,12 +7,12 @@ namespace {
 using namespace effects;
 
 struct Spray : EffectActor {
-    FIELD(s32, fade, 0x50)
+    FIELD(s32, word_50, 0x50)
 };
 
 Answer spray() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int depth_offset = -90, parent_done = 4, brightest_y = 320, fade_per_unit = 13;
+    constexpr int depth_offset = -90, parent_done = 4, height_base = 320, height_factor = 13;
     constexpr Ref<Spray> self{a1};
     constexpr Ref<Actor> parent{a0}, grandparent{a3};
     constexpr Int state{v1}, height{v0};
@@ -38,9 +38,9 @@ Answer spray() {
                 self->main_state() = Life::state_2;
             } else {
                 BLOCK(0x8011BD58, 10);
-                height = brightest_y - grandparent->y();
+                height = height_base - grandparent->y();
                 self->frame_flag() = true;
-                self->fade() = fade_per_unit * height;
+                self->word_50() = height_factor * height;
             }
         }
         WHEN(Life::state_2, Life::released) {
@@ -54,8 +54,8 @@ Answer spray() {
 
 // ---- drawing ----
 
-constexpr int drop_count = 80;
-constexpr int edge_x = 9644, edge_y = -3456, edge_z = 5632, edge_span_x = 286, edge_span_z = 573;
+constexpr int particle_count = 80;
+constexpr int line_x = 9644, line_y = -3456, line_z = 5632, line_step_x = 286, line_step_z = 573;
 
 constexpr Int generator{s3}, along_x{s5}, along_z{s6}, direction{s2}, age{s4}, distance{s1}, fall_speed{s0};
 constexpr LocalRecord<ShortVector> source{32};
@@ -68,20 +68,20 @@ void choose_flight() {
     direction = (draw_number(generator) & 255) - eighth_turn;
     age = particle_age(draw_number(generator));
 
-    source->y() = edge_y;
-    source->x() = divide_by<drop_count>(along_x);
-    source->x() += edge_x;
-    source->z() = divide_by<drop_count>(along_z);
-    source->z() += edge_z;
+    source->y() = line_y;
+    source->x() = divide_by<particle_count>(along_x);
+    source->x() += line_x;
+    source->z() = divide_by<particle_count>(along_z);
+    source->z() += line_z;
     distance = mul(age, outward_speed);
 }
 
 Answer draw_spray() {
     constexpr Frame frame{88, 48, s3, ra, fp, s7, s6, s5, s4, s2, s1, s0};
-    constexpr int fade_margin = 500, depth_bias = -40;
+    constexpr int word_50_offset = 500, depth_bias = -40;
     constexpr Int index{s7}, hidden{v0};
-    constexpr Ref<ShortVector> drop{fp};
-    constexpr LocalRecord<ShortVector> drop_slot{24};
+    constexpr Ref<ShortVector> particle{fp};
+    constexpr LocalRecord<ShortVector> particle_slot{24};
     constexpr Local<Ptr<Spray>> self{40};
     constexpr Local<u32> eightieth{44};
 
@@ -94,20 +94,20 @@ Answer draw_spray() {
         generator = fixed_seed;
         set_size_slope();
         index = 0, along_x = 0, along_z = 0;
-        drop = drop_slot, eightieth = reciprocal(drop_count, 31);
-        draw_param = word(self->fade()) - fade_margin;
+        particle = particle_slot, eightieth = reciprocal(particle_count, 31);
+        draw_param = word(self->word_50()) - word_50_offset;
         do {
             JOIN(0x80119ABC, 52);
             choose_flight();
             CALL(resident_cos(direction), 0x80119B8C, 8);
-            drop->x() = source->x() + fixed_mul(distance, v0);
+            particle->x() = source->x() + fixed_mul(distance, v0);
             CALL(resident_sin(direction), 0x80119BAC, 19);
             fall_speed += age;
-            drop->z() = source->z() + fixed_mul(distance, v0);
+            particle->z() = source->z() + fixed_mul(distance, v0);
             a3 = mul(age, fall_speed);  // the height offset, which the placement finds in a3
-            drop->y() = source->y() + a3;
-            CALL(place_effect(drop, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
-            load_point(drop);
+            particle->y() = source->y() + a3;
+            CALL(place_effect(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
+            load_point(particle);
             CALL(project_effect_point(depth_bias), 0x80119C08, 2);
             if (!hidden) {
                 BLOCK(0x80119C10, 12);
@@ -115,8 +115,8 @@ Answer draw_spray() {
                 CALL(draw_particle(age), 0x80119C40);
             }
             BLOCK(0x80119C40, 5);
-            along_x += edge_span_x, along_z += edge_span_z;
-        } while (++index < drop_count);
+            along_x += line_step_x, along_z += line_step_z;
+        } while (++index < particle_count);
         BLOCK(0x80119C54, 12);
         return frame.ret();
     }

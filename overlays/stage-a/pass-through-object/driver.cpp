@@ -46,13 +46,13 @@ Answer set_up() {
             self->y() = v0;
             v0 = ActorFlag::dealt_with;
             self->flags() = v0;
-            CALL(resident_80051B70(self, model_bank, low_model), 0x801215AC, 2);
+            CALL(resident_80051B70(self, set_up_argument, low_id), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
             v0 = raised_y;
             self->flags() = ActorFlag::active;
             self->y() = v0;
-            CALL(resident_80051B70(self, model_bank, raised_model), 0x801215CC, 2);
+            CALL(resident_80051B70(self, set_up_argument, raised_id), 0x801215CC, 2);
             self->state() = waiting_for_touch;
         }
         JOIN(0x801215D4, 9);

@@ -12,7 +12,7 @@ struct PassThroughObject : Actor {
     FIELD(s16, burst_counter, 0x64)
 };
 
-inline constexpr int model_bank = 12, low_model = 57, raised_model = 58;
+inline constexpr int set_up_argument = 12, low_id = 57, raised_id = 58;
 inline constexpr int low_y = -6496, raised_y = -6912, half_width = 320;
 inline constexpr int ready = 2, in_use = 3;      // progress_800BFA35
 inline constexpr int part_byte_when_ready = 30;  // the first part's byte +0x3F

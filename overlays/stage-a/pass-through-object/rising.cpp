@@ -96,12 +96,12 @@ Answer rise_step() {
     }
 }
 
-/// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and the model
-/// bank is readied in a1 in the test's delay slot.
+/// Counts the delay down; answers whether its low half has reached 0. The count stays shifted up in v0, and the set-up
+/// argument is readied in a1 in the test's delay slot.
 bool delay_over() {
     v0 = u16(self->timer()) - 1;
     self->timer() = v0;
-    v0 = u32(v0) << 16, a1 = model_bank;
+    v0 = u32(v0) << 16, a1 = set_up_argument;
     return v0 == 0;
 }
 
@@ -145,7 +145,7 @@ Answer rise() {
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(set_part_id(self->part(0), model_bank, raised_model), 0x801212B0, 9);
+                CALL(set_part_id(self->part(0), set_up_argument, raised_id), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());

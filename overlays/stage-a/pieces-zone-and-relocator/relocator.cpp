@@ -8,7 +8,7 @@ namespace {
 /// Values of `state` in the acting state.
 enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
 
-constexpr int model_bank = 12, model = 65;
+constexpr int set_up_argument = 12, set_up_id = 65;
 constexpr int narrow_offset = 90, narrow_extent = 80;
 constexpr int target_x = 16129, target_z = 7743, resident_id = 27, relocation_event = 48;
 constexpr int relocation_bit = 2;  // in timed_object_flags
@@ -20,7 +20,7 @@ Answer set_up() {
 
     SECTION(0x80140E68) {
         BLOCK(0x80140E68, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x80140E74, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80140E74, 2);
         if (no_part_free) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;

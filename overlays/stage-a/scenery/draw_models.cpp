@@ -169,16 +169,16 @@ Call measure_distance(Ptr<Actor> actor) {
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, greyed{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, depth_cued{v0};
 
     ROUTINE(0x8012A9DC, 13) {
         frame.open(3);
         model = a0;
         ordering_table = a1;
-        greyed = progress_800BF873;
+        depth_cued = progress_800BF873;
         faces = model->model_faces();
         frame.save_from(3);
-        if (greyed) {
+        if (depth_cued) {
             BLOCK(0x8012AA10, 15);
             CALL(measure_distance(draw_actor_ptr), 0x8012AA4C, 13);
             cue = distance << 1;

@@ -16,7 +16,7 @@ constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
-constexpr Int entrance{v1};  // the area section, read amid the frame's saves
+constexpr Int section_byte{v1};  // area_section, read among the frame's saves
 
 /// The grid goes by the class of area_section (below 9, 9 to 17, 18 and above), but all three have the same. The
 /// entry has read the byte already.
@@ -24,7 +24,7 @@ Answer choose_grid() {
     constexpr Int grid_class{a0};
 
     SECTION(0x8012AB64) {
-        grid_class = (entrance >= class_1_start) + (entrance >= class_2_start);
+        grid_class = (section_byte >= class_1_start) + (section_byte >= class_2_start);
         PASS(0x8012AB64, 3, grid_class > 0);
         PASS(0x8012AB70, 1, grid_class == 1);
         JOIN(0x8012AB74, 3);
@@ -87,12 +87,12 @@ void finish_wedge(s32 tilted_x, s32 tilted_z) {
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, entrance{v1}, next_angle{a0};
+    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, section_byte{v1}, next_angle{a0};
 
     ROUTINE(0x8012AB30, 13) {
         frame.open(1);
         list = a0;
-        entrance = area_section;
+        section_byte = area_section;
         frame.save_from(1);
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 

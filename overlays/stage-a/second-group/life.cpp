@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int part_total = 15, model_slot = 25, animation_slot = 26, action_count = 12;
+constexpr int part_total = 15, set_up_word = 25, animation_slot = 26, action_count = 12;
 constexpr Address part_table = 0x801416E4;
 constexpr Table<u8> home_zones{0x80146DDC};
 constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
@@ -54,11 +54,11 @@ Answer set_up() {
 
     SECTION(0x80132804) {
         BLOCK(0x80132804, 7);
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x80132820, 2);
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
+        CALL(set_part_1(self, Part1Id::id_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::animation_0, 0), 0x8013284C, 25);
         start_running();
         CALL(resident_8004766C(self), 0x801328B0, 3);

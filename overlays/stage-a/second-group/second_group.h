@@ -93,9 +93,9 @@ struct Animation {
     };
 };
 
-/// Models of part 1.
-struct Part1Model {
-    enum : s32 { model_1 = 1, model_15 = 15, model_16 = 16 };
+/// Ids that part 1 is given through resident_80051B04.
+struct Part1Id {
+    enum : s32 { id_1 = 1, id_15 = 15, id_16 = 16 };
 };
 
 /// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail on either side of the
@@ -134,7 +134,7 @@ inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, 
     measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, steer_by_path{0x801354F4},
     ground_line_bob{0x80135574}, set_animation{0x80135630};
 
-inline Call set_part_1_model(Ptr<SecondGroupObject> self, s32 model) { return set_part_id(self->part_1(), 25, model); }
+inline Call set_part_1(Ptr<SecondGroupObject> self, s32 id) { return set_part_id(self->part_1(), 25, id); }
 inline Call bob_20_200(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 20, 200); }
 inline Call bob_100_300(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 100, 300); }
 inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }

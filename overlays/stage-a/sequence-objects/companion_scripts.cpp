@@ -15,9 +15,9 @@ struct ScriptedActor : Actor {
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int first_code = 16, second_code = 17, companion_sprite = 6, effect_kind = 2330;
-constexpr int main_motion_2 = 2, main_motion_207 = 207, main_motion_190 = 190;  // motions
-constexpr int actor_motion_0 = 0, actor_motion_7 = 7, actor_motion_9 = 9;
+constexpr int first_code = 16, second_code = 17, companion_entry = 6, effect_kind = 2330;
+constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
+constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
 constexpr Routine spawn_variant_22{0x80129784};
 
@@ -27,7 +27,7 @@ bool not_finished() { return progress_800BF822 & 1; }
 Answer companion_script() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int step{v1}, spawned{v0}, motion{a1};
+    constexpr Int step{v1}, spawned{v0}, argument{a1};
     constexpr Table<u32> steps{0x8010A0F0};
     constexpr int step_count = 5;
 
@@ -44,29 +44,29 @@ Answer companion_script() {
             if (!spawned) goto not_yet;
             BLOCK(0x80130BF8, 4);
             self->companion() = spawned;
-            CALL(resident_800440E4(main_actor, main_motion_207, 2), 0x80130C08, 3);
+            CALL(resident_800440E4(main_actor, main_argument_207, 2), 0x80130C08, 3);
             CALL(resident_8004ED0C(first_code, 4), 0x80130C14, 3);
             CALL(resident_8004D650(first_code, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!main_actor_ready) goto not_yet;
             BLOCK(0x80130C3C, 2);
-            motion = actor_motion_7;
-            goto change_motion;
+            argument = actor_argument_7;
+            goto change_argument;
         }
         CASE(0x80130C44, 6) {
             if (!linked_byte(self)) goto not_yet;
             BLOCK(0x80130C5C, 6);
             self->companion()->state() = companion_state_1;
-            CALL(resident_800440E4(main_actor, main_motion_2, 4), 0x80130C74, 2);
+            CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
             if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
-            motion = actor_motion_9;
-        change_motion:
+            argument = actor_argument_9;
+        change_argument:
             JOIN(0x80130C94, 2);
-            CALL(resident_80041718(self, motion, 4), 0x80130C9C);
+            CALL(resident_80041718(self, argument, 4), 0x80130C9C);
         }
         CASE(0x80130CB0, 6) {
             if (not_finished()) goto not_yet;
@@ -96,7 +96,7 @@ Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
         if (!(effect = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(play_sound(144, 17, 0), 0x80130DE4, 5);
-        CALL(set_up_from_table(companion, stage_a_sprite_table, companion_sprite), 0x80130DF8, 6);
+        CALL(set_up_from_table(companion, stage_a_entry_table, companion_entry), 0x80130DF8, 6);
         effect->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();
@@ -110,9 +110,9 @@ Answer release_companion(Ref<ScriptedActor> self, Ref<Actor> companion) {
     SECTION(0x80130EE0) {
         BLOCK(0x80130EE0, 4);
         companion->state() = companion_state_0;
-        CALL(resident_800440E4(main_actor, main_motion_2, 4), 0x80130EF0, 6);
+        CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130EF0, 6);
         companion->main_state() = Life::released;
-        CALL(resident_80041718(self, actor_motion_0, 4), 0x80130F08, 3);
+        CALL(resident_80041718(self, actor_argument_0, 4), 0x80130F08, 3);
         CALL(resident_8006FF10(self, second_code), 0x80130F14, 2);
         if (placed) {
             BLOCK(0x80130F1C, 6);
@@ -174,12 +174,12 @@ Answer companion_move_script() {
             BLOCK(0x80130E7C, 7);
             companion->y() = self->companion_target_y();
             companion->state() = companion_state_1;
-            CALL(resident_80041718(self, actor_motion_7, 4), 0x80130E98, 2);
+            CALL(resident_80041718(self, actor_argument_7, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
             if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
-            CALL(resident_800440E4(main_actor, main_motion_207, 2), 0x80130EC0, 2);
+            CALL(resident_800440E4(main_actor, main_argument_207, 2), 0x80130EC0, 2);
         }
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
@@ -209,7 +209,7 @@ Answer companion_move_script() {
 // ---- moving the main actor ----
 
 Answer main_actor_move_script() {
-    enum Step { set_motion, wait_for_byte, move, wait_for_end };
+    enum Step { first_call, wait_for_byte, move, wait_for_end };
     constexpr int awaited_value = 2, moved_bit = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
@@ -223,10 +223,10 @@ Answer main_actor_move_script() {
         step = self->script_step();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(set_motion, wait_for_byte) {
-            if (step == set_motion) {
+        WHEN(first_call, wait_for_byte) {
+            if (step == first_call) {
                 BLOCK(0x80130FE0, 4);
-                CALL(resident_800440E4(main_actor, main_motion_190, 4), 0x80130FF0, 4);
+                CALL(resident_800440E4(main_actor, main_argument_190, 4), 0x80130FF0, 4);
                 ++self->script_step();
             }
             JOIN(0x80131000, 6);

@@ -12,7 +12,7 @@ struct OrbitingCompanion : Actor {
 
 enum State { following, orbiting, turning_and_widening, finishing };  // the parent's script moves it on
 
-constexpr int model_bank = 27, model = 16, resource = 14, kind = 38;
+constexpr int set_up_argument = 27, set_up_id = 16, resource_word = 14, kind = 38;
 constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC
 constexpr int turn_speed = 112;
 constexpr Routine orbiting_companion_behaviour{0x8012CCD4};
@@ -26,10 +26,10 @@ void follow(Cell<Ptr<Part>> linked) {
 }
 
 void set_up() {
-    self->resource() = resource_ptr_table[resource];
+    self->resource() = resource_ptr_table[resource_word];
     self->part(0)->offset_x() -= 45;
     self->part(0)->offset_z() += 40;
-    stand_upright(self);
+    clear_halfwords_54_and_58(self);
     ++self->main_state();
     self->heading() = parent_record->heading();
     self->radius() = 0;
@@ -82,7 +82,7 @@ Answer run() {
 
 Answer orbiting_companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, no_part{v0};
+    constexpr Int life{v1}, unfinished{v0};
 
     ROUTINE(0x8012CCD4, 10) {
         frame.open();
@@ -94,8 +94,8 @@ Answer orbiting_companion_behaviour_body() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x8012CD30, 3);
-                CALL(resident_80051B70(self, model_bank, model), 0x8012CD3C, 2);
-                if (no_part) goto finish;
+                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012CD3C, 2);
+                if (unfinished) goto finish;
                 BLOCK(0x8012CD44, 24);
                 set_up();
             }

@@ -17,15 +17,15 @@ enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
 /// What a routine answers to the script that calls it.
 enum ScriptAnswer { call_again, go_on, first_branch, second_branch };
 
-// Two kinds are set up from one model set-up, with 2048 in their scale halfwords.
-inline constexpr int shared_parts = 15, shared_model_slot = 15, shared_resource_slot = 35;
-inline constexpr Address shared_part_table = 0x80145AAC;
+// Two kinds make the same resident set-up call, and store 2048 into their halfwords +0xB8, +0xBA and +0xBC.
+inline constexpr int shared_part_count = 15, shared_set_up_word = 15, shared_resource_word = 35;
+inline constexpr Address shared_set_up_table = 0x80145AAC;
 
-inline Call attach_shared_model(Ptr<Actor> actor) {
-    return resident_800519E0(actor, shared_parts, resource_ptr_table[shared_model_slot], shared_part_table);
+inline Call shared_set_up(Ptr<Actor> actor) {
+    return resident_800519E0(actor, shared_part_count, resource_ptr_table[shared_set_up_word], shared_set_up_table);
 }
 
-inline void set_half_size(Ptr<Actor> actor) {
+inline void set_halfwords_b8_to_bc(Ptr<Actor> actor) {
     actor->scale_x() = fixed_one / 2;
     actor->scale_y() = fixed_one / 2;
     actor->scale_z() = fixed_one / 2;
@@ -37,12 +37,12 @@ inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {
     actor->z() = z;
 }
 
-inline void clear_contacts(Ptr<Actor> actor) {
+inline void clear_bytes_2b_and_29(Ptr<Actor> actor) {
     actor->event() = 0;
     actor->contact() = 0;
 }
 
-inline void stand_upright(Ptr<Actor> actor) {
+inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
     actor->rotation_x() = 0;
     actor->rotation_z() = 0;
 }

@@ -19,7 +19,7 @@ enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, varia
 enum RepeatStep { not_armed, arming, armed };
 
 constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
-constexpr int part_count = 15, models = 27, resource = 14, linked_bank = 27, linked_model = 15;
+constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argument = 27, part_0_id = 15;
 constexpr int variant_5_motion = 0, other_motion = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
@@ -32,7 +32,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call set_linked_model(Ptr<SequencedObject> self) { return set_part_id(self->part(0), linked_bank, linked_model); }
+Call set_part_0(Ptr<SequencedObject> self) { return set_part_id(self->part(0), part_0_argument, part_0_id); }
 bool trigger_2_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----
@@ -43,7 +43,7 @@ Answer choose_variant(Ref<SequencedObject> self) {
     SECTION(0x8012CAF8) {
         if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
-            CALL(set_linked_model(self), 0x8012CB08, 4);
+            CALL(set_part_0(self), 0x8012CB08, 4);
             CALL(resident_80041718(self, variant_5_motion, 0), 0x8012CB18, 3);
             self->variant_index() = variant_5;
             return done();
@@ -70,14 +70,14 @@ Answer choose_variant(Ref<SequencedObject> self) {
 }
 
 Answer set_up(Ref<SequencedObject> self) {
-    constexpr Int too_few_parts{v0};
+    constexpr Int unfinished{v0};
 
     SECTION(0x8012CAA0) {
         BLOCK(0x8012CAA0, 7);
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[models], part_table), 0x8012CABC, 2);
-        if (too_few_parts) return done();
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], part_table), 0x8012CABC, 2);
+        if (unfinished) return done();
         BLOCK(0x8012CAC4, 7);
-        self->resource() = resource_ptr_table[resource];
+        self->resource() = resource_ptr_table[resource_word];
         CALL(resident_object_set_state_table(self, table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_variant(self));
         JOIN(0x8012CB78, 24);
@@ -86,8 +86,8 @@ Answer set_up(Ref<SequencedObject> self) {
             self->flags() = kind_active_9;
             set_extents(self, 140, 280, 120, 240);
             self->heading() = 1746;
-            clear_contacts(self);
-            stand_upright(self);
+            clear_bytes_2b_and_29(self);
+            clear_halfwords_54_and_58(self);
             self->main_state() = life + 1;
         }
         if (scratch_code_byte != start_code) return done();
@@ -309,10 +309,10 @@ Answer sub_state_3_worker_body() {
 
 // ---- what its scripts call ----
 
-Answer set_linked_model_call() {
+Answer set_part_0_call() {
     ROUTINE(0x8012D1C4, 6) {
         small_frame.open();
-        CALL(set_linked_model(a0.as<SequencedObject>()), 0x8012D1DC, 4);
+        CALL(set_part_0(a0.as<SequencedObject>()), 0x8012D1DC, 4);
         return small_frame.ret(go_on);
     }
 }
@@ -392,7 +392,7 @@ BODY(stage_a, func_8012CA40, run_sequenced_object());
 BODY(stage_a, func_8012CF20, sub_state_0_worker_body());
 BODY(stage_a, func_8012D060, sub_state_2_worker_body());
 BODY(stage_a, func_8012D144, sub_state_3_worker_body());
-BODY(stage_a, func_8012D1C4, set_linked_model_call());
+BODY(stage_a, func_8012D1C4, set_part_0_call());
 BODY(stage_a, func_8012D1EC, run_test_chain());
 BODY(stage_a, func_8012D298, store_companion());
 BODY(stage_a, func_8012D2DC, advance_step());

@@ -15,8 +15,8 @@ enum Step { wait_for_trigger, install_table, run_table };
 constexpr int set_up_last_phase_from = 3, opening_from = 30, repeating_later_from = 40;
 
 constexpr int first_section = 16, section_after_first_phase = 18;
-constexpr int animation_5 = 5, animation_6 = 6;  // animations
-constexpr int model_bank = 15, first_set_up_id = 11, second_set_up_id = 12;
+constexpr int start_argument_5 = 5, start_argument_6 = 6;  // a2 of resident_80077C40
+constexpr int part_argument = 15, first_set_up_id = 11, second_set_up_id = 12;
 constexpr int none_counted = 19, some_counted = 20, all_counted = 21, counted_bytes = 4;
 
 constexpr Address first_phase_table = 0x80145BC0, first_phase_later_table = 0x80145C50;
@@ -142,7 +142,7 @@ Answer variant_0_phases_body() {
 
 /// The opening phase: its table runs once progress_800BFA4E has reached its value. Leaves its new state in v0, or 0.
 Answer open_phase(Ref<Actor> self, Int step) {
-    constexpr Int opened{v0};
+    constexpr Int completed{v0};
 
     SECTION(0x8012C95C) {
         BLOCK(0x8012C95C, 4);
@@ -168,15 +168,15 @@ Answer open_phase(Ref<Actor> self, Int step) {
                 BLOCK(0x8012C9F4, 2);
                 self->sub_state() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C9FC, 2);
-                opened = true;
+                completed = true;
                 goto decide;
             }
         }
         BLOCK(0x8012CA04, 1);
-        opened = false;
+        completed = false;
     decide:
         JOIN(0x8012CA08, 2);
-        if (opened) {
+        if (completed) {
             BLOCK(0x8012CA10, 5);
             v0 = ++self->state();
         }
@@ -293,7 +293,7 @@ Answer variant_1_phases() {
 
 /// Variant 1's two parts at +0xEC and +0xF0 take their ids by event_actor_stage.
 Answer set_up_parts_by_stage(Ref<Actor> self) {
-    constexpr Int stage{v1}, second_model{a2};
+    constexpr Int stage{v1}, second_id{a2};
 
     SECTION(0x8012C670) {
         BLOCK(0x8012C670, 5);
@@ -302,41 +302,41 @@ Answer set_up_parts_by_stage(Ref<Actor> self) {
         SELECT(stage)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(set_part_id(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
-            second_model = 16;
+            CALL(set_part_id(self->part(first_set_up_id), part_argument, 15), 0x8012C690, 4);
+            second_id = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(set_part_id(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
-            second_model = 20;
+            CALL(set_part_id(self->part(first_set_up_id), part_argument, 19), 0x8012C6B8, 4);
+            second_id = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(set_part_id(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
-            second_model = 18;
+            CALL(set_part_id(self->part(first_set_up_id), part_argument, 17), 0x8012C6D4, 3);
+            second_id = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(set_part_id(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
+        return leave_to_callee(set_part_id(self->part(second_set_up_id), part_argument, second_id), 0x8012C6E8);
     }
 }
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int too_few_parts{v0}, animation{a2}, variant{v1};  // in the driver's register
+    constexpr Int unfinished{v0}, start_argument{a2}, variant{v1};  // in the driver's register
 
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
         s1 = resource_ptr_table;
-        CALL(attach_shared_model(self), 0x8012C59C, 2);
-        if (too_few_parts) return done();
+        CALL(shared_set_up(self), 0x8012C59C, 2);
+        if (unfinished) return done();
         BLOCK(0x8012C5A4, 22);
         {
             // The resource, the life and the variant are read between the stores, as the game's code reads them.
-            const u32 resource = resource_ptr_table[shared_resource_slot];
+            const u32 resource = resource_ptr_table[shared_resource_word];
             self->flags() = kind_active_9;
             set_extents(self, 60, 120, 80, 144);
             const u8 life = self->main_state();
-            set_half_size(self);
-            stand_upright(self);
+            set_halfwords_b8_to_bc(self);
+            clear_halfwords_54_and_58(self);
             self->resource() = resource;
             variant = self->variant();
             self->main_state() = life + 1;
@@ -347,8 +347,8 @@ Answer set_up(Ref<Actor> self) {
                 BLOCK(0x8012C618, 9);
                 self->state() = last_phase;
                 self->heading() = 3328;
-                animation = animation_6;
-                goto pose;
+                start_argument = start_argument_6;
+                goto start_call;
             }
             BLOCK(0x8012C63C, 5);
             self->state() = first_phase;
@@ -375,11 +375,11 @@ Answer set_up(Ref<Actor> self) {
         self->heading() = half_turn;
     stand:
         JOIN(0x8012C728, 4);
-        animation = animation_5;
-    pose:
+        start_argument = start_argument_5;
+    start_call:
         JOIN(0x8012C738, 2);
-        CALL(start_animation(self, resident_8001B4DC, animation), 0x8012C740, 3);
-        clear_contacts(self);
+        CALL(start_animation(self, resident_8001B4DC, start_argument), 0x8012C740, 3);
+        clear_bytes_2b_and_29(self);
         return done();
     }
 }

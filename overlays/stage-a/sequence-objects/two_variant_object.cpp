@@ -18,7 +18,7 @@ struct VariantSteps {
 constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130424}, {0x80130484}};
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
-constexpr int part_count = 11, variant_0_models = 19, variant_1_models = 15, resource = 20;
+constexpr int part_count = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
 constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
@@ -119,29 +119,29 @@ Answer set_up_variant_1() {
 }
 
 Answer set_up(Ref<TwoVariantObject> self) {
-    constexpr Int variant{v1}, models{a2}, too_few_parts{v0};
+    constexpr Int variant{v1}, set_up_word{a2}, unfinished{v0};
 
     SECTION(0x801300CC) {
         BLOCK(0x801300CC, 4);
         if (self->variant() != variant_0) {
             BLOCK(0x801300DC, 4);
-            models = resource_ptr_table[variant_1_models];
+            set_up_word = resource_ptr_table[variant_1_set_up_word];
         } else {
             BLOCK(0x801300EC, 3);
-            models = resource_ptr_table[variant_0_models];
+            set_up_word = resource_ptr_table[variant_0_set_up_word];
         }
         JOIN(0x801300F8, 3);
-        CALL(resident_800519E0(self, part_count, models, part_table_8014168C), 0x80130104, 2);
-        if (too_few_parts) return done();
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table_8014168C), 0x80130104, 2);
+        if (unfinished) return done();
         BLOCK(0x8013010C, 13);
         {
             // The resource is read before the stores, and the life with the variant after the first.
-            const u32 word = resource_ptr_table[resource];
+            const u32 word = resource_ptr_table[resource_word];
             self->flags() = kind_active_9;
             const u8 life = self->main_state();
             variant = self->variant();
-            clear_contacts(self);
-            stand_upright(self);
+            clear_bytes_2b_and_29(self);
+            clear_halfwords_54_and_58(self);
             self->resource() = word;
             self->main_state() = life + 1;
         }

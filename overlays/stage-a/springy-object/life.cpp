@@ -9,7 +9,7 @@ using namespace springy;
 
 namespace {
 
-constexpr int model_bank = 12, model = 103, linked_scale_model = 34, linked_scale_flags_0B = 15;
+constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
 constexpr int sound_12 = 12, upper_half = 150, a2_value = 2560;
 constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
@@ -188,7 +188,7 @@ Answer set_up_object() {
     ROUTINE(0x8011C890, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, model), 0x8011C8AC, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C8AC, 2);
         if (!no_part_free) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
@@ -221,7 +221,7 @@ Answer set_up_linked_scale_actor() {
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, linked_scale_model), 0x8011D158, 2);
+        CALL(resident_80051B70(self, set_up_argument, linked_scale_id), 0x8011D158, 2);
         if (!no_part_free) {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = linked_scale_flags_0B;
@@ -247,7 +247,7 @@ struct Ending {
     u8 flag_bit;
 };
 
-/// Hands its model word to resident_80027144 at two heights, and counts it unless the event is refused.
+/// Hands its drawn part's word +0x40 to resident_80027144 at two heights, and counts it unless the event is refused.
 Answer end_object(Ending ending) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Springy> self{s1};

@@ -16,7 +16,7 @@ constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x80
 
 enum RestPhase { waiting, pulsing };
 enum HalfSwing { flattening, stretching };
-constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, rider_drop = 5;
+constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_drop = 5;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Springy> self{s0};
@@ -204,7 +204,7 @@ Answer turn_back() {
 }
 
 /// While it is being pressed: a rebound turns the press into a release, or else the main actor sinks with it.
-Answer bear_weight(Steps steps) {
+Answer hold_press(Steps steps) {
     SECTION(0x8011C658) {
         BLOCK(0x8011C658, 4);
         if (self->rebound()) {
@@ -216,7 +216,7 @@ Answer bear_weight(Steps steps) {
         IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == flattening),
             AND(0x8011C688, 6, !is_rising(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
             BLOCK(0x8011C6B0, 5);
-            main_actor->y() += rider_drop;
+            main_actor->y() += main_actor_drop;
         }
         return done();
     }
@@ -250,7 +250,7 @@ Answer oscillate(Steps steps) {
                 begin_press();
             }
         } else {
-            RUN(0x8011C658, 0x8011C6D0, bear_weight(steps));
+            RUN(0x8011C658, 0x8011C6D0, hold_press(steps));
         }
         JOIN(0x8011C724, 5);
         if (y_scale_step_and_less(smaller) > least_y_scale_step) {
@@ -265,7 +265,7 @@ Answer oscillate(Steps steps) {
     }
 }
 
-/// Stays squashed until the weight is gone.
+/// Stays squashed until the contact byte is clear.
 Answer stay_held(Routine start_oscillation) {
     STORES(0x8011C978, 0x8011C980, 0x8011C9A0, 0x8011C9A8, 0x8011C9B0);
     ROUTINE(0x8011C974, 8) {

@@ -108,7 +108,7 @@ Answer start_even_oscillation() {
     }
 }
 
-/// Answers whether it is pressed. A weight that arrives at speed also starts a hop that way.
+/// Answers whether it is pressed. A press at speed also starts a hop that way.
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};

@@ -1,4 +1,4 @@
-// The springy object sways to and fro after it is struck.
+// The springy object sways to and fro once its event byte is set.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/springy-object/springy.h"
@@ -7,10 +7,10 @@ using namespace springy;
 
 namespace {
 
-/// What the first strong sway in a stage sets off.
-struct Reward {
-    Cell<s32> given;
-    int kind;
+/// The call that a strong sway makes while its progress word is 0, and that word, which it then sets to 1.
+struct OnceCall {
+    Cell<s32> made;
+    int argument;
 };
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
@@ -24,8 +24,8 @@ void set_strength(int strength) {
     self->sway_limit() = strength;
 }
 
-/// Takes the pending hit and sets the sway going away from it.
-Answer start_sway(Reward reward) {
+/// Takes the event byte and sets the sway going away from its direction.
+Answer start_sway(OnceCall once_call) {
     constexpr Int from_behind{v0}, shown{v1};
 
     SECTION(0x8011C2CC) {
@@ -34,10 +34,10 @@ Answer start_sway(Reward reward) {
             BLOCK(0x8011C2E0, 8);
             set_strength(strong_sway_speed);
             s2 = progress_flags;
-            if (reward.given) goto aim;
+            if (once_call.made) goto aim;
             BLOCK(0x8011C300, 3);
-            CALL(resident_8004CBD8(self, reward.kind, 1), 0x8011C30C, 2);
-            reward.given = true;
+            CALL(resident_8004CBD8(self, once_call.argument, 1), 0x8011C30C, 2);
+            once_call.made = true;
         } else {
             BLOCK(0x8011C314, 3);
             set_strength(normal_sway_speed);
@@ -68,7 +68,7 @@ Answer start_sway(Reward reward) {
 }
 
 /// One frame of the sway. A hit at any stage starts it afresh.
-Answer sway(Reward reward) {
+Answer sway(OnceCall once_call) {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};
     constexpr Var<u16> stage_again{v1};
@@ -94,7 +94,7 @@ Answer sway(Reward reward) {
             BLOCK(0x8011C2C4, 2);
             self->sway_stage() = next_stage;
         } else if (stage == sway_starting) {
-            RUN(0x8011C2CC, 0x8011C380, start_sway(reward));
+            RUN(0x8011C2CC, 0x8011C380, start_sway(once_call));
         } else if (stage == sway_swinging) {
             RUN(0x8011C394, 0x8011C48C, swing_on(self));
         }
@@ -112,5 +112,5 @@ Answer sway(Reward reward) {
 
 }  // namespace
 
-BODY(stage_a, func_8011C260, sway({.given = area_latch, .kind = 0}));
-BODY(stage_b, func_8011CA8C, sway({.given = second_area_latch, .kind = 7}));
+BODY(stage_a, func_8011C260, sway({.made = area_latch, .argument = 0}));
+BODY(stage_b, func_8011CA8C, sway({.made = second_area_latch, .argument = 7}));

@@ -13,22 +13,22 @@ struct NextSlot {
     Ptr<Part> operator->() const { return cell(); }
 };
 
-/// (owner, values, count, bank, model): the values are the first of a Pose, and the rest count as 0.
+/// (owner, values, count, argument, id): the values are the first of SevenValues, and the rest count as 0.
 /// Answers 1 if no part record is free.
 Answer append() {
-    constexpr int pose_values = 7;
+    constexpr int seed_values = 7;
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalTable<u16> values{16};
-    constexpr LocalRecord<Pose> pose{16};
-    constexpr Local<s32> model{64};
-    constexpr Int index{a0}, source{a1}, count{a2}, bank{s1}, refused{v0};
+    constexpr LocalRecord<SevenValues> seed{16};
+    constexpr Local<s32> id{64};
+    constexpr Int index{a0}, source{a1}, count{a2}, argument{s1}, refused{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
     constexpr NextSlot slot;
 
     ROUTINE(0x801268D8, 10) {
         frame.open();
         owner = a0;
-        bank = a3;
+        argument = a3;
         if (object_stack_count <= 0) {
             BLOCK(0x80126900, 2);
             refused = true;
@@ -44,14 +44,14 @@ Answer append() {
             } else {
                 values[index] = 0;
             }
-        } while (++index < pose_values);
+        } while (++index < seed_values);
         BLOCK(0x8012693C, 2);
         CALL(allocate_part_record(), 0x80126944, 89);
         slot.cell() = allocated;
-        pose_part(slot, pose);
+        seed_part(slot, seed);
         set_unit_scale(slot);
-        part = slot.cell();  // before the model, as the text lists them
-        CALL(set_part_id(part, bank, model), 0x80126AA8, 7);
+        part = slot.cell();  // before the id, as the text lists them
+        CALL(set_part_id(part, argument, id), 0x80126AA8, 7);
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->part_count() + 1;

@@ -13,7 +13,7 @@ struct Parent : PathActor {
     FIELD(s16, point_z, 0x7E)
 };
 
-constexpr int child_kind = 88, child_model = 104;
+constexpr int child_kind = 88, child_id = 104;
 
 constexpr Routine child_object_behaviour{0x801246F0};
 
@@ -30,7 +30,7 @@ Answer child_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
-            CALL(resident_80051B70(self, model_bank, child_model), 0x80124754, 13);
+            CALL(resident_80051B70(self, set_up_argument, child_id), 0x80124754, 13);
             self->half_82() = 128;
             self->reach() = 64;
             self->height() = 64;

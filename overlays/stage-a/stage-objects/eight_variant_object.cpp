@@ -107,7 +107,7 @@ Answer jump() {
 
 Answer set_up() {
     constexpr Table<u32> set_ups{0x80109D68};
-    constexpr int travel_model = 30, final_part_byte = 236, turning_model = 38, jump_model = 75;
+    constexpr int travel_id = 30, final_part_byte = 236, turning_id = 38, jump_id = 75;
     constexpr Int variant{v1};
 
     SECTION(0x801232DC) {
@@ -123,7 +123,7 @@ Answer set_up() {
             set_extents(self, 448, 896, 64, 576);
             if (progress_800BF8DF == progress_done) {
                 BLOCK(0x80123348, 4);
-                CALL(resident_80051B70(self, model_bank, flag_paced_travel::final_model), 0x80123358, 13);
+                CALL(resident_80051B70(self, set_up_argument, flag_paced_travel::final_id), 0x80123358, 13);
                 self->flags() = ActorFlag::dealt_with;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
@@ -131,7 +131,7 @@ Answer set_up() {
                 self->part(0)->byte_3F() = final_part_byte;
             } else {
                 BLOCK(0x8012338C, 3);
-                CALL(resident_80051B70(self, model_bank, travel_model), 0x801233F8);
+                CALL(resident_80051B70(self, set_up_argument, travel_id), 0x801233F8);
             }
         }
         CASE(0x80123398, 9) {
@@ -140,7 +140,7 @@ Answer set_up() {
             self->half_82() = 128;
             self->vertical_offset() = 128;
             self->height() = 128;
-            CALL(resident_80051B70(self, model_bank, turning_model), 0x801233F8);
+            CALL(resident_80051B70(self, set_up_argument, turning_id), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::dealt_with;
@@ -149,7 +149,7 @@ Answer set_up() {
             self->heading() = 0;
             self->vertical_offset() = 128;
             self->height() = 128;
-            CALL(resident_80051B70(self, model_bank, jump_model), 0x801233F8);
+            CALL(resident_80051B70(self, set_up_argument, jump_id), 0x801233F8);
         }
         END_JUMP
     ready:

@@ -7,7 +7,7 @@ using namespace object_steps;
 
 namespace {
 
-constexpr int model_id = 36, fixed_heading = 286;
+constexpr int set_up_id = 36, fixed_heading = 286;
 constexpr int gate_bit = 0x20;  // in progress_800BFA3F
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -41,7 +41,7 @@ Answer flag_gated_object() {
             self->vertical_offset() = 32;
             self->flags() = ActorFlag::active;
             self->height() = 64;
-            CALL(resident_80051B70(self, model_bank, model_id), 0x801228B0, 8);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801228B0, 8);
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->heading() = fixed_heading;

@@ -7,6 +7,6 @@ namespace flag_paced_travel {
 
 enum State { waiting, travelling, child_high, child_low, ended = 10 };
 
-inline constexpr int final_y = -3264, final_model = 89;
+inline constexpr int final_y = -3264, final_id = 89;
 
 }  // namespace flag_paced_travel

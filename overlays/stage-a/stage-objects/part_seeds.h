@@ -6,11 +6,12 @@
 
 namespace part_seeds {
 
-struct Pose : PartPlacement {
+/// The seven values that a part record takes from a list: the placement's four and three more.
+struct SevenValues : PartPlacement {
     static constexpr u32 size = 14;
-    FIELD(s16, pitch, 8)
-    FIELD(s16, heading, 10)
-    FIELD(s16, roll, 12)
+    FIELD(s16, value_5, 8)
+    FIELD(s16, value_6, 10)
+    FIELD(s16, value_7, 12)
 };
 
 /// An entry of an actor's part table, for a Cursor.
@@ -20,14 +21,14 @@ struct PartSlot : Record {
 };
 
 template <class Slot>
-void pose_part(const Slot& slot, Ptr<Pose> seed) {
+void seed_part(const Slot& slot, Ptr<SevenValues> seed) {
     slot->parent_index() = seed->parent_index();
     slot->offset_x() = seed->offset()->x();
     slot->offset_y() = seed->offset()->y();
     slot->offset_z() = seed->offset()->z();
-    slot->angle_08() = seed->pitch();
-    slot->heading() = seed->heading();
-    slot->angle_0C() = seed->roll();
+    slot->angle_08() = seed->value_5();
+    slot->heading() = seed->value_6();
+    slot->angle_0C() = seed->value_7();
 }
 
 /// For a part or an actor.

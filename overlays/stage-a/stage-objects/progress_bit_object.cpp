@@ -11,7 +11,7 @@ namespace {
 
 enum TestStep { testing_value, waiting_for_byte };
 
-constexpr int own_model = 111, event_value = 54, awaited_value = 22;
+constexpr int own_id = 111, event_value = 54, awaited_value = 22;
 
 constexpr Ref<Actor> self{s0};
 
@@ -94,7 +94,7 @@ Answer progress_bit_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
-            CALL(resident_80051B70(self, model_bank, own_model), 0x80125B74, 2);
+            CALL(resident_80051B70(self, set_up_argument, own_id), 0x80125B74, 2);
             if (refused) goto finish;
             BLOCK(0x80125B7C, 16);
             set_up();

@@ -8,7 +8,7 @@ namespace object_steps {
 using namespace actor_presets;
 using namespace stage_objects;
 
-inline constexpr int model_bank = 12;
+inline constexpr int set_up_argument = 12;
 inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
 /// In the event byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
 /// passes.

@@ -14,7 +14,7 @@ namespace {
 constexpr int variants = 5, sub_kind_4_zone = 26;
 constexpr int sub_kind_0_number = 158, sub_kind_1_number = 39, sub_kind_3_number = 165;
 constexpr int sub_kind_1_event = 43, sub_kind_3_event = 137;
-constexpr int sub_kind_1_sprite = 16, sub_kind_2_sprite = 1, sub_kind_3_sprite = 7, sub_kind_4_sprite = 3;
+constexpr int sub_kind_1_entry = 16, sub_kind_2_entry = 1, sub_kind_3_entry = 7, sub_kind_4_entry = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
     subkind_finish_table{0x80109850};
@@ -29,17 +29,17 @@ void open_routine() {
 
 // ---- setting up ----
 
-/// Passes if it got its model. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
+/// Passes when resident_80051B70 answers 0. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
 Answer prepare_sub_kind_0(int count) {
-    constexpr int bank = 23, model = 5, model_shift = 100;
-    constexpr Cell<u32> animations = resource_ptr_table[24];
+    constexpr int set_up_argument = 23, set_up_id = 5, offset_x_step = 100;
+    constexpr Cell<u32> resource_word_24 = resource_ptr_table[24];
 
     SECTION(0) {
-        CALL(resident_80051B70(self, bank, model), 0x00, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 11);
-        self->resource() = animations;
-        self->part(0)->offset_x() -= model_shift;
+        self->resource() = resource_word_24;
+        self->part(0)->offset_x() -= offset_x_step;
         if (!self->flying()) {
             BLOCK(0x34, 2);
             self->flags() = ActorFlag::active;
@@ -50,16 +50,16 @@ Answer prepare_sub_kind_0(int count) {
     }
 }
 
-Call become_sprite(s32 sprite) {
-    constexpr Cell<u32> images = resource_ptr_table[10];
+Call take_table_entry(s32 entry) {
+    constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
 
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    self->resource() = images;
-    return set_up_from_table(self, stage_a_sprite_table, sprite);
+    self->resource() = resource_word_10;
+    return set_up_from_table(self, stage_a_entry_table, entry);
 }
 
 void prepare_sub_kind_1() {
@@ -90,7 +90,7 @@ void prepare_sub_kind_4() {
 }
 
 Answer set_up() {
-    constexpr Int shape{a1};
+    constexpr Int set_up_kind{a1};
 
     SECTION(0x80115D64) {
         BLOCK(0x80115D64, 5);
@@ -101,32 +101,32 @@ Answer set_up() {
         CASE(0x80115D98, 4) {
             RUN(0x80115DA8, 0x80115DE4, prepare_sub_kind_0(9));
             if (!passed()) return done();
-            shape = model_shape;
+            set_up_kind = set_up_call_kind;
         }
         CASE(0x80115E08, 14) {
-            CALL(become_sprite(sub_kind_1_sprite), 0x80115E40, 10);
+            CALL(take_table_entry(sub_kind_1_entry), 0x80115E40, 10);
             prepare_sub_kind_1();
-            shape = sprite_shape;
+            set_up_kind = table_entry_kind;
         }
         CASE(0x80115E68, 14) {
-            CALL(become_sprite(sub_kind_2_sprite), 0x80115EA0, 15);
+            CALL(take_table_entry(sub_kind_2_entry), 0x80115EA0, 15);
             prepare_sub_kind_2();
-            CALL(resident_8004B354(self, sprite_shape), 0x80115EDC, 2);
+            CALL(resident_8004B354(self, table_entry_kind), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
-            CALL(become_sprite(sub_kind_3_sprite), 0x80115F1C, 14);
+            CALL(take_table_entry(sub_kind_3_entry), 0x80115F1C, 14);
             prepare_sub_kind_3();
-            shape = sprite_shape;
+            set_up_kind = table_entry_kind;
         }
         CASE(0x80115F54, 14) {
-            CALL(become_sprite(sub_kind_4_sprite), 0x80115F8C, 13);
+            CALL(take_table_entry(sub_kind_4_entry), 0x80115F8C, 13);
             prepare_sub_kind_4();
-            shape = sprite_shape;
+            set_up_kind = table_entry_kind;
         }
         END_JUMP
         JOIN(0x80115FC0, 2);
-        CALL(resident_8004B354(self, shape), 0x80115FC8, 2);
+        CALL(resident_8004B354(self, set_up_kind), 0x80115FC8, 2);
         return done();
     }
 }
@@ -141,7 +141,7 @@ Answer move_height_by_sine(int count) {
         CALL(test_visibility(self), 0x00, 6);
         CALL(resident_sin(self->run_angle() = (self->run_angle() + angle_step) & angle_mask), 0x18, 7);
         self->y() = self->base_height() + (v0 >> 8);
-        CALL(resident_8004B374(self, sprite_shape), 0x34, count);
+        CALL(resident_8004B374(self, table_entry_kind), 0x34, count);
         return done();
     }
 }
@@ -177,7 +177,7 @@ Answer run() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x801160A4, 2);
-        CALL(resident_8004B374(self, sprite_shape), 0x801160AC, 2);
+        CALL(resident_8004B374(self, table_entry_kind), 0x801160AC, 2);
         return done();
     }
 }
@@ -275,7 +275,7 @@ Answer set_up_sub_kind_0() {
     ROUTINE(0x801161C4, 7) {
         open_routine();
         RUN(0x801161E0, 0x8011621C, prepare_sub_kind_0(10));
-        if (passed()) CALL(resident_8004B354(self, model_shape), 0x80116244);
+        if (passed()) CALL(resident_8004B354(self, set_up_call_kind), 0x80116244);
         BLOCK(0x80116244, 4);
         return sub_kind_frame.ret();
     }
@@ -284,19 +284,19 @@ Answer set_up_sub_kind_0() {
 Answer set_up_sub_kind_1() {
     ROUTINE(0x80116330, 17) {
         open_routine();
-        CALL(become_sprite(sub_kind_1_sprite), 0x80116374, 11);
+        CALL(take_table_entry(sub_kind_1_entry), 0x80116374, 11);
         prepare_sub_kind_1();
-        CALL(resident_8004B354(self, sprite_shape), 0x801163A0, 4);
+        CALL(resident_8004B354(self, table_entry_kind), 0x801163A0, 4);
         return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_numbered_sub_kind(s32 sprite, void (*prepare)()) {
+Answer set_up_numbered_sub_kind(s32 entry, void (*prepare)()) {
     ROUTINE(0x80116430, 17) {
         open_routine();
-        CALL(become_sprite(sprite), 0x80116474, 15);
+        CALL(take_table_entry(entry), 0x80116474, 15);
         prepare();
-        CALL(resident_8004B354(self, sprite_shape), 0x801164B0, 4);
+        CALL(resident_8004B354(self, table_entry_kind), 0x801164B0, 4);
         return sub_kind_frame.ret();
     }
 }
@@ -307,7 +307,7 @@ Answer run_sub_kind_1() {
         CALL(test_visibility(self), 0x801163C4, 2);
         if (v0) {
             BLOCK(0x801163CC, 2);
-            CALL(resident_8004B374(self, sprite_shape), 0x801163D4);
+            CALL(resident_8004B374(self, table_entry_kind), 0x801163D4);
         }
         BLOCK(0x801163D4, 4);
         return sub_kind_frame.ret();
@@ -326,7 +326,7 @@ Answer run_sub_kind_3() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
         CALL(test_visibility(self), 0x80116600, 3);
-        CALL(resident_8004B374(self, sprite_shape), 0x8011660C, 4);
+        CALL(resident_8004B374(self, table_entry_kind), 0x8011660C, 4);
         return sub_kind_frame.ret();
     }
 }
@@ -373,8 +373,8 @@ BODY(stage_a, func_80116254, finish_sub_kind_0());
 BODY(stage_a, func_80116330, set_up_sub_kind_1());
 BODY(stage_a, func_801163B0, run_sub_kind_1());
 BODY(stage_a, func_801163E4, finish_sub_kind_1());
-BODY(stage_a, func_80116430, set_up_numbered_sub_kind(sub_kind_2_sprite, prepare_sub_kind_2));
+BODY(stage_a, func_80116430, set_up_numbered_sub_kind(sub_kind_2_entry, prepare_sub_kind_2));
 BODY(stage_a, func_801164C0, run_sub_kind_2());
 BODY(stage_a, func_80116518, finish_sub_kind_2());
-BODY(stage_a, func_8011655C, set_up_numbered_sub_kind(sub_kind_3_sprite, prepare_sub_kind_3));
+BODY(stage_a, func_8011655C, set_up_numbered_sub_kind(sub_kind_3_entry, prepare_sub_kind_3));
 BODY(stage_a, func_801165EC, run_sub_kind_3());

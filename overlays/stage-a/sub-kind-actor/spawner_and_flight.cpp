@@ -42,7 +42,7 @@ Answer fly_arc() {
         if (v0) {
             BLOCK(0x80115BFC, 2);
             CALL(resident_800517F8(self), 0x80115C04, 3);
-            CALL(resident_8004B374(self, model_shape), 0x80115C10);
+            CALL(resident_8004B374(self, set_up_call_kind), 0x80115C10);
         }
         BLOCK(0x80115C10, 4);
         if (self->flying() != 1) goto finish;

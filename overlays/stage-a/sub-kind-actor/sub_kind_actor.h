@@ -22,7 +22,9 @@ struct SubKindActor : Actor {
 /// it.
 enum WatchNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
 
-enum Shape { sprite_shape, model_shape };
+/// a1 of resident_8004B354 and resident_8004B374: 0 after a table entry of resident_80077B38, 1 after
+/// resident_80051B70.
+enum SetUpKind { table_entry_kind, set_up_call_kind };
 
 inline constexpr Frame sub_kind_frame{24, 16, s0, ra};
 inline constexpr Ref<SubKindActor> self{s0};

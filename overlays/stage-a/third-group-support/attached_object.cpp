@@ -14,7 +14,7 @@ struct AttachedObject : HandlerGroupActor {
 };
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
-constexpr int attached_model = 18;
+constexpr int attached_id = 18;
 constexpr int bit_04 = 0x04;                                 // in flags_0D
 constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked record
 
@@ -237,8 +237,8 @@ Answer attached_object_behaviour_body() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80137CB4, 5);
-            self->main_state() = Life::running;  // even without a model: there is no second try
-            CALL(resident_80051B70(self, model_slot, attached_model), 0x80137CC8, 2);
+            self->main_state() = Life::running;  // whatever the answer: there is no second try
+            CALL(resident_80051B70(self, set_up_word, attached_id), 0x80137CC8, 2);
             if (refused) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();

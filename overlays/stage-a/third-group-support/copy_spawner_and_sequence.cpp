@@ -39,7 +39,7 @@ Answer spawn_copy_body() {
         if (!(successor = v0)) goto finish;
         BLOCK(0x80137200, 10);
         successor->behaviour() = third_group_behaviour;
-        CALL(resident_800519E0(successor, part_total, resource_ptr_table[model_slot], part_table), 0x80137228, 2);
+        CALL(resident_800519E0(successor, part_total, resource_ptr_table[set_up_word], part_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);
             successor->main_state() = Life::released;

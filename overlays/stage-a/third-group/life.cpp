@@ -7,7 +7,7 @@ using namespace third_group;
 
 namespace {
 
-constexpr int first_variant_model = 19;
+constexpr int first_variant_id = 19;
 constexpr int successor_descent = 10;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
@@ -19,19 +19,19 @@ constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spaw
 
 constexpr Ref<ThirdGroupObject> self{s0};
 
-/// A nonzero variant gives the part records of links 3 to 5 the models 19 to 21.
-Call set_variant_model(int index) {
-    return set_part_id(self->part(main_link - 2 + index), model_slot, first_variant_model + index);
+/// A nonzero variant gives the part records of links 3 to 5 the ids 19 to 21.
+Call set_variant_part_id(int index) {
+    return set_part_id(self->part(main_link - 2 + index), set_up_word, first_variant_id + index);
 }
 
 /// Fails while too few part records are free.
-Answer build_model() {
+Answer build_parts() {
     constexpr Int refused{v0};
 
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
         s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
@@ -43,9 +43,9 @@ Answer build_model() {
         JOIN(0x801357A4, 4);
         if (self->variant() != 0) {
             BLOCK(0x801357B4, 4);
-            CALL(set_variant_model(0), 0x801357C4, 4);
-            CALL(set_variant_model(1), 0x801357D4, 4);
-            CALL(set_variant_model(2), 0x801357E4);
+            CALL(set_variant_part_id(0), 0x801357C4, 4);
+            CALL(set_variant_part_id(1), 0x801357D4, 4);
+            CALL(set_variant_part_id(2), 0x801357E4);
         }
         BLOCK(0x801357E4, 8);
         return done(true);
@@ -274,7 +274,7 @@ Answer third_group_behaviour_body() {
         RUN(0x80135720, 0x8013574C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x80135754, 0x801357E4, build_model());
+            RUN(0x80135754, 0x801357E4, build_parts());
             if (passed()) RUN(0x80135804, 0x801358E4, take_place());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());

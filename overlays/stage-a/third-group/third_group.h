@@ -86,7 +86,7 @@ inline constexpr int forced_variant = 1;     // variant 0 lets the second mode r
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
 inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
-inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
+inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
@@ -133,7 +133,7 @@ inline Answer sound_cue(Ptr<ThirdGroupObject> self, s32 sound) {
 }
 inline constexpr int sequence_cue = 142, recoil_cue = 143;
 
-/// Variant 0 runs the spawner and clears its main part's model: RUN(first, first + 0x10, ...). `last_count` is the
+/// Variant 0 runs the spawner and clears its main part's word +0x40: RUN(first, first + 0x10, ...). `last_count` is the
 /// length of the last block.
 inline Answer run_spawner(Ptr<ThirdGroupObject> self, u32 last_count) {
     constexpr Int made{v0};

@@ -1,5 +1,6 @@
-// Cycles a 16-colour palette in video memory, after a script. The three-part objects take it for their colours; stage L
-// uses it too.
+// The colour stream stepper: a byte stream of (index, duration) pairs, each index naming a 32-byte item of colour data
+// that goes to video memory with a 16 x 1 rectangle. The three-part objects take it for their colours; stage L uses it
+// too.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"
@@ -10,20 +11,20 @@ using namespace stage_set_up;
 
 constexpr int stream_count = 1;
 
-Call upload_next_palette(Ptr<PaletteStream> stream, Cell<s8> timer) {
+Call hand_over_next_item(Ptr<PaletteStream> stream, Cell<s8> timer) {
     constexpr LocalRecord<VramRect> target{16};
 
     if (const Ptr<PaletteStep> next = stream->step(); next->palette() == PaletteStep::loop_mark) {
         stream->step() = next.address - next->bytes_back();
     }
     const Ptr<PaletteStep> entry = stream->step();
-    const u32 palette = entry->palette();
+    const u32 item = entry->palette();
     timer = entry->duration();
     const s32 x = stream->x();  // x before y
     const s32 y = stream->y();
     set_vram_rect(target, x, y, palette_colours, 1);
-    const Address palettes = stream->palettes();
-    return write_vram(target, palettes + palette * palette_bytes, palettes);
+    const Address items = stream->palettes();
+    return write_vram(target, items + item * palette_bytes, items);
 }
 
 /// Takes a PaletteRequest. A restart makes the next step due; it does not rewind the script.
@@ -45,7 +46,7 @@ Answer step_colour_stream(Array<PaletteStream> streams, Table<s8> timers) {
             JOIN(0x801257FC, 9);
             if (--timers[index] <= 0) {
                 BLOCK(0x80125820, 24);
-                CALL(upload_next_palette(stream, timers[index]), 0x80125880, 4);
+                CALL(hand_over_next_item(stream, timers[index]), 0x80125880, 4);
                 stream->step() += PaletteStep::size;
             }
             JOIN(0x80125890, 4);

@@ -33,22 +33,22 @@ void aim_below(const Thing& thing) {
 Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
 
 /// There may have been no room for it.
-void adopt_effect() {
+void mark_effect() {
     if (effect) raise_spawn_flags_top_bit(effect);
 }
 
-Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->mesh(), from, 2048, 8); }
-Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->mesh(), self->position(), 1536, 24); }
+Call burst_2048_8(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->mesh(), from, 2048, 8); }
+Call burst_1536_24(Ptr<Part> part) { return resident_80027144(part->mesh(), self->position(), 1536, 24); }
 
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
 Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
         aim_below(part);
         CALL(spawn_below(effect_36), 0x00, 10);
-        adopt_effect();
-        CALL(scatter_fast(part, self->position()), 0x28, 4);
+        mark_effect();
+        CALL(burst_2048_8(part, self->position()), 0x28, 4);
         CALL(play_sound_12(), 0x38, 6);
-        CALL(scatter_slowly(part), 0x50, 4);
+        CALL(burst_1536_24(part), 0x50, 4);
         return leave_to_callee(play_sound_12(), 0x60);
     }
 }
@@ -60,12 +60,12 @@ Answer burst() {
         ++self->state();
         aim_below(self);
         CALL(spawn_below(effect_21), 0x8012553C, 8);
-        adopt_effect();
+        mark_effect();
         CALL(spawn_below(effect_36), 0x8012555C, 10);
-        adopt_effect();
-        CALL(scatter_fast(self->part_0(), point), 0x80125584, 4);
+        mark_effect();
+        CALL(burst_2048_8(self->part_0(), point), 0x80125584, 4);
         CALL(play_sound_12(), 0x80125594, 7);
-        CALL(scatter_slowly(self->part_0()), 0x801255B0, 4);
+        CALL(burst_1536_24(self->part_0()), 0x801255B0, 4);
         CALL(play_sound_12(), 0x801255C0, 17);
         RUN(0x80125604, 0x80125654, burst_part(self->part_1()));
         BLOCK(0x80125664, 17);

@@ -10,7 +10,7 @@ namespace {
 
 struct Seed : PartPlacement {
     static constexpr u32 size = 10;
-    FIELD(s16, model, 8)
+    FIELD(s16, value_5, 8)
 };
 
 constexpr Routine build_parts{0x80124C14};
@@ -48,8 +48,8 @@ Answer build_parts_body() {
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
-            part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_id(part, model_bank, seed->model()), 0x80124D54, 5);
+            part = slot->part();  // before the id, as the text lists them
+            CALL(set_part_id(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->part_0()->byte_3F() = frame_draw_mode;

@@ -48,7 +48,7 @@ Answer set_up() {
         self->half_5C() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
+        CALL(set_up_from_table(self, stage_a_entry_table, sprite), 0x801166B8, 15);
         self->value_68() = value_163;
         self->zone() = code_26;
         set_extents(self, 100, 200, 40, 80);

@@ -10,7 +10,8 @@ enum Phase { choosing, first_phase, second_phase };
 enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
 enum SecondStep { awaiting_progress, awaiting_second_table };
 
-constexpr int part_count = 7, model_bank = 33, motion_slot = 34, first_model = 7, second_model = 6;
+constexpr int part_count = 7, set_up_word = 33, resource_word = 34, part_argument = 33, first_part_id = 7,
+              second_part_id = 6;
 constexpr int first_heading = 1384;
 constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
 constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
@@ -84,7 +85,7 @@ Answer run_second_phase() {
             link_companion(self);
             CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
             self->sequence_status() = SequenceStatus::playing;
-            CALL(set_part_id(self->part(model_part), model_bank, second_model), 0x8013D36C, 4);
+            CALL(set_part_id(self->part(changed_part), part_argument, second_part_id), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
@@ -125,13 +126,13 @@ Answer set_up() {
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], part_table), 0x8013D434, 2);
         if (no_part_free) return done();
         BLOCK(0x8013D43C, 5);
-        self->resource() = resource_ptr_table[motion_slot];
-        CALL(set_part_id(self->part(model_part), model_bank, first_model), 0x8013D450, 6);
+        self->resource() = resource_ptr_table[resource_word];
+        CALL(set_part_id(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_script_800A3D18), 0x8013D468, 4);
-        CALL(resident_80041718(self, motion_0, 0), 0x8013D478, 12);
+        CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;
         self->event() = 0;

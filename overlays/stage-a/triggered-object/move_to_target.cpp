@@ -9,7 +9,7 @@ using namespace stage_objects;
 
 namespace {
 
-struct Mover : Actor {
+struct MovingRecord : Actor {
     FIELD(Ptr<EffectActor>, companion, 0x10)
     FIELD(s16, fourth_increment, 0x4C)  // these four are 8.8 per call
     FIELD(s16, increment_x, 0x4E)
@@ -20,7 +20,7 @@ struct Mover : Actor {
 
 enum Step { starting, moving };
 
-constexpr Ref<Mover> self{s0};
+constexpr Ref<MovingRecord> self{s0};
 constexpr Int step{v1};
 
 void advance(Cell<s16> angle) {
@@ -77,7 +77,7 @@ Answer start_move(Int number) {
             self->companion() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
-        CALL(take_up(self, motion_2), 0x8013CCAC, 60);
+        CALL(take_up(self, code_2), 0x8013CCAC, 60);
         set_increments();
         ++self->script_step();
         self->timer() = entry->calls();
@@ -88,7 +88,7 @@ Answer start_move(Int number) {
 Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> place{16};
 
-    const Ptr<Part> part = self->part(model_part);
+    const Ptr<Part> part = self->part(changed_part);
     place->x() = part->x();
     place->y() = origin_y;
     place->z() = part->z();
@@ -130,7 +130,7 @@ Answer move_to_table_target() {
         BLOCK(0x8013CE30, 4);
         if (self->timer() == 0) {
             BLOCK(0x8013CE40, 4);
-            CALL(take_up(self, motion_0), 0x8013CE50, 17);
+            CALL(take_up(self, code_0), 0x8013CE50, 17);
             snap_to_target();
             finished = true;
             goto finish;
@@ -163,7 +163,7 @@ Answer start_arc() {
         CALL(spawn_companion(arc_companion), 0x8013CF74, 6);
         link_companion(self);
         CALL(play_sound(cue_sound, 15, 0), 0x8013CF8C, 4);
-        CALL(take_up(self, motion_2), 0x8013CF9C, 41);
+        CALL(take_up(self, code_2), 0x8013CF9C, 41);
         self->increment_x() = (point_x - self->x()) * per_call;
         self->increment_y() = (point_y - self->y()) * per_call;
         self->increment_z() = (point_z - self->z()) * per_call;
@@ -203,7 +203,7 @@ Answer arc_to_fixed_point() {
         JOIN(0x8013D040, 4);
         if ((calls_left = self->timer()) == 0) {
             BLOCK(0x8013D050, 4);
-            CALL(take_up(self, motion_0), 0x8013D060, 12);
+            CALL(take_up(self, code_0), 0x8013D060, 12);
             self->x() = point_x;
             self->y() = point_y;
             self->z() = point_z;

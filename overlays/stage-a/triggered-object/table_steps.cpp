@@ -21,7 +21,7 @@ Answer count_down() {
     }
 }
 
-struct HalfTurner : Actor {
+struct HalfTurnRecord : Actor {
     FIELD(s16, target_heading, 0x64)  // not wrapped
     FIELD(s16, parameter, 0x72)
 };
@@ -30,7 +30,7 @@ Answer half_turn_step() {
     enum Step { starting, turning };
     constexpr int slow_step = 44, fast_step = 102;
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<HalfTurner> self{s0};
+    constexpr Ref<HalfTurnRecord> self{s0};
     constexpr Int rate{a1};
     constexpr Var<s16> heading{v1};
 
@@ -43,7 +43,7 @@ Answer half_turn_step() {
             BLOCK(0x8013D56C, 4);
             CALL(play_sound(cue_sound, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
-            CALL(take_up(self, self->parameter() ? motion_2 : motion_1), 0x8013D5AC, 5);
+            CALL(take_up(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
             ++self->script_step();
         }
         WHEN(turning) {
@@ -52,7 +52,7 @@ Answer half_turn_step() {
             if (heading >= self->target_heading()) {
                 BLOCK(0x8013D5E4, 5);
                 self->heading() = heading & angle_mask;
-                CALL(take_up(self, motion_0), 0x8013D5F8, 2);
+                CALL(take_up(self, code_0), 0x8013D5F8, 2);
                 finished = true;
                 goto finish;
             }

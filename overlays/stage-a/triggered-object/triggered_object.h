@@ -6,17 +6,19 @@
 
 namespace stage_a::triggered_object {
 
-enum Motion { motion_0, motion_1, motion_2 };
-inline constexpr int blend_time = 4;
+/// a1 of resident_80041718.
+enum Code { code_0, code_1, code_2 };
+inline constexpr int code_a2 = 4;  // its a2 with take_up
 inline constexpr int cue_sound = 7;
 
-/// The part record whose model the second phase changes, and at which the move to target 0 makes its extra record.
-inline constexpr int model_part = 6;
+/// The part record that the second phase hands to resident_80051B04, and at which the move to target 0 makes its extra
+/// record.
+inline constexpr int changed_part = 6;
 
 /// What a step routine answers.
 inline constexpr Int finished{v0};
 
-inline Call take_up(Ptr<Actor> self, Motion motion) { return resident_80041718(self, motion, blend_time); }
+inline Call take_up(Ptr<Actor> self, Code code) { return resident_80041718(self, code, code_a2); }
 
 /// Returns a companion record, or 0.
 inline Call spawn_companion(s32 effect) { return spawn_effect_at_point(effect, 0, -30); }

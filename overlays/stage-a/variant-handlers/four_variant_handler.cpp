@@ -215,7 +215,7 @@ Answer place_by_variant() {
     SECTION(0x8013BDC4) {
         {
             const u8 flags_0B_value = self->flags_0B();
-            stand_upright(self, height_384);
+            set_flags_and_extents(self, height_384);
             self->counter() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }

@@ -168,7 +168,7 @@ Answer walk_off() {
 enum LoadStep { starting, waiting };
 
 Answer lift_companion() {
-    constexpr int lifting_motion = 10;
+    constexpr int code_10 = 10;
 
     STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
     ROUTINE(0x8013A578, 10) {
@@ -177,7 +177,7 @@ Answer lift_companion() {
         SELECT(self->script_step())
         WHEN(starting) {
             BLOCK(0x8013A5A8, 4);
-            CALL(resident_80041718(self, lifting_motion, 0), 0x8013A5B8, 6);
+            CALL(resident_80041718(self, code_10, 0), 0x8013A5B8, 6);
             step = self->script_step();
             self->placement_mode() = PlacementMode::between;
             self->script_step() = step + 1;

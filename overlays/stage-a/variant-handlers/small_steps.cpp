@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct Hopper : Actor {
+struct HopRecord : Actor {
     FIELD(s16, gravity, 0x50)
 };
 
@@ -14,8 +14,8 @@ struct Hopper : Actor {
 
 Answer hop_out() {
     enum { taking_off, rising, falling };
-    constexpr int rising_motion = 99, falling_motion = 100, drift = 8;
-    constexpr Ref<Hopper> self{s0};
+    constexpr int rise_code = 99, fall_code = 100, drift = 8;
+    constexpr Ref<HopRecord> self{s0};
     constexpr Int step{v1};
     constexpr Var<s16> speed{v0}, height{v0};
 
@@ -30,7 +30,7 @@ Answer hop_out() {
         WHEN(taking_off) {
             BLOCK(0x8013A6F0, 5);
             self->script_step() = rising;
-            CALL(change_actor_motion(self, rising_motion, 0), 0x8013A704, 5);
+            CALL(change_actor_motion(self, rise_code, 0), 0x8013A704, 5);
             self->vertical_speed() = -6144;
             self->gravity() = 512;
         }
@@ -48,7 +48,7 @@ Answer hop_out() {
             if (speed > 0) {
                 BLOCK(0x8013A750, 7);
                 ++self->script_step();
-                CALL(change_actor_motion(self, falling_motion, 8), 0x8013A76C, 2);
+                CALL(change_actor_motion(self, fall_code, 8), 0x8013A76C, 2);
             }
         }
         WHEN(falling) {

@@ -286,7 +286,7 @@ Answer behaviour() {
             BLOCK(0x80139790, 7);
             CALL(load_motions(self), 0x801397AC, 5);
             CALL(start_idling(self, 1), 0x801397C0, 28);
-            stand_upright(self, 384);
+            set_flags_and_extents(self, 384);
             raise_flags_0B_top_bit(self);
             SELECT(self->variant())
             WHEN(variant_0) heading = progress_800BFA3A ? 1326 : 3680;

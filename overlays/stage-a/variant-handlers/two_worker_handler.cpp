@@ -187,7 +187,7 @@ Answer behaviour() {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(set_part_id(self->part(1), part_model_slot, 17), 0x8013C740, 8);
+            CALL(set_part_id(self->part(1), part_argument, 17), 0x8013C740, 8);
             CALL(load_motions(self), 0x8013C760, 6);
             CALL(start_idling(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);

@@ -28,8 +28,8 @@ struct Spot {
 };
 
 inline constexpr SetUpArgs set_up_80141524{30, 0x80141524};
-inline constexpr int part_model_slot = 30;  // a1 of the resident_80051B04 calls after that set-up
-inline constexpr int motion_slot = 14;      // of resource_ptr_table
+inline constexpr int part_argument = 30;  // a1 of the resident_80051B04 calls after that set-up
+inline constexpr int motion_slot = 14;    // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
@@ -80,7 +80,7 @@ inline void place(Ptr<Actor> actor, Spot spot) {
     actor->z() = spot.z;
 }
 
-inline void stand_upright(Ptr<Actor> self, s32 height) {
+inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->flags() = active_9;
     set_extents(self, 140, 280, 192, height);
     self->rotation_z() = 0;

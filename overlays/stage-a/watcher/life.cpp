@@ -7,7 +7,7 @@ using namespace watcher;
 
 namespace {
 
-constexpr int part_total = 5, model_slot = 21, animation_slot = 22;
+constexpr int part_total = 5, set_up_word = 21, animation_slot = 22;
 constexpr Address part_table = 0x801417EC;
 constexpr Table<u8> home_zones{0x80146EA0};  // by variant
 constexpr int bit_1 = 2;                     // of the event byte: forces sub-state 2
@@ -57,7 +57,7 @@ Answer set_up() {
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
+        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x8013846C, 2);
         if (refused) return done();
         BLOCK(0x80138474, 22);
         start_running();

@@ -39,12 +39,12 @@ Answer keep_watch(Int phase) {
             BLOCK(0x801387EC, 7);
             if (--self->timer() != 0) return done(false);
             BLOCK(0x80138808, 9);
-            if (self->turn_phase() == Turn::none) goto attack;
+            if (self->turn_phase() == Turn::none) goto to_turn_and_spawn;
             ++self->sub_state();
         }
         CASE(0x8013882C, 4) {
             if (self->turn_phase() != Turn::none) return done(false);
-        attack:
+        to_turn_and_spawn:
             BLOCK(0x8013883C, 3);
             self->state() = State::turn_and_spawn;
             self->sub_state() = 0;
@@ -104,7 +104,7 @@ Answer choose_idle() {
 }
 
 /// Turns the bob back at either end of its bob_range.
-void bounce() {
+void turn_bob_back() {
     const s32 y = self->y(), home = self->home_y();
     if (y < home + bob_range && y > home - bob_range) return;
     self->y() = y > home ? home + bob_range : home - bob_range;
@@ -120,8 +120,8 @@ Answer idle(Int step) {
         CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_idle());
         CASE(0x801389B0, 22) {
             vertical_motion();
-            bounce();
-            // A bob within its bob_range branches past the bounce to the countdown.
+            turn_bob_back();
+            // A bob within its bob_range branches past the turn to the countdown.
             JOIN(0x80138A08, 11);
             if (--self->idle_time() != 0) return done();
             self->idle_time() = pause_time;

@@ -101,59 +101,60 @@ TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
     constexpr Address test_part = 0x8002313C;
     play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74), {{test_part, 1}, {rebound, sets({angle, -1024}, 0x80)}},
               {
-                  {"springy object",
+                  {"marking handler",
                    {},
                    {},
                    {calls(test_part, part), {rebound, mover, first, part, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
-                  {.name = "hard", .given = {mover.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
+                  {.name = "with +0x5E set", .given = {mover.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
                   {"missed", {}, {test_part, 0}, {test_part}, {flies_on, {first.u8(0x2B), 0}}},
               });
     play_both(object_pass, 0x8010F7C0, object_case(0x8010EEFC), {},
               {
-                  {"first variant", {}, {}, {}},
-                  {"solid variant", {first.u8(3), 5}, {}, calls(0x800216B4, 0)},
-                  {"later variant", {first.u8(3), 6}, {}, {}},
+                  {"sub-type 0", {}, {}, {}},
+                  {"sub-type 5", {first.u8(3), 5}, {}, calls(0x800216B4, 0)},
+                  {"sub-type 6", {first.u8(3), 6}, {}, {}},
               });
 }
 
 TEST(ChainRecordPasses, TheBuiltInActorHandlers) {
-    constexpr Address test_part = 0x80022E04, wound = 0x8001DC9C;
-    constexpr Record head = record(5);
-    constexpr Place event = first.u8(0x2B), was_hit = first.u8(0x47);
-    const Values headless{first.u8(3), 0x80}, exposed{first.u8(0x5E), 1};
+    constexpr Address test_part = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
+    constexpr Record record_d4 = record(5);
+    constexpr Place event = first.u8(0x2B), flag_47 = first.u8(0x47);
+    const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
     play_both(actor_pass, 0x8010F790, active(first, 94), {},
               {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
-                  {"kind 94 with +0x5E set", exposed, {}, {}},
+                  {"kind 94 with +0x5E set", flag_5E_set, {}, {}},
               });
-    play_both(actor_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), head}}, {{touch, 1}, {test_part, 1}},
-              {
-                  {"kind 95, first form",
-                   headless,
-                   {},
-                   {calls(touch), {rebound, mover, first, 0, 0}},
-                   {stopped, {was_hit, 1}}},
-                  {"headless, missed", headless, {touch, 0}, {touch}, {flies_on, {was_hit, 0}}},
-                  {"through the head",
-                   {},
-                   {rebound, 0x80},
-                   {calls(test_part, head), {rebound, mover, first, head, 0}},
-                   flies_on},
-                  {"head and body",
-                   exposed,
-                   {wound, 0x80},
-                   {test_part, rebound, calls(test_part, part), {wound, mover, first, part, 0}},
-                   stopped},
-                  {"body", exposed, {test_part, {0, 1}}, {test_part, test_part, wound}, stopped},
-                  {"through the body", exposed, {{test_part, {0, 1}}, {wound, 0x80}}, {etc}, flies_on},
-                  {"withdrawn", {first.u8(0xBF), 1}, {}, {}},
-              });
+    play_both(
+        actor_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}}, {{touch, 1}, {test_part, 1}},
+        {
+            {"kind 95, first form",
+             first_form,
+             {},
+             {calls(touch), {rebound, mover, first, 0, 0}},
+             {stopped, {flag_47, 1}}},
+            {"first form, missed", first_form, {touch, 0}, {touch}, {flies_on, {flag_47, 0}}},
+            {"+0xD4 half, goes on",
+             {},
+             {rebound, 0x80},
+             {calls(test_part, record_d4), {rebound, mover, first, record_d4, 0}},
+             flies_on},
+            {"both halves",
+             flag_5E_set,
+             {resident_8001DC9C, 0x80},
+             {test_part, rebound, calls(test_part, part), {resident_8001DC9C, mover, first, part, 0}},
+             stopped},
+            {"+0xC0 half", flag_5E_set, {test_part, {0, 1}}, {test_part, test_part, resident_8001DC9C}, stopped},
+            {"+0xC0 half, goes on", flag_5E_set, {{test_part, {0, 1}}, {resident_8001DC9C, 0x80}}, {etc}, flies_on},
+            {"+0xBF set", {first.u8(0xBF), 1}, {}, {}},
+        });
     play_both(actor_pass, 0x8010F590, active(first, 96), {touch, 1},
               {
                   {"kind 96", {}, {}, {calls(touch), {rebound, mover, first, 0, 1024}}, {stopped, {event, 2}}},
                   {"through it", {mover.u8(0x46), 5}, {rebound, 0x80}, {etc}, {flies_on, {event, 3}}},
-                  {"absorbed", {}, {rebound, 0x90}, {etc}, {stopped, {event, 0}}},
+                  {"ends unmarked", {}, {rebound, 0x90}, {etc}, {stopped, {event, 0}}},
                   {"missed", {}, {touch, 0}, {touch}, flies_on},
               });
 }

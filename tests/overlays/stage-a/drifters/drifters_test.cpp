@@ -14,7 +14,7 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), hel
 constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
 constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
-                  set_model = 0x80051B04, sound = 0x80074590;
+                  resident_80051B04 = 0x80051B04, sound = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
@@ -60,7 +60,11 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
               {cull, {fly_off, self}, place},
               only({self.u8(0x29), 0})},
              {"hold_kind", {life, {2, 1}}, {}, {cull}, only()},
-             {"jumped off", {{life, {2, 1}}, {jumping, 1}}, {}, {cull, {set_model, part, 12, 105}}, only({step, 1})},
+             {"jumped off",
+              {{life, {2, 1}}, {jumping, 1}},
+              {},
+              {cull, {resident_80051B04, part, 12, 105}},
+              only({step, 1})},
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
               {},
@@ -103,7 +107,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
               {},
               {},
               only({{roll, -1024}, {flags, 2}, {state, 2}})},
-             {"splashes",
+             {"drop spawn at the drop level",
               {{state, 2}, {fall, 10000}, {y, 810}, {resurfaces, 1}},
               {},
               {{drop_spawn, self, 10}},
@@ -179,9 +183,13 @@ TEST(DriftingObject, FliesOff) {
              {"onward",
               {},
               {},
-              {{set_model, part, 12, 105}, {turn, 3200, 700, 0}, {math::cos, 700}, {math::sin, 700}},
+              {{resident_80051B04, part, 12, 105}, {turn, 3200, 700, 0}, {math::cos, 700}, {math::sin, 700}},
               only({{motion, {10, -512, -3}}, {speed, 4096}, {timer, 20}, {flags, 2}, {step, 1}})},
-             {"back", {reversed, 1}, {turn, 1}, {set_model, {turn, 3200, 2748, 0}, etc}, {motion, {-11, -512, 2}}},
+             {"back",
+              {reversed, 1},
+              {turn, 1},
+              {resident_80051B04, {turn, 3200, 2748, 0}, etc},
+              {motion, {-11, -512, 2}}},
          });
     play({"stage-a",
           fly_off,

@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step 
 constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
 
 TEST(FallingObject, FallsOntoItsRestingHeight) {
-    constexpr Address attach = 0x80051B70, effect = 0x8003116C;
+    constexpr Address set_up_call = 0x80051B70, effect = 0x8003116C;
     constexpr Place y = self.s16(0x32), ground = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
     constexpr Place shake = mem.u8(0x800E807E);
     const Values extents{self.u16(0x80), {140, 280, 237, 237}},
@@ -18,12 +18,12 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
     const Values landed{{speed, 512}, {y, 101}, {timer, 15}, {state, 3}, {shake, 1}, {self.u8(1), 1}};
     play({"stage-a", behaviour, {self}, {y, 100}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 41}}, only(), 140},
-             {"raised at set-up", {}, {}, {attach}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
+             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 41}}, only(), 140},
+             {"raised at set-up", {}, {}, {set_up_call}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
              {"there already",
               {mem.u8(0x800BF938), 255},
               {},
-              {attach},
+              {set_up_call},
               only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
               255},
              {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},

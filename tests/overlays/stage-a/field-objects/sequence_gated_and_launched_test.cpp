@@ -32,11 +32,11 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
           {{math::cos, 160}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
-             {"no part", {}, {attach, 1}, {attach}, only({flags, 1})},
+             {"no part", {}, {set_up_call, 1}, {set_up_call}, only({flags, 1})},
              {"variant 0",
               {},
               {},
-              {{attach, self, 21, 3}, cull},
+              {{set_up_call, self, 21, 3}, cull},
               only({{flags, 1},
                     {life, 1},
                     {self.u32(0x3C), 12},

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address sprite = 0x80077B38, advance = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address resident_80077B38 = 0x80077B38, advance = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
 TEST(FieldObjects, AreReleased) {
@@ -70,11 +70,11 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
     constexpr Place count = mem.u8(0x800BFA38);
     play({"stage-a", 0x8012D3D4, {self}, {{life, {2, 3}}, {self.s16(0x84), {190, 276}}}, {{cull, 1}, {track, 1}}},
          {
-             {"no part", {life, 0}, {attach, 1}, {attach}, only()},
+             {"no part", {life, 0}, {set_up_call, 1}, {set_up_call}, only()},
              {"set up",
               {{life, 0}, fill(self + 0x80, 8, 0)},
               {},
-              {{attach, self, 12, 96}},
+              {{set_up_call, self, 12, 96}},
               only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
              {"stands", {life, 1}, {}, {cull, place}, only()},
              {"state 1", {state, 1}, {}, {cull, place}, only()},
@@ -110,7 +110,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {"set up",
               {life, 0},
               {},
-              {{sprite, self, 0x801486EC, 10}, track, 0x80049674},
+              {{resident_80077B38, self, 0x801486EC, 10}, track, 0x80049674},
               only({{life, 1}, {flags, 1}, {flags_0B, 16}, {self.u32(0x3C), 12}, {extents, {32, 64, 48, 112}}})},
              {"out of view", {}, {cull, 0}, {cull}, only()},
              {"starts",
@@ -173,7 +173,7 @@ TEST(SettlingObject, LivesWhileItIsSeen) {
              {"set up",
               {life, 0},
               {},
-              {{sprite, self, 0x801486EC, 0}, track, {floor_query, self, -50}},
+              {{resident_80077B38, self, 0x801486EC, 0}, track, {floor_query, self, -50}},
               only({{life, 1},
                     {flags, 1},
                     {variant, 5},

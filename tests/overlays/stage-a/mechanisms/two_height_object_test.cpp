@@ -16,13 +16,13 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
     play({"stage-a", behaviour, {self}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
-             {"fresh", {}, {alloc, other}, {attach, make_companion}, only({ready, companion, {y, -3936}})},
-             {"begun, no room", {progress, 7}, {}, {attach, alloc}, only({ready, {state, 1}, {y, -3936}})},
+             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 59}}, only()},
+             {"fresh", {}, {alloc, other}, {set_up_call, make_companion}, only({ready, companion, {y, -3936}})},
+             {"begun, no room", {progress, 7}, {}, {set_up_call, alloc}, only({ready, {state, 1}, {y, -3936}})},
              {"done",
               {progress, 255},
               {alloc, {other, child}},
-              {attach, make_companion, make_second_companion},
+              {set_up_call, make_companion, make_second_companion},
               only({ready, companion, second_companion, {state, 3}, {y, -3776}, {zone_active, 1}})},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "companion alone",
@@ -41,7 +41,11 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
 TEST(TwoHeightObject, RunsItsFirstSequence) {
     const Values ended = {{sub_state, 2}, {status, 255}};
     for (const Address start : {behaviour, 0x8012217Cu}) {
-        play({.modules = "stage-a", .start = start, .arguments = {self}, .given = {life, 1}, .ignore = {seen}},
+        play({.modules = "stage-a",
+              .start = start,
+              .arguments = {self},
+              .given = {life, 1},
+              .ignore = {resident_8007778C}},
              {
                  {"flag clear", {}, {}, {}, only(), 0},
                  {"flag set",
@@ -70,27 +74,32 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
 TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
     constexpr Address object_sequence = 0x80121AD8;
     const Values arrived = {{y, -3776}, {arrival_mark, 1}, {hold, 30}};
-    play({"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
-         {
-             {"moves",
-              {contact, 1},
-              {seen, 1},
-              {seen, {update, self}},
-              only({{y, -3792}, {hold, 30}, {zone_active, 1}, {contact, 0}})},
-             {"arrives", {{contact, 1}, {y, -3780}}, {}, {arrival_sound, seen}, arrived},
-             {"at -3776", {{contact, 1}, {y, -3776}}, {}, {seen}, arrived},
-             {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {seen}, only({{hold, 0}, {arrival_mark, 0}})},
-             {"moves back", {zone_active, 1}, {}, {seen}, only({y, -3808})},
-             {"at -3936", {{zone_active, 1}, {y, -3928}}, {}, {seen}, only({{y, -3936}, {zone_active, 0}})},
-             {"0x800BF80B not 136", {{contact, 1}, {progress_80A, {1, 200}}}, {}, {seen, update}, only()},
-             {"0x800BF80B 136",
-              {{contact, 1}, {progress_80A, {1, 136}}},
-              {alloc, child},
-              {{resident_80042354, 1, 2}, make_second_companion, seen},
-              Values{second_companion, {state, 2}}},
-             {"second sequence", {state, 2}, {}, {{object_sequence, self}, seen}, only()},
-             {"second sequence ends", {state, 2}, {object_sequence, 1}, {object_sequence, seen}, only({state, 3})},
-         });
+    play(
+        {"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
+        {
+            {"moves",
+             {contact, 1},
+             {resident_8007778C, 1},
+             {resident_8007778C, {update, self}},
+             only({{y, -3792}, {hold, 30}, {zone_active, 1}, {contact, 0}})},
+            {"arrives", {{contact, 1}, {y, -3780}}, {}, {arrival_sound, resident_8007778C}, arrived},
+            {"at -3776", {{contact, 1}, {y, -3776}}, {}, {resident_8007778C}, arrived},
+            {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {resident_8007778C}, only({{hold, 0}, {arrival_mark, 0}})},
+            {"moves back", {zone_active, 1}, {}, {resident_8007778C}, only({y, -3808})},
+            {"at -3936", {{zone_active, 1}, {y, -3928}}, {}, {resident_8007778C}, only({{y, -3936}, {zone_active, 0}})},
+            {"0x800BF80B not 136", {{contact, 1}, {progress_80A, {1, 200}}}, {}, {resident_8007778C, update}, only()},
+            {"0x800BF80B 136",
+             {{contact, 1}, {progress_80A, {1, 136}}},
+             {alloc, child},
+             {{resident_80042354, 1, 2}, make_second_companion, resident_8007778C},
+             Values{second_companion, {state, 2}}},
+            {"second sequence", {state, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},
+            {"second sequence ends",
+             {state, 2},
+             {object_sequence, 1},
+             {object_sequence, resident_8007778C},
+             only({state, 3})},
+        });
     play({"stage-a", 0x80122104, {self}}, {
                                               {"moves", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},
                                               {"arrives", {y, -3784}, {}, arrival_sound, only(arrived), 1},

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
-constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
+constexpr Address resident_80051B04 = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
@@ -39,7 +39,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
              {"variant 1 with progress 0x800BF8DE done",
               {{self.u8(3), 1}, {progress_800BF8DE, 255}, {progress_800BFA46, 0x31}},
               {},
-              {new_part, {set_model, part(0), 12, -40}, new_part, {set_model, part(1), 12, 41}},
+              {new_part, {resident_80051B04, part(0), 12, -40}, new_part, {resident_80051B04, part(1), 12, 41}},
               only({{life, 1},
                     {self.u8(8), {2, 2}},
                     {self.u8(0x0D), 4},
@@ -54,7 +54,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
              {"variant 0",
               {progress_800BF8DE, 255},
               {},
-              {new_part, set_model},
+              {new_part, resident_80051B04},
               {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
              {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
              {"runs variant 0", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
@@ -109,13 +109,17 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
          {
              // A way out leaves the registers that the case tested in and readied.
              {"new", {}, {}, {}, only({{state, 1}, {a0, 0x800BF870}, {v1, 0}}), 1},
-             {"0x800BF8DF done before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
+             {"0x800BF8DF done before",
+              {progress_800BF8DF, 255},
+              {},
+              {{resident_80051B04, part(0), 12, 44}},
+              {state, 10}},
              {"both bytes done before", {{progress_800BF8DF, 255}, {progress_800BF8DE, 255}}, {}, {}, {state, 11}},
              {"awaits progress 2", {state, 1}, {}, {}, only({{v1, 0}, {a0, 26}}), 2},
              {"progress 2 reached",
               {{state, 1}, {stage, 2}, {hand_over, 9}},
               {},
-              {{sound, 26, 27, 0}, {set_model, part(0), 12, 44}},
+              {{sound, 26, 27, 0}, {resident_80051B04, part(0), 12, 44}},
               only({{state, 2}, {hand_over, 0}})},
              {"waits for its parent", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
              {"takes its parent",
@@ -130,7 +134,7 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
              {"0x800BF8DE done",
               {{state, 10}, {progress_800BF8DE, 255}},
               {},
-              {{set_model, part(0), 12, 47}},
+              {{resident_80051B04, part(0), 12, 47}},
               {state, 11}},
              {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
@@ -155,7 +159,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
              {"two",
               {progress_800BFA46, 5},
               {},
-              {view, {set_model, part(4), 12, 52}, {set_model, part(2), 12, 50}},
+              {view, {resident_80051B04, part(4), 12, 52}, {resident_80051B04, part(2), 12, 50}},
               only({{progress_800BFA46, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
              // The model bank readied in the tests' delay slots stays in a1 when no flag bit is set.
@@ -168,7 +172,11 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
              {"four",
               {progress_800BFA46, 15},
               {},
-              {view, set_model, {set_model, part(3), 12, 51}, set_model, {set_model, part(1), 12, 49}},
+              {view,
+               resident_80051B04,
+               {resident_80051B04, part(3), 12, 51},
+               resident_80051B04,
+               {resident_80051B04, part(1), 12, 49}},
               only({{progress_800BFA46, 0x1F}, {hand_over, 0}, {state, 1}})},
              // A way out leaves what the state tested in and readied, and the 1 kept in a1 since the dispatch.
              {"shown already", {progress_800BFA46, 0x1F}, {}, view, only({{v1, 0x800BF870}, {a1, 1}}), 16},
@@ -203,13 +211,13 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
 TEST(MultiPartObject, OneGearIsFittedByNumber) {
     play({"stage-a", 0x8011D3A0, {self}, {built, {progress_800BFA46, 0x19}}},
          {
-             {"found", {a1, 3}, {}, {{set_model, part(1), 12, 49}}, only(), 1},
+             {"found", {a1, 3}, {}, {{resident_80051B04, part(1), 12, 49}}, only(), 1},
              {"not found", {a1, 2}, {}, {}, only(), 0},
              {"a flag number past the four", {a1, 4}, {}, {}, only(), 1},
              {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
              {.name = "reads the flags before it saves ra",
               .given = {a1, 3},
-              .accesses = {load(progress_800BFA46), save(ra), load(self.u32(0xC4)), set_model, etc}},
+              .accesses = {load(progress_800BFA46), save(ra), load(self.u32(0xC4)), resident_80051B04, etc}},
          });
 }
 

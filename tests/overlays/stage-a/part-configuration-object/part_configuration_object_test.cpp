@@ -7,7 +7,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address set_model = 0x80051B04, animate = 0x80077C40, resident_8004ED94 = 0x8004ED94, alloc = 0x80072DDC;
+constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
+                  alloc = 0x80072DDC;
 constexpr Address effect = 0x8003116C, animations = 0x8001B7B0;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
@@ -34,12 +35,14 @@ TEST(PartConfigurationObject, TakesEitherConfiguration) {
                  {"configuration 0",
                   {},
                   {},
-                  {{set_model, first, 31, 0}, {set_model, second, 31, 1}, {set_model, third, 31, 2}},
+                  {{resident_80051B04, first, 31, 0},
+                   {resident_80051B04, second, 31, 1},
+                   {resident_80051B04, third, 31, 2}},
                   only({{third.s16(0), {1, 2, 3}}, {configuration, 0}, {v0, 0}, {v1, third}})},
                  {"configuration 1",
                   {a1, 2},
                   {},
-                  {{set_model, first, 31, 3}, set_model, {set_model, third, 31, 5}},
+                  {{resident_80051B04, first, 31, 3}, resident_80051B04, {resident_80051B04, third, 31, 5}},
                   only({{first.s16(0), {4, 5, 6}}, {configuration, 2}})},
              });
     }
@@ -85,7 +88,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                   {{contact, 1}, {configuration_0, 1}},
                   {},
                   {{copy.change_shape, self, 0, 18, with({{v0, 1}, {v1, copy.states}})},
-                   {animate, self, animations, 0},
+                   {resident_80077C40, self, animations, 0},
                    {resident_8004ED94, 91, 65, with({{v0, 4}, {v1, 5}})}},
                   only({{state, 1}, {configuration_0, 5}})},
                  {"no contact 2", {{state, 1}, {contact, 1}}, {}, {}, only({{v0, 2}, {v1, 1}, {a0, 8}})},
@@ -166,34 +169,34 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
 }
 
 TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
-    constexpr Address attach = 0x800519E0;
+    constexpr Address set_up_call = 0x800519E0;
     const Values ready{{self.u32(0x3C), 66}, {life, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
     play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {configuration, 1}}},
          {
-             {"too few parts", {}, {attach, 1}, {{attach, self, 3, 55, 0x80145400}}, only()},
+             {"too few parts", {}, {set_up_call, 1}, {{set_up_call, self, 3, 55, 0x80145400}}, only()},
              {"greyed out",
               {mem.u8(0x800BF873), 1},
               {},
-              {attach},
+              {set_up_call},
               only({{self.u32(0x3C), 66}, {life, 3}, {v1, 0x800BF870}}),
               3},
              {"ended", {life, 2}, {}, {}, only(), 3},
              {"new",
               {configuration_0, 3},
               {},
-              {attach, {0x8012022C, self, 1, 31}, {animate, self, animations, 1}},
+              {set_up_call, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
               only({ready, {v1, 1}}),
               1},
              {"configuration 0",
               {configuration_0, 4},
               {},
-              {attach, {animate, self, animations, 0}},
+              {set_up_call, {resident_80077C40, self, animations, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.
              {.name = "reads before it clears",
               .given = {configuration_0, 4},
-              .accesses = {etc, animate, etc, store(self.u16(0x86), 180), load(life), load(configuration),
+              .accesses = {etc, resident_80077C40, etc, store(self.u16(0x86), 180), load(life), load(configuration),
                            store(contact, 0), store(event, 0), store(life, 1), store(state, 4)}},
          });
 }

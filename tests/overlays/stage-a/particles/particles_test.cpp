@@ -114,7 +114,7 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
               (std::vector<Address>{0x80116CF4, 0x80116CF8, 0x80116D04, 0x80116D08}));
 }
 
-TEST(Cascade, CountsUpToItsColumn) {
+TEST(ImageGroups, CountsUpTo36) {
     play({"stage-a", 0x8011B878, {self}},
          {
              {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}}), 1},
@@ -131,28 +131,28 @@ TEST(Cascade, CountsUpToItsColumn) {
                                                        {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
-TEST(Cascade, DrawsFoamAndDrops) {
+TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
     const Values given{{self.s16(0x32), -330}, {scale, 1}, {level, 9}, {mem.u32(0x8009D5F8), 77}};
     const Answers still{{math::sin, 0}, {math::cos, 0}};
-    const auto foam = [](int index, int size) {
+    const auto sprite_at = [](int index, int size) {
         return Call{sprite, self, 0x80143C5C + 8 * index, with({{scale, {size, size}}, {level, 0}})};
     };
     play({"stage-a", 0x80117920, {self}, given, still, {math::sin, math::cos}},
          {
-             {"along the arms",
+             {"along the lines",
               {passes, 65535},
               {project, {0, 1, 0, 0, 1}},
               {placed(13258, -10608, 7695),
                {project, -330, with({gte::vxy0, xy(13258, -10608)})},
-               foam(3, 4),
+               sprite_at(3, 4),
                placed(13124, -10568, 7761),
                project,
                placed(13530, -10528, 7560),
                project,
-               foam(5, 16),
+               sprite_at(5, 16),
                place,
                project,
-               foam(0, 64),
+               sprite_at(0, 64),
                etc,
                placed(12319, -10328, 8163),
                etc},
@@ -161,9 +161,9 @@ TEST(Cascade, DrawsFoamAndDrops) {
              {"the column",
               {self.u8(5), 36},
               {project, {1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
-              {etc, placed(11714, -8703, 8500), project, foam(0, 2), placed(11714, -8909, 8500), etc,
+              {etc, placed(11714, -8703, 8500), project, sprite_at(0, 2), placed(11714, -8909, 8500), etc,
                placed(11714, -10151, 8500), project, placed(13256, -10458, 7691), etc}},
-             {"drops straight after the arms",
+             {"particles straight after the lines",
               {self.u8(5), 35},
               {{project, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}}, {math::cos, {0, 4096, 0}}, {math::sin, {0, -4096, 0}}},
               {etc,
@@ -171,7 +171,7 @@ TEST(Cascade, DrawsFoamAndDrops) {
                project,
                {place, halves({13256, -10458, 7691}), 0x800A1CD4, self + 0x48, with({a3, 0})},
                project,
-               // The drop's offset along z stays in a3 from its sum.
+               // The particle's offset along z stays in a3 from its sum.
                {place, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48, with({a3, -357})},
                project,
                {image, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
@@ -182,7 +182,7 @@ TEST(Cascade, DrawsFoamAndDrops) {
          });
 }
 
-TEST(Spray, FadesWithItsGrandparentsHeight) {
+TEST(Spray, FollowsItsGrandparentsHeight) {
     const Values family{{self.u32(0x10), parent}, {parent.u32(0x10), grandparent}, {grandparent.s16(0x32), 330}},
         place_of_spray{self.s16(0x2C), {9863, -3604, 5884}};
     play({"stage-a", 0x8011BCC8, {self}, family},
@@ -196,7 +196,7 @@ TEST(Spray, FadesWithItsGrandparentsHeight) {
          });
 }
 
-TEST(Spray, DrawsEightyDrops) {
+TEST(Spray, DrawsEightyParticles) {
     Machine machine("stage-a");
     machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);

@@ -19,7 +19,7 @@ const Values running{
     {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
 
 TEST(PassThroughObject, StartsLowOrRaised) {
-    constexpr Address attach = 0x80051B70;
+    constexpr Address set_up_call = 0x80051B70;
     const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
     play({"stage-a", driver, {self}, {running, {life, 0}}},
          {
@@ -27,11 +27,11 @@ TEST(PassThroughObject, StartsLowOrRaised) {
              {"low",
               {},
               {},
-              {{attach, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
+              {{set_up_call, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
               only({built, {flags, 2}, {y, -6496}})},
              {.name = "raised",
               .given = {progress, 1},
-              .calls = {{attach, self, 12, 58, with({v0, -6912})}, update},
+              .calls = {{set_up_call, self, 12, 58, with({v0, -6912})}, update},
               .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},

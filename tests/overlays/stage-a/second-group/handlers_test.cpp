@@ -19,7 +19,7 @@ Scene handler(Address start) {
     return {.modules = "stage-a", .start = start, .arguments = {self}, .given = given, .ignore = {keep}};
 }
 Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}}; }
-Values resting(int blend) { return {in(10, 0), {timer, blend}}; }
+Values resting(int resident_80077CFC) { return {in(10, 0), {timer, resident_80077CFC}}; }
 
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
     for (const Address start :
@@ -37,7 +37,7 @@ TEST(SecondGroupHandlers, WaitForTheBand) {
                                      {"short action",
                                       at_step(1, 1),
                                       {range, 1},
-                                      {range, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
+                                      {range, bob, {resident_80051B04, part_1, 25, 1}, {animate, self, 1, 6}},
                                       only(at_step(2, 6))},
                                      {"short action ends", at_step(2, 1), {}, {etc}, in(1, 0)},
                                  });
@@ -76,14 +76,15 @@ TEST(SecondGroupHandlers, TimedActions) {
              {"counts down", at_step(1, 0), {}, {bob}, only({timer, -1})},
              {"ends", at_step(1, 1), {}, {bob}, in(10, 1)},
          });
-    play(handler(timed_action_5), {
-                                      {"starts",
-                                       {},
-                                       {},
-                                       {{bob, self, 100, 300}, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
-                                       only({step, 1})},
-                                      {"ends", at_step(1, 1), {}, {bob, {set_model, part_1, 25, 1}}, only(resting(6))},
-                                  });
+    play(handler(timed_action_5),
+         {
+             {"starts",
+              {},
+              {},
+              {{bob, self, 100, 300}, {resident_80051B04, part_1, 25, 16}, {animate, self, 0, 6}},
+              only({step, 1})},
+             {"ends", at_step(1, 1), {}, {bob, {resident_80051B04, part_1, 25, 1}}, only(resting(6))},
+         });
 }
 
 TEST(SecondGroupHandlers, RestAndHeadHome) {
@@ -168,7 +169,7 @@ TEST(SecondGroupHandlers, ComeUp) {
              {"at home",
               {in(9, 4), {timer, 1}, {way_home, 1}},
               {},
-              {bob, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
+              {bob, {resident_80051B04, part_1, 25, 16}, {animate, self, 0, 6}},
               only({in(0, 0), {timer, 0}, {way_home, 0}})},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address active = 0x80135388, puff = 0x8011B344, blend = 0x80077CFC;
+constexpr Address active = 0x80135388, puff = 0x8011B344, resident_80077CFC = 0x80077CFC;
 constexpr Place main_actor_bits = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
@@ -128,7 +128,7 @@ TEST(SecondGroupMovement, AnimationsSetTheExtents) {
     play({"stage-a", animate, {self, 16, 0}, extents_table},
          {
              {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents), 6},
-             {"blended", {a2, 0x1FFFE}, {}, {{blend, self, 0x80149190, 16, -2}}, only(extents), 6},
+             {"blended", {a2, 0x1FFFE}, {}, {{resident_80077CFC, self, 0x80149190, 16, -2}}, only(extents), 6},
              {.name = "a high last value, left in v0 as loaded",
               .given = {mem.u16(0x80146E98), 0x9050},
               .result = 0x9050},
@@ -147,7 +147,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
              {"falls",
               {{home_height, -1000}, {ground, -499}, {timer, 5}, {climb, 5}},
               {},
-              {floor_query, {blend, self, 0x80149190, 16, 4}},
+              {floor_query, {resident_80077CFC, self, 0x80149190, 16, 4}},
               only({in(8, 8),
                     {timer, 0},
                     extents,

@@ -3,96 +3,116 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Address animations = 0x8001B4DC;
+constexpr Address table_8001B4DC = 0x8001B4DC;
 constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
                 second_progress = mem.u8(0x800BF938);
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
         play({"stage-a", start, {self}}, {
-                                             {"no parts", {}, {attach, 1}, {attach}, only()},
+                                             {"no parts", {}, {set_up_call, 1}, {set_up_call}, only()},
                                              {"idle", {life, 2}, {}, {}, only()},
                                              {"released", {life, 3}, {}, {{release, self}}, only()},
                                          });
     }
 }
 
-TEST(Hoverer, SetsUp) {
-    constexpr Address tint = 0x80077E20;
-    constexpr Place colours = mem.u8(0x800BF9F3);
-    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {colours, 0x40}}},
+TEST(IdleAndShiftActor, SetsUp) {
+    constexpr Address resident_80077E20 = 0x80077E20;
+    constexpr Place flag_byte = mem.u8(0x800BF9F3);
+    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {flag_byte, 0x40}}},
          {
              {"first",
               {},
               {},
-              {{attach, self, 15, 11, 0x8014184C},
-               {tint, self, 64, 128, 138},
-               {start_animation, self, 0x80149D08, 1},
-               pose},
+              {{set_up_call, self, 15, 11, 0x8014184C},
+               {resident_80077E20, self, 64, 128, 138},
+               {resident_80077C40, self, 0x80149D08, 1},
+               closing_call},
               only({{life, 1},
                     {state, 1},
                     {self.u32(0x3C), 12},
                     {heading, 2048},
                     {self.s16(0xB8), {2048, 2048, 2048}},
                     {self.s16(0x62), -500}})},
-             {"task done", {{first_progress, 255}, {colours, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
-             {"another", {variant, 3}, {}, {attach, {tint, self, 138, 96, 80}, etc}, {{state, 0}, {timer, 48}}},
+             {"task done", {{first_progress, 255}, {flag_byte, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
+             {"another",
+              {variant, 3},
+              {},
+              {set_up_call, {resident_80077E20, self, 138, 96, 80}, etc},
+              {{state, 0}, {timer, 48}}},
          });
 }
 
-TEST(Hoverer, FidgetsAndHovers) {
-    constexpr Address advance = 0x80076D68, blend = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
+TEST(IdleAndShiftActor, IdlesAndShifts) {
+    constexpr Address advance = 0x80076D68, resident_80077CFC = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
           {{life, 1}, {visible, 1}, {self.s16(0x62), -500}},
           {rand, 0x1F6},
-          {submit, advance, rand}},
+          {resident_80077E7C, advance, rand}},
          {
-             {"rests", {timer, 2}, {}, {pose}, only({timer, 1})},
-             {"rests again", {}, {}, {pose}, only({timer, 0xF6})},
-             {"fidgets", {}, {rand, {1, 16}}, {{blend, self, set, 2, 2}, pose}, only({{timer, 3}, {step, 1}})},
-             {"in mid-fidget", {step, 1}, {}, {pose}, only()},
-             {"last fidget",
+             {"counts down", {timer, 2}, {}, {closing_call}, only({timer, 1})},
+             {"draws a new timer", {}, {}, {closing_call}, only({timer, 0xF6})},
+             {"calls on entry 2",
+              {},
+              {rand, {1, 16}},
+              {{resident_80077CFC, self, set, 2, 2}, closing_call},
+              only({{timer, 3}, {step, 1}})},
+             {"phase 1 waits for a step result of 1", {step, 1}, {}, {closing_call}, only()},
+             {"phase 1 expires",
               {{step, 1}, {timer, 1}},
               {advance, 0x10001},
-              {{blend, self, set, 1, 2}, pose},
+              {{resident_80077CFC, self, set, 1, 2}, closing_call},
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
-             {"announces", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
-             {"not in a scene", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
-             {"cue", {{step, 1}, {progress_4E, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
-             {"lifts off", {{state, 2}, {timer, 1}}, {}, {{blend, self, set, 0, 4}, pose}, {step, 1}},
-             {"rises", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
-             {"scene ends",
+             {"one-shot",
+              {state, 1},
+              {},
+              {{0x80040C00, 64}, closing_call},
+              only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
+             {"one-shot waits for the gate", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {closing_call}, only()},
+             {"progress byte at 10",
+              {{step, 1}, {progress_4E, 10}},
+              {},
+              {closing_call},
+              only({{state, 2}, {step, 0}, {timer, 6}})},
+             {"phase 0 expires",
+              {{state, 2}, {timer, 1}},
+              {},
+              {{resident_80077CFC, self, set, 0, 4}, closing_call},
+              {step, 1}},
+             {"shifts down", {{state, 2}, {step, 1}, {y, -500}}, {}, {closing_call}, only({y, -506})},
+             {"floored, progress byte at 15",
               {{state, 2}, {step, 1}, {y, -560}, {progress_4E, 15}},
               {},
-              {pose},
+              {closing_call},
               only({{y, -564}, {step, 2}, {timer, 6}})},
-             {"has waited", {{state, 2}, {step, 2}, {timer, 1}}, {}, {pose}, {step, 3}},
-             {"sinks", {{state, 2}, {step, 3}, {y, -507}}, {}, {pose}, only({y, -501})},
-             {"lands",
+             {"has waited", {{state, 2}, {step, 2}, {timer, 1}}, {}, {closing_call}, {step, 3}},
+             {"shifts back", {{state, 2}, {step, 3}, {y, -507}}, {}, {closing_call}, only({y, -501})},
+             {"back at rest",
               {{state, 2}, {step, 3}, {y, -503}},
               {},
-              {{blend, self, set, 1, 8}, pose},
+              {{resident_80077CFC, self, set, 1, 8}, closing_call},
               only({{y, -500}, {state, 0}, {step, 0}})},
          });
 }
 
 // The height is read once as it moves; the floor and the rest height are stored as they were read.
-TEST(Hoverer, ReadsItsHeightOnce) {
+TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
     const Place rest = self.s16(0x62);
     play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
          {{.name = "floored",
            .given = {{step, 1}, {y, -560}},
            .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_4E), etc}},
-          {.name = "lands",
+          {.name = "back at rest",
            .given = {{step, 3}, {y, -503}},
            .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
 }
 
-constexpr Place way = mem.u8(0x800BFA46);
+constexpr Place variant_byte = mem.u8(0x800BFA46);
 
-TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
+TEST(TwoVariantActor, SetsUpAsEitherVariant) {
     const Values common{{flags, 9},
                         {life, 1},
                         {self.u8(0x7B), 5},
@@ -101,47 +121,61 @@ TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
                         {self.s16(0xB8), {2048, 2048, 2048}}};
     play({"stage-a", 0x8012BC44, {self}, {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFE4), 12}}},
          {
-             {"at the start",
+             {"variant 0",
               {variant, 1},
               {},
-              {{attach, self, 15, 11, 0x80145AAC}, {install, self, animations, 0x800A3D18}, {set_motion, self, 8, 0}},
+              {{set_up_call, self, 15, 11, 0x80145AAC},
+               {install, self, table_8001B4DC, 0x800A3D18},
+               {resident_80041718, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
-             {"arrived",
-              {way, 0x40},
+             {"variant 1 at the fixed position",
+              {variant_byte, 0x40},
               {},
-              {etc, {set_motion, self, 5, 0}},
+              {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
-             {"unknown variant", {{life, 1}, {variant, 2}, {visible, 1}, {event, 3}}, {}, {pose}, only({event, 0})},
+             {"unknown variant",
+              {{life, 1}, {variant, 2}, {visible, 1}, {event, 3}},
+              {},
+              {closing_call},
+              only({event, 0})},
          });
 }
 
-TEST(Traveller, DepartsAndTalks) {
+TEST(TwoVariantActor, RunsItsTables) {
     for (const Address start : {0x8012BC44, 0x8012BF5C}) {
-        play({"stage-a", start, {self}, {life, 1}, {}, {pose}},
+        play({"stage-a", start, {self}, {life, 1}, {}, {closing_call}},
              {
-                 {"waits", {way, 0xBF}, {}, {cull, animate}, only()},
-                 {"sets out",
-                  {way, 0x40},
+                 {"waits for the bit", {variant_byte, 0xBF}, {}, {resident_8007778C, resident_8004190C}, only()},
+                 {"installs its table",
+                  {variant_byte, 0x40},
                   {},
-                  {cull, {start_script, self, 0x80145B34}, animate},
+                  {resident_8007778C, {start_script, self, 0x80145B34}, resident_8004190C},
                   only({{status, 2}, {state, 1}})},
-                 {"walks", {state, 1}, {}, {submit, run_script, animate}, only({visible, 1})},
-                 {"arrives", {{state, 1}, {status, 255}}, {}, {etc}, only({{visible, 1}, {variant, 1}, {state, 0}})},
+                 {"runs its table",
+                  {state, 1},
+                  {},
+                  {resident_80077E7C, run_script, resident_8004190C},
+                  only({visible, 1})},
+                 {"becomes variant 1",
+                  {{state, 1}, {status, 255}},
+                  {},
+                  {etc},
+                  only({{visible, 1}, {variant, 1}, {state, 0}})},
              });
     }
     for (const Address start : {0x8012BC44, 0x8012C018}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {visible, 1}}, {}, {pose}},
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {visible, 1}}, {}, {closing_call}},
              {
-                 {"waits", {}, {}, {cull, animate}, only()},
-                 {"greets",
+                 {"waits", {}, {}, {resident_8007778C, resident_8004190C}, only()},
+                 {"trigger 3",
                   {{event, 3}, {step, 1}},
                   {},
-                  {cull, {resident_80042354, 1, 3}, {start_script, self, 0x800A3CF0}, animate},
+                  {resident_8007778C, {resident_80042354, 1, 3}, {start_script, self, 0x800A3CF0}, resident_8004190C},
                   {{status, 2}, {step, 0}, {state, 1}}},
-                 {"speaks",
+                 {"second table",
                   {{state, 1}, {status, 255}},
                   {},
-                  {submit, run_script, {start_script, self, 0x80145B24}, animate},
+                  {resident_80077E7C, run_script, {start_script, self, 0x80145B24}, resident_8004190C},
                   only({{choice, 19}, {status, 2}, {step, 1}})},
                  {"ends", {{state, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({state, 0})},
                  {"unknown step", {{state, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
@@ -156,7 +190,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"variant 0",
               {progress_4E, 2},
               {},
-              {attach, {start_animation, self, animations, 5}},
+              {set_up_call, {resident_80077C40, self, table_8001B4DC, 5}},
               only({{flags, 9},
                     {life, 1},
                     {state, 0},
@@ -172,33 +206,41 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"falling object stage 3",
               {progress_4E, 3},
               {},
-              {attach, {start_animation, self, animations, 6}},
+              {set_up_call, {resident_80077C40, self, table_8001B4DC, 6}},
               {{state, 2}, {heading, 3328}}},
              {"variant 1",
               {variant, 1},
               {},
-              {attach, {set_model, part, 15, 15}, {set_model, other, 15, 16}, {start_animation, self, animations, 5}},
+              {set_up_call,
+               {resident_80051B04, part, 15, 15},
+               {resident_80051B04, other, 15, 16},
+               {resident_80077C40, self, table_8001B4DC, 5}},
               {{state, 0}, {heading, 2048}, {x, 0}}},
              {"variant 1 at event stage 1",
               {{variant, 1}, {event_stage, 1}},
               {},
-              {attach, {set_model, part, 15, 19}, {set_model, other, 15, 20}, etc}},
+              {set_up_call, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
              {"variant 2 at event stage 2",
               {{variant, 2}, {event_stage, 2}, {second_progress, 255}},
               {},
-              {attach, {set_model, part, 15, 17}, {set_model, other, 15, 18}, etc},
+              {set_up_call, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
              {"variant 0 runs",
               {{life, 1}, {event, 3}},
               {},
-              {{0x8012C118, self, with({event, 3})}, cull, animate, pose},
+              {{0x8012C118, self, with({event, 3})}, resident_8007778C, resident_8004190C, closing_call},
               only({event, 0})},
-             {"variant 1 runs", {{life, 1}, {variant, 1}, {state, 1}}, {}, {{0x8012C3A4, self}, cull, animate, pose}},
+             {"variant 1 runs",
+              {{life, 1}, {variant, 1}, {state, 1}},
+              {},
+              {{0x8012C3A4, self}, resident_8007778C, resident_8004190C, closing_call}},
          });
 }
 
 TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
-    const auto installs = [](Address script) { return Calls{{install, self, animations, script, with({step, 2})}}; };
+    const auto installs = [](Address script) {
+        return Calls{{install, self, table_8001B4DC, script, with({step, 2})}};
+    };
     play({"stage-a", 0x8012C118, {self}},
          {
              {"first progress byte at 255",
@@ -231,11 +273,20 @@ TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
 
 TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
     for (const Address start : {0x8012C524, 0x8012C928}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
+        play({"stage-a",
+              start,
+              {self},
+              {{life, 1}, {variant, 1}},
+              {},
+              {resident_8007778C, resident_8004190C, closing_call}},
              {
                  {"stage below 30", {progress_4E, 29}, {}, {}, only()},
                  {"stage 30", {progress_4E, 30}, {}, {}, only({step, 1})},
-                 {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
+                 {"starts",
+                  {step, 1},
+                  {},
+                  {{install, self, table_8001B4DC, 0x80145E80}},
+                  only({{step, 2}, {status, 1}})},
                  {"the opening ends",
                   {{step, 2}, {status, 255}},
                   {},
@@ -250,10 +301,10 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
              {"stage below 40",
               {progress_4E, 39},
               {},
-              {{install, self, animations, 0x80145EC0}},
+              {{install, self, table_8001B4DC, 0x80145EC0}},
               only({{step, 2}, {status, 1}}),
               0},
-             {"none counted", {}, {}, {{install, self, animations, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
+             {"none counted", {}, {}, {{install, self, table_8001B4DC, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
              {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
              {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
              {"ends",

@@ -8,7 +8,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), player{0x800E7E80};
-constexpr Address attach = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
+constexpr Address set_up_call = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
@@ -38,11 +38,11 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only(), 4096},
+             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 103}}, only(), 4096},
              {"on ground",
               {},
               {0x80048750, 1},
-              {attach, 0x8011CCAC, 0x80048750, update},
+              {set_up_call, 0x8011CCAC, 0x80048750, update},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, 0},
@@ -87,7 +87,7 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
          {{.name = "set up",
-           .accesses = {attach, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
+           .accesses = {set_up_call, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
                         store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
                         store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
                         0x8011CCAC, etc}}});
@@ -149,10 +149,10 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
              {"over ground",
               {},
               {probe, 1},
-              {{attach, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
+              {{set_up_call, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
-             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"no part", {}, {set_up_call, 1}, {set_up_call}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),

@@ -15,21 +15,21 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
     const Values ready = {{flags, 1}, {life, 1}};
     play({"stage-a", behaviour, {self}, {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
          {
-             {"travel variant", {}, {}, {{attach, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
+             {"travel variant", {}, {}, {{set_up_call, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
              {"travel variant, final arrangement",
               {mem.u8(0x800BF8DF), 255},
               {},
-              {{attach, self, 12, 89}},
+              {{set_up_call, self, 12, 89}},
               Values{{flags, 2}, {life, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
              {"turning variant",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
-              {{attach, self, 12, 38}},
+              {{set_up_call, self, 12, 38}},
               only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
              {"jump variant",
               {variant, 2},
               {},
-              {{attach, self, 12, 75}},
+              {{set_up_call, self, 12, 75}},
               only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker", {stepping(0, 0x8012343C), {visible, 1}}, {}, {{0x80122CC0, self}, {update, self}}},
@@ -65,12 +65,16 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
         const Values gate_open = {stepping(3 - named_variant, entry), stepping(named_variant, entry), {entry_flag, 1}};
         play({"stage-a", start, {self}, gate_open},
              {
-                 {"not yet", {turning_stage, 6}, {}, {{seen, self}}, only({state, 1})},
-                 {"long over", {turning_stage, 7}, {}, {seen}, only({state, 10})},
-                 {"starts", {{state, 1}, {turning_stage, 3}}, {}, {seen}, only({state, 2})},
+                 {"not yet", {turning_stage, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
+                 {"long over", {turning_stage, 7}, {}, {resident_8007778C}, only({state, 10})},
+                 {"starts", {{state, 1}, {turning_stage, 3}}, {}, {resident_8007778C}, only({state, 2})},
                  {.name = "the variant named", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
-                 {"another variant", {turning, {variant, 3 - named_variant}}, {}, {seen}, only({heading, 24})},
-                 {"stops", {turning, {turning_stage, 4}}, {}, {seen}, only({state, 10})},
+                 {"another variant",
+                  {turning, {variant, 3 - named_variant}},
+                  {},
+                  {resident_8007778C},
+                  only({heading, 24})},
+                 {"stops", {turning, {turning_stage, 4}}, {}, {resident_8007778C}, only({state, 10})},
              });
     };
     turn(behaviour, 0x8012344C, 1);
@@ -123,11 +127,11 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
     constexpr Place player_x = mem.s16(0x1F800160);
     play({"stage-a", 0x80122CC0, {self}, {state, 10}},
          {
-             {"near", {player_x, 12000}, {}, {{first, self}, {seen, self}, {keep, self}}, only()},
-             {"east", {player_x, 12001}, {}, {first, seen}},
-             {"west", {player_x, 8999}, {}, {first, seen}},
-             {"in its zone", {self.u8(0x2A), 9}, {}, {first, seen, keep}},
-             {"in view", {player_x, 9000}, {seen, 1}, {first, seen}},
+             {"near", {player_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {keep, self}}, only()},
+             {"east", {player_x, 12001}, {}, {first, resident_8007778C}},
+             {"west", {player_x, 8999}, {}, {first, resident_8007778C}},
+             {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, keep}},
+             {"in view", {player_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
          });
 }
 
@@ -140,7 +144,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
           .start = 0x80122CC0,
           .arguments = {self},
           .given = {parts, {tick, 1}},
-          .ignore = {0x80077870, seen}},
+          .ignore = {0x80077870, resident_8007778C}},
          {
              {"waits", {flag_byte, 3}, {}, {}, only()},
              {"starts",
@@ -175,7 +179,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
              {"final arrangement",
               {linked, {state, 3}, {y, -3268}, {tick, 8}},
               {},
-              {{set_model, part0, 12, 89}},
+              {{resident_80051B04, part0, 12, 89}},
               Values{{flags, 2}, {state, 10}, {flag_byte, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
          });
 }
@@ -189,7 +193,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
     const auto focus = [](int fx, int fy, int fz) {
         return Values{{camera.s16(0x3A), fx}, {camera.s16(0x3E), fy}, {camera.s16(0x42), fz}};
     };
-    play({.modules = "stage-a", .start = 0x80123028, .arguments = {self}, .ignore = {seen}},
+    play({.modules = "stage-a", .start = 0x80123028, .arguments = {self}, .ignore = {resident_8007778C}},
          {
              {"checks", {}, {}, {}, only({state, 1})},
              {"skipped",

@@ -9,7 +9,7 @@ TEST(AppendPart, SeedsTheNextSlot) {
                           {other.s16(0), {1, 2, 3, 4, 5, 6, 7, 8}},
                           {part1.s16(0), {9, 9, 9, 9, 9, 9, 9}}};
     const Values linked = {{self.u32(0xC4), part1}, {self.u8(8), {2, 0}}, {part1.s16(0x38), {4096, 4096, 4096}}};
-    const Calls calls = {new_part, {set_model, part1, 12, 98}};
+    const Calls calls = {new_part, {resident_80051B04, part1, 12, 98}};
     play({"stage-a", 0x801268D8, {self, other, 4, 12, 98}, owner, {new_part, part1}},
          {
              {"four values", {}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 0, 0, 0}}, {v1, 2}}), 0},
@@ -27,7 +27,7 @@ TEST(AppendPart, SeedsTheNextSlot) {
                            load(self.u8(8)),
                            load(self.u32(0xC4)),
                            load(stack.u32(16), 98),
-                           {set_model, part1, 12, 98},
+                           {resident_80051B04, part1, 12, 98},
                            etc}},
              {"none free", {free_parts, 0}, {}, {}, only(), 1},
          });
@@ -41,8 +41,8 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
         {
             {"set-up",
              {},
-             {attach, 1},
-             {{attach, self, 12, 36}},
+             {set_up_call, 1},
+             {{set_up_call, self, 12, 36}},
              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
             {"bit 0x20 clear", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {show, {update, self}}, only({visible, 1})},
             {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
@@ -60,18 +60,22 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 111}}, only()},
+             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 111}}, only()},
              {"set-up",
               touched,
               {},
-              {attach},
+              {set_up_call},
               only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
-             {"touched", {touched, {life, 1}}, {seen, 1}, {{resident_80040B48, 54}, seen, {update, self}}, only(calm)},
-             {"0x800BF8EA set", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {seen}, only(calm)},
+             {"touched",
+              {touched, {life, 1}},
+              {resident_8007778C, 1},
+              {{resident_80040B48, 54}, resident_8007778C, {update, self}},
+              only(calm)},
+             {"0x800BF8EA set", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {resident_8007778C}, only(calm)},
              {"another value",
               {touched, {life, 2}, {state, 4}},
               {},
-              {seen},
+              {resident_8007778C},
               only({{flags, 1}, {life, 1}, {state, 0}, {contact, 0}})},
              {"the value 22",
               {value_22, {variant, 33}, {bits, 0x80}},
@@ -126,7 +130,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
              {"set-up",
               {},
               {},
-              {{attach, self, 12, 104}},
+              {{set_up_call, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
              {"unseen", {life, 1}, {}, {{in_zone, self}}},
              {"seen", {life, 1}, {in_zone, 1}, {in_zone, {update_scaled, self}}},
@@ -156,7 +160,7 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
               {settle, 1},
               {settle, {0x80049674, self}},
               only({ready, {heading, 700}, {self.s16(0x60), 700}})},
-             {"running", {life, 1}, {}, {{seen, self}}, only()},
+             {"running", {life, 1}, {}, {{resident_8007778C, self}}, only()},
              {"0x800BF873 set",
               {{life, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
               {},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
-constexpr Address model = 0x80051B70, sprite = 0x80077B38, begin = 0x8004B354, show = 0x8004B374, visible = 0x8007778C,
-                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4,
-                  resident_80040B48 = 0x80040B48;
+constexpr Address set_up_call = 0x80051B70, resident_80077B38 = 0x80077B38, begin = 0x8004B354, show = 0x8004B374,
+                  visible = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
+                  resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
 
@@ -26,31 +26,31 @@ void play_step(int main_state, int which, Address alone, const Rows& rows) {
 }
 
 TEST(SubKindActor, SetUp) {
-    const Values modelled{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
+    const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
     play_step(0, 0, 0x801161C4,
               {
-                  {"lying", {}, {}, {{model, self, 23, 5}, {begin, self, 1}}, only({modelled, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {model, begin}, only(modelled)},
-                  {"no part", {}, {model, 1}, {model}, only({life, 1})},
+                  {"lying", {}, {}, {{set_up_call, self, 23, 5}, {begin, self, 1}}, only({set_up, {flags, 1}})},
+                  {"flying", {flying, 1}, {}, {set_up_call, begin}, only(set_up)},
+                  {"no part", {}, {set_up_call, 1}, {set_up_call}, only({life, 1})},
               });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
         Address alone;
-        int sprite;
+        int entry;
         Values own;
-    } sprites[] = {
+    } entries[] = {
         {0x80116330, 16, {{flags, 1}, {extents, {20, 40, 20, 40}}}},
         {0x80116430, 1, {{flags, 1}, {number, 161}, {extents, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
         {0x8011655C, 7, {{flags, 1}, {number, 165}, {extents, {40, 80, 10, 20}}}},
         {0, 3, {{self.u8(0x2A), 26}, {number, 163}, {extents, {100, 200, 40, 80}}}},
     };
     int which = 0;
-    for (const auto& s : sprites)
+    for (const auto& s : entries)
         play_step(0, ++which, s.alone,
-                  {{"sprite",
+                  {{"table entry",
                     {options(-1), {y, -7}},
                     {},
-                    {{sprite, self, 0x801486EC, s.sprite}, {begin, self, 0}},
+                    {{resident_80077B38, self, 0x801486EC, s.entry}, {begin, self, 0}},
                     only({{life, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
     play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({life, 1})}});
 }

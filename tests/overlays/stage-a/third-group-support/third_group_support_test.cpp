@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3), player{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, blend = 0x80077CFC;
+constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
 constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
@@ -155,7 +155,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
          });
 }
 
-TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutItsFirstLinkedModels) {
+TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
     const Values given = {placed,
                           {variant, 2},
                           {heading, 77},
@@ -193,7 +193,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutItsFirstLinkedModels) {
 }
 
 TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
-    const Calls cue_and_motion = {{sound, 143, 0, 0}, {blend, self, animations, 22, 4}};
+    const Calls cue_and_motion = {{sound, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
              {"from sub-state 0",
@@ -207,7 +207,7 @@ TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
              {"back in the proximity trigger",
               {{sub_state, 129}, {self.u8(0x5E), 1}},
               {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)},
-              {{blend, self, animations, 0, 8}, {0x8012DE84, self, -9}},
+              {{resident_80077CFC, self, animations, 0, 8}, {0x8012DE84, self, -9}},
               only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {home_height, -44}})},
          });
 }
@@ -238,7 +238,7 @@ const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {
 const Calls shown = {{submit, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
-    constexpr Address attach = 0x80051B70;
+    constexpr Address set_up_call = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
              {"no room", {}, {}, {{alloc, self, 1, 2, 95}}, only(), 0},
@@ -253,11 +253,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object, {self}, on_parent},
          {
-             {"no model", {}, {attach, 1}, {attach}, only({life, 1})},
+             {"no model", {}, {set_up_call, 1}, {set_up_call}, only({life, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
-              {{attach, self, 23, 18}, shown},
+              {{set_up_call, self, 23, 18}, shown},
               only({followed,
                     {self.u8(0), {1, 1}},
                     {life, 1},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
                   start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, spawn_copy = 0x801371CC,
-                  spawn_sub_kind_actor = 0x8011629C, tint = 0x80077E20;
+                  spawn_sub_kind_actor = 0x8011629C, resident_80077E20 = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
                 gate = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
-    constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached_object = 0x80138398;
+    constexpr Address set_up_call = 0x800519E0, resident_80051B04 = 0x80051B04, spawn_attached_object = 0x80138398;
     play({"stage-a",
           driver,
           {self},
@@ -23,11 +23,11 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
            {ground, -100},
            {mem.s16(0x1F8001A0), 3000}}},
          {
-             {"no parts free", {}, {attach, 1}, {{attach, self, 18, 0x111, 0x8014175C}}, only()},
+             {"no parts free", {}, {set_up_call, 1}, {{set_up_call, self, 18, 0x111, 0x8014175C}}, only()},
              {"with a companion",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {spawn_attached_object, other},
-              {attach,
+              {set_up_call,
                {start, self, animations, 0},
                follow,
                {0x80049250, self, 0, 530},
@@ -50,20 +50,24 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
              {"without one, variant forced, turned round",
               {launch_spawn_made, 1},
               {must_turn, 1},
-              {attach, {set_model, 3, 23, 19}, {set_model, 4, 23, 20}, {set_model, 5, 23, 21}, etc},
+              {set_up_call,
+               {resident_80051B04, 3, 23, 19},
+               {resident_80051B04, 4, 23, 20},
+               {resident_80051B04, 5, 23, 21},
+               etc},
               {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {reversed, 1}}},
          });
 }
 
 // Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
-    constexpr Address attach = 0x800519E0, spawn_attached_object = 0x80138398;
+    constexpr Address set_up_call = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", driver, {self}}, {
                                           {"set up",
                                            {},
                                            {},
-                                           {{attach, s1_is(0x800ECF58)},
+                                           {{set_up_call, s1_is(0x800ECF58)},
                                             {start, s1_is(1)},
                                             {follow, s1_is(1)},
                                             {0x80049250, s1_is(1)},
@@ -150,13 +154,13 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
               {follow,
                {0x800331D8, self, part_0, -100, 0},
                {start, self, animations, 23},
-               {tint, self, 64, 112, 160},
+               {resident_80077E20, self, 64, 112, 160},
                {sound, 143, 0, 0}},
               only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {stage, 1}})},
              {"state 5, second triple",
               {{state, 5}, {marks, 0x40}, {value_74, 1}},
               {},
-              {follow, start, {tint, self, 144, 128, 129}},
+              {follow, start, {resident_80077E20, self, 144, 128, 129}},
               {value_74, 0}},
              {"state 6, no triple", {{state, 6}, {marks, 0x40}, {value_74, 1}}, {}, {follow, start}, {value_74, 1}},
              {"counts down", {{stage, 1}, {timer, 2}}, {}, {follow}, only({timer, 1})},
@@ -168,7 +172,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
          });
 }
 
-TEST(ThirdGroupObject, ClearsItsLinkedModelsWhenLaunched) {
+TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
     constexpr Address impact = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
@@ -194,7 +198,7 @@ TEST(ThirdGroupObject, ClearsItsLinkedModelsWhenLaunched) {
              {"spawns the sub-kind actor",
               {{state, 7}, {visible, 1}},
               {spawn_sub_kind_actor, 1},
-              {etc, {tint, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {sound, 143}},
+              {etc, {resident_80077E20, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {sound, 143}},
               {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},
              {"moves",
               flying,

@@ -14,12 +14,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), s
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
 TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
-    constexpr Address attach = 0x800519E0, phase_worker = 0x8013D178;
+    constexpr Address set_up_call = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
-             {"no parts free", {}, {attach, 1}, {attach}, only()},
+             {"no parts free", {}, {set_up_call, 1}, {set_up_call}, only()},
              {.name = "set-up",
-              .calls = {{attach, self, 7, 77, 0x80141814},
+              .calls = {{set_up_call, self, 7, 77, 0x80141814},
                         {part_model, part, 33, 7},
                         {0x80040CDC, self, 0x80149E30, 0x800A3D18},
                         {motion, self, 0, 0}},
@@ -37,26 +37,26 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
 }
 
 TEST(TriggeredObject, RunsItsTwoPhases) {
-    constexpr Address animate = 0x8004190C, may_start = 0x8005308C;
+    constexpr Address resident_8004190C = 0x8004190C, may_start = 0x8005308C;
     constexpr Place zone = mem.u8(0x1F800207), z = mem.s16(0x1F800164), cue = mem.u8(0x800BFA3B);
     const Answers script_ends = {run_script, sets({status, 255})};
     play({"stage-a", 0x8013D178, {self}, {{self.u32(0xD8), part}, {zone, 21}, {z, 5800}}},
          {
-             {"starts with the first phase", {sub_phase, 9}, {}, {{animate, self}}, only({phase, {1, 0}})},
-             {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {animate}, only({phase, 2})},
-             {"triggered", {phase, 1}, {}, {{in_view, self}, animate}, only({sub_phase, 1})},
+             {"starts with the first phase", {sub_phase, 9}, {}, {{resident_8004190C, self}}, only({phase, {1, 0}})},
+             {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {resident_8004190C}, only({phase, 2})},
+             {"triggered", {phase, 1}, {}, {{in_view, self}, resident_8004190C}, only({sub_phase, 1})},
              {"too far", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
              {"another zone", {{phase, 1}, {zone, 20}}, {}, {etc}, only()},
              {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
-             {"no answer yet", {phase, {1, 1}}, {}, {in_view, may_start, animate}, only()},
+             {"no answer yet", {phase, {1, 1}}, {}, {in_view, may_start, resident_8004190C}, only()},
              {"starts the first table",
               {phase, {1, 1}},
               {may_start, 1},
-              {in_view, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, animate},
+              {in_view, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, resident_8004190C},
               only({{status, 2}, {sub_phase, 2}})},
-             {"first table running", {phase, {1, 2}}, {}, {in_view, {run_script, self}, animate}, only()},
+             {"first table running", {phase, {1, 2}}, {}, {in_view, {run_script, self}, resident_8004190C}, only()},
              {"first table ends", {phase, {1, 2}}, script_ends, {etc}, {phase, {2, 0}}},
-             {"awaits the progress byte", {{phase, 2}, {zone, 3}, {cue, 4}}, {}, {in_view, animate}, only()},
+             {"awaits the progress byte", {{phase, 2}, {zone, 3}, {cue, 4}}, {}, {in_view, resident_8004190C}, only()},
              {"starts the second table",
               {{phase, 2}, {cue, 3}},
               {spawn, companion},
@@ -64,14 +64,18 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
                {spawn, 2325, 0, -30},
                {start_script, self, 0x80147EAC},
                {part_model, part, 33, 6},
-               animate},
+               resident_8004190C},
               only({{self.u8(1), 1}, {companion.u32(0x10), self}, {status, 2}, {sub_phase, 1}})},
              {"without a companion",
               {{phase, 2}, {cue, 3}},
               {},
               {etc},
               only({{self.u8(1), 1}, {status, 2}, {sub_phase, 1}})},
-             {"second table running", {phase, {2, 1}}, {}, {submit, run_script, animate}, only({self.u8(1), 1})},
+             {"second table running",
+              {phase, {2, 1}},
+              {},
+              {submit, run_script, resident_8004190C},
+              only({self.u8(1), 1})},
              {"second table ends", {phase, {2, 1}}, script_ends, {etc}, {life, 3}},
          });
 }

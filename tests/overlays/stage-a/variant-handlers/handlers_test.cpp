@@ -6,7 +6,7 @@ namespace {
 TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh}, {
-                                                        {"no parts", {}, {attach, 1}, {attach}, only()},
+                                                        {"no parts", {}, {set_up_call, 1}, {set_up_call}, only()},
                                                         {"idle", {life, 2}, {}, {}, only()},
                                                         {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                                     });
@@ -32,7 +32,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
                  {{"works", {}, {}, {{worker, self}}, only({event, kind.event_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{life, 1}, {visible, 1}, {kind.selector, number}}},
-             {{"no role", {}, {}, {{pose, self}}}});
+             {{"no role", {}, {}, {{closing_call, self}}}});
     }
 }
 
@@ -51,9 +51,13 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
              {
                  {"trigger", {}, {}, {{view_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"event 2", {event, 2}, {}, {view_test, animate}, only()},
+                 {"event 2", {event, 2}, {}, {view_test, resident_8004190C}, only()},
                  {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
-                 {"phases", playing(0), {}, {{submit, self}, {run_script, self}, {animate, self}}, only({visible, 1})},
+                 {"phases",
+                  playing(0),
+                  {},
+                  {{submit, self}, {run_script, self}, {resident_8004190C, self}},
+                  only({visible, 1})},
              });
     }
 }
@@ -72,7 +76,7 @@ TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
              {"variant 0",
               {},
               {},
-              {{attach, self, 15, 28, 0x80141434}, idles(1)},
+              {{set_up_call, self, 15, 28, 0x80141434}, idles(1)},
               only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
              {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
@@ -115,9 +119,9 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"sound on tick 16",
               {selector_23, {entry_flag, 1}, {tick, 16}},
               {},
-              {run_script, {sound, 53, 20, 0}, animate},
+              {run_script, {sound, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, run_script, animate}},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, run_script, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
@@ -208,8 +212,10 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(SpawningVariants, SetUpByTheirVariant) {
-    const Calls set_up_calls = {
-        {attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 15}, {set_model, second_part, 30, 16}, idles(0)};
+    const Calls set_up_calls = {{set_up_call, self, 15, 30, 0x80141524},
+                                {resident_80051B04, part, 30, 15},
+                                {resident_80051B04, second_part, 30, 16},
+                                idles(0)};
     const Values after_set_up = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
          {
@@ -231,7 +237,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
                                               {"bit 0x80 of 0x800BFA42",
                                                {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
                                                {},
-                                               {in_view, {script, self, 0x801474AC}, animate},
+                                               {in_view, {script, self, 0x801474AC}, resident_8004190C},
                                                only({playing(2),
                                                      {mem.u8(0x800BF841), 0},
                                                      at_spot(main_actor, 13637, -5772, 4160),
@@ -258,20 +264,25 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
                           {self.u32(0xDC), second_part},
                           {part.s32(0x2C), {-3, 100, 200}},
                           {second_part.s32(0x2C), {0, 300, 400}}};
-    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand, resident_rand, resident_rand, animate},
-                mode_2_end = {{sound, 14, -16, 0}, animate};
+    const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand,
+                                resident_rand,   resident_rand,   resident_8004190C},
+                mode_2_end = {{sound, 14, -16, 0}, resident_8004190C};
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {resident_rand, {15, 15, 8}}}},
          {
-             {"mode 0", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
+             {"mode 0", {}, {}, {resident_8004190C}, only(at_spot(other, 1, 302, 3))},
              {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
-             {"mode 2", {{mode, 2}, {record_14_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
+             {"mode 2",
+              {{mode, 2}, {record_14_y, -5647}},
+              {},
+              {resident_8004190C},
+              only(at_spot(other, 13349, -5631, 4147))},
              {"mode 2 ends",
               {{mode, 2}, {record_14_y, -5640}},
               {},
               mode_2_end,
               only({landed, at_spot(other, 13349, -5630, 4147)})},
-             {"no record, mode 0", {record_14, 0}, {}, {animate}, only()},
+             {"no record, mode 0", {record_14, 0}, {}, {resident_8004190C}, only()},
              {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
              {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
              // the landing's store to the record is left out, and the mode keeps its own mark
@@ -321,7 +332,7 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
               {},
               plays(0x801475E4),
               only({playing(1), {byte_A44, 5}})},
-             {"phase 1, turning", ended_in(1), {}, {etc, {turn, self, 680, 256}, animate}, only()},
+             {"phase 1, turning", ended_in(1), {}, {etc, {turn, self, 680, 256}, resident_8004190C}, only()},
              {.name = "phase 1", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
          });
 }
@@ -363,7 +374,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
-    const Calls set_up_calls = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
+    const Calls set_up_calls = {{set_up_call, self, 15, 15, 0x801414AC}, idles(0)};
     const Values after_set_up = {
         set_up, {idle, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
@@ -393,17 +404,17 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
          {
-             {"trigger holds", {}, {}, {{in_view, self}, {animate, self}}, only({state, 1})},
+             {"trigger holds", {}, {}, {{in_view, self}, {resident_8004190C, self}}, only({state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
-             {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, animate}, only()},
+             {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, resident_8004190C}, only()},
              {"answer nonzero",
               {state, 1},
               {answer_8005308C, 1},
               {in_view, answer_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {status, 2}})},
-             {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, animate}, only()},
+             {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, resident_8004190C}, only()},
              {.name = "last phase ends",
               .given = {{state, {2, 7}}, {status, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
@@ -510,7 +521,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {"set up",
               {stage, 1},
               {},
-              {{attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 17}, idles(2)},
+              {{set_up_call, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, idles(2)},
               only({set_up, {idle, 2}, {flags_0B, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
              {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
@@ -532,7 +543,11 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               {},
               plays(0x80147C64),
               only({playing(2), {stage, 2}})},
-             {"phase 2, turning", {ended_in(2), {stage, 2}}, {}, {etc, {turn, self, 1746, 256}, animate}, only()},
+             {"phase 2, turning",
+              {ended_in(2), {stage, 2}},
+              {},
+              {etc, {turn, self, 1746, 256}, resident_8004190C},
+              only()},
              {.name = "phase 2, turned", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
              {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
@@ -609,7 +624,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls set_up_calls = {
-        {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
+        {set_up_call, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
@@ -625,17 +640,17 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls first_calls = {{submit, self}, {run_script, self}, {animate, self}};
+    const Calls first_calls = {{submit, self}, {run_script, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
          {
              {"sub-state 0",
               {},
               {},
-              {first_calls, {0x8013CAC0, self, with({event, 3})}, {pose, self}},
+              {first_calls, {0x8013CAC0, self, with({event, 3})}, {closing_call, self}},
               only({{visible, 1}, {event, 0}})},
-             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, pose}},
-             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, pose}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, pose}, {event, 0}},
+             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, closing_call}},
+             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, closing_call}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, closing_call}, {event, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
               .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},

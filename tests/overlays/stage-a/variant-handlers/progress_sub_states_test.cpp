@@ -20,7 +20,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"first",
               {progress, 0},
               {},
-              {{attach, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
+              {{set_up_call, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
               only({after_set_up, {state, 0}})},
              {.name = "done",
               .given = {progress, 255},
@@ -35,7 +35,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"hidden",
               {},
               {},
-              {{in_view, self}, {animate, self}, {five_step_sequence, self}, {pose, self}},
+              {{in_view, self}, {resident_8004190C, self}, {five_step_sequence, self}, {closing_call, self}},
               only({{visible, 0}, {event, 0}})},
              {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
@@ -137,7 +137,8 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
     for (const auto& [alone, rows] :
          {std::pair{0x8013AF48, sub_state_1_rows}, {0x8013B058, sub_state_2_rows}, {0x8013B110, sub_state_3_rows}}) {
         play({"stage-a", alone, {self}}, rows);
-        play({"stage-a", behaviour, {self}, {life, {1, sub_state++}}, {}, {in_view, animate, pose}}, rows);
+        play({"stage-a", behaviour, {self}, {life, {1, sub_state++}}, {}, {in_view, resident_8004190C, closing_call}},
+             rows);
     }
     play({"stage-a", 0x8013B058, {self}},
          {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});

@@ -416,7 +416,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"finishes",
               {{step, 3}, {played, 1}},
               {},
-              {{effect, 2330, other + 0x2C, -10}, {set_model, second_part, 12, 107}},
+              {{effect, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
               only({at_spot(other, 150, 200, 300), {other.s16(0x54), 3000}}),
               1},
          });

@@ -9,7 +9,7 @@ constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations
                   rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
-constexpr Address behaviour = 0x801383F0, show = 0x8013900C, pose = 0x800518FC;
+constexpr Address behaviour = 0x801383F0, show = 0x8013900C, closing_call = 0x800518FC;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
@@ -23,7 +23,7 @@ const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C
 const Values resting = {state, {0, 3, 0}};
 
 TEST(Watcher, SetsUpAtItsHome) {
-    constexpr Address attach = 0x800519E0;
+    constexpr Address set_up_call = 0x800519E0;
     const Values given = {fill(self + 0x28, 0x60, 0xEE),
                           {variant, 2},
                           {mem.u8(0x80146EA2), 12},
@@ -33,11 +33,11 @@ TEST(Watcher, SetsUpAtItsHome) {
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
     play({"stage-a", behaviour, {self}, given},
          {
-             {"no parts", {}, {attach, 1}, {attach}, only()},
+             {"no parts", {}, {set_up_call, 1}, {set_up_call}, only()},
              {"ready",
               {},
               {},
-              {{attach, self, 5, 21, 0x801417EC},
+              {{set_up_call, self, 5, 21, 0x801417EC},
                {start, self, animations, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
@@ -97,7 +97,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
              {"watches",
               {{visible, 1}, {event, 1}},
               {},
-              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {pose, self}},
+              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
               only({{ended, 1},
                     {event, 0},
                     {self.s32(0x2C), {20, 320, -30}},
@@ -121,7 +121,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
          {
              {.name = "winds up",
               .given = {visible, 1},
-              .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, pose},
+              .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, closing_call},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
              {"end test answers 0",

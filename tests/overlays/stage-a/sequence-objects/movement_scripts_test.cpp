@@ -3,13 +3,13 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Address player_motion = 0x800440E4;
-constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
-                finish_byte = self.u8(0x79);
+constexpr Address main_actor_call = 0x800440E4;
+constexpr Place progress_3F = mem.u8(0x800BFA3F), flag_0E = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
+                go_signal = self.u8(0x79);
 
-TEST(PoolScene, Leap) {
-    constexpr Address splash = 0x800312D4;
-    constexpr Place fall = self.s16(0x4A);
+TEST(MovementScripts, JumpsToTheLandingPoint) {
+    constexpr Address effect_800312D4 = 0x800312D4;
+    constexpr Place vertical_speed = self.s16(0x4A);
     const Values table{mem.u32(0x8010A0D8), {0x801308F0, 0x8013090C, 0x80130A00, 0x80130A54, 0x80130B40}};
     const Values flying{{self.s16(0x44), 4096}, {self.s16(0x48), {-256, 96, 128, 0, 416}}, {x, 12000}, {z, 6000}};
     play({"stage-a", 0x801308B0, {self}, table, {{math::atan2, 100}, {math::cos, -4000}, {math::sin, 33}}},
@@ -18,17 +18,17 @@ TEST(PoolScene, Leap) {
               {{y, -4075}, {self.u8(0x47), 1}},
               {},
               {},
-              only({{y, -4079}, {self.u8(0x47), 0}, {scene_flags, 0x10}}),
+              only({{y, -4079}, {self.u8(0x47), 0}, {progress_3F, 0x10}}),
               0},
-             {"takes off",
+             {"launches",
               {{script_step, 1}, {y, -4076}, {x, 12000}, {z, 6000}},
               {},
               {{math::atan2, -8, -117},
                {math::cos, -100},
                {math::sin, -100},
-               {set_motion, self, 11, 8},
+               {resident_80041718, self, 11, 8},
                {sound, 2, 3, 0},
-               {splash, 2314, self + 0x2C, -10, with({y, -4010})}},
+               {effect_800312D4, 2314, self + 0x2C, -10, with({y, -4010})}},
               only({{script_step, 2},
                     {y, -4080},
                     {heading, -100},
@@ -42,66 +42,74 @@ TEST(PoolScene, Leap) {
               .given = {flying, {script_step, 3}},
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                            load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
-             {"flies",
+             {"flight",
               {flying, {script_step, 2}, {y, -3669}},
               {},
               {},
-              only({{x, 11984}, {z, 6008}, {fall, 512}, {y, -3667}})},
-             {"plunges",
+              only({{x, 11984}, {z, 6008}, {vertical_speed, 512}, {y, -3667}})},
+             {"passes the middle level",
               {flying, {script_step, 2}, {y, -3668}},
               {},
-              {{sound, 7, 2, 0}, splash},
+              {{sound, 7, 2, 0}, effect_800312D4},
               {{script_step, 3}, {y, -3666}}},
-             {"over the pool",
-              {flying, {script_step, 3}, {x, 11899}, {y, -3600}, {fall, 10000}},
+             {"at the landing point",
+              {flying, {script_step, 3}, {x, 11899}, {y, -3600}, {vertical_speed, 10000}},
               {},
               {},
-              only({{x, 11883}, {z, 5992}, {fall, 10240}, {y, -3560}})},
+              only({{x, 11883}, {z, 5992}, {vertical_speed, 10240}, {y, -3560}})},
              {"lands",
               {flying, {script_step, 3}, {y, -3470}},
               {},
-              {{set_motion, self, 0, 8}},
+              {{resident_80041718, self, 0, 8}},
               {{script_step, 4}, {x, 11883}, {y, -3468}, {z, 5992}},
               0},
-             {"comes up", {{script_step, 4}, {y, -3468}}, {}, {}, only({y, -3484}), 0},
-             {"from far down", {{script_step, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
+             {"climbs", {{script_step, 4}, {y, -3468}}, {}, {}, only({y, -3484}), 0},
+             {"climbs by a sixteenth", {{script_step, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
              {.name = "reads its height once as it comes up",
               .given = {{script_step, 4}, {y, -3348}},
               .accesses = {load(script_step), load(mem.u32(0x8010A0E8)), load(y), store(y, -3368)}},
-             {"surfaces", {{script_step, 4}, {y, -3660}}, {}, {}, only({y, -3668}), 1},
+             {"at rest", {{script_step, 4}, {y, -3660}}, {}, {}, only({y, -3668}), 1},
              {"past the end", {script_step, 5}, {}, {}, only(), 0},
          });
 }
 
-TEST(PoolScene, HandOver) {
-    constexpr Address spawn = 0x80129784;
+TEST(MovementScripts, CompanionScriptWaitsInTurn) {
+    constexpr Address make_companion = 0x80129784;
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
     play({"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), part}}},
          {
-             {"no room", {}, {}, {{spawn, self}}, only(), 0},
-             {"offers",
+             {"no companion yet", {}, {}, {{make_companion, self}}, only(), 0},
+             {"companion made",
               {},
-              {spawn, other},
-              {spawn, {player_motion, player, 207, 2}, {0x8004ED0C, 16, 4}, {0x8004D650, 16, 1}},
+              {make_companion, other},
+              {make_companion, {main_actor_call, player, 207, 2}, {0x8004ED0C, 16, 4}, {0x8004D650, 16, 1}},
               only({{companion, other}, {script_step, 1}}),
               0},
-             {"player busy", {script_step, 1}, {}, {}, only()},
-             {"reaches", {{script_step, 1}, {ready, 1}}, {}, {{set_motion, self, 7, 4}}, only({script_step, 2})},
-             {"before the cue", {{script_step, 2}, {part.u8(5), 1}}, {}, {}, only()},
-             {"takes",
+             {"flag byte clear", {script_step, 1}, {}, {}, only()},
+             {"flag byte set",
+              {{script_step, 1}, {flag_0E, 1}},
+              {},
+              {{resident_80041718, self, 7, 4}},
+              only({script_step, 2})},
+             {"linked byte clear", {{script_step, 2}, {part.u8(5), 1}}, {}, {}, only()},
+             {"linked byte set",
               {{script_step, 2}, {part.u8(4), 1}, {companion, other}},
               {},
-              {{player_motion, player, 2, 4}},
+              {{main_actor_call, player, 2, 4}},
               only({{script_step, 3}, {other.u8(5), 1}})},
-             {"holds", {{script_step, 3}, {finish_byte, 1}}, {}, {{set_motion, self, 9, 4}}, only({script_step, 4})},
+             {"signal 1",
+              {{script_step, 3}, {go_signal, 1}},
+              {},
+              {{resident_80041718, self, 9, 4}},
+              only({script_step, 4})},
              {"bit 0 set", {{script_step, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
              {"ends", {{script_step, 4}, {wait_bits, 2}}, {}, {}, only(), 1},
          });
 }
 
-TEST(PoolScene, ChangeAndReturn) {
-    constexpr Address effect = 0x8003116C, gift = 0x8006FF10;
-    constexpr Place item_y = other.s16(0x32), target = self.s16(0x60), item_state = other.u8(5),
+TEST(MovementScripts, CompanionMovesAndReturns) {
+    constexpr Address effect = 0x8003116C, resident_8006FF10 = 0x8006FF10;
+    constexpr Place companion_y = other.s16(0x32), target = self.s16(0x60), companion_state = other.u8(5),
                     handled = mem.u32(0x800BF844);
     const Values table{
         mem.u32(0x8010A108),
@@ -109,40 +117,45 @@ TEST(PoolScene, ChangeAndReturn) {
     play({"stage-a",
           0x80130CE0,
           {self},
-          {table, {companion, other}, {item_y, -100}, {timer, 20}, {finish_byte, 1}, {ready, 1}}},
+          {table, {companion, other}, {companion_y, -100}, {timer, 20}, {go_signal, 1}, {flag_0E, 1}}},
          {
-             {"still moving", {finish_byte, 2}, {}, {}, only(), 0},
-             {"lifts", {}, {}, {}, only({{script_step, 1}, {item_state, 2}, {timer, 0}, {target, -220}}), 0},
-             {"rises", {{script_step, 1}, {target, -105}}, {}, {}, only({item_y, -104})},
+             {"still moving", {go_signal, 2}, {}, {}, only(), 0},
+             {"signal 1, target set",
+              {},
+              {},
+              {},
+              only({{script_step, 1}, {companion_state, 2}, {timer, 0}, {target, -220}}),
+              0},
+             {"moves up", {{script_step, 1}, {target, -105}}, {}, {}, only({companion_y, -104})},
              {"at the top",
               {{script_step, 1}, {target, -103}},
               {},
               {},
-              only({{script_step, 2}, {item_y, -103}, {timer, 0}})},
-             {"pauses", {{script_step, 2}, {timer, 19}}, {}, {}, only({timer, 20})},
-             {"changes",
+              only({{script_step, 2}, {companion_y, -103}, {timer, 0}})},
+             {"counts", {{script_step, 2}, {timer, 19}}, {}, {}, only({timer, 20})},
+             {"21st call",
               {script_step, 2},
               {effect, part},
               {{effect, 2330, other + 0x2C, -10}, {sound, 144, 17, 0}, {0x80077B38, other, 0x801486EC, 6}},
               only({{script_step, 3}, {timer, 0}, {part.u8(0x28), 0x80}})},
-             {"no effect", {script_step, 2}, {}, {effect}, only({{script_step, 3}, {timer, 21}})},
-             {"turns back",
+             {"no record from the effect", {script_step, 2}, {}, {effect}, only({{script_step, 3}, {timer, 21}})},
+             {"second count ends",
               {{script_step, 3}, {target, -220}},
               {},
               {},
               only({{script_step, 4}, {timer, 21}, {target, -100}})},
-             {"comes down",
+             {"moves back",
               {{script_step, 4}, {target, -97}},
               {},
-              {{set_motion, self, 7, 4}},
-              only({{script_step, 5}, {item_y, -97}, {item_state, 1}})},
-             {"player reaches", {script_step, 5}, {}, {{player_motion, player, 207, 2}}, only({script_step, 6})},
-             {"gives",
-              {{script_step, 6}, {item_state, 1}, {player.s32(0x2C), {1, 2, 3}}},
-              {gift, part},
-              {{player_motion, player, 2, 4}, {set_motion, self, 0, 4}, {gift, self, 17}},
+              {{resident_80041718, self, 7, 4}},
+              only({{script_step, 5}, {companion_y, -97}, {companion_state, 1}})},
+             {"signal 1 again", {script_step, 5}, {}, {{main_actor_call, player, 207, 2}}, only({script_step, 6})},
+             {"flag byte set, record placed",
+              {{script_step, 6}, {companion_state, 1}, {player.s32(0x2C), {1, 2, 3}}},
+              {resident_8006FF10, part},
+              {{main_actor_call, player, 2, 4}, {resident_80041718, self, 0, 4}, {resident_8006FF10, self, 17}},
               only({{script_step, 7}, {other.u8(4), {3, 0}}, {part.s32(0x2C), {1, 2, 3}}, {handled, part}})},
-             {"no gift",
+             {"no record",
               {{script_step, 6}, {handled, 5}},
               {},
               {etc},
@@ -151,17 +164,17 @@ TEST(PoolScene, ChangeAndReturn) {
          });
 }
 
-TEST(PoolScene, MovePlayer) {
+TEST(MovementScripts, MovesTheMainActor) {
     play({"stage-a", 0x80130F84, {self}, {{player.u32(0x38), part}, {player.u8(5), {1, 1, 1}}, {timer, 7}}},
          {
-             {"starts", {}, {}, {{player_motion, player, 190, 4}}, only({script_step, 1}), 0},
-             {"cue at once",
+             {"starts", {}, {}, {{main_actor_call, player, 190, 4}}, only({script_step, 1}), 0},
+             {"linked byte 2 at once",
               {part.u8(4), 2},
               {},
-              {player_motion, {0x80074810, 3, 0}, {sound, 45, -18, 0}},
-              only({{script_step, 2}, {scene_flags, 0x20}}),
+              {main_actor_call, {0x80074810, 3, 0}, {sound, 45, -18, 0}},
+              only({{script_step, 2}, {progress_3F, 0x20}}),
               0},
-             {"moves",
+             {"moves the main actor",
               {script_step, 2},
               {},
               {},

@@ -1,86 +1,87 @@
-// A figure that waits until the way is open, walks off by script, and can be spoken to where it arrives.
+// The two-variant actor: variant 0 waits for bit 0x40 of a progress byte, runs one table and becomes variant 1;
+// variant 1 waits for its trigger byte to read 3 and runs two tables one after the other.
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
 using namespace stage_a_sequence_objects;
 
-enum Whereabouts { at_start, arrived };  // its variant
-enum State { waiting, playing };
-enum TalkStep { first_script, second_script };
+enum Variant { variant_0, variant_1 };
+enum Phase { waiting_for_trigger, running_table };
+enum TableStep { first_table, second_table };  // variant 1's phase 1
 
-constexpr int way_open = 0x40;  // in progress_800BFA46
-constexpr int waiting_motion = 8, standing_motion = 5, dialogue = 19;
-constexpr Address departure_script = 0x80145B34, dialogue_script = 0x80145B24;
+constexpr int variant_bit = 0x40;  // in progress_800BFA46
+constexpr int variant_0_argument = 8, variant_1_argument = 5, second_table_choice = 19;
+constexpr Address variant_0_table = 0x80145B34, second_table_address = 0x80145B24;
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int too_few_parts{v0};
+    constexpr Int unfinished{v0};
 
     SECTION(0x8012BCA0) {
         BLOCK(0x8012BCA0, 7);
-        CALL(attach_shared_model(self), 0x8012BCBC, 2);
-        if (too_few_parts) return done();
+        CALL(shared_set_up(self), 0x8012BCBC, 2);
+        if (unfinished) return done();
         BLOCK(0x8012BCC4, 7);
-        self->resource() = resource_ptr_table[shared_resource_slot];
+        self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_object_set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
-        self->rest_value() = standing_motion;
+        self->rest_value() = variant_1_argument;
         self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);
-        set_half_size(self);
-        if (!(progress_800BFA46 & way_open)) {
+        set_halfwords_b8_to_bc(self);
+        if (!(progress_800BFA46 & variant_bit)) {
             BLOCK(0x8012BD38, 5);
-            self->variant() = at_start;
+            self->variant() = variant_0;
             self->heading() = half_turn;
-            CALL(resident_80041718(self, waiting_motion, 0), 0x8012BD4C, 2);
+            CALL(resident_80041718(self, variant_0_argument, 0), 0x8012BD4C, 2);
         } else {
             BLOCK(0x8012BD54, 11);
             self->heading() = quarter_turn;
             place(self, 18017, -6964, 4304);
-            CALL(resident_80041718(self, standing_motion, 0), 0x8012BD80, 1);
-            self->variant() = arrived;
+            CALL(resident_80041718(self, variant_1_argument, 0), 0x8012BD80, 1);
+            self->variant() = variant_1;
         }
         JOIN(0x8012BD84, 6);
-        clear_contacts(self);
+        clear_bytes_2b_and_29(self);
         ++self->main_state();
         return done();
     }
 }
 
-/// Answers whether it has just arrived.
-Answer depart(Ref<Actor> self, Int state) {
+/// Variant 0's phases. Answers whether its table is done and it has become variant 1.
+Answer variant_0_phases(Ref<Actor> self, Int state) {
     SECTION(0) {
-        PASS(0x00, 2, state != waiting);
-        PASS(0x08, 2, state > playing);
+        PASS(0x00, 2, state != waiting_for_trigger);
+        PASS(0x08, 2, state > running_table);
         SELECT(state)
-        WHEN(waiting) {
+        WHEN(waiting_for_trigger) {
             BLOCK(0x10, 2);
             CALL(test_visibility(self), 0x18, 6);
-            if (!(progress_800BFA46 & way_open)) return done(false);
+            if (!(progress_800BFA46 & variant_bit)) return done(false);
             BLOCK(0x30, 3);
-            CALL(start_sequence_table(self, departure_script), 0x3C, 6);
+            CALL(start_sequence_table(self, variant_0_table), 0x3C, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->state();
         }
-        WHEN(playing) {
+        WHEN(running_table) {
             BLOCK(0x54, 2);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
             if (!script_finished(self)) return done(false);
             BLOCK(0x74, 2);
-            self->variant() = arrived;
+            self->variant() = variant_1;
             return done(true);
         }
         return done(false);
     }
 }
 
-/// The two copies differ in the length of the last block.
-Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
+/// Variant 1's phase 0. The two copies differ in the length of the last block.
+Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
     SECTION(0) {
-        PASS(0x00, 2, state != waiting);
-        PASS(0x08, 2, state > playing);
-        if (state != waiting) return done();
+        PASS(0x00, 2, state != waiting_for_trigger);
+        PASS(0x08, 2, state > running_table);
+        if (state != waiting_for_trigger) return done();
         BLOCK(0x10, 2);
         CALL(test_visibility(self), 0x18, 4);
         if (self->event() != trigger_3) return done();
@@ -88,14 +89,14 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(start_sequence_table(self, common_script_800A3CF0), 0x40, last_count);
         self->sequence_status() = SequenceStatus::playing;
-        self->sub_state() = first_script;
-        self->state() = playing;
+        self->sub_state() = first_table;
+        self->state() = running_table;
         return done();
     }
 }
 
-/// Plays the greeting and then the dialogue. Answers whether both are over.
-Answer talk(Ref<Actor> self) {
+/// Variant 1's phase 1: the first table and then the second. Answers whether both are done.
+Answer variant_1_phase_1(Ref<Actor> self) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -106,22 +107,22 @@ Answer talk(Ref<Actor> self) {
         if (!script_finished(self)) return done(false);
         BLOCK(0x20, 4);
         step = self->sub_state();
-        PASS(0x30, 2, step != first_script);
-        PASS(0x38, 2, step > second_script);
-        if (step != first_script) return done(step == second_script);
+        PASS(0x30, 2, step != first_table);
+        PASS(0x38, 2, step > second_table);
+        if (step != first_table) return done(step == second_table);
         BLOCK(0x40, 5);
-        self->code_byte() = dialogue;
-        CALL(start_sequence_table(self, dialogue_script), 0x54, 4);
+        self->code_byte() = second_table_choice;
+        CALL(start_sequence_table(self, second_table_address), 0x54, 4);
         self->sequence_status() = SequenceStatus::playing;
-        self->sub_state() = second_script;
+        self->sub_state() = second_table;
         return done(false);
     }
 }
 
-Answer traveller() {
+Answer two_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{s2}, state{s1}, whereabouts{v1};
+    constexpr Int life{s2}, state{s1}, variant{v1};
 
     ROUTINE(0x8012BC44, 10) {
         frame.open();
@@ -132,31 +133,31 @@ Answer traveller() {
         WHEN(Life::set_up) RUN(0x8012BCA0, 0x8012BD84, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012BD9C, 4);
-            whereabouts = self->variant();
-            PASS(0x8012BDAC, 2, whereabouts != at_start);
-            PASS(0x8012BDB4, 2, whereabouts > arrived);
-            SELECT(whereabouts)
-            WHEN(at_start) {
+            variant = self->variant();
+            PASS(0x8012BDAC, 2, variant != variant_0);
+            PASS(0x8012BDB4, 2, variant > variant_1);
+            SELECT(variant)
+            WHEN(variant_0) {
                 BLOCK(0x8012BDBC, 4);
                 state = self->state();
-                RUN(0x8012BDCC, 0x8012BE40, depart(self, state));
+                RUN(0x8012BDCC, 0x8012BE40, variant_0_phases(self, state));
             }
-            WHEN(arrived) {
+            WHEN(variant_1) {
                 BLOCK(0x8012BE48, 4);
                 state = self->state();
-                RUN(0x8012BE58, 0x8012BE98, await_greeting(self, state, 5));
-                if (state != playing) goto move;
-                RUN(0x8012BEAC, 0x8012BF00, talk(self));
+                RUN(0x8012BE58, 0x8012BE98, variant_1_phase_0(self, state, 5));
+                if (state != running_table) goto phase_tail;
+                RUN(0x8012BEAC, 0x8012BF00, variant_1_phase_1(self));
             }
-            else goto show;
+            else goto closing_call;
             if (passed()) {
                 BLOCK(0x8012BF10, 1);
-                self->state() = waiting;
+                self->state() = waiting_for_trigger;
             }
-        move:
+        phase_tail:
             JOIN(0x8012BF14, 2);
             CALL(resident_8004190C(self), 0x8012BF1C);
-        show:
+        closing_call:
             BLOCK(0x8012BF1C, 4);
             if (self->visible()) {
                 BLOCK(0x8012BF2C, 2);
@@ -176,7 +177,7 @@ Answer traveller() {
 
 constexpr Frame step_frame{32, 16, s0, s1, ra};
 
-Answer step_at_start() {
+Answer variant_0_phase_machine() {
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
 
@@ -184,15 +185,15 @@ Answer step_at_start() {
         step_frame.open();
         self = a0;
         state = self->state();
-        RUN(0x8012BF80, 0x8012BFF4, depart(self, state));
-        if (passed()) self->state() = waiting;
+        RUN(0x8012BF80, 0x8012BFF4, variant_0_phases(self, state));
+        if (passed()) self->state() = waiting_for_trigger;
         JOIN(0x8012BFFC, 2);
         CALL(resident_8004190C(self), 0x8012C004, 5);
         return step_frame.ret();
     }
 }
 
-Answer step_on_arrival() {
+Answer variant_1_phase_machine() {
     constexpr Ref<Actor> self{s0};
     constexpr Int state{s1};
 
@@ -200,12 +201,12 @@ Answer step_on_arrival() {
         step_frame.open();
         self = a0;
         state = self->state();
-        RUN(0x8012C03C, 0x8012C07C, await_greeting(self, state, 6));
-        if (state == playing) {
-            RUN(0x8012C094, 0x8012C0E8, talk(self));
+        RUN(0x8012C03C, 0x8012C07C, variant_1_phase_0(self, state, 6));
+        if (state == running_table) {
+            RUN(0x8012C094, 0x8012C0E8, variant_1_phase_1(self));
             if (passed()) {
                 BLOCK(0x8012C0F8, 1);
-                self->state() = waiting;
+                self->state() = waiting_for_trigger;
             }
         }
         JOIN(0x8012C0FC, 2);
@@ -216,6 +217,6 @@ Answer step_on_arrival() {
 
 }  // namespace
 
-BODY(stage_a, func_8012BC44, traveller());
-BODY(stage_a, func_8012BF5C, step_at_start());
-BODY(stage_a, func_8012C018, step_on_arrival());
+BODY(stage_a, func_8012BC44, two_variant_actor());
+BODY(stage_a, func_8012BF5C, variant_0_phase_machine());
+BODY(stage_a, func_8012C018, variant_1_phase_machine());

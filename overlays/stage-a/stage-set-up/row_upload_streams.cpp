@@ -1,4 +1,5 @@
-// Palettes in video memory that change by a script. They stand still while the area is grey.
+// The row upload streams: 25 timed byte streams, each step naming a 32-byte block that goes to video memory with a
+// 16 x 1 rectangle. They stand still while the byte at 0x800BF873 is nonzero.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"
@@ -19,7 +20,7 @@ constexpr Int index{s1};
 Answer step_stream() {
     constexpr LocalRecord<VramRect> row{16};
     constexpr Ref<PaletteStep> step{v1};
-    constexpr Int palettes{a2};
+    constexpr Int blocks{a2};
 
     SECTION(0x8011535C) {
         JOIN(0x8011535C, 8);
@@ -38,15 +39,15 @@ Answer step_stream() {
             const s32 y = stream->y();
             set_vram_rect(row, x, y, palette_colours, 1);
         }
-        palettes = stream->palettes();
-        CALL(write_vram(row, word(palettes) + palette_bytes * step->palette()), 0x801153E8, 4);
+        blocks = stream->palettes();
+        CALL(write_vram(row, word(blocks) + palette_bytes * step->palette()), 0x801153E8, 4);
         stream->step() += PaletteStep::size;
         return done();
     }
 }
 
-/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
-Answer animate_palettes() {
+/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the streams.
+Answer step_row_upload_streams() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
 
@@ -77,4 +78,4 @@ Answer animate_palettes() {
 }  // namespace
 }  // namespace stage_a_set_up
 
-BODY(stage_a, func_801152F0, stage_a_set_up::animate_palettes());
+BODY(stage_a, func_801152F0, stage_a_set_up::step_row_upload_streams());
