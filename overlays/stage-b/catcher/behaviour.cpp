@@ -40,7 +40,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     clear_rotation(kind_13_record);
 }
 
-Call take_model(int index) { return resident_80051B70(self, models_12, ids[index]); }
+Call take_model(int index) { return resident_80051B70(self, set_up_argument, ids[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;

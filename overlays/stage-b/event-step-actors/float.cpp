@@ -170,7 +170,7 @@ Answer set_up_part_record() {
         self->part_record()->scale_x() = fixed_one;
         self->part_record()->scale_y() = fixed_one;
         self->part_record()->scale_z() = fixed_one;
-        CALL(set_part_model(self->part_record(), models_12, part_model), 0x84, 3);
+        CALL(set_part_model(self->part_record(), set_up_argument, part_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;
@@ -181,7 +181,7 @@ Answer set_up_part_record() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(resident_80051B70(self, models_12, body_model), 0x801381A4, 2);
+        CALL(resident_80051B70(self, set_up_argument, body_model), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);

@@ -8,7 +8,7 @@
 namespace stage_b_column {
 
 using namespace stage_objects;
-using stage_b_assets::models_12;
+using stage_b_assets::set_up_argument;
 
 struct ExtendingColumn : Actor {
     FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside

@@ -59,7 +59,7 @@ Answer run_area_gated_actor() {
                 goto finish;
             }
             BLOCK(0x80139264, 5);
-            CALL(attach_model_80141AB7(self), 0x80139278, 2);
+            CALL(set_up_with_80141AB7(self), 0x80139278, 2);
             if (v0) goto finish;
             BLOCK(0x80139280, 18);
             start_running();

@@ -35,7 +35,7 @@ Answer fixed_position_behaviour() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80139818, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x80139824, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model), 0x80139824, 2);
             if (v0) goto finish;
             BLOCK(0x8013982C, 24);
             take_place();

@@ -9,8 +9,8 @@ namespace stage_b::gated_and_held {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-inline Call attach_model_80141AB7(Ptr<Actor> gated_and_held) {
-    return resident_80051B70(gated_and_held, models_12, model_80141AB7);
+inline Call set_up_with_80141AB7(Ptr<Actor> gated_and_held) {
+    return resident_80051B70(gated_and_held, set_up_argument, set_up_id_80141AB7);
 }
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.

@@ -137,7 +137,7 @@ Answer held_behaviour_body() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80138848, 5);
-            CALL(attach_model_80141AB7(self), 0x8013885C, 2);
+            CALL(set_up_with_80141AB7(self), 0x8013885C, 2);
             if (v0) goto finish;
             BLOCK(0x80138864, 23);
             start_growing();

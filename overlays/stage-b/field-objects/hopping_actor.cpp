@@ -46,7 +46,7 @@ Answer set_up() {
         self->half_5C() = 0;
         self->selector() = 0;
         self->variant() = sprite;
-        CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);
+        CALL(start_stage_entry(self, sprite), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);

@@ -142,7 +142,7 @@ Answer set_up_variant_actor() {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == sequence_variant) {
             BLOCK(0x8011C7E4, 3);
-            CALL(resident_80051B70(self, models_12, variant_3_model), 0x8011C7F0, 2);
+            CALL(resident_80051B70(self, set_up_argument, variant_3_model), 0x8011C7F0, 2);
             if (no_room) return done();
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
@@ -152,7 +152,7 @@ Answer set_up_variant_actor() {
             }
         } else {
             BLOCK(0x8011C838, 3);
-            CALL(resident_80051B70(self, models_12, other_variant_model), 0x8011C844, 2);
+            CALL(resident_80051B70(self, set_up_argument, other_variant_model), 0x8011C844, 2);
             if (no_room) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->model() = 0;

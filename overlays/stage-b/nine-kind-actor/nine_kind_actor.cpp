@@ -89,7 +89,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80051B70(self, models_12, model_0), 0x10, 12);
+        CALL(resident_80051B70(self, set_up_argument, model_0), 0x10, 12);
         self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
@@ -119,7 +119,7 @@ Answer add_second_part(Ref<NineKindActor> self) {
         self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
         self->part(1)->scale_z() = second_part_width;
-        return leave_to_callee(set_part_model(self->part(1), models_18, 0), 0x90);
+        return leave_to_callee(set_part_model(self->part(1), set_up_argument_18, 0), 0x90);
     }
 }
 
@@ -194,11 +194,11 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         BLOCK(0x8011AA44, 8);
         JUMP_OUT(set_up_table[kind])
         CASE(0x8011AA64, 8) {
-            CALL(attach_stage_sprite(self, level_sprite), 0x8011AA84, 9);
+            CALL(start_stage_entry(self, level_sprite), 0x8011AA84, 9);
             finish_level_sprite(self);
         }
         CASE(0x8011AAA8, 8) {
-            CALL(attach_stage_sprite(self, raised_sprite), 0x8011AAC8, 10);
+            CALL(start_stage_entry(self, raised_sprite), 0x8011AAC8, 10);
             finish_raised_sprite(self);
         }
         CASE(0x8011AAF0, 4) {
@@ -211,13 +211,13 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
-            CALL(resident_80051B70(self, models_1, model_19), 0x8011ABFC, 2);
+            CALL(resident_80051B70(self, set_up_argument_1, model_19), 0x8011ABFC, 2);
             if (no_room) return done();
             BLOCK(0x8011AC04, 8);
             finish_emitter(self);
         }
         CASE(0x8011AC24, 4) {
-            CALL(resident_80051B70(self, models_12, model_25), 0x8011AC34, 2);
+            CALL(resident_80051B70(self, set_up_argument, model_25), 0x8011AC34, 2);
             if (no_room) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
@@ -229,20 +229,20 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             finish_part_1_turner(self);
         }
         CASE(0x8011ACF4, 8) {
-            CALL(attach_stage_sprite(self, sized_sprite), 0x8011AD14, 14);
+            CALL(start_stage_entry(self, sized_sprite), 0x8011AD14, 14);
             finish_sized_sprite(self);
         }
         CASE(0x8011AD4C, 4) {
-            model = model_80141AB7;
+            model = set_up_id_80141AB7;
         attach_upright:
             JOIN(0x8011AD5C, 2);
-            CALL(resident_80051B70(self, models_12, model), 0x8011AD64, 2);
+            CALL(resident_80051B70(self, set_up_argument, model), 0x8011AD64, 2);
             if (no_room) return done();
             BLOCK(0x8011AD6C, 4);
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(resident_80051B70(self, models_12, model_18), 0x8011AD8C, 2);
+            CALL(resident_80051B70(self, set_up_argument, model_18), 0x8011AD8C, 2);
             if (no_room) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
@@ -340,7 +340,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) 
         images = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = images;
-        CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);
+        CALL(attach_sprite(self, entry_table_80144360, sprite), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }
@@ -363,7 +363,7 @@ Answer set_up_angle_turner() {
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_21), 0x8011B0F8, 2);
+        CALL(resident_80051B70(self, set_up_argument, model_21), 0x8011B0F8, 2);
         if (!no_room) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
@@ -398,7 +398,7 @@ Answer set_up_emitter() {
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_1, model_19), 0x8011B248, 2);
+        CALL(resident_80051B70(self, set_up_argument_1, model_19), 0x8011B248, 2);
         if (!no_room) {
             BLOCK(0x8011B250, 7);
             finish_emitter(self);
@@ -439,7 +439,7 @@ Answer set_up_part_1_turner() {
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_25), 0x8011B394, 2);
+        CALL(resident_80051B70(self, set_up_argument, model_25), 0x8011B394, 2);
         if (!no_room) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
@@ -489,9 +489,9 @@ Answer set_up_follower() {
     ROUTINE(0x8011B538, 8) {
         step_frame.open(1);
         self = a0;
-        a2 = model_80141AB7;
+        a2 = set_up_id_80141AB7;
         step_frame.save_from(1);
-        CALL(resident_80051B70(self, models_12, a2), 0x8011B558, 2);
+        CALL(resident_80051B70(self, set_up_argument, a2), 0x8011B558, 2);
         if (!no_room) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);
@@ -524,7 +524,7 @@ Answer marking_angle_step() {
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_18), 0x8011B634, 2);
+        CALL(resident_80051B70(self, set_up_argument, model_18), 0x8011B634, 2);
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);

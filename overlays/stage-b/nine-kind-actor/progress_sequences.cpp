@@ -226,7 +226,7 @@ Answer build_parts() {
             slots->part(0)->roll() = layout->rotation()->z();
             a2 = layout->model();
             ++layout;
-            CALL(set_part_model(slots->part(0), models_12, a2), 0x8011A2E0, 5);
+            CALL(set_part_model(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;
         } while (built < actor->part_count());
         return done();

@@ -158,7 +158,7 @@ Answer bounded_offset_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model_22), 0x8011D620, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_22), 0x8011D620, 2);
             if (!no_part_free) {
                 BLOCK(0x8011D628, 21);
                 start_level();

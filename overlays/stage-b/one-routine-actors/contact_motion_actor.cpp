@@ -25,7 +25,7 @@ Answer set_up() {
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_13), 0x8012035C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_13), 0x8012035C, 2);
         if (no_part_free) return done();
         BLOCK(0x80120364, 23);
         self->reach() = half_size;

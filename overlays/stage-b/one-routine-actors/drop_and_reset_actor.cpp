@@ -42,7 +42,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_30), 0x8012153C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_30), 0x8012153C, 2);
         if (no_part_free) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);

@@ -38,7 +38,7 @@ Answer set_up() {
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_7), 0x80121B80, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_7), 0x80121B80, 2);
         if (no_part_free) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;

@@ -76,7 +76,7 @@ Answer part_step_body() {
             stack->part(slot)->scale_y() = 0;
             stack->part(slot)->scale_z() = fixed_one;
             ++slot;
-            CALL(set_part_model(stack->part(slot - 1), models_18, slot), 0x80119684, 4);
+            CALL(set_part_model(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
             if (stack->audible()) {

@@ -47,7 +47,7 @@ Call attach_sprite(s32 sprite) {
     self->byte_47() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    return attach_stage_sprite(self, sprite);
+    return start_stage_entry(self, sprite);
 }
 
 void activate_second_block() {
@@ -102,7 +102,7 @@ Answer set_up() {
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
-            CALL(resident_80051B70(self, models_12, first_block_id), 0x80118B24, 2);
+            CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118B24, 2);
             if (no_room) return done();
             BLOCK(0x80118B2C, 12);
             activate_first_block();
@@ -246,7 +246,7 @@ Answer set_up_first_block() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, first_block_id), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118E6C, 2);
         if (!no_room) {
             BLOCK(0x80118E74, 13);
             activate_first_block();

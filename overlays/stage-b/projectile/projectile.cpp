@@ -229,7 +229,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
-                CALL(resident_80051B70(self, stage_b_assets::models_12, projectile_model), 0x8013E048, 2);
+                CALL(resident_80051B70(self, stage_b_assets::set_up_argument, projectile_model), 0x8013E048, 2);
                 if (no_room) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();

@@ -131,7 +131,7 @@ Answer shrink_out_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model_29), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_29), 0x80121EA8, 2);
             if (!no_part_free) {
                 BLOCK(0x80121EB0, 18);
                 finish_set_up();

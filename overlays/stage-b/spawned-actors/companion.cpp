@@ -38,7 +38,7 @@ Answer set_up_companion() {
         self->flags_0B() = model_set_up;
         self->half_5A() = 0;
         self->byte_08() = 0;
-        CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
+        CALL(start_stage_entry(self, second_pose), 0x8011BFE4, 14);
         self->pose_timer() = pose_frames;
         ++self->main_state();
         self->half_5C() = 0;
@@ -108,7 +108,7 @@ Answer alternate_poses() {
             pose = second_pose;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(attach_sprite(self, sprite_table, pose), 0x8011C1D8, 5);
+        CALL(attach_sprite(self, entry_table_80144360, pose), 0x8011C1D8, 5);
         self->second_pose_next() ^= 1;
         return done();
     }
@@ -257,7 +257,7 @@ Answer parent_following_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(resident_80051B70(follower, models_12, second_model), 0x8011C424, 2);
+            CALL(resident_80051B70(follower, set_up_argument, second_model), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
             life = follower->main_state();  // read before the angles are cleared

@@ -141,7 +141,7 @@ Answer pulsing_part_behaviour_body() {
             self->green() = tint;
             self->red() = tint;
             self->main_state() = Life::running;
-            CALL(attach_stage_sprite(self, table_entry), 0x8011BBE8, 10);
+            CALL(start_stage_entry(self, table_entry), 0x8011BBE8, 10);
             self->byte_08() = -32;
             clear_set_up_fields(self);
             set_sprite_scale(self, fixed_one);

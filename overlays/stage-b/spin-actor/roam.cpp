@@ -132,24 +132,24 @@ Answer walk() {
         }
         JOIN(0x80134244, 4);
         turn_code = self->turn_code();
-        contact = blocked;
+        contact = contact_bit_4;
         IF (!turn_code, OR(0x80134254, 6, pushed_from_behind(self, turn_code))) {
             BLOCK(0x8013426C, 2);
             CALL(motion_step(self, follow_slope), 0x80134274, 1);
             contact = v0;
         }
         JOIN(0x80134278, 3);
-        if (contact & blocked) {
+        if (contact & contact_bit_4) {
             BLOCK(0x80134284, 2);
             return turn_round();
         }
         BLOCK(0x8013428C, 3);
-        if (!(contact & supported)) {
+        if (!(contact & contact_bits_0_1)) {
             BLOCK(0x80134298, 3);
             return go_on_to(self->sub_state() + 1);
         }
         BLOCK(0x801342A4, 3);
-        if (!(contact & object_contact)) {
+        if (!(contact & contact_bit_1)) {
             BLOCK(0x801342B0, 7);
             CALL(probe_ahead(self, self->reach()), 0x801342CC, 2);
             IF (!v0, AND(0x801342D4, 7, drop_is_deep(self))) {

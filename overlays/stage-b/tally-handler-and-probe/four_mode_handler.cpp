@@ -17,7 +17,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_47), 0x80131E6C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_47), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;

@@ -21,7 +21,7 @@ s16 depth_below_origin() { return self->height() - self->vertical_offset(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x801356FC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;

@@ -203,7 +203,7 @@ Answer set_up() {
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
         s1 = per_type_table;
-        CALL(resident_80051B70(self, models_12, per_type_table[self->variant()]), 0x8011FEB8, 2);
+        CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;

@@ -266,7 +266,8 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, variant_models[self->kind_byte()]), 0x8011DF64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_models[self->kind_byte()]), 0x8011DF64,
+             2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();

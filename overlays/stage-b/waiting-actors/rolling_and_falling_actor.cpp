@@ -76,7 +76,7 @@ Answer set_up() {
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, set_up_model), 0x80122020, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_model), 0x80122020, 2);
         if (not_ready) return done();
         BLOCK(0x80122028, 16);
         self->vertical_offset() = size;

@@ -48,7 +48,7 @@ Answer set_up() {
     SECTION(0x801212D0) {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
-        CALL(attach_stage_sprite(self, set_up_sprite), 0x801212F4, 25);
+        CALL(start_stage_entry(self, set_up_sprite), 0x801212F4, 25);
         set_appearance();
         offset = child_offsets, tried = 0, s4 = nine_kind_behaviour;
         do {
