@@ -35,7 +35,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
           {self.u32(0xC4), child},
           {child.s16(6), {-1, 0, 3072}},
           {child.u16(0x38), {4096, 4096, 4096}}},
-         {new_part, {set_model, child, 12, 23}}},
+         {new_part, {set_part_up, child, 12, 23}}},
     };
     for (const Case& kind : cases) {
         play({"stage-b-01",

@@ -18,7 +18,7 @@ TEST(Carrier, Life) {
                {mem.u16(0x1F8001A0), 99},
                fill(child, 16, 0xEE)},
               {new_part, {part, part, part, part, child}},
-              {etc, {set_model, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+              {etc, {set_part_up, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
                {flags, 1},
                {life, {0, 1}},

@@ -16,7 +16,7 @@ TEST(Lift, Life) {
             {"built",
              {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
              {},
-             {new_part, {set_model, part}, new_part, {set_model, second_part, 12, -5}},
+             {new_part, {set_part_up, part}, new_part, {set_part_up, second_part, 12, -5}},
              only({built,
                    {flags, 2},
                    {state, 1},

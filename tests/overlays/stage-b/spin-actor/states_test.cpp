@@ -331,7 +331,7 @@ TEST(SpinActor, IsLaunched) {
          {{"forward",
            {{event, 2}, {flags_1B, 0x40}},
            {},
-           {{set_model, second_part, 25, 7}, {motion, self, 8}, {which_side, 32, 7, 0}, math::cos, math::sin},
+           {{set_part_up, second_part, 25, 7}, {motion, self, 8}, {which_side, 32, 7, 0}, math::cos, math::sin},
            only({{direction, {2, -0x200, -2}}, {speed, 0x1000}, {flags_1B, 0}, {phase, 1}})},
           {"backward, state 8",
            {{visible, 1}, {state, 8}},
