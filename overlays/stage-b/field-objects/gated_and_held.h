@@ -1,4 +1,5 @@
-// What the held actor and the area-gated actor share: their model and the two effects with which they end.
+// What the held actor and the area-gated actor share: their set-up through the byte at 0x80141AB7 and the two effects
+// with which they end.
 #pragma once
 
 #include "game/stage-b/assets.h"

@@ -24,7 +24,7 @@ constexpr u8 reaction_event = 3;         // in the event byte
 constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
 constexpr int placement_z = 5230;
 
-constexpr Address skeleton = 0x8013FD44;
+constexpr Address set_up_table = 0x8013FD44;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
                   sequence_80141A94 = 0x80141A94;
@@ -215,16 +215,16 @@ void stand_at(s32 x, s32 y, s32 z) {
 
 Answer set_up() {
     constexpr int part_total = 15;
-    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[resource_slot];
+    constexpr Cell<u32> set_up_word = resource_ptr_table[30], data_word = resource_ptr_table[resource_slot];
     constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, models, skeleton), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, set_up_table), 0x8012A1F8, 2);
         if (refused) return done();
         BLOCK(0x8012A200, 7);
-        self->resource() = animation_data;
+        self->resource() = data_word;
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;

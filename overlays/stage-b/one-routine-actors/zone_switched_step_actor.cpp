@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int model_7 = 7, byte_0B = 15, y_step = 40;
+constexpr int set_up_id_7 = 7, byte_0B = 15, y_step = 40;
 
 constexpr Ref<Actor> self{s0};
 
@@ -38,7 +38,7 @@ Answer set_up() {
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, model_7), 0x80121B80, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_7), 0x80121B80, 2);
         if (no_part_free) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;

@@ -6,7 +6,7 @@ namespace stage_b::placed_event_actors {
 namespace {
 
 struct SetUpValues {
-    int model_slot;
+    int set_up_word_slot;
     Address part_table;
     s16 height;
 };
@@ -44,8 +44,8 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
 
     SECTION(0x8012FC08) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.model_slot], values.part_table), 0x8012FC08,
-             10);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.set_up_word_slot], values.part_table),
+             0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);

@@ -26,7 +26,7 @@ enum Label { variant_0_label = 86, variant_1_label = 89, variant_2_label = 103, 
 constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
-constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
+constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
@@ -266,8 +266,8 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_models[self->kind_byte()]), 0x8011DF64,
-             2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->kind_byte()]),
+             0x8011DF64, 2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();

@@ -19,7 +19,7 @@ inline constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, set_part_up
                          alloc = 0x80072DDC, in_view = 0x8007778C, resident_8007703C = 0x8007703C, show = 0x80077EBC,
                          update = 0x800517F8, update_scaled = 0x80051844, update_jointed = 0x800518FC,
                          sound = 0x80074590, effect = 0x8003116C, resident_80040B48 = 0x80040B48, ground = 0x80041194,
-                         pose = 0x80054D14, focus = 0x8006CBA8, resident_8005082C = 0x8005082C;
+                         change_state = 0x80054D14, focus = 0x8006CBA8, resident_8005082C = 0x8005082C;
 
 inline Values position(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};

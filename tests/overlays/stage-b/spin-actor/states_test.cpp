@@ -44,7 +44,12 @@ TEST(SpinActor, IsSetUpOnce) {
            {},
            {etc, {motion, self, 1}, etc},
            {{flags, 17}, {state, 1}, {counter, 0}}},
-          {"no model", {}, {attach, 1}, {shape, attach}, only({cleared, {self.u16(0x6A), 0}, {turn, 0}}), -1}});
+          {"no per_object_call",
+           {},
+           {attach, 1},
+           {shape, attach},
+           only({cleared, {self.u16(0x6A), 0}, {turn, 0}}),
+           -1}});
 }
 
 // The variant is read between the new main state and the five cleared bytes.
@@ -59,7 +64,7 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 }
 
 TEST(SpinActor, Dispatches) {
-    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, model = 0x800518FC,
+    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, per_object_call = 0x800518FC,
                       end_test = 0x80080750, launch = 0x80134CB4;
     constexpr Place gate = mem.u8(0x1F800137);
     play({"stage-b-08",
@@ -73,26 +78,34 @@ TEST(SpinActor, Dispatches) {
          {{"state 0: the wake state",
            {push, 2},
            {advance, 1},
-           {advance, {0x80133E7C, self}, model},
+           {advance, {0x80133E7C, self}, per_object_call},
            only({{answer_76D68, 1}, {contact, 0}, {push, 0}, {z, 6653}})},
-          {"state 1: the roam state", {{state, 1}, {z, 6654}}, {}, {zone_test, advance, 0x80133FF4, model}, {z, 6654}},
+          {"state 1: the roam state",
+           {{state, 1}, {z, 6654}},
+           {},
+           {zone_test, advance, 0x80133FF4, per_object_call},
+           {z, 6654}},
           {"state 2, not visible", {{state, 2}, {visible, 0}}, {}, {zone_test, advance, 0x80134350}},
-          {"gate byte set, event 3", {{event, 3}, {gate, 1}}, {}, {model}, only({{event, 2}, {contact, 0}, {z, 6653}})},
+          {"gate byte set, event 3",
+           {{event, 3}, {gate, 1}},
+           {},
+           {per_object_call},
+           only({{event, 2}, {contact, 0}, {z, 6653}})},
           {"gate byte set", {gate, 1}, {}, {}, only()},
           {"main state 2",
            {life, 2},
            {advance, 1},
-           {in_view, advance, {0x80134998, self}, model},
+           {in_view, advance, {0x80134998, self}, per_object_call},
            only({{answer_76D68, 1}, {contact, 0}, {z, 6653}})},
-          {"main state 2, gate byte set", {{life, 2}, {gate, 1}}, {}, {in_view, model}, only({contact, 0})},
+          {"main state 2, gate byte set", {{life, 2}, {gate, 1}}, {}, {in_view, per_object_call}, only({contact, 0})},
           {"table case 0x80133D80, first call",
            {{life, {2, 1}}, {heading, 3000}, {flags_1B, 0x41}},
            {},
-           {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, model},
+           {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
            {{heading, {952, 2048}}, {flags_1B, 1}, {phase, 1}}},
-          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, model}},
-          {"main state 2, state 2", {life, {2, 2}}, {}, {in_view, {launch, self}, model}},
-          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, model}, {state, 2}},
+          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, per_object_call}},
+          {"main state 2, state 2", {life, {2, 2}}, {}, {in_view, {launch, self}, per_object_call}},
+          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, per_object_call}, {state, 2}},
           {"ended", {life, {2, 3}}, {end_test, 1}, {in_view, end_test}, only({life, 3})},
           {"skips one call", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}}});
