@@ -31,7 +31,7 @@ ResponseCode choose_response_code() {
 }
 
 void start_run(Ptr<Actor> self, SequenceStage stage) {
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     self->sub_state() = stage;
     ++self->state();
 }
@@ -67,14 +67,14 @@ Answer run_event_routine() {
             BLOCK(0x8013953C, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
-            if (!script_finished(self)) goto run;
+            if (!sequence_finished(self)) goto run;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
                 self->script_choice() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
-                mark_script_playing(self);
+                mark_sequence_playing(self);
                 ++self->sub_state();
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;
@@ -113,7 +113,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x801396D8, 32);
+        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
         self->reach() = 85;

@@ -107,7 +107,7 @@ Answer run_event_sub_state_1() {
         self->vertical_offset() = 0;
         if (self->motion_number() != motion_21) {
             BLOCK(0x801317F0, 5);
-            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(resident_800416A8(self, carried_set, table_80144404), 0x80131804, 4);
             CALL(resident_80041718(self, motion_21, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);

@@ -219,14 +219,14 @@ Answer fall() {
 }
 
 void start_closing_sub_step(ClosingSubStep step) {
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     self->step() = step;
 }
 
 Answer closing_sequences() {
     SECTION(0x80130AA4) {
         CALL(resident_80041098(self), 0x80130AA4, 6);
-        if (!script_finished(self)) return done();
+        if (!sequence_finished(self)) return done();
         BLOCK(0x80130AC4, 12);
         SELECT(self->step())
         WHEN(first_closing) {
