@@ -1,5 +1,5 @@
 // The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, giving
-// two effects and spawning a follow-up actor is its place.
+// two effects and spawning a follow-up actor in its place.
 #include "overlays/stage-b/field-objects/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
