@@ -191,7 +191,7 @@ Answer throw_state() {
             motion = motion_0;
         change_motion:
             JOIN(0x80132F70, 2);
-            CALL(change_actor_motion(self, motion, usual_blend), 0x80132F78);
+            CALL(change_actor_motion(self, motion, usual_parameter), 0x80132F78);
         next_step:
             BLOCK(0x80132F78, 1);
             step = self->sub_state();

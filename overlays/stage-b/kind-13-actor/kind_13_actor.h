@@ -250,9 +250,9 @@ inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
 
 // ---- motions ----
 
-inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
+inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
     self->current_motion() = motion;
-    return blend ? resident_80077CFC(self, motions, motion, blend) : start_animation(self, motions, motion);
+    return parameter ? resident_80077CFC(self, motions, motion, parameter) : start_animation(self, motions, motion);
 }
 
 /// Follows switch_motion. Only motions 19 and 9 differ from motion 0.
@@ -270,10 +270,10 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
 template <class Number>
-Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
+Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 parameter) {
     SECTION(0) {
         if (self->current_motion() == s32(motion)) return done();
-        CALL(switch_motion(self, motion, blend), 0x00, 13);
+        CALL(switch_motion(self, motion, parameter), 0x00, 13);
         fit_to_motion(self, motion);
         return done();
     }
@@ -281,11 +281,11 @@ Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
 
 /// A motion that routine::play_timed_motion plays for a number of frames.
 struct TimedMotion {
-    u8 motion, blend, frames;
+    u8 motion, parameter, frames;
 };
 
 inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::play_timed_motion(self, timed.motion, timed.blend << 8 | timed.frames);
+    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.frames);
 }
 
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};

@@ -96,7 +96,7 @@ Answer change_motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Kind13Actor> self{s0};
     constexpr Int motion{s2};
-    constexpr Var<u8> blend{a2};
+    constexpr Var<u8> parameter{a2};
 
     ROUTINE(0x80127EF0, 11) {
         frame.open();
@@ -105,8 +105,8 @@ Answer change_motion() {
         s1 = own_fields(self);
         if (self->current_motion() != motion) {
             BLOCK(0x80127F1C, 8);
-            if (blend) {
-                CALL(switch_motion(self, motion, blend), 0x80127F3C, 2);
+            if (parameter) {
+                CALL(switch_motion(self, motion, parameter), 0x80127F3C, 2);
             } else {
                 CALL(switch_motion(self, motion, 0), 0x80127F58);
             }

@@ -157,7 +157,7 @@ Answer two_motion_pause() {
 Answer play_timed_motion() {
     constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
     constexpr Var<s16> motion{s2};
-    constexpr Int timing{s3}, over{s4}, left{v1}, blend{a3};
+    constexpr Int timing{s3}, over{s4}, left{v1}, parameter{a3};
 
     ROUTINE(0x80125D5C, 13) {
         frame.open();
@@ -169,11 +169,11 @@ Answer play_timed_motion() {
         if (self->step() == 0) {
             BLOCK(0x80125D90, 12);
             if (self->current_motion() != motion) {
-                blend = timing >> 8;
-                if (u8(blend) == 0) {
+                parameter = timing >> 8;
+                if (u8(parameter) == 0) {
                     CALL(switch_motion(self, motion, 0), 0x80125DC8, 2);
                 } else {
-                    CALL(switch_motion(self, motion, u8(blend)), 0x80125DE8);
+                    CALL(switch_motion(self, motion, u8(parameter)), 0x80125DE8);
                 }
                 BLOCK(0x80125DE8, 20);
                 fit_to_motion(self, motion);

@@ -41,12 +41,12 @@ Call play_plain_form_sound() { return play_sound(3, 0, 0); }
 
 /// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
 /// its last.
-Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
+Answer request_motion(int motion, int parameter, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
     SECTION(0x80130714) {
         if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
-        return leave_to_callee(resident_80041718(self, motion, blend), 0x80130730);
+        return leave_to_callee(resident_80041718(self, motion, parameter), 0x80130730);
     }
 }
 
