@@ -103,7 +103,7 @@ Answer copy_turn_code() {
 
 /// The height-and-reach contact, which leaves +0x142 by its result and, but for a sideways push, +0x16A at 10.
 Answer height_and_reach_case() {
-    constexpr Int sub_kind{v1}, slope{a0};
+    constexpr Int sub_kind{v1}, value_142{a0};
 
     SECTION(0x8010FA38) {
         CALL(height_and_reach_contact(player, object), 0x8010FA38, 2);
@@ -121,18 +121,18 @@ Answer height_and_reach_case() {
         BLOCK(0x8010FA70, 4);
         sub_kind = object->variant();
         if (sub_kind == sub_kind_8) {
-            slope = other_contact_142;
+            value_142 = other_contact_142;
         } else IF (AT(0x8010FA80, 2, sub_kind == sub_kind_6)) {
             BLOCK(0x8010FA88, 2);
-            slope = -other_contact_142;
+            value_142 = -other_contact_142;
         } else {
             BLOCK(0x8010FA90, 4);
             CALL(measure_turn(player->facing()), 0x8010FAA0, 2);
-            slope = answer ? other_contact_142 : -other_contact_142;
+            value_142 = answer ? other_contact_142 : -other_contact_142;
         }
-        PASS(0x8010FAA8, 1, slope > 0);
+        PASS(0x8010FAA8, 1, value_142 > 0);
         JOIN(0x8010FAAC, 4);
-        player->slope() = slope;
+        player->slope() = value_142;
         player->code_16A() = Footing::code_10;
         return done();
     }

@@ -40,7 +40,7 @@ Answer test_ref_position() {
     constexpr Int approach_below{s0}, attack_below{s2}, range{v1}, draw{v1};
 
     SECTION(0x8013405C) {
-        CALL(ground_step(self, follow_slope), 0x8013405C, 4);
+        CALL(ground_step(self, set_spin_angle), 0x8013405C, 4);
         if (self->cool_down() != 0) return done(false);
         BLOCK(0x8013406C, 2);
         CALL(test_range(self, wide_window), 0x80134074, 4);
@@ -135,7 +135,7 @@ Answer walk() {
         contact = contact_bit_4;
         IF (!turn_code, OR(0x80134254, 6, pushed_from_behind(self, turn_code))) {
             BLOCK(0x8013426C, 2);
-            CALL(motion_step(self, follow_slope), 0x80134274, 1);
+            CALL(motion_step(self, set_spin_angle), 0x80134274, 1);
             contact = v0;
         }
         JOIN(0x80134278, 3);
@@ -192,14 +192,14 @@ Answer roam() {
         }
         ALSO(0x80134110);
         CASE(0x80134188, 3) {  // standing
-            CALL(ground_step(self, follow_slope), 0x80134194, 7);
+            CALL(ground_step(self, set_spin_angle), 0x80134194, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801341B0, 2);
             CALL(set_parts(self, part_set_1), 0x801341B8, 2);
             self->sub_state() = deciding;
         }
         CASE(0x801341C0, 3) {  // turning
-            CALL(ground_step(self, follow_slope), 0x801341CC, 3);
+            CALL(ground_step(self, set_spin_angle), 0x801341CC, 3);
             CALL(half_turn_step(self, turn_rate), 0x801341D8, 3);
             if (!answer) goto finish;
             BLOCK(0x801341E4, 6);

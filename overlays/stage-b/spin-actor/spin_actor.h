@@ -67,8 +67,8 @@ constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and sk
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
 constexpr int usual_gravity = 0x400, part_set_up_argument = 25, sound_147 = 147;
 
-/// With `keep_spin` the ground's slope does not set spin_angle.
-constexpr int follow_slope = 0, keep_spin = 1;
+/// With `keep_spin` the ground step does not set spin_angle from the scratchpad.
+constexpr int set_spin_angle = 0, keep_spin = 1;
 constexpr Routine motion_step{0x80134EBC}, ground_step{0x80135570};
 constexpr Routine set_parts{0x801351B8}, test_range{0x80135250}, copy_shape{0x80135300}, must_turn{0x80135340},
     half_turn_step{0x801353C8}, start_jittered_effect{0x801354B8};

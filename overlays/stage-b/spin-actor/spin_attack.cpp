@@ -35,7 +35,7 @@ Answer face_target() {
         BLOCK(0x801343B8, 7);
         self->turn_phase() = turn_requested;
         ++self->sub_state();
-        CALL(ground_step(self, follow_slope), 0x801343D4, 3);
+        CALL(ground_step(self, set_spin_angle), 0x801343D4, 3);
         CALL(half_turn_step(self, turn_rate), 0x801343E0, 3);
         if (!answer) return done(false);
         BLOCK(0x801343EC, 8);

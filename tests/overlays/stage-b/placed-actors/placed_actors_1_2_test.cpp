@@ -16,7 +16,9 @@ constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_800
                   contact_probe = 0x80041938, sound = 0x80074590, start_sequence = 0x80040D68,
                   run_sequence = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
 
-Calls starts(int number, int parameter = 0) { return {{motion_set, self, -1, 0}, {set_motion, self, number, parameter}}; }
+Calls starts(int number, int parameter = 0) {
+    return {{motion_set, self, -1, 0}, {set_motion, self, number, parameter}};
+}
 
 const Rows event_step_and_end = {
     {"event step 1",
