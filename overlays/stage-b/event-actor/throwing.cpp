@@ -135,7 +135,7 @@ Answer throw_state() {
         if (step >= step_count) goto finish;
         BLOCK(0x80132D38, 7);
         JUMP(event_actor_throw_table[step])
-        CASE(0x80132D54, 4) {  // raise the arms
+        CASE(0x80132D54, 4) {  // start motion 3
             motion = motion_3;
             goto change_motion;
         }
