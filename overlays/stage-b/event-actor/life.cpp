@@ -208,7 +208,7 @@ Answer run_rearm_table() {
 
     SECTION(0x80133908) {
         BLOCK(0x80133908, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x80133910, 5);
+        CALL(zone_group_test(self), 0x80133910, 5);
         state = self->state();
         if (state >= ending_state_count) return done();
         BLOCK(0x80133924, 7);
@@ -236,7 +236,7 @@ Answer event_actor_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x80133844, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x8013384C, 5);
+            CALL(zone_group_test(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, objects_held)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto show;

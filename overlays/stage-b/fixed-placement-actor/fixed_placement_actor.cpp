@@ -177,7 +177,7 @@ Answer variant_0_active_step_body() {
         SELECT(state = self->state())
         WHEN(waiting_state) {
             BLOCK(0x80129DCC, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x80129DD4, 2);
+            CALL(zone_group_test(self), 0x80129DD4, 2);
             s1 = reaction_event;
             IF (in_view, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
@@ -264,7 +264,7 @@ Answer variant_1_active_step() {
         SELECT(self->state())
         WHEN(waiting_state) {
             BLOCK(0x8012A360, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x8012A368, 6);
+            CALL(zone_group_test(self), 0x8012A368, 6);
             if (!in_view || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);

@@ -79,7 +79,7 @@ Answer run() {
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x8013204C, 4);
+        CALL(zone_group_test(self), 0x8013204C, 4);
         skip_countdown = self->skip_countdown();
         if (skip_countdown) {
             BLOCK(0x8013205C, 2);

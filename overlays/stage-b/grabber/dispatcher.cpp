@@ -42,7 +42,7 @@ Answer run_active(Ref<Grabber> self) {
     constexpr Int state{v1};
 
     SECTION(0x8012CCAC) {
-        CALL(test_visibility_by_zone_choice(self), 0x8012CCAC, 15);
+        CALL(zone_choice_test(self), 0x8012CCAC, 15);
         if (const u8 time = self->skip_countdown()) {
             self->skip_countdown() = time - 1;
             goto draw;

@@ -185,7 +185,7 @@ Answer show_still() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
-        CALL(stage_b_test_visibility_by_zone(self), 0x00, 2);
+        CALL(zone_group_test(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
             CALL(resident_800518FC(self), 0x10, 2);
@@ -208,7 +208,7 @@ Answer act() {
             CALL(routine::state_selector(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x80124578, 2);
+        CALL(zone_group_test(self), 0x80124578, 2);
         if (!in_view) goto clear_step_bytes;
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {

@@ -168,7 +168,7 @@ Answer second_mode() {
         if (!passed()) goto finish;
     show:
         BLOCK(0x801249A0, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x801249A8, 2);
+        CALL(zone_group_test(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(resident_800518FC(self), 0x801249B8, 13);

@@ -191,7 +191,7 @@ Answer first_event_routine() {
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
-        CALL(stage_b_test_visibility_by_zone(self), 0x8012F7A0, 12);
+        CALL(zone_group_test(self), 0x8012F7A0, 12);
         if (!in_view) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
@@ -252,7 +252,7 @@ Answer second_event_routine() {
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
-        CALL(stage_b_test_visibility_by_zone(self), 0x8012FCA0, 10);
+        CALL(zone_group_test(self), 0x8012FCA0, 10);
         if (!in_view) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
@@ -313,7 +313,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         BLOCK(0x80130150, 8);
         SELECT(state = self->state())
         WHEN(waiting) {
-            CALL(stage_b_test_visibility_by_zone(self), 0x80130178, 6);
+            CALL(zone_group_test(self), 0x80130178, 6);
             if (!in_view) goto draw;
             if (self->event() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }

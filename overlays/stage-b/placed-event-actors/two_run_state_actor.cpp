@@ -311,7 +311,7 @@ Answer show() {
     constexpr Int in_view{v0};
 
     SECTION(0x80130D04) {
-        CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
+        CALL(zone_group_test(self), 0x80130D04, 4);
         if (!in_view) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(resident_800518FC(self), 0x80130D1C);

@@ -205,7 +205,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8013E17C, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x8013E184, 2);
+        CALL(zone_group_test(self), 0x8013E184, 2);
         if (in_view) {
             BLOCK(0x8013E18C, 2);
             CALL(resident_800517F8(self), 0x8013E194, 2);

@@ -86,7 +86,7 @@ Answer run() {
         BLOCK(0x80133C0C, 4);
         if (self->state() != waking) {
             BLOCK(0x80133C1C, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x80133C24);
+            CALL(zone_group_test(self), 0x80133C24);
         }
         BLOCK(0x80133C24, 4);
         hold = self->hold_counter();

@@ -85,7 +85,7 @@ Answer tally_actor() {
         WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
-            CALL(test_visibility_by_zone_choice(self), 0x80135784, 3);
+            CALL(zone_choice_test(self), 0x80135784, 3);
             in_view = self->visible();
             goto show;
         }
