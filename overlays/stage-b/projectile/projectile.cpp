@@ -184,7 +184,7 @@ void set_up() {
 }
 
 Answer fly() {
-    constexpr Int struck{v0}, in_view{v0};
+    constexpr Int answered{v0}, in_view{v0};
 
     SECTION(0x8013E07C) {
         JOIN(0x8013E07C, 5);
@@ -199,7 +199,7 @@ Answer fly() {
         JOIN(0x8013E150, 2);
         CALL(resident_8004766C(self), 0x8013E158, 4);
         CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
-        if (struck) {
+        if (answered) {
             BLOCK(0x8013E170, 3);
             end_flight(self);
             return done();
