@@ -16,7 +16,7 @@ enum RunState { waiting, first_table, variant_table };
 /// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the first's.
 enum Trigger : u8 { trigger_clear, starts_second, starts_first };
 /// What a small routine answers.
-enum ScriptAnswer { go_on = 1, first_branch, second_branch };
+enum RoutineAnswer { go_on = 1, first_branch, second_branch };
 
 struct ProgressVariantActor : Actor {
     FIELD(s16, turn_step, 0x50)
