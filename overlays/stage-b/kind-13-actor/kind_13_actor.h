@@ -39,7 +39,7 @@ struct Kind13Actor : Actor {
 
 struct Variant {
     enum : u8 {
-        blinking_start = 128,  // run_stationed replaces the selector
+        blinking_start = 128,  // variant_128_state_step replaces the selector
         second_mode_129,       // these two start in the second mode
         second_mode_130,
     };

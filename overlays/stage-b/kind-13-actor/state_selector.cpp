@@ -338,7 +338,7 @@ Answer state_selector() {
 // ---- the state step of variant 128 ----
 
 /// Holds a timed motion, then runs the launch or the carry sequence, or draws another state.
-Answer idle(Ref<Kind13Actor> actor) {
+Answer kept_motion_then_next_state(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 
     SECTION(0x801276B8) {
@@ -387,7 +387,7 @@ Answer variant_128_state_step() {
             CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
             END_JUMP
         } else {
-            RUN(0x801276B8, 0x80127780, idle(actor));
+            RUN(0x801276B8, 0x80127780, kept_motion_then_next_state(actor));
         }
         BLOCK(0x801277C4, 4);
         return frame.ret();
