@@ -1,4 +1,4 @@
-// The models and sprites of stage B, and the two forms in which the stage appears.
+// Stage B's resident set-up arguments and table entries, and the two forms in which the stage appears.
 #pragma once
 
 #include "game/game.h"
@@ -13,18 +13,20 @@ using namespace table_set_up_actor;
 inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
 inline bool stage_in_plain_form() { return stage_in_plain_form(area_bits); }
 
-/// Values of resident_80051B70's second argument.
-inline constexpr s32 models_1 = 1, models_12 = 12, models_18 = 18;
+/// Values of the second argument of resident_80051B70 and resident_80051B04 (the set-up calls).
+inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argument_18 = 18;
 
 /// The overlay-data byte that the set-ups of several actor kinds hand to resident_80051B70 as its third argument, with
 /// 12 as its second.
-inline constexpr Cell<u8> model_80141AB7{0x80141AB7};
+inline constexpr Cell<u8> set_up_id_80141AB7{0x80141AB7};
 
-inline constexpr Address sprite_table = 0x80144360;
+/// The overlay data table whose entries resident_80077B38 starts; its contents are the overlay's data.
+inline constexpr Address entry_table_80144360 = 0x80144360;
 
-inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
+/// Starts the entry of that table through resident_80077B38, with the resource word 0x800ECF80.
+inline Call start_stage_entry(Ptr<Actor> actor, s32 entry) {
     actor->resource() = resource_800ECF80;
-    return set_up_from_table(actor, sprite_table, sprite);
+    return set_up_from_table(actor, entry_table_80144360, entry);
 }
 
 /// The whole units only.

@@ -17,10 +17,10 @@ inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
 /// (actor): as test_visibility, or 0 without asking it when the actor's zone byte +0x2A and current_zone belong to no
 /// common zone group.
-inline constexpr Routine stage_b_test_visibility_by_zone{0x80116B48};
+inline constexpr Routine zone_group_test{0x80116B48};
 /// (actor): the zone choice: resident_8007703C while ref_position has come far enough in z and the view heading is
 /// below a quarter turn, else test_visibility.
-inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};
+inline constexpr Routine zone_choice_test{0x80121C70};
 /// The behaviour of the state-machine actors.
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.

@@ -27,7 +27,7 @@ struct Bob {
 
 constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, first_settle{-256, 96}, second_settle{-256, 64};
 
-constexpr int model = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
+constexpr int set_up_id = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
 constexpr int finish_effect = 0x50C, cue = 108, spawned_kind = 1;
 constexpr int retire_bit = 0x80;   // in item_bits
 constexpr int set_up_flag = 0x08;  // in flags_0D
@@ -216,7 +216,7 @@ void remember_home() {
 Answer set_up() {
     SECTION(0x80138D38) {
         BLOCK(0x80138D38, 3);
-        CALL(resident_80051B70(self, models_12, model), 0x80138D44, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
         self->reach() = 100;

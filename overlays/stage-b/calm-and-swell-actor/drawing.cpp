@@ -119,10 +119,10 @@ void step_element_phase() {
 }
 
 Answer draw_element_group() {
-    constexpr Address place_table = 0x8010A434, model_table = 0x8010A464;
+    constexpr Address place_table = 0x8010A434, word_table = 0x8010A464;
     constexpr int element_count = 6, element_bias = -160;
     constexpr LocalArray<ShortVector> places{112};
-    constexpr LocalTable<u32> models{160};
+    constexpr LocalTable<u32> words{160};
 
     SECTION(0x8013B428) {
         BLOCK(0x8013B428, 15);
@@ -132,21 +132,21 @@ Answer draw_element_group() {
         draw_param = dot_field->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, element_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
-        copy_words(word(models), model_table, element_count * 4);
+        copy_words(word(words), word_table, element_count * 4);
         index = 0;
         do {
             JOIN(0x8013B554, 4);
             CALL(place_effect(places[index], dot_field->byte_triple().address, resident_rotation_vector), 0x8013B564,
                  9);
-            a3 = dot_field->element_phase();  // read before the model
-            CALL(draw_effect_model(models[index], element_bias, a3), 0x8013B588, 4);
+            a3 = dot_field->element_phase();  // read before the call
+            CALL(draw_effect_model(words[index], element_bias, a3), 0x8013B588, 4);
         } while (++index < element_count);
         return done();
     }
 }
 
 Answer draw_element_pair() {
-    constexpr Address place_table = 0x8010A47C, scale_bytes = 0x8010A48C, model = 0x80143B4C;
+    constexpr Address place_table = 0x8010A47C, scale_bytes = 0x8010A48C, data_address = 0x80143B4C;
     constexpr int pair_count = 2;
     constexpr LocalArray<ShortVector> places{16};
     constexpr LocalTable<u8> scale{104};
@@ -162,21 +162,21 @@ Answer draw_element_pair() {
         do {
             JOIN(0x8013B658, 4);
             CALL(place_effect(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
-            CALL(draw_effect_model(model, 0, dot_field->element_phase()), 0x8013B684, 4);
+            CALL(draw_effect_model(data_address, 0, dot_field->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
     }
 }
 
-Call draw_closing_element(Ptr<Oscillator> oscillator, Address model, s32 random_part) {
+Call draw_closing_element(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
     draw_param = oscillator->output() + (random_part & 0x7F);
-    return draw_effect_model(model, -100);
+    return draw_effect_model(data_address, -100);
 }
 
 Answer draw() {
     constexpr Frame frame{216, 184, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Address closing_scale_bytes = 0x8010A490, closing_place_data = 0x8010A494;
-    constexpr Address first_closing_model = 0x80143270, second_closing_model = 0x80143198;
+    constexpr Address first_closing_data = 0x80143270, second_closing_data = 0x80143198;
     constexpr int first_closing_zone = 2, last_closing_zone = 4;
     constexpr LocalTable<u8> closing_scale{16};
     constexpr LocalRecord<ShortVector> closing_place{24};
@@ -209,9 +209,9 @@ Answer draw() {
             fade_toward_black();
             CALL(place_effect(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
-            CALL(draw_closing_element(dot_field->oscillator(0), first_closing_model, random), 0x8013B748, 2);
+            CALL(draw_closing_element(dot_field->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);
-            CALL(draw_closing_element(dot_field->oscillator(1), second_closing_model, random), 0x8013B778);
+            CALL(draw_closing_element(dot_field->oscillator(1), second_closing_data, random), 0x8013B778);
         }
     finish:
         BLOCK(0x8013B778, 10);

@@ -40,7 +40,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     clear_rotation(kind_13_record);
 }
 
-Call take_model(int index) { return resident_80051B70(self, models_12, ids[index]); }
+Call set_up_by_index(int index) { return resident_80051B70(self, set_up_argument, ids[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;
@@ -54,14 +54,14 @@ Answer set_up_variant() {
     SECTION(0x8012BD88) {
         if ((variant = self->variant()) >= variant_count) return done(true);
         JUMP(set_up_cases[variant])
-        CASE(0x8012BD88, 4) CALL(take_model(3), 0x8012BDAC);
+        CASE(0x8012BD88, 4) CALL(set_up_by_index(3), 0x8012BDAC);
         CASE(0x8012BD98, 5) {
-            CALL(take_model(2), 0x8012BDAC, 9);
+            CALL(set_up_by_index(2), 0x8012BDAC, 9);
             if (refused) return done(false);
             CALL(drop_to_ground(), 0x8012BDD0, 2);
         }
         CASE(0x8012BDD8, 5) {
-            CALL(take_model(0), 0x8012BDEC, 9);
+            CALL(set_up_by_index(0), 0x8012BDEC, 9);
             if (refused) return done(false);
             CALL(drop_to_ground(), 0x8012BE10, 2);
             CALL(resident_rand(), 0x8012BE18, 5);
@@ -69,13 +69,13 @@ Answer set_up_variant() {
             self->id_sequence_position() = 0;
         }
         CASE(0x8012BE2C, 5) {
-            CALL(take_model(0), 0x8012BE40, 11);
+            CALL(set_up_by_index(0), 0x8012BE40, 11);
             if (refused) return done(false);
             self->speed() = self->reversed() ? -charge_speed : charge_speed;
             self->byte_46() = 1;
         }
         CASE(0x8012BE6C, 5) {
-            CALL(take_model(3), 0x8012BE80, 3);
+            CALL(set_up_by_index(3), 0x8012BE80, 3);
             if (refused) return done(false);
             self->counter() = ride_delay;
         }

@@ -92,7 +92,7 @@ Answer copy_turn_code() {
     SECTION(0x8010F9E8) {
         CALL(resident_8001EC3C(player, object), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FA04, 4, player->pose() == flag_copy_pose)) {
+            AND(0x8010FA04, 4, player->pose() == object_state_198)) {
             BLOCK(0x8010FA14, 6);
             turn_copier->turn_copy_5F() = turn_code;
             player->turn_code() |= TurnCode::bit_08;
@@ -103,7 +103,7 @@ Answer copy_turn_code() {
 
 /// The height-and-reach contact, which leaves +0x142 by its result and, but for a sideways push, +0x16A at 10.
 Answer height_and_reach_case() {
-    constexpr Int sub_kind{v1}, slope{a0};
+    constexpr Int sub_kind{v1}, value_142{a0};
 
     SECTION(0x8010FA38) {
         CALL(height_and_reach_contact(player, object), 0x8010FA38, 2);
@@ -111,28 +111,28 @@ Answer height_and_reach_case() {
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, player->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                player->slope() = side_contact_slope;
+                player->slope() = side_contact_142;
             } else {
                 BLOCK(0x8010FA64, 3);
-                player->slope() = -side_contact_slope;
+                player->slope() = -side_contact_142;
             }
             return done();
         }
         BLOCK(0x8010FA70, 4);
         sub_kind = object->variant();
         if (sub_kind == sub_kind_8) {
-            slope = other_contact_slope;
+            value_142 = other_contact_142;
         } else IF (AT(0x8010FA80, 2, sub_kind == sub_kind_6)) {
             BLOCK(0x8010FA88, 2);
-            slope = -other_contact_slope;
+            value_142 = -other_contact_142;
         } else {
             BLOCK(0x8010FA90, 4);
             CALL(measure_turn(player->facing()), 0x8010FAA0, 2);
-            slope = answer ? other_contact_slope : -other_contact_slope;
+            value_142 = answer ? other_contact_142 : -other_contact_142;
         }
-        PASS(0x8010FAA8, 1, slope > 0);
+        PASS(0x8010FAA8, 1, value_142 > 0);
         JOIN(0x8010FAAC, 4);
-        player->slope() = slope;
+        player->slope() = value_142;
         player->code_16A() = Footing::code_10;
         return done();
     }
@@ -148,7 +148,7 @@ Answer copy_turn_code_from_side_0() {
         BLOCK(0x8010FB3C, 6);
         turn_copier->turn_copy_5E() = turn_code = player->turn_code();
         IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FB68, 4, player->pose() == flag_copy_pose)) {
+            AND(0x8010FB68, 4, player->pose() == object_state_198)) {
             BLOCK(0x8010FB78, 8);
             player->turn_code() = turn_code | TurnCode::bit_08;
             turn_copier->turn_copy_5E() |= TurnCode::bit_08;

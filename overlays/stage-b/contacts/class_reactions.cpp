@@ -143,7 +143,7 @@ Answer push_out_and_turn(Ptr<MainActor> player, Ptr<PairingObject> object) {
         set_turn_code(player, v0);
         object->turn_copy() = v0 + TurnCode::sideways;
         turn_code = player->turn_code();
-        IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->pose() == flag_copy_pose)) {
+        IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->pose() == object_state_198)) {
             BLOCK(0x8010BC4C, 5);
             player->turn_code() = turn_code | TurnCode::bit_08;
             object->turn_copy() |= TurnCode::bit_08;

@@ -32,10 +32,10 @@ struct TurnCode {
     enum : u8 { side = 1, sideways = 2, bit_08 = 8 };
 };
 
-constexpr int flag_copy_pose = 198;      // the pose that the flag copies of the turn code ask for
+constexpr int object_state_198 = 198;    // the +0x46 that the flag copies of the turn code test for
 constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its state only with one of them
-/// What the cylinder contacts leave in its slope: side_contact_slope for a side contact, else other_contact_slope.
-constexpr int other_contact_slope = 256, side_contact_slope = 768;
+/// What the cylinder contacts write into +0x142: side_contact_142 for a side contact, else other_contact_142.
+constexpr int other_contact_142 = 256, side_contact_142 = 768;
 
 inline bool faces_contact(Ptr<MainActor> player, s32 turn_code) {
     return (turn_code & TurnCode::side) == player->side();

@@ -1,4 +1,5 @@
-// Draws a model's triangles and quads: depth-cued in the stage's depth-cued form, else through the resident drawers.
+// Draws a face block's triangles and quads: depth-cued in the stage's depth-cued form, else through the resident
+// drawers.
 #include "game/draw.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/zones.h"

@@ -27,7 +27,7 @@ constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978
 
 constexpr LocalRecord<Position> spot{16};
 
-s32 surface_under(Ptr<MainActor> watched) { return watched->surface_flags() >> 8 & 0xF; }
+s32 contact_kind_of(Ptr<MainActor> watched) { return watched->surface_flags() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
 s32 depth_below_level(Ptr<MainActor> watched) {
     const s32 y = watched->y(), top = watched->vertical_offset();
@@ -146,15 +146,15 @@ Answer kind_2_effects() {
 
 Answer first_trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Int surface{v1};
+    constexpr Int contact_kind{v1};
 
     ROUTINE(0x80115708, 13) {
         frame.open();
         self = a0, watched = a1;
-        surface = surface_under(watched);
-        RUN(0x8011573C, 0x80115760, section::pass_wide_tree_of_three(surface));
+        contact_kind = contact_kind_of(watched);
+        RUN(0x8011573C, 0x80115760, section::pass_wide_tree_of_three(contact_kind));
         result = nothing_due;
-        SELECT(surface)
+        SELECT(contact_kind)
         WHEN(kind_0, kind_3) {
             RUN(0x80115768, 0x80115818, rare_spawn());
             PASS(0x8011595C, 1, passed());
@@ -213,21 +213,21 @@ Answer kind_5_effect() {
 Answer second_trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr int code_16A_value = 10;
-    constexpr Int surface{v1}, y{v0}, placed{v0};
+    constexpr Int contact_kind{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
         frame.open();
         self = a0, watched = a1;
-        surface = surface_under(watched);
-        PASS(0x801159A8, 3, surface != kind_5);
-        PASS(0x801159B4, 2, surface < kind_5);
-        PASS(0x801159BC, 2, surface < kind_5 && surface != kind_0);
-        PASS(0x801159C4, 2, surface > kind_5);
-        if (surface > kind_5)
+        contact_kind = contact_kind_of(watched);
+        PASS(0x801159A8, 3, contact_kind != kind_5);
+        PASS(0x801159B4, 2, contact_kind < kind_5);
+        PASS(0x801159BC, 2, contact_kind < kind_5 && contact_kind != kind_0);
+        PASS(0x801159C4, 2, contact_kind > kind_5);
+        if (contact_kind > kind_5)
             a0 = effect_1299;  // the delay slot of the kind 6 test, so the higher kinds return with it
-        PASS(0x801159CC, 2, surface > kind_6);
+        PASS(0x801159CC, 2, contact_kind > kind_6);
         placed = false;
-        SELECT(surface)
+        SELECT(contact_kind)
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed

@@ -36,11 +36,13 @@ struct EventActor : PathActor {
 enum State { watching, turning, throwing, growing };
 enum Motion { motion_0, motion_1, turning_motion, motion_3, throwing_motion };
 
-constexpr int no_turn = -1, usual_blend = 8;
+constexpr int no_turn = -1, usual_parameter = 8;
 constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
 constexpr int spawned = 0x80;  // in the variant byte, until it is set up
 
-inline Call play_motion(Ptr<EventActor> self, Motion motion) { return change_actor_motion(self, motion, usual_blend); }
+inline Call play_motion(Ptr<EventActor> self, Motion motion) {
+    return change_actor_motion(self, motion, usual_parameter);
+}
 
 /// The answer is the value of `reversed` with which the actor looks toward that direction.
 inline Call measure_side(Ptr<EventActor> self, s32 direction) {

@@ -94,7 +94,7 @@ Answer choose_size() {
 /// The variant byte is stored back without the spawned flag before the set-up can fail, so that a later call sets
 /// the actor up as if the flag had been clear.
 Answer set_up_state_body() {
-    constexpr int parts = 15, model_resource = 23, animation_resource = 24;
+    constexpr int parts = 15, set_up_word = 23, data_word = 24;
     constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Variant> start{s1};
@@ -108,11 +108,11 @@ Answer set_up_state_body() {
         self->variant() = variant_byte & ~spawned;
         start = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[set_up_word], part_table), 0x80132514, 2);
         if (v0) goto finish;
         BLOCK(0x8013251C, 8);
         self->motions() = motions;
-        self->resource() = resource_ptr_table[animation_resource];
+        self->resource() = resource_ptr_table[data_word];
         CALL(resident_80041718(self, motion_0, 0), 0x8013253C, 21);
         start_at(start);
         RUN(0x80132590, 0x801325DC, choose_size());
@@ -208,7 +208,7 @@ Answer run_rearm_table() {
 
     SECTION(0x80133908) {
         BLOCK(0x80133908, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x80133910, 5);
+        CALL(zone_group_test(self), 0x80133910, 5);
         state = self->state();
         if (state >= ending_state_count) return done();
         BLOCK(0x80133924, 7);
@@ -236,7 +236,7 @@ Answer event_actor_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x80133844, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x8013384C, 5);
+            CALL(zone_group_test(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, objects_held)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto show;

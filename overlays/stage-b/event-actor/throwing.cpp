@@ -135,7 +135,7 @@ Answer throw_state() {
         if (step >= step_count) goto finish;
         BLOCK(0x80132D38, 7);
         JUMP(event_actor_throw_table[step])
-        CASE(0x80132D54, 4) {  // raise the arms
+        CASE(0x80132D54, 4) {  // start motion 3
             motion = motion_3;
             goto change_motion;
         }
@@ -191,7 +191,7 @@ Answer throw_state() {
             motion = motion_0;
         change_motion:
             JOIN(0x80132F70, 2);
-            CALL(change_actor_motion(self, motion, usual_blend), 0x80132F78);
+            CALL(change_actor_motion(self, motion, usual_parameter), 0x80132F78);
         next_step:
             BLOCK(0x80132F78, 1);
             step = self->sub_state();

@@ -18,7 +18,7 @@ enum Variant { first_variant, second_variant };
 enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_call_4 };
 
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;
-constexpr int part_count = 5, model_slot = 38, own_resource_slot = 39;
+constexpr int part_count = 5, set_up_word_slot = 38, own_resource_slot = 39;
 constexpr int sound_150 = 150, sound_151 = 151;
 constexpr int usual_heading = 3 * quarter_turn;
 
@@ -322,7 +322,7 @@ Answer run_driver() {
         WHEN(Life::set_up) {
             BLOCK(0x8013779C, 8);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], part_table), 0x801377BC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_slot], part_table), 0x801377BC, 2);
             if (v0) goto finish;
             BLOCK(0x801377C4, 6);
             self->resource() = resource_ptr_table[own_resource_slot];

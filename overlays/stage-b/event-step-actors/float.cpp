@@ -5,7 +5,7 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int body_model = 16, part_model = 32, float_event_code = 23, ending_state_count = 7;
+constexpr int set_up_id_16 = 16, part_set_up_id = 32, float_event_code = 23, ending_state_count = 7;
 constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
 constexpr int full_size = 7168, growth = 256, swing_limit = 32;
 
@@ -170,7 +170,7 @@ Answer set_up_part_record() {
         self->part_record()->scale_x() = fixed_one;
         self->part_record()->scale_y() = fixed_one;
         self->part_record()->scale_z() = fixed_one;
-        CALL(set_part_id(self->part_record(), models_12, part_model), 0x84, 3);
+        CALL(set_part_id(self->part_record(), set_up_argument, part_set_up_id), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;
@@ -181,7 +181,7 @@ Answer set_up_part_record() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(resident_80051B70(self, models_12, body_model), 0x801381A4, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_16), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);

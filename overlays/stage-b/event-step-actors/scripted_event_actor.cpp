@@ -14,9 +14,9 @@ enum SequenceStage { flag_run_first, last_sequence };
 /// The response codes that the flag run leaves in code_byte, by the first rule that holds.
 enum ResponseCode { below_step_4 = 8, progress_8CD_pending = 10, without_area_bit = 11, with_area_bit = 12 };
 
-constexpr int part_count = 15, model_slot = 31, flag_run_mark = 3;
+constexpr int part_count = 15, set_up_word_slot = 31, flag_run_mark = 3;
 
-/// The two variants of the jointed model, by the area bit.
+/// The two set-up tables handed to resident_800519E0 as its a3, by the area bit.
 constexpr Address area_bit_clear_variant = 0x8013FDBC, area_bit_set_variant = 0x8013FE34;
 constexpr Address flag_run_first_sequence = 0x801421C8, flag_run_second_sequence = 0x801421D8,
                   stage_5_run_sequence = 0x801421FC;
@@ -31,7 +31,7 @@ ResponseCode choose_response_code() {
 }
 
 void start_run(Ptr<Actor> self, SequenceStage stage) {
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     self->sub_state() = stage;
     ++self->state();
 }
@@ -67,14 +67,14 @@ Answer run_event_routine() {
             BLOCK(0x8013953C, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
-            if (!script_finished(self)) goto run;
+            if (!sequence_finished(self)) goto run;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
                 self->code_byte() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
-                mark_script_playing(self);
+                mark_sequence_playing(self);
                 ++self->sub_state();
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;
@@ -108,12 +108,12 @@ Answer set_up() {
 
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
-        a3 = area_bit_set() ? area_bit_set_variant : area_bit_clear_variant;  // the area bit before the models
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
+        a3 = area_bit_set() ? area_bit_set_variant : area_bit_clear_variant;  // the area bit before the set-up word
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x801396D8, 32);
+        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
         self->reach() = 85;

@@ -8,7 +8,7 @@
 namespace stage_b_column {
 
 using namespace stage_objects;
-using stage_b_assets::models_12;
+using stage_b_assets::set_up_argument;
 
 struct ExtendingColumn : Actor {
     FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside
@@ -16,7 +16,7 @@ struct ExtendingColumn : Actor {
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
-enum Model { start_model = 46, part_0_model = 48, part_1_model };
+enum PartSetUpId { start_id = 46, part_0_id = 48, part_1_id };
 
 inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
 inline constexpr int extended_kind = 1, extended_reach = 48, extended_height = 4032;

@@ -1,5 +1,5 @@
 // The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, giving
-// two effects and spawning a follow-up actor is its place.
+// two effects and spawning a follow-up actor in its place.
 #include "overlays/stage-b/field-objects/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
@@ -59,7 +59,7 @@ Answer run_area_gated_actor() {
                 goto finish;
             }
             BLOCK(0x80139264, 5);
-            CALL(attach_model_80141AB7(self), 0x80139278, 2);
+            CALL(set_up_with_80141AB7(self), 0x80139278, 2);
             if (v0) goto finish;
             BLOCK(0x80139280, 18);
             start_running();

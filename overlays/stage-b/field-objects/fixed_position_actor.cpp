@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int model = 45;
+constexpr int set_up_id = 45;
 
 constexpr Ref<Actor> self{s0};
 
@@ -35,12 +35,12 @@ Answer fixed_position_behaviour() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80139818, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x80139824, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80139824, 2);
             if (v0) goto finish;
             BLOCK(0x8013982C, 24);
             take_place();
             CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
-            self->part(0)->heading() = -self->heading();  // the model does not turn with the path
+            self->part(0)->heading() = -self->heading();
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);

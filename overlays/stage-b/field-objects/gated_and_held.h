@@ -1,4 +1,5 @@
-// What the held actor and the area-gated actor share: their model and the two effects with which they end.
+// What the held actor and the area-gated actor share: their set-up through the byte at 0x80141AB7 and the two effects
+// with which they end.
 #pragma once
 
 #include "game/stage-b/assets.h"
@@ -9,8 +10,8 @@ namespace stage_b::gated_and_held {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-inline Call attach_model_80141AB7(Ptr<Actor> gated_and_held) {
-    return resident_80051B70(gated_and_held, models_12, model_80141AB7);
+inline Call set_up_with_80141AB7(Ptr<Actor> gated_and_held) {
+    return resident_80051B70(gated_and_held, set_up_argument, set_up_id_80141AB7);
 }
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.

@@ -137,14 +137,14 @@ Answer held_behaviour_body() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80138848, 5);
-            CALL(attach_model_80141AB7(self), 0x8013885C, 2);
+            CALL(set_up_with_80141AB7(self), 0x8013885C, 2);
             if (v0) goto finish;
             BLOCK(0x80138864, 23);
             start_growing();
         }
         WHEN(Life::running) {
             BLOCK(0x801388C0, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x801388C8, 11);
+            CALL(zone_group_test(self), 0x801388C8, 11);
             if (self->event()) {
                 self->main_state() = Life::state_2;
                 goto finish;
@@ -157,7 +157,7 @@ Answer held_behaviour_body() {
             BLOCK(0x8013891C, 6);
             leave_parent();
             JOIN(0x80138934, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x8013893C, 4);
+            CALL(zone_group_test(self), 0x8013893C, 4);
             if (in_view) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));

@@ -22,7 +22,7 @@ enum MotionPhase { waiting, ready, in_air };
 enum AirState { rising, falling };
 enum AbsenceTimer { idle, counting };
 
-constexpr int sprite = 3, finish_code = 66, finished = 0x08;  // its bit of taken_object_bits
+constexpr int entry_3 = 3, finish_code = 66, finished = 0x08;  // its bit of taken_object_bits
 constexpr int take_off_speed = -5120, air_acceleration = 256, top_speed = 8192, toggle_value = 7;
 constexpr int shortest_wait = 30, wait_spread = 63, absence_frames = 90;
 constexpr int landing = 1, landing_with_state_test = 2, ending_state = 7;
@@ -45,8 +45,8 @@ Answer set_up() {
         self->byte_08() = 0;
         self->half_5C() = 0;
         self->selector() = 0;
-        self->variant() = sprite;
-        CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);
+        self->variant() = entry_3;
+        CALL(start_stage_entry(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
@@ -66,10 +66,10 @@ Answer set_up() {
 void take_off() {
     self->state() = in_air;
     self->vertical_speed() = take_off_speed;
-    const s16 image_time = self->half_0E();
+    const s16 counter_start = self->half_0E();
     self->sub_state() = rising;
     self->vertical_acceleration() = air_acceleration;
-    self->animation_counter() = image_time - 1;
+    self->animation_counter() = counter_start - 1;
 }
 
 void move() {

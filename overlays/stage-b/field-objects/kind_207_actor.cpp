@@ -9,7 +9,7 @@ namespace {
 using namespace stage_objects;
 
 enum State { moving, resting };
-constexpr int actor_kind = 207, model = 54, finish_code = 157, start_height = 50, step = 10;
+constexpr int actor_kind = 207, set_up_id = 54, finish_code = 157, start_height = 50, step = 10;
 constexpr Routine kind_207_behaviour{0x8013A8E4};
 
 constexpr Ref<Actor> self{s0};
@@ -17,7 +17,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x8013A93C) {
         BLOCK(0x8013A93C, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x8013A948, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8013A948, 2);
         if (v0) return done();
         BLOCK(0x8013A950, 18);
         self->flags_0B() = 15;

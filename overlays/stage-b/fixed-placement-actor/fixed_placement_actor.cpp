@@ -24,7 +24,7 @@ constexpr u8 reaction_event = 3;         // in the event byte
 constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
 constexpr int placement_z = 5230;
 
-constexpr Address skeleton = 0x8013FD44;
+constexpr Address set_up_table = 0x8013FD44;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
                   sequence_80141A94 = 0x80141A94;
@@ -33,10 +33,10 @@ constexpr Routine variant_0_active_step{0x80129D98};
 constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int in_view{v0};
 
-/// The state is read before the script's mark is set.
+/// The state is read before the sequence's mark is set.
 void begin_reaction() {
     const u8 state = self->state();
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     self->sub_state() = reaction_step_0;
     self->state() = state + 1;
 }
@@ -88,7 +88,7 @@ Answer waiting_step() {
 
 /// Variant 0's reaction: starts each sequence of its chain once the one before has ended.
 Answer run_reaction_step() {
-    constexpr Int step{v1}, next_step{v0}, flags{v0}, script{a1};
+    constexpr Int step{v1}, next_step{v0}, flags{v0}, sequence_table{a1};
 
     SECTION(0x80129F90) {
         BLOCK(0x80129F90, 4);
@@ -111,7 +111,7 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto play;
             }
-            script = sequence_80141984;
+            sequence_table = sequence_80141984;
             goto part;
         }
         WHEN(reaction_step_1) {
@@ -121,15 +121,15 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto play;
             }
-            script = common_script_800A3E38;
+            sequence_table = common_script_800A3E38;
         part:
             BLOCK(0x8012A068, 2);
-            CALL(start_sequence_table(self, script), 0x8012A070, 1);
+            CALL(start_sequence_table(self, sequence_table), 0x8012A070, 1);
             next_step = reaction_step_2;
         play:
             JOIN(0x8012A074, 3);
             self->sub_state() = next_step;
-            mark_script_playing(self);
+            mark_sequence_playing(self);
         }
         WHEN(reaction_step_2) {
             BLOCK(0x8012A080, 3);
@@ -177,7 +177,7 @@ Answer variant_0_active_step_body() {
         SELECT(state = self->state())
         WHEN(waiting_state) {
             BLOCK(0x80129DCC, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x80129DD4, 2);
+            CALL(zone_group_test(self), 0x80129DD4, 2);
             s1 = reaction_event;
             IF (in_view, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
@@ -193,7 +193,7 @@ Answer variant_0_active_step_body() {
             BLOCK(0x80129F74, 3);
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x80129F80, 4);
-            if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, run_reaction_step());
+            if (sequence_finished(self)) RUN(0x80129F90, 0x8012A08C, run_reaction_step());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
         }
@@ -215,17 +215,17 @@ void stand_at(s32 x, s32 y, s32 z) {
 
 Answer set_up() {
     constexpr int part_total = 15;
-    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[resource_slot];
+    constexpr Cell<u32> set_up_word = resource_ptr_table[30], data_word = resource_ptr_table[resource_slot];
     constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, models, skeleton), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, set_up_table), 0x8012A1F8, 2);
         if (refused) return done();
         BLOCK(0x8012A200, 7);
-        self->resource() = animation_data;
-        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012A21C, 20);
+        self->resource() = data_word;
+        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;
         self->flags() = set_up_flags;
@@ -264,7 +264,7 @@ Answer variant_1_active_step() {
         SELECT(self->state())
         WHEN(waiting_state) {
             BLOCK(0x8012A360, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x8012A368, 6);
+            CALL(zone_group_test(self), 0x8012A368, 6);
             if (!in_view || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
@@ -278,7 +278,7 @@ Answer variant_1_active_step() {
         self->visible() = shown;
         CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
-        if (!script_finished(self)) return done();
+        if (!sequence_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
         if (self->sub_state() != reaction_step_0) {
             BLOCK(0x8012A424, 1);
@@ -290,7 +290,7 @@ Answer variant_1_active_step() {
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();
-            mark_script_playing(self);
+            mark_sequence_playing(self);
             self->sub_state() = step + 1;
         }
         return done();

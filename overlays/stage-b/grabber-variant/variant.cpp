@@ -79,7 +79,7 @@ Answer run() {
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x8013204C, 4);
+        CALL(zone_group_test(self), 0x8013204C, 4);
         skip_countdown = self->skip_countdown();
         if (skip_countdown) {
             BLOCK(0x8013205C, 2);
@@ -236,7 +236,7 @@ Answer watch_state_body() {
 /// -10000 and byte +1 is 0.
 Answer reset_test() {
     constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
-    constexpr Ref<Grabber> patroller{a0};
+    constexpr Ref<Grabber> grabber{a0};
     constexpr Int base{v0}, result{v0};
 
     ROUTINE(0x8012F734, 7) {
@@ -246,8 +246,7 @@ Answer reset_test() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y,
-            OR(0x8012F76C, 4, patroller->visible())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->visible())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {

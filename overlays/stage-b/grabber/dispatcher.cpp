@@ -42,7 +42,7 @@ Answer run_active(Ref<Grabber> self) {
     constexpr Int state{v1};
 
     SECTION(0x8012CCAC) {
-        CALL(test_visibility_by_zone_choice(self), 0x8012CCAC, 15);
+        CALL(zone_choice_test(self), 0x8012CCAC, 15);
         if (const u8 time = self->skip_countdown()) {
             self->skip_countdown() = time - 1;
             goto draw;
@@ -189,22 +189,22 @@ Answer place() {
 Answer start_sequence() {
     constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Grabber> self{s1};
-    constexpr Int sequence{s0}, id{s0}, blend{s2};
+    constexpr Int sequence{s0}, id{s0}, parameter{s2};
     constexpr Ref<Part> part_2{a0};
 
     ROUTINE(0x8012F41C, 13) {
         wide_frame.open();
         self = a0;
         sequence = a1;
-        blend = a2;
-        if (blend == 0) {
+        parameter = a2;
+        if (parameter == 0) {
             CALL(start_animation(self, sequences, sequence), 0x8012F450, 2);
         } else {
-            CALL(resident_80077CFC(self, sequences, sequence, s16(blend)), 0x8012F474);
+            CALL(resident_80077CFC(self, sequences, sequence, s16(parameter)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
         self->sequence() = sequence;
-        self->sequence_phase() = full_turn - mul(blend, phase_rates[sequence]);
+        self->sequence_phase() = full_turn - mul(parameter, phase_rates[sequence]);
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
             part_2 = self->part_2();  // read before the variant byte

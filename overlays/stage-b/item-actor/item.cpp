@@ -8,7 +8,7 @@ namespace item_actor {
 namespace {
 
 constexpr Routine item_behaviour{0x8013E910}, refresh_link{0x8013CC28};
-constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
+constexpr Routine rise{0x8013E510}, move_placed_item{0x8013E64C}, drift{0x8013E790};
 
 constexpr s32 value_117 = 117, value_109 = 109, value_108 = 108;
 
@@ -144,7 +144,7 @@ Answer move() {
         }
         WHEN(placed) {
             BLOCK(0x8013EA0C, 2);
-            CALL(hover(self), 0x8013EA14, 2);
+            CALL(move_placed_item(self), 0x8013EA14, 2);
         }
         WHEN(drifting) {
             BLOCK(0x8013EA1C, 2);

@@ -89,7 +89,7 @@ void go_to_place() {
     self->z() = place->z();
 }
 
-Answer hover() {
+Answer move_placed_item() {
     constexpr s32 bob_rate = 32, bob_height = 64;
     constexpr Int random{v0};
 
@@ -167,5 +167,5 @@ Answer drift() {
 }  // namespace item_actor
 
 BODY(stage_b, func_8013E510, item_actor::rise());
-BODY(stage_b, func_8013E64C, item_actor::hover());
+BODY(stage_b, func_8013E64C, item_actor::move_placed_item());
 BODY(stage_b, func_8013E790, item_actor::drift());

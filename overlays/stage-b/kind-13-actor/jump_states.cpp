@@ -322,7 +322,7 @@ Answer pause_after_jump() {
         over = self->counter()-- <= 0;
     tail:
         JOIN(0x80125D28, 5);
-        CALL(hug_ground(self), 0x80125D3C, 8);
+        CALL(common_tail(self), 0x80125D3C, 8);
         return frame.ret(over);
     }
 }

@@ -39,27 +39,28 @@ struct Kind13Actor : Actor {
 
 struct Variant {
     enum : u8 {
-        blinking_start = 128,  // run_stationed replaces the selector
+        blinking_start = 128,  // variant_128_state_step replaces the selector
         second_mode_129,       // these two start in the second mode
         second_mode_130,
     };
 };
 
-/// The states of a running actor, as far as its routines name them. Tables in the overlay's data choose the others.
+/// The states of a running actor (+5), as far as its routines name them. Tables in the overlay's data choose the
+/// others.
 struct State {
     enum : u8 {
-        starting,
-        patrolling,
-        first_gesture = 3,
-        second_gesture,
-        idling,
-        throwing,
-        resting = 9,
-        pausing,
-        blocked,
-        tumbling,
-        rebounding,
-        rearming,
+        state_0,
+        state_1,
+        state_3 = 3,
+        state_4,
+        state_5,
+        state_6,
+        state_9 = 9,
+        state_10,
+        state_11,
+        state_12,
+        state_13,  // the step hand-over's answer to a side contact
+        state_14,
     };
 };
 
@@ -117,21 +118,21 @@ struct Motion {
 
 /// Bits of the answer of routine::shared_state_step.
 struct Met {
-    enum : s32 { ground = 1, wall = 2 };
+    enum : s32 { landing = 1, contact = 2 };
 };
 
-/// What the steps of an attack answer.
+/// What the steps of an sub_state_table_case answer.
 struct Outcome {
-    enum : s32 { hit_wall = -1, going_on, finished };
+    enum : s32 { side_contact = -1, going_on, finished };
 };
 
 /// What routine::random_wait answers.
-struct PatrolEnd {
-    enum : s32 { not_yet = 0, alone = 1, at_wall = 3, near_player = 4 };
+struct WaitEnd {
+    enum : s32 { not_yet = 0, far = 1, side_contact = 3, near = 4 };
 };
 
 inline constexpr u8 blinking = 0x08;  // in flags
-inline constexpr u8 tinted = 0x02;    // in flags_0D
+inline constexpr u8 bit_1_0D = 0x02;  // in flags_0D
 inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
@@ -155,7 +156,7 @@ inline Address own_fields(Ptr<Kind13Actor> self) { return self->reference_headin
 constexpr u32 state_word_of(u8 life, u32 state, u8 sub_state = 0) { return life | state << 8 | sub_state << 16; }
 
 inline void enter_state(Ptr<Kind13Actor> self, s32 state) { self->state_word() = state_word_of(Life::running, state); }
-inline void defeat(Ptr<Kind13Actor> self) {
+inline void enter_second_mode(Ptr<Kind13Actor> self) {
     self->state_word() = state_word_of(Life::state_2, SecondMode::second_mode_2);
 }
 
@@ -165,15 +166,15 @@ inline void next_sub_state(Ptr<Kind13Actor> self) {
 }
 
 inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
-    if (outcome == Outcome::hit_wall) {
-        self->state() = State::rebounding;
+    if (outcome == Outcome::side_contact) {
+        self->state() = State::state_13;
         self->sub_state() = 0;
     } else if (outcome == Outcome::finished) {
         next_sub_state(self);
     }
 }
 
-inline bool carries_model(Ptr<Kind13Actor> self) { return self->gate_record()->mesh() != 0; }
+inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->mesh() != 0; }
 
 // ---- facing and moving ----
 
@@ -187,8 +188,8 @@ constexpr bool are_opposed(s32 first, s32 second) {
     return ((u32(first) - u32(second) + quarter_turn) & angle_mask) > half_turn;
 }
 
-/// A wall that follow_ground has just met does not count until the actor has turned around.
-inline bool is_blocked(Ptr<Kind13Actor> self) {
+/// The contact side test: a side contact counts by the facing bit.
+inline bool contact_side_test(Ptr<Kind13Actor> self) {
     const u8 side = self->contact_side();
     return side != ContactSide::none && (side == ContactSide::side_3) == is_mirrored(self);
 }
@@ -220,8 +221,8 @@ inline void ease_speed(Ptr<Kind13Actor> self, s32 target, int shift) {
     self->forward_speed() = speed + (s32(u32(target) - speed) >> shift);
 }
 
-/// Pushes the actor into the ground, so that it keeps to a slope on the way down.
-inline Call hug_ground(Ptr<Kind13Actor> self) {
+/// The common tail of the state routines: 40 onto the integer y, then the shared state step.
+inline Call common_tail(Ptr<Kind13Actor> self) {
     self->y() += 40;
     return routine::shared_state_step(self);
 }
@@ -230,7 +231,7 @@ inline Call hug_ground(Ptr<Kind13Actor> self) {
 
 enum Range { out_of_range = -1, long_range, middle_range, close_range };
 
-inline bool player_is_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
+inline bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();
@@ -238,20 +239,20 @@ inline Call measure_range(Ptr<Kind13Actor> self) {
 }
 
 inline Range classify_range(s16 distance) {
-    if (player_is_unnoticed() || distance > 1600) return out_of_range;
+    if (range_tests_blocked() || distance > 1600) return out_of_range;
     return distance > 1100 ? long_range : distance > 600 ? middle_range : close_range;
 }
 
-inline Call find_player_direction(Ptr<Kind13Actor> self) {
+inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
     const s16 x = ref_position->x();
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
 
 // ---- motions ----
 
-inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
+inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
     self->current_motion() = motion;
-    return blend ? resident_80077CFC(self, motions, motion, blend) : start_animation(self, motions, motion);
+    return parameter ? resident_80077CFC(self, motions, motion, parameter) : start_animation(self, motions, motion);
 }
 
 /// Follows switch_motion. Only motions 19 and 9 differ from motion 0.
@@ -269,10 +270,10 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
 template <class Number>
-Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
+Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 parameter) {
     SECTION(0) {
         if (self->current_motion() == s32(motion)) return done();
-        CALL(switch_motion(self, motion, blend), 0x00, 13);
+        CALL(switch_motion(self, motion, parameter), 0x00, 13);
         fit_to_motion(self, motion);
         return done();
     }
@@ -280,11 +281,11 @@ Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
 
 /// A motion that routine::play_timed_motion plays for a number of frames.
 struct TimedMotion {
-    u8 motion, blend, frames;
+    u8 motion, parameter, frames;
 };
 
 inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::play_timed_motion(self, timed.motion, timed.blend << 8 | timed.frames);
+    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.frames);
 }
 
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
@@ -292,27 +293,27 @@ inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
 /// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
 inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
 
-/// Begins sub-state 1 with the gesture that goes with the state.
-inline void choose_gesture(Ptr<Kind13Actor> self) {
+/// Begins sub-state 1 with the kept_motion_case that goes with the state.
+inline void choose_kept_motion(Ptr<Kind13Actor> self) {
     const Ptr<Part> gate_record = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = gate_record->mesh() ? u8(self->state()) : u8(State::idling);
-    self->kept_motion() = state == State::first_gesture    ? Motion::motion_26
-                          : state == State::second_gesture ? Motion::motion_27
-                                                           : Motion::motion_28;
+    const u8 state = gate_record->mesh() ? u8(self->state()) : u8(State::state_5);
+    self->kept_motion() = state == State::state_3   ? Motion::motion_26
+                          : state == State::state_4 ? Motion::motion_27
+                                                    : Motion::motion_28;
 }
 
 // ---- effects ----
 
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
 inline Call effect_call(Ptr<Kind13Actor> self) {
-    constexpr LocalRecord<Position> feet{16};
+    constexpr LocalRecord<Position> effect_point{16};
     constexpr int effect_1282 = 1282, plain_form_effect = 0;
 
-    feet->x() = self->x();
-    feet->y() = self->y() + 80;
-    feet->z() = self->z();
-    return spawn_effect_at(stage_in_plain_form() ? plain_form_effect : effect_1282, word(feet), -50);
+    effect_point->x() = self->x();
+    effect_point->y() = self->y() + 80;
+    effect_point->z() = self->z();
+    return spawn_effect_at(stage_in_plain_form() ? plain_form_effect : effect_1282, word(effect_point), -50);
 }
 
 /// Raises flags_0B's top bit while landed is set, and clears bits 6 and 7 while it is not.

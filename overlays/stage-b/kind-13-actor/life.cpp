@@ -8,8 +8,8 @@ namespace stage_b::kind_13_actor {
 namespace {
 
 constexpr int own_kind = 13, part_total = 16;
-constexpr Address skeleton = 0x80143DC0;
-constexpr Cell<u32> models = resource_ptr_table[36], animation_data = resource_ptr_table[37];
+constexpr Address set_up_table = 0x80143DC0;
+constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
 constexpr int blink_frames = 70, colour_call_below = 30, spin_step = 128, sound_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
@@ -18,19 +18,19 @@ constexpr Ref<Kind13Actor> self{s0};
 Answer spawn_state_machine_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
-    constexpr Int unhurt{s1}, side{s2};
+    constexpr Int variant_offset{s1}, side{s2};
     constexpr Ref<Kind13Actor> child{v0};
 
     ROUTINE(0x80127D70, 13) {
         frame.open();
         source = a0;
         side = a1;
-        unhurt = a2;
+        variant_offset = a2;
         CALL(resident_actor_alloc(0, 3, 2, own_kind), 0x80127DA4, 3);
         if (child) {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
-            child->variant() = word(unhurt) + Variant::second_mode_129;
+            child->variant() = word(variant_offset) + Variant::second_mode_129;
             child->parent() = nullptr;
             child->companion() = nullptr;
             child->fine_x() = source->fine_x();
@@ -69,7 +69,7 @@ Answer enter_first_state() {
             self->blink_countdown() = blink_frames;
             self->flags() |= blinking;
             CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
-            first_state = state_word_of(Life::running, State::idling);
+            first_state = state_word_of(Life::running, State::state_5);
         }
         WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
@@ -82,7 +82,7 @@ Answer enter_first_state() {
             BLOCK(0x801242D0, 2);
             CALL(routine::facing_from_ref_position(self), 0x801242D8, 2);
             self->blink_countdown() = 0;
-            first_state = state_word_of(Life::running, State::starting);
+            first_state = state_word_of(Life::running, State::state_0);
         }
         JOIN(0x801242E0, 9);
         self->state_word() = first_state;
@@ -113,10 +113,10 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, models, skeleton), 0x80124194, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, set_up_table), 0x80124194, 2);
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
-        self->resource() = animation_data;
+        self->resource() = data_word;
         CALL(resident_8004766C(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
@@ -149,7 +149,7 @@ Answer facing_from_ref_position() {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        CALL(find_player_direction(self), 0x80127E98, 22);
+        CALL(heading_to_ref_position(self), 0x80127E98, 22);
         const bool mirrored = are_opposed(self->reference_heading(), direction);
         set_mirrored(self, mirrored);
         return frame.ret(mirrored);
@@ -169,7 +169,7 @@ Answer blink() {
         if (left == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
-            self->flags_0D() &= ~tinted;
+            self->flags_0D() &= ~bit_1_0D;
         } else if (left < colour_call_below) {
             BLOCK(0x80124448, 10);
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
@@ -185,7 +185,7 @@ Answer show_still() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
-        CALL(stage_b_test_visibility_by_zone(self), 0x00, 2);
+        CALL(zone_group_test(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
             CALL(resident_800518FC(self), 0x10, 2);
@@ -208,7 +208,7 @@ Answer act() {
             CALL(routine::state_selector(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x80124578, 2);
+        CALL(zone_group_test(self), 0x80124578, 2);
         if (!in_view) goto clear_step_bytes;
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {
@@ -258,7 +258,7 @@ Answer run() {
         }
         JOIN(0x801245EC, 2);
         CALL(routine::leave_test(self), 0x801245F4, 4);
-        if (out_of_bounds) defeat(self);
+        if (out_of_bounds) enter_second_mode(self);
         return done(true);
     }
 }
@@ -323,12 +323,12 @@ Answer leave_test() {
 
 Answer depth_clamp() {
     constexpr Ref<Kind13Actor> actor{a0};
-    constexpr int walled_zone = 15, wall_z = 4854;
+    constexpr int clamped_zone = 15, least_z = 4854;
 
     ROUTINE(0x8012807C, 4) {
-        if (actor->zone() == walled_zone) {
+        if (actor->zone() == clamped_zone) {
             BLOCK(0x8012808C, 6);
-            if (actor->z() < wall_z) actor->z() = wall_z;
+            if (actor->z() < least_z) actor->z() = least_z;
         }
         JOIN(0x801280A4, 2);
         return ret();

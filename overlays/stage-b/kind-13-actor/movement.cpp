@@ -7,7 +7,7 @@ namespace {
 
 Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
     constexpr int probe_depth = 80;
-    constexpr u16 deadly = 0x8000;  // in ground_flags
+    constexpr u16 second_mode_bit = 0x8000;  // in ground_flags
     constexpr Int found{v0};
 
     SECTION(0x80124AA0) {
@@ -20,7 +20,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->landed() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
             self->reference_heading() = ref_heading;
-            met |= Met::ground;
+            met |= Met::landing;
             self->rotation_z() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
         } else if (found) {
             BLOCK(0x80124B24, 9);
@@ -32,17 +32,17 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->reference_heading() = ref_heading;
         }
         JOIN(0x80124B60, 7);
-        if (ground_flags & deadly) defeat(self);
+        if (ground_flags & second_mode_bit) enter_second_mode(self);
         return done();
     }
 }
 
-/// Ends every move: finds walls and the ground, and turns the actor along its path. Answers the bits of Met.
+/// The shared state step: the contact test, the ground routines and the heading. Answers the bits of Met.
 Answer shared_state_step() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
-    constexpr int wall_reach = 80, wall_height = -30;
+    constexpr int contact_reach = 80, contact_height = -30;
     constexpr Ref<Kind13Actor> self{s1};
-    constexpr Int met{s2}, on_path{v0}, wall{v0};
+    constexpr Int met{s2}, on_path{v0}, contact{v0};
 
     ROUTINE(0x80124A08, 9) {
         frame.open();
@@ -52,10 +52,10 @@ Answer shared_state_step() {
         CALL(resident_8004766C(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
-        CALL(probe_wall(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
-        if (wall == 1) {
+        CALL(probe_wall(self, contact_reach, contact_height, self->heading()), 0x80124A4C, 3);
+        if (contact == 1) {
             BLOCK(0x80124A58, 9);
-            met = Met::wall;
+            met = Met::contact;
             self->contact_side() = is_mirrored(self) ? ContactSide::side_2 : ContactSide::side_3;
         }
         JOIN(0x80124A7C, 4);
@@ -96,7 +96,7 @@ Answer change_motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Kind13Actor> self{s0};
     constexpr Int motion{s2};
-    constexpr Var<u8> blend{a2};
+    constexpr Var<u8> parameter{a2};
 
     ROUTINE(0x80127EF0, 11) {
         frame.open();
@@ -105,8 +105,8 @@ Answer change_motion() {
         s1 = own_fields(self);
         if (self->current_motion() != motion) {
             BLOCK(0x80127F1C, 8);
-            if (blend) {
-                CALL(switch_motion(self, motion, blend), 0x80127F3C, 2);
+            if (parameter) {
+                CALL(switch_motion(self, motion, parameter), 0x80127F3C, 2);
             } else {
                 CALL(switch_motion(self, motion, 0), 0x80127F58);
             }

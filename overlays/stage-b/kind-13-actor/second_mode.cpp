@@ -21,8 +21,8 @@ void get_up() {
     self->flags() = ActorFlag::active;
     self->flags_1B() &= ~end_held;
     self->direction_byte() = 0;
-    enter_state(self, State::starting);
-    self->flags_0D() &= ~tinted;
+    enter_state(self, State::state_0);
+    self->flags_0D() &= ~bit_1_0D;
 }
 
 Answer tumble_and_get_up() {
@@ -68,7 +68,7 @@ Answer tumble_and_get_up() {
         }
         JOIN(0x801247DC, 2);
         CALL(routine::leave_test(self), 0x801247E4, 4);
-        if (out_of_bounds) defeat(self);
+        if (out_of_bounds) enter_second_mode(self);
         return done();
     }
 }
@@ -168,7 +168,7 @@ Answer second_mode() {
         if (!passed()) goto finish;
     show:
         BLOCK(0x801249A0, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x801249A8, 2);
+        CALL(zone_group_test(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(resident_800518FC(self), 0x801249B8, 13);

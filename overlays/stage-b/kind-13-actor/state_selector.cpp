@@ -38,9 +38,9 @@ Answer next_state_choice() {
         CALL(resident_rand(), 0x80124BF4, 9);
         draw = (v0 >> 8) & 15;
         s3 = main_actor;
-        if (player_is_unnoticed()) goto finish;
+        if (range_tests_blocked()) goto finish;
         BLOCK(0x80124C20, 11);
-        carries = carries_model(self);
+        carries = gate_word_set(self);
         if (stage_in_plain_form()) {
             BLOCK(0x80124C5C, 9);
             RUN(0x80124C80, 0x80124C80, draw_by_range(self, plain_form_actions, draw, action));
@@ -66,13 +66,13 @@ constexpr Int sub_state{v1};
 constexpr Var<s16> over{v0};
 
 // Steps that several states share.
-constexpr Address patrol_if_over = 0x80127A04, turn_and_patrol = 0x80127AB8, facing_step = 0x80127CFC,
+constexpr Address result_test = 0x80127A04, turn_block = 0x80127AB8, facing_step = 0x80127CFC,
                   turning_step = 0x80127D0C;
 
 /// Follows a call that answers whether the state is over.
 Answer end_state_if_over() {
     v0 <<= 16;
-    return continue_at(patrol_if_over);
+    return continue_at(result_test);
 }
 
 /// Reads the sub-state; one that is just entered goes on to its first part at once.
@@ -81,45 +81,45 @@ void begin_sub_state() {
     if (sub_state == entering) self->sub_state_and_step() = sub_state = first_part;
 }
 
-/// Enters the state afresh on every frame that the table sends here, so the patrol then draws a new duration.
-Answer random_wait_case() {
-    constexpr int at_either_wall = 2;
+/// Enters the state afresh on every frame that the table sends here, so the wait then draws a new count.
+Answer wait_case() {
+    constexpr int wait_result_2 = 2;
     constexpr Var<s16> end{v0}, distance{v0}, action{v0};
 
     SECTION(0x80127850) {
-        enter_state(self, State::patrolling);
+        enter_state(self, State::state_1);
         begin_sub_state();
         if (sub_state != first_part) return done();
         JOIN(0x80127850, 2);
         CALL(routine::random_wait(self), 0x80127858, 10);
         SELECT(end)
-        WHEN(PatrolEnd::alone) {
+        WHEN(WaitEnd::far) {
             BLOCK(0x80127898, 8);
             if (--self->far_wait_countdown() > 0) {
                 BLOCK(0x801278D0, 2);
-                enter_state(self, State::pausing);
+                enter_state(self, State::state_10);
                 return done();
             }
             BLOCK(0x801278B8, 2);
-            enter_state(self, State::resting);
+            enter_state(self, State::state_9);
             CALL(resident_rand(), 0x801278C0, 4);
             self->far_wait_countdown() = (v0 >> 8) & 3;
         }
-        WHEN(at_either_wall, PatrolEnd::at_wall) {
+        WHEN(wait_result_2, WaitEnd::side_contact) {
             BLOCK(0x8012788C, 3);
-            enter_state(self, State::blocked);
+            enter_state(self, State::state_11);
         }
-        WHEN(PatrolEnd::near_player) {
+        WHEN(WaitEnd::near) {
             BLOCK(0x801278D8, 8);
             CALL(measure_range(self), 0x801278F8, 21);
             CALL(routine::next_state_choice(self, classify_range(distance)), 0x8012795C, 8);
-            enter_state(self, action ? +action : +State::resting);
+            enter_state(self, action ? +action : +State::state_9);
         }
         return done();
     }
 }
 
-Answer fall_over() {
+Answer jump_case() {
     SECTION(0x801279B8) {
         sub_state = self->sub_state();
         if (sub_state > second_part) return done();
@@ -129,7 +129,7 @@ Answer fall_over() {
             self->sub_state_and_step() = first_part;
         }
         JOIN(0x801279BC, 6);
-        if (self->state() == State::tumbling) {
+        if (self->state() == State::state_12) {
             CALL(routine::first_jump(self), 0x801279D4, 2);
         } else {
             CALL(routine::second_jump(self), 0x801279E4);
@@ -142,10 +142,10 @@ Answer fall_over() {
         JOIN(0x801279F8, 2);
         CALL(routine::pause_after_jump(self), 0x80127A00, 1);
         v0 <<= 16;
-        JOIN(0x80127A04, 2);  // patrol_if_over
+        JOIN(0x80127A04, 2);  // result_test
         if (v0) {
             BLOCK(0x80127A0C, 2);
-            enter_state(self, State::patrolling);
+            enter_state(self, State::state_1);
         }
         return done();
     }
@@ -165,7 +165,7 @@ Answer pause_and_turn() {
     SECTION(0x80127A6C) {
         sub_state = self->sub_state();
         if (sub_state > second_part) return done();
-        if (sub_state == second_part) return continue_at(turn_and_patrol);
+        if (sub_state == second_part) return continue_at(turn_block);
         if (sub_state == entering) {
             BLOCK(0x80127A6C, 1);
             self->sub_state_and_step() = first_part;
@@ -178,7 +178,7 @@ Answer pause_and_turn() {
 }
 
 /// The end of the motion leads on to the turn, unless chance sends the actor on as it was going.
-Answer look_around() {
+Answer motion_14_case() {
     SECTION(0x80127AB8) {
         SELECT(self->sub_state())
         WHEN(entering) {
@@ -193,24 +193,24 @@ Answer look_around() {
             if (!over) return done();
             BLOCK(0x80127AE8, 2);
             CALL(resident_rand(), 0x80127AF0, 5);
-            if (v0 & 0x8000) enter_state(self, State::patrolling);
+            if (v0 & 0x8000) enter_state(self, State::state_1);
         }
         WHEN(second_part) {
-            BLOCK(0x80127AB8, 2);  // turn_and_patrol
+            BLOCK(0x80127AB8, 2);  // turn_block
             BLOCK(0x80127B04, 3);
-            CALL(routine::turn_around(self, State::patrolling, entering), 0x80127B10, 2);
+            CALL(routine::turn_around(self, State::state_1, entering), 0x80127B10, 2);
         }
         return done();
     }
 }
 
-Answer gesture() {
+Answer kept_motion_case() {
     SECTION(0x80127B38) {
         sub_state = self->sub_state();
         if (sub_state > first_part) return done();
         if (sub_state == entering) {
             BLOCK(0x80127B38, 19);
-            choose_gesture(self);
+            choose_kept_motion(self);
         }
         JOIN(0x80127B84, 4);
         CALL(run_timed_motion(self, {self->kept_motion(), 8, 50}), 0x80127B94, 2);
@@ -218,17 +218,17 @@ Answer gesture() {
     }
 }
 
-Answer attack() {
+Answer sub_state_table_case() {
     constexpr u32 step_count = 5;
     constexpr Table<u32> steps{0x8010A068};
-    constexpr int leaping_distance = 768, top_speed = 7680;
+    constexpr int distance_limit = 768, target_speed = 7680;
 
     SECTION(0x80127BC0) {
         sub_state = self->sub_state();
         if (word(sub_state) >= step_count) return done();
         BLOCK(0x80127BC0, 7);
         JUMP(steps[sub_state])
-        CASE(0x80127BDC, 4) CALL(routine::accelerating_travel(self, leaping_distance, top_speed), 0x80127BEC, 2);
+        CASE(0x80127BDC, 4) CALL(routine::accelerating_travel(self, distance_limit, target_speed), 0x80127BEC, 2);
         CASE(0x80127BF4, 2) CALL(routine::jump_sequence(self), 0x80127BFC, 2);
         CASE(0x80127C04, 4) {
             CALL(run_timed_motion(self, {Motion::motion_15, 8, 60}), 0x80127C14, 2);
@@ -241,13 +241,13 @@ Answer attack() {
     }
 }
 
-Answer brace() {
+Answer gate_word_case() {
     SECTION(0x80127C5C) {
         SELECT(self->sub_state())
         WHEN(entering) {
             BLOCK(0x80127C5C, 7);
-            if (carries_model(self)) return continue_at(facing_step);
-            enter_state(self, State::patrolling);
+            if (gate_word_set(self)) return continue_at(facing_step);
+            enter_state(self, State::state_1);
         }
         WHEN(first_part) return continue_at(turning_step);
         WHEN(second_part) {
@@ -264,7 +264,7 @@ Answer brace() {
 }
 
 /// Faces ref_position, runs the arc, and spawns a record in its place through spawn_variant_3_catcher.
-Answer curl_up() {
+Answer hand_over_case() {
     constexpr Routine spawn_variant_3_catcher{0x8012C658};
     constexpr Int stage{s0}, replaced{v0};
 
@@ -306,25 +306,25 @@ Answer state_selector() {
         self = a0;
         state = self->state();
         s0 = own_fields(self);
-        if (word(state) >= state_count) goto resume_patrol;
+        if (word(state) >= state_count) goto to_state_1;
         BLOCK(0x80127800, 8);
         JUMP_OUT(state_handlers[state])
-        CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, random_wait_case());
-        CASE(0x8012797C, 8) RUN(0x801279B8, 0x80127A0C, fall_over());
+        CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, wait_case());
+        CASE(0x8012797C, 8) RUN(0x801279B8, 0x80127A0C, jump_case());
         CASE(0x80127A14, 6) RUN(0x80127A3C, 0x80127A44, two_motion_pause_case());
         CASE(0x80127A4C, 6) RUN(0x80127A6C, 0x80127A78, pause_and_turn());
-        CASE(0x80127A8C, 6) RUN(0x80127AB8, 0x80127B10, look_around());
-        CASE(0x80127B18, 6) RUN(0x80127B38, 0x80127B94, gesture());
+        CASE(0x80127A8C, 6) RUN(0x80127AB8, 0x80127B10, motion_14_case());
+        CASE(0x80127B18, 6) RUN(0x80127B38, 0x80127B94, kept_motion_case());
         CASE(0x80127B9C, 2) CALL(routine::carry_sequence(self), 0x80127BA4, 2);
-        CASE(0x80127BAC, 5) RUN(0x80127BC0, 0x80127C14, attack());
-        CASE(0x80127C1C, 9) RUN(0x80127C5C, 0x80127CA4, brace());
+        CASE(0x80127BAC, 5) RUN(0x80127BC0, 0x80127C14, sub_state_table_case());
+        CASE(0x80127C1C, 9) RUN(0x80127C5C, 0x80127CA4, gate_word_case());
         CASE(0x80127CAC, 2) CALL(routine::launch_sequence(self), 0x80127CB4, 2);
         CASE(0x80127CBC, 9) {
-            RUN(0x80127CFC, 0x80127D44, curl_up());
+            RUN(0x80127CFC, 0x80127D44, hand_over_case());
             if (passed()) goto finish;
-        resume_patrol:
+        to_state_1:
             BLOCK(0x80127D50, 1);
-            next_state = state_word_of(Life::running, State::patrolling);
+            next_state = state_word_of(Life::running, State::state_1);
             JOIN(0x80127D54, 1);
             self->state_word() = next_state;
         }
@@ -338,17 +338,17 @@ Answer state_selector() {
 // ---- the state step of variant 128 ----
 
 /// Holds a timed motion, then runs the launch or the carry sequence, or draws another state.
-Answer idle(Ref<Kind13Actor> actor) {
+Answer kept_motion_then_next_state(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 
     SECTION(0x801276B8) {
         BLOCK(0x801276B8, 8);
-        enter_state(actor, State::idling);
+        enter_state(actor, State::state_5);
         sub_state = actor->sub_state();
         if (sub_state > first_part) return done();
         if (sub_state == entering) {
             BLOCK(0x801276E0, 19);
-            choose_gesture(actor);
+            choose_kept_motion(actor);
         }
         JOIN(0x8012772C, 4);
         CALL(run_timed_motion(actor, {actor->kept_motion(), 8, 90}), 0x8012773C, 3);
@@ -357,12 +357,12 @@ Answer idle(Ref<Kind13Actor> actor) {
         CALL(resident_rand(), 0x80127750, 3);
         if (v0 & 1) {
             BLOCK(0x8012775C, 2);
-            enter_state(actor, State::starting);
+            enter_state(actor, State::state_0);
             CALL(resident_rand(), 0x80127764, 7);
             actor->state() = next_states[v0 & 7];
         } else {
             BLOCK(0x80127780, 9);
-            enter_state(actor, carries_model(actor) ? State::throwing : State::rearming);
+            enter_state(actor, gate_word_set(actor) ? State::state_6 : State::state_14);
         }
         return done();
     }
@@ -387,7 +387,7 @@ Answer variant_128_state_step() {
             CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
             END_JUMP
         } else {
-            RUN(0x801276B8, 0x80127780, idle(actor));
+            RUN(0x801276B8, 0x80127780, kept_motion_then_next_state(actor));
         }
         BLOCK(0x801277C4, 4);
         return frame.ret();

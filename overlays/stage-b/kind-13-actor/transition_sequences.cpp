@@ -42,11 +42,11 @@ Answer launch_sequence() {
         BLOCK(0x80127300, 8);
         JUMP_OUT(steps[sub_state])
         CASE(0x80127320, 6) {
-            if (carries_model(self)) {
+            if (gate_word_set(self)) {
                 BLOCK(0x80127338, 2);
                 CALL(routine::facing_test(self), 0x80127340, 2);
             } else {
-                enter_state(self, State::rearming);
+                enter_state(self, State::state_14);
             }
         }
         CASE(0x80127348, 4) CALL(turn_to_ref_position(self), 0x80127358, 2);
@@ -62,7 +62,7 @@ Answer launch_sequence() {
         CASE(0x8012742C, 4) CALL(run_timed_motion(self, motion_3_for_40), 0x8012743C, 2);
         CASE(0x80127444, 4) {
             CALL(run_timed_motion(self, motion_13_for_20), 0x80127454, 4);
-            if (over) enter_state(self, State::patrolling);
+            if (over) enter_state(self, State::state_1);
         }
         END_JUMP
     finish:
@@ -87,7 +87,7 @@ Answer spawn_block() {
         self->sub_state_and_step() = 1;
         self->timer() = first_countdown;
         if (gate_record->mesh()) {
-            enter_state(self, State::patrolling);
+            enter_state(self, State::state_1);
             return done();
         }
         BLOCK(0x801274E4, 5);
@@ -152,7 +152,7 @@ Answer carry_sequence() {
         }
         CASE(0x8012763C, 4) {
             CALL(run_timed_motion(self, {Motion::motion_13, 30, 40}), 0x8012764C, 4);
-            if (over) enter_state(self, State::patrolling);
+            if (over) enter_state(self, State::state_1);
         }
         END_JUMP
     finish:

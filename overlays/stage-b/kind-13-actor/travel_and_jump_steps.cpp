@@ -12,13 +12,13 @@ Answer accelerating_travel() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
     constexpr int frames = 60, effect_period = 8;
-    constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, top_speed{s5}, step{v1};
+    constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, target_speed{s5}, step{v1};
 
     ROUTINE(0x80126718, 21) {
         frame.open();
         self = a0;
         near_enough = a1;
-        top_speed = a2;
+        target_speed = a2;
         outcome = Outcome::going_on;
         CALL(measure_range(self), 0x8012676C, 7);
         distance = v0;
@@ -45,11 +45,11 @@ Answer accelerating_travel() {
             CALL(effect_call(self), 0x801268A4);
         }
         BLOCK(0x801268A4, 6);
-        ease_speed(self, top_speed, 2);
+        ease_speed(self, target_speed, 2);
     move:
         JOIN(0x801268BC, 14);
-        if (is_blocked(self)) outcome = Outcome::hit_wall;
-        CALL(hug_ground(self), 0x80126930, 28);
+        if (contact_side_test(self)) outcome = Outcome::side_contact;
+        CALL(common_tail(self), 0x80126930, 28);
         travel(self);
         act_on_outcome(self, outcome);
         BLOCK(0x801269F4, 11);
@@ -180,13 +180,13 @@ Answer jump_sequence() {
         CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
         CASE(0x80126C7C, 28) {
             rise();
-            if (is_blocked(self)) outcome = Outcome::hit_wall;
+            if (contact_side_test(self)) outcome = Outcome::side_contact;
             CALL(routine::shared_state_step(self), 0x80126D20, 7);
             if (self->vertical_speed() >= 0) ++self->step();
         }
         CASE(0x80126D44, 22) {
             fall();
-            if (is_blocked(self)) outcome = Outcome::hit_wall;
+            if (contact_side_test(self)) outcome = Outcome::side_contact;
             CALL(routine::shared_state_step(self), 0x80126DD4, 4);
             if (!self->landed()) goto move;
             RUN(0x80126DE4, 0x80126EA8, land());
@@ -233,7 +233,9 @@ Answer arc() {
         self->y() += self->vertical_speed();
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
-        outcome = met & Met::wall ? Outcome::hit_wall : met & Met::ground ? Outcome::finished : Outcome::going_on;
+        outcome = met & Met::contact   ? Outcome::side_contact
+                  : met & Met::landing ? Outcome::finished
+                                       : Outcome::going_on;
         if ((self->vertical_speed() += gravity) >= most_vertical_speed) self->vertical_speed() = most_vertical_speed;
         self->rotation_z() += angle_step;
         act_on_outcome(self, outcome);

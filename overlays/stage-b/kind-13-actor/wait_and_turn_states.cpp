@@ -53,12 +53,12 @@ Answer walk(Int end) {
         if (self->timer()-- <= 0) {
             BLOCK(0x80126180, 9);
             CALL(measure_range(self), 0x801261A4, 20);
-            end = classify_range(distance) >= middle_range ? PatrolEnd::near_player : PatrolEnd::alone;
+            end = classify_range(distance) >= middle_range ? WaitEnd::near : WaitEnd::far;
             return done();
         }
         BLOCK(0x8012604C, 12);
-        if (is_blocked(self)) {
-            end = PatrolEnd::at_wall;
+        if (contact_side_test(self)) {
+            end = WaitEnd::side_contact;
             return done();
         }
         BLOCK(0x801260A8, 32);
@@ -68,7 +68,7 @@ Answer walk(Int end) {
     }
 }
 
-/// Walks for a random time. Answers a PatrolEnd.
+/// Walks for a random time. Answers a WaitEnd.
 Answer random_wait() {
     constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
     constexpr Int end{s2}, step{v1}, met{v0};
@@ -76,7 +76,7 @@ Answer random_wait() {
     ROUTINE(0x80125ECC, 12) {
         frame.open();
         self = a0;
-        end = PatrolEnd::not_yet;
+        end = WaitEnd::not_yet;
         s1 = s3 = own_fields(self);
         step = self->step();
         RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
@@ -91,13 +91,13 @@ Answer random_wait() {
         RUN(0x80126030, 0x801261A4, walk(end));
     settle:
         JOIN(0x80126200, 5);
-        CALL(hug_ground(self), 0x80126214, 3);
-        if (met & Met::wall) {
+        CALL(common_tail(self), 0x80126214, 3);
+        if (met & Met::contact) {
             BLOCK(0x80126220, 14);
-            if (is_blocked(self)) end = PatrolEnd::at_wall;
+            if (contact_side_test(self)) end = WaitEnd::side_contact;
         }
         BLOCK(0x8012627C, 2);
-        if (end != PatrolEnd::not_yet) {
+        if (end != WaitEnd::not_yet) {
             BLOCK(0x80126284, 20);
             CALL(effect_call(self), 0x801262D4);
         }
@@ -148,7 +148,7 @@ Answer two_motion_pause() {
             }
         }
         JOIN(0x801264C8, 5);
-        CALL(hug_ground(self), 0x801264DC, 8);
+        CALL(common_tail(self), 0x801264DC, 8);
         return frame.ret(over);
     }
 }
@@ -157,7 +157,7 @@ Answer two_motion_pause() {
 Answer play_timed_motion() {
     constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
     constexpr Var<s16> motion{s2};
-    constexpr Int timing{s3}, over{s4}, left{v1}, blend{a3};
+    constexpr Int timing{s3}, over{s4}, left{v1}, parameter{a3};
 
     ROUTINE(0x80125D5C, 13) {
         frame.open();
@@ -169,11 +169,11 @@ Answer play_timed_motion() {
         if (self->step() == 0) {
             BLOCK(0x80125D90, 12);
             if (self->current_motion() != motion) {
-                blend = timing >> 8;
-                if (u8(blend) == 0) {
+                parameter = timing >> 8;
+                if (u8(parameter) == 0) {
                     CALL(switch_motion(self, motion, 0), 0x80125DC8, 2);
                 } else {
-                    CALL(switch_motion(self, motion, u8(blend)), 0x80125DE8);
+                    CALL(switch_motion(self, motion, u8(parameter)), 0x80125DE8);
                 }
                 BLOCK(0x80125DE8, 20);
                 fit_to_motion(self, motion);
@@ -192,7 +192,7 @@ Answer play_timed_motion() {
             over = true;
         }
         JOIN(0x80125E94, 5);
-        CALL(hug_ground(self), 0x80125EA8, 9);
+        CALL(common_tail(self), 0x80125EA8, 9);
         return frame.ret(over);
     }
 }
@@ -211,10 +211,10 @@ Answer facing_test() {
         CALL(routine::shared_state_step(actor), 0x80124E30, 7);
         must_turn = false;
         a0 = actor->position();  // readied for the heading, and left there when the main actor goes unnoticed
-        if (!player_is_unnoticed()) {
+        if (!range_tests_blocked()) {
             BLOCK(0x80124E4C, 7);
             s0 = own_fields(actor);
-            CALL(find_player_direction(actor), 0x80124E68, 15);
+            CALL(heading_to_ref_position(actor), 0x80124E68, 15);
             must_turn = are_opposed(actor->reference_heading(), direction);
             must_turn ^= is_mirrored(actor);
         }
@@ -270,7 +270,7 @@ Answer turn_around() {
         }
     settle:
         JOIN(0x801266E0, 5);
-        CALL(hug_ground(self), 0x801266F4, 9);
+        CALL(common_tail(self), 0x801266F4, 9);
         return frame.ret(over);
     }
 }

@@ -66,9 +66,10 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
 }
 
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
-Answer state_and_travel(Ref<MainActor> self, Ref<Actor> linked, StateCode pose, TravelArgument argument, int count) {
+Answer state_and_travel(Ref<MainActor> self, Ref<Actor> linked, StateCode object_state, TravelArgument argument,
+                        int count) {
     SECTION(0) {
-        CALL(resident_object_change_state(self, pose, 0), 0x00, 4);
+        CALL(resident_object_change_state(self, object_state, 0), 0x00, 4);
         CALL(travel_call(self, linked, argument), 0x10, count);
         return done();
     }
@@ -175,7 +176,7 @@ enum Remainder { nothing, motion_step, state_change, state_169 };
 
 constexpr Ref<MainActor> self{s1};
 constexpr Ref<Actor> linked{s0};
-constexpr Int pose{a1}, blend{a2}, step{v1};
+constexpr Int object_state{a1}, second_argument{a2}, step{v1};
 
 constexpr Address up_continuation = 0x801138BC, down_continuation = 0x801138F4;
 
@@ -220,7 +221,7 @@ Answer direct_dispatch() {
             self->selector() = 0;
             self->counter() = 0;
             self->flags() = flags | flags_bit_2;
-            pose = code_41, blend = 4;
+            object_state = code_41, second_argument = 4;
             return done(state_change);
         }
         WHEN(direct_3) {
@@ -272,7 +273,7 @@ Answer table_step_6() {
             // The half turn's start is written once for each side.
             BLOCK(0x80113820, 10);
             begin_half_turn(self);
-            pose = code_55, blend = 0;
+            object_state = code_55, second_argument = 0;
             return done(state_change);
         }
         BLOCK(0x80113848, 7);
@@ -281,7 +282,7 @@ Answer table_step_6() {
         } else IF (AT(0x80113864, 4, self->side() == 1)) {
             BLOCK(0x80113874, 10);
             begin_half_turn(self);
-            pose = code_55, blend = 0;
+            object_state = code_55, second_argument = 0;
             return done(state_change);
         }
         JOIN(0x801138A0, 5);
@@ -336,13 +337,13 @@ Answer table_dispatch() {
             CALL(resident_rand(), 0x8011368C, 3);
             if (v0 & 1) {
                 BLOCK(0x801136A0, 1);
-                pose = code_39;
+                object_state = code_39;
             } else {
                 BLOCK(0x80113698, 2);
-                pose = code_40;
+                object_state = code_40;
             }
             JOIN(0x801136A4, 1);
-            blend = 0;
+            second_argument = 0;
         }
         ALSO(0x80113658);
         CASE(0x801136C4, 7) {
@@ -360,7 +361,7 @@ Answer table_dispatch() {
                 self->counter() = counter_8;
             }
             JOIN(0x80113720, 4);
-            pose = code_41, blend = 4;
+            object_state = code_41, second_argument = 4;
         }
         CASE(0x80113730, 2) {
             RUN(0x80113738, 0x801137D4, table_step_5());
@@ -372,7 +373,7 @@ Answer table_dispatch() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x801136A8, 2);
-        CALL(resident_object_change_state(self, pose, blend), 0x801136B0, 1);
+        CALL(resident_object_change_state(self, object_state, second_argument), 0x801136B0, 1);
     count_and_check:
         JOIN(0x801136B4, 2);
         CALL(count_and_check_input_routine(self, linked), 0x801136BC, 2);
@@ -407,13 +408,13 @@ Answer linked_record_step() {
             self->timer() = timer_90;
             self->counter() = counter_8;
             self->step() = table_3;
-            pose = code_169, blend = 0;
+            object_state = code_169, second_argument = 0;
             goto change_state;
         }
         WHEN(state_change) {
         change_state:
             JOIN(0x8011394C, 2);
-            CALL(resident_object_change_state(self, pose, blend), 0x80113954);
+            CALL(resident_object_change_state(self, object_state, second_argument), 0x80113954);
         }
     place:
         BLOCK(0x80113954, 4);

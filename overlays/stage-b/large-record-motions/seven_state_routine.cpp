@@ -198,22 +198,22 @@ Answer may_go_on() {
 }
 
 Answer leave_path() {
-    constexpr Int blend{a1}, pose{v1};
+    constexpr Int second_argument{a1}, object_state{v1};
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        pose = self->pose();  // read before the stores
+        object_state = self->pose();  // read before the stores
         self->state() = main_state_1;
         self->sub_state() = 0;
-        if (pose == set_up_state) {
+        if (object_state == set_up_state) {
             BLOCK(0x14, 3);
-            blend = 4;
+            second_argument = 4;
         } else {
             BLOCK(0x20, 2);
-            blend = 1;
+            second_argument = 1;
         }
         JOIN(0x28, 2);
-        CALL(resident_80054E80(self, blend), 0x30, 4);
+        CALL(resident_80054E80(self, second_argument), 0x30, 4);
         return done();
     }
 }

@@ -223,7 +223,7 @@ Answer state_12() {
 
 Answer sixteen_state_routine() {
     constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
-    constexpr Int sub_state{v1}, pose{a1};
+    constexpr Int sub_state{v1}, object_state{a1};
     constexpr Address cases_page = 0x80110000;
 
     STORES(0x801139F8, 0x80113A00, 0x80113A04, 0x80113A08, 0x80113A44, 0x80113A74, 0x80113A80, 0x80113A98, 0x80113AA4,
@@ -244,8 +244,8 @@ Answer sixteen_state_routine() {
         JUMP((Cell<u32>{u32(sub_state)}), v0)
         CASE(0x80113A3C, 3) {  // state 0
             RUN(0x80113A48, 0x80113A50, calls_of_states_0_3_7(3));
-            pose = code_113;
-            goto next_in_pose;
+            object_state = code_113;
+            goto next_with_object_state;
         }
         CASE(0x80113A5C, 3) {  // state 1
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
@@ -263,8 +263,8 @@ Answer sixteen_state_routine() {
         }
         CASE(0x80113AB0, 3) {  // state 3
             RUN(0x80113ABC, 0x80113AC4, calls_of_states_0_3_7(3));
-            pose = code_18;
-            goto next_in_pose;
+            object_state = code_18;
+            goto next_with_object_state;
         }
         CASE(0x80113AD0, 8) {
             RUN(0x80113AF0, 0x80113B1C, state_4());
@@ -291,11 +291,11 @@ Answer sixteen_state_routine() {
         }
         CASE(0x80113C8C, 3) {  // state 7
             RUN(0x80113C98, 0x80113CA0, calls_of_states_0_3_7(2));
-            pose = code_2;
-        next_in_pose:
+            object_state = code_2;
+        next_with_object_state:
             JOIN(0x80113CA8, 5);
             ++self->sub_state();
-            CALL(resident_object_change_state(self, pose, 4), 0x80113CBC, 2);
+            CALL(resident_object_change_state(self, object_state, 4), 0x80113CBC, 2);
         }
         CASE(0x80113CC4, 2) CALL(run_motion_step(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {

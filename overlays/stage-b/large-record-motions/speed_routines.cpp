@@ -329,7 +329,7 @@ Answer run_state_1() {
 
 Answer three_state_speed_routine() {
     enum HandlerState { state_0, state_1, state_2 };
-    constexpr StartSpeeds start_speeds{.downhill = 4608, .from_rest = 4096, .boost = 1024};
+    constexpr StartSpeeds start_speeds{.with_input = 4608, .from_rest = 4096, .change = 1024};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x801149B8, 8) {

@@ -42,22 +42,22 @@ inline Answer motion_calls(Ref<MainActor> self, s32 mode, int count) {
 }
 
 struct StartSpeeds {
-    s32 downhill, from_rest, boost;
+    s32 with_input, from_rest, change;
 };
 
-/// Leaves it in new_speed: downhill on a slope, and else the way that the main actor moves or looks.
+/// Leaves it in new_speed: by the sign of the input +0x142 while it is nonzero, and else by the speed and the side.
 /// RUN(first, first + 0x48, ...).
-/// The caller has read the slope into v0 before the stores that precede the choice. On level ground the speed is read
+/// The caller has read the input into v0 before the stores that precede the choice. On level ground the speed is read
 /// twice, signed for the tests and unsigned for the new one.
 inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
-    constexpr Int slope{v0}, speed{v1};
+    constexpr Int input{v0}, speed{v1};
 
     SECTION(0) {
-        if (slope != 0) {
+        if (input != 0) {
             BLOCK(0x40, 2);
-            if (slope > 0) return new_speed = speeds.downhill, done();
+            if (input > 0) return new_speed = speeds.with_input, done();
             BLOCK(0x48, 1);
-            new_speed = -speeds.downhill;
+            new_speed = -speeds.with_input;
         } else IF (AT(0x00, 4, (speed = self->speed(), new_speed = u16(self->speed()), speed == 0))) {
             BLOCK(0x10, 4);
             if (self->side()) return new_speed = -speeds.from_rest, done();
@@ -65,10 +65,10 @@ inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
             new_speed = speeds.from_rest;
         } else IF (AT(0x28, 2, speed > 0)) {
             BLOCK(0x30, 2);
-            new_speed = new_speed + speeds.boost;
+            new_speed = new_speed + speeds.change;
         } else {
             BLOCK(0x38, 2);
-            new_speed = new_speed - speeds.boost;
+            new_speed = new_speed - speeds.change;
         }
         return done();
     }

@@ -214,7 +214,7 @@ Answer start() {
         CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->slope();  // for choose_start_speed, read before the contact byte is cleared
         self->contact() = 0;
-        RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.downhill = 5120, .from_rest = 5120, .boost = 512}));
+        RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.with_input = 5120, .from_rest = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
         self->speed() = new_speed;
         RUN(0x8011460C, 0x80114614, side_from_speed(self));
@@ -266,12 +266,12 @@ Answer move_y_by_speed() {
 
 Answer grow_speed() {
     constexpr int speed_step = 512;
-    constexpr Int slope{v1}, speed{v1};
+    constexpr Int input{v1}, speed{v1};
 
     SECTION(0x80114758) {
-        if ((slope = self->slope()) != 0) {
+        if ((input = self->slope()) != 0) {
             BLOCK(0x80114790, 3);
-            new_speed = self->speed() + (slope >> 1);
+            new_speed = self->speed() + (input >> 1);
         } else IF (AT(0x80114758, 4, (speed = self->speed()) == 0)) {
             BLOCK(0x80114768, 4);
             new_speed = -speed_step;

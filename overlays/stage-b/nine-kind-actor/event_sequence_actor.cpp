@@ -17,7 +17,7 @@ struct VariantRow : Record {
 };
 
 constexpr int taller_in_plain_form = 0, sequence_variant = 3;
-constexpr int other_variant_model = 0, variant_3_model = 35, plain_form_extra_height = 300;
+constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, plain_form_extra_height = 300;
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
@@ -136,14 +136,14 @@ void take_size(Ptr<VariantRow> size) {
 }
 
 Answer set_up_variant_actor() {
-    constexpr Int no_room{v0}, life{v1}, variant{v0};
+    constexpr Int refused{v0}, life{v1}, variant{v0};
 
     SECTION(0x8011C7D4) {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == sequence_variant) {
             BLOCK(0x8011C7E4, 3);
-            CALL(resident_80051B70(self, models_12, variant_3_model), 0x8011C7F0, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument, variant_3_set_up_id), 0x8011C7F0, 2);
+            if (refused) return done();
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
@@ -152,8 +152,8 @@ Answer set_up_variant_actor() {
             }
         } else {
             BLOCK(0x8011C838, 3);
-            CALL(resident_80051B70(self, models_12, other_variant_model), 0x8011C844, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument, other_variant_set_up_id), 0x8011C844, 2);
+            if (refused) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->mesh() = 0;
         }

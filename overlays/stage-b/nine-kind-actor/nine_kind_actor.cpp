@@ -9,8 +9,8 @@ namespace stage_b_nine_kind_actor {
 namespace {
 
 constexpr int kind_count = 9, follower_kind = 7;
-constexpr int level_sprite = 4, raised_sprite = 5, sized_sprite = 7;
-constexpr int model_0 = 0, model_18 = 18, model_19 = 19, model_21 = 21, model_25 = 25;
+constexpr int member_4 = 4, member_5 = 5, member_7 = 7;
+constexpr int set_up_id_0 = 0, set_up_id_18 = 18, set_up_id_19 = 19, set_up_id_21 = 21, set_up_id_25 = 25;
 constexpr int draw_type_7 = 7;
 constexpr int emitter_effect = 20, first_emitter_delay = 100, least_emitter_delay = 120, emitter_delay_spread = 63;
 constexpr int follower_effect = 0x506;
@@ -20,11 +20,11 @@ constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
     short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
 
-constexpr Int no_room{v0};
+constexpr Int refused{v0};
 
 // ---- setting up ----
 
-void finish_level_sprite(Ptr<NineKindActor> self) {
+void finish_member_4(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->flags_0B() = set_up_16;
@@ -33,14 +33,14 @@ void finish_level_sprite(Ptr<NineKindActor> self) {
     self->byte_08() = 0;
 }
 
-void finish_raised_sprite(Ptr<NineKindActor> self) {
+void finish_member_5(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = set_up_16;
     clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
-void finish_sized_sprite(Ptr<NineKindActor> self) {
+void finish_member_7(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = set_up_17;
     self->byte_08() = -32;
@@ -89,7 +89,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80051B70(self, models_12, model_0), 0x10, 12);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_0), 0x10, 12);
         self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
         self->part(0)->angle_0C() = -1792;
@@ -119,13 +119,13 @@ Answer add_second_part(Ref<NineKindActor> self) {
         self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
         self->part(1)->scale_z() = second_part_width;
-        return leave_to_callee(set_part_id(self->part(1), models_18, 0), 0x90);
+        return leave_to_callee(set_part_id(self->part(1), set_up_argument_18, 0), 0x90);
     }
 }
 
 // ---- running ----
 
-/// The point lies 128 units along the model's x axis.
+/// The point lies 128 units along the first part's x axis.
 void find_emitter_point(Ptr<NineKindActor> self, Ptr<Position> point) {
     const auto along_axis = [](Ptr<Part> part, int axis) {
         const s32 place = Table<s16>{part->x().address}[2 * axis];  // before the axis
@@ -182,9 +182,9 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
 
 // ---- the behaviour ----
 
-/// It runs once: a model that finds no room is not asked for again.
+/// It runs once: a set-up that resident_80051B70 refuses is not asked for again.
 Answer set_up_kind(Ref<NineKindActor> self) {
-    constexpr Int kind{v1}, model{a2};
+    constexpr Int kind{v1}, set_up_id{a2};
 
     SECTION(0x8011AA30) {
         BLOCK(0x8011AA30, 5);
@@ -194,15 +194,15 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         BLOCK(0x8011AA44, 8);
         JUMP_OUT(set_up_table[kind])
         CASE(0x8011AA64, 8) {
-            CALL(attach_stage_sprite(self, level_sprite), 0x8011AA84, 9);
-            finish_level_sprite(self);
+            CALL(start_stage_entry(self, member_4), 0x8011AA84, 9);
+            finish_member_4(self);
         }
         CASE(0x8011AAA8, 8) {
-            CALL(attach_stage_sprite(self, raised_sprite), 0x8011AAC8, 10);
-            finish_raised_sprite(self);
+            CALL(start_stage_entry(self, member_5), 0x8011AAC8, 10);
+            finish_member_5(self);
         }
         CASE(0x8011AAF0, 4) {
-            model = model_21;
+            set_up_id = set_up_id_21;
             goto attach_upright;
         }
         CASE(0x8011AB00, 6) {
@@ -211,14 +211,14 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
-            CALL(resident_80051B70(self, models_1, model_19), 0x8011ABFC, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011ABFC, 2);
+            if (refused) return done();
             BLOCK(0x8011AC04, 8);
             finish_emitter(self);
         }
         CASE(0x8011AC24, 4) {
-            CALL(resident_80051B70(self, models_12, model_25), 0x8011AC34, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_25), 0x8011AC34, 2);
+            if (refused) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011AC4C, 1);
@@ -229,21 +229,21 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             finish_part_1_turner(self);
         }
         CASE(0x8011ACF4, 8) {
-            CALL(attach_stage_sprite(self, sized_sprite), 0x8011AD14, 14);
-            finish_sized_sprite(self);
+            CALL(start_stage_entry(self, member_7), 0x8011AD14, 14);
+            finish_member_7(self);
         }
         CASE(0x8011AD4C, 4) {
-            model = model_80141AB7;
+            set_up_id = set_up_id_80141AB7;
         attach_upright:
             JOIN(0x8011AD5C, 2);
-            CALL(resident_80051B70(self, models_12, model), 0x8011AD64, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011AD64, 2);
+            if (refused) return done();
             BLOCK(0x8011AD6C, 4);
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(resident_80051B70(self, models_12, model_18), 0x8011AD8C, 2);
-            if (no_room) return done();
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_18), 0x8011AD8C, 2);
+            if (refused) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
         }
@@ -284,14 +284,14 @@ Answer run_kind(Ref<NineKindActor> self) {
         show_emitter:
             JOIN(0x8011AEFC, 2);
             self->visible() = true;
-            goto place_model;
+            goto place_record;
         }
         CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
         CASE(0x8011AF14, 2) CALL(test_visibility(self), 0x8011AF1C, 2);
         CASE(0x8011AF24, 21) {
             RUN(0x8011AF78, 0x8011AF94, follow_main_actor(self));
             if (!passed()) return done();
-        place_model:
+        place_record:
             BLOCK(0x8011AF9C, 2);
             CALL(resident_800517F8(self), 0x8011AFA4, 2);
         }
@@ -329,24 +329,24 @@ Answer nine_kind_behaviour_body() {
 constexpr Frame step_frame{24, 16, s0, ra}, small_frame{24, 16, ra};
 
 /// `count` is that of the last block, which holds the stores of `finish`.
-Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) {
+Answer model_set_up_step(s32 member, void (*finish)(Ptr<NineKindActor>), u32 count) {
     constexpr Ref<NineKindActor> self{s0};
 
-    constexpr Int images{v0};
+    constexpr Int resource_word{v0};
 
     ROUTINE(0x8011AFD8, 11) {
         step_frame.open(1);
         self = a0;
-        images = resource_800ECF80;  // read between the two saves
+        resource_word = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
-        self->resource() = images;
-        CALL(set_up_from_table(self, sprite_table, sprite), 0x8011B004, count);
+        self->resource() = resource_word;
+        CALL(set_up_from_table(self, entry_table_80144360, member), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }
 }
 
-Answer animate_sprite() {
+Answer flag_step() {
     constexpr Ref<NineKindActor> self{a0};
 
     ROUTINE(0x8011B034, 5) {
@@ -363,8 +363,8 @@ Answer set_up_angle_turner() {
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_21), 0x8011B0F8, 2);
-        if (!no_room) {
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_21), 0x8011B0F8, 2);
+        if (!refused) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
         }
@@ -398,8 +398,8 @@ Answer set_up_emitter() {
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_1, model_19), 0x8011B248, 2);
-        if (!no_room) {
+        CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011B248, 2);
+        if (!refused) {
             BLOCK(0x8011B250, 7);
             finish_emitter(self);
         }
@@ -439,8 +439,8 @@ Answer set_up_part_1_turner() {
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_25), 0x8011B394, 2);
-        if (!no_room) {
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_25), 0x8011B394, 2);
+        if (!refused) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011B3AC, 3);
@@ -489,10 +489,10 @@ Answer set_up_follower() {
     ROUTINE(0x8011B538, 8) {
         step_frame.open(1);
         self = a0;
-        a2 = model_80141AB7;
+        a2 = set_up_id_80141AB7;
         step_frame.save_from(1);
-        CALL(resident_80051B70(self, models_12, a2), 0x8011B558, 2);
-        if (!no_room) {
+        CALL(resident_80051B70(self, set_up_argument, a2), 0x8011B558, 2);
+        if (!refused) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);
         }
@@ -524,8 +524,8 @@ Answer marking_angle_step() {
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, model_18), 0x8011B634, 2);
-        if (!no_room) {
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_18), 0x8011B634, 2);
+        if (!refused) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);
             v0 = set_up_draw_mode;  // as its stores leave it
@@ -541,16 +541,16 @@ Answer marking_angle_step() {
 using namespace stage_b_nine_kind_actor;
 
 BODY(stage_b, func_8011A9E4, nine_kind_behaviour_body());
-BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));
-BODY(stage_b, func_8011B034, animate_sprite());
-BODY(stage_b, func_8011B058, set_up_sprite(raised_sprite, finish_raised_sprite, 13));
-BODY(stage_b, func_8011B0B8, animate_sprite());
+BODY(stage_b, func_8011AFD8, model_set_up_step(member_4, finish_member_4, 12));
+BODY(stage_b, func_8011B034, flag_step());
+BODY(stage_b, func_8011B058, model_set_up_step(member_5, finish_member_5, 13));
+BODY(stage_b, func_8011B0B8, flag_step());
 BODY(stage_b, func_8011B0DC, set_up_angle_turner());
 BODY(stage_b, func_8011B11C, set_up_two_part_actor());
 BODY(stage_b, func_8011B22C, set_up_emitter());
 BODY(stage_b, func_8011B27C, run_emitter());
 BODY(stage_b, func_8011B378, set_up_part_1_turner());
-BODY(stage_b, func_8011B460, set_up_sprite(sized_sprite, finish_sized_sprite, 17));
+BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
 BODY(stage_b, func_8011B4D0, show_still_actor());
 BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
 BODY(stage_b, func_8011B538, set_up_follower());

@@ -13,8 +13,8 @@ struct SequenceActor : NineKindActor {
 };
 
 using kind_table_objects::Handshake;
-/// A value of handshake_byte that other code writes besides the handshake's own.
-constexpr u8 visitor_expected = 7;
+/// A value of handshake_byte that the sequence also reads (and then clears the byte).
+constexpr u8 value_7 = 7;
 
 constexpr Int answered{v0};
 
@@ -97,8 +97,8 @@ Answer progress_sequence(Table<u32> state_table) {
     constexpr Ref<SequenceActor> self{s0};
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1}, handshake{v1};
-    constexpr int state_count = 9, settled = 3, opening_for_visitor = 6;
-    constexpr int count_limit = 25, visitor_frames = 24, first_sound = 23, second_sound = 24;
+    constexpr int state_count = 9, state_3 = 3, state_6 = 6;
+    constexpr int count_limit = 25, count_start = 24, first_sound = 23, second_sound = 24;
 
     ROUTINE(0x80119FA8, 9) {
         frame.open();
@@ -130,10 +130,10 @@ Answer progress_sequence(Table<u32> state_table) {
             handshake = handshake_byte;
             if (handshake != Handshake::second_claim) {
                 BLOCK(0x8011A098, 2);
-                if (handshake != visitor_expected) goto finish;
+                if (handshake != value_7) goto finish;
                 BLOCK(0x8011A0A0, 6);
                 handshake_byte = Handshake::none;
-                self->state() = opening_for_visitor;
+                self->state() = state_6;
                 CALL(play_sound(first_sound, 0, 0), 0x8011A0B8, 1);
                 goto set_flag_5e;
             }
@@ -152,7 +152,7 @@ Answer progress_sequence(Table<u32> state_table) {
             CALL(resident_8007302C(self, part), 0x8011A0E4, 2);
             if (!answered) goto finish;
             BLOCK(0x8011A0EC, 3);
-            self->timer() = visitor_frames;
+            self->timer() = count_start;
         }
         CASE(0x8011A0F8, 7) {
             if (--self->timer() != 0) goto finish;
@@ -163,7 +163,7 @@ Answer progress_sequence(Table<u32> state_table) {
             CALL(resident_800730C8(self, part), 0x8011A130, 2);
             if (!answered) goto finish;
             BLOCK(0x8011A138, 5);
-            self->state() = settled;
+            self->state() = state_3;
             CALL(play_sound(second_sound, 0, 0), 0x8011A14C, 2);
             handshake_byte = Handshake::none;
             goto finish;
@@ -226,7 +226,7 @@ Answer build_parts() {
             slots->part(0)->angle_0C() = layout->rotation()->z();
             a2 = layout->model();
             ++layout;
-            CALL(set_part_id(slots->part(0), models_12, a2), 0x8011A2E0, 5);
+            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;
         } while (built < actor->part_count());
         return done();

@@ -17,7 +17,7 @@ struct BoundedOffsetActor : Actor {
 
 enum Direction : u8 { positive = 1, negative = 255 };
 
-constexpr int model_22 = 22, sound_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
+constexpr int set_up_id_22 = 22, sound_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
 constexpr int first_zone = 15, last_zone = 18, y_limit = -9800;
 
 constexpr Ref<BoundedOffsetActor> self{s0};
@@ -158,7 +158,7 @@ Answer bounded_offset_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model_22), 0x8011D620, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_22), 0x8011D620, 2);
             if (!no_part_free) {
                 BLOCK(0x8011D628, 21);
                 start_level();

@@ -15,7 +15,7 @@ struct ContactMotionActor : Actor {
 
 enum SubState { wait_for_contact, contact_delay, moving };
 
-constexpr int model_13 = 13, byte_2A = 43, delay = 10, half_size = 160, y_step = 16;
+constexpr int set_up_id_13 = 13, byte_2A = 43, delay = 10, half_size = 160, y_step = 16;
 constexpr int start_speed = -1024, speed_step = -128, speed_limit = -4096;
 
 constexpr Ref<ContactMotionActor> self{s0};
@@ -25,7 +25,7 @@ Answer set_up() {
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_13), 0x8012035C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_13), 0x8012035C, 2);
         if (no_part_free) return done();
         BLOCK(0x80120364, 23);
         self->reach() = half_size;

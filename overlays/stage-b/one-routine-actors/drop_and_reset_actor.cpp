@@ -14,7 +14,7 @@ struct DropAndResetActor : Actor {
 
 enum Step { wait_for_flag, delay, dropping, resting };
 
-constexpr int model_30 = 30, sound_136 = 136, drop_step = 20, upper_offset = 400;
+constexpr int set_up_id_30 = 30, sound_136 = 136, drop_step = 20, upper_offset = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
 constexpr Routine spawn_landing_effect{0x8013C968};
@@ -42,7 +42,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_30), 0x8012153C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_30), 0x8012153C, 2);
         if (no_part_free) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);

@@ -10,7 +10,7 @@ using namespace stage_objects;
 
 enum Phase { idle, squashing, restoring };
 
-constexpr int model_24 = 24, model_23 = 23, height_224 = 224, squash_step = 512;
+constexpr int set_up_id_24 = 24, set_up_id_23 = 23, height_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
 constexpr int mode_20 = 20;       // a Camera::mode_byte
 
@@ -33,7 +33,7 @@ Answer set_up() {
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_24), 0x80120F64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_24), 0x80120F64, 2);
         if (no_part_free) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);
@@ -47,7 +47,7 @@ Answer set_up() {
         self->part_count() = 2;
         self->second_part_count() = 2;
         fill_sub_record(sub_record);
-        CALL(set_part_id(sub_record, stage_b_assets::models_12, model_23), 0x80121018, 17);
+        CALL(set_part_id(sub_record, stage_b_assets::set_up_argument, set_up_id_23), 0x80121018, 17);
         self->reach() = 160;
         self->half_82() = 320;
         self->height() = height_224;

@@ -22,7 +22,7 @@ Answer set_up() {
 
     SECTION(0x8011E7BC) {
         BLOCK(0x8011E7BC, 8);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, id_table[self->variant()]), 0x8011E7DC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, id_table[self->variant()]), 0x8011E7DC, 2);
         if (no_part_free) return done();
         BLOCK(0x8011E7E4, 21);
         set_extents(self, 30, 60, 50, 100);

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int model_7 = 7, byte_0B = 15, y_step = 40;
+constexpr int set_up_id_7 = 7, byte_0B = 15, y_step = 40;
 
 constexpr Ref<Actor> self{s0};
 
@@ -15,7 +15,7 @@ constexpr Ref<Actor> self{s0};
 bool ref_position_z_at_least_12301() { return ref_position->z() > 12300; }
 bool scratchpad_F2_below_1024() { return view_heading < quarter_turn; }
 
-Answer test_visibility_by_zone_choice() {
+Answer zone_choice_test() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a0};
 
@@ -38,7 +38,7 @@ Answer set_up() {
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_7), 0x80121B80, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_7), 0x80121B80, 2);
         if (no_part_free) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;
@@ -98,4 +98,4 @@ Answer zone_switched_step_actor() {
 }  // namespace
 
 BODY(stage_b, func_80121B1C, zone_switched_step_actor());
-BODY(stage_b, func_80121C70, test_visibility_by_zone_choice());
+BODY(stage_b, func_80121C70, zone_choice_test());

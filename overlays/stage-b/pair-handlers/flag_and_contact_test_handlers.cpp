@@ -72,7 +72,7 @@ Answer copy_flags() {
         v1 = ContactResult::beside;
         if (contact == v1) {
             BLOCK(0x80111214, 5);
-            v0 = motion_198;  // readied by the game for the pose test
+            v0 = motion_198;  // readied by the game for the +0x46 test
             if (side_matches()) {
                 BLOCK(0x80111228, 4);
                 if (motion_is_198()) {

@@ -10,7 +10,7 @@ namespace {
 using namespace stage_b_assets;
 
 struct PartStack : Actor {
-    FIELD(u8, audible, 0x03)
+    FIELD(u8, link_sound_flag, 0x03)
     FIELD(s16, pause, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
@@ -76,10 +76,10 @@ Answer part_step_body() {
             stack->part(slot)->scale_y() = 0;
             stack->part(slot)->scale_z() = fixed_one;
             ++slot;
-            CALL(set_part_id(stack->part(slot - 1), models_18, slot), 0x80119684, 4);
+            CALL(set_part_id(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
-            if (stack->audible()) {
+            if (stack->link_sound_flag()) {
                 BLOCK(0x80119694, 4);
                 CALL(play_sound(link_sound, 0, 0), 0x801196A4, 2);
             }
@@ -364,17 +364,17 @@ Answer spawned_stack_body() {
     }
 }
 
-/// Takes the actor to follow and whether linking a part is heard. The two then hold each other as their parents.
+/// Takes the actor to follow and whether linking a part calls sound 133. The two then hold each other as their parents.
 Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> spawner{s0};
     constexpr Ref<PartStack> stack{v1};
-    constexpr Int audible{s1};
+    constexpr Int link_sound_flag{s1};
 
     ROUTINE(0x80119F24, 10) {
         frame.open();
         spawner = a0;
-        audible = a1;
+        link_sound_flag = a1;
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
         // The game builds the behaviour's address from 0x80120000 less 0x64CC, and leaves the former in v0.
@@ -383,7 +383,7 @@ Answer spawn_stack() {
             BLOCK(0x80119F58, 15);
             stack->behaviour() = spawned_stack;
             stack->kind() = 0;
-            stack->audible() = audible;
+            stack->link_sound_flag() = link_sound_flag;
             spawner->parent() = stack;
             stack->parent() = spawner;
             stack->x() = spawner->x();

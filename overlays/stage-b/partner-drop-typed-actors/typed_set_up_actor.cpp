@@ -19,11 +19,11 @@ struct FinishCalls {
 constexpr FinishCalls first_finish{resident_80040B48, 97, 82}, second_finish{resident_80040B48, 133, 148},
     third_finish{resident_80040C00, 102, 63};
 
-enum Shape : s32 { sprite_shape, model_shape };
+enum ShowArgument : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
-constexpr int factors_7A = 7168;
+constexpr int scale_7A = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
 constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
@@ -40,14 +40,14 @@ void activate_first_block() {
     self->flags_0D() = 0;
 }
 
-Call set_up_from_table(s32 sprite) {
+Call start_entry_scaled(s32 entry) {
     self->flags_0B() = set_up_17;
-    set_factors_7A(self, factors_7A);
+    set_factors_7A(self, scale_7A);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    return attach_stage_sprite(self, sprite);
+    return start_stage_entry(self, entry);
 }
 
 void activate_second_block() {
@@ -92,7 +92,7 @@ Answer finish_calls_in_step(FinishCalls calls) {
 /// It runs once: a first block whose resident_80051B70 answers nonzero is not tried again.
 Answer set_up() {
     constexpr Int height{v0};
-    constexpr Var<Shape> shape{a1};
+    constexpr Var<ShowArgument> show_argument{a1};
 
     SECTION(0x80118AE0) {
         BLOCK(0x80118AE0, 5);
@@ -102,29 +102,29 @@ Answer set_up() {
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
-            CALL(resident_80051B70(self, models_12, first_block_id), 0x80118B24, 2);
+            CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118B24, 2);
             if (no_room) return done();
             BLOCK(0x80118B2C, 12);
             activate_first_block();
             height = low_height;
-            shape = model_shape;
+            show_argument = argument_1;
             goto stand_up;
         }
         CASE(0x80118B5C, 18) {
-            CALL(set_up_from_table(second_block_index), 0x80118BA4, 12);
+            CALL(start_entry_scaled(second_block_index), 0x80118BA4, 12);
             activate_second_block();
             height = tall_height;
-            shape = sprite_shape;
+            show_argument = argument_0;
         stand_up:
             self->reach() = reach;
             self->half_82() = 2 * reach;
             self->vertical_offset() = height / 2;
             JOIN(0x80118BD4, 2);
             self->height() = height;
-            CALL(resident_8004B354(self, shape), 0x80118BDC, 2);
+            CALL(resident_8004B354(self, show_argument), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(set_up_from_table(third_block_index), 0x80118C2C, 9);
+            CALL(start_entry_scaled(third_block_index), 0x80118C2C, 9);
             activate_third_block();
         }
         CASE(0x80118C50, 4) {
@@ -152,19 +152,19 @@ Answer step() {
             if (!in_view) return done();
             BLOCK(0x80118CD0, 2);
             CALL(resident_800517F8(self), 0x80118CD8, 3);
-            CALL(resident_8004B374(self, model_shape), 0x80118CE4, 2);
+            CALL(resident_8004B374(self, argument_1), 0x80118CE4, 2);
         }
         CASE(0x80118CEC, 2) {
             CALL(test_visibility(self), 0x80118CF4, 2);
-            if (in_view) goto show_sprite;
+            if (in_view) goto call_with_0;
             BLOCK(0x80118CFC, 2);
         }
         CASE(0x80118D04, 2) CALL(test_visibility(self), 0x80118D0C, 2);
         CASE(0x80118D14, 2) {
             CALL(test_visibility(self), 0x80118D1C, 1);
-        show_sprite:
+        call_with_0:
             JOIN(0x80118D20, 2);
-            CALL(resident_8004B374(self, sprite_shape), 0x80118D28, 2);
+            CALL(resident_8004B374(self, argument_0), 0x80118D28, 2);
         }
         END_JUMP_WITH_WORD
         return done();
@@ -246,12 +246,12 @@ Answer set_up_first_block() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, models_12, first_block_id), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118E6C, 2);
         if (!no_room) {
             BLOCK(0x80118E74, 13);
             activate_first_block();
             set_extents_of_height(low_height);
-            CALL(resident_8004B354(self, model_shape), 0x80118EA8);
+            CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
         return frame.ret();
@@ -274,10 +274,10 @@ Answer set_up_second_block() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(set_up_from_table(second_block_index), 0x80118F58, 14);
+        CALL(start_entry_scaled(second_block_index), 0x80118F58, 14);
         activate_second_block();
         set_extents_of_height(tall_height);
-        CALL(resident_8004B354(self, sprite_shape), 0x80118F90, 4);
+        CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }
 }
@@ -301,7 +301,7 @@ Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(set_up_from_table(third_block_index), 0x801190D4, 12);
+        CALL(start_entry_scaled(third_block_index), 0x801190D4, 12);
         activate_third_block();
         v0 = low_height;  // as its last store leaves it
         return frame.ret();

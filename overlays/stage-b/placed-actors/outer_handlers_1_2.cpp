@@ -66,7 +66,7 @@ void place_second_by_main_actor() {
 Answer event_step_test() {
     SECTION(0x801316CC) {
         BLOCK(0x801316CC, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x801316D4, 2);
+        CALL(zone_group_test(self), 0x801316D4, 2);
         if (v0) {
             BLOCK(0x801316DC, 2);
             CALL(resident_8004190C(self), 0x801316E4, 2);
@@ -107,7 +107,7 @@ Answer run_event_sub_state_1() {
         self->vertical_offset() = 0;
         if (self->motion_number() != motion_21) {
             BLOCK(0x801317F0, 5);
-            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(resident_800416A8(self, carried_set, table_80144404), 0x80131804, 4);
             CALL(resident_80041718(self, motion_21, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
@@ -183,7 +183,7 @@ Answer run_first() {
             CALL(test_visibility(self), 0x80131690, 2);
         } else {
             BLOCK(0x80131698, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x801316A0);
+            CALL(zone_group_test(self), 0x801316A0);
         }
         BLOCK(0x801316A0, 4);
         if (self->visible()) {
@@ -253,7 +253,7 @@ Answer set_up_second() {
 Answer run_second() {
     SECTION(0x80131B60) {
         BLOCK(0x80131B60, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x80131B68, 4);
+        CALL(zone_group_test(self), 0x80131B68, 4);
         if (self->state() == second_fall_and_land) {
             BLOCK(0x80131B78, 2);
             CALL(land_second(self), 0x80131B80);

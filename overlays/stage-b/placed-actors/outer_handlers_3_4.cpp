@@ -29,7 +29,7 @@ Answer set_up_parts(Address part_table, int height) {
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
-        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x80136938, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x80136938, 18);
         self->flags() = flags_9;
         self->reach() = 100;
         self->half_82() = 200;
@@ -80,7 +80,7 @@ void set_up_companion(Ptr<Part> companion) {
 
 /// Gives placed actor 3 its companion record and its place. Fails while object_stack_count is 0.
 Answer place_actor_3() {
-    constexpr int companion_model = 19, motion_193 = 193, motion_195 = 195;
+    constexpr int companion_set_up_id = 19, motion_193 = 193, motion_195 = 195;
     constexpr Ref<Part> companion{v0};
     constexpr Int motion{a1}, placed{v0};
 
@@ -95,7 +95,7 @@ Answer place_actor_3() {
             self->second_part_count() = part_count + 1;
             CALL(allocate_part_record(), 0x801369A8, 14);
             set_up_companion(companion);
-            CALL(set_part_id(companion, models_1, companion_model), 0x801369E0, 10);
+            CALL(set_part_id(companion, set_up_argument_1, companion_set_up_id), 0x801369E0, 10);
             self->motions() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {

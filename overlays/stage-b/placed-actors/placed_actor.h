@@ -17,11 +17,11 @@ struct PlacedActor : Actor {
     FIELD(u8, motion_number, 0x46)  // the id of the motion last started
 };
 
-constexpr Address character_motions = 0x80144404;
+constexpr Address table_80144404 = 0x80144404;
 
-/// Goes with every start of a sequence (a script, as the fixed-placement actor calls it).
-inline void mark_script_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
-inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
+/// Goes with every start of a sequence through the resident sequence routine.
+inline void mark_sequence_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
+inline bool sequence_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 
 /// Moves by an 8.8 speed.
 inline void move_down(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }

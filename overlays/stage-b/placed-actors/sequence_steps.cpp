@@ -5,7 +5,7 @@
 namespace stage_b::placed {
 namespace {
 
-constexpr int blend = 4;
+constexpr int motion_argument = 4;
 constexpr Int over{v0};
 
 /// Copies the byte +0x72 to +0x47.
@@ -45,7 +45,7 @@ Answer emit_at_matrix_point() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80135960, 4);
-            CALL(resident_80041718(self, motion_17, blend), 0x80135970, 4);
+            CALL(resident_80041718(self, motion_17, motion_argument), 0x80135970, 4);
             ++self->script_step();
             goto emit;
         }
@@ -80,7 +80,7 @@ Answer emit_at_matrix_point() {
             BLOCK(0x80135A68, 4);
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80135A78, 4);
-            CALL(resident_80041718(self, motion_1, blend), 0x80135A88);
+            CALL(resident_80041718(self, motion_1, motion_argument), 0x80135A88);
         next_phase:
             BLOCK(0x80135A88, 5);
             ++self->script_step();
@@ -142,8 +142,8 @@ Answer arm_step() {
 
     SECTION(0x80136418) {
         BLOCK(0x80136418, 3);
-        CALL(resident_80041718(actor, motion_24, blend), 0x80136424, 5);
-        CALL(resident_800440E4(main_actor, main_actor_motion_2, blend), 0x80136438, 8);
+        CALL(resident_80041718(actor, motion_24, motion_argument), 0x80136424, 5);
+        CALL(resident_800440E4(main_actor, main_actor_motion_2, motion_argument), 0x80136438, 8);
         partner = handled_object_ptr;
         partner->value_60() = 0;
         partner->state() = 1;
@@ -172,7 +172,7 @@ Answer arc_step() {
         arc_z();
         if (angle > arc_end) return done(false);
         BLOCK(0x80136550, 4);
-        CALL(resident_80041718(actor, 0, blend), 0x80136560, 16);
+        CALL(resident_80041718(actor, 0, motion_argument), 0x80136560, 16);
         partner->selector() = 3;
         partner->state() = 0;
         partner->value_60() = 60;
@@ -204,7 +204,7 @@ Answer partner_arc() {
         CASE(0x801363D8, 5) {
             if (!main_actor_ready) goto not_yet;
             BLOCK(0x801363EC, 3);
-            CALL(resident_80041718(actor, motion_19, blend), 0x801363F8, 2);
+            CALL(resident_80041718(actor, motion_19, motion_argument), 0x801363F8, 2);
         }
         CASE(0x80136400, 6) {
             if (!actor->motion_record()->half_04()) goto not_yet;

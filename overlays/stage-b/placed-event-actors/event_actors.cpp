@@ -6,7 +6,7 @@ namespace stage_b::placed_event_actors {
 namespace {
 
 struct SetUpValues {
-    int model_slot;
+    int set_up_word_slot;
     Address part_table;
     s16 height;
 };
@@ -44,11 +44,11 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
 
     SECTION(0x8012FC08) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.model_slot], values.part_table), 0x8012FC08,
-             10);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.set_up_word_slot], values.part_table),
+             0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x8012FC30, 18);
         self->flags_0B() = 64;
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 128, values.height);
@@ -90,7 +90,7 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
         BLOCK(0x8012FCD8, 2);
         CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
         CALL(start_sequence_table(self, table), 0x8012FCF0, 7);
-        mark_script_playing(self);
+        mark_sequence_playing(self);
         self->sub_state() = first_sequence;
         ++self->state();
         return done();
@@ -99,14 +99,14 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
 
 /// Follows event state 1 to its end. True when the first sequence is over, and the caller is to start the follow-up.
 bool follow_up_is_due(Ptr<PlacedEventActor> self) {
-    if (!script_finished(self)) return false;
+    if (!sequence_finished(self)) return false;
     const u8 step = self->sub_state();
     if (step == follow_up) self->state() = waiting;
     return step == first_sequence;
 }
 
 void note_sequence_started(Ptr<PlacedEventActor> self) {
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     ++self->sub_state();
 }
 
@@ -168,7 +168,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
         }
         WHEN(count_entries) {
             if (++self->timer() < entries) return done();
-            self->state_table() = character_motions;
+            self->state_table() = table_80144404;
             self->resource() = resource_ptr_table[resource_slot];
             CALL(change_actor_motion(self, motion_4, 8), 0x8012F9F8, 5);
             ++self->sub_state();
@@ -191,7 +191,7 @@ Answer first_event_routine() {
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
-        CALL(stage_b_test_visibility_by_zone(self), 0x8012F7A0, 12);
+        CALL(zone_group_test(self), 0x8012F7A0, 12);
         if (!in_view) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
@@ -252,7 +252,7 @@ Answer second_event_routine() {
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
-        CALL(stage_b_test_visibility_by_zone(self), 0x8012FCA0, 10);
+        CALL(zone_group_test(self), 0x8012FCA0, 10);
         if (!in_view) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
@@ -313,7 +313,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         BLOCK(0x80130150, 8);
         SELECT(state = self->state())
         WHEN(waiting) {
-            CALL(stage_b_test_visibility_by_zone(self), 0x80130178, 6);
+            CALL(zone_group_test(self), 0x80130178, 6);
             if (!in_view) goto draw;
             if (self->event() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }

@@ -41,12 +41,12 @@ Call play_plain_form_sound() { return play_sound(3, 0, 0); }
 
 /// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
 /// its last.
-Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
+Answer request_motion(int motion, int parameter, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
     SECTION(0x80130714) {
         if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
-        return leave_to_callee(resident_80041718(self, motion, blend), 0x80130730);
+        return leave_to_callee(resident_80041718(self, motion, parameter), 0x80130730);
     }
 }
 
@@ -219,14 +219,14 @@ Answer fall() {
 }
 
 void start_closing_sub_step(ClosingSubStep step) {
-    mark_script_playing(self);
+    mark_sequence_playing(self);
     self->step() = step;
 }
 
 Answer closing_sequences() {
     SECTION(0x80130AA4) {
         CALL(resident_80041098(self), 0x80130AA4, 6);
-        if (!script_finished(self)) return done();
+        if (!sequence_finished(self)) return done();
         BLOCK(0x80130AC4, 12);
         SELECT(self->step())
         WHEN(first_closing) {
@@ -311,7 +311,7 @@ Answer show() {
     constexpr Int in_view{v0};
 
     SECTION(0x80130D04) {
-        CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
+        CALL(zone_group_test(self), 0x80130D04, 4);
         if (!in_view) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(resident_800518FC(self), 0x80130D1C);

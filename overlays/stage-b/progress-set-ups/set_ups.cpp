@@ -9,7 +9,7 @@ namespace {
 /// Values of the progress step entry_byte.
 enum Step { step_0, step_1, step_2 };
 enum CallbackCode { step_2_code = 24, step_0_code = 26, step_1_code = 28 };
-enum PlayerState { state_33 = 33, state_36 = 36 };
+enum MainActorState { state_33 = 33, state_36 = 36 };
 constexpr int main_state_4 = 4, value_16B = 8, value_19C = 3, object_state_2 = 2;
 constexpr int x_4736 = 4736, step_2_sub_state = 5;
 

@@ -5,7 +5,7 @@ namespace stage_b::progress_variant {
 namespace {
 
 constexpr SetUpValues values{
-    .part_count = 10, .model_slot = 41, .resource_slot = 42, .part_table = 0x8013FEAC, .state_table = 0x80146098};
+    .part_count = 10, .set_up_word_slot = 41, .resource_slot = 42, .part_table = 0x8013FEAC, .state_table = 0x80146098};
 constexpr Workers workers{.state_0{0x80139FF0}, .state_1{0x8013A0D8}, .state_2{0x8013A138}};
 constexpr Table<u32> state_table_list{0x80142454};
 

@@ -16,7 +16,7 @@ enum RunState { waiting, first_table, variant_table };
 /// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the first's.
 enum Trigger : u8 { trigger_clear, starts_second, starts_first };
 /// What a small routine answers.
-enum ScriptAnswer { go_on = 1, first_branch, second_branch };
+enum RoutineAnswer { go_on = 1, first_branch, second_branch };
 
 struct ProgressVariantActor : Actor {
     FIELD(s16, turn_step, 0x50)
@@ -42,7 +42,7 @@ inline constexpr Ref<ProgressVariantActor> actor{s1};
 
 /// What each actor hands the resident set-up.
 struct SetUpValues {
-    s32 part_count, model_slot, resource_slot;
+    s32 part_count, set_up_word_slot, resource_slot;
     Address part_table, state_table;
 };
 
@@ -55,11 +55,13 @@ inline Variant variant_from_key_byte() {
     return key & variant_2_ended ? variant_3 : variant_2;
 }
 
-/// Passes once the actor has its model and its variant. Starts with a call; RUN(first, first + 0x24, ...).
+/// Passes once resident_800519E0 has set the actor up and it has its variant. Starts with a call; RUN(first, first +
+/// 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
-        CALL(resident_800519E0(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
-             0x00, 2);
+        CALL(
+            resident_800519E0(actor, values.part_count, resource_ptr_table[values.set_up_word_slot], values.part_table),
+            0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 7);
         actor->resource() = resource_ptr_table[values.resource_slot];

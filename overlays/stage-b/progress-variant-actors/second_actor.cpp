@@ -9,7 +9,7 @@ namespace {
 enum ChildState { child_state_0, child_state_1, child_state_2 };
 
 constexpr SetUpValues values{
-    .part_count = 8, .model_slot = 43, .resource_slot = 44, .part_table = 0x8013FEFC, .state_table = 0x801461BC};
+    .part_count = 8, .set_up_word_slot = 43, .resource_slot = 44, .part_table = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
 constexpr Address even_variant_table = 0x80142478;  // what event 3 or the trigger installs for an even variant
 constexpr Routine spawn_companion{0x8011C364};

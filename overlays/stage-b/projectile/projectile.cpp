@@ -18,7 +18,7 @@ constexpr int arc_flight = 1;  // the variant; all others fly straight
 enum StraightState { launching, flying };
 enum ArcState { setting_up, rising, falling };
 
-constexpr int projectile_kind = 0x43, projectile_model = 33, arc_flag = 8;
+constexpr int projectile_kind = 0x43, set_up_id = 33, arc_flag = 8;
 constexpr s32 flight_frames = 30, launch_speed = 50;
 constexpr s32 arc_speed = -15360, gravity = 512, phase_step = 34;
 constexpr s32 impact_effect = 1283, impact_bias = -30;
@@ -184,7 +184,7 @@ void set_up() {
 }
 
 Answer fly() {
-    constexpr Int struck{v0}, in_view{v0};
+    constexpr Int answered{v0}, in_view{v0};
 
     SECTION(0x8013E07C) {
         JOIN(0x8013E07C, 5);
@@ -199,13 +199,13 @@ Answer fly() {
         JOIN(0x8013E150, 2);
         CALL(resident_8004766C(self), 0x8013E158, 4);
         CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
-        if (struck) {
+        if (answered) {
             BLOCK(0x8013E170, 3);
             end_flight(self);
             return done();
         }
         BLOCK(0x8013E17C, 2);
-        CALL(stage_b_test_visibility_by_zone(self), 0x8013E184, 2);
+        CALL(zone_group_test(self), 0x8013E184, 2);
         if (in_view) {
             BLOCK(0x8013E18C, 2);
             CALL(resident_800517F8(self), 0x8013E194, 2);
@@ -229,7 +229,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
-                CALL(resident_80051B70(self, stage_b_assets::models_12, projectile_model), 0x8013E048, 2);
+                CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8013E048, 2);
                 if (no_room) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();

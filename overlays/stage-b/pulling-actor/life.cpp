@@ -159,7 +159,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x80128118, 5);
+            CALL(zone_group_test(self), 0x80128118, 5);
             if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
             if (!self->visible()) goto finish;

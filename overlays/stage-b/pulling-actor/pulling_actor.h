@@ -102,8 +102,8 @@ inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_
 inline constexpr Routine spawn_stack{0x80119F24};
 }  // namespace routine
 
-inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {
-    return routine::begin_motion(self, motion, blend, value_slot);
+inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 parameter) {
+    return routine::begin_motion(self, motion, parameter, value_slot);
 }
 
 inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_answer() == 1; }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int model_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
+constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
 constexpr int shrink_out_started = 0x80;  // in event_actor_flags
 constexpr int shrink_out_sound = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
@@ -131,7 +131,7 @@ Answer shrink_out_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, model_29), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_29), 0x80121EA8, 2);
             if (!no_part_free) {
                 BLOCK(0x80121EB0, 18);
                 finish_set_up();

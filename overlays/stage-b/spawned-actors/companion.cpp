@@ -11,8 +11,8 @@ using namespace stage_b_assets;
 struct Companion : TableSetUpActor {
     FIELD(u8, carried_by_parent, 0x06)
     FIELD(u8, flight_state, 0x06)  // while it flies
-    FIELD(s16, pose_timer, 0x40)
-    FIELD(s16, second_pose_next, 0x42)
+    FIELD(s16, alternation_timer, 0x40)
+    FIELD(s16, alternation_toggle, 0x42)
     FIELD(s16, flight_frames, 0x44)
     FIELD(s16, arc_speed, 0x50)
 };
@@ -22,8 +22,8 @@ enum FlightState { taking_off, under_way };
 
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
 constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
-constexpr int first_pose = 8, second_pose = 9, pose_frames = 15;
-constexpr int above_parts = 170, raise_y = 205, second_model = 50;
+constexpr int entry_8 = 8, entry_9 = 9, alternation_runs = 15;
+constexpr int above_parts = 170, raise_y = 205, second_set_up_id = 50;
 
 constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
@@ -38,13 +38,13 @@ Answer set_up_companion() {
         self->flags_0B() = set_up_16;
         self->half_5A() = 0;
         self->byte_08() = 0;
-        CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
-        self->pose_timer() = pose_frames;
+        CALL(start_stage_entry(self, entry_9), 0x8011BFE4, 14);
+        self->alternation_timer() = alternation_runs;
         ++self->main_state();
         self->half_5C() = 0;
         self->byte_47() = 0;
         clear_rotation(self);
-        self->second_pose_next() = false;
+        self->alternation_toggle() = false;
         if (self->state() == resting) {
             BLOCK(0x8011C01C, 6);
             self->x() = rest_x;
@@ -92,24 +92,24 @@ Answer fly() {
     }
 }
 
-Answer alternate_poses() {
-    constexpr Int pose{a2};
+Answer alternate_entries() {
+    constexpr Int entry{a2};
 
     SECTION(0x8011C180) {
         JOIN(0x8011C180, 7);
-        if (--self->pose_timer() != 0) return done();
+        if (--self->alternation_timer() != 0) return done();
         BLOCK(0x8011C19C, 4);
-        self->pose_timer() = pose_frames;
-        if (!self->second_pose_next()) {
+        self->alternation_timer() = alternation_runs;
+        if (!self->alternation_toggle()) {
             BLOCK(0x8011C1AC, 5);
-            pose = first_pose;
+            entry = entry_8;
         } else {
             BLOCK(0x8011C1C0, 4);
-            pose = second_pose;
+            entry = entry_9;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(set_up_from_table(self, sprite_table, pose), 0x8011C1D8, 5);
-        self->second_pose_next() ^= 1;
+        CALL(set_up_from_table(self, entry_table_80144360, entry), 0x8011C1D8, 5);
+        self->alternation_toggle() ^= 1;
         return done();
     }
 }
@@ -136,7 +136,7 @@ Answer run_companion() {
             CALL(carry_step(self), 0x8011C090, 2);
         }
         WHEN(flying) RUN(0x8011C098, 0x8011C170, fly());
-        RUN(0x8011C180, 0x8011C1D8, alternate_poses());
+        RUN(0x8011C180, 0x8011C1D8, alternate_entries());
         return done();
     }
 }
@@ -257,7 +257,7 @@ Answer parent_following_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(resident_80051B70(follower, models_12, second_model), 0x8011C424, 2);
+            CALL(resident_80051B70(follower, set_up_argument, second_set_up_id), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
             life = follower->main_state();  // read before the angles are cleared

@@ -10,14 +10,14 @@ using namespace stage_b_assets;
 using namespace stage_b_child_actors;
 
 struct PulsingPart : TableSetUpActor {
-    FIELD(u8, red, 0x18)
-    FIELD(u8, green, 0x19)
-    FIELD(u8, blue, 0x1A)
+    FIELD(u8, byte_18, 0x18)
+    FIELD(u8, byte_19, 0x19)
+    FIELD(u8, byte_1A, 0x1A)
     FIELD(s16, phase, 0x50)
 };
 
 enum PulseState { choosing_phase, pulsing };
-constexpr int place_count = 5, table_entry = 6, tint = 64, phase_spacing = 768, phase_step = 64;
+constexpr int place_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> place_table{0x80109E4C};
 constexpr Routine pulsing_part_behaviour{0x8011BB48};
@@ -137,11 +137,11 @@ Answer pulsing_part_behaviour_body() {
             BLOCK(0x8011BBA8, 16);
             self->flags_0B() = set_up_17;
             self->flags_0D() = 3;
-            self->blue() = tint;
-            self->green() = tint;
-            self->red() = tint;
+            self->byte_1A() = set_up_byte_value;
+            self->byte_19() = set_up_byte_value;
+            self->byte_18() = set_up_byte_value;
             self->main_state() = Life::running;
-            CALL(attach_stage_sprite(self, table_entry), 0x8011BBE8, 10);
+            CALL(start_stage_entry(self, table_entry), 0x8011BBE8, 10);
             self->byte_08() = -32;
             clear_set_up_fields(self);
             set_factors_7A(self, fixed_one);

@@ -8,7 +8,7 @@ struct StateMachineActor : Actor {
     NESTED(ShortVector, vector_88, 0x88)
 };
 
-constexpr int spawned_kind = 18, set_up_argument = 47;
+constexpr int spawned_kind = 18, set_up_id = 47;
 constexpr int end_stage = 2;  // of sequence_stage
 
 void set_up(Ptr<StateMachineActor> self) {
@@ -42,7 +42,7 @@ Answer state_machine_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
-            CALL(resident_80051B70(self, stage_b_assets::models_12, set_up_argument), 0x8011B6CC, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8011B6CC, 2);
             if (no_room) {
                 v0 = -90;  // the vector's x, which the game loads whatever the answer
                 goto finish;

@@ -21,9 +21,9 @@ constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil
 constexpr Ref<SpinActor> self{s0};
 constexpr Int state{v1}, in_view{v0};
 
-/// It is not tried again: if there are no parts for the model, the actor runs half set up.
+/// It is not tried again: if resident_800519E0 answers nonzero, the actor runs half set up.
 Answer set_up() {
-    constexpr int parts = 7, model_resource = 25, animation_resource = 26, first_cleared = 2, last_cleared = 8;
+    constexpr int parts = 7, set_up_word = 25, data_word = 26, first_cleared = 2, last_cleared = 8;
     constexpr Address part_table = 0x80143E40;
     constexpr Var<s16> index{a0};
 
@@ -47,7 +47,7 @@ Answer set_up() {
         BLOCK(0x80133B3C, 3);
         CALL(copy_shape(self, shape_0), 0x80133B48, 8);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
+        CALL(resident_800519E0(self, parts, resource_ptr_table[set_up_word], part_table), 0x80133B68, 2);
         if (v0) {
             v0 = -1;
             return done();
@@ -55,7 +55,7 @@ Answer set_up() {
         BLOCK(0x80133B70, 10);
         self->part_select() = -1;
         self->flags_0B() = 0;
-        self->resource() = resource_ptr_table[animation_resource];
+        self->resource() = resource_ptr_table[data_word];
         if (stage_in_plain_form()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
@@ -78,7 +78,7 @@ Answer set_up() {
     }
 }
 
-/// Passes when the model is to be updated if `in_view`. A hidden actor skips the visibility test.
+/// Passes when resident_800518FC is to be called if `in_view`. A hidden actor skips the visibility test.
 Answer run() {
     constexpr Int hold{v0};
 
@@ -86,7 +86,7 @@ Answer run() {
         BLOCK(0x80133C0C, 4);
         if (self->state() != waking) {
             BLOCK(0x80133C1C, 2);
-            CALL(stage_b_test_visibility_by_zone(self), 0x80133C24);
+            CALL(zone_group_test(self), 0x80133C24);
         }
         BLOCK(0x80133C24, 4);
         hold = self->hold_counter();
@@ -98,7 +98,7 @@ Answer run() {
         IF (AT(0x80133C3C, 5, objects_held), OR(0x80133C50, 4, object_gate_byte)) return done(false);
         BLOCK(0x80133C60, 2);
         CALL(run_motion_step(self), 0x80133C68, 4);
-        self->motion_ended() = v0;
+        self->answer_76D68() = v0;
         state = self->state();
         RUN(0x80133C78, 0x80133C9C, section::pass_wide_tree_of_three(state));
         SELECT(state)
@@ -133,7 +133,7 @@ Answer recoil_state() {
         IF (objects_held, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
         CALL(run_motion_step(self), 0x80133D58, 3);
-        self->motion_ended() = v0;
+        self->answer_76D68() = v0;
         CALL(recoil(self), 0x80133D64, 5);
         if (self->z() < lowest_z) {
             BLOCK(0x80133D78, 2);
@@ -148,7 +148,7 @@ Answer recoil_state() {
 Answer turn_about() {
     SECTION(0x80133D88) {
         CALL(run_motion_step(self), 0x80133D88, 4);
-        self->motion_ended() = v0;
+        self->answer_76D68() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);
             self->flags_1B() &= ~end_delay;

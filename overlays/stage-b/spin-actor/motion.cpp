@@ -117,7 +117,7 @@ Answer meet_walls() {
             BLOCK(0x80134FE4, 4);
             if (self->facing_flag() == 1) {
                 BLOCK(0x80134FF4, 4);
-                contact = blocked;
+                contact = contact_bit_4;
                 self->z() = lowest_z;
                 return done();
             }
@@ -127,7 +127,7 @@ Answer meet_walls() {
         CALL(resident_8004954C(self, self->reach(), 0), 0x80135014, 2);
         if (v0) {
             BLOCK(0x8013501C, 1);
-            contact = blocked;
+            contact = contact_bit_4;
         }
         return done();
     }
@@ -144,7 +144,7 @@ Answer find_support() {
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x8013504C, 3);
         if (found == plain_floor) {
             BLOCK(0x80135058, 2);
-            contact |= ground_contact;
+            contact |= contact_bit_0;
         } else IF (AT(0x80135060, 2, found == special_floor)) {
             BLOCK(0x80135068, 6);
             if ((ground_flags >> 8 & 15) == ending_surface_class) {
@@ -154,7 +154,7 @@ Answer find_support() {
             }
         } else IF (AT(0x8013508C, 4, self->contact() == 1)) {
             BLOCK(0x8013509C, 1);
-            contact |= object_contact;
+            contact |= contact_bit_1;
         }
         return done(true);
     }
@@ -165,14 +165,14 @@ Answer fall_or_land() {
         JOIN(0x801350A0, 4);
         if (self->air_state() == on_ground) {
             BLOCK(0x801350B0, 2);
-            if (contact & supported) return done();
+            if (contact & contact_bits_0_1) return done();
             BLOCK(0x801350B8, 6);
             self->air_state() = falling;
             self->dir_y() = 0;
             self->gravity() = usual_gravity;
-        } else IF (AT(0x801350D0, 2, contact & supported)) {
+        } else IF (AT(0x801350D0, 2, contact & contact_bits_0_1)) {
             BLOCK(0x801350D8, 2);
-            if (contact & object_contact) {
+            if (contact & contact_bit_1) {
                 BLOCK(0x801350E0, 1);
                 self->dir_y() = 0;
             }
@@ -209,7 +209,7 @@ Answer motion_step_body() {
             RUN(0x801350A0, 0x801350E8, fall_or_land());
         }
         JOIN(0x801350EC, 2);
-        on_floor = contact & ground_contact;
+        on_floor = contact & contact_bit_0;
         RUN(0x801350F4, 0x80135180, face_along_ground(self, keeps_spin, 6));
         JOIN(0x80135198, 1);
         v0 = s16(contact);

@@ -100,7 +100,7 @@ Answer start_spin_down() {
     SECTION(0x80134B50) {
         self->spin_angle() -= self->spin_speed();
         CALL(motion_step(self, keep_spin), 0x80134B50, 3);
-        if (!(answer & supported)) return done(false);
+        if (!(answer & contact_bits_0_1)) return done(false);
         BLOCK(0x80134B5C, 4);
         budget = (self->spin_angle() + half_turn) & angle_mask;
         if (self->spin_speed() > 0) {
@@ -152,7 +152,7 @@ Answer recoil_wait() {
         if (time_left != 0) {
             BLOCK(0x80134C54, 2);
             self->timer() = time_left - 1;
-        } else IF (AT(0x80134C2C, 3, answer & supported)) {
+        } else IF (AT(0x80134C2C, 3, answer & contact_bits_0_1)) {
             BLOCK(0x80134C38, 5);
             ++self->sub_state();
             CALL(set_parts(self, part_set_2), 0x80134C4C, 2);
@@ -166,7 +166,7 @@ Answer end_recoil() {
     constexpr Int flags{v0};
 
     SECTION(0x80134C6C) {
-        if (self->motion_ended() != 1) return done();
+        if (self->answer_76D68() != 1) return done();
         BLOCK(0x80134C6C, 12);
         flags = self->flags_1B();  // read before the state bytes are stored
         self->main_state() = Life::running;
@@ -221,7 +221,7 @@ Answer recoil() {
 
 /// It flies forward or backward along its heading, as resident_turn_direction answers for the angle byte.
 Answer launch() {
-    constexpr int launch_model = 7, start_dir_y = -0x200, launch_speed = 0x1000;
+    constexpr int launch_part_id = 7, start_dir_y = -0x200, launch_speed = 0x1000;
     constexpr Int backward{v0}, dir_z{v0}, seen{v1}, launch_state_read{v1};
 
     SECTION(0x80134CE4) {
@@ -233,7 +233,7 @@ Answer launch() {
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(set_part_id(self->part(1), model_bank, launch_model), 0x80134D18, 3);
+        CALL(set_part_id(self->part(1), part_set_up_argument, launch_part_id), 0x80134D18, 3);
         CALL(set_parts(self, part_set_8), 0x80134D24, 5);
         CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
         if (backward) {

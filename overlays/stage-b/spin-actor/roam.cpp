@@ -40,7 +40,7 @@ Answer test_ref_position() {
     constexpr Int approach_below{s0}, attack_below{s2}, range{v1}, draw{v1};
 
     SECTION(0x8013405C) {
-        CALL(ground_step(self, follow_slope), 0x8013405C, 4);
+        CALL(ground_step(self, set_spin_angle), 0x8013405C, 4);
         if (self->cool_down() != 0) return done(false);
         BLOCK(0x8013406C, 2);
         CALL(test_range(self, wide_window), 0x80134074, 4);
@@ -132,24 +132,24 @@ Answer walk() {
         }
         JOIN(0x80134244, 4);
         turn_code = self->turn_code();
-        contact = blocked;
+        contact = contact_bit_4;
         IF (!turn_code, OR(0x80134254, 6, pushed_from_behind(self, turn_code))) {
             BLOCK(0x8013426C, 2);
-            CALL(motion_step(self, follow_slope), 0x80134274, 1);
+            CALL(motion_step(self, set_spin_angle), 0x80134274, 1);
             contact = v0;
         }
         JOIN(0x80134278, 3);
-        if (contact & blocked) {
+        if (contact & contact_bit_4) {
             BLOCK(0x80134284, 2);
             return turn_round();
         }
         BLOCK(0x8013428C, 3);
-        if (!(contact & supported)) {
+        if (!(contact & contact_bits_0_1)) {
             BLOCK(0x80134298, 3);
             return go_on_to(self->sub_state() + 1);
         }
         BLOCK(0x801342A4, 3);
-        if (!(contact & object_contact)) {
+        if (!(contact & contact_bit_1)) {
             BLOCK(0x801342B0, 7);
             CALL(probe_ahead(self, self->reach()), 0x801342CC, 2);
             IF (!v0, AND(0x801342D4, 7, drop_is_deep(self))) {
@@ -192,14 +192,14 @@ Answer roam() {
         }
         ALSO(0x80134110);
         CASE(0x80134188, 3) {  // standing
-            CALL(ground_step(self, follow_slope), 0x80134194, 7);
+            CALL(ground_step(self, set_spin_angle), 0x80134194, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801341B0, 2);
             CALL(set_parts(self, part_set_1), 0x801341B8, 2);
             self->sub_state() = deciding;
         }
         CASE(0x801341C0, 3) {  // turning
-            CALL(ground_step(self, follow_slope), 0x801341CC, 3);
+            CALL(ground_step(self, set_spin_angle), 0x801341CC, 3);
             CALL(half_turn_step(self, turn_rate), 0x801341D8, 3);
             if (!answer) goto finish;
             BLOCK(0x801341E4, 6);

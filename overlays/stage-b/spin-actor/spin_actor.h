@@ -28,8 +28,8 @@ struct SpinActor : Actor {
     FIELD(u8, state_5E, 0x5E)
     FIELD(u16, ground_heading, 0x60)
     TABLE(u16, work, 0x60)  // all from here to 0x70
-    FIELD(s16, motion_ended, 0x68)
-    FIELD(s16, part_select, 0x6A)  // the models of the two parts: bits 0-3 and 4-15
+    FIELD(s16, answer_76D68, 0x68)
+    FIELD(s16, part_select, 0x6A)  // the part selection: bits 0-3 to the first part record, 4-15 to the second
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
     FIELD(u8, facing_flag, 0xBE)  // 1: the heading taken from the ground is the opposite one
@@ -55,8 +55,8 @@ enum PartSet {
     part_set_8,
 };
 
-/// What the motion step answers, unless that is -1 for surface class 7.
-enum Contact { ground_contact = 0x01, object_contact = 0x02, supported = 0x03, blocked = 0x10 };
+/// The contact flags that the motion step answers, unless that is -1 for surface class 7.
+enum Contact { contact_bit_0 = 0x01, contact_bit_1 = 0x02, contact_bits_0_1 = 0x03, contact_bit_4 = 0x10 };
 
 /// The window in which the range test looks, and what it answers.
 enum Window { wide_window, narrow_window };
@@ -65,10 +65,10 @@ enum Range { out_of_range, close_by, far_off };
 constexpr int lowest_z = 6653;     // its path ends here
 constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and skips one call
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
-constexpr int usual_gravity = 0x400, model_bank = 25, sound_147 = 147;
+constexpr int usual_gravity = 0x400, part_set_up_argument = 25, sound_147 = 147;
 
-/// With `keep_spin` the ground's slope does not set spin_angle.
-constexpr int follow_slope = 0, keep_spin = 1;
+/// With `keep_spin` the ground step does not set spin_angle from the scratchpad.
+constexpr int set_spin_angle = 0, keep_spin = 1;
 constexpr Routine motion_step{0x80134EBC}, ground_step{0x80135570};
 constexpr Routine set_parts{0x801351B8}, test_range{0x80135250}, copy_shape{0x80135300}, must_turn{0x80135340},
     half_turn_step{0x801353C8}, start_jittered_effect{0x801354B8};

@@ -35,7 +35,7 @@ Answer face_target() {
         BLOCK(0x801343B8, 7);
         self->turn_phase() = turn_requested;
         ++self->sub_state();
-        CALL(ground_step(self, follow_slope), 0x801343D4, 3);
+        CALL(ground_step(self, set_spin_angle), 0x801343D4, 3);
         CALL(half_turn_step(self, turn_rate), 0x801343E0, 3);
         if (!answer) return done(false);
         BLOCK(0x801343EC, 8);
@@ -127,7 +127,7 @@ Answer run_up() {
                 self->timer() = rev_frames;
                 self->air_state() = on_ground;
                 self->step() = revving;
-            } else IF (AT(0x8013456C, 4, self->motion_ended() == 1)) {
+            } else IF (AT(0x8013456C, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x8013457C, 2);
                 CALL(set_parts(self, part_set_3), 0x80134584, 2);
                 self->spin_speed() = 0;
@@ -145,7 +145,7 @@ Answer run_up() {
             if (time_left != 0) {
                 BLOCK(0x801345C8, 2);
                 self->timer() = time_left - 1;
-            } else IF (AT(0x801345D0, 4, self->motion_ended() == 1)) {
+            } else IF (AT(0x801345D0, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x801345E0, 2);
                 CALL(set_parts(self, part_set_5), 0x801345E8);
             next_step:
@@ -222,7 +222,7 @@ Answer watch_for_dash_end() {
             BLOCK(0x801347B0, 2);
             self->step() = overshooting;
         } else IF (step == overshooting, AND(0x801347B8, 2, range == out_of_range),
-                   AND(0x801347C0, 2, contact & supported)) {
+                   AND(0x801347C0, 2, contact & contact_bits_0_1)) {
             BLOCK(0x801347C8, 10);
             const s16 speed = self->move_speed();  // both are read before the stores
             const u8 phase = self->sub_state();
@@ -246,14 +246,14 @@ Answer dash() {
         }
         BLOCK(0x80134664, 4);
         turn_code = self->turn_code();
-        contact = blocked;
+        contact = contact_bit_4;
         IF (!turn_code, OR(0x80134674, 6, pushed_from_behind(self, turn_code))) {
             BLOCK(0x8013468C, 2);
             CALL(motion_step(self, keep_spin), 0x80134694, 2);
             contact = answer;
         }
         JOIN(0x8013469C, 3);
-        if (contact & blocked) {
+        if (contact & contact_bit_4) {
             RUN(0x801346A8, 0x801346E4, crash());
         } else IF (AT(0x801346F8, 4, self->state_5E())) {
             BLOCK(0x80134708, 8);
@@ -307,7 +307,7 @@ Answer final_jump() {
             self->step() = u8(step_now + 1);
         }
         WHEN(jump_step_1, jump_step_2) {
-            IF (step == jump_step_1, AND(0x801348E0, 4, self->motion_ended() == 1)) {
+            IF (step == jump_step_1, AND(0x801348E0, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x801348F0, 4);
                 self->step() = jump_step_2;
                 CALL(set_parts(self, part_set_4), 0x80134900);

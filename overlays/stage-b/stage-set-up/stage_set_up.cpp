@@ -7,7 +7,7 @@ namespace {
 
 constexpr int first_room = 1, first_room_list = 2;
 constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
-constexpr int side_section_title = 30, stage_title = 6;
+constexpr int argument_30 = 30, argument_6 = 6;
 
 constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
     build_circle{0x8013CF70};
@@ -15,7 +15,7 @@ constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fa
 constexpr Ref<StageSetupRecord> self{s0};
 
 Answer set_up_stage() {
-    constexpr Int title{a0};
+    constexpr Int first_argument{a0};
 
     SECTION(0x80116A40) {
         BLOCK(0x80116A40, 3);
@@ -34,13 +34,13 @@ Answer set_up_stage() {
         CALL(build_fade_levels(), 0x80116AAC, 3);
         CALL(spawn_effect(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
-        title = side_section_title;
+        first_argument = argument_30;
         if (area_section != side_section) {
             BLOCK(0x80116AD4, 1);
-            title = stage_title;
+            first_argument = argument_6;
         }
         JOIN(0x80116AD8, 2);
-        CALL(resident_8004D8D8(title, 0), 0x80116AE0, 2);
+        CALL(resident_8004D8D8(first_argument, 0), 0x80116AE0, 2);
         CALL(build_circle(), 0x80116AE8, 2);
         return done();
     }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int needed_ability = 0x200, take_over_event = 124, working_variant = 0;
+constexpr int bit_200 = 0x200, take_over_event = 124, working_variant = 0;
 constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_limit = 8192;
 constexpr u16 destination = 0x0602;
 
@@ -21,7 +21,7 @@ Answer await_main_actor() {
         IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->busy()))
             return done();
         BLOCK(0x8011EA08, 5);
-        if (take_over_flags & needed_ability) {
+        if (take_over_flags & bit_200) {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = object_gate_2;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int value_45 = 45, model_47 = 47, value_20 = 20;
+constexpr int value_45 = 45, set_up_id_47 = 47, value_20 = 20;
 constexpr int first_spawn_state = 2, last_spawn_state = 3;
 
 constexpr Routine spawn_kind_18{0x8011B79C};
@@ -17,7 +17,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model_47), 0x80131E6C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_47), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;

@@ -9,7 +9,7 @@
 namespace {
 
 enum EndingState { tally_at_once = 2, spinning = 3 };
-constexpr int model = 6, spin_step = 0x200, y_step = 32;
+constexpr int set_up_id = 6, spin_step = 0x200, y_step = 32;
 
 constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
 
@@ -21,7 +21,7 @@ s16 depth_below_origin() { return self->height() - self->vertical_offset(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, model), 0x801356FC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;
@@ -85,7 +85,7 @@ Answer tally_actor() {
         WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
-            CALL(test_visibility_by_zone_choice(self), 0x80135784, 3);
+            CALL(zone_choice_test(self), 0x80135784, 3);
             in_view = self->visible();
             goto show;
         }

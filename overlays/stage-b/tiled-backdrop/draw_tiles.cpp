@@ -35,7 +35,7 @@ void add_sprite(u32 tile, s32 x, s32 y) {
 }
 
 /// Leaves its verdict in v0, where the game leaves it when the main actor is in gradient_zone or above.
-bool in_fog_zones() {
+bool below_gradient_zone() {
     v0 = main_actor->zone() < stage_b_zones::gradient_zone;
     return v0 != 0;
 }
@@ -177,7 +177,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_in_plain_form(), AND(0x8013F138, 5, in_fog_zones())) {
+        IF (read_backdrop_in_plain_form(), AND(0x8013F138, 5, below_gradient_zone())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

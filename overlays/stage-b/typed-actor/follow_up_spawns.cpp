@@ -68,16 +68,16 @@ struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, identifier, 2)
     FIELD(u8, variant, 4)
-    FIELD(s16, condition, 6)
-    FIELD(s16, contents, 8)
+    FIELD(s16, condition, 6)  // tested for 0
+    FIELD(s16, half_8, 8)
 };
 
 /// A record that the resident program runs.
 struct SpawnedEntry : Actor {
     FIELD(s16, identifier, 0x0E)
-    FIELD(s16, contents, 0x60)
-    FIELD(s16, style, 0x62)
-    FIELD(s16, mode, 0x64)
+    FIELD(s16, half_60, 0x60)
+    FIELD(s16, half_62, 0x62)
+    FIELD(s16, half_64, 0x64)
     FIELD(s16, condition, 0x68)
 };
 
@@ -112,12 +112,12 @@ Answer spawn_table_entry_body() {
             spawned_entry->variant() = entry->variant();
             spawned_entry->condition() = entry->condition();
             condition = spawned_entry->condition();
-            spawned_entry->contents() = entry->contents();
+            spawned_entry->half_60() = entry->half_8();
             PASS(0x8011F6D0, 2, condition == 0);
             PASS(0x8011F6D8, 1, condition != 0);
             JOIN(0x8011F6DC, 3);
-            spawned_entry->style() = condition == 0 ? 1 : 4;
-            spawned_entry->mode() = 2;
+            spawned_entry->half_62() = condition == 0 ? 1 : 4;
+            spawned_entry->half_64() = 2;
         }
         JOIN(0x8011F6E8, 1);
         v0 = true;

@@ -6,7 +6,7 @@
 namespace stage_b_typed_actor {
 namespace {
 
-enum Model { model_0 = 0, model_1 = 1, model_31 = 31 };
+enum SetUpId { set_up_id_0 = 0, set_up_id_1 = 1, set_up_id_31 = 31 };
 
 constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
 constexpr int finishing_sound = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_bias = -100;
@@ -165,19 +165,19 @@ Answer test_presence() {
     }
 }
 
-/// Any other model keeps the extents that it came with.
+/// Any other set-up id keeps the extents that it came with.
 Answer fit_extents() {
-    constexpr Int model{v1}, height{v0};
+    constexpr Int set_up_id{v1}, height{v0};
 
     SECTION(0x8011FEF0) {
-        model = per_type_table[self->variant()];
-        if (model == model_0) {
+        set_up_id = per_type_table[self->variant()];
+        if (set_up_id == set_up_id_0) {
             BLOCK(0x8011FEF0, 5);
             self->reach() = 110, self->half_82() = 220, height = 300;
-        } else IF (AT(0x8011FF04, 3, model == model_1)) {
+        } else IF (AT(0x8011FF04, 3, set_up_id == set_up_id_1)) {
             BLOCK(0x8011FF10, 5);
             self->reach() = 140, self->half_82() = 280, height = 426;
-        } else IF (AT(0x8011FF24, 3, model == model_31)) {
+        } else IF (AT(0x8011FF24, 3, set_up_id == set_up_id_31)) {
             BLOCK(0x8011FF30, 4);
             self->reach() = 310, self->half_82() = 620, height = 468;
         } else {
@@ -203,7 +203,7 @@ Answer set_up() {
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
         s1 = per_type_table;
-        CALL(resident_80051B70(self, models_12, per_type_table[self->variant()]), 0x8011FEB8, 2);
+        CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;

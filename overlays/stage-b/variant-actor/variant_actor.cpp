@@ -21,12 +21,12 @@ struct Trigger : Record {
     FIELD(s16, height, 10)
 };
 
-enum Label { variant_0_label = 86, variant_1_label = 89, variant_2_label = 103, phased_label = 107 };
+enum CallArgument { variant_0_argument = 86, variant_1_argument = 89, variant_2_argument = 103, phased_argument = 107 };
 
 constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
-constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
+constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
@@ -81,7 +81,7 @@ Answer work_variant_0(u32 last_count) {
         }
         JOIN(0x8011E294, 2);
         CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
-        CALL(resident_800735F4(self, variant_0_label), 0x8011E2A8, last_count);
+        CALL(resident_800735F4(self, variant_0_argument), 0x8011E2A8, last_count);
         return done();
     }
 }
@@ -90,7 +90,7 @@ Answer work_variant_0(u32 last_count) {
 Answer work_variant_1(u32 last_count) {
     SECTION(0x8011E2B8) {
         CALL(resident_80073328(self), 0x8011E2B8, 3);
-        CALL(resident_800735F4(self, variant_1_label), 0x8011E2C4, last_count);
+        CALL(resident_800735F4(self, variant_1_argument), 0x8011E2C4, last_count);
         return done();
     }
 }
@@ -146,7 +146,7 @@ Answer work_turning_phase(Int phase) {
             CALL(turn_second_phase(self), 0x8011E3E0, 1);
         }
         JOIN(0x8011E3E4, 2);
-        return leave_to_callee(resident_800735F4(self, phased_label), 0x8011E3EC);
+        return leave_to_callee(resident_800735F4(self, phased_argument), 0x8011E3EC);
     }
 }
 
@@ -266,7 +266,8 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, variant_models[self->kind_byte()]), 0x8011DF64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->kind_byte()]),
+             0x8011DF64, 2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
@@ -297,7 +298,7 @@ Answer work_by_room() {
                 CALL(resident_80073328(self), 0x8011E2EC, 1);
             }
             JOIN(0x8011E2F0, 2);
-            CALL(resident_800735F4(self, variant_2_label), 0x8011E2F8, 2);
+            CALL(resident_800735F4(self, variant_2_argument), 0x8011E2F8, 2);
         }
         CASE(0x8011E300, 4) {
             phase = self->phase();
@@ -388,7 +389,7 @@ Answer variant_2_behaviour() {
             CALL(resident_80073328(self), 0x8011E580);
         }
         BLOCK(0x8011E580, 3);
-        CALL(resident_800735F4(self, variant_2_label), 0x8011E58C, 4);
+        CALL(resident_800735F4(self, variant_2_argument), 0x8011E58C, 4);
         return frame.ret();
     }
 }

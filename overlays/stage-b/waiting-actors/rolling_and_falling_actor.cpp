@@ -19,7 +19,7 @@ enum RunningState { waiting, active };
 enum Phase { start_delay, rolling, falling };
 enum EndingState { fall_set_up, last_fall, last_wait, release };
 
-constexpr int set_up_model = 37, size = 120, start_condition = 8, floor_hit = 0x81;
+constexpr int set_up_id = 37, size = 120, start_condition = 8, floor_hit = 0x81;
 constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
 constexpr int first_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
@@ -76,7 +76,7 @@ Answer set_up() {
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(resident_80051B70(self, stage_b_assets::models_12, set_up_model), 0x80122020, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80122020, 2);
         if (not_ready) return done();
         BLOCK(0x80122028, 16);
         self->vertical_offset() = size;

@@ -11,7 +11,7 @@ using namespace stage_b_assets;
 enum TriggerStep { first_stage, second_stage, triggered };
 
 constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
-constexpr int set_up_sprite = 7, child_count = 2, child_variant = 6;
+constexpr int set_up_entry = 7, child_count = 2, child_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
 constexpr Array<MatrixRow> child_offsets{0x80141448};
@@ -48,7 +48,7 @@ Answer set_up() {
     SECTION(0x801212D0) {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
-        CALL(attach_stage_sprite(self, set_up_sprite), 0x801212F4, 25);
+        CALL(start_stage_entry(self, set_up_entry), 0x801212F4, 25);
         set_appearance();
         offset = child_offsets, tried = 0, s4 = nine_kind_behaviour;
         do {

@@ -116,16 +116,16 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 }
 
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
-    constexpr Address place = 0x800318A0, model = 0x80027768, rotation = 0x800A1CCC;
+    constexpr Address place = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
     Values given = {{zone, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
     Calls elements = {{dot_field, self}, dice};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
-        elements = {elements, {place, words({50 + i}), self + 0x5C, rotation}, {model, 60 + i, 0, -160, 2}};
+        elements = {elements, {place, words({50 + i}), self + 0x5C, rotation}, {resident_80027768, 60 + i, 0, -160, 2}};
     }
     const auto pair_element = [&](int at, int phase) -> Calls {
         return {{place, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
-                {model, 0x80143B4C, 0, 0, phase}};
+                {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
     play(
         {"stage-b-01", drawer, {self}, given, {dice, 0x381}, {0x800329E0}},
@@ -153,9 +153,9 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
              {dot_field,
               {place, words({72}), words({0x060504}), rotation},
               dice,
-              {model, 0x80143270, 0, -100, 0, with({param_word, 1001})},
+              {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
               dice,
-              {model, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
+              {resident_80027768, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
         });
 }
 

@@ -231,8 +231,8 @@ TEST(PlayerOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
 
 TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address block = 0x8001EC3C;
-    const Values pose_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
-    const Values pose_198_side_1 = {pose_198, {turn_code, 3}, {side, 1}};
+    const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
+    const Values pose_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
     const auto value_142 = [](int to) { return only({{slope, to}, {footing, 10}}); };
@@ -243,14 +243,14 @@ TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
               {block, 1},
               {{block, mover, other}},
               only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-             {"+0x147 on the other side", {copy_case, pose_198, {side, 1}}, {block, 1}, {etc}, only()},
+             {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {block, 1}, {etc}, only()},
              {"copied from side 0",
-              {side_0_case, pose_198},
+              {side_0_case, state_198},
               {block, 1},
               {etc},
               only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
              {"not from side 1", {side_0_case, pose_198_side_1}, {block, 1}, {etc}, only({phase, 3})},
-             {"answer 2", {side_0_case, pose_198}, {block, 2}, {etc}, only()},
+             {"answer 2", {side_0_case, state_198}, {block, 2}, {etc}, only()},
              {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
              {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
              {"the other", cylinder_case, {cylinder, 1}, {etc}, only({slope, -768})},

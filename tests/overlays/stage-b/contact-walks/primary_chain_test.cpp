@@ -321,12 +321,12 @@ TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(PrimaryReactions, ReboundFromAHardObject) {
+TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
     play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
          {
              {"apart", {}, {touch, 0}, {touches}, only()},
-             {"stopped", {}, {response_call, 0x7F}, {touches, responds}, only({{event, 1}, ended})},
-             {"flies on", {}, {response_call, 0x80}, {touches, responds}, only({event, 1})},
+             {"walk ended", {}, {response_call, 0x7F}, {touches, responds}, only({{event, 1}, ended})},
+             {"bit 0x80: walk goes on", {}, {response_call, 0x80}, {touches, responds}, only({event, 1})},
          });
 }
 

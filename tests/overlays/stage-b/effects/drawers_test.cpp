@@ -94,7 +94,7 @@ TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
               {},
               {project, {0, 1}},
               {start, project, draw, project, {resident_80031780, self, with({v0, 1 << 16})}}},
-             {"no sprite", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
+             {"word 0x34 is 0", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
              {.name = "the factor before the scale",
               .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
          });

@@ -28,7 +28,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
           0x801324B0,
           {self},
           {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
-         {{"no model", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
+         {{"set-up refused", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
           {"placed",
            {{variant, 1}, {shrink_stages, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
            {},

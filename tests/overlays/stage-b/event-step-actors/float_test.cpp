@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
-constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_model = 0x80051B04, track = 0x8004766C;
+constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04, track = 0x8004766C;
 constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
-constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, pose = 0x80054D14, matrix = 0x800517F8;
+constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, change_state = 0x80054D14,
+                  matrix = 0x800517F8;
 
 constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
@@ -19,7 +20,7 @@ const Values tables = {
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
 TEST(Float, SetsUpAndFinishes) {
-    const Calls part_record_calls = {new_part, {part_model, part, 12, 32}};
+    const Calls part_record_calls = {new_part, {part_set_up_id, part, 12, 32}};
     const Values part_record = {{self.u32(0xC4), part},
                                 {self.u8(8), {2, 2}},
                                 {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
@@ -149,7 +150,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, main_actor, 2048, 256}, {pose, main_actor, 115, 6}, held, shown},
+              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, shown},
               only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
@@ -166,7 +167,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
-    EXPECT_THAT(machine, Called({{pose, main_actor, 2, 0}}));
+    EXPECT_THAT(machine, Called({{change_state, main_actor, 2, 0}}));
     EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
@@ -182,7 +183,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},
-              {{pose, main_actor, 2, 0}, look},
+              {{change_state, main_actor, 2, 0}, look},
               only({{state, 3}, state_30})},
              {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},

@@ -28,7 +28,7 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
                     {self.u8(0x7B), 0},
                     {self.u8(0x2A), 25}})},
              {"another placement mode", {self.u8(3), 1}, {}, {attach, install, {motion, self, 6, 0}}, only(constants)},
-             {.name = "takes the area bit before the models",
+             {.name = "takes the area bit before the set-up word",
               .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)), attach,
                            etc}},
              {.name = "reads its placement mode before its constants",

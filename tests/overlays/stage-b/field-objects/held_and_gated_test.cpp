@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, effect = 0x8003116C, track = 0x8004766C, 
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
 constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
-constexpr Place scale = self.s16(0xB8), model = mem.u8(0x80141AB7);
+constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
 const Calls end_effects = {{effect, 0x504, self + 0x2C, -50}, {effect, 0x503, self + 0x2C, -50}};
 const Values anchors = {{parent.u32(0xD8), first_anchor},
@@ -41,7 +41,7 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 
 TEST(HeldActor, GrowsMovesAndEnds) {
     constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C, hit = 0x800495DC;
-    const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {model, 33}};
+    const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
              {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
@@ -105,7 +105,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
     constexpr Address alloc = 0x80072DDC, gate = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
-    const Values given = {{model, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
+    const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
              {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},

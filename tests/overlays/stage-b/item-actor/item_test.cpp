@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2);
-constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, hover = 0x8013E64C, drift = 0x8013E790,
+constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
                   in_view = 0x8007778C, give = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
@@ -25,7 +25,7 @@ TEST(ItemActor, RunsItsKind) {
                          {self.s16(0x80), {40, 80, 40, 80}},
                          {life, 1}}},
              {"rising", {}, {}, {{in_view, self}, {rise, self}}},
-             {"placed", {kind, 1}, {}, {in_view, {hover, self}}},
+             {"placed", {kind, 1}, {}, {in_view, {move_placed_item, self}}},
              {"drifting", {kind, 2}, {}, {in_view, {drift, self}}},
              {"no such kind", {kind, 4}, {}, {in_view}, only()},
              {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {in_view}, only({state, 3})},
@@ -119,7 +119,7 @@ TEST(ItemActor, RisesUntilAllAreReleased) {
 TEST(ItemActor, HoversAtItsPlace) {
     constexpr Address random = 0x8009A450;
     play({"stage-b-01",
-          hover,
+          move_placed_item,
           {self},
           {on_path, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
           {{random, 7}, {sine, {100, -4095}}}},

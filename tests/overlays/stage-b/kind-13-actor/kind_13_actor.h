@@ -5,19 +5,19 @@
 
 namespace test::actor {
 
-inline constexpr Record self = record(0), carry_part = record(1), pose = record(2), other = record(3);
+inline constexpr Record self = record(0), gate_record = record(1), motion_record = record(2), other = record(3);
 inline constexpr Place flags = self.u8(0), variant = self.u8(3), states = self.u32(4), life = self.u8(4),
                        state = self.u8(5), sub = self.u8(6), step = self.u8(7), landed = self.u8(0x29),
                        x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        counter = self.s16(0x42), motion = self.u8(0x46), speed = self.s16(0x4E), fall = self.s16(0x50),
-                       heading = self.u16(0x56), roll = self.s16(0x58), wall = self.u8(0x5F), path = self.u16(0x60),
-                       flag_half = self.u16(0x62), event = self.u8(0x67), carries = carry_part.u32(0x40),
-                       cue = pose.u16(4);
-inline constexpr Place areas = mem.u16(0x800BFE56), player_status = mem.u16(0x800E7FFE);
+                       heading = self.u16(0x56), angle = self.s16(0x58), contact_side = self.u8(0x5F),
+                       reference_heading = self.u16(0x60), flag_half = self.u16(0x62), event = self.u8(0x67),
+                       gate_word = gate_record.u32(0x40), status = motion_record.u16(4);
+inline constexpr Place areas = mem.u16(0x800BFE56), main_actor_17E = mem.u16(0x800E7FFE);
 
-inline constexpr Address motions = 0x80144F14, blend = 0x80077CFC, cut = 0x80077C40, effect = 0x8003116C,
-                         sound = 0x80074590, dice = 0x8009A450, range = 0x800781E0, bearing = 0x800782B0,
-                         tint = 0x80077E20, zone_test = 0x80116B48, place = 0x800518FC;
+inline constexpr Address motions = 0x80144F14, motion_with_parameter = 0x80077CFC, cut = 0x80077C40,
+                         effect = 0x8003116C, sound = 0x80074590, dice = 0x8009A450, range = 0x800781E0,
+                         bearing = 0x800782B0, colour_call = 0x80077E20, zone_test = 0x80116B48, place = 0x800518FC;
 inline constexpr Address shared_step = 0x80124A08, facing_test = 0x80124E18, first_jump = 0x80124F04,
                          second_jump = 0x80125600, pause_after_jump = 0x80125B94, timed = 0x80125D5C,
                          random_wait = 0x80125ECC, two_motion_pause = 0x801262F4, turn_around = 0x801264FC,
@@ -25,8 +25,9 @@ inline constexpr Address shared_step = 0x80124A08, facing_test = 0x80124E18, fir
                          launch_sequence = 0x801272D8, carry_sequence = 0x80127478, leave_test = 0x80127E14;
 
 /// At (100, 200, 300), and one unit along x and two against z for every 256 of speed.
-inline const Values standing{{self.u32(0xFC), carry_part},    {self.u32(0x38), pose}, {x, 100}, {y, 200}, {z, 300},
-                             {self.s16(0x48), {256, 0, -512}}};
+inline const Values standing{
+    {self.u32(0xFC), gate_record},   {self.u32(0x38), motion_record}, {x, 100}, {y, 200}, {z, 300},
+    {self.s16(0x48), {256, 0, -512}}};
 
 /// What a new motion leaves.
 inline Values playing(int number) { return {{motion, number}, {self.s16(0x80), {80, 160, 140, 240}}}; }

@@ -7,21 +7,25 @@ constexpr Address choose = 0x80124BD0, spawn_carried = 0x8013E284;
 
 TEST(Kind13Actor, GoesFromStateToState) {
     constexpr Address spawn_variant_3_catcher = 0x8012C658;
-    constexpr Place patrols = self.s8(0x64);
+    constexpr Place far_wait_countdown = self.s8(0x64);
     const Values tables{
         {mem.u32(0x8010A028),
          {0x80127820, 0x80127820, 0x80127BAC, 0x80127B18, 0x80127B18, 0x80127B18, 0x80127CAC, 0x80127C1C, 0x80127CBC,
           0x80127A14, 0x80127A4C, 0x80127A8C, 0x8012797C, 0x8012797C, 0x80127B9C}},
         {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
-    play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {carries, 1}}},
+    play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {gate_word, 1}}},
          {
              {"state 1: the random wait", {step, 2}, {}, {{random_wait, self, with({states, 0x10101})}}},
-             {"random wait answers 1", {patrols, 2}, {random_wait, 1}, {random_wait}, {{states, 0xA01}, {patrols, 1}}},
+             {"random wait answers 1",
+              {far_wait_countdown, 2},
+              {random_wait, 1},
+              {random_wait},
+              {{states, 0xA01}, {far_wait_countdown, 1}}},
              {"random wait answers 1, then the die",
               {},
               {{random_wait, 1}, {dice, 0x600}},
               {random_wait, dice},
-              {{states, 0x901}, {patrols, 2}}},
+              {{states, 0x901}, {far_wait_countdown, 2}}},
              {"random wait answers 3", {}, {random_wait, 3}, {random_wait}, {states, 0xB01}},
              {"random wait answers 4: the next-state choice",
               {},
@@ -37,8 +41,8 @@ TEST(Kind13Actor, GoesFromStateToState) {
              {"state 10, sub-state 2", {states, 0x20A01}, {}, {{turn_around, self, 1, 0}}},
              {"state 11", {state, 11}, {{timed, 1}, {dice, 0x8000}}, {{timed, self, 14, 2093}, dice}, {states, 0x101}},
              {"state 4", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
-             {"state 3 without its carried object",
-              {{state, 3}, {carries, 0}},
+             {"state 3 with the gate word 0",
+              {{state, 3}, {gate_word, 0}},
               {timed, 1},
               {{timed, self, 28}},
               {states, 0x101}},
@@ -47,7 +51,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
              {"state 2, sub-state 2", {states, 0x20201}, {}, {{accelerating_travel, self, 768, 7680}}},
              {"state 2, sub-state 3", {states, 0x30201}, {}, {jump_sequence}},
              {"state 2, sub-state 4", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
-             {"state 7 without its carried object", {{state, 7}, {carries, 0}}, {}, {}, {states, 0x101}},
+             {"state 7 with the gate word 0", {{state, 7}, {gate_word, 0}}, {}, {}, {states, 0x101}},
              {"state 7, sub-state 2", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
              {"state 7, sub-state 3", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
              {"state 6", {state, 6}, {}, {launch_sequence}},
@@ -72,11 +76,11 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
          {
              {"state 0", {}, {timed, 0}, {{timed, self, 28, 2138}}, {states, 0x10501}},
              {"state 3, then the launch sequence",
-              {{state, 3}, {carries, 1}},
+              {{state, 3}, {gate_word, 1}},
               {},
               {{timed, self, 26}, dice},
               {states, 0x601}},
-             {.name = "without its carried object", .given = {state, 15}, .holds = {states, 0xE01}},
+             {.name = "with the gate word 0", .given = {state, 15}, .holds = {states, 0xE01}},
              {.name = "a state from the table", .answers = {dice, {1, 11}}, .holds = {states, 0x401}},
              {"state 1", {state, 1}, {}, {carry_sequence}},
              {"state 2", {state, 2}, {}, {launch_sequence}},
@@ -86,35 +90,36 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
 TEST(Kind13Actor, ChoosesTheNextStateByRange) {
     Values tables;
     for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
-    play({"stage-b-01", choose, {self}, {standing, tables, {carries, 1}}, {dice, 0x1500}},
+    play({"stage-b-01", choose, {self}, {standing, tables, {gate_word, 1}}, {dice, 0x1500}},
          {
              {.name = "600", .answers = {range, 600}, .result = 12},
              {.name = "1100", .answers = {range, 1100}, .result = 11},
              {.name = "1600", .answers = {range, 1600}, .result = 10},
              {.name = "1601", .answers = {range, 1601}, .result = 0},
-             {"without its carried object", {carries, 0}, {}, {dice}, only(), 13},
+             {"with the gate word 0", {gate_word, 0}, {}, {dice}, only(), 13},
              {.name = "plain form", .given = {areas, 0x10}, .answers = {range, 1101}, .result = 14},
-             {"0x200 set in main_actor's +0x17E", {player_status, 0x200}, {}, {dice}, only(), 0},
+             {"0x200 set in main_actor's +0x17E", {main_actor_17E, 0x200}, {}, {dice}, only(), 0},
          });
 }
 
 TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
-    play(
-        {"stage-b-01",
-         launch_sequence,
-         {self},
-         {standing, {carries, 1}, {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
-        {
-            {"sub-state 0", {}, {}, {facing_test}},
-            {"without its carried object", {carries, 0}, {}, {}, {states, 0xE01}},
-            {"status halfword 0", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
-            {"mirrored, no record",
-             {{sub, 2}, {cue, 1}, {flag_half, 1}},
-             {},
-             {timed, {spawn_carried, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
-             only({{carries, 0}, {event, 2}, {sub, 3}})},
-            {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
-        });
+    play({"stage-b-01",
+          launch_sequence,
+          {self},
+          {standing,
+           {gate_word, 1},
+           {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
+         {
+             {"sub-state 0", {}, {}, {facing_test}},
+             {"with the gate word 0", {gate_word, 0}, {}, {}, {states, 0xE01}},
+             {"status halfword 0", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
+             {"mirrored, no record",
+              {{sub, 2}, {status, 1}, {flag_half, 1}},
+              {},
+              {timed, {spawn_carried, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
+              only({{gate_word, 0}, {event, 2}, {sub, 3}})},
+             {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+         });
 }
 
 TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
@@ -126,7 +131,7 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
            {self.u32(0x6C), 77},
            {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}}},
          {
-             {"carried object set already", {carries, 1}, {}, {}, {states, 0x101}},
+             {"gate word set already", {gate_word, 1}, {}, {}, {states, 0x101}},
              {"first countdown", {}, {}, {{timed, self, 10, 2129}}, only({{sub, 1}, {timer, 24}})},
              {"the spawn",
               {sub, 1},
@@ -139,7 +144,7 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
               {{sub, 2}, {timer, 9}, {spawned, other}},
               {timed, 1},
               {timed, {cut, self, motions, 12}},
-              only({playing(12), {other.u8(4), 3}, {carries, 77}, {sub, 3}, {timer, 8}})},
+              only({playing(12), {other.u8(4), 3}, {gate_word, 77}, {sub, 3}, {timer, 8}})},
              {"sub-state 3", {{sub, 3}, {step, 5}}, {timed, 1}, {{timed, self, 12, 20}}, only({{sub, 4}, {step, 0}})},
              {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 7720}}, {states, 0x101}},
          });

@@ -190,7 +190,7 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
 
 // Each step reads what it needs before the stores that come first in its block.
 TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
-    constexpr Place pose = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
+    constexpr Place byte_46 = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
     const Accesses run_counted{load(flags_177), load(counter), store(flags_177), store(counter)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
          {
@@ -199,7 +199,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            store(sub_state, 1), etc}},
              {.name = "leave path",
               .given = {self.u8(0x14A), 0},
-              .accesses = {etc, load(pose), store(state, 1), store(sub_state, 0), etc}},
+              .accesses = {etc, load(byte_46), store(state, 1), store(sub_state, 0), etc}},
              {.name = "state 2", .given = {sub_state, 2}, .accesses = {etc, run_counted, etc}},
              {.name = "state 2 at 111",
               .given = {{sub_state, 2}, {counter, 110}, {roll, 33}},

@@ -20,8 +20,8 @@ const Scene routine{"stage-b-01",
                     trigonometry()};
 
 TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
-    const auto stops_in = [](int pose) {
-        return Calls{resident_80054198, resident_80053D90, {change_state, self, pose, 4}};
+    const auto stops_in = [](int state_code) {
+        return Calls{resident_80054198, resident_80053D90, {change_state, self, state_code, 4}};
     };
     const Calls vertical_calls{
         {0x800541F4, self, 1}, {resident_80056B48, self, 1}, {0x80054650, self, 0}, resident_80055D5C};

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
+constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C,
                   sound = 0x80074590;
 
@@ -29,24 +29,25 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
     play({"stage-b-01", nine_kind_actor, {self}, given}, in_behaviour);
 }
 
-TEST(NineKindActor, SetsSpritesUp) {
+TEST(NineKindActor, RunsItsModelSetUpSteps) {
     const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
                  upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
-    const auto sprite = [](int number, Values stores) {
-        return Rows{{.name = "sprite", .calls = {{set_up_from_table, self, 0x80144360, number}}, .stores = stores}};
+    const auto set_up_16 = [](int number, Values stores) {
+        return Rows{{.name = "model set-up", .calls = {{start_entry, self, 0x80144360, number}}, .stores = stores}};
     };
-    play_both(0, 0x8011AA64, 0x8011AFD8, sprite(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
-    play_both(0, 0x8011AAA8, 0x8011B058, sprite(5, {begun, {self.u8(0x0B), 16}, palette, upright, {self.u8(8), 240}}));
+    play_both(0, 0x8011AA64, 0x8011AFD8, set_up_16(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
+    play_both(0, 0x8011AAA8, 0x8011B058,
+              set_up_16(5, {begun, {self.u8(0x0B), 16}, palette, upright, {self.u8(8), 240}}));
     play_both(
         0, 0x8011ACF4, 0x8011B460,
-        sprite(
+        set_up_16(
             7,
             {begun, {self.u8(0x0B), 17}, {self.u8(8), 224}, palette, upright, {self.u16(0x7A), {4096, 4096, 4096}}}));
 }
 
-TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
-    const Accesses order = {
-        save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), set_up_from_table, etc};
+TEST(NineKindActor, ModelSetUpStepsReadTheResourceWordBetweenTheirSaves) {
+    const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), start_entry,
+                            etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
              {.name = "part_1_scale", .accesses = order},
@@ -55,24 +56,24 @@ TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
          });
 }
 
-TEST(NineKindActor, SetsModelsUp) {
+TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
     const Values upright = {self.u16(0x54), {0, 0, 0}};
-    const Row no_room{.name = "no room", .answers = {set_up_gate, -1}, .calls = {set_up_gate}, .stores = {}};
-    const auto model = [&](int bank, int number, Values stores) {
-        return Rows{{.name = "model",
+    const Row refused{.name = "refused", .answers = {set_up_gate, -1}, .calls = {set_up_gate}, .stores = {}};
+    const auto set_up_step = [&](int argument, int id, Values stores) {
+        return Rows{{.name = "set-up",
                      .given = {{mem.u8(0x80141AB7), 200}, {self.u8(0x0D), 0x81}},
-                     .calls = {{set_up_gate, self, bank, number}},
+                     .calls = {{set_up_gate, self, argument, id}},
                      .stores = stores},
-                    no_room};
+                    refused};
     };
-    play_both(0, 0x8011AAF0, 0x8011B0DC, model(12, 21, upright));
-    play_both(0, 0x8011ABEC, 0x8011B22C, model(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
-    play_both(0, 0x8011AD4C, 0x8011B538, model(12, 200, upright));
+    play_both(0, 0x8011AAF0, 0x8011B0DC, set_up_step(12, 21, upright));
+    play_both(0, 0x8011ABEC, 0x8011B22C, set_up_step(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
+    play_both(0, 0x8011AD4C, 0x8011B538, set_up_step(12, 200, upright));
     play({"stage-b-01", 0x8011B538, {self}},
-         {{.name = "the model of 0x80141AB7 between the saves",
+         {{.name = "the set-up id at 0x80141AB7 between the saves",
            .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), set_up_gate, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
-              model(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
+              set_up_step(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
     const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
     play_both(0, 0x8011AB00, 0x8011B11C,
@@ -109,14 +110,14 @@ TEST(NineKindActor, SetsModelsUp) {
                               {effect.u16(0x38), {6000, 4096, 6000}},
                               {self.u16(0x56), -250}}},
                   {.name = "no second part", .calls = {set_up_gate}, .stores = {life, 3}},
-                  no_room,
+                  refused,
               });
 }
 
-TEST(NineKindActor, ModelStepsLeaveTheirLastValue) {
+TEST(NineKindActor, SetUpStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
          {{.name = "emitter", .result = 0x400},
-          {.name = "emitter without room", .answers = {set_up_gate, -1}, .result = 0x400}});
+          {.name = "emitter refused", .answers = {set_up_gate, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
          {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {set_up_gate, 7}, .result = 7}});
 }
@@ -133,7 +134,7 @@ TEST(NineKindActor, RunsItsKind) {
              {"released", {life, 200}, {}, {{0x8007A624, self}}},
          });
     for (const Address step : {0x8011B034, 0x8011B0B8})
-        play_both(1, 0x8011ADF0, step, {{"sprite", {}, {}, {{0x80077B5C, self}}, only(visible)}});
+        play_both(1, 0x8011ADF0, step, {{"flag step", {}, {}, {{0x80077B5C, self}}, only(visible)}});
     play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});
 }
 
@@ -176,7 +177,7 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
                                                    {{alloc, first, 1, 3, 16}},
                                                    only({{self.u32(0x1C), nine_kind_actor}, {self.u8(3), 7}}),
                                                    self},
-                                                  {"no room", {}, {}, {alloc}, only(), 0},
+                                                  {"refused", {}, {}, {alloc}, only(), 0},
                                               });
 }
 

@@ -98,7 +98,7 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
 }
 
 TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
-    constexpr Address allocate_part = 0x8007AAE8, set_model = 0x80051B04;
+    constexpr Address allocate_part = 0x8007AAE8, set_part_up = 0x80051B04;
     constexpr Place kind = self.u8(3), free_parts = mem.s16(0x800ED098);
     play({"stage-b-01",
           0x8011A164,
@@ -113,9 +113,9 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
               {{kind, 2}, {self.u8(0x46), 9}, {self.u8(0x0B), 9}, {self.u16(0x54), {9, 9, 9}}},
               {},
               {allocate_part,
-               {set_model, first_part_record, 12, -8},
+               {set_part_up, first_part_record, 12, -8},
                allocate_part,
-               {set_model, second_part_record, 12, 18}},
+               {set_part_up, second_part_record, 12, 18}},
               only({{life, 1},
                     {self.u8(8), {2, 2, 0, 0, 0, 4}},
                     {self.u16(0x54), {0, 0, 0}},
@@ -124,8 +124,8 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
                     {self.u8(0xBF), 1},
                     {first_part_record.s16(0), {2, 3, 4, 1, 5, 6, 7}},
                     {second_part_record.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
-             {"first", {}, {}, {allocate_part, set_model}, {first_part_record.u8(0x3F), 16}},
-             {"second", {kind, 1}, {}, {allocate_part, set_model}, {first_part_record.u8(0x3F), 48}},
+             {"first", {}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 16}},
+             {"second", {kind, 1}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 48}},
              {"too few parts", {{kind, 2}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
              {.name = "the count of parts is read again after the free parts",
               .given = {{kind, 2}, {free_parts, 1}},

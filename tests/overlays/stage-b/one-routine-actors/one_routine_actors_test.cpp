@@ -8,7 +8,7 @@ const Values linked = {self.u32(0xC0), part};
 TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
     struct Case {
         Address routine;
-        int model;
+        int set_up_id;
         Values holds;
         Calls further_calls;
     };
@@ -35,7 +35,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
           {self.u32(0xC4), child},
           {child.s16(6), {-1, 0, 3072}},
           {child.u16(0x38), {4096, 4096, 4096}}},
-         {new_part, {set_model, child, 12, 23}}},
+         {new_part, {set_part_up, child, 12, 23}}},
     };
     for (const Case& kind : cases) {
         play({"stage-b-01",
@@ -45,7 +45,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
              {{"set-up",
                {},
                {new_part, child},
-               {{attach, self, 12, kind.model}, kind.further_calls},
+               {{attach, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
               {"no part", {}, {attach, 1}, {attach}, only()},
               {"released", {life, 3}, {}, {{release, self}}}});

@@ -75,11 +75,11 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
 }
 
 TEST(TypedActor, SetsUp) {
-    constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38;
-    const Values sprite = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
-                           {self.u16(0x5A), 0},     {self.u8(0x47), 0},
-                           {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
-                           {self.u32(0x3C), 0x1234}};
+    constexpr Address set_up_gate = 0x80051B70, start_entry = 0x80077B38;
+    const Values entry_values = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
+                                 {self.u16(0x5A), 0},     {self.u8(0x47), 0},
+                                 {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
+                                 {self.u32(0x3C), 0x1234}};
     const Values active = {self.u8(0), 1}, low = {self.u16(0x80), {32, 64, 32, 64}};
     play_both(0, 0x80118B14, 0x80118E50,
               {
@@ -94,12 +94,12 @@ TEST(TypedActor, SetsUp) {
     play_both(0, 0x80118B5C, 0x80118F04,
               {
                   {.name = "block 2",
-                   .calls = {{set_up_from_table, self, 0x80144360, 10}, {begin_showing, self, 0}},
-                   .stores = {sprite, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
+                   .calls = {{start_entry, self, 0x80144360, 10}, {begin_showing, self, 0}},
+                   .stores = {entry_values, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
     play_both(
         0, 0x80118BE4, 0x80119080,
-        {{.name = "block 3", .calls = {{set_up_from_table, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
+        {{.name = "block 3", .calls = {{start_entry, self, 0x80144360, 11}}, .stores = {entry_values, active, low}}});
     play({"stage-b-01", typed_actor, {self}},
          {
              {.name = "block 4",

@@ -12,17 +12,23 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), sta
 constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C,
-                  model = 0x800518FC, resident_80042354 = 0x80042354, release = 0x8007A624, contact_probe = 0x80041938,
-                  sound = 0x80074590, start_sequence = 0x80040D68, run_sequence = 0x80041098, move = 0x80041A1C,
-                  direct = 0x80041AC0;
+                  per_object_call = 0x800518FC, resident_80042354 = 0x80042354, release = 0x8007A624,
+                  contact_probe = 0x80041938, sound = 0x80074590, start_sequence = 0x80040D68,
+                  run_sequence = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
 
-Calls starts(int number, int blend = 0) { return {{motion_set, self, -1, 0}, {set_motion, self, number, blend}}; }
+Calls starts(int number, int parameter = 0) {
+    return {{motion_set, self, -1, 0}, {set_motion, self, number, parameter}};
+}
 
 const Rows event_step_and_end = {
     {"event step 1",
      {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
      {zone_test, 1},
-     {zone_test, {animate, self}, {model, self}, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
+     {zone_test,
+      {animate, self},
+      {per_object_call, self},
+      {motion_set, self, 14, 0x80144404},
+      {set_motion, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
     {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
     {"end", {life, 3}, {}, {{release, self}}, only()},
@@ -65,7 +71,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"leaps, class 25",
                      {{life, 1}, {current_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
                      {},
-                     {{0x80130F7C, self}, {0x8007778C, self}, animate, model},
+                     {{0x80130F7C, self}, {0x8007778C, self}, animate, per_object_call},
                      only({{contact, 0}, {event, 0}})},
                     {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
                     {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
@@ -94,7 +100,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                     {"lands",
                      {{life, {1, 1}}, {visible, 1}, {contact, 1}, {event, 1}},
                      {},
-                     {zone_test, {0x80131848, self}, animate, model},
+                     {zone_test, {0x80131848, self}, animate, per_object_call},
                      only({event, 0})},
                     {"event step 3",
                      event_step_3,

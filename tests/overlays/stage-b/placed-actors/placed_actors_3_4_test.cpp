@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), 
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, model = 0x800518FC,
+constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, per_object_call = 0x800518FC,
                   release = 0x8007A624, start_sequence = 0x80040D68, run_sequence = 0x80041098, animate = 0x8004190C,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354,
                   sound = 0x80074590, spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
@@ -49,7 +49,11 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
                  {part.u16(0x38), {4096, 4096, 4096}}})},
           {"sequence stage set", {stage, 1}, {}, {etc, {set_motion, self, 195, 0}}},
           {"other variant", {variant, 5}, {}, set_up, only({body(272), {life, 1}})},
-          {"runs", {{life, 1}, {visible, 1}, {event, 3}}, {}, {{0x801365DC, self}, {model, self}}, only({event, 0})},
+          {"runs",
+           {{life, 1}, {visible, 1}, {event, 3}},
+           {},
+           {{0x801365DC, self}, {per_object_call, self}},
+           only({event, 0})},
           {"other variant runs", {{life, 1}, {variant, 5}}, {}, {}},
           {"idle", {life, 2}, {}, {}, only()},
           {"end", {life, 3}, {}, {{release, self}}, only({self.u8(9), 16})},

@@ -18,7 +18,7 @@ constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF92
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
 const Values greeted = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
 
-Calls request(int motion, int blend) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, blend}}; }
+Calls request(int motion, int parameter) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, parameter}}; }
 
 TEST(EventActors, SetUpAndTakeTheirPlaces) {
     const struct {

@@ -18,7 +18,7 @@ TEST(Carrier, Life) {
                {mem.u16(0x1F8001A0), 99},
                fill(child, 16, 0xEE)},
               {new_part, {part, part, part, part, child}},
-              {etc, {set_model, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+              {etc, {set_part_up, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
                {flags, 1},
                {life, {0, 1}},
@@ -64,7 +64,7 @@ TEST(Carrier, ArrivalSteps) {
              {"stops",
               {{step, 2}, {self.s16(0x60), 1001}, position(player, 5000, -8000, 4000), {player.u8(0x29), 1}},
               {},
-              {{sound, 154, 0, 0}, {pose, player, 20, 4}},
+              {{sound, 154, 0, 0}, {change_state, player, 20, 4}},
               {{step, 3},
                {z, 1001},
                {player.u8(4), {4, 33}},
@@ -80,7 +80,7 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
     EXPECT_THAT(machine, Holds({{step, 3}, {player.s16(0x32), -34 - 272}}));
     for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
-    EXPECT_THAT(machine, Called({{pose, player, 22, 5}}));
+    EXPECT_THAT(machine, Called({{change_state, player, 22, 5}}));
     EXPECT_THAT(machine, Holds({{step, 5}, position(player, 33, -66, 99)}));
     for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
     EXPECT_EQ(machine.call(arrival, self), 1);
@@ -98,7 +98,7 @@ TEST(Carrier, Departure) {
              {"boarded",
               aboard,
               {},
-              {{pose, player, 2, 6}},
+              {{change_state, player, 2, 6}},
               only({{step, 1}, {gate, 2}, {player.u8(4), {4, 33}}, position(player, 0, 75, 500)}),
               0},
              {"not far enough on", {aboard, {player_z, 501}}, {}, {}, only()},

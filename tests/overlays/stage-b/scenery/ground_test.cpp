@@ -222,7 +222,7 @@ TEST(PlainFaces, Quads) {
              });
 }
 
-TEST(ZoneVisibility, OnlyAsksWithinAGroup) {
+TEST(ZoneGroupTest, OnlyAsksWithinAGroup) {
     const auto groups = [](int z) {
         const int masks[][2] = {{0, 0}, {7, 1}, {8, 5}, {9, 3}, {12, 2}, {14, 6}, {21, 4}, {25, 8}, {38, 1}, {42, 8}};
         for (const auto& [last, mask] : masks)

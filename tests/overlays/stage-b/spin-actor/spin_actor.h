@@ -12,7 +12,7 @@ inline constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(
                        counter = self.s16(0x42), speed = self.s16(0x44), direction = self.s16(0x48),
                        dir_y = self.s16(0x4A), gravity = self.s16(0x50), spin_speed = self.s16(0x52),
                        heading = self.s16(0x56), angle = self.s16(0x58), push = self.u8(0x5F),
-                       motion_ended = self.s16(0x68), turn = self.s16(0x6E), facing = self.u8(0xBE),
+                       answer_76D68 = self.s16(0x68), turn = self.s16(0x6E), facing = self.u8(0xBE),
                        air = self.u8(0xBF), parts = self.u32(0xC0), extents = self.s16(0x80);
 inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001A4), tick = mem.u16(0x1F80017C),
                        areas = mem.u16(0x800BFE56);
@@ -20,6 +20,6 @@ inline constexpr Address move = 0x80134EBC, stay = 0x80135570, motion = 0x801351
                          shape = 0x80135300, must_turn = 0x80135340, half_turn = 0x801353C8,
                          jittered_effect = 0x801354B8;
 inline constexpr Address random = 0x8009A450, sound = 0x80074590, follow = 0x8004766C, which_side = 0x80077768,
-                         path_angles = 0x80049760, set_model = 0x80051B04;
+                         path_angles = 0x80049760, set_part_up = 0x80051B04;
 
 }  // namespace test::spin

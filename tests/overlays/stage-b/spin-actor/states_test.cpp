@@ -44,7 +44,12 @@ TEST(SpinActor, IsSetUpOnce) {
            {},
            {etc, {motion, self, 1}, etc},
            {{flags, 17}, {state, 1}, {counter, 0}}},
-          {"no model", {}, {attach, 1}, {shape, attach}, only({cleared, {self.u16(0x6A), 0}, {turn, 0}}), -1}});
+          {"no per_object_call",
+           {},
+           {attach, 1},
+           {shape, attach},
+           only({cleared, {self.u16(0x6A), 0}, {turn, 0}}),
+           -1}});
 }
 
 // The variant is read between the new main state and the five cleared bytes.
@@ -59,7 +64,7 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 }
 
 TEST(SpinActor, Dispatches) {
-    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, model = 0x800518FC,
+    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, per_object_call = 0x800518FC,
                       end_test = 0x80080750, launch = 0x80134CB4;
     constexpr Place gate = mem.u8(0x1F800137);
     play({"stage-b-08",
@@ -73,26 +78,34 @@ TEST(SpinActor, Dispatches) {
          {{"state 0: the wake state",
            {push, 2},
            {advance, 1},
-           {advance, {0x80133E7C, self}, model},
-           only({{motion_ended, 1}, {contact, 0}, {push, 0}, {z, 6653}})},
-          {"state 1: the roam state", {{state, 1}, {z, 6654}}, {}, {zone_test, advance, 0x80133FF4, model}, {z, 6654}},
+           {advance, {0x80133E7C, self}, per_object_call},
+           only({{answer_76D68, 1}, {contact, 0}, {push, 0}, {z, 6653}})},
+          {"state 1: the roam state",
+           {{state, 1}, {z, 6654}},
+           {},
+           {zone_test, advance, 0x80133FF4, per_object_call},
+           {z, 6654}},
           {"state 2, not visible", {{state, 2}, {visible, 0}}, {}, {zone_test, advance, 0x80134350}},
-          {"gate byte set, event 3", {{event, 3}, {gate, 1}}, {}, {model}, only({{event, 2}, {contact, 0}, {z, 6653}})},
+          {"gate byte set, event 3",
+           {{event, 3}, {gate, 1}},
+           {},
+           {per_object_call},
+           only({{event, 2}, {contact, 0}, {z, 6653}})},
           {"gate byte set", {gate, 1}, {}, {}, only()},
           {"main state 2",
            {life, 2},
            {advance, 1},
-           {in_view, advance, {0x80134998, self}, model},
-           only({{motion_ended, 1}, {contact, 0}, {z, 6653}})},
-          {"main state 2, gate byte set", {{life, 2}, {gate, 1}}, {}, {in_view, model}, only({contact, 0})},
+           {in_view, advance, {0x80134998, self}, per_object_call},
+           only({{answer_76D68, 1}, {contact, 0}, {z, 6653}})},
+          {"main state 2, gate byte set", {{life, 2}, {gate, 1}}, {}, {in_view, per_object_call}, only({contact, 0})},
           {"table case 0x80133D80, first call",
            {{life, {2, 1}}, {heading, 3000}, {flags_1B, 0x41}},
            {},
-           {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, model},
+           {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
            {{heading, {952, 2048}}, {flags_1B, 1}, {phase, 1}}},
-          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, model}},
-          {"main state 2, state 2", {life, {2, 2}}, {}, {in_view, {launch, self}, model}},
-          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, model}, {state, 2}},
+          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, per_object_call}},
+          {"main state 2, state 2", {life, {2, 2}}, {}, {in_view, {launch, self}, per_object_call}},
+          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, per_object_call}, {state, 2}},
           {"ended", {life, {2, 3}}, {end_test, 1}, {in_view, end_test}, only({life, 3})},
           {"skips one call", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}}});
@@ -190,7 +203,7 @@ TEST(SpinActor, RunsUp) {
            {must_turn, {stay, self, 1}, {motion, self, 2}, {shape, self, 1}, {sound, 7, 0, 0}},
            only({jumping, {flags, 21}, {timer, 0}, {speed, 0}, {spin_speed, 64}, {angle, 16}, {step, 1}})},
           {"part set 3 in the air",
-           {{step, 1}, {motion_ended, 1}},
+           {{step, 1}, {answer_76D68, 1}},
            {},
            {must_turn, {move, self, 1}, {motion, self, 3}},
            {{spin_speed, 0}, {step, 1}}},
@@ -200,7 +213,7 @@ TEST(SpinActor, RunsUp) {
            {},
            {must_turn, stay, {jittered_effect, self, 1}},
            only({{timer, 0}, {spin_speed, 256}, {angle, 170}})},
-          {"has revved", {{step, 2}, {motion_ended, 1}}, {}, {etc, {motion, self, 5}}, {step, 3}},
+          {"has revved", {{step, 2}, {answer_76D68, 1}}, {}, {etc, {motion, self, 5}}, {step, 3}},
           {"must turn first", {step, 3}, {must_turn, 1}, {etc}, {{turn, 0}, {phase, {2, 3}}}},
           {"dashes after the turn",
            {{step, 3}, {turn, 1}},
@@ -256,7 +269,7 @@ TEST(SpinActor, DashesBrakesAndJumps) {
            .accesses = {etc, store(spin_speed, 256), load(angle), load(step), store(self.u8(0x5E), 0), store(air, 1),
                         store(angle), store(step, 1), etc}},
           {"part set 4, spin not yet run out",
-           {landing, {step, 1}, {motion_ended, 1}, {angle, -257}},
+           {landing, {step, 1}, {answer_76D68, 1}, {angle, -257}},
            {},
            {{motion, self, 4}, move},
            only({{step, 2}, {angle, -1}})},
@@ -312,13 +325,13 @@ TEST(SpinActor, Recoils) {
           {"part set 2", {phase, 3}, {}, {move, {motion, self, 2}}, only({phase, 4})},
           {"phase 4", {phase, 4}, {}, {}, only()},
           {"recovers",
-           {{phase, {4, 9}}, {motion_ended, 1}, {flags_1B, 0x41}, {self.u8(0x0D), 1}},
+           {{phase, {4, 9}}, {answer_76D68, 1}, {flags_1B, 0x41}, {self.u8(0x0D), 1}},
            {},
            {{shape, self, 1}},
            only({{flags, 17}, {life, {1, 2, 5, 0}}, {flags_1B, 1}, {self.u8(0x0D), 0}})},
           {.name = "reads its effects before it recovers",
-           .given = {{phase, 4}, {motion_ended, 1}},
-           .accesses = {etc, load(motion_ended), load(flags_1B), store(life, 1), etc}}});
+           .given = {{phase, 4}, {answer_76D68, 1}},
+           .accesses = {etc, load(answer_76D68), load(flags_1B), store(life, 1), etc}}});
 }
 
 TEST(SpinActor, IsLaunched) {
@@ -331,7 +344,7 @@ TEST(SpinActor, IsLaunched) {
          {{"forward",
            {{event, 2}, {flags_1B, 0x40}},
            {},
-           {{set_model, second_part, 25, 7}, {motion, self, 8}, {which_side, 32, 7, 0}, math::cos, math::sin},
+           {{set_part_up, second_part, 25, 7}, {motion, self, 8}, {which_side, 32, 7, 0}, math::cos, math::sin},
            only({{direction, {2, -0x200, -2}}, {speed, 0x1000}, {flags_1B, 0}, {phase, 1}})},
           {"backward, state 8",
            {{visible, 1}, {state, 8}},

@@ -117,18 +117,18 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
                                                              .exit = 0x8013546C}});
 }
 
-TEST(SpinActor, ChangesModelsAndShape) {
-    constexpr Record shown_frame = record(3);
-    constexpr Place wanted = shown_frame.u16(4), current = self.u16(0x6A);
+TEST(SpinActor, SetsItsPartsAndShape) {
+    constexpr Record motion_record = record(3);
+    constexpr Place selection = motion_record.u16(4), current = self.u16(0x6A);
     constexpr Address start = 0x80077C40;
-    play({"stage-b-24", motion, {self, 2}, {{self.u32(0x38), shown_frame}, {parts, {first_part, second_part}}}},
+    play({"stage-b-24", motion, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
          {{"both",
-           {{current, 0xFFFF}, {wanted, 0x123}},
+           {{current, 0xFFFF}, {selection, 0x123}},
            {},
-           {{start, self, 0x80145770, 2}, {set_model, first_part, 25, 3}, {set_model, second_part, 25, 18}},
+           {{start, self, 0x80145770, 2}, {set_part_up, first_part, 25, 3}, {set_part_up, second_part, 25, 18}},
            only({current, 0x123})},
-          {"the second", {{current, 0x123}, {wanted, 0xFFF3}}, {}, {start, {set_model, second_part, 25, -1}}},
-          {"neither", {{current, 0xFFF3}, {wanted, 0xFFF3}}, {}, {start}},
+          {"the second", {{current, 0x123}, {selection, 0xFFF3}}, {}, {start, {set_part_up, second_part, 25, -1}}},
+          {"neither", {{current, 0xFFF3}, {selection, 0xFFF3}}, {}, {start}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
            .holds = only({extents, {1, 2, 3, 4}}),

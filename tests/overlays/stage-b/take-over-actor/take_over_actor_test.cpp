@@ -32,7 +32,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
              {"bit 0x200 set",
               {touching, {mem.u16(0x800BF89E), 0x200}},
               {},
-              {{0x80054198, player}, {pose, player, 2, 0}, {resident_80040B48, 124}},
+              {{0x80054198, player}, {change_state, player, 2, 0}, {resident_80040B48, 124}},
               only({{state, 1}, {gate, 2}, {player.u8(4), {4, 33}}})},
              {"state 1",
               {{state, 1}, {mem.s16(0x801003F8), 350}},

@@ -12,7 +12,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
     const Calls shown = {{0x80077E7C, self}, {matrix, self}};
     const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
-         {{"no model", {}, {attach, 1}, {attach}, only()},
+         {{"set-up refused", {}, {attach, 1}, {attach}, only()},
           {"set up",
            {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
            {},

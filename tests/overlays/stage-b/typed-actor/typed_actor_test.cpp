@@ -19,7 +19,7 @@ TEST(TypedActor, SetUp) {
               {{attach, self, 12, 0}, {ground, self, 0, 1, 0}},
               only({{flags, 1}, {life, 1}, {self.u8(0x2A), 0}, {extents, {110, 220, 300, 300}}})},
              {.name = "large", .given = {variant, 1}, .holds = {extents, {140, 280, 426, 426}}},
-             {"another model",
+             {"another set-up id",
               {{variant, 2}, {extents, {1, 2, -3, 4}}},
               {},
               {{attach, self, 12, -2}, {ground, self, 7}}},

@@ -114,18 +114,18 @@ Answer update_slot() {
 }
 
 Answer begin_motion() {
-    constexpr Int motion{a1}, blend{a2};
+    constexpr Int motion{a1}, parameter{a2};
 
     ROUTINE(0x80129B54, 10) {
         motion_frame.open();
         self = a0;
         slot = a3;
-        if (blend == 0) {
+        if (parameter == 0) {
             BLOCK(0x80129B7C, 5);
             CALL(start_animation(self, motions, motion), 0x80129B90, 2);
         } else {
             BLOCK(0x80129B98, 7);
-            CALL(resident_80077CFC(self, motions, motion, s16(blend)), 0x80129BB4);
+            CALL(resident_80077CFC(self, motions, motion, s16(parameter)), 0x80129BB4);
         }
         BLOCK(0x80129BB4, 4);
         RUN(0x80129BC4, 0x80129C24, slot_update());

@@ -69,11 +69,11 @@ Answer pass_current_zone_tests() {
     }
 }
 
-/// Answers as test_visibility does, or 0 without asking it.
-Answer stage_b_test_visibility_by_zone() {
+/// The zone group test: answers as test_visibility does, or 0 without asking it.
+Answer zone_group_test() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int own_groups{a1}, visible{v0};
+    constexpr Int own_groups{a1}, answer{v0};
 
     ROUTINE(0x80116B48, 8) {
         frame.open();
@@ -84,7 +84,7 @@ Answer stage_b_test_visibility_by_zone() {
         a2 = zone = current_zone;
         RUN(0x80116C1C, 0x80116CA4, pass_current_zone_tests());
         JOIN(0x80116CA8, 3);
-        visible = false;
+        answer = false;
         if (own_groups & zone_groups()) {
             BLOCK(0x80116CB4, 2);
             CALL(test_visibility(self), 0x80116CBC);
@@ -96,4 +96,4 @@ Answer stage_b_test_visibility_by_zone() {
 
 }  // namespace
 
-BODY(stage_b, func_80116B48, stage_b_test_visibility_by_zone());
+BODY(stage_b, func_80116B48, zone_group_test());
