@@ -61,10 +61,10 @@ inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_transla
 
 // ---- every frame ----
 
-/// The visibility call: a nonzero answer lets the pass act.
-inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
-/// test_visibility with the actor already in a0.
-inline Call test_visibility() { return resident_8007778C(); }
+/// The resident test routine, which every frame asks of an actor: a nonzero answer lets the pass act.
+inline Call resident_test(Ptr<Record> actor) { return resident_8007778C(actor); }
+/// resident_test with the actor already in a0.
+inline Call resident_test() { return resident_8007778C(); }
 
 // ---- motion ----
 

@@ -46,11 +46,11 @@ inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.
-inline constexpr Routine test_visibility_by_zone{0x8012E168};
+inline constexpr Routine resident_test_by_activity{0x8012E168};
 /// (actor): the test of scratch_code_byte that the actor's variant byte +3 picks.
 inline constexpr Routine test_watcher_variant{0x8013910C};
-/// (actor): as test_visibility, or 0 without asking it when the variant test fails.
-inline constexpr Routine test_visibility_by_variant{0x8013900C};
+/// (actor): as resident_test, or 0 without asking it when the variant test fails.
+inline constexpr Routine resident_test_by_variant{0x8013900C};
 
 /// Links one more part_record into the owner's part table, seeded from a placement's values, and hands it to
 /// resident_80051B04 with the argument and the id. Nonzero:

@@ -31,7 +31,7 @@ TEST_F(LinkedChecks, TheStepsTurnChecksWhereItIsBranchedToOnly) {
     EXPECT_EQ(checks_of(0x8012702C).substr(0, 44), "80127064 80127080 801271E4 80127258 8012726C");
 }
 
-// Back from the visibility call, the strip end in companion mode 1 (+0xBF) below a moving strip (+0x4A, the strip
+// Back from the resident test call, the strip end in companion mode 1 (+0xBF) below a moving strip (+0x4A, the strip
 // being the record itself) tests its variant. Variant 1 runs from 0x801283F4 into its spawn test at 0x801283FC;
 // variant 2 branches to its own at 0x80128448.
 TEST_F(LinkedChecks, TheStripEndsSpawnTestChecksWhereItIsBranchedToOnly) {

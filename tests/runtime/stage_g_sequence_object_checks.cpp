@@ -44,7 +44,7 @@ TEST_F(StageGSequenceObjectChecks, TheHandOverStepsAnswerThroughTheReturnBlock) 
 
 // The drivers' life switch and the handlers' state switches pass the compiled compare trees: a driver's set-up
 // (life 0) calls the state-table set-up from the block 0x8011F558, its release (life 3) leaves from 0x8011F624; the
-// wandering object's wait (state 0) calls the visibility test from 0x8011F28C; the companion object's wait begins
+// wandering object's wait (state 0) calls the resident test from 0x8011F28C; the companion object's wait begins
 // at 0x8011FA0C and its table step at 0x8011FA44.
 TEST_F(StageGSequenceObjectChecks, TheSwitchesPassTheCompiledCompareTrees) {
     EXPECT_EQ(checks_in(run(0x8011F504)), "8011F524 8011F52C 8011F558 80040CDC");

@@ -11,7 +11,7 @@ enum Register { s0 = 16, sp = 29, ra = 31 };
 
 struct StageIActivationChecks : CheckRuns {};
 
-// Back from the visibility test at 0x80110224 in step 3, with the counter below the threshold of instance 0. The
+// Back from the resident test at 0x80110224 in step 3, with the counter below the threshold of instance 0. The
 // memory is mirrored every 256 bytes, so the record is its own target: its +4 of 1 is the target's life.
 TEST_F(StageIActivationChecks, TheTargetsReleaseRunsStraightIntoTheThresholdTest) {
     const auto checks_with_target = [&](u32 target) {

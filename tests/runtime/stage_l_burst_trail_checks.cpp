@@ -28,7 +28,7 @@ struct StageLBurstTrailChecks : CheckRuns {
 };
 
 TEST_F(StageLBurstTrailChecks, TheSetUpRunsStraightIntoTheRunStep) {
-    // The burst from the size of its last particle, and from its entry while running, up to the visibility call.
+    // The burst from the size of its last particle, and from its entry while running, up to the resident test call.
     EXPECT_EQ(checks_from(burst, 0x80111648, 0), "80111680 8002B278");
     EXPECT_EQ(checks_from(burst, 0, 1), "801116A8 8002B278");
     // The trail from its entry: the set-up's last block runs on into the history shift.

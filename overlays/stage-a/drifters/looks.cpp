@@ -47,7 +47,7 @@ Answer show_if_near() {
         CALL(side_range_test(self->side()), 0x8012FB44, 2);
         if (is_near) {
             BLOCK(0x8012FB4C, 2);
-            CALL(test_visibility(self), 0x8012FB54);
+            CALL(resident_test(self), 0x8012FB54);
         }
         BLOCK(0x8012FB54, 4);
         return frame.ret();

@@ -324,7 +324,7 @@ Answer run() {
         }
         BLOCK(0x8012EC1C, 2);
         CALL(animation_step(self), 0x8012EC24, 2);
-        CALL(test_visibility_by_zone(self), 0x8012EC2C, 2);
+        CALL(resident_test_by_activity(self), 0x8012EC2C, 2);
         return done();
     }
 }
@@ -362,7 +362,7 @@ Answer finish() {
             }
         }
         JOIN(0x8012ED1C, 2);
-        CALL(test_visibility(self), 0x8012ED24, 2);
+        CALL(resident_test(self), 0x8012ED24, 2);
         return done();
     }
 }

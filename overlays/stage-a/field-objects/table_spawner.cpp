@@ -109,7 +109,7 @@ Answer show() {
         BLOCK(0x50, 5);
         if (self->spawn_flags() & bit_80) return done(false);
         BLOCK(0x64, 2);
-        CALL(test_visibility(self), 0x6C, 2);
+        CALL(resident_test(self), 0x6C, 2);
         return done(in_view != 0);
     }
 }

@@ -1,5 +1,5 @@
 // The activity test: whether the objects of a zone are active, by the area class, the zone and ref_position. Those
-// that are not skip the visibility test.
+// that are not skip the resident test.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -127,7 +127,7 @@ Answer activity_test_body() {
 }
 
 /// Nonzero: the actor's zone is active and the actor in view.
-Answer test_visibility_by_zone() {
+Answer resident_test_by_activity() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};
     constexpr Int active{v0};
@@ -138,7 +138,7 @@ Answer test_visibility_by_zone() {
         CALL(activity_test(actor->zone()), 0x8012E184, 2);
         if (active) {
             BLOCK(0x8012E18C, 2);
-            CALL(test_visibility(actor), 0x8012E194);
+            CALL(resident_test(actor), 0x8012E194);
         }
         BLOCK(0x8012E194, 4);
         return frame.ret();
@@ -148,4 +148,4 @@ Answer test_visibility_by_zone() {
 }  // namespace
 
 BODY(stage_a, func_8012DFDC, activity_test_body());
-BODY(stage_a, func_8012E168, test_visibility_by_zone());
+BODY(stage_a, func_8012E168, resident_test_by_activity());

@@ -255,7 +255,7 @@ Answer run() {
             CALL(force_into_view(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
-            CALL(test_visibility(self), 0x801227EC);
+            CALL(resident_test(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
         if (self->visible()) {

@@ -64,7 +64,7 @@ Answer show_if_active(Routine test) {
         CALL(test(self), 0x80135368, 2);
         if (active) {
             BLOCK(0x80135370, 2);
-            CALL(test_visibility(self), 0x80135378);
+            CALL(resident_test(self), 0x80135378);
         }
         BLOCK(0x80135378, 4);
         return frame.ret();
@@ -173,7 +173,7 @@ Answer choose_aim_body() {
 }
 
 /// The watcher's twin, on its variant test.
-Answer test_visibility_by_variant_body() { return show_if_active(test_watcher_variant); }
+Answer resident_test_by_variant_body() { return show_if_active(test_watcher_variant); }
 
 }  // namespace
 
@@ -184,5 +184,5 @@ BODY(stage_a, func_801352CC, must_turn_body());
 BODY(stage_a, func_80137898, must_turn_body());  // the third group's
 BODY(stage_a, func_801391C4, must_turn_body());  // the watcher's
 BODY(stage_a, func_80135354, show_if_active(test_active));
-BODY(stage_a, func_8013900C, test_visibility_by_variant_body());
+BODY(stage_a, func_8013900C, resident_test_by_variant_body());
 BODY(stage_a, func_80135388, test_active_body());

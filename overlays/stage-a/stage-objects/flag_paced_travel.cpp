@@ -51,7 +51,7 @@ Answer range_test() {
 
     SECTION(0x80122CD8) {
         CALL(resident_80077870(self), 0x80122CD8, 2);
-        CALL(test_visibility(self), 0x80122CE0, 2);
+        CALL(resident_test(self), 0x80122CE0, 2);
         IF (!seen, AND(0x80122CE8, 10,
                        self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
             BLOCK(0x80122D10, 2);

@@ -54,7 +54,7 @@ Answer set_up() {
 
 Answer per_type_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine test_visibility_at_offset = resident_800779D0;
+    constexpr Routine offset_test = resident_800779D0;
 
     ROUTINE(0x80124A94, 10) {
         frame.open();
@@ -65,10 +65,10 @@ Answer per_type_object() {
             BLOCK(0x80124BAC, 5);
             if (progress_800BF873) {  // the test takes the height from ref_position to the object
                 BLOCK(0x80124BC0, 9);
-                CALL(test_visibility_at_offset(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
+                CALL(offset_test(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {
                 BLOCK(0x80124BEC, 2);
-                CALL(test_visibility(self), 0x80124BF4, 2);
+                CALL(resident_test(self), 0x80124BF4, 2);
             }
         }
         WHEN(Life::state_2, Life::released) {

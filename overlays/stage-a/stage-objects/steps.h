@@ -39,7 +39,7 @@ inline Answer update_if_seen(Ptr<Actor> object) {
     constexpr Int seen{v0};
 
     SECTION(0) {
-        CALL(test_visibility(object), 0x00, 2);
+        CALL(resident_test(object), 0x00, 2);
         if (!seen) return done();
         BLOCK(0x08, 2);
         return leave_to_callee(resident_800517F8(object), 0x10);

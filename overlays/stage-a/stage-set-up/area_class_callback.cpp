@@ -43,8 +43,8 @@ Answer enter_overlay() {
     }
 }
 
-/// test_visibility for an actor that belongs to one area class: from any other it is never in view.
-Answer test_visibility_in_area_class() {
+/// resident_test for an actor that belongs to one area class: for any other it answers 0.
+Answer resident_test_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
     constexpr Int home_class{a1}, entrance{a2}, entered_class{v1};
@@ -58,7 +58,7 @@ Answer test_visibility_in_area_class() {
         v0 = false;
         if (entered_class == home_class) {
             BLOCK(0x80114C60, 2);
-            CALL(test_visibility(actor), 0x80114C68);
+            CALL(resident_test(actor), 0x80114C68);
         }
         BLOCK(0x80114C68, 4);
         return frame.ret();
@@ -68,4 +68,4 @@ Answer test_visibility_in_area_class() {
 }  // namespace
 
 BODY(stage_a, func_80114B90, enter_overlay());
-BODY(stage_a, func_80114C1C, test_visibility_in_area_class());
+BODY(stage_a, func_80114C1C, resident_test_in_area_class());

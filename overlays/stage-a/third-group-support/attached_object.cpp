@@ -155,7 +155,7 @@ Answer hand_over() {
         WHEN(detached) {
         detached_step:
             JOIN(0x80138068, 2);
-            CALL(test_visibility(self), 0x80138070, 2);
+            CALL(resident_test(self), 0x80138070, 2);
             return done(in_view != 0);
         }
         return done(false);
@@ -197,7 +197,7 @@ Answer launch_and_flight() {
 
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
-        CALL(test_visibility(self), 0x80138098, 2);
+        CALL(resident_test(self), 0x80138098, 2);
         if (in_view) RUN(0x801380A0, 0x801380A8, show());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())

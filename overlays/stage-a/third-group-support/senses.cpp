@@ -76,7 +76,7 @@ Answer show_if_active() {
         frame.open();
         if ((active = is_active(self))) {
             BLOCK(0x801379A4, 2);
-            CALL(test_visibility(self), 0x801379AC);
+            CALL(resident_test(self), 0x801379AC);
         }
         BLOCK(0x801379AC, 4);
         return frame.ret();

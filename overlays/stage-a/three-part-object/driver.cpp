@@ -81,7 +81,7 @@ Answer run() {
 
     SECTION(0x80125A60) {
         BLOCK(0x80125A60, 2);
-        CALL(test_visibility(self), 0x80125A68, 2);
+        CALL(resident_test(self), 0x80125A68, 2);
         if (seen) {
             BLOCK(0x80125A70, 2);
             CALL(step_colour_stream(stage_set_up::step_palettes), 0x80125A78, 2);

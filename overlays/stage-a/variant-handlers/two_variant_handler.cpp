@@ -101,7 +101,7 @@ Answer variant_0_worker_body() {
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
-            CALL(test_visibility_by_zone(self), 0x801392B0, 4);
+            CALL(resident_test_by_activity(self), 0x801392B0, 4);
             RUN(0x801392C0, 0x801392D8, start_on_trigger(self, second_trigger_sequence));
             if (passed()) enter_phases(self);
         }
@@ -221,7 +221,7 @@ Answer variant_1_worker_body() {
             BLOCK(0x8013948C, 5);
             if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
-            CALL(test_visibility(self), 0x801394A8, 4);
+            CALL(resident_test(self), 0x801394A8, 4);
             RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_trigger_sequence));
             if (passed()) enter_phases(self);
         }

@@ -131,7 +131,7 @@ inline Answer start_on_trigger_in_view(Ptr<Actor> self, Address script, u32 last
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(test_visibility(self), 0x08, 2);
+        CALL(resident_test(self), 0x08, 2);
         if (!in_view) return done(false);
         BLOCK(0x10, 4);
         RUN(0x20, 0x38, start_on_trigger(self, script, last_count));

@@ -255,7 +255,7 @@ Answer wait_and_bob() {
         if (ref_position->z() >= view_gate_z && view_heading < quarter_turn) {
             CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
-            CALL(test_visibility(self), 0x80138E78);
+            CALL(resident_test(self), 0x80138E78);
         }
         BLOCK(0x80138E78, 10);
         RUN(0x80138EB8, 0x80138EFC, bob_on_trigger());
@@ -289,7 +289,7 @@ Answer run_handler() {
             END_JUMP
         }
         BLOCK(0x80139010, 2);
-        CALL(test_visibility(self), 0x80139018, 2);
+        CALL(resident_test(self), 0x80139018, 2);
         if (!in_view) return done();
         BLOCK(0x80139020, 2);
         CALL(ping_pong_frame_step(self), 0x80139028, 2);

@@ -18,7 +18,7 @@ constexpr Int in_view{v0};
 
 // ---- in the air ----
 
-Call test_visibility_in_air() { return test_height_gap(self, ref_position->y()); }
+Call height_gap_test() { return test_height_gap(self, ref_position->y()); }
 
 /// The fractions stay.
 void return_above_home() {
@@ -89,7 +89,7 @@ Answer climb_step() {
             grow_scale();
         }
         BLOCK(0x801379BC, 7);
-        CALL(test_visibility_in_air(), 0x801379D8, 2);
+        CALL(height_gap_test(), 0x801379D8, 2);
         CALL(resident_80051844(self), 0x801379E0, 4);
         return small_frame.ret();
     }
@@ -143,7 +143,7 @@ Answer swing_step() {
         self->fine_y() += mul(v0, arm) << 4;
         CALL(resident_sin(self->angle()), 0x80137B48, 28);
         offset_sideways(mul(v0, arm) >> 4);
-        CALL(test_visibility_in_air(), 0x80137BB8, 2);
+        CALL(height_gap_test(), 0x80137BB8, 2);
         if (in_view) {
             BLOCK(0x80137BC0, 2);
             CALL(resident_80051844(self), 0x80137BC8);
@@ -236,7 +236,7 @@ Answer float_behaviour() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);
-            CALL(test_visibility(self), 0x80138350, 2);
+            CALL(resident_test(self), 0x80138350, 2);
             if (in_view) {
                 BLOCK(0x80138358, 2);
                 CALL(resident_80051844(self), 0x80138360);

@@ -342,7 +342,7 @@ Answer set_up(Ref<Carrier> self) {
                 self->sub_state() = Departure::awaiting_passenger;
             }
             JOIN(0x8011F598, 2);
-            CALL(test_visibility(self), 0x8011F5A0, 2);
+            CALL(resident_test(self), 0x8011F5A0, 2);
             CALL(resident_800517F8(self), 0x8011F5A8, 2);
         }
         return done();
@@ -363,7 +363,7 @@ Answer carrier() {
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);
             CALL(departure(self), 0x8011F5B8, 2);
-            CALL(test_visibility(self), 0x8011F5C0, 2);
+            CALL(resident_test(self), 0x8011F5C0, 2);
             if (in_view) {
                 BLOCK(0x8011F5C8, 2);
                 CALL(resident_800517F8(self), 0x8011F5D0);

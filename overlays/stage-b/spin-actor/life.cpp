@@ -78,7 +78,7 @@ Answer set_up() {
     }
 }
 
-/// Passes when resident_800518FC is to be called if `in_view`. A hidden actor skips the visibility test.
+/// Passes when resident_800518FC is to be called if `in_view`. A hidden actor skips the resident test.
 Answer run() {
     constexpr Int hold{v0};
 
@@ -168,7 +168,7 @@ Answer turn_about() {
 Answer main_state_2() {
     SECTION(0x80133CF4) {
         BLOCK(0x80133CF4, 2);
-        CALL(test_visibility(self), 0x80133CFC, 5);
+        CALL(resident_test(self), 0x80133CFC, 5);
         state = self->state();
         if (state < ending_state_count) {
             BLOCK(0x80133D10, 7);

@@ -93,7 +93,7 @@ Answer tally_actor() {
             RUN(0x80135790, 0x80135820, end_by_state());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
-            CALL(test_visibility(self), 0x80135830);
+            CALL(resident_test(self), 0x80135830);
         show:
             BLOCK(0x80135830, 2);
             if (in_view) {

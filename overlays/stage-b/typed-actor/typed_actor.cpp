@@ -294,7 +294,7 @@ Answer active_state() {
             }
         }
         BLOCK(0x80120048, 2);
-        CALL(test_visibility(self), 0x80120050);
+        CALL(resident_test(self), 0x80120050);
     judged:
         BLOCK(0x80120050, 4);
         if (!self->visible()) return done();
@@ -326,7 +326,7 @@ Answer typed_actor() {
         WHEN(Life::state_2) {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::dealt_with;
-            CALL(test_visibility(self), 0x8012013C, 4);
+            CALL(resident_test(self), 0x8012013C, 4);
             if (self->state() == wide_spread_state) {
                 BLOCK(0x8012014C, 2);
                 CALL(finish_wide_spread(self), 0x80120154, 2);

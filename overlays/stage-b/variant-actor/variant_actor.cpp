@@ -322,7 +322,7 @@ Answer run() {
         BLOCK(0x8011E1F0, 6);
         if (!entry_flag) {
             BLOCK(0x8011E22C, 2);
-            CALL(test_visibility(self), 0x8011E234);
+            CALL(resident_test(self), 0x8011E234);
         } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {
             BLOCK(0x8011E21C, 2);
             CALL(resident_80077EBC(self), 0x8011E224, 2);

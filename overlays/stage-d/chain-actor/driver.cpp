@@ -52,7 +52,7 @@ Answer behaviour() {
         if (main_actor->zone() == expected) goto phase;
     visibility:
         BLOCK(0x80136E30, 3);
-        CALL(test_visibility(self), 0x80136E3C);
+        CALL(resident_test(self), 0x80136E3C);
     phase:
         BLOCK(0x80136E3C, 4);
         state = self->state();

@@ -94,7 +94,7 @@ Answer driver() {
                 }
             }
             BLOCK(0x80129D3C, 2);
-            CALL(test_visibility(self), 0x80129D44);
+            CALL(resident_test(self), 0x80129D44);
         shown_test:
             BLOCK(0x80129D44, 4);
             if (self->shown() == 0) goto out;
@@ -180,7 +180,7 @@ Answer spin_on_schedule_body() {
     ROUTINE(0x80129160, 5) {
         frame.open();
         self = a0;
-        CALL(test_visibility(self), 0x80129174, 2);
+        CALL(resident_test(self), 0x80129174, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012917C, 5);
         stage = self->state();

@@ -294,7 +294,7 @@ Answer behave() {
 
     follow_idling:
         BLOCK(0x80117A50, 3);
-        CALL(test_visibility(self), 0x80117A5C, 2);
+        CALL(resident_test(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117A64, 4);
         if (self->state() == following_ref) {
@@ -316,7 +316,7 @@ Answer behave() {
         BLOCK(0x80117AD4, 5);
         if (scratch_code_byte >= 5) goto out;
         BLOCK(0x80117AE8, 2);
-        CALL(test_visibility(self), 0x80117AF0, 2);
+        CALL(resident_test(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117AF8, 4);
         if (self->state() == following_ref) {

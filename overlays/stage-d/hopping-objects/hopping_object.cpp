@@ -57,7 +57,7 @@ Answer behave() {
 
     flying:
         BLOCK(0x8012E50C, 2);
-        CALL(test_visibility(self), 0x8012E514, 2);
+        CALL(resident_test(self), 0x8012E514, 2);
         CALL(run_move(self), 0x8012E51C, 2);
         goto back;
 

@@ -10,7 +10,7 @@ constexpr u32 no_index = 0xFF, index_bits = 0x7F;
 constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
 constexpr s32 actor_kind = 1, actor_group = 4, actor_slot = 3;
 constexpr s32 farthest_x = 18001;
-/// The two indices whose visibility test the main actor's zone 1 can hold back, unless progress_800BF89C is
+/// The two indices whose resident test the main actor's zone 1 can hold back, unless progress_800BF89C is
 /// to_result_wait.
 constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
 
@@ -97,7 +97,7 @@ Answer behave() {
         JOIN(0x80132640, 5);
         if (ref_position->x() >= farthest_x) goto state_routine;
         BLOCK(0x80132654, 2);
-        CALL(test_visibility(self), 0x8013265C);
+        CALL(resident_test(self), 0x8013265C);
 
     state_routine:
         BLOCK(0x8013265C, 4);

@@ -103,7 +103,7 @@ Answer launch() {
             if (kind_95_script_progress != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
-        CALL(test_visibility(self), 0x801278E4, 2);
+        CALL(resident_test(self), 0x801278E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801278EC, 2);
         CALL(resident_80051844(self), 0x801278F4, 2);

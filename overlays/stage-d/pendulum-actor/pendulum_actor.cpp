@@ -218,7 +218,7 @@ Answer behaviour() {
         BLOCK(0x801364EC, 2);
         if (v1 == unwatched_zone) goto drawn;
         BLOCK(0x801364F4, 2);
-        CALL(test_visibility(self), 0x801364FC);
+        CALL(resident_test(self), 0x801364FC);
     drawn:
         BLOCK(0x801364FC, 4);
         if (self->visible() == 0) goto store_speed;

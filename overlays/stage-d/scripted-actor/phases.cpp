@@ -30,11 +30,11 @@ void set_scales(Ptr<ScriptedActor> self) {
     self->part(0)->scale_z() = linked_scale;
 }
 
-/// RUN(first, first + 0x08, ...), first being the return from test_visibility, whose call opens the caller's block.
+/// RUN(first, first + 0x08, ...), first being the return from resident_test, whose call opens the caller's block.
 /// Passes when the actor was in view, and then updates its model; the caller goes on at first + 0x10 either way.
 Answer update_if_visible(Ptr<Actor> self) {
     SECTION(0) {
-        CALL(test_visibility(self), 0x00, 2);
+        CALL(resident_test(self), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 2);
         return leave_to_callee(resident_80051844(self), 0x10);

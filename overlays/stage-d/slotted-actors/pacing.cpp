@@ -63,7 +63,7 @@ Answer pacing_worker() {
 
     later_run:
         BLOCK(0x801245C8, 2);
-        CALL(test_visibility(self), 0x801245D0, 2);
+        CALL(resident_test(self), 0x801245D0, 2);
         matrix = word(self->model_matrix());
         if (v0 == 0) goto test_progress;
         BLOCK(0x801245D8, 3);

@@ -125,7 +125,7 @@ Answer drive() {
         if (ref_position->x() < near_x) goto step_table;
     look:
         BLOCK(0x8011D740, 2);
-        CALL(test_visibility(self), 0x8011D748, 2);
+        CALL(resident_test(self), 0x8011D748, 2);
         if (answer) goto visible;
         BLOCK(0x8011D750, 5);
         if (turned_entry_progress != progress_done) goto step_table;  // out of view, it ends

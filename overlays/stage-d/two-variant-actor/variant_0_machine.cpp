@@ -80,7 +80,7 @@ Answer variant_0_machine_body() {
         if (view_origin->x() < near_origin_x) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
-        CALL(test_visibility(self), 0x8011D1B8, 2);
+        CALL(resident_test(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
         if (self->event() == trigger_event) {

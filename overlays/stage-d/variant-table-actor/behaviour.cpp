@@ -146,7 +146,7 @@ Answer behaviour() {
         goto run_case;
     far:
         BLOCK(0x801392E4, 2);
-        CALL(test_visibility(self), 0x801392EC);
+        CALL(resident_test(self), 0x801392EC);
     run_case:
         BLOCK(0x801392EC, 5);
         v1 = self->variant();

@@ -125,7 +125,7 @@ Answer behaviour() {
         goto shown;
     tested_for_view:
         BLOCK(0x80122460, 2);
-        CALL(test_visibility(self), 0x80122468);
+        CALL(resident_test(self), 0x80122468);
     shown:
         BLOCK(0x80122468, 3);
         if (self->visible() == 0) goto unlink;
@@ -255,7 +255,7 @@ Answer behaviour() {
 
     pushed:
         BLOCK(0x801226E8, 4);
-        CALL(test_visibility(self), 0x801226F8, 3);
+        CALL(resident_test(self), 0x801226F8, 3);
         entry_index = self->state();
         if (u32(entry_index) >= pushed_entry_count) goto pushed_tail;
         BLOCK(0x80122704, 9);

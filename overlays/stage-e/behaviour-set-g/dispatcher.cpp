@@ -360,7 +360,7 @@ Answer run() {
         goto shown;
     test_view:
         BLOCK(0x80125D24, 2);
-        CALL(test_visibility(self), 0x80125D2C);
+        CALL(resident_test(self), 0x80125D2C);
     shown:
         BLOCK(0x80125D2C, 5);
         variant = self->variant();

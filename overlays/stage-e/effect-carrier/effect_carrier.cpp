@@ -138,7 +138,7 @@ Answer effect_carrier() {
         BLOCK(0x80123844, 4);
         type = self->type();
         test = type < 2;
-        if (type == one) goto test_visibility_only;
+        if (type == one) goto resident_test_only;
         BLOCK(0x80123854, 2);
         if (!test) goto higher_running_types;
         BLOCK(0x8012385C, 2);
@@ -147,7 +147,7 @@ Answer effect_carrier() {
         goto leave;
     higher_running_types:
         BLOCK(0x8012386C, 3);
-        if (type == second_large_carrier) goto test_visibility_only;
+        if (type == second_large_carrier) goto resident_test_only;
         BLOCK(0x80123878, 2);
         goto leave;
 
@@ -167,9 +167,9 @@ Answer effect_carrier() {
         carry_effect(self, riding_effect_rise);
         goto leave;
 
-    test_visibility_only:
+    resident_test_only:
         BLOCK(0x801238F8, 2);
-        CALL(test_visibility(self), 0x80123900, 2);
+        CALL(resident_test(self), 0x80123900, 2);
         goto leave;
 
     consult:

@@ -1,5 +1,5 @@
 // The effect carrier's steps as routines of their own, which overlay data names: the follow of the parent, the
-// visibility test, the jump through a table by the carrier's state, and the finish.
+// resident test, the jump through a table by the carrier's state, and the finish.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {
@@ -35,13 +35,13 @@ Answer ride_on_parent() {
     }
 }
 
-/// The visibility test, with whatever arguments it was given; its answer is this routine's.
+/// The resident test, with whatever arguments it was given; its answer is this routine's.
 Answer forward_visibility_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80123BD8, 4) {
         frame.open();
-        CALL(test_visibility(), 0x80123BE8, 4);
+        CALL(resident_test(), 0x80123BE8, 4);
         return frame.ret();
     }
 }

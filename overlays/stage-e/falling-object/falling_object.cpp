@@ -44,7 +44,7 @@ Answer fall() {
         CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x80113538);
     hand_on:
         BLOCK(0x80113538, 2);
-        CALL(test_visibility(self), 0x80113540, 5);
+        CALL(resident_test(self), 0x80113540, 5);
         self->contact() = 0;
         return frame.ret();
     }

@@ -81,7 +81,7 @@ Answer flag_latch_behaviour() {
         self->state() = waiting_for_flag;
     tail:
         JOIN(0x8012B43C, 2);
-        CALL(test_visibility(self), 0x8012B444, 2);
+        CALL(resident_test(self), 0x8012B444, 2);
         self->contact() = 0;
         goto leave;
     release:

@@ -197,7 +197,7 @@ Answer run() {
         if (!entry_flag) goto shut_out;
     modelled:
         BLOCK(0x80112510, 2);
-        CALL(test_visibility(self), 0x80112518, 2);
+        CALL(resident_test(self), 0x80112518, 2);
         if (!v0) return done();
         BLOCK(0x80112520, 2);
         CALL(resident_800517F8(self), 0x80112528, 3);
@@ -206,12 +206,12 @@ Answer run() {
 
     second_kind:
         BLOCK(0x8011253C, 2);
-        CALL(test_visibility(self), 0x80112544, 2);
+        CALL(resident_test(self), 0x80112544, 2);
         goto image_step;
 
     valued:
         BLOCK(0x8011254C, 2);
-        CALL(test_visibility(self), 0x80112554, 2);
+        CALL(resident_test(self), 0x80112554, 2);
         CALL(resident_80077B5C(self), 0x8011255C, 4);
         if ((step = self->run_step()) == 0) goto flag_step;
         BLOCK(0x8011256C, 2);
@@ -229,12 +229,12 @@ Answer run() {
 
     placed_kind:
         BLOCK(0x8011259C, 2);
-        CALL(test_visibility(self), 0x801125A4, 2);
+        CALL(resident_test(self), 0x801125A4, 2);
         return done();
 
     gated_kind:
         BLOCK(0x801125AC, 2);
-        CALL(test_visibility(self), 0x801125B4, 2);
+        CALL(resident_test(self), 0x801125B4, 2);
         goto image_step;
 
     ninth_kind:

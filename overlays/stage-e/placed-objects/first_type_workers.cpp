@@ -40,7 +40,7 @@ Answer first_stage() {
 
     p1_test:
         BLOCK(0x8011ED44, 4);
-        CALL(test_visibility(self), 0x8011ED54, 5);
+        CALL(resident_test(self), 0x8011ED54, 5);
         if (anchored_level_progress == 0) goto range;
         BLOCK(0x8011ED68, 2);
         self->state() = one;
@@ -64,7 +64,7 @@ Answer first_stage() {
 
     trigger:
         BLOCK(0x8011EDDC, 2);
-        CALL(test_visibility(self), 0x8011EDE4, 6);
+        CALL(resident_test(self), 0x8011EDE4, 6);
         s1 = area_number.address;
         if (anchored_level_progress != progress_done) goto answer;
         BLOCK(0x8011EDFC, 3);
@@ -132,7 +132,7 @@ Answer second_stage() {
         self->companion() = companion;
         self->state() = self->state() + 1;
         JOIN(0x8011EF20, 2);
-        CALL(test_visibility(self), 0x8011EF28, 2);
+        CALL(resident_test(self), 0x8011EF28, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF30, 5);
         if (scratch_code_byte != first_type_zone) goto closing;
@@ -227,7 +227,7 @@ Answer third_stage() {
         self->companion() = companion;
         self->state() = 2;
         JOIN(0x8011F114, 2);
-        CALL(test_visibility(self), 0x8011F11C, 2);
+        CALL(resident_test(self), 0x8011F11C, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F124, 4);
         if (self->event() != set_e_triggered) goto closing;
@@ -244,7 +244,7 @@ Answer third_stage() {
         goto mark;
 
         BLOCK(0x8011F178, 4);
-        CALL(test_visibility(self), 0x8011F188, 2);
+        CALL(resident_test(self), 0x8011F188, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F190, 5);
         if (scratch_code_byte != first_type_zone) goto closing;

@@ -90,8 +90,8 @@ inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
 inline constexpr Int code{v1}, step{v1};
 
 /// Variant 2's placing step while idle: it follows the midpoint while the progress byte 0x800BF9FA is 23 and
-/// otherwise settles at a fixed point once. Passes when the visibility test is to follow. The test for code 1 runs
-/// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the visibility call at first + 0xD8.
+/// otherwise settles at a fixed point once. Passes when the resident test is to follow. The test for code 1 runs
+/// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the resident test call at first + 0xD8.
 inline Answer place_event_prop(Ptr<ReactiveProp> self) {
     constexpr s32 fixed_x = 0x46E60000, fixed_y = s32(0xE53E0000), fixed_z = 0x23400000;
 

@@ -104,7 +104,7 @@ Answer rising_chain_behaviour_body() {
         if (self->age() >= life_frames) goto end;
         self->shown_model() = value = self->model();
         if (value == 0 || self->y() >= highest_y) goto end;
-        CALL(test_visibility(self), 0x80133804, 4);
+        CALL(resident_test(self), 0x80133804, 4);
         if (v0 == 0) goto risen;
         CALL(meet_third_list(self), 0x80133814, 17);
         if (((run_pass_count + self->place()) & 7) == 0) {

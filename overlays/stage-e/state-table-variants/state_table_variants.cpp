@@ -52,7 +52,7 @@ Answer triggered_variant() {
 
     waiting:
         BLOCK(0x801230A8, 2);
-        CALL(test_visibility(self), 0x801230B0, 2);
+        CALL(resident_test(self), 0x801230B0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x801230B8, 4);
         if (self->trigger() != trigger_code) goto idle;

@@ -26,7 +26,7 @@ Answer visible_gate_byte_test() {
 
     ROUTINE(0x80130CB0, 5) {
         frame.open(), self = a0;
-        CALL(test_visibility(self), 0x80130CC4, 4);
+        CALL(resident_test(self), 0x80130CC4, 4);
         if (v0 == 0) {
             v0 = 0;
             goto leave;

@@ -54,7 +54,7 @@ Answer first_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x8012106C, 2);
-        CALL(test_visibility(self), 0x80121074, 2);
+        CALL(resident_test(self), 0x80121074, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012107C, 4);
         event = self->event();
@@ -250,7 +250,7 @@ Answer second_variant() {
         BLOCK(0x80121240, 5);
         if (entry_byte != entry_6) goto finish;
         BLOCK(0x80121254, 2);
-        CALL(test_visibility(self), 0x8012125C, 2);
+        CALL(resident_test(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121264, 4);
         event = self->event();

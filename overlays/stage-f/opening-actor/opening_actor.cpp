@@ -166,7 +166,7 @@ Answer run() {
         self = a0;
         one = 1;
         two = 2;
-        CALL(test_visibility(self), 0x8011B7E8, 2);
+        CALL(resident_test(self), 0x8011B7E8, 2);
         if (v0 == 0) goto phases;
         BLOCK(0x8011B7F0, 2);
         CALL(resident_800517F8(self), 0x8011B7F8);

@@ -132,7 +132,7 @@ Answer dispatch() {
 
     tail:
         BLOCK(0x8011ED60, 2);
-        CALL(test_visibility(self), 0x8011ED68, 2);
+        CALL(resident_test(self), 0x8011ED68, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011ED70, 4);
         if (self->state() == 0) goto at_0x8011ED88;

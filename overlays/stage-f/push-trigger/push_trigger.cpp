@@ -188,7 +188,7 @@ Answer push_trigger() {
         CALL(run_push_sequence(self), 0x8011B458);
     keep_in_view:
         BLOCK(0x8011B458, 2);
-        CALL(test_visibility(self), 0x8011B460);
+        CALL(resident_test(self), 0x8011B460);
     frame_end:
         BLOCK(0x8011B460, 2);
         self->contact() = 0;

@@ -81,7 +81,7 @@ Answer fourth_routine() {
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FourthPhase::leaving;
-        CALL(test_visibility(self), 0x8012526C, 2);
+        CALL(resident_test(self), 0x8012526C, 2);
         goto finish;
 
     watch:
@@ -90,7 +90,7 @@ Answer fourth_routine() {
         BLOCK(0x80125288, 4);
         if (entry_byte != entry_of_the_fourth) goto finish;
         BLOCK(0x80125298, 3);
-        CALL(test_visibility(self), 0x801252A4, 4);
+        CALL(resident_test(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
@@ -195,7 +195,7 @@ Answer fifth_routine() {
 
     waiting:
         BLOCK(0x801254E8, 2);
-        CALL(test_visibility(self), 0x801254F0, 4);
+        CALL(resident_test(self), 0x801254F0, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
@@ -282,7 +282,7 @@ Answer last_routine() {
 
     standing:
         JOIN(0x801256DC, 2);
-        CALL(test_visibility(self), 0x801256E4, 2);
+        CALL(resident_test(self), 0x801256E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801256EC, 2);
         CALL(resident_8004190C(self), 0x801256F4, 5);
@@ -310,7 +310,7 @@ Answer last_routine() {
 
     walking:
         BLOCK(0x80125768, 3);
-        CALL(test_visibility(self), 0x80125774, 2);
+        CALL(resident_test(self), 0x80125774, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
         CALL(resident_8004190C(self), 0x80125784, 5);

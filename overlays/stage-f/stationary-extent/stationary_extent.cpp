@@ -32,7 +32,7 @@ Answer stand() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011D484, 2);
-            CALL(test_visibility(self), 0x8011D48C, 2);
+            CALL(resident_test(self), 0x8011D48C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011D494, 2);

@@ -75,7 +75,7 @@ Answer run_event_sequence() {
         v0 = 1;
         if (sub_state == SubState::waiting) {
             BLOCK(0x80115BB8, 2);
-            CALL(test_visibility(self), 0x80115BC0, 5);
+            CALL(resident_test(self), 0x80115BC0, 5);
             if (sequence_trigger == 0) goto tail;
             BLOCK(0x80115BD4, 8);
             v1 = hand_over_word;

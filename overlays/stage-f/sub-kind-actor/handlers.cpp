@@ -104,7 +104,7 @@ Answer test_view() {
     STORES(0x80117328);
     ROUTINE(0x80117324, 4) {
         frame.open();
-        CALL(test_visibility(self), 0x80117334, 4);
+        CALL(resident_test(self), 0x80117334, 4);
         return frame.ret();
     }
 }
@@ -124,7 +124,7 @@ Answer test_view_with_entry_flag() {
             goto finish;
         }
         BLOCK(0x8011727C, 2);
-        CALL(test_visibility(self), 0x80117284);
+        CALL(resident_test(self), 0x80117284);
     finish:
         BLOCK(0x80117284, 4);
         return frame.ret();
@@ -183,7 +183,7 @@ Answer place_ahead_of_parent() {
         CALL(resident_sin(parent->heading()), 0x8011756C, 14);
         place_z_ahead(self, parent, v0);
         self->heading() = v0 = u16(parent->heading());
-        CALL(test_visibility(self), 0x801175A4, 5);
+        CALL(resident_test(self), 0x801175A4, 5);
         return frame.ret();
     }
 }

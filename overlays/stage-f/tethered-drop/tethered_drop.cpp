@@ -76,7 +76,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011C6D8, 2);
-            CALL(test_visibility(self), 0x8011C6E0, 4);
+            CALL(resident_test(self), 0x8011C6E0, 4);
             waiting = self->waiting();
             if (waiting == awaiting_resident_side) goto wait_for_resident_side;
             BLOCK(0x8011C6F0, 2);

@@ -26,7 +26,7 @@ constexpr u16 shortest_phase = 10;
 
 constexpr LocalRecord<ShortVector> report{16};
 
-/// The roaming cycle, from the visibility test on.
+/// The roaming cycle, from the resident test on.
 Answer roam(const Roaming& kind) {
     constexpr Ref<ThreeVariantActor> self{s0};
     constexpr Int sub_state{v1}, count{v0}, speed{v1};
@@ -34,7 +34,7 @@ Answer roam(const Roaming& kind) {
     SECTION(0x8012264C) {
         if (self->variant_step() != SubState::placing) {
             BLOCK(0x8012264C, 2);
-            CALL(test_visibility(self), 0x80122654, 2);
+            CALL(resident_test(self), 0x80122654, 2);
             if (v0 == 0) return done();
         }
         BLOCK(0x8012265C, 6);

@@ -62,7 +62,7 @@ Answer waiting_variant() {
         BLOCK(0x80122920, 5);
         if (entry_byte != event_entry) goto finish;
         BLOCK(0x80122934, 2);
-        CALL(test_visibility(self), 0x8012293C, 2);
+        CALL(resident_test(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80122944, 4);
         event = self->event();

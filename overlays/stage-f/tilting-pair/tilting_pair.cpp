@@ -104,7 +104,7 @@ Answer behave() {
             self->flags() = one;
         look:
             JOIN(0x8011CCE4, 2);
-            CALL(test_visibility(self), 0x8011CCEC, 2);
+            CALL(resident_test(self), 0x8011CCEC, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011CCF4, 4);
             if (u32(tilt = self->tilt()) >= tilt_count) goto tail;

@@ -1,4 +1,4 @@
-// The trigger actors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
+// The trigger actors' frame steps as routines of their own, without the dispatcher's resident test and tails, each
 // answering what its sequence answers.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 

@@ -71,7 +71,7 @@ Answer triggered_animation() {
 
     running:
         BLOCK(0x8011B55C, 2);
-        CALL(test_visibility(self), 0x8011B564, 4);
+        CALL(resident_test(self), 0x8011B564, 4);
         phase = self->phase();
         if (phase == Phase::waiting) goto waiting;
         BLOCK(0x8011B574, 2);

@@ -74,7 +74,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011D838, 2);
-        CALL(test_visibility(self), 0x8011D840, 2);
+        CALL(resident_test(self), 0x8011D840, 2);
         CALL(resident_8004190C(self), 0x8011D848, 4);
         phase = self->outcome_phase();
         if (phase == choosing) goto choose;

@@ -39,7 +39,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         if (entry_byte != v1) return done(false);
     check_view:
         BLOCK(0x20, 2);
-        CALL(test_visibility(self), 0x28, 2);
+        CALL(resident_test(self), 0x28, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x30, 2);
         CALL(run_motion_step(self), 0x38, rest);

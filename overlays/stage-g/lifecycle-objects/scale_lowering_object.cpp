@@ -93,7 +93,7 @@ Answer scale_lowering_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117EE4, 2);
-            CALL(test_visibility(self), 0x80117EEC, 2);
+            CALL(resident_test(self), 0x80117EEC, 2);
             if (!in_view) goto finish;
             BLOCK(0x80117EF4, 4);
             state = self->state();

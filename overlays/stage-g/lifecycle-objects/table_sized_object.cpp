@@ -60,7 +60,7 @@ Answer table_sized_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117D24, 2);
-            CALL(test_visibility(self), 0x80117D2C, 2);
+            CALL(resident_test(self), 0x80117D2C, 2);
             if (in_view) {
                 BLOCK(0x80117D34, 2);
                 CALL(resident_800517F8(self), 0x80117D3C, 2);

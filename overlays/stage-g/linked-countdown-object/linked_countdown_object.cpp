@@ -104,7 +104,7 @@ Answer handler_body() {
 
     wait:
         BLOCK(0x80120178, 2);
-        CALL(test_visibility(self), 0x80120180, 2);
+        CALL(resident_test(self), 0x80120180, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80120188, 2);
         CALL(resident_8004190C(self), 0x80120190, 5);

@@ -29,7 +29,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
 
     wait:
         BLOCK(0x10, 2);
-        CALL(test_visibility(self), 0x18, 2);
+        CALL(resident_test(self), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 2);
         CALL(run_motion_step(self), 0x28, 5);
@@ -217,7 +217,7 @@ Answer roaming_steps_body() {
 
     wait:
         BLOCK(0x8011D3DC, 2);
-        CALL(test_visibility(self), 0x8011D3E4, 2);
+        CALL(resident_test(self), 0x8011D3E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D3EC, 2);
         CALL(run_motion_step(self), 0x8011D3F4, 5);
@@ -250,7 +250,7 @@ Answer roaming_steps_body() {
 
     roam_about:
         BLOCK(0x8011D474, 2);
-        CALL(test_visibility(self), 0x8011D47C, 2);
+        CALL(resident_test(self), 0x8011D47C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
         CALL(run_motion_step(self), 0x8011D48C, 4);

@@ -45,7 +45,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011F718, 4);
-        CALL(test_visibility(self), 0x8011F728, 2);
+        CALL(resident_test(self), 0x8011F728, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F730, 5);
         if (object_gate_byte != 0) goto leave;

@@ -59,7 +59,7 @@ Answer wandering_handler_body() {
         }
     watch:
         JOIN(0x8012249C, 2);
-        CALL(test_visibility(self), 0x801224A4, 2);
+        CALL(resident_test(self), 0x801224A4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801224AC, 2);
         CALL(run_motion_step(self), 0x801224B4, 5);
@@ -90,7 +90,7 @@ Answer wandering_handler_body() {
 
     roam:
         BLOCK(0x80122528, 2);
-        CALL(test_visibility(self), 0x80122530, 2);
+        CALL(resident_test(self), 0x80122530, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
         CALL(run_motion_step(self), 0x80122540, 5);
@@ -149,7 +149,7 @@ Answer triggered_pair_handler_body() {
 
     wait:
         BLOCK(0x8012261C, 2);
-        CALL(test_visibility(self), 0x80122624, 2);
+        CALL(resident_test(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012262C, 4);
         if (self->event() != triggered) goto tail;

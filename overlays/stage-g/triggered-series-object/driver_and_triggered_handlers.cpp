@@ -23,7 +23,7 @@ constexpr Ref<TriggeredSeriesObject> self{s0};
 Answer arm_for_start_script() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(test_visibility(self), 0x08, 2);
+        CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done();
         BLOCK(0x10, 4);
         if (self->event() != trigger_value) return done();
@@ -44,7 +44,7 @@ Answer arm_for_start_script() {
 Answer arm_for_trigger_table() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(test_visibility(self), 0x08, 2);
+        CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 4);
         if (self->event() != trigger_value) return done(false);

@@ -83,7 +83,7 @@ Answer run() {
 
     wait:
         BLOCK(0x8011B9FC, 2);
-        CALL(test_visibility(self), 0x8011BA04, 2);
+        CALL(resident_test(self), 0x8011BA04, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011BA0C, 4);
         a1 = 0;

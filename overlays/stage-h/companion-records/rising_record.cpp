@@ -91,7 +91,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         BLOCK(0x8010E454, 6);
         CALL(heading_to_view_origin(), 0x8010E46C, 4);
         self->heading() = v0 - quarter_turn;
-        CALL(test_visibility(self), 0x8010E47C, 4);
+        CALL(resident_test(self), 0x8010E47C, 4);
         mode = self->state();
         if (mode == riding) goto ride;
         BLOCK(0x8010E48C, 2);

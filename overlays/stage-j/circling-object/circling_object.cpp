@@ -173,7 +173,7 @@ Answer behave() {
         bob(v0);
     touch:
         JOIN(0x80117C20, 2);
-        CALL(test_visibility(self), 0x80117C28, 2);
+        CALL(resident_test(self), 0x80117C28, 2);
         if (found == 0) goto out;
         BLOCK(0x80117C30, 2);
         CALL(resident_800517F8(self), 0x80117C38, 2);

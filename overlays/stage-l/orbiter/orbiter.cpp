@@ -13,7 +13,7 @@ namespace {
 
 /// A morph actor: the morph step plays the sequence of its morph state, and it bobs around its base height.
 struct Orbiter : MorphActor {
-    FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's visibility calls are skipped
+    FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's resident test calls are skipped
     FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
     FIELD(u16, orbit_angle, 0x62)
     FIELD(u16, orbit_radius, 0x78)      // set up for other readers; the placement uses its constants
@@ -170,7 +170,7 @@ Answer behave() {
         bob_around_base(self, v0);
     touch:
         JOIN(0x80116FAC, 2);
-        CALL(test_visibility(self), 0x80116FB4, 2);
+        CALL(resident_test(self), 0x80116FB4, 2);
         if (found == 0) goto out;
         BLOCK(0x80116FBC, 2);
         CALL(resident_800517F8(self), 0x80116FC4, 2);
@@ -242,7 +242,7 @@ Answer behave() {
         BLOCK(0x801171E4, 4);
         if (self->closing_calls_off() != 0) goto publish;
         BLOCK(0x801171F4, 2);
-        CALL(test_visibility(self), 0x801171FC, 2);
+        CALL(resident_test(self), 0x801171FC, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117204, 2);
         CALL(resident_80051844(self), 0x8011720C);

@@ -211,7 +211,7 @@ Answer type_208_behaviour() {
             self->height() = s16(size);
             self->vertical_offset() = s16(size + pulse_margin);
         }
-        CALL(test_visibility(self), 0x801178FC);
+        CALL(resident_test(self), 0x801178FC);
 
         // ---- both: the life timer ----
     life:

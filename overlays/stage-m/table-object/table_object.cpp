@@ -49,7 +49,7 @@ Answer behave() {
     ROUTINE(0x80114CEC, 7) {
         frame.open();
         life = self->main_state();
-        if (life == shown) goto test_visibility;
+        if (life == shown) goto resident_test;
         BLOCK(0x80114D08, 2);
         if (life >= 2) {
             BLOCK(0x80114D20, 3);
@@ -67,9 +67,9 @@ Answer behave() {
         BLOCK(0x80114D18, 2);
         goto finish;
 
-    test_visibility:
+    resident_test:
         BLOCK(0x80114DC0, 2);
-        CALL(test_visibility(self), 0x80114DC8, 2);
+        CALL(resident_test(self), 0x80114DC8, 2);
         goto finish;
 
     release:

@@ -147,7 +147,7 @@ Answer run_ballistic_object() {
         self->rotation_z() = self->rotation_z() + spin_step;
     show:
         JOIN(0x801180E0, 2);
-        CALL(test_visibility(self), 0x801180E8, 2);
+        CALL(resident_test(self), 0x801180E8, 2);
         goto finish;
 
     burst:

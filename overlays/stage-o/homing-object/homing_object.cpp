@@ -307,7 +307,7 @@ Answer run_homing_object() {
         self->presses() = 0;
     closing:
         BLOCK(0x801189E8, 2);
-        CALL(test_visibility(self), 0x801189F0, 2);
+        CALL(resident_test(self), 0x801189F0, 2);
         goto leave;
 
     release:

@@ -65,7 +65,7 @@ Answer behaviour() {
             SELECT(variant)
             WHEN(FourVariant::anchor) {
                 BLOCK(0x8010CC6C, 2);
-                CALL(test_visibility(self), 0x8010CC74, 2);
+                CALL(resident_test(self), 0x8010CC74, 2);
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CC7C, 8);

@@ -29,13 +29,13 @@ Answer set_up_anchor() {
     }
 }
 
-/// The anchor's frame. v0: what the visibility test answered.
+/// The anchor's frame. v0: what the resident test answered.
 Answer run_anchor() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8010CE6C, 4) {
         frame.open();
-        CALL(test_visibility(a0.as<Actor>()), 0x8010CE7C, 4);
+        CALL(resident_test(a0.as<Actor>()), 0x8010CE7C, 4);
         return frame.ret();
     }
 }

@@ -64,7 +64,7 @@ Answer run_aiming_actor() {
 
     run:
         BLOCK(0x8011510C, 2);
-        CALL(test_visibility(self), 0x80115114, 2);
+        CALL(resident_test(self), 0x80115114, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011511C, 4);
         if (self->contact() == 0) goto tail;

@@ -1,5 +1,5 @@
 // An actor that only has to be shown: while `object_gate_byte` is clear it is judged by the height gap between the
-// reference point and it, while the byte is set by the plain visibility test.
+// reference point and it, while the byte is set by the plain resident test.
 #include "game/stage_objects.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
@@ -41,7 +41,7 @@ Answer run_height_gap_actor() {
         BLOCK(0x80114D9C, 5);
         if (object_gate_byte == 0) goto by_height;
         BLOCK(0x80114DB0, 2);
-        CALL(test_visibility(self), 0x80114DB8, 2);
+        CALL(resident_test(self), 0x80114DB8, 2);
         goto finish;
     by_height:
         BLOCK(0x80114DC0, 7);

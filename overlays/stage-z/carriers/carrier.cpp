@@ -78,7 +78,7 @@ Answer carrier() {
             }
         show:
             BLOCK(0x8012C944, 2);
-            CALL(test_visibility(self), 0x8012C94C, 2);
+            CALL(resident_test(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);
         }
         WHEN(Life::released) {

@@ -102,7 +102,7 @@ Answer falling_object() {
                 if (current_zone < 3) goto shown;
             }
             BLOCK(0x8012B950, 2);
-            CALL(test_visibility(self), 0x8012B958);
+            CALL(resident_test(self), 0x8012B958);
         shown:
             BLOCK(0x8012B958, 2);
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);

@@ -221,7 +221,7 @@ Answer four_part_object() {
             goto exit;
         }
         BLOCK(0x801281F0, 2);
-        CALL(test_visibility(self), 0x801281F8, 2);
+        CALL(resident_test(self), 0x801281F8, 2);
         if (in_view) {
             BLOCK(0x80128200, 2);
             CALL(resident_800517F8(self), 0x80128208);

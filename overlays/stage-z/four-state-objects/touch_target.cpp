@@ -16,7 +16,7 @@ Answer touch_target() {
         one = 1;
         if (life == one) {
             BLOCK(0x801297C4, 2);
-            CALL(test_visibility(self), 0x801297CC, 2);
+            CALL(resident_test(self), 0x801297CC, 2);
             self->contact() = 0;
             goto exit;
         }

@@ -84,7 +84,7 @@ Answer live_at_home() {
     ROUTINE(0x8011D70C, 6) {
         frame.open();
         self = a0;
-        CALL(test_visibility(self), 0x8011D724, 2);
+        CALL(resident_test(self), 0x8011D724, 2);
         one = 1;
         if (!shown) goto leave;
         BLOCK(0x8011D72C, 4);

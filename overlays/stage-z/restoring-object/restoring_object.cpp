@@ -117,7 +117,7 @@ Answer restoring_object() {
         END_JUMP_WITH_WORD
     tail:
         JOIN(0x8012C420, 2);
-        CALL(test_visibility(self), 0x8012C428, 2);
+        CALL(resident_test(self), 0x8012C428, 2);
         self->event() = 0;
     exit:
         BLOCK(0x8012C438, 5);

@@ -61,7 +61,7 @@ Answer drive() {
 
     running:
         BLOCK(0x801273B0, 2);
-        CALL(test_visibility(self), 0x801273B8, 4);
+        CALL(resident_test(self), 0x801273B8, 4);
         if (!self->size()) goto tidy;
         BLOCK(0x801273C8, 4);
         if (progress_800BF873) goto tidy;

@@ -71,7 +71,7 @@ Answer run() {
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
-        CALL(test_visibility(self), 0x8012C0F8, 2);
+        CALL(resident_test(self), 0x8012C0F8, 2);
         if (!in_view) goto clear_flags;
         BLOCK(0x8012C100, 2);
         CALL(run_motion_step(self), 0x8012C108, 4);

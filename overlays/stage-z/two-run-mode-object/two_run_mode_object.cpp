@@ -57,7 +57,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
 
     SECTION(0x80115B9C) {
         BLOCK(0x80115B9C, 2);
-        CALL(test_visibility(self), 0x80115BA4, 2);
+        CALL(resident_test(self), 0x80115BA4, 2);
         if (in_view == 0) return done();
         BLOCK(0x80115BAC, 4);
         event = self->event();
@@ -257,7 +257,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FA0, 2);
         if (state != own_waiting) return done();
         BLOCK(0x80115FA8, 4);
-        CALL(test_visibility(self), 0x80115FB8, 2);
+        CALL(resident_test(self), 0x80115FB8, 2);
         if (in_view == 0) return done();
         BLOCK(0x80115FC0, 4);
         if (self->event() != signalled) return done();

@@ -103,7 +103,7 @@ TEST(EffectCarrier, StandaloneSteps) {
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
     play({"stage-e-12", forward, {self, 2, 3, 4}},
-         {{"the visibility test's answer", {}, {visibility, 7}, {{visibility, self, 2, 3, 4}}, only(), 7}});
+         {{"the resident test's answer", {}, {visibility, 7}, {{visibility, self, 2, 3, 4}}, only(), 7}});
 }
 
 }  // namespace

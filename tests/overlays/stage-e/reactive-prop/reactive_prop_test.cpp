@@ -126,7 +126,7 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
          });
 }
 
-// Played on the behaviour routine and on the routines of their own, whose calls follow the visibility test.
+// Played on the behaviour routine and on the routines of their own, whose calls follow the resident test.
 const Rows collapse_rows = {
     {"starts with resident_80042354",
      {{step, 0}, {part.u16(0x3A), 4096}},
