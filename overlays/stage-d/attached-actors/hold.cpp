@@ -9,7 +9,7 @@ namespace {
 enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
 
 constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
-constexpr int stand_pose = 2, swing_reach = 40;
+constexpr int stand_state = 2, swing_reach = 40;
 constexpr u16 letting_go_buttons = 0x50;
 
 struct Holder : AttachedActor {
@@ -52,7 +52,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_pose, pose_variant), 0xC0, 1);
+        CALL(resident_object_change_state(self, stand_state, state_argument), 0xC0, 1);
         v0 = 0;
         return done();
     }

@@ -14,12 +14,12 @@ struct ChainLayout : Record {
     FIELD(s16, pitch, 0x06)
     FIELD(s16, heading, 0x08)
     FIELD(s16, roll, 0x0A)
-    FIELD(s16, model, 0x0C)
+    FIELD(s16, set_up_id, 0x0C)
 };
 
 constexpr Table<u8> part_counts{0x8014A9A4};
 constexpr Table<Ptr<ChainLayout>> layouts{0x8014A994};
-constexpr s32 part_bank = 28, first_morph_steps = 12, first_morph = 0;
+constexpr s32 set_up_argument = 28, first_morph_steps = 12, first_morph = 0;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -63,9 +63,9 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->set_up_id();  // read before the part's word
         a0 = part_at_link<ChainPart>(link);
-        a1 = part_bank;
+        a1 = set_up_argument;
         CALL(set_part_id(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;

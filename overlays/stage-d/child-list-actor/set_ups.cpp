@@ -1,4 +1,4 @@
-// The set-ups of the child-list actor's variants: each takes its children from the part pool once the object stack
+// The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
 // holds enough, and fills their offsets and angles: from an entry list, in a ring, or as a copy of its parent's
 // children turned about each one's own angles.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
@@ -13,11 +13,11 @@ struct ChildEntry : Record {
     FIELD(u16, pitch, 2)
     FIELD(u16, heading, 4)
     FIELD(u16, roll, 6)
-    FIELD(s16, model, 8)
+    FIELD(s16, set_up_id, 8)
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int model_bank = 12, ring_draw = 5;
+constexpr int set_up_argument = 12, ring_draw = 5;
 constexpr u16 on_actor = 0xFFFF;  // parent_index: the child hangs on the actor itself
 constexpr s16 ring_length = 873, copy_length = 723, ring_offset_y = 64, ring_pitch = 1024;
 
@@ -70,7 +70,7 @@ Answer set_up_four() {
             item->angle_08() = entry->pitch();
             item->heading() = entry->heading();
             item->angle_0C() = entry->roll();
-            CALL(set_part_id(item, model_bank, entry->model()), 0x801297FC, 5);
+            CALL(set_part_id(item, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));

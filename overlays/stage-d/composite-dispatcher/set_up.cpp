@@ -34,12 +34,12 @@ struct SetUpActor : Composite {
 constexpr Table<u8> parameter_row_of{0x8014A334};
 constexpr Table<u16> parameter_rows{0x8014A340};
 constexpr Array<PartRow> long_rows{0x8014A274}, short_rows{0x8014A2EC};
-constexpr u32 model_block_word = 21;  // of resource_ptr_table
+constexpr u32 block_word = 21;  // of resource_ptr_table
 constexpr u32 parameter_count = 5;
 
 /// Bits of the variant half beyond those of VariantBit.
 struct SetUpBit {
-    enum : u16 { more_parts = 4, leaning = 8 };
+    enum : u16 { more_parts = 4, angle_0C_set = 8 };
 };
 
 constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_watcher{0x8013892C},
@@ -78,7 +78,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         bits = self->variant_bits();
         ++self->main_state();
-        block = resource_ptr_table[model_block_word];
+        block = resource_ptr_table[block_word];
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         self->second_part_count() = 0;
@@ -218,7 +218,7 @@ Answer set_up() {
         self->half_82() = 200;
         self->vertical_offset() = 125;
         self->height() = 250;
-        if ((bits & SetUpBit::leaning) == 0) goto lengths;
+        if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
         if ((bits & VariantBit::first_angle_builder) == 0) goto lean_first;
         BLOCK(0x8012F1B8, 4);

@@ -23,7 +23,7 @@ struct BandEdge {
 
 constexpr int low_end = 2, high_end = 3;  // indices of the end links
 constexpr int slope_clearance = 100;
-constexpr u8 edge_byte = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
+constexpr u8 edge_byte = 0x46, settled_state = 20, edge_path = 0x41, edge_state = 14;
 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
 Answer ride_part() {
@@ -109,7 +109,7 @@ Answer ride_part() {
         object->contact() = SlopedObject::ridden;
         object->rider_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
+            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_state),
             AND(0x80111DAC, 2, rider->side() == edge)) {
             BLOCK(0x80111DB4, 14);
             target_heading = rider->facing();

@@ -1,5 +1,6 @@
-// A chain record against a list object with a sloped support part and two faces. While the main actor rides the
-// object the record pushes it down the slope; otherwise a face contact places the record or marks the face.
+// A chain record against a list object with a sloped support part and two faces. While main_actor +0x16B is set and
+// the object is the support object, the record sets it moving along the slope; otherwise a face contact places the
+// record or marks the face.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {

@@ -120,7 +120,7 @@ Answer sub_state_1_worker() {
         self->part()[0]->offset_y() = -s16(height);
     track:
         JOIN(0x801257D4, 4);
-        if (self->tracked() == 0) goto out;
+        if (self->event_recorded() == 0) goto out;
         BLOCK(0x801257E4, 2);
         CALL(resident_8006CBA8(self->position()), 0x801257EC);
     out:

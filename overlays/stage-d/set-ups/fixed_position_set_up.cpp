@@ -37,7 +37,7 @@ Answer set_up_in_place() {
         self->flags_0D() = 0;
         mark = self->mark();
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_d_sprite_table, 1), 0x80117DCC, 31);
+        CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

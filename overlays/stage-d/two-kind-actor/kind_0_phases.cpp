@@ -14,7 +14,7 @@ constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_pose = 6;
+constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_state = 6;
 constexpr u8 companion_variant = 129;
 
 constexpr Ref<TwoKindActor> self{s1};
@@ -28,7 +28,7 @@ void place() {
     self->zone() = 12;
     v0 = a2;
     self->heading() = 0;
-    self->pose() = v0;
+    self->byte_46() = v0;
 }
 
 /// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008 as the
@@ -66,7 +66,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C6B8, 20) {
             a0 = self;
             a1 = state_table_set;
-            a2 = walk_pose;
+            a2 = walk_state;
             signal_byte = 0;
             place();
             CALL(start_animation(), 0x8011C708, 5);

@@ -19,7 +19,7 @@ void place_turned_round() {
     self->fine_z() = 0x03840000;
     self->heading() = 2048;
     self->zone() = 12;
-    self->pose() = 0;
+    self->byte_46() = 0;
 }
 
 Answer kind_1_phases_body() {

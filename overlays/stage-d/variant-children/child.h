@@ -24,9 +24,7 @@ struct Child : TableSetUpActor {
 };
 
 /// Starts an entry of the overlay-data table 0x8014C808 on a child, through resident_80077B38.
-inline Call start_table_entry(Ptr<Actor> child, int entry) {
-    return set_up_from_table(child, stage_d_sprite_table, entry);
-}
+inline Call start_table_entry(Ptr<Actor> child, int entry) { return set_up_from_table(child, stage_d_entry_table, entry); }
 
 // The workers of the variants.
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
