@@ -30,8 +30,8 @@ struct ImagePlace : Record {
 constexpr Table<u32> element_steps{0x80109078};
 constexpr u32 step_count = 5;
 
-/// The first word of the kind objects' sprite set.
-constexpr Cell<u32> element_image{sprite_kinds::sprite_set};
+/// The first word of the table that the kind objects are set up from.
+constexpr Cell<u32> element_image{table_kinds::set_up_table};
 
 constexpr s16 start_x = 320, rest_x = 248, row_y = 184;
 constexpr s32 least_slide = 2;
