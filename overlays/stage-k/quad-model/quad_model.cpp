@@ -1,6 +1,6 @@
 // The drawer of an actor that shows the stage's fixed quad model with its own rotation, scale and position, the
 // texture moved on by the actor's frame number, and a sprite at a point of the actor that follows the same frame.
-// Nothing is drawn until the camera scripts have reached their fourth phase.
+// Nothing is drawn until progress byte 0x800BFA55 reaches 4.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/progress.h"
@@ -15,12 +15,12 @@ struct QuadModelActor : Actor {
     FIELD(s16, scale_x, 0x68)
     FIELD(s16, scale_y, 0x6A)
     FIELD(s16, scale_z, 0x6C)
-    FIELD(s16, factors_7A, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, factor_70, 0x70)  // 2048 leaves the sprite as it is
 };
 
 constexpr Address model_face_list = 0x801154E0;
 constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
-constexpr u8 second_sprite_set = 8, first_drawn_cue = 4;
+constexpr u8 second_sprite_set = 8, first_drawn_value = 4;
 constexpr s32 frame_u_step = 32, depth_bias = 100, sprite_depth_bias = -100, unit_shift = 11;
 constexpr u32 shaded_textured_translucent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
 
@@ -33,7 +33,7 @@ constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-bool is_drawn() { return camera_cue >= first_drawn_cue; }
+bool is_drawn() { return camera_cue >= first_drawn_value; }
 
 /// Each coordinate byte, widened and scaled into model units.
 void set_corner(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {
@@ -135,7 +135,7 @@ Answer draw_quad_model() {
 
         BLOCK(0x8010C778, 13);
         {
-            const s32 factor = self->factors_7A();
+            const s32 factor = self->factor_70();
             const s32 size = mul(factor, draw_scale_x) >> unit_shift;
             draw_scale_x = size;
             draw_scale_y = size;
