@@ -252,7 +252,7 @@ Answer facing_object(const Member& member) {
 Answer facing_object_by_section(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int entry{a2};
-    constexpr u8 section_animation = 4, usual_entry = 5;
+    constexpr u8 section_entry = 4, usual_entry = 5;
 
     ROUTINE(0x8011039C, 9) {
         frame.open();
@@ -268,7 +268,7 @@ Answer facing_object_by_section(const Member& member) {
             self->resource() = u32(member.resource);
             if (area_section != retiring_section) goto usual_start;
             BLOCK(0x80110438, 4);
-            entry = section_animation;
+            entry = section_entry;
             goto start;
         usual_start:
             BLOCK(0x80110448, 3);
@@ -357,7 +357,7 @@ Answer always_facing_object(const Member& member) {
 }  // namespace
 }  // namespace stage_k::retiring_objects
 
-// Each member: parts, models word, part table, resource word, state table and index, extents.
+// Each member: part count, set-up word, part table, resource word, table and entry, extents.
 BODY(
     stage_k, func_8010FA48,
     retiring_objects::switching_object(
