@@ -110,8 +110,8 @@ Answer draw_three_bands_body() {
 
 /// The values of area_section, as they choose the background.
 enum Section { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
-/// The four-band sky is drawn until progress byte 0x800BFA55 reaches 4.
-constexpr s32 last_sky_only_value = 3;
+/// The four-band sky is drawn until camera_cue reaches 4.
+constexpr s32 last_sky_only_cue = 3;
 
 constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
 
@@ -150,7 +150,7 @@ Answer draw_backdrop() {
         current_section = area_section;
         if (current_section == sky_only) {
             BLOCK(0x8010BE9C, 5);
-            if (camera_cue <= last_sky_only_value) {
+            if (camera_cue <= last_sky_only_cue) {
                 BLOCK(0x8010BEB0, 2);
                 CALL(draw_four_bands(), 0x8010BEB8, 2);
             }

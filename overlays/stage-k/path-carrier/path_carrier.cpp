@@ -1,5 +1,5 @@
-// The path carrier: in the first section of the area it follows two fixed paths in phases that progress byte
-// 0x800BFA55 paces, carrying the main actor on itself; in another it stands facing the reference position.
+// The path carrier: in the first section of the area it follows two fixed paths in phases that camera_cue
+// paces, carrying the main actor on itself; in another it stands facing the reference position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -30,7 +30,7 @@ constexpr s16 last_aimed_point = 221;
 
 /// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
-    awaiting_start,   // until byte 0x800BFA55 reads 1
+    awaiting_start,   // until camera_cue reads 1
     on_first_path,    // until it reads 4
     placing,          // at the start of the second path
     awaiting_second,  // until it reads 5
@@ -39,7 +39,7 @@ enum Phase : u8 {
     phase_count,
 };
 constexpr Table<u32> phase_steps{0x801090E0};
-constexpr u8 start_value = 1, leave_first_path_value = 4, second_path_value = 5;
+constexpr u8 start_cue = 1, leave_first_path_cue = 4, second_path_cue = 5;
 
 /// The sections of the area in which it carries, and in which it stands.
 constexpr u8 carrying_section = 1, standing_section = 5;
@@ -154,7 +154,7 @@ Answer run_carrier() {
         BLOCK(0x8010F734, 7);
         JUMP(phase_steps[phase])
         CASE(0x8010F750, 5) {
-            if (camera_cue != start_value) goto carry;
+            if (camera_cue != start_cue) goto carry;
             BLOCK(0x8010F764, 8);
             self->state() = u8(self->state() + 1);
             point = self->next_point();
@@ -174,7 +174,7 @@ Answer run_carrier() {
             self->next_point() = path_ended;
         leave_first_path:
             JOIN(0x8010F830, 5);
-            if (camera_cue != leave_first_path_value) goto carry;
+            if (camera_cue != leave_first_path_cue) goto carry;
             BLOCK(0x8010F844, 3);
             self->next_point() = 0;
             goto next_phase;
@@ -193,7 +193,7 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F898, 5) {
-            if (camera_cue != second_path_value) goto carry;
+            if (camera_cue != second_path_cue) goto carry;
             BLOCK(0x8010F8AC, 1);
             // Also where the first path is left.
         next_phase:

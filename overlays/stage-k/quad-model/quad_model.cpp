@@ -1,6 +1,6 @@
 // The drawer of an actor that shows the stage's fixed quad model with its own rotation, scale and position, the
 // texture moved on by the actor's frame number, and a sprite at a point of the actor that follows the same frame.
-// Nothing is drawn until progress byte 0x800BFA55 reaches 4.
+// Nothing is drawn until camera_cue reaches 4.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/progress.h"
@@ -20,7 +20,7 @@ struct QuadModelActor : Actor {
 
 constexpr Address model_face_list = 0x801154E0;
 constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
-constexpr u8 second_sprite_set = 8, first_drawn_value = 4;
+constexpr u8 second_sprite_set = 8, first_drawn_cue = 4;
 constexpr s32 frame_u_step = 32, depth_bias = 100, sprite_depth_bias = -100, unit_shift = 11;
 constexpr u32 shaded_textured_translucent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
 
@@ -33,7 +33,7 @@ constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-bool is_drawn() { return camera_cue >= first_drawn_value; }
+bool is_drawn() { return camera_cue >= first_drawn_cue; }
 
 /// Each coordinate byte, widened and scaled into model units.
 void set_corner(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {

@@ -17,8 +17,8 @@ constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, sequence_ta
 constexpr s16 reach = 96, width = 192, top = 160, height = 336;
 constexpr s16 turn_step = 128;
 
-/// The value of byte 0x800BFA55 from which the table section sets the object's byte +1.
-constexpr u8 byte_1_from_value = 2;
+/// The value of camera_cue from which the table section sets the object's byte +1.
+constexpr u8 byte_1_from_cue = 2;
 /// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A once the table has run out.
 constexpr u8 end_transition = 2, end_request = 3;
 constexpr u16 end_request_code = 5381;
@@ -154,7 +154,7 @@ Answer face_reference() {
 
     table_section_frame:
         BLOCK(0x8010F4B0, 5);
-        if (camera_cue >= byte_1_from_value) {
+        if (camera_cue >= byte_1_from_cue) {
             BLOCK(0x8010F4C4, 1);
             self->visible() = u8(state);
         }

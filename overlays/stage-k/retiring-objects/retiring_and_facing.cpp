@@ -1,5 +1,5 @@
 // Objects of one skeleton: each is set up through resident_800519E0, starts an entry of a table and turns toward the
-// reference position at set-up, then either runs until progress byte 0x800BFA55 reaches 2 and retires (retiring),
+// reference position at set-up, then either runs until camera_cue reaches 2 and retires (retiring),
 // or keeps turning toward the reference position (facing). One member runs until byte 0x800BFA57 reaches 3 and then
 // switches to a second entry, or retires, by area_section.
 #include "game/compare_tree.h"
@@ -27,8 +27,8 @@ struct Member {
     u16 extents[4];         // reach, width, top, height
 };
 
-/// The value of progress byte 0x800BFA55 from which the retiring members retire.
-constexpr u8 retiring_value = 2;
+/// The value of camera_cue from which the retiring members retire.
+constexpr u8 retiring_cue = 2;
 /// The value of progress byte 0x800BFA57 from which the switching member takes its second entry.
 constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
@@ -61,7 +61,7 @@ void load_reference_point() {
     a2 = ref_position->z();
 }
 
-/// a0: the object. Runs until byte 0x800BFA55 reaches 2, then retires.
+/// a0: the object. Runs until camera_cue reaches 2, then retires.
 Answer retiring_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -87,7 +87,7 @@ Answer retiring_object(const Member& member) {
             BLOCK(0x8010FD48, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FD58, 5);
-            if (camera_cue < retiring_value) goto play;
+            if (camera_cue < retiring_cue) goto play;
             BLOCK(0x8010FD6C, 2);
             self->retired_or_switched() = 1;
             goto out;
@@ -150,7 +150,7 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FB7C, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FB8C, 5);
-            if (camera_cue < retiring_value) goto play_on;
+            if (camera_cue < retiring_cue) goto play_on;
             BLOCK(0x8010FBA0, 2);
             self->retired_or_switched() = 1;
             goto out;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
 constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
-                countdown = self.u8(0x38), section = mem.u8(0x800BF871), byte_A55 = mem.u8(0x800BFA55),
+                countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
                 buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
 constexpr Address fill_mode = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
 
@@ -148,7 +148,7 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
             {"section 2", {section, 2}, {}, {}, only()},
             {"section 3", {section, 3}, {}, {}, only()},
             {"sky only", {section, 1}, {}, {{four_bands, self}}, only()},
-            {"sky only, byte 0x800BFA55 at 4", {{section, 1}, {byte_A55, 4}}, {}, {}, only()},
+            {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
             {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
             {"tiles after six", {section, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
             {"sky behind the tiles", {section, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
@@ -156,7 +156,7 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     play({"stage-k", tiles, {self}, tile_scene},
          {
              {.name = "four bands drawn",
-              .given = {{section, 1}, {byte_A55, 3}},
+              .given = {{section, 1}, {camera_cue, 3}},
               .answers = {four_bands, runs},
               .holds = {{buffer, packets + 144}, {far_slot, packets + 108}}},
              {.name = "three bands behind the tiles",

@@ -11,7 +11,7 @@ constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), draw = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), sequence_status = self.u8(0x70),
                 extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), byte_A55 = mem.u8(0x800BFA55),
+constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
                 byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), main_heading = mem.u16(0x800E7E80 + 0x56);
 
@@ -51,15 +51,15 @@ TEST(StageKReferenceFacing, InTheTableSectionItRunsTheTableAndWritesTheEndValues
     play(
         {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
         {
-            {"byte +1 not set while byte 0x800BFA55 is 1", {byte_A55, 1}, {}, {{table_step, self, 0x800BF870}}, only()},
-            {"byte +1 set from byte 0x800BFA55 at 2",
-             {byte_A55, 2},
+            {"byte +1 not set while camera_cue is 1", {camera_cue, 1}, {}, {{table_step, self, 0x800BF870}}, only()},
+            {"byte +1 set from camera_cue at 2",
+             {camera_cue, 2},
              {},
              Calls{{table_step, self}} + shown_calls,
              only({byte_1, 1})},
             // The sequence_start section's test stands every frame, even after a set-up made in another section.
             {.name = "table ended: the end values are written, the object retires and still makes its calls this frame",
-             .given = {{byte_A55, 9}, {sequence_status, 255}},
+             .given = {{camera_cue, 9}, {sequence_status, 255}},
              .calls = Calls{{table_step, self}} + shown_calls,
              .stores = Values{byte_1, 1} + end_values},
             {"ended with byte +1 clear", {sequence_status, 255}, {}, {{table_step, self}}, only(end_values)},

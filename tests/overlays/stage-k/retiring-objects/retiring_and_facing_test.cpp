@@ -10,7 +10,7 @@ constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, heading_to = 0x8
 constexpr Place shown = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
-                section = mem.u8(0x800BF871), byte_A55 = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
+                section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
 
 constexpr Address shared_resource = 0x800ECF90;
 
@@ -105,15 +105,15 @@ TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
 const Calls plays{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
 
 const Rows retiring_rule{
-    {"runs before byte 0x800BFA55 reaches 2",
-     {{life, 1}, {byte_A55, 1}, {progress_800BF841, 1}},
+    {"runs before camera_cue reaches 2",
+     {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}},
      {},
      plays,
      only({shown, 1})},
-    {"retires at 2, nothing else", {{life, 1}, {byte_A55, 2}}, {}, {}, only({latch, 1})},
-    {"and on a later one", {{life, 1}, {byte_A55, 200}}, {}, {}, only({latch, 1})},
-    {"retired, whatever byte 0x800BFA55 holds", {{life, 1}, {latch, 1}, {byte_A55, 0}}, {}, {}, only()},
-    {"any latch value", {{life, 1}, {latch, 0x80}, {byte_A55, 0}}, {}, {}, only()},
+    {"retires at 2, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
+    {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
+    {"retired, whatever camera_cue holds", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
+    {"any latch value", {{life, 1}, {latch, 0x80}, {camera_cue, 0}}, {}, {}, only()},
 };
 
 TEST(RetiringAndFacingObjects, RetiringRule) {
@@ -133,7 +133,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                   {{submit, self}},
                   only({shown, 1})},
                  {"before byte 0x800BFA57 reaches 3",
-                  {{life, 1}, {byte_A57, 2}, {byte_A55, 5}},
+                  {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
                   {},
                   plays,
                   only({shown, 1})},
@@ -154,7 +154,7 @@ TEST(RetiringAndFacingObjects, FacingRule) {
     const Answers turning{{heading_to, 0x1F800}, {approach, 0x0ABC}};
     const Calls faces{{heading_to, self + 0x2C, -300, 0x1234}, {approach, -2048, -4096, 128}};
     const Row turns{"turns toward the reference",
-                    {{life, 1}, {heading, 0xF000}, {byte_A55, 9}},
+                    {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
                     turning,
                     Calls{faces, plays},
                     only({{heading, 0x0ABC}, {shown, 1}}),
