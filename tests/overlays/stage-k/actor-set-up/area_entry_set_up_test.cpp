@@ -84,27 +84,28 @@ TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
 }
 
 TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
-    play(
-        {"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
-        {
-            {"usual kind",
-             {count, 2},
-             {},
-             Calls{
-                 {resident_80055284, actor}, {prepare, actor}, {set_part_id, part_a, 38, 0}, {set_part_id, part_b, 38, 1}}
-                 + tail,
-             finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
-            {"other kind",
-             {{count, 3}, {kind_flag, 1}},
-             {},
-             Calls{{resident_80055284, actor},
-                   {prepare, actor},
-                   {set_part_id, part_a, 39, 0},
-                   {set_part_id, part_b, 39, 1},
-                   {set_part_id, part_c, 39, 2}}
-                 + tail,
-             finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
-        });
+    play({"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
+         {
+             {"usual kind",
+              {count, 2},
+              {},
+              Calls{{resident_80055284, actor},
+                    {prepare, actor},
+                    {set_part_id, part_a, 38, 0},
+                    {set_part_id, part_b, 38, 1}}
+                  + tail,
+              finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
+             {"other kind",
+              {{count, 3}, {kind_flag, 1}},
+              {},
+              Calls{{resident_80055284, actor},
+                    {prepare, actor},
+                    {set_part_id, part_a, 39, 0},
+                    {set_part_id, part_b, 39, 1},
+                    {set_part_id, part_c, 39, 2}}
+                  + tail,
+              finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
+         });
 }
 
 TEST(StageKAreaEntrySetUp, ThePartsAloneFollowTheLinksAsTheyStandAfterEachCall) {
