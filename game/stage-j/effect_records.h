@@ -29,8 +29,8 @@ struct TableFramedEffect : ClearedWordsEffect {
     FIELD(u32, second_frame_byte, 0x58)
 };
 
-/// A sprite scaled by two factors of its own, its step counter giving the depth cue.
-struct ScaledSpriteEffect : StageEffect {
+/// An effect drawn at a scale of two factors of its own, its step counter giving the drawing parameter.
+struct ScaledEffect : StageEffect {
     FIELD(s16, scale_x, 0x48)
     FIELD(s16, scale_y, 0x4A)
 };
@@ -41,20 +41,21 @@ struct FourPassModelEffect : StageEffect {
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 
-/// Two models that stand at a parent's x and z and a height of their own, with a depth cue that steps down from 4096.
+/// Two models that stand at a parent's x and z and a height of their own, with a half at +0x50 that steps down from
+/// 4096.
 /// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
 /// one and tilts it to the ground that its probes found.
 struct FollowingModelEffect : StageEffect {
     FIELD(u8, zone, 0x2A)
     FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias
     FIELD(s16, height, 0x4E)
-    FIELD(s16, depth_cue, 0x50)
+    FIELD(s16, half_50, 0x50)
 };
 
 /// An actor that one of these draw routines draws, from the model data that the actor keeps.
 struct DrawnActor : Actor {
-    FIELD(s16, image_scale_x, 0x54)  // 256 is the projected size; only the scaling draw reads them
-    FIELD(s16, image_scale_y, 0x56)
+    FIELD(s16, scale_factor_54, 0x54)  // 256 is the projected size; only the scaling draw reads them
+    FIELD(s16, scale_factor_56, 0x56)
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };
 

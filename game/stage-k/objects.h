@@ -39,22 +39,22 @@ struct KindObject : Actor {
 /// The behaviour word of every kind object; the spawners store it.
 inline constexpr Routine kind_object_behaviour{0x80111744};
 
-/// The sprite kinds, which take resource_800ECF80: the overlay's sprite set with the entry of each, and where they
-/// stand.
-namespace sprite_kinds {
-inline constexpr Address sprite_set = 0x8011A6D4;
+/// The kinds set up from the overlay's table through set_up_from_table, which take resource_800ECF80 as their shared
+/// data block: the table, the entry of each, and where they are placed.
+namespace table_kinds {
+inline constexpr Address set_up_table = 0x8011A6D4;
 
-/// The fixed sprite: its entry (the variant's is the next) and its place.
-inline constexpr s32 fixed_sprite = 1, fixed_variant_sprite = 2;
+/// The kind placed at a fixed point: its entry (the variant's is the next) and its place.
+inline constexpr s32 fixed_entry = 1, fixed_variant_entry = 2;
 inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 
-/// The bouncing sprite: its entry, the next once the sequence has begun and two further in the variant; the variant
-/// starts below the reference point with a shorter reach.
-inline constexpr s32 bouncing_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2;
+/// The bouncing kind: its entry, the next while the event step is nonzero and two further in the variant; the variant
+/// starts below the reference point with a smaller radius.
+inline constexpr s32 bouncing_entry = 3, event_step_entry_step = 1, variant_entry_step = 2;
 inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 
-/// The sprite that is set up where it stands.
-inline constexpr s32 standing_sprite = 7;
-}  // namespace sprite_kinds
+/// The kind that is set up where it is, without a place of its own.
+inline constexpr s32 in_place_entry = 7;
+}  // namespace table_kinds
 
 }  // namespace stage_k

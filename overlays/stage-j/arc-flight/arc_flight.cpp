@@ -1,6 +1,6 @@
-// The arc flight: an effect that flies from where it was placed along a vertical arc, bulging upward, to a fixed point
-// of the stage, turning its model to its course and to the arc's slope; at the point it sets off a burst of effects and
-// of three further objects, scatters effects for four more frames and gives its record back.
+// The arc flight: an effect that flies from where it was placed along a vertical arc, bulging toward negative y, to a
+// fixed point of the stage, turning its model to its course and to the arc's slope; at the point it sets off a burst
+// of effects and of three further objects, scatters effects for four more frames and gives its record back.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
@@ -14,7 +14,7 @@ struct ArcFlight : EffectActor {
     FIELD(u8, burst_countdown, 0x07)
     FIELD(u32, frame_word, 0x34)       // 0: nothing is drawn
     FIELD(u32, next_frame_word, 0x38)  // what the drawer's frame advance answered
-    FIELD(s16, turn, 0x48)
+    FIELD(s16, first_angle, 0x48)
     FIELD(s16, heading, 0x4A)
     FIELD(s16, pitch, 0x4C)
     NESTED(ShortVector, arc_start, 0x50)
@@ -24,9 +24,9 @@ struct ArcFlight : EffectActor {
     FIELD(u16, frame_phase, 0x5C)  // handed to the model draw
 };
 
-/// What a freshly spawned effect turns by.
+/// The angles that the set-up writes into the effect record that it spawns.
 struct SpawnedEffect : EffectActor {
-    FIELD(s16, turn, 0x48)
+    FIELD(s16, first_angle, 0x48)
     FIELD(s16, heading, 0x4A)
     FIELD(s16, pitch, 0x4C)
 };
@@ -41,12 +41,13 @@ constexpr s32 target_x = 4832, target_y = -669, target_z = 4512;
 constexpr s32 height_base = -2300, lowest_height = -400;
 constexpr s32 first_step = 102, resting_step = 51, arrived_progress = 2048;
 constexpr s32 progress_shift = 11, phase_step = 8, phase_end = 40, phase_wrap = 40;
-constexpr s16 spawned_turn = 512;
+constexpr s16 spawned_first_angle = 512;
 constexpr u8 burst_frames = 4;
 constexpr s32 scatter_mask = 0x1FF, scatter_centre = 256;
 
-/// The effects that the flight spawns, and the bias of the scattered ones of the burst.
-constexpr s32 trail_effect = 0xB02, flash_effect = 0xB03, ring_effect = 0xB04, scatter_effect = 0xB07;
+/// The effect kinds that the flight spawns: at set-up, at the arrival, at the arrival and in the burst, and the
+/// scattered ones, with the bias of the burst's scattered ones.
+constexpr s32 set_up_effect = 0xB02, arrival_effect = 0xB03, target_effect = 0xB04, scatter_effect = 0xB07;
 constexpr s32 burst_scatter_bias = -30;
 constexpr s32 burst_sound = 139;
 
@@ -104,7 +105,7 @@ Answer fly() {
         self->arc_progress() = 0;
         self->arc_step() = first_step;
         self->frame_phase() = 0;
-        self->turn() = 0;
+        self->first_angle() = 0;
         self->heading() = 0;
         self->pitch() = 0;
         {
@@ -115,10 +116,10 @@ Answer fly() {
         }
         CALL(resident_atan2(a0, a1), 0x80111E38, 6);
         self->heading() = -answer;
-        CALL(spawn_effect_at_point(trail_effect, self->position(), 0), 0x80111E50, 3);
+        CALL(spawn_effect_at_point(set_up_effect, self->position(), 0), 0x80111E50, 3);
         if (answer == 0) goto started;
         BLOCK(0x80111E5C, 4);
-        spawned->turn() = spawned_turn;
+        spawned->first_angle() = spawned_first_angle;
         spawned->pitch() = 0;
         spawned->heading() = self->heading();
     started:
@@ -177,8 +178,8 @@ Answer fly() {
         arrival->x() = target_x;
         arrival->y() = target_y;
         arrival->z() = target_z;
-        CALL(spawn_effect_at_point(flash_effect, arrival, 0), 0x80111FCC, 4);
-        CALL(spawn_effect_at_point(ring_effect, arrival, 0), 0x80111FDC, 2);
+        CALL(spawn_effect_at_point(arrival_effect, arrival, 0), 0x80111FCC, 4);
+        CALL(spawn_effect_at_point(target_effect, arrival, 0), 0x80111FDC, 2);
         CALL(resident_rand(), 0x80111FE4, 6);
         arrival->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x80111FFC, 9);
@@ -208,7 +209,7 @@ Answer fly() {
         burst->x() = target_x;
         burst->y() = target_y;
         burst->z() = target_z;
-        CALL(spawn_effect_at_point(ring_effect, burst, 0), 0x8011209C, 2);
+        CALL(spawn_effect_at_point(target_effect, burst, 0), 0x8011209C, 2);
         CALL(resident_rand(), 0x801120A4, 6);
         burst->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x801120BC, 9);
@@ -238,7 +239,7 @@ struct Drawing {
     static constexpr Address model = 0x8011D724, placement = 0x801091CC;
 };
 
-constexpr s32 flicker_mask = 0x1FF, shimmer_mask = 0x3FF;
+constexpr s32 first_param_mask = 0x1FF, second_param_mask = 0x3FF;
 
 /// a0: the effect.
 Answer draw() {
@@ -273,12 +274,12 @@ Answer draw() {
             draw_scale_y = halved;
         }
         CALL(resident_rand(), 0x801121B0, 7);
-        draw_param = -(answer & flicker_mask);
+        draw_param = -(answer & first_param_mask);
         CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
         store_unaligned(placement.address(), load_unaligned(Drawing::placement));
         CALL(resident_rand(), 0x801121F8, 6);
-        draw_param = answer & shimmer_mask;
+        draw_param = answer & second_param_mask;
         CALL(place_effect(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
         CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 

@@ -46,7 +46,7 @@ Answer chain_against_first_list() {
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A2D4, 4);
                 kind = object->kind();
-                if (kind == FirstListKind::handed_on) goto hand_on;
+                if (kind == FirstListKind::kind_75) goto hand_on;
                 BLOCK(0x8010A2E4, 2);
                 if (kind == FirstListKind::kind_101) goto kind_101;
                 BLOCK(0x8010A2EC, 2);

@@ -1,13 +1,13 @@
 // The records of the primary chain against the second list: kind 18 is handed on and then met as kind 23 is, and a
-// met object reaches resident_80020F7C with its link unless the main actor is bound to it or it is anchored.
+// met object reaches resident_80020F7C with its link unless the main actor is bound to it or its byte +0x47 is 2.
 #include "game/main_actor.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
 
 namespace stage_j::chain_passes {
 namespace {
 
-constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
-constexpr int hand_on_mode = 0;      // what resident_800216B4 is given in a2
+constexpr s32 handed_a3 = 0x1200;  // what resident_80020F7C is handed in a3
+constexpr int hand_on_mode = 0;    // what resident_800216B4 is given in a2
 
 /// The two exclusions of a met object keep it from resident_80020F7C alike; the chain record's kind orders them.
 Answer chain_against_second_list() {
@@ -40,12 +40,12 @@ Answer chain_against_second_list() {
                 if (!take_active(entry, object)) goto passed_over;
                 BLOCK(0x8010A484, 4);
                 kind = object->kind();
-                if (kind == SecondListKind::doubly_met) goto doubly_met;
+                if (kind == SecondListKind::kind_18) goto kind_18;
                 BLOCK(0x8010A494, 2);
-                if (kind == SecondListKind::linked) goto met;
+                if (kind == SecondListKind::kind_23) goto met;
                 BLOCK(0x8010A49C, 2);
                 goto next;
-            doubly_met:
+            kind_18:
                 BLOCK(0x8010A4A4, 4);
                 CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A4B4);
             met:
@@ -69,7 +69,7 @@ Answer chain_against_second_list() {
                 a0 = chain;
             meet:
                 JOIN(0x8010A500, 4);
-                CALL(resident_80020F7C(a0, object, object->link(), meet_manner), 0x8010A510);
+                CALL(resident_80020F7C(a0, object, object->link(), handed_a3), 0x8010A510);
             passed_over:
                 BLOCK(0x8010A510, 1);
             next:

@@ -11,15 +11,15 @@ namespace stage_j::chain_passes {
 
 /// Kinds of the first list.
 struct FirstListKind {
-    enum : u8 { handed_on = 75, kind_101 = 101 };
+    enum : u8 { kind_75 = 75, kind_101 = 101 };
 };
 /// Kinds of the second list.
 struct SecondListKind {
-    enum : u8 { doubly_met = 18, linked = 23, kind_24 = 24, related = 100 };
+    enum : u8 { kind_18 = 18, kind_23 = 23, kind_24 = 24, kind_100 = 100 };
 };
 
-/// A record of the second list: `link` is what the contact routines are handed with it, and one whose
-/// `contact_form` is `anchored` is left to the stage's own contacts.
+/// A record of the second list: `link` is what the contact routines are handed with it; one whose `contact_form`
+/// (+0x47) is 2, `anchored`, is left out of the hand-overs with its link.
 struct LinkedObject : ListedObject {
     FIELD(u32, link, 0xC0)
 };

@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first list with every active record of the second: a kind-23 record is
-// handed on with its link, a kind-24 one that hits a ready outer record finishes it, and a kind-100 one meets outer
-// records of kind 101 through the relation test that stage H's pair passes hold.
+// handed on with its link, a kind-24 one can switch an outer record whose byte +0 is 4 into state 10, and a kind-100
+// one meets outer records of kind 101 through the relation test that stage H's pair passes hold.
 #include "game/compare_tree.h"
 #include "game/contact_steps.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
@@ -10,10 +10,10 @@ namespace {
 
 constexpr Routine relate_records{0x80109314};
 
-/// Kind of an outer record that meets kind-100 records.
-constexpr u8 relating_kind = 101;
-/// Set in an outer record that has hit a kind-24 record.
-constexpr u8 hit_selector = 1;
+/// Kind of an outer record that kind-100 records meet.
+constexpr u8 kind_101 = 101;
+/// Written into the +0x5E of an outer record that resident_800240FC switched for a kind-24 record.
+constexpr u8 selector_value = 1;
 
 Answer first_list_against_second() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
@@ -53,10 +53,10 @@ Answer first_list_against_second() {
                 BLOCK(0x80109FD0, 4);
                 kind = inner->kind();
                 RUN(0x80109FE0, 0x8010A004,
-                    section::pass_split_tree_of_three_keys(kind, SecondListKind::kind_24, SecondListKind::linked,
-                                                           SecondListKind::related));
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::kind_24, SecondListKind::kind_23,
+                                                           SecondListKind::kind_100));
                 SELECT(kind)
-                WHEN(SecondListKind::linked) {
+                WHEN(SecondListKind::kind_23) {
                     BLOCK(0x8010A00C, 4);
                     if (inner->contact_form() == ListedObject::anchored) goto next_inner;
                     BLOCK(0x8010A01C, 3);
@@ -69,12 +69,12 @@ Answer first_list_against_second() {
                     CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
-                    outer->selector() = hit_selector;
+                    outer->selector() = selector_value;
                     outer->flags() = PairedFlags::flags_10;
                 }
-                WHEN(SecondListKind::related) {
+                WHEN(SecondListKind::kind_100) {
                     BLOCK(0x8010A064, 4);
-                    if (outer->kind() != relating_kind) goto next_inner;
+                    if (outer->kind() != kind_101) goto next_inner;
                     BLOCK(0x8010A074, 2);
                     CALL(relate_records(outer, inner), 0x8010A07C, 1);
                 }

@@ -1,6 +1,7 @@
 // The circling object: it comes down 2000 units to its rest height and bobs there until the stage releases it, then
-// circles a fixed point, bobbing and spinning its model, until the stage engages it; it then faces the reference
-// point and hands its later sub-states to the shared object steps. Every active frame it publishes its position.
+// circles a fixed point, bobbing and turning an angle of its linked model record, until the stage engages it; it then
+// faces the reference point and hands its later sub-states to the shared object steps. Every active frame it publishes
+// its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -21,8 +22,8 @@ struct CirclingObject : Actor {
     FIELD(u16, circle_radius, 0x78)    // set up, but the placement uses its constants
     FIELD(u16, circle_centre_x, 0x7A)  // the same
     FIELD(s16, rest_height, 0x7C)
-    FIELD(u16, circle_centre_z, 0x7E)  // the same
-    FIELD(Ptr<Part>, model, 0xC0)      // its pitch is the angle that the circling spins
+    FIELD(u16, circle_centre_z, 0x7E)     // the same
+    FIELD(Ptr<Part>, linked_model, 0xC0)  // the circling turns the halfword at its +8
 };
 
 /// Values of Actor::main_state.
@@ -32,12 +33,12 @@ constexpr u8 first_inactive_state = 4;
 enum ArrivalStep : u8 { set_up, waiting, descending, holding };
 enum ActiveStep : u8 { circling, engaged, capturing, closing };
 
-constexpr s32 model_bank = 12, model_kind = 3;
+constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
 constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
-constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64;
+constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, linked_model_turn = 64;
 /// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
 /// direction to it.
 constexpr s32 turn_step = 128;
@@ -77,7 +78,7 @@ void set_up_fields() {
     self->anim_frame() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->timer() = 0;          // the capture step's countdown
+    self->timer() = 0;          // counted down by the sub-state 2 step
     circler_record_ptr = self;  // the circling object's own record, for the stage to find
     self->heading() = s16(self->orbit_angle());
 }
@@ -86,7 +87,7 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1}, found{v0}, offset{v0};
-    constexpr Ref<Part> model{v1};
+    constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x801179C0, 11) {
         frame.open();
@@ -126,7 +127,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80117A58, 3);
-        CALL(resident_80051B70(self, model_bank, model_kind), 0x80117A64, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80117A64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80117A6C, 31);
         set_up_fields();
@@ -205,7 +206,7 @@ Answer behave() {
         if (circler_engage_flag != 0) goto engage;
         BLOCK(0x80117D04, 3);
         self->heading() = s16(self->orbit_angle());
-        goto spin;
+        goto turn_linked_model;
     engage:
         BLOCK(0x80117D10, 10);
         self->anim_select() = life;  // the main state, 1 here
@@ -215,12 +216,12 @@ Answer behave() {
         CALL(heading_to_point(self->position(), a1, a2), 0x80117D38, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80117D50, 1);
         self->heading() = v0;
-    spin:
+    turn_linked_model:
         JOIN(0x80117D54, 15);
-        model = self->model();
-        model->angle_08() = s16(u16(model->angle_08()) + spin_step);
-        model = self->model();
-        model->angle_08() = s16(u16(model->angle_08()) & angle_mask);
+        linked = self->linked_model();
+        linked->angle_08() = s16(u16(linked->angle_08()) + linked_model_turn);
+        linked = self->linked_model();
+        linked->angle_08() = s16(u16(linked->angle_08()) & angle_mask);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117D90, 8);
         bob(v0);
         goto tail;

@@ -1,5 +1,6 @@
 // The first step of a drive end's set-up: it fills the end's own fields and makes its two end parts, each placed and
-// given a model from the end part table. Without two records left on the object stack the end gives up at once.
+// handed to set_part_id with its entry of the end part table. Without two records left on the object stack the end
+// gives up at once.
 #include "game/stage-j/drive.h"
 
 namespace stage_j::drive_end {
@@ -8,7 +9,7 @@ namespace {
 constexpr u8 end_parts = 2;
 constexpr s16 fewest_records = 2;
 constexpr u16 reach = 80, width = 160, top = 90, height = 180;
-constexpr s32 end_part_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr u8 gave_up = 3;
 
 Answer set_up_end_parts() {
@@ -70,7 +71,7 @@ Answer set_up_end_parts() {
         }
         a2 = s32(entry->model());
         entry = entry + PartDescription::size;
-        CALL(set_part_id(a0.as<Record>(), end_part_bank, a2), 0x80114B04, 5);
+        CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {
             slot_owner = slot_owner + 4;
             goto next_part;

@@ -1,5 +1,5 @@
 // A drive member's life: its set-up takes a linked record and the set-up entry of its type and role, and every active
-// frame it wobbles when struck, runs its switch and places itself from its reference record.
+// frame it wobbles when its wobble trigger is raised, runs its switch and places itself from its reference record.
 #include "game/compare_tree.h"
 #include "game/stage-j/drive.h"
 #include "game/stage_objects.h"
@@ -14,9 +14,9 @@ struct SetUpEntry : Record {
     FIELD(u16, offset_x, 0)
     FIELD(u16, offset_y, 2)
     FIELD(u16, offset_z, 4)
-    FIELD(u16, pitch, 6)
+    FIELD(u16, rotation_x, 6)
     FIELD(u16, heading, 8)
-    FIELD(u16, roll, 10)
+    FIELD(u16, rotation_z, 10)
     FIELD(u16, extent, 12)
     FIELD(u16, first_offset_base, 14)
     FIELD(u16, second_offset_base, 16)
@@ -112,9 +112,9 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->placement_offset()->x() = s16(entry->offset_x());
     self->placement_offset()->y() = s16(entry->offset_y());
     self->placement_offset()->z() = s16(entry->offset_z());
-    self->rotation_x() = s16(entry->pitch());
+    self->rotation_x() = s16(entry->rotation_x());
     self->heading() = s16(entry->heading());
-    self->rotation_z() = s16(entry->roll());
+    self->rotation_z() = s16(entry->rotation_z());
     self->link()->extent() = entry->extent();
     self->first_offset_base() = entry->first_offset_base();
     self->second_offset_base() = entry->second_offset_base();

@@ -26,7 +26,7 @@ constexpr Address plain_return = 0x80115724, stop_group = 0x80115794, scroll_tai
 
 // Every action finds these as the dispatch set them.
 constexpr Ref<DriveMember> self{a1};
-constexpr Ref<MainActor> carried{a2};
+constexpr Ref<MainActor> moved_main_actor{a2};
 
 /// This frame's step: the signed speed over 256, rounded down.
 s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed())) << 16) >> 24; }
@@ -44,7 +44,7 @@ Answer drive_action() {
     ROUTINE(0x80115700, 6) {
         self = a0;
         mode = self->drive_mode();
-        carried = main_actor;
+        moved_main_actor = main_actor;
         if (mode == second_role_lengthens) return leave(second_mode_dispatch());
         BLOCK(0x80115718, 3);
         if (mode == first_role_lengthens) goto first_mode;
@@ -84,7 +84,7 @@ Answer drive_action() {
     }
 }
 
-/// From a0 = the linked record and v1 = its extent as the limit test read it. The carried main actor moves with it.
+/// From a0 = the linked record and v1 = its extent as the limit test read it. The main actor moves with it.
 Answer lengthen_extent_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int extent{v1}, step{v0};
@@ -95,7 +95,7 @@ Answer lengthen_extent_body() {
         follow_extent(self);
         if (self->trigger() == 0) return leave(plain_return);
         BLOCK(0x801157F0, 7);
-        carried->hold_height() = s16(u16(carried->hold_height()) + step);
+        moved_main_actor->hold_height() = s16(u16(moved_main_actor->hold_height()) + step);
         return ret();
     }
 }

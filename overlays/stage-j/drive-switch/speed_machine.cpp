@@ -12,7 +12,7 @@ namespace {
 enum SwitchState : u8 { switch_off, switch_on };
 
 /// Values of DriveMember::speed_phase.
-enum SpeedPhase : u8 { idle_phase, start_phase, doubling_phase, accelerating_phase, holding_phase, slowing_phase };
+enum SpeedPhase : u8 { idle_phase, start_phase, doubling_phase, acceleration_phase, hold_phase, deceleration_phase };
 constexpr u32 speed_phases = 6;
 constexpr Table<Address> speed_case_table{0x80109248};
 
@@ -232,7 +232,7 @@ Answer speed_machine_body() {
             JOIN(0x80115B78, 4);
             if (self->drive_command() != drive_idle) goto drive;
             BLOCK(0x80115B88, 2);
-            self->speed_phase() = slowing_phase;
+            self->speed_phase() = deceleration_phase;
             goto drive;
         }
 
@@ -260,7 +260,7 @@ Answer speed_machine_body() {
             JOIN(0x80115BE0, 4);
             if (self->drive_command() != drive_run) goto drive;
             BLOCK(0x80115BF0, 3);
-            self->speed_phase() = accelerating_phase;
+            self->speed_phase() = acceleration_phase;
         }
         END_JUMP
 

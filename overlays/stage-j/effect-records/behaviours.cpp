@@ -79,13 +79,13 @@ Answer run_table_framed() {
     }
 }
 
-// ---- a rising sprite that starts its frames again ----
+// ---- a rising effect that starts its frames again ----
 
 constexpr Address first_rising_frame = 0x8011C114;
 constexpr s32 rising_runs = 40, rise_per_run = 130;
 
 /// a0: the effect. Rises for 41 runs, the set-up run among them, and starts its frames again when a draw ends them.
-Answer run_rising_sprite() {
+Answer run_rising_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StageEffect> self{a0};
     constexpr Int live{a1};
@@ -144,14 +144,14 @@ Answer run_rising_sprite() {
     }
 }
 
-// ---- a scaled sprite that ends with its sequence ----
+// ---- a scaled effect that ends with its sequence ----
 
 constexpr s16 factors_7A = 384;
 
 /// a0: the effect. Lives while its draws leave a next frame.
-Answer run_scaled_sprite() {
+Answer run_scaled_effect() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ScaledSpriteEffect> self{a0};
+    constexpr Ref<ScaledEffect> self{a0};
     constexpr Int live{a1};
 
     ROUTINE(0x80113D4C, 6) {
@@ -200,7 +200,7 @@ Answer run_scaled_sprite() {
 
 // ---- models that follow a parent ----
 
-constexpr s16 full_depth_cue = 4096, depth_cue_step = 409, last_stepped_depth_cue = -4094;
+constexpr s16 half_50_start = 4096, half_50_step = 409, half_50_last_stepped = -4094;
 
 /// a0: the effect. Stands at its parent's x and z and its own height, fades a step a run until it is past -4094, and
 /// ends once its parent does.
@@ -218,12 +218,12 @@ Answer run_following_model() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113DF8, 2);
-        v0 = full_depth_cue;
+        v0 = half_50_start;
         if (state >= 2) goto ending;
 
         BLOCK(0x80113E00, 8);
         self->main_state() = u8(live);
-        self->depth_cue() = s16(v0);
+        self->half_50() = s16(v0);
         self->x() = parent->x();
         self->y() = self->height();
         self->z() = parent->z();
@@ -237,9 +237,9 @@ Answer run_following_model() {
         goto epilogue;
     follows:
         BLOCK(0x80113E40, 5);
-        if (self->depth_cue() < last_stepped_depth_cue) goto lives_on;
+        if (self->half_50() < half_50_last_stepped) goto lives_on;
         BLOCK(0x80113E54, 4);
-        self->depth_cue() -= depth_cue_step;
+        self->half_50() -= half_50_step;
     lives_on:
         JOIN(0x80113E64, 7);
         v0 = live;
@@ -259,7 +259,7 @@ Answer run_following_model() {
     }
 }
 
-// ---- a sprite that lives eight runs ----
+// ---- an effect that lives eight runs ----
 
 constexpr u8 before_first_age = 255;
 constexpr s32 lifetime = 8;
@@ -320,7 +320,7 @@ Answer run_short_lived() {
 }  // namespace stage_j::effect_records
 
 BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
-BODY(stage_j, func_80113AC0, stage_j::effect_records::run_rising_sprite());
-BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_sprite());
+BODY(stage_j, func_80113AC0, stage_j::effect_records::run_rising_effect());
+BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_effect());
 BODY(stage_j, func_80113DDC, stage_j::effect_records::run_following_model());
 BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());

@@ -1,6 +1,6 @@
 // The draw routines of the stage's effect records, and of the two stage objects that store one of them as their own:
-// each tests its point with the resident program, sets the drawer's scale and depth cue, draws, and keeps what the
-// drawer hands back as the next frame's model data.
+// each tests its point with the resident program, sets the drawer's scale and parameter words, draws, and keeps what
+// the drawer hands back as the next frame's model data.
 #include "game/progress.h"
 #include "game/stage-j/effect_records.h"
 
@@ -20,11 +20,11 @@ void load_actor_point(LocalRecord<ShortVector> point, Ptr<Actor> actor) {
 
 // ---- effect records ----
 
-/// a0: the effect. A scaled sprite: the drawer's scale is the effect's own, over a base shifted down first, and the
-/// depth cue grows with its step counter.
-Answer draw_scaled_sprite() {
+/// a0: the effect. A scaled draw: the drawer's scale is the effect's own, over a base shifted down first, and the
+/// drawing parameter grows with its step counter.
+Answer draw_scaled_effect() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ScaledSpriteEffect> self{s0};
+    constexpr Ref<ScaledEffect> self{s0};
     constexpr Int model{s1};
 
     ROUTINE(0x80113768, 10) {
@@ -97,11 +97,11 @@ Answer draw_turning_model() {
     }
 }
 
-constexpr Cell<u32> drifting_sprite_word{0x8011C110};
+constexpr Cell<u32> random_param_frame_word{0x8011C110};
 constexpr s32 random_offset_mask = 0x1FF;
 
-/// a0: the effect. A sprite whose depth cue the random number lowers, once it is in view.
-Answer draw_drifting_sprite() {
+/// a0: the effect. A draw whose parameter word the random number lowers, once it is in view.
+Answer draw_random_param_effect() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageEffect> self{s0};
     constexpr Int model{s1}, random{v0};
@@ -125,7 +125,7 @@ Answer draw_drifting_sprite() {
         keep_draw_scale_square();
         CALL(resident_rand(), 0x80113A88, 8);
         a0 = model;
-        a1 = drifting_sprite_word;
+        a1 = random_param_frame_word;
         draw_param = 0 - (random & random_offset_mask);
         CALL(draw_image(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
@@ -138,7 +138,7 @@ Answer draw_drifting_sprite() {
 
 // ---- the stage objects' draws ----
 
-constexpr Cell<u32> trail_sprite_word{0x8011BFB0};
+constexpr Cell<u32> scaled_actor_frame_word{0x8011BFB0};
 
 /// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the frame moves on only
 /// while the actors are not held.
@@ -162,14 +162,14 @@ Answer draw_scaled_actor() {
         BLOCK(0x80113BE8, 15);
         {
             const s32 base = draw_scale_x;
-            const s32 scale_y = mul(base, self->image_scale_y()) >> 8;
+            const s32 scale_y = mul(base, self->scale_factor_56()) >> 8;
             draw_scale_y = scale_y;
-            const s32 scale_x = mul(base, self->image_scale_x()) >> 8;
+            const s32 scale_x = mul(base, self->scale_factor_54()) >> 8;
             draw_scale_x = scale_x;
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
-        a1 = trail_sprite_word;
+        a1 = scaled_actor_frame_word;
         draw_param = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
         if (objects_held != 0) goto epilogue;
@@ -182,7 +182,7 @@ Answer draw_scaled_actor() {
     }
 }
 
-constexpr Cell<u32> falling_sprite_word{0x8011C08C};
+constexpr Cell<u32> restarting_actor_frame_word{0x8011C08C};
 
 /// a0: an actor. Draws nothing while its selector is set; starts its frames again when they run out.
 Answer draw_restarting_actor() {
@@ -210,7 +210,7 @@ Answer draw_restarting_actor() {
         CALL(resident_rand(), 0x80113D00, 8);
         draw_param = random & random_offset_mask;
         a0 = model;
-        a1 = falling_sprite_word;
+        a1 = restarting_actor_frame_word;
         CALL(draw_image(), 0x80113D20, 2);
         if (v0 != 0) goto keep_frame;
         BLOCK(0x80113D28, 2);
@@ -241,7 +241,7 @@ Answer draw_following_models() {
         frame.open();
         self = a0;
         fade_toward_black();
-        draw_param = s32(self->depth_cue());
+        draw_param = s32(self->half_50());
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->first_model_angle();
@@ -261,9 +261,9 @@ Answer draw_following_models() {
 }  // namespace
 }  // namespace stage_j::effect_records
 
-BODY(stage_j, func_80113768, stage_j::effect_records::draw_scaled_sprite());
+BODY(stage_j, func_80113768, stage_j::effect_records::draw_scaled_effect());
 BODY(stage_j, func_8011384C, stage_j::effect_records::draw_turning_model());
-BODY(stage_j, func_80113A20, stage_j::effect_records::draw_drifting_sprite());
+BODY(stage_j, func_80113A20, stage_j::effect_records::draw_random_param_effect());
 BODY(stage_j, func_80113B78, stage_j::effect_records::draw_scaled_actor());
 BODY(stage_j, func_80113C70, stage_j::effect_records::draw_restarting_actor());
 BODY(stage_j, func_80113EA4, stage_j::effect_records::draw_following_models());

@@ -1,4 +1,4 @@
-// The entry sequence of stage J's state machine actor: the first part (stage H's script at this overlay's address),
+// The entry sequence of stage J's state machine actor: the first part (stage H's routine at this overlay's address),
 // then a walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after
 // which the record goes back to the driver and the sequence is marked as played.
 #include "game/path_step.h"
@@ -15,7 +15,7 @@ using namespace path_step;
 /// Bit of `first_run_bits`: stage J's entry sequence has been played.
 constexpr u8 entry_sequence_played = 0x01;
 
-/// The first part is stage H's script at this overlay's address.
+/// The first part is stage H's routine at this overlay's address.
 constexpr Sequence sequence{
     .first_part{0x8010E7A4}, .driver = state_machine_driver, .played_bit = entry_sequence_played, .one_in_v0 = false};
 

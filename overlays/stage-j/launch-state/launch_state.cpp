@@ -1,5 +1,5 @@
-// The launch state of the state machine actor: it settles which side of its axis the main actor's point lies on,
-// turns onto the axis and aims at a point above that one, backs away along the axis with its tilt rising until its
+// The launch state of the state machine actor: it decides on which side of its axis ref_position lies, turns onto
+// the axis and aims at a point above that one, backs away along the axis with its tilt rising until its
 // motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
 #include "game/compare_tree.h"
 #include "game/stage-j/routines.h"
@@ -10,11 +10,11 @@ namespace {
 enum LaunchStep : u8 { choose_side, turn_onto_axis, back_away, recover };
 
 constexpr s32 turn_step = 256, tilt_step = 128, settle_step = 128;
-/// The aim takes a point this far above the main actor's, and keeps its elevation within these bounds.
+/// The aim takes a point this far above ref_position, and keeps its elevation within these bounds.
 constexpr s32 aim_rise = 200;
 constexpr s32 lowest_elevation = 512, highest_elevation = 1024;
 constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, rest_motion = 0;
-constexpr s32 motion_blend = 4, rest_blend = 3;
+constexpr s32 motion_second = 4, rest_motion_second = 3;
 /// Backing away grows the speed by this much a frame, backward, up to its limit.
 constexpr s32 back_step = 128;
 constexpr s16 back_limit = -5632;
@@ -87,9 +87,9 @@ Answer launch() {
             self->heading() = v0;
             if (s32(s16(v0)) != s32(direction)) goto finish;
 
-            // On the axis: aim at the point above the main actor's, in the upright plane of the heading.
+            // On the axis: aim at the point above ref_position, in the upright plane of the heading.
             BLOCK(0x8010EDF8, 3);
-            CALL(change_actor_motion(self, aim_motion, motion_blend), 0x8010EE04, 22);
+            CALL(change_actor_motion(self, aim_motion, motion_second), 0x8010EE04, 22);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             {
@@ -201,7 +201,7 @@ Answer launch() {
             CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, launch_motion, motion_blend), 0x8010F10C, 2);
+            CALL(change_actor_motion(self, launch_motion, motion_second), 0x8010F10C, 2);
             self->state_timer() = recover_frames;
             goto finish;
         }
@@ -219,7 +219,7 @@ Answer launch() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
             self->flags() = two;
-            CALL(change_actor_motion(self, break_off_motion, motion_blend), 0x8010F194, 2);
+            CALL(change_actor_motion(self, break_off_motion, motion_second), 0x8010F194, 2);
             CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = active_first_state;
             self->sub_state() = broken_off_sub_state;
@@ -241,7 +241,7 @@ Answer launch() {
             JOIN(0x8010F1F4, 6);
             self->sub_state() = 0;
             self->next_pattern() = 0;
-            CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010F20C, 2);
+            CALL(change_actor_motion(self, rest_motion, rest_motion_second), 0x8010F20C, 2);
             self->rotation_z() = 0;
             goto finish;
         counted:

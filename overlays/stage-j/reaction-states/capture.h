@@ -1,4 +1,4 @@
-// The capture reaction: the actor takes its reach, starts its motion and effect, and turns toward the anchor point
+// The capture reaction: the actor sets its extents, starts its motion and effect, and turns toward the anchor point
 // with the main actor turned alike; once its 90 frames are up it takes the main actor when that one stands in the
 // state that allows it, and then only keeps turning.
 #pragma once
@@ -11,22 +11,22 @@ namespace stage_j::state_machine {
 
 namespace capture {
 
-enum Step : u8 { take_reach, count_down, turn_only };
+enum Step : u8 { set_up, countdown, turn_only };
 
-constexpr s16 reach = 100, width = 200, low_top = 100, low_height = 200;
-/// The area whose actor stands taller, and the area that adds an effect once the wait is over.
-constexpr u8 tall_area = 13, effect_area = 15;
-constexpr s16 tall_top = 270, tall_height = 520;
-constexpr u8 captured = 8;
-constexpr s32 hold_motion = 5, hold_blend = 4;
+constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_value = 100, height_high_value = 200;
+/// The area whose heights are the larger pair, and the area that adds an effect once the wait is over.
+constexpr u8 larger_heights_area = 13, effect_area = 15;
+constexpr s16 larger_height_low = 270, larger_height_high = 520;
+constexpr u8 on_capture = 8;
+constexpr s32 capture_motion = 5, capture_motion_second = 4;
 constexpr s32 start_effect = 135, end_effect = 140;
 constexpr s16 wait_frames = 90;
-/// The main actor can be taken only in main state 1, state 3 (one halfword), with a sub-state below 3 and flags 1.
-constexpr u16 takeable_state = 0x0301;
-constexpr u8 takeable_state_byte = 3, last_takeable_sub_state = 2, takeable_flags = 1;
-/// What an accepted capture puts the main actor into: its reaction state, and the frames in which it takes no hit.
-constexpr u8 taken_main_state = 2, taken_state = 2;
-constexpr s16 taken_frames = 120;
+/// The capture is allowed only in main state 1, state 3 (one halfword), with a sub-state below 3 and flags 1.
+constexpr u16 capture_state = 0x0301;
+constexpr u8 capture_state_byte = 3, last_capture_sub_state = 2, capture_flags = 1;
+/// What an accepted capture puts the main actor into: main state 2, reaction kind 2, and its halfword +0x172.
+constexpr u8 accepted_main_state = 2, accepted_reaction_kind = 2;
+constexpr s16 accepted_172_value = 120;
 constexpr s32 turn_step = 128;
 
 }  // namespace capture
@@ -35,37 +35,37 @@ constexpr s32 turn_step = 128;
 inline Answer capture_reaction() {
     using namespace capture;
     constexpr Int step{v1}, time{v0};
-    constexpr LocalRecord<Position> camera_point{0x10};
+    constexpr LocalRecord<Position> position_triple{0x10};
 
     SECTION(0x8010DC80) {
         BLOCK(0x8010DC80, 4);
         step = reacting->sub_state();
         RUN(0x8010DC90, 0x8010DCB0, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(take_reach) {
+        WHEN(set_up) {
             BLOCK(0x8010DCB8, 8);
-            reacting->body_radius() = reach;
-            reacting->outer_radius() = width;
-            if (area_number != tall_area) goto low_reach;
+            reacting->body_radius() = body_radius_value;
+            reacting->outer_radius() = outer_radius_value;
+            if (area_number != larger_heights_area) goto smaller_heights;
             BLOCK(0x8010DCD8, 4);
-            reacting->height_low() = tall_top;
-            reacting->height_high() = tall_height;
-            goto reach_taken;
-        low_reach:
+            reacting->height_low() = larger_height_low;
+            reacting->height_high() = larger_height_high;
+            goto heights_set;
+        smaller_heights:
             BLOCK(0x8010DCE8, 2);
-            reacting->height_low() = low_top;
-            reacting->height_high() = low_height;
-        reach_taken:
+            reacting->height_low() = height_low_value;
+            reacting->height_high() = height_high_value;
+        heights_set:
             JOIN(0x8010DCF0, 9);
             rush_flag = 0;
             trigger_byte = 1;
-            CALL(resident_80041718(reacting, hold_motion, hold_blend), 0x8010DD14, 7);
+            CALL(resident_80041718(reacting, capture_motion, capture_motion_second), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
             CALL(play_sound(start_effect, 0, 0), 0x8010DD30, 2);
             reacting->state_timer() = wait_frames;
             goto counting;
         }
-        WHEN(count_down) {
+        WHEN(countdown) {
         counting:
             JOIN(0x8010DD38, 4);
             time = reacting->state_timer();
@@ -78,21 +78,21 @@ inline Answer capture_reaction() {
             CALL(play_sound(end_effect, 0, 0), 0x8010DD68);
         test_target:
             BLOCK(0x8010DD68, 4);
-            if (target->main_state_and_state() != takeable_state) goto give_up;
+            if (target->main_state_and_state() != capture_state) goto give_up;
             BLOCK(0x8010DD78, 4);
-            if (target->sub_state() > last_takeable_sub_state) goto give_up;
+            if (target->sub_state() > last_capture_sub_state) goto give_up;
             BLOCK(0x8010DD88, 5);
-            if (target->flags() == takeable_flags) goto test_again;
-            goto not_takeable;
+            if (target->flags() == capture_flags) goto test_again;
+            goto no_capture;
         give_up:
             BLOCK(0x8010DD9C, 5);
             reacting->sub_state() = reacting->sub_state() + 1;
             goto turn;
         test_again:
             BLOCK(0x8010DDB0, 4);
-            if (target->state() != takeable_state_byte) goto not_takeable;
+            if (target->state() != capture_state_byte) goto no_capture;
             BLOCK(0x8010DDC0, 4);
-            if (target->sub_state() > last_takeable_sub_state) goto not_takeable;
+            if (target->sub_state() > last_capture_sub_state) goto no_capture;
             BLOCK(0x8010DDD0, 5);
             v0 = u16(target->x());
             JOIN(0x8010DDE4, 16);
@@ -100,22 +100,22 @@ inline Answer capture_reaction() {
             v0 = u16(target->z());
             reacting->z() = v0;
             reacting->rotation_z() = 0;
-            reacting->flags() = captured;
+            reacting->flags() = on_capture;
             reacting->zone() = target->zone();
             target->event() = u32(u16(target->facing())) >> 4;
             CALL(report_contact(target, reacting, 1), 0x8010DE24, 2);
             if (v0 != 0) goto refused;
             BLOCK(0x8010DE2C, 8);
-            target->main_state() = taken_main_state;
-            target->state() = taken_state;
+            target->main_state() = accepted_main_state;
+            target->state() = accepted_reaction_kind;
             target->sub_state() = 0;
             target->step() = 0;
-            target->timer_172() = taken_frames;
+            target->timer_172() = accepted_172_value;
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);
             reacting->state_timer() = time - 1;
-        not_takeable:
+        no_capture:
             JOIN(0x8010DE50, 1);
         refused:
             JOIN(0x8010DE54, 1);
@@ -129,10 +129,10 @@ inline Answer capture_reaction() {
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DE7C, 10);
             reacting->heading() = v0;
             target->heading() = v0;
-            camera_point->x() = u16(anchor_point->x());
-            camera_point->z() = u16(anchor_point->z());
-            camera_point->y() = u16(target->y());
-            CALL(resident_8006CBA8(camera_point), 0x8010DEA4, 2);
+            position_triple->x() = u16(anchor_point->x());
+            position_triple->z() = u16(anchor_point->z());
+            position_triple->y() = u16(target->y());
+            CALL(resident_8006CBA8(position_triple), 0x8010DEA4, 2);
             return continue_at(reaction_frame_end);
         }
         else return continue_at(reaction_frame_end);

@@ -11,12 +11,12 @@ namespace knock_up {
 
 enum Step : u8 { throw_up, rise, fall };
 
-constexpr u8 thrown = 8;
-/// The reaction kind that takes its direction from the main actor's side instead of from its own hold angle.
-constexpr u8 side_led_kind = 2;
+constexpr u8 at_throw = 8;
+/// The reaction kind that takes its direction from the main actor's byte +0x147 instead of from its hold frames.
+constexpr u8 main_actor_led_kind = 2;
 constexpr s16 sideways_speed = 4096;
 constexpr s16 throw_speed = -13312, gravity = 864, fall_limit = 12288;
-constexpr s32 throw_motion = 9, throw_blend = 4;
+constexpr s32 throw_motion = 9, throw_motion_second = 4;
 constexpr u8 fade_step = 16;
 /// The pattern timer that the active states start from, and the sub-state they start in.
 constexpr s16 given_back_frames = 60;
@@ -44,11 +44,11 @@ inline Answer knock_up_reaction() {
             progress_800BF841 = 0;
         cleared:
             JOIN(0x8010D930, 10);
-            reacting->flags() = thrown;
+            reacting->flags() = at_throw;
             trigger_byte = 0;
             reacting->contact_flag() = 0;
             rush_flag = 0;
-            if (reacting->state() != side_led_kind) goto by_hold_angle;
+            if (reacting->state() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
             if (target->side() != 0) goto backward;
             BLOCK(0x8010D968, 2);
@@ -74,7 +74,7 @@ inline Answer knock_up_reaction() {
             reacting->move_speed() = speed;
             reacting->vertical_speed() = throw_speed;
             reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(change_actor_motion(reacting, throw_motion, throw_blend), 0x8010D9C0, 2);
+            CALL(change_actor_motion(reacting, throw_motion, throw_motion_second), 0x8010D9C0, 2);
             return continue_at(0x8010DAFC);
         }
         WHEN(rise) {

@@ -16,7 +16,7 @@ namespace spin {
 
 /// The step values that the code itself names: the bounce, the end of a jump, the hop, the timed-out walk and the
 /// wait; the data's table decides which block the others name.
-constexpr u8 bounce = 4, landed = 5, hop = 6, walk_timed_out = 7, awaiting_signal = 9;
+constexpr u8 bounce = 4, after_jump = 5, hop = 6, walk_timed_out = 7, signalled_wait = 9;
 constexpr u32 spin_steps = 10;
 
 constexpr u8 spinning = 4, timed_out = 8, reset_flags = 10;
@@ -24,7 +24,7 @@ constexpr s16 reach = 100, width = 200, top = 100, height = 200;
 constexpr u8 raised_at_set_up = 1;  // in two progress bytes
 constexpr u8 trigger_set = 2;       // in trigger_byte
 constexpr s32 turn_step = 128;
-constexpr s32 spin_motion = 6, spin_blend = 4;
+constexpr s32 spin_motion = 6, spin_motion_second = 4;
 constexpr s16 walk_speed = 64, walk_frames = 90;
 /// The view offset angle takes the side of the view away from the actor's heading, and the shrink widens it.
 constexpr u32 view_facing = 3072;
@@ -56,7 +56,7 @@ inline Answer spin_reaction(Address step_table) {
     using namespace spin;
     constexpr Int step{v1}, value{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
     constexpr Int offset{v1}, magnitude{a0}, speed{v1}, spin_angle{v0}, time{v0};
-    constexpr LocalRecord<Position> camera_point{0x10};
+    constexpr LocalRecord<Position> position_triple{0x10};
 
     SECTION(0x8010DEAC) {
         BLOCK(0x8010DEAC, 5);
@@ -86,12 +86,12 @@ inline Answer spin_reaction(Address step_table) {
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DF54, 6);
             reacting->heading() = v0;
             target->heading() = v0;
-            CALL(resident_80041718(reacting, spin_motion, spin_blend), 0x8010DF6C, 13);
+            CALL(resident_80041718(reacting, spin_motion, spin_motion_second), 0x8010DF6C, 13);
             reacting->sub_state() = reacting->sub_state() + 1;
-            camera_point->x() = u16(anchor_point->x());
-            camera_point->y() = u16(target->y());
-            camera_point->z() = u16(anchor_point->z());
-            CALL(resident_8006CBA8(camera_point), 0x8010DFA0, 15);
+            position_triple->x() = u16(anchor_point->x());
+            position_triple->y() = u16(target->y());
+            position_triple->z() = u16(anchor_point->z());
+            CALL(resident_8006CBA8(position_triple), 0x8010DFA0, 15);
             reacting->move_speed() = walk_speed;
             reacting->state_timer() = walk_frames;
             {
@@ -260,11 +260,11 @@ inline Answer spin_reaction(Address step_table) {
                 BLOCK(0x8010E304, 5);
                 object_gate_byte = signal_gate;
                 progress_800BF850 = wait_started;
-                v0 = awaiting_signal;
+                v0 = signalled_wait;
                 goto jump_ended;
             land:
                 BLOCK(0x8010E318, 1);
-                v0 = landed;
+                v0 = after_jump;
             jump_ended:
                 JOIN(0x8010E31C, 2);
                 reacting->sub_state() = v0;
@@ -370,7 +370,7 @@ inline Answer spin_reaction(Address step_table) {
         CASE(0x8010E51C, 7) {
             // Wait for the area's signal.
             reacting->frame_update_flag() = held_frame;
-            v0 = landed;
+            v0 = after_jump;
             if (progress_800BF850 != wait_released) return continue_at(reaction_frame_end);
             BLOCK(0x8010E538, 2);
             reacting->sub_state() = v0;

@@ -20,7 +20,7 @@ struct FirstListKind {
     enum : s32 {
         kind_73 = 73,  // its touch goes to resident_80058304 first, and on only while progress byte 0x800BFAD6 is 0
         kind_75 = 75,
-        reacting = 101,  // react_to_object_record
+        kind_101 = 101,  // react_to_object_record
     };
 };
 
@@ -53,7 +53,7 @@ Answer first_list_pass() {
             kind = object->kind();
             RUN(0x8010A150, 0x8010A174,
                 section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_75, FirstListKind::kind_73,
-                                                       FirstListKind::reacting));
+                                                       FirstListKind::kind_101));
             SELECT(kind)
             WHEN(FirstListKind::kind_73) {
                 BLOCK(0x8010A17C, 3);
@@ -72,7 +72,7 @@ Answer first_list_pass() {
                 BLOCK(0x8010A1C8, 1);
                 goto touched;
             }
-            WHEN(FirstListKind::reacting) {
+            WHEN(FirstListKind::kind_101) {
                 BLOCK(0x8010A1F0, 3);
                 CALL(react_to_object_record(actor, object), 0x8010A1FC, 1);
             }

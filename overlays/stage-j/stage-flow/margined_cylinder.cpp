@@ -1,6 +1,7 @@
 // The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
 // ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
-// set on top, or held below; a landing on top also tells the resident program which way it came.
+// set on top, or held below; a setting on top also reports to the resident program and, while byte +0x78 is
+// 0, records resident_turn_direction's answer in byte +0x16A.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -11,9 +12,9 @@
 namespace stage_j::stage_flow {
 namespace {
 
-constexpr u8 unnarrowed_state = 15;                  // MainActor::state: no margin
-constexpr s32 small_margin = 36, full_margin = 72;   // the second for the main actor at its full size
-constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the object's heading
+constexpr u8 no_margin_state = 15;                          // MainActor::state: no margin
+constexpr s32 small_margin = 36, full_margin = 72;          // the first while the s16 at +0x17E is negative
+constexpr u8 byte_16A_on_zero = 2, byte_16A_otherwise = 3;  // by resident_turn_direction's answer
 
 constexpr Local<s16> dx{0x10};  // kept across the distance's call
 
@@ -38,12 +39,12 @@ Answer meet_margined_cylinder() {
         {
             const s32 reach = actor->reach(), object_reach = object->reach();
             const bool apart = reach + object_reach < s32(u16(distance));
-            answer = unnarrowed_state;  // in the delay slot: the answer when the two are apart
+            answer = no_margin_state;  // in the delay slot: the answer when the two are apart
             if (apart) goto finish;
         }
         BLOCK(0x80109CA8, 4);
         margin = 0;
-        if (actor->state() == unnarrowed_state) goto narrowed;
+        if (actor->state() == no_margin_state) goto narrowed;
         BLOCK(0x80109CB8, 4);
         margin = small_margin;
         if (actor->status() < 0) goto narrowed;
@@ -95,10 +96,10 @@ Answer meet_margined_cylinder() {
         if (actor->byte_78() == 0) {
             BLOCK(0x80109E48, 5);
             CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x80109E5C, 2);
-            v1 = footing_turned;
+            v1 = byte_16A_otherwise;
             if (!answer) {
                 BLOCK(0x80109E64, 1);
-                v1 = footing_along;
+                v1 = byte_16A_on_zero;
             }
             JOIN(0x80109E68, 5);
             actor->code_16A() = v1;

@@ -32,7 +32,7 @@ constexpr u16 motion_mark = 10;
 constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 using state_driver::contact_blend, state_driver::contact_motion;
-constexpr int spot_motion = 12, still_motion = 0, motion_blend = 6;
+constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
 constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state machine actor.
@@ -69,7 +69,7 @@ Answer turn_to_point_state() {
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010EB34, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, spot_motion, motion_blend), 0x8010EB4C, 2);
+            CALL(change_actor_motion(self, spot_motion, motion_second), 0x8010EB4C, 2);
             goto finish;
         }
 
@@ -94,7 +94,7 @@ Answer turn_to_point_state() {
             if (self->motion_signal() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);
+            CALL(change_actor_motion(self, still_motion, motion_second), 0x8010EBF4, 3);
             self->state_timer() = settle_frames;
             goto finish;
         }

@@ -17,9 +17,9 @@ using stage_h::state_actor::SetUpStep;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109164};
 
-/// What the set-up hands to the resident program: the jointed model and its part table.
+/// What the set-up hands to resident_800519E0: the part count, the set-up word and the part table.
 constexpr int part_count = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address part_table = 0x8011BDD8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
@@ -46,7 +46,7 @@ Answer set_up_model_and_child() {
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010F2D4, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010F2D4, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
         self->body_radius() = body_radius;

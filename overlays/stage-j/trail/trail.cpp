@@ -13,24 +13,24 @@ namespace stage_j::trail {
 namespace {
 
 constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
-constexpr u32 segment_model = 0x8011BFB4;
+constexpr u32 segment_model_data = 0x8011BFB4;
 
-/// The watched record: the emitter ends once its main state is 2 and its state 1.
-struct WatchedRecord : Record {
+/// The record at target_record_ptr: the emitter ends once its main state is 2 and its state 1.
+struct TargetRecord : Record {
     FIELD(u16, main_state_and_state, 0x04)
 };
-constexpr u16 watched_end = 0x0102;
+constexpr u16 target_end_value = 0x0102;
 
 constexpr u8 trail_kind = 73;
 /// What the spawner asks of the resident allocator.
-constexpr s32 trail_pool = 2;
+constexpr s32 alloc_argument = 2;
 
 // The emitter.
 constexpr s16 emitter_speed = 0x2000;
 constexpr u16 drop_interval = 5;
 constexpr s16 segments_in_trail = 20, most_ground_hits = 6;
 constexpr u16 emitter_lower = 40, emitter_upper = 120;
-/// Where the emitter starts, from the launcher's placing part.
+/// Where the emitter starts, from the parent's transform block.
 constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
 
 // A segment, by its number: sizes from the number up to 16, draw scales from the number up to 512.
@@ -41,12 +41,12 @@ constexpr u8 segment_draw_type = 22, segment_draw_flags = 1;
 constexpr u8 segment_fresh = 1, segment_aged = 2;
 constexpr s16 aged_at = 19;
 
-/// The record that launches the emitter.
-struct TrailLauncher : Actor {
-    FIELD(u16, direction, 0x60)
-    FIELD(u16, launch_pitch, 0x70)
-    FIELD(u8, reversed, 0xBE)
-    FIELD(Ptr<Part>, placing_part, 0xC4)
+/// The spawner's parent: for the emitter, the actor that launches it.
+struct TrailParent : Actor {
+    FIELD(u16, axis_angle, 0x60)
+    FIELD(u16, jump_elevation, 0x70)
+    FIELD(u8, axis_reverse, 0xBE)
+    FIELD(Ptr<Part>, transform_block, 0xC4)
 };
 
 void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
@@ -68,7 +68,7 @@ void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
     self->draw_scale_y() = scale;
     self->main_state() = Life::running;
     self->flags_0D() = segment_draw_flags;
-    self->model_data() = segment_model;
+    self->model_data() = segment_model_data;
 }
 
 /// a0: the record, in its set-up frame.
@@ -118,50 +118,51 @@ Answer set_up() {
     }
 }
 
-/// a0: the launcher or the emitter, a1: 0 for an emitter, else the number of the segment. v0: the new record, or 0.
+/// a0: the parent, the launching actor or the emitter, a1: 0 for an emitter, else the number of the segment. v0: the
+/// new record, or 0.
 Answer spawn_trail_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TrailRecord> record{s0};
-    constexpr Ref<TrailLauncher> launcher{s1};
+    constexpr Ref<TrailParent> parent{s1};
     constexpr Ref<TrailEmitter> emitter{s1};
     constexpr Int variant{s2};
 
     ROUTINE(0x801185FC, 12) {
         frame.open();
-        launcher = a0;
+        parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(0, trail_pool, 0), 0x8011862C, 2);
+        CALL(resident_actor_alloc_alt(0, alloc_argument, 0), 0x8011862C, 2);
         record = v0;
         if (record == 0) goto leave;  // v0 = 0
 
         BLOCK(0x80118634, 9);
         record->behaviour() = trail_behaviour;
-        record->parent() = launcher;
+        record->parent() = parent;
         record->kind() = trail_kind;
         record->number() = variant;
         if (variant != 0) goto place_segment;
 
         BLOCK(0x80118658, 21);
-        record.as<TrailEmitter>()->climb_angle() = u16(launcher->launch_pitch());
-        record->zone() = launcher->zone();
-        record->direction() = launcher->direction();
-        record->reversed() = launcher->reversed();
+        record.as<TrailEmitter>()->pitch_angle() = u16(parent->jump_elevation());
+        record->zone() = parent->zone();
+        record->direction() = parent->axis_angle();
+        record->reversed() = parent->axis_reverse();
         scratch_offset_vector->x() = launch_offset_x;
         scratch_offset_vector->y() = launch_offset_y;
         scratch_offset_vector->z() = launch_offset_z;
-        CALL(rotate_by_matrix(launcher->placing_part()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+        CALL(rotate_by_matrix(parent->transform_block()->matrix(), scratch_offset_vector, scratch_rotated_vector),
              0x801186AC, 22);
-        // The base position is read from the launcher's part afresh for each half.
+        // The base position is read from the parent's transform block afresh for each half.
         {
-            const u16 base = launcher->placing_part()->x();
+            const u16 base = parent->transform_block()->x();
             record->x() = base + u16(scratch_rotated_vector->x());
         }
         {
-            const u16 base = launcher->placing_part()->y();
+            const u16 base = parent->transform_block()->y();
             record->y() = base + u16(scratch_rotated_vector->y());
         }
         {
-            const u16 base = launcher->placing_part()->z();
+            const u16 base = parent->transform_block()->z();
             record->z() = base + u16(scratch_rotated_vector->z());
         }
         goto leave;
@@ -213,8 +214,8 @@ Answer trail_behaviour_body() {
         // The emitter.
         BLOCK(0x801181D0, 7);
         {
-            const Ptr<WatchedRecord> watched = Ptr<Actor>(target_record_ptr).as<WatchedRecord>();
-            if (watched->main_state_and_state() != watched_end) goto hold_test;
+            const Ptr<TargetRecord> target = Ptr<Actor>(target_record_ptr).as<TargetRecord>();
+            if (target->main_state_and_state() != target_end_value) goto hold_test;
         }
         BLOCK(0x801181EC, 3);
         emitter->main_state() = Life::released;
@@ -243,9 +244,9 @@ Answer trail_behaviour_body() {
 
     move:
         BLOCK(0x80118250, 2);
-        CALL(resident_cos(emitter->climb_angle()), 0x80118258, 7);
+        CALL(resident_cos(emitter->pitch_angle()), 0x80118258, 7);
         cosine = v0;
-        CALL(resident_sin(emitter->climb_angle()), 0x80118274, 10);
+        CALL(resident_sin(emitter->pitch_angle()), 0x80118274, 10);
         {
             const s32 speed = emitter->speed();
             vertical = mul(v0, speed) >> 12;
@@ -277,7 +278,7 @@ Answer trail_behaviour_body() {
         JOIN(0x801183EC, 4);
         if (emitter->ground_contact() != 1) goto leave;
         BLOCK(0x801183FC, 7);
-        emitter->climb_angle() = 0;
+        emitter->pitch_angle() = 0;
         emitter->sub_state() = emitter->sub_state() + 1;
         goto leave;
 

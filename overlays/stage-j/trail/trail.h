@@ -1,6 +1,6 @@
 // The trail: an emitter launched from an actor, which travels first along a pitch and then along the ground and drops
-// a numbered segment at its own place every five frames, twenty in all; each segment stays where it fell and grows.
-// Both kinds share one behaviour routine and tell themselves apart by their number, 0 for the emitter.
+// a numbered segment at its own place every five frames, twenty in all; each segment stays where it was dropped and
+// grows. Both kinds share one behaviour routine and tell themselves apart by their number, 0 for the emitter.
 #pragma once
 
 #include "game/game.h"
@@ -26,7 +26,7 @@ struct TrailRecord : Actor {
 struct TrailEmitter : TrailRecord {
     FIELD(u16, drop_timer, 0x40)   // frames until the next segment
     FIELD(s16, next_number, 0x42)  // of the segment that it drops next
-    FIELD(s16, climb_angle, 0x64)  // 4096 to a turn; 0 once it has met the ground
+    FIELD(s16, pitch_angle, 0x64)  // 4096 to a turn; 0 once it has met the ground
     FIELD(s16, ground_hits, 0x66)  // obstacles met on the ground
 };
 

@@ -1,4 +1,4 @@
-// The sway of a sprite record set up at the reference point: it swings along z about its home point and bobs up by
+// The sway of a record set up at the reference point: it swings along z about its home point and bobs up by
 // up to 16 units twice a turn, while its home y drifts upward by a little each run.
 #include "game/stage-k/objects.h"
 

@@ -1,12 +1,12 @@
-// The set-up of the stage's actor: the way into the area picks how it starts (seen or not, turned about, with
-// resident_80042354 called), one way also gives its parts their model and place, and every way leaves it in main state
-// 4, state 33.
+// The set-up of the stage's actor: area_entry picks how it starts (its byte +1 0 or 1, turned about, with
+// resident_80042354 called), one way also gives its sub-records their kind and start position, and every way leaves it
+// in main state 4, state 33.
 #include "game/game.h"
 
 namespace stage_k::area_entry_set_up {
 namespace {
 
-/// The actor's part table seen one entry at a time: a cursor on it moves by one word.
+/// The actor's sub-records, one entry at a time: a cursor on it moves by one word.
 struct PartLink : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<Part>, part, 0xC0)
@@ -17,14 +17,14 @@ constexpr u32 variant_count = 6;
 constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
-constexpr u8 unseen = 0, seen = 1;  // Actor::visible
+constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::visible
 constexpr s16 turned_about = 0x800;
 constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
-constexpr int set_up_pose = 2;
+constexpr int set_up_state = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
-/// Gives each of the actor's parts its model of the kind, and its place from the start table. v0 holds the flag
-/// that picks the kind, read by the caller. Verdict false: the actor has no parts.
+/// Gives each of the actor's sub-records its kind through set_part_id, and its place from the start table. v0 holds the
+/// flag that picks the kind, read by the caller. Verdict false: the actor has no parts.
 Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry, Cursor<PartLink> link) {
     SECTION(0x00) {
         kind = usual_part_kind;
@@ -82,19 +82,19 @@ Answer set_up_by_area_entry() {
         BLOCK(0x8010932C, 7);
         JUMP(variants[variant])
         CASE(0x80109348, 2) {
-            actor->visible() = unseen;
+            actor->visible() = byte_1_clear;
             goto tail;
         }
         CASE(0x80109350, 3) {
-            actor->visible() = seen;
+            actor->visible() = byte_1_set;
             goto call_80042354;
         }
         CASE(0x8010935C, 4) {
-            actor->visible() = seen;
+            actor->visible() = byte_1_set;
             goto prepare_and_finish;
         }
         CASE(0x8010936C, 6) {
-            actor->visible() = seen;
+            actor->visible() = byte_1_set;
             actor->heading() = turned_about;
             CALL(resident_8003315C(actor), 0x80109384);
         call_80042354:
@@ -103,7 +103,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109398, 4) {
-            actor->visible() = seen;
+            actor->visible() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
             v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
             RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
@@ -112,7 +112,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109438, 5) {
-            actor->visible() = seen;
+            actor->visible() = byte_1_set;
             actor->heading() = turned_about;
         prepare_and_finish:
             JOIN(0x8010944C, 2);
@@ -122,7 +122,7 @@ Answer set_up_by_area_entry() {
             actor->slope() = 0;
             actor->rotation_z() = 0;
             CALL(resident_80054198(actor), 0x80109464, 4);
-            CALL(resident_object_change_state(actor, set_up_pose, 0), 0x80109474, 17);
+            CALL(resident_object_change_state(actor, set_up_state, 0), 0x80109474, 17);
             object_gate_byte = 1;
             actor->main_state() = start_main_state;
             actor->state() = start_state;

@@ -54,7 +54,7 @@ void shape_band(Ptr<ShadedQuadPacket> quad) {
     quad->corner(3)->point()->x() = screen_width;
 }
 
-/// The sky that stretch 1 shows alone: four bands in the farthest slot.
+/// The sky that area_section 1 shows alone: four bands in the farthest slot.
 Answer draw_four_bands_body() {
     constexpr Int base{v1}, left{t0};
     constexpr Ref<ShadedQuadPacket> first{a1};
@@ -78,7 +78,7 @@ Answer draw_four_bands_body() {
     }
 }
 
-/// The sky that stretch 5 shows behind its tiles: three bands, governed by a mode packet of their own.
+/// The sky that area_section 5 shows behind its tiles: three bands, governed by a mode packet of their own.
 Answer draw_three_bands_body() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
@@ -108,9 +108,9 @@ Answer draw_three_bands_body() {
 
 // ---- the tiles ----
 
-/// The stretches of the area, as they choose the background.
-enum Stretch { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
-/// The four-band sky is drawn until the camera scripts' cue reaches 4.
+/// The values of area_section, as they choose the background.
+enum Section { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
+/// The four-band sky is drawn until camera_cue reaches 4.
 constexpr s32 last_sky_only_cue = 3;
 
 constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
@@ -132,7 +132,7 @@ void add_sprite(Cursor<FixedSpritePacket> sprite, Ref<Backdrop> self, u32 tile, 
 Answer draw_backdrop() {
     constexpr Frame frame{96, 0x38, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> self{s2};
-    constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, stretch{v1};
+    constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, current_section{v1};
     // Offsets into the tile map. Only their low halves count.
     constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};
     constexpr Int to_screen_x{t5}, to_screen_y{t6}, left{t9}, top{t8};
@@ -147,8 +147,8 @@ Answer draw_backdrop() {
         map_bytes = mul(self->rows(), row_bytes);
         scroll_x = self->scroll_x();
         scroll_y = self->scroll_y();
-        stretch = area_section;
-        if (stretch == sky_only) {
+        current_section = area_section;
+        if (current_section == sky_only) {
             BLOCK(0x8010BE9C, 5);
             if (camera_cue <= last_sky_only_cue) {
                 BLOCK(0x8010BEB0, 2);
@@ -157,9 +157,9 @@ Answer draw_backdrop() {
             goto finish;
         }
         BLOCK(0x8010BEC0, 3);
-        if (stretch < first_tiled) goto finish;
+        if (current_section < first_tiled) goto finish;
         BLOCK(0x8010BECC, 2);
-        if (stretch == sky_behind_tiles) {
+        if (current_section == sky_behind_tiles) {
             BLOCK(0x8010BED4, 2);
             CALL(draw_three_bands(), 0x8010BEDC, 1);
         }

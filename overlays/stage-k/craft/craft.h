@@ -1,5 +1,5 @@
-// The craft: a kind-dispatched object of three parts that takes the main actor aboard, carries it through a scripted
-// flight, lets it go during the climb and then counts 120 frames before it moves the game's progress bytes on.
+// The craft: a kind-dispatched object of three parts that takes the main actor aboard, carries it through its phase
+// sequence, lets it go during the climb and then counts 120 frames before it moves the game's progress bytes on.
 #pragma once
 
 #include "game/game.h"

@@ -1,4 +1,4 @@
-// The craft's per-frame handler: by the stretch of the area and the craft's stage it runs the phase sequence with the
+// The craft's per-frame handler: by area_section and the craft's stage it runs the phase sequence with the
 // effects beside the spinning parts and a periodic effect at an offset from part 0, or the closing count that moves the
 // game's progress bytes on.
 #include "game/stage_objects.h"
@@ -9,10 +9,11 @@ namespace {
 
 constexpr Ref<Craft> self{s0};
 
-/// The stretches of the area in which the craft acts: in the first it only waits to be shown.
+/// The values of area_section in which the craft acts: in the first it only sets its byte +1, once camera_cue
+/// allows it.
 constexpr u8 waiting_section = 4, flying_section = 5;
-/// The camera cue from which the waiting craft is shown.
-constexpr u8 shown_from_cue = 2;
+/// The value of camera_cue from which the craft in the first section sets its byte +1.
+constexpr u8 byte_1_from_cue = 2;
 
 /// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
 /// the part; its id is 13 until the climb count turns positive, then 14.
@@ -94,7 +95,7 @@ Answer run_craft() {
 
     waiting:
         BLOCK(0x801110D8, 5);
-        if (camera_cue < shown_from_cue) goto leave;
+        if (camera_cue < byte_1_from_cue) goto leave;
         BLOCK(0x801110EC, 2);
         self->visible() = 1;
         goto leave;

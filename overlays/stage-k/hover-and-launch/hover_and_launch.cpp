@@ -32,10 +32,11 @@ struct LaunchObject : SectionObject {
 /// The sections in which the objects do more than bob or stand.
 enum Section : u8 { sinking_section = 4, anchored_section = 5 };
 
-/// What the two kinds' set-ups take: the model, the resource word, and the section's heading and state table.
+/// What the two kinds' set-ups take: the part set-up's count, word and table, the resource word, and the section's
+/// heading and state table.
 struct SectionKind {
-    s32 parts;
-    Cell<u32> models;
+    s32 part_count;
+    Cell<u32> set_up_word;
     Address part_table;
     Cell<u32> resource;
     Table<u16> headings;
@@ -44,16 +45,16 @@ struct SectionKind {
     s32 motion;
 };
 
-constexpr SectionKind hover_kind{.parts = 12,
-                                 .models = resource_ptr_table[18],
+constexpr SectionKind hover_kind{.part_count = 12,
+                                 .set_up_word = resource_ptr_table[18],
                                  .part_table = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
                                  .state_set = 0x8011B154,
                                  .motion = 0};
-constexpr SectionKind launch_kind{.parts = 15,
-                                  .models = resource_ptr_table[37],
+constexpr SectionKind launch_kind{.part_count = 15,
+                                  .set_up_word = resource_ptr_table[37],
                                   .part_table = 0x80117868,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
@@ -64,16 +65,16 @@ constexpr SectionKind launch_kind{.parts = 15,
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_acceleration = 256, flight_end_height = -1200;
 constexpr s16 timed_flight_frames = 30, ride_lift = 20;
-constexpr u8 kept_draw_bits = 0xC0, riding_draw_bit = 0x80, launched_draw_mask = 0x3F;
+constexpr u8 kept_draw_bits = 0xC0, set_up_draw_bit = 0x80, launched_draw_mask = 0x3F;
 
-/// The set-up's first steps, which both kinds share: attach the model, then take the section's heading and state
-/// table, and start the kind's motion. done(false) while the resident program has no room for the model.
-/// RUN(first, first + 0x58, ...), first being the attach call's return.
+/// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
+/// the kind's motion. done(false) while resident_800519E0 answers nonzero.
+/// RUN(first, first + 0x58, ...), first being the part set-up call's return.
 template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.part_count, kind.set_up_word, kind.part_table), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;
@@ -236,7 +237,7 @@ Answer launched() {
             self->hold_motion() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;
-            self->flags_0B() = (self->flags_0B() & kept_draw_bits) | riding_draw_bit;
+            self->flags_0B() = (self->flags_0B() & kept_draw_bits) | set_up_draw_bit;
             goto leave;
         }
         WHEN(Life::running) {

@@ -12,14 +12,14 @@ namespace {
 constexpr Table<u32> set_ups{0x80109118}, frame_steps{0x80109138};
 constexpr u32 kind_count = 8;
 
-using namespace sprite_kinds;
+using namespace table_kinds;
 
-/// Two model kinds, from the common bank.
-constexpr s32 model_bank = 12, first_model = 5, second_model = 6;
+/// The set-up gate's arguments of the two kinds that it sets up.
+constexpr s32 set_up_argument = 12, first_set_up_id = 5, second_set_up_id = 6;
 
-/// The bouncing sprite's turn and rise.
+/// The bouncing piece's turn and rise.
 constexpr s16 bounce_turn_step = 48, bounce_rise = 4;
-constexpr u32 rise_jitter = 3;
+constexpr u32 rise_random_mask = 3;
 
 /// The lowering part: how far it goes down each frame, where it stops, and the sequence steps around it.
 constexpr s16 lowering_step = 128, lowest_offset = -1791;
@@ -63,7 +63,7 @@ Answer kind_object_behaviour_body() {
         BLOCK(0x801117AC, 8);
         JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
-            CALL(resident_80051B70(self, model_bank, first_model), 0x801117DC, 2);
+            CALL(resident_80051B70(self, set_up_argument, first_set_up_id), 0x801117DC, 2);
             goto update_matrix;
         }
         CASE(0x801117E4, 2) {
@@ -75,7 +75,7 @@ Answer kind_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80111804, 4) {
-            CALL(resident_80051B70(self, model_bank, second_model), 0x80111814, 2);
+            CALL(resident_80051B70(self, set_up_argument, second_set_up_id), 0x80111814, 2);
             goto update_matrix;
         }
         CASE(0x8011181C, 4) {
@@ -119,13 +119,13 @@ Answer kind_object_behaviour_body() {
             self->resource() = resource_800ECF80;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
-                a2 = fixed_variant_sprite;
+                a2 = fixed_variant_entry;
             } else {
                 BLOCK(0x801118EC, 4);
-                a2 = fixed_sprite;
+                a2 = fixed_entry;
             }
             JOIN(0x801118FC, 2);
-            CALL(set_up_from_table(self, sprite_set, a2), 0x80111904, 12);
+            CALL(set_up_from_table(self, set_up_table, a2), 0x80111904, 12);
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->x() = fixed_x;
             self->y() = fixed_y;
@@ -137,18 +137,18 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111934, 9) {
             self->resource() = resource_800ECF80;
-            a2 = bouncing_sprite;
+            a2 = bouncing_entry;
             if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
-                a2 = a2 + late_sprite_step;
+                a2 = a2 + event_step_entry_step;
             }
             JOIN(0x8011195C, 4);
             if (self->kind_variant() != 0) {
                 BLOCK(0x8011196C, 1);
-                a2 = a2 + variant_sprite_step;
+                a2 = a2 + variant_entry_step;
             }
             JOIN(0x80111970, 3);
-            CALL(set_up_from_table(self, sprite_set, a2), 0x8011197C, 15);
+            CALL(set_up_from_table(self, set_up_table, a2), 0x8011197C, 15);
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->cleared_byte() = 0;
             self->half_5c() = 0;
@@ -180,7 +180,7 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111A00, 8) {
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, sprite_set, standing_sprite), 0x80111A20, 6);
+            CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x80111A20, 6);
             self->half_5c() = 0;
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5a() = 0;
@@ -265,7 +265,7 @@ Answer kind_object_behaviour_body() {
                 self->z() = s16(self->bounce_z() + swing);
             }
             CALL(resident_rand(), 0x80111BAC, 9);
-            self->bounce_y() = s16(self->bounce_y() + bounce_rise + (v0 & rise_jitter));
+            self->bounce_y() = s16(self->bounce_y() + bounce_rise + (v0 & rise_random_mask));
             self->bounce_angle() = s16(self->bounce_angle() + bounce_turn_step);
             goto finish;
         }

@@ -1,6 +1,7 @@
 // The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
-// stack, places them from its entries in the overlay's data and gives each its model, or retires the object when the
-// stack holds too few. The second is the craft, which then publishes itself for the objects that ride on it.
+// stack, places them from its entries in the overlay's data and hands each to set_part_id, or retires the object when
+// the stack holds too few. The second is the craft, which then publishes itself in anchor_actor_ptr for the objects
+// that find it there.
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
 
@@ -15,7 +16,7 @@ struct PartSlot : Record {
 
 constexpr Address paired_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
 constexpr u8 paired_parts = 2, craft_parts = 3;
-constexpr s32 part_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr s16 paired_reach = 140, paired_width = 280, paired_top = 140, paired_height = 140;
 constexpr u8 kept_draw_bits = 0xC0, linked_draw_bit = 0x80;
 constexpr s16 craft_first_part_heading = 1024;
@@ -59,7 +60,7 @@ Answer link_parts(Address entries) {
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->model());
-            CALL(set_part_id(a0.as<Record>(), part_bank, a2), 0x801108C0, 5);
+            CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
     }

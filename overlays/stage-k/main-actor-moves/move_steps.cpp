@@ -1,6 +1,7 @@
-// Two scripted moves of the main actor, one call a frame, that answer 1 on a call that finds the move complete: a
+// Two move steps of the main actor, one call a frame, that answer 1 on a call that finds the move complete: a
 // straight walk to a point of the overlay's target table, with a cue on the way, and a jump to a fixed landing point
-// on a ballistic arc, which changes the parts' model at the top of the arc and puts two kind objects into play there.
+// on a ballistic arc, which applies variant 47 to the main actor's linked records at the top of the arc and puts two
+// kind objects into play there.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -11,7 +12,7 @@
 namespace stage_k::move_steps {
 namespace {
 
-/// The record that the script hands over: the move's plan and its progress.
+/// The move step record handed in a0: the move's plan and its progress.
 struct MoveStep : Actor {
     FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths: 4096 at the start, 0 on the target
     FIELD(s16, offset_x, 0x48)  // from the start to the target
@@ -35,28 +36,28 @@ struct MoveTarget : Record {
 constexpr Address move_target_table = 0x801163EC;  // in overlay data
 constexpr s32 move_target_size = 6;
 
-/// The main actor's part table seen one entry at a time.
+/// The main actor's linked records, one entry at a time.
 struct PartLink : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-enum : u8 { setting_up, moving };                        // the walk's phases
-enum : u8 { launching, rising, falling, falling_fast };  // the jump's
+enum : u8 { setting_up, moving };                          // the walk's phases
+enum : u8 { jump_set_up, rising, falling, falling_fast };  // the jump's
 
 /// Bits of MoveStep::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
 /// the word's bits; else with the one-shot bit, once each time the byte +4 of the record at the main actor's +0x38
 /// turns nonzero.
 constexpr u16 periodic_bits = 0x3F, one_shot_bit = 0x80, one_shot_latch = 0x40;
 
-constexpr u8 taken_over_state = 33;
+constexpr u8 set_up_state = 33;
 constexpr s32 full_progress = 4096, rounding = 4095;
-constexpr s32 walk_motion = 12, walk_blend = 4;
+constexpr s32 walk_motion = 12, walk_motion_second = 4;
 
 constexpr s32 landing_x = 7924, landing_z = 13946, floor_y = -978;
 constexpr s32 launch_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
-constexpr s32 launch_motion = 102, launch_blend = 2, top_motion = 103, drop_motion = 25, arc_blend = 4;
-constexpr s32 top_part_model = 47;
+constexpr s32 launch_motion = 102, launch_motion_second = 2, top_motion = 103, drop_motion = 25, arc_motion_second = 4;
+constexpr s32 top_variant = 47;
 
 /// The progress after this frame's step, at least 0.
 bool still_going(Ref<MoveStep> self) {
@@ -102,7 +103,7 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010EC88, 28);
-        actor->state() = taken_over_state;
+        actor->state() = set_up_state;
         actor->sub_state() = 0;
         {
             const u16 to_x = target->x();
@@ -144,7 +145,7 @@ Answer walk() {
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, walk_motion, walk_blend), 0x8010ED98, 5);
+        CALL(resident_80054DAC(actor, walk_motion, walk_motion_second), 0x8010ED98, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -238,7 +239,7 @@ Answer jump() {
         phase = self->phase();
         if (phase == rising) goto rise;
         RUN(0x8010EF58, 0x8010EF84, section::pass_wide_tree_of_four(phase));
-        if (phase == launching) goto launch;
+        if (phase == jump_set_up) goto launch;
         if (phase == falling) goto fall;
         if (phase == falling_fast) goto advance;
         v0 = 0;
@@ -247,7 +248,7 @@ Answer jump() {
     launch:
         BLOCK(0x8010EF8C, 24);
         actor->flags() = 0;
-        actor->state() = taken_over_state;
+        actor->state() = set_up_state;
         actor->sub_state() = 0;
         self->offset_x() = s16(landing_x - u16(actor->x()));
         self->offset_z() = s16(landing_z - u16(actor->z()));
@@ -278,7 +279,7 @@ Answer jump() {
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010F070, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, launch_motion, launch_blend), 0x8010F088, 5);
+        CALL(resident_80054DAC(actor, launch_motion, launch_motion_second), 0x8010F088, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -286,7 +287,7 @@ Answer jump() {
         BLOCK(0x8010F09C, 4);
         if (self->vertical_speed() < 0) goto advance;
 
-        // The top of the arc: the parts take their other model, and two kind objects of the record come into play.
+        // The top of the arc: the linked records take variant 47, and two kind objects of the record come into play.
         BLOCK(0x8010F0AC, 4);
         index = 0;
         if (s32(actor->second_part_count()) <= 0) goto parts_done;
@@ -296,12 +297,12 @@ Answer jump() {
         JOIN(0x8010F0C0, 5);
         a0 = link->part();
         ++link;
-        CALL(set_part_id(a0.as<Record>(), top_part_model, index), 0x8010F0D4, 5);
+        CALL(set_part_id(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
         index = index + 1;
         if (s32(index) < s32(actor->second_part_count())) goto next_part;
     parts_done:
         BLOCK(0x8010F0E8, 4);
-        CALL(resident_80054DAC(actor, top_motion, arc_blend), 0x8010F0F8, 3);
+        CALL(resident_80054DAC(actor, top_motion, arc_motion_second), 0x8010F0F8, 3);
         CALL(spawn_answering(self, 0), 0x8010F104, 3);
         CALL(spawn_answering(self, 1), 0x8010F110, 4);
         self->phase() = u8(self->phase() + 1);
@@ -312,7 +313,7 @@ Answer jump() {
         JOIN(0x8010F12C, 2);
         if (s32(speed) < fast_fall_speed) goto advance;
         BLOCK(0x8010F134, 3);
-        CALL(resident_80054DAC(actor, drop_motion, arc_blend), 0x8010F140, 4);
+        CALL(resident_80054DAC(actor, drop_motion, arc_motion_second), 0x8010F140, 4);
         self->phase() = u8(self->phase() + 1);
 
     advance:

@@ -1,6 +1,6 @@
 // The number label: a short row of characters that bobs about a point of the stage and is drawn centred on that
 // point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It goes as
-// soon as the scripted sequence reaches its second step.
+// soon as event_step reaches 2.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/progress.h"
@@ -29,7 +29,7 @@ constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
 /// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
-constexpr s32 second_last_image = 104;
+constexpr s32 second_last_glyph = 104;
 constexpr u16 plain_palette = 31806, second_palette = 31870;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
@@ -139,7 +139,7 @@ Answer draw_label() {
         if (tally_count == 0) goto plain;
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
-        image = second_last_image;
+        image = second_last_glyph;
         palette = second_palette;
         goto draw;
 

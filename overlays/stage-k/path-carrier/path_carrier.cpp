@@ -1,5 +1,5 @@
-// The path carrier: in the first section of the area it follows two fixed paths in phases that the camera cues pace,
-// carrying the main actor on itself; in another it stands facing the reference position.
+// The path carrier: in the first section of the area it follows two fixed paths in phases that camera_cue
+// paces, carrying the main actor on itself; in another it stands facing the reference position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -30,10 +30,10 @@ constexpr s16 last_aimed_point = 221;
 
 /// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
-    awaiting_start,   // until the first camera cue
-    on_first_path,    // until the fourth cue
+    awaiting_start,   // until camera_cue reads 1
+    on_first_path,    // until it reads 4
     placing,          // at the start of the second path
-    awaiting_second,  // until the fifth cue
+    awaiting_second,  // until it reads 5
     aiming,           // on the second path, aiming at each point
     on_second_path,   // to its end, where it stays
     phase_count,
@@ -44,15 +44,15 @@ constexpr u8 start_cue = 1, leave_first_path_cue = 4, second_path_cue = 5;
 /// The sections of the area in which it carries, and in which it stands.
 constexpr u8 carrying_section = 1, standing_section = 5;
 
-constexpr Cell<u32> jointed_models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
-constexpr s32 carrying_animation = 3, standing_animation = 5;
+constexpr Cell<u32> set_up_word = resource_ptr_table[5], own_resource = resource_ptr_table[6];
+constexpr s32 carrying_entry = 3, standing_entry = 5;
 constexpr s16 reach = 140, width = 280, top = 136, height = 272;
 constexpr s16 start_x = 80, start_y = 0, start_z = -80;
 constexpr u8 kept_draw_bit = 0x80, standing_draw_type = 0x40;
 /// The main actor's state while it is carried.
-constexpr s32 carried_pose = 228;
+constexpr s32 carried_state = 228;
 
-/// Where the main actor sits on it, before the carrier's turn.
+/// The fixed offset that resident_80084470 turns by the carrier's record for the main actor's place.
 constexpr s16 carry_offset_x = -5, carry_offset_y = -110, carry_offset_z = 0;
 
 constexpr Ref<Carrier> self{s2};
@@ -88,10 +88,10 @@ Answer run_carrier() {
         WHEN(Life::released) goto release;
         else goto leave;
 
-        // Retried every frame until the model's parts can be had.
+        // Retried every frame until resident_800519E0 answers 0.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(resident_800519E0(self, part_count_800A43E8, jointed_models, resident_800A43E8), 0x8010F5E4, 2);
+        CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
@@ -110,8 +110,8 @@ Answer run_carrier() {
     set_up_carrying:
         BLOCK(0x8010F640, 6);
         self->next_point() = 0;
-        CALL(start_animation(self, resident_8001B354, carrying_animation), 0x8010F658, 5);
-        CALL(resident_object_change_state(main_actor, carried_pose, 0), 0x8010F66C, 8);
+        CALL(start_animation(self, resident_8001B354, carrying_entry), 0x8010F658, 5);
+        CALL(resident_object_change_state(main_actor, carried_state, 0), 0x8010F66C, 8);
         self->x() = start_x;
         self->z() = start_z;
         self->y() = start_y;
@@ -120,7 +120,7 @@ Answer run_carrier() {
 
     set_up_standing:
         BLOCK(0x8010F68C, 4);
-        CALL(start_animation(self, resident_8001B354, standing_animation), 0x8010F69C, 6);
+        CALL(start_animation(self, resident_8001B354, standing_entry), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
@@ -130,13 +130,13 @@ Answer run_carrier() {
 
     run:
         BLOCK(0x8010F6CC, 5);
-        if (progress_800BF841 == 0) goto animate;
+        if (progress_800BF841 == 0) goto resident_4190C;
         BLOCK(0x8010F6E0, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
-    animate:
+    resident_4190C:
         BLOCK(0x8010F6F4, 2);
         CALL(resident_8004190C(self), 0x8010F6FC, 5);
         section = area_section;

@@ -1,5 +1,5 @@
 // The two full-screen 2D layers of the overlay's picture steps: a sway layer that shows a frame of video memory again,
-// shifted around an ellipse whose size swells and dies away, and over it one of two 8-bit pictures drawn twice, with a
+// shifted around an ellipse whose size grows and shrinks, and over it one of two 8-bit pictures drawn twice, with a
 // pair of colour tables weighted against each other by a fade level that grows with a count of calls.
 #include "game/packets.h"
 #include "game/scratchpad.h"

@@ -1,6 +1,6 @@
 // The drawer of an actor that shows the stage's fixed quad model with its own rotation, scale and position, the
 // texture moved on by the actor's frame number, and a sprite at a point of the actor that follows the same frame.
-// Nothing is drawn until the camera scripts have reached their fourth phase.
+// Nothing is drawn until camera_cue reaches 4.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/progress.h"
@@ -15,7 +15,7 @@ struct QuadModelActor : Actor {
     FIELD(s16, scale_x, 0x68)
     FIELD(s16, scale_y, 0x6A)
     FIELD(s16, scale_z, 0x6C)
-    FIELD(s16, factors_7A, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, factor_70, 0x70)  // 2048 leaves the sprite as it is
 };
 
 constexpr Address model_face_list = 0x801154E0;
@@ -135,7 +135,7 @@ Answer draw_quad_model() {
 
         BLOCK(0x8010C778, 13);
         {
-            const s32 factor = self->factors_7A();
+            const s32 factor = self->factor_70();
             const s32 size = mul(factor, draw_scale_x) >> unit_shift;
             draw_scale_x = size;
             draw_scale_y = size;

@@ -1,5 +1,5 @@
-// An object that faces the reference position. In one section of the area it plays a state table and, once that has
-// run out, sends the game on to another area; in another it turns toward the reference position a little each frame
+// An object that faces the reference position. In one section of the area it runs a table and, once that has run
+// out, writes three progress values and ends; in another it turns toward the reference position a little each frame
 // and takes a motion step as each of progress bytes 0x800BFA56 and 0x800BFA57 is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -9,22 +9,22 @@ namespace stage_k::reference_facing {
 namespace {
 
 /// The sections of the area in which it does anything once set up.
-constexpr u8 script_section = 4, turning_section = 5;
+constexpr u8 table_section = 4, turning_section = 5;
 
-constexpr s32 model_parts = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[36];
-constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, script = 0x801163F8;
+constexpr s32 part_count = 17;
+constexpr Cell<u32> set_up_word = resource_ptr_table[20], own_resource = resource_ptr_table[36];
+constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, sequence_table = 0x801163F8;
 constexpr s16 reach = 96, width = 192, top = 160, height = 336;
 constexpr s16 turn_step = 128;
 
-/// The camera cue from which the script section shows the object.
-constexpr u8 shown_from_cue = 2;
-/// Where the game goes once the script has run out: the screen changes and the exit leads to area 0x15, section 5.
-constexpr u8 change_screen = 2, exit_manner = 3;
-constexpr u16 next_destination = 5381;
+/// The value of camera_cue from which the table section sets the object's byte +1.
+constexpr u8 byte_1_from_cue = 2;
+/// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A once the table has run out.
+constexpr u8 end_transition = 2, end_request = 3;
+constexpr u16 end_request_code = 5381;
 
-/// Values of Actor::state, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; in the script
-/// section, 0 while the script runs.
+/// Values of Actor::state, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; in the
+/// sequence_table section, 0 while the table runs.
 enum TriggerStep : u8 { waits_for_byte_A56, waits_for_byte_A57, both_bytes_set };
 
 constexpr Routine turn_toward_reference{0x8010F250};
@@ -112,11 +112,11 @@ Answer face_reference() {
         WHEN(Life::released) goto release;
         else goto leave;
 
-        // Retried every frame until the model's parts can be had.
+        // Retried every frame until resident_800519E0 answers 0.
     set_up:
         BLOCK(0x8010F3A4, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010F3C0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
@@ -128,10 +128,10 @@ Answer face_reference() {
         self->vertical_offset() = top;
         self->height() = height;
         raise_flags_0B_top_bit(self);
-        if (area_section != script_section) goto face;
+        if (area_section != table_section) goto face;
         BLOCK(0x8010F444, 7);
-        main_actor->heading() = half_turn;  // the main actor turns its back to it while the script plays
-        CALL(start_sequence_table(self, script), 0x8010F460, 3);
+        main_actor->heading() = half_turn;  // 2048, in the table section only
+        CALL(start_sequence_table(self, sequence_table), 0x8010F460, 3);
         self->sequence_status() = SequenceStatus::playing;
     face:
         JOIN(0x8010F46C, 5);
@@ -148,13 +148,13 @@ Answer face_reference() {
         section = area_section;
         if (section == turning_section) goto turning;
         BLOCK(0x8010F4A0, 2);
-        if (section == script_section) goto scripted;
+        if (section == table_section) goto table_section_frame;
         BLOCK(0x8010F4A8, 2);
         goto leave;
 
-    scripted:
+    table_section_frame:
         BLOCK(0x8010F4B0, 5);
-        if (camera_cue >= shown_from_cue) {
+        if (camera_cue >= byte_1_from_cue) {
             BLOCK(0x8010F4C4, 1);
             self->visible() = u8(state);
         }
@@ -164,9 +164,9 @@ Answer face_reference() {
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto show;
         BLOCK(0x8010F4F0, 8);
-        transition_state = change_screen;
-        boundary_request = exit_manner;
-        boundary_request_code = next_destination;
+        transition_state = end_transition;
+        boundary_request = end_request;
+        boundary_request_code = end_request_code;
         self->main_state() = Life::released;
     show:
         JOIN(0x8010F510, 4);

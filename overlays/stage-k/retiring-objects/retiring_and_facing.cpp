@@ -1,7 +1,7 @@
-// Objects of one skeleton: each attaches its jointed model, starts an animation and turns toward the
-// reference position at set-up, then either plays until the camera scripts' second cue and goes dormant (retiring),
-// or keeps turning toward the reference position (facing). One member plays until a later cue and then blends into a
-// second animation, or retires, by the area's section.
+// Objects of one skeleton: each is set up through resident_800519E0, starts an entry of a table and turns toward the
+// reference position at set-up, then either runs until camera_cue reaches 2 and retires (retiring),
+// or keeps turning toward the reference position (facing). One member runs until byte 0x800BFA57 reaches 3 and then
+// switches to a second entry, or retires, by area_section.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -12,35 +12,35 @@
 namespace stage_k::retiring_objects {
 namespace {
 
-struct ModelledObject : Actor {
-    FIELD(u8, latched, 0x05)  // 1 once retired, or once switched to the second animation; never cleared here
+struct RetiringObject : Actor {
+    FIELD(u8, retired_or_switched, 0x05)  // 1 once retired, or once switched to the second entry; never cleared here
 };
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 parts;           // of the jointed model
-    Cell<u32> models;    // a resource_ptr_table word whose value is passed
-    Address part_table;  // in overlay data
-    Cell<u32> resource;  // the resource_ptr_table word copied to +0x3C
-    Address animations;  // in overlay data
-    s32 animation;       // where the member has one fixed index
-    u16 extents[4];      // reach, width, top, height
+    s32 part_count;         // the part set-up's a1
+    Cell<u32> set_up_word;  // a resource_ptr_table word whose value is passed
+    Address part_table;     // in overlay data
+    Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
+    Address table;          // in overlay data
+    s32 entry;              // where the member has one fixed index
+    u16 extents[4];         // reach, width, top, height
 };
 
-/// The camera scripts' cue from which the retiring members go dormant.
+/// The value of camera_cue from which the retiring members retire.
 constexpr u8 retiring_cue = 2;
-/// The value of progress byte 0x800BFA57 from which the switching member blends into its second animation.
-constexpr u8 switching_cue = 3;
+/// The value of progress byte 0x800BFA57 from which the switching member takes its second entry.
+constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
-constexpr s32 second_animation = 17, second_blend = 4;
-/// The area section in which the two section-dependent members take their other animation, and the switching member
+constexpr s32 second_entry = 17, second_fourth_argument = 4;
+/// The area_section value in which the two section-dependent members take their other entry, and the switching member
 /// retires instead.
 constexpr u8 retiring_section = 4;
 
-constexpr Ref<ModelledObject> self{s0};
+constexpr Ref<RetiringObject> self{s0};
 constexpr Int life{v1};
 
-/// The set-up's stores after the animation has started, in the order of the game's code.
+/// The set-up's stores after the table has started, in the order of the game's code.
 void set_up_extents_and_run(const Member& member, bool width_first = false) {
     if (width_first) {
         self->half_82() = member.extents[1];
@@ -61,7 +61,7 @@ void load_reference_point() {
     a2 = ref_position->z();
 }
 
-/// a0: the object. Plays its animation until the camera scripts' second cue, then stays dormant.
+/// a0: the object. Runs until camera_cue reaches 2, then retires.
 Answer retiring_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -73,11 +73,11 @@ Answer retiring_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
-            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
+            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FCCC, 2);
             if (v0 != 0) goto out;  // no part records free: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.animations, member.animation), 0x8010FCEC, 21);
+            CALL(start_animation(self, member.table, member.entry), 0x8010FCEC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FD40, 2);
@@ -85,11 +85,11 @@ Answer retiring_object(const Member& member) {
         }
         WHEN(Life::running) {
             BLOCK(0x8010FD48, 4);
-            if (self->latched() != 0) goto out;
+            if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FD58, 5);
             if (camera_cue < retiring_cue) goto play;
             BLOCK(0x8010FD6C, 2);
-            self->latched() = 1;
+            self->retired_or_switched() = 1;
             goto out;
         play:
             BLOCK(0x8010FD74, 3);
@@ -108,12 +108,12 @@ Answer retiring_object(const Member& member) {
     }
 }
 
-/// a0: the object. In the retiring section it retires as the members above; elsewhere it plays on, holds still
-/// while the gate byte 0x800BF841 is set, and blends into its second animation once byte 0x800BFA57 reaches 3.
+/// a0: the object. In the retiring section it retires as the members above; elsewhere it runs on, holds still
+/// while the gate byte 0x800BF841 is set, and takes its second entry once byte 0x800BFA57 reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int animation{a2};
-    constexpr u8 retiring_animation = 17, usual_animation = 2;
+    constexpr Int entry{a2};
+    constexpr u8 retiring_entry = 17, usual_entry = 2;
 
     ROUTINE(0x8010FA48, 9) {
         frame.open();
@@ -123,20 +123,20 @@ Answer switching_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
-            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
+            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FABC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
             if (area_section != retiring_section) goto usual_start;
             BLOCK(0x8010FAE4, 4);
-            animation = retiring_animation;
+            entry = retiring_entry;
             goto start;
         usual_start:
             BLOCK(0x8010FAF4, 3);
-            animation = usual_animation;
+            entry = usual_entry;
         start:
             JOIN(0x8010FB00, 2);
-            CALL(start_animation(self, member.animations, animation), 0x8010FB08, 21);
+            CALL(start_animation(self, member.table, entry), 0x8010FB08, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FB5C, 2);
@@ -148,11 +148,11 @@ Answer switching_object(const Member& member) {
 
             // The retiring rule. It shares the latch with the switch below.
             BLOCK(0x8010FB7C, 4);
-            if (self->latched() != 0) goto out;
+            if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FB8C, 5);
             if (camera_cue < retiring_cue) goto play_on;
             BLOCK(0x8010FBA0, 2);
-            self->latched() = 1;
+            self->retired_or_switched() = 1;
             goto out;
         play_on:
             BLOCK(0x8010FBA8, 2);
@@ -168,12 +168,12 @@ Answer switching_object(const Member& member) {
             goto out;
         check_switch:
             BLOCK(0x8010FBD4, 4);
-            if (self->latched() != 0) goto switched;
+            if (self->retired_or_switched() != 0) goto switched;
             BLOCK(0x8010FBE4, 5);
-            if (progress_800BFA57 < switching_cue) goto show;
+            if (progress_800BFA57 < switching_value) goto show;
             BLOCK(0x8010FBF8, 7);
-            self->latched() = 1;
-            CALL(resident_80077CFC(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
+            self->retired_or_switched() = 1;
+            CALL(resident_80077CFC(self, shared_state_table, second_entry, second_fourth_argument), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         show:
@@ -208,11 +208,11 @@ Answer facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
-            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
+            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FF84, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.animations, member.animation), 0x8010FFA4, 21);
+            CALL(start_animation(self, member.table, member.entry), 0x8010FFA4, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FFF8, 2);
@@ -247,12 +247,12 @@ Answer facing_object(const Member& member) {
     }
 }
 
-/// a0: the object. The facing member whose animation, and the order of its first two extents, differ: it takes
-/// one animation in the retiring section and another elsewhere.
+/// a0: the object. The facing member whose entry, and the order of its first two extents, differ: it takes
+/// one entry in the retiring section and another elsewhere.
 Answer facing_object_by_section(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int animation{a2};
-    constexpr u8 section_animation = 4, usual_animation = 5;
+    constexpr Int entry{a2};
+    constexpr u8 section_entry = 4, usual_entry = 5;
 
     ROUTINE(0x8011039C, 9) {
         frame.open();
@@ -262,20 +262,20 @@ Answer facing_object_by_section(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
-            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x80110410, 2);
+            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x80110410, 2);
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
             if (area_section != retiring_section) goto usual_start;
             BLOCK(0x80110438, 4);
-            animation = section_animation;
+            entry = section_entry;
             goto start;
         usual_start:
             BLOCK(0x80110448, 3);
-            animation = usual_animation;
+            entry = usual_entry;
         start:
             JOIN(0x80110454, 2);
-            CALL(start_animation(self, member.animations, animation), 0x8011045C, 20);
+            CALL(start_animation(self, member.table, entry), 0x8011045C, 20);
             set_up_extents_and_run(member, true);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x801104AC, 2);
@@ -322,11 +322,11 @@ Answer always_facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
-            CALL(resident_800519E0(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
+            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x801105BC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.animations, member.animation), 0x801105DC, 21);
+            CALL(start_animation(self, member.table, member.entry), 0x801105DC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x80110630, 2);
@@ -357,7 +357,7 @@ Answer always_facing_object(const Member& member) {
 }  // namespace
 }  // namespace stage_k::retiring_objects
 
-// Each member: parts, models word, part table, resource word, state table and index, extents.
+// Each member: part count, set-up word, part table, resource word, table and entry, extents.
 BODY(
     stage_k, func_8010FA48,
     retiring_objects::switching_object(

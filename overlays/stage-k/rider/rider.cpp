@@ -1,5 +1,5 @@
-// The rider: an object that the stretch of the area places anew on every frame. In the first stretch it rides on the
-// anchor record at an offset turned with it; in the second it plays one action from a fixed heading; in the fifth it
+// The rider: an object that area_section places anew on every frame. With section 1 it rides on the anchor record at
+// an offset turned with it; with section 2 it plays one action table from a fixed heading; with section 5 it
 // faces the reference position and moves on to two further motions as progress bytes 0x800BFA56 and 0x800BFA57 reach 2
 // and 3. Six of its steps also stand as routines of their own, which overlay data reaches, and a callback switches it
 // between two state tables.
@@ -22,13 +22,13 @@ struct Rider : Actor {
 };
 
 /// Values of area_section that place the rider.
-enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
-/// Values of Actor::state, the step within the placement: the action played (second stretch), the selections made
-/// (fifth).
+enum Section : u8 { riding = 1, acting = 2, facing = 5 };
+/// Values of Actor::state, the step within the placement: the action played (section 2), the selections made
+/// (section 5).
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
-constexpr s32 model_parts = 15, part_bank = 22;
-constexpr Cell<u32> rider_models = resource_ptr_table[22], first_resources = resource_ptr_table[32],
+constexpr s32 part_count = 15, set_part_id_argument = 22;
+constexpr Cell<u32> set_up_word = resource_ptr_table[22], first_resources = resource_ptr_table[32],
                     second_resources = resource_ptr_table[14];
 constexpr Address part_table = 0x80117338;
 constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_state_table
@@ -233,7 +233,7 @@ Answer rider() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s3};
     constexpr Ref<OrientedActor> ridden{v1};
-    constexpr Int life{v1}, stretch{v1}, step{v1}, failed{v0};
+    constexpr Int life{v1}, current_section{v1}, step{v1}, failed{v0};
 
     ROUTINE(0x8010DFEC, 11) {
         frame.open();
@@ -248,13 +248,13 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(resident_800519E0(self, model_parts, rider_models, part_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E068, 2);
         if (failed) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);
-        CALL(set_part_id(self->part(0), part_bank, 16), 0x8010E090, 4);
-        CALL(set_part_id(self->part(1), part_bank, 15), 0x8010E0A0);
+        CALL(set_part_id(self->part(0), set_part_id_argument, 16), 0x8010E090, 4);
+        CALL(set_part_id(self->part(1), set_part_id_argument, 15), 0x8010E0A0);
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
@@ -262,9 +262,9 @@ Answer rider() {
         self->rest_value() = 3;
         set_extents(self, 80, 160, 160, 320);
         self->resource() = first_resources;
-        stretch = area_section;
-        RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(stretch, acting, riding, facing));
-        SELECT(stretch)
+        current_section = area_section;
+        RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(current_section, acting, riding, facing));
+        SELECT(current_section)
         WHEN(riding) {
             BLOCK(0x8010E12C, 3);
             CALL(resident_80041718(self, riding_motion, 0), 0x8010E138, 2);
@@ -293,11 +293,12 @@ Answer rider() {
 
     run:
         BLOCK(0x8010E1D0, 6);
-        // a1 keeps the address that the stretch is read by: the action step hands it on.
+        // a1 keeps the address that area_section is read by: the action step hands it on.
         a1 = area_number.address;
-        stretch = area_section;
-        RUN(0x8010E1E8, 0x8010E208, section::pass_short_split_tree_of_three_keys(stretch, acting, riding, facing));
-        SELECT(stretch)
+        current_section = area_section;
+        RUN(0x8010E1E8, 0x8010E208,
+            section::pass_short_split_tree_of_three_keys(current_section, acting, riding, facing));
+        SELECT(current_section)
         WHEN(riding) {
             BLOCK(0x8010E210, 14);
             place_riding_offset();

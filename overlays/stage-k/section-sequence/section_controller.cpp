@@ -1,6 +1,6 @@
-// The controller of a stretch of stage K's scripted sequence: it runs the state table of the area's section, counts
-// the frames, and when the table ends asks for the exit or retires. In section 2 it also runs the sliding 2D element.
-// The three smaller bodies are each one section's running step alone.
+// The controller of stage K's section sequence: it runs the state table of the area's section, counts
+// the frames, and when the table ends writes progress values and retires or moves on. In section 2 it also runs the
+// sliding 2D element. The three smaller bodies are each one section's running step alone.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -18,13 +18,13 @@ struct SectionController : Actor {
 constexpr s32 second_section = 2, fourth_section = 4, fifth_section = 5;
 constexpr Address second_table{0x801158AC}, fourth_table{0x801159F4}, fifth_table{0x80115A14};
 
-/// What the end of a table asks for: the exit's manner, its destination (area 21, section 3 or 5).
-constexpr u8 exit_manner = 3, starting_transition = 2;
-constexpr u16 after_second_section = 0x1503, after_fourth_section = 0x1505;
+/// What the end of a table writes to 0x800BF839, 0x800BF80F and 0x800BF83A.
+constexpr u8 end_request = 3, end_transition = 2;
+constexpr u16 second_end_request_code = 0x1503, fourth_end_request_code = 0x1505;
 
 constexpr Ref<SectionController> self{s0};
 
-/// Section 2's step: runs the table until it ends, asks for the exit once, and draws the element in every frame.
+/// Section 2's step: runs the table until it ends, writes the end values once, and draws the element in every frame.
 Answer run_second_section() {
     SECTION(0x8010D384) {
         if (self->table_ends() != 0) goto element;
@@ -32,8 +32,8 @@ Answer run_second_section() {
         CALL(resident_80041098(self), 0x8010D38C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
-        boundary_request = exit_manner;
-        boundary_request_code = after_second_section;
+        boundary_request = end_request;
+        boundary_request_code = second_end_request_code;
         {
             const u8 ends = self->table_ends();
             self->table_ends() = ends + 1;
@@ -44,10 +44,10 @@ Answer run_second_section() {
     }
 }
 
-void ask_for_fourth_exit() {
-    transition_state = starting_transition;
-    boundary_request = exit_manner;
-    boundary_request_code = after_fourth_section;
+void write_fourth_end_values() {
+    transition_state = end_transition;
+    boundary_request = end_request;
+    boundary_request_code = fourth_end_request_code;
     self->main_state() = Life::released;
 }
 
@@ -135,7 +135,7 @@ Answer control_sections() {
             CALL(resident_80041098(self), 0x8010D3D8, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto count_after_table;
             BLOCK(0x8010D3E8, 9);
-            ask_for_fourth_exit();
+            write_fourth_end_values();
             goto count_after_table;
 
         fifth_step:
@@ -191,7 +191,7 @@ Answer run_fourth_section_alone() {
         CALL(resident_80041098(self), 0x8010D518, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D528, 8);
-        ask_for_fourth_exit();
+        write_fourth_end_values();
     leave:
         JOIN(0x8010D548, 4);
         return frame.ret();

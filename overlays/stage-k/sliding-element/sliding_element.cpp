@@ -1,4 +1,4 @@
-// A small 2D image that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
+// A small 2D element that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
 // when another routine moves its step on.
 #include "game/resources.h"
 #include "game/stage-k/objects.h"
@@ -13,13 +13,13 @@ struct SlidingElement : Actor {
     FIELD(s16, level, 0x62)
 };
 
-/// The two blocks that the image routine reads from the stack.
-struct ImageLevel : Record {
+/// The two blocks that resident_8007E6DC reads from the stack.
+struct ElementLevel : Record {
     FIELD(u8, level, 0)
     FIELD(u8, spare, 1)
     FIELD(u16, pad, 2)
 };
-struct ImagePlace : Record {
+struct ElementPlace : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, spare_x, 4)
@@ -30,27 +30,27 @@ struct ImagePlace : Record {
 constexpr Table<u32> element_steps{0x80109078};
 constexpr u32 step_count = 5;
 
-/// The first word of the kind objects' sprite set.
-constexpr Cell<u32> element_image{sprite_kinds::sprite_set};
+/// The first word of the table that the kind objects are set up from.
+constexpr Cell<u32> element_word{table_kinds::set_up_table};
 
 constexpr s16 start_x = 320, rest_x = 248, row_y = 184;
 constexpr s32 least_slide = 2;
 constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // below faded_level the element is gone
 
 constexpr Ref<SlidingElement> self{s0};
-constexpr LocalRecord<ImageLevel> shade{16};
-constexpr LocalRecord<ImagePlace> place{24};
+constexpr LocalRecord<ElementLevel> shade{16};
+constexpr LocalRecord<ElementPlace> place{24};
 
-/// The level and the place of the image, and in a1 and a2 the image word and the resource word, as draw_resource_image
+/// The level and the place of the element, and in a1 and a2 the two data words, as draw_resource_image
 /// takes them.
-void set_up_image(u8 level) {
+void set_up_element(u8 level) {
     shade->level() = level;
     shade->spare() = 0;
     shade->pad() = 0;
     place->y() = row_y;
     place->spare_x() = 0;
     place->spare_y() = 0;
-    a1 = element_image;
+    a1 = element_word;
     a2 = resource_800ECF80;
     place->x() = u16(self->slide_x());
 }
@@ -99,13 +99,13 @@ Answer run_sliding_element() {
 
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
-        set_up_image(full_level);
+        set_up_element(full_level);
         CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
-        set_up_image(u8(self->level()));
+        set_up_element(u8(self->level()));
         CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1F8, 9);
         {
             const u16 level = self->level();

@@ -1,6 +1,6 @@
 // Two routines that a table in the overlay's data calls with a record whose byte +0xBF chooses: one puts a kind
-// object of kind 5 into play with a variant taken from that byte, the other sets the scripted sequence's step by it
-// and gives the main actor's parts the model that the step selects.
+// object of kind 5 into play with a variant taken from that byte, the other sets event_step by it and has
+// variant 38 or 39 applied to the main actor's linked records.
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/stage-k/objects.h"
@@ -16,7 +16,7 @@ struct Chooser : Record {
 
 constexpr int alloc_pool = 0, alloc_priority = 3, alloc_size = 16;
 constexpr u8 spawned_kind = 5;
-/// The choice that starts the sequence over; any other value moves it to its first step.
+/// The choice that sets event_step to 0; any other value sets it to 1.
 constexpr u8 first_choice = 1;
 
 /// a0: the chooser. A kind object of kind 5 whose variant is the choice less 1; 1, or 0 when no record was free.
@@ -47,7 +47,8 @@ Answer spawn_kind_object() {
     }
 }
 
-/// a0: the chooser. Sets the sequence step from the choice and applies the matching part models; answers 1.
+/// a0: the chooser. Sets event_step from the choice and has the matching variant applied to the linked records;
+/// answers 1.
 Answer switch_part_variant() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Chooser> chooser{a0};

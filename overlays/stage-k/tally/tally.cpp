@@ -1,6 +1,6 @@
-// The tally: an object that, set up in the third stretch of the area, counts which of four progress bytes hold 255,
+// The tally: an object that, set up with area_section 3, counts which of four progress bytes hold 255,
 // turns the count into a score, and then plays a grading sequence that ends in the progress values that the grade class
-// calls for. In the fourth and fifth stretches it only faces the reference position.
+// calls for. With area_section 4 and 5 it only faces the reference position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -18,14 +18,14 @@ struct Tally : Actor {
 };
 
 /// Values of area_section that the tally acts in.
-enum Stretch : u8 { tallying = 3, facing = 4, facing_other_way = 5, past_facing = 6 };
+enum Section : u8 { tallying = 3, facing = 4, facing_other_way = 5, past_facing = 6 };
 /// Values of Actor::state.
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { low_grade, high_grade, full_grade };
 
-constexpr s32 model_parts = 13, animation_index = 0, other_way_index = 1;
-constexpr Cell<u32> tally_models = resource_ptr_table[24], tally_resources = resource_ptr_table[34];
-constexpr Address part_table = 0x80117438, animation_set = 0x8011AD3C;
+constexpr s32 part_count = 13, start_entry = 0, section_5_entry = 1;
+constexpr Cell<u32> set_up_word = resource_ptr_table[24], tally_resources = resource_ptr_table[34];
+constexpr Address part_table = 0x80117438, table_block = 0x8011AD3C;
 constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte between the second and third is not one of them.
@@ -89,7 +89,7 @@ Answer grade_tally_body() {
     store_grade:
         JOIN(0x8010E7D8, 7);
         self->grade() = grade;
-        CALL(resident_object_set_state_table(self, animation_set, low_grade_table), 0x8010E7F4, 2);
+        CALL(resident_object_set_state_table(self, table_block, low_grade_table), 0x8010E7F4, 2);
         self->grade_class() = low_grade;
         goto mark;
 
@@ -110,7 +110,7 @@ Answer grade_tally_body() {
         table = high_grade_table;
     install:
         JOIN(0x8010E830, 2);
-        CALL(resident_object_set_state_table(self, animation_set, table), 0x8010E838);
+        CALL(resident_object_set_state_table(self, table_block, table), 0x8010E838);
     mark:
         BLOCK(0x8010E838, 3);
         self->table_marker() = SequenceStatus::playing;
@@ -142,7 +142,7 @@ Answer grade_tally_body() {
 Answer tally() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Tally> self{s0};
-    constexpr Int life{v1}, stretch{s1}, failed{v0}, count{a3}, index{a2};
+    constexpr Int life{v1}, current_section{s1}, failed{v0}, count{a3}, index{a2};
 
     ROUTINE(0x8010E8B8, 9) {
         frame.open();
@@ -157,17 +157,17 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(resident_800519E0(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E92C, 2);
         if (failed) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;
         self->resource() = tally_resources;
         raise_flags_0B_top_bit(self);
-        stretch = area_section;
+        current_section = area_section;
         RUN(0x8010E98C, 0x8010E9B0,
-            section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));
-        SELECT(stretch)
+            section::pass_split_tree_of_three_keys(current_section, facing, tallying, facing_other_way));
+        SELECT(current_section)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
             if (first_tallied_byte != progress_done) goto second;
@@ -196,20 +196,20 @@ Answer tally() {
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, which the animation call is handed too.
-            CALL(start_animation(self, animation_set, animation_index), 0x8010EA74, 2);
+            CALL(start_animation(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }
         WHEN(facing) {
             BLOCK(0x8010EA7C, 5);
-            index = animation_index;
+            index = start_entry;
             goto start_facing;
         }
         WHEN(facing_other_way) {
             BLOCK(0x8010EA90, 3);
-            index = other_way_index;
+            index = section_5_entry;
         start_facing:
             JOIN(0x8010EA9C, 2);
-            CALL(start_animation(self, animation_set, index), 0x8010EAA4, 6);
+            CALL(start_animation(self, table_block, index), 0x8010EAA4, 6);
             CALL(face_toward_reference(self), 0x8010EABC, 2);
             self->heading() = v0;
         }
@@ -217,16 +217,16 @@ Answer tally() {
 
     run:
         BLOCK(0x8010EAC4, 5);
-        stretch = area_section;
-        if (stretch != tallying) goto not_tallying;
+        current_section = area_section;
+        if (current_section != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
         CALL(grade_tally(self), 0x8010EAE0, 2);
         goto shown_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
-        if (stretch < tallying) goto tail;
+        if (current_section < tallying) goto tail;
         BLOCK(0x8010EAF0, 3);
-        if (stretch >= past_facing) goto tail;
+        if (current_section >= past_facing) goto tail;
         BLOCK(0x8010EAFC, 4);
         if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);

@@ -1,5 +1,5 @@
 // Adds to the cell list the cells that a triangle covers: the triangle is walked row by row between two 16.16 edges,
-// and each row's span goes to the row routine, which keeps to the grid and to the half of it that the area's stretch
+// and each row's span goes to the row routine, which keeps to the grid and to the half of it that area_section
 // shows.
 #include "game/cell_list.h"
 #include "game/maths.h"
@@ -10,7 +10,7 @@ using namespace ground_cells;
 namespace stage_k::view_sector {
 namespace {
 
-/// In this stretch of the area only the grid's high-column half is listed; in every other, only the low one.
+/// With this area_section only the grid's high-column half is listed; in every other, only the low one.
 constexpr u8 high_half_section = 1;
 
 constexpr Routine list_row_cells{0x8010B4EC};

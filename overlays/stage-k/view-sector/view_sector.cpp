@@ -1,5 +1,5 @@
 // Lists the ground cells under the camera's view sector: a triangle on the ground from the camera out to two far
-// points, pulled back against the view as the camera pitches. Some stretches of the area list none.
+// points, pulled back against the view as the camera pitches. Some values of area_section list none.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"

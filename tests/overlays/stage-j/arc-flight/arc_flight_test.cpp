@@ -18,7 +18,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     const s32 level = *math::compute(math::atan2, 4096, 4096);
     play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {spawn_effect, spawned}, {math::sin, math::cos}},
          {
-             {.name = "the spawned trail turns with the flight",
+             {.name = "the spawned effect takes the flight's heading",
               .calls =
                   {
                       {math::atan2, 3000, 4000},
@@ -35,7 +35,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                         {phase, 8},
                         {state, 1},
                         {run_flag, 1}}},
-             {.name = "no trail: the flight starts all the same",
+             {.name = "no effect record: the flight starts all the same",
               .answers = {spawn_effect, 0},
               .holds = {{state, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
              {.name = "a frame word from the drawer is kept",

@@ -3,16 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), model = record(1);
-constexpr Address behaviour = 0x801179C0, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80, place = 0x8006CBA8,
-                  landed = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8, heading_to = 0x800782B0,
-                  approach = 0x800776F8, animate = 0x8011636C, face = 0x80116E9C, capture = 0x80116FC8,
-                  closing = 0x8011738C, view_test = 0x80117864, show = 0x80051844, release = 0x8007A624;
+constexpr Record self = record(0), linked_model = record(1);
+constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
+                  place = 0x8006CBA8, landed = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8,
+                  heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x8011636C, face = 0x80116E9C,
+                  capture = 0x80116FC8, closing = 0x8011738C, view_test = 0x80117864, show = 0x80051844,
+                  release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
-                bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C), spin = model.u16(8),
-                met_bits = mem.u8(0x800BFA1A), progress_841 = mem.u8(0x800BF841), engage_flag = mem.u8(0x1F800246),
-                gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
+                bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C),
+                linked_angle = linked_model.u16(8), met_bits = mem.u8(0x800BFA1A), progress_841 = mem.u8(0x800BF841),
+                engage_flag = mem.u8(0x1F800246), gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
 
 TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
     play({"stage-j-01 stage-j-04", behaviour, {self}},
@@ -23,7 +24,7 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
              {"arrival step 4", {sub_state, 4}, {}, {}, only()},
              {"finished", {main_state, 2}, {}, {{release, self}}, only()},
              {"finished too", {main_state, 3}, {}, {{release, self}}, only()},
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+             {"set-up gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 3}}, only()},
          });
 }
 
@@ -35,7 +36,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
                         {bob_phase, 0},         {self.u16(0x64), 0},    {self.u16(0x54), 0},
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 4800 + 300},        {z, 4450 - 1200}};
-    const Calls calls{{attach, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
+    const Calls calls{{set_up_gate, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
     play({"stage-j-01 stage-j-04",
           behaviour,
           {self},
@@ -72,13 +73,12 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
 }
 
 TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
-    const Values circling{{main_state, 1}, {self.u32(0xC0), model}, {rest, -1240},
-                          {orbit, 4088},   {bob_phase, 100},        {spin, 4032},
-                          {heading, 5}};
+    const Values circling{{main_state, 1},  {self.u32(0xC0), linked_model}, {rest, -1240}, {orbit, 4088},
+                          {bob_phase, 100}, {linked_angle, 4032},           {heading, 5}};
     const Values moved{{x, 6000},
                        {z, 4450 - 600},
                        {orbit, 0},
-                       {spin, 0},
+                       {linked_angle, 0},
                        {y, -1240 + 50},
                        {bob_phase, 164},
                        {published, {6000, -1190, 3850}}};

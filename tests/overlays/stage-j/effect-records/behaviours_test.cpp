@@ -65,7 +65,7 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
          });
 }
 
-TEST(EffectBehaviours, SpritesTakeTheFrameThatTheirLastDrawLeft) {
+TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
     play({"stage-j-01 stage-j-05", 0x80113AC0, {self}, {self.s16(0x2E), 1000}},
          {
              {.name = "set up and restarted",
@@ -100,7 +100,7 @@ TEST(EffectBehaviours, SpritesTakeTheFrameThatTheirLastDrawLeft) {
 }
 
 TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndFadeUntilItEnds) {
-    constexpr Place cue = self.s16(0x50), parent_state = parent.u8(4);
+    constexpr Place half_50 = self.s16(0x50), parent_state = parent.u8(4);
     const Values given = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 300}, {parent.s16(0x36), -700}, {self.s16(0x4E), -50}};
     play({"stage-j-01 stage-j-05", 0x80113DDC, {self}, given},
@@ -108,15 +108,20 @@ TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndFadeUntilItEnds) {
              {.name = "set up",
               .result = 1,
               .stores = {{state, 1},
-                         {cue, 4096},
+                         {half_50, 4096},
                          {self.s16(0x2C), 300},
                          {self.s16(0x2E), -50},
                          {self.s16(0x30), -700},
-                         {cue, 3687},
+                         {half_50, 3687},
                          {live, 1}}},
-             {"last step", {{state, 1}, {cue, -4094}}, {}, {}, only({{cue, -4503}, {live, 1}}), 1},
-             {"past it", {{state, 1}, {cue, -4095}}, {}, {}, only({live, 1}), 1},
-             {"parent running", {{state, 1}, {cue, 0}, {parent_state, 1}}, {}, {}, only({{cue, -409}, {live, 1}}), 1},
+             {"last step", {{state, 1}, {half_50, -4094}}, {}, {}, only({{half_50, -4503}, {live, 1}}), 1},
+             {"past it", {{state, 1}, {half_50, -4095}}, {}, {}, only({live, 1}), 1},
+             {"parent running",
+              {{state, 1}, {half_50, 0}, {parent_state, 1}},
+              {},
+              {},
+              only({{half_50, -409}, {live, 1}}),
+              1},
              {"parent ended", {{state, 1}, {parent_state, 2}}, {}, {}, only({state, 3}), 3},
              {"parent far past", {{state, 1}, {parent_state, 200}}, {}, {}, only({state, 3}), 3},
          });
@@ -135,7 +140,7 @@ TEST(EffectBehaviours, ShortLivedEffectsLiveEightRuns) {
 }
 
 // The counts that the steps give over a whole life.
-TEST(EffectBehaviours, ARisingSpriteLivesFortyOneRuns) {
+TEST(EffectBehaviours, ARisingEffectLivesFortyOneRuns) {
     Machine machine("stage-j-01");
     machine.given({{self.s16(0x2E), 6000}});
     int runs = 0;

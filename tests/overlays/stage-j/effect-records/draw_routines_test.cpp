@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780, draw_sprite = 0x800328BC,
-                  draw_image = 0x80027A4C, rand = 0x8009A450, place = 0x8003265C, draw_model = 0x80027768,
-                  place_model = 0x800318A0;
-constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
+constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780,
+                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450, place = 0x8003265C,
+                  draw_model = 0x80027768, place_model = 0x800318A0;
+constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), draw_param = mem.s32(0x1F800090),
                 frozen = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
@@ -18,7 +18,7 @@ const Values effect_point = {{self.s16(0x2C), {100, -200, 300, 40}}};
 const Values actor_point = {{self.s16(0x2E), 100}, {self.s16(0x32), -200}, {self.s16(0x36), 300}};
 const Values point_loaded = {{gte::data(0), xy(100, -200)}, {gte::data(1), 300}};
 
-TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
+TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
     const Values given =
         effect_point
         + Values{
@@ -26,12 +26,12 @@ TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
     play({"stage-j-01 stage-j-05", 0x80113768, {self}, given},
          {
              {.name = "drawn",
-              .answers = {draw_sprite, next_model},
+              .answers = {scaled_drawer, next_model},
               .calls = {{world, 6},
                         {test_point, 40, with(point_loaded)},
-                        {draw_sprite, self, some_model, with(far_colour_black)}},
+                        {scaled_drawer, self, some_model, with(far_colour_black)}},
               .result = next_model,
-              .stores = {{scale_y, -512}, {scale_x, 98304}, {cue, 96}, {self.u32(0x38), next_model}}},
+              .stores = {{scale_y, -512}, {scale_x, 98304}, {draw_param, 96}, {self.u32(0x38), next_model}}},
              {.name = "the base loses its low byte first",
               .given = {scale_x, 0x1FF},
               .holds = {{scale_y, -2}, {scale_x, 384}}},
@@ -50,10 +50,10 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
     play({"stage-j-01 stage-j-05",
           0x8011384C,
           {self},
-          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {cue, 9}}},
+          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {draw_param, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{place, with(far_colour_black + Values{{cue, 0}})}, pass[1]}, pass, pass, pass},
+              .calls = {Calls{{place, with(far_colour_black + Values{{draw_param, 0}})}, pass[1]}, pass, pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
              {.name = "the turn wraps", .given = {self.u16(0x4E), 0xF800}, .holds = {self.u16(0x4E), 0x0800}},
@@ -67,10 +67,10 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
           effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
          {
              {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
-              .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {draw_image, some_model, 0xC110}},
+              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
+              .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {frame_advance, some_model, 0xC110}},
               .result = next_model,
-              .stores = {{scale_y, 0x1234}, {cue, -511}, {self.u32(0x38), next_model}}},
+              .stores = {{scale_y, 0x1234}, {draw_param, -511}, {self.u32(0x38), next_model}}},
              {.name = "out of view",
               .answers = {{test_point, 1}, {resident_80031780, 0x55}},
               .calls = {world, test_point, {resident_80031780, self}},
@@ -83,12 +83,12 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
           actor_point + Values{{self.u32(0x78), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
-              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xC08C}},
+              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
+              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xC08C}},
               .result = next_model,
-              .stores = {{scale_y, 0x1234}, {cue, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{scale_y, 0x1234}, {draw_param, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
-              .answers = {draw_image, 0},
+              .answers = {frame_advance, 0},
               .holds = {self.u32(0x78), 0x8011C090},
               .result = 0x8011C090},
              {.name = "held by its selector", .given = {self.u8(0x5E), 2}, .calls = {}, .result = 2, .stores = {}},
@@ -114,17 +114,17 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
     play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
          {
              {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
-              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xBFB0}},
+              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
+              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xBFB0}},
               .result = next_model,
-              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {cue, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {draw_param, 511}, {self.u32(0x78), next_model}}},
              {.name = "the product wraps before the shift",
               .given = {scale_x, 0x00800000},
               .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
              {.name = "the actors held",
               .given = {frozen, 1},
-              .answers = {draw_image, next_model},
-              .calls = {world, test_point, rand, draw_image},
+              .answers = {frame_advance, next_model},
+              .calls = {world, test_point, rand, frame_advance},
               .holds = {self.u32(0x78), some_model},
               .result = next_model},
              {.name = "nothing to draw",
@@ -146,12 +146,12 @@ TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
          {{.name = "both drawn",
            .answers = {draw_model, {5, 6}},
            .calls = {{place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
-                      with(far_colour_black + Values{{cue, -4493}})},
+                      with(far_colour_black + Values{{draw_param, -4493}})},
                      {draw_model, 0x8011D700, 0, -20, 0},
                      {place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
                      {draw_model, 0x8011D6DC, 0, -20, 0}},
            .result = 6,
-           .stores = {{cue, -4493}}}});
+           .stores = {{draw_param, -4493}}}});
 }
 
 }  // namespace

@@ -11,17 +11,17 @@ constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction =
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
                 fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
-                heading = self.s16(0x56), roll = self.s16(0x58), blocked = self.u8(0x5F), axis = self.u16(0x60),
+                heading = self.s16(0x56), rotation_z = self.s16(0x58), blocked = self.u8(0x5F), axis = self.u16(0x60),
                 tilt_target = self.s16(0x62), pattern = self.s16(0x64), elevation = self.s16(0x70),
                 signal = self.u8(0x79), radius = self.s16(0x80), low = self.s16(0x84), high = self.s16(0x86),
-                reverse = self.u8(0xBE), frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                reverse = self.u8(0xBE), hold_byte = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
 const Values scene{{state, 6}, {axis, 0x300}, {radius, 90}, {low, 170}, {high, 270}};
 
 TEST(LaunchState, DoesNothingWhileFrozenOrPastItsSteps) {
     play({"stage-j-01", launch, {self}, scene}, {
-                                                    {"frozen", {{frozen, 1}, {step, 2}}, {}, {}, only()},
+                                                    {"hold_byte", {{hold_byte, 1}, {step, 2}}, {}, {}, only()},
                                                     {"step 4", {step, 4}, {}, {}, only()},
                                                     {"step 255", {step, 255}, {}, {}, only()},
                                                 });
@@ -64,15 +64,16 @@ TEST(LaunchState, OnTheAxisItAimsAboveTheMainActorsPoint) {
 }
 
 TEST(LaunchState, BacksAwayProbingWallsAndGround) {
-    const Values backing = scene + Values{{step, 2}, {tilt_target, 300}, {roll, 40}, {axis, 0x400}, {speed, -100}};
+    const Values backing =
+        scene + Values{{step, 2}, {tilt_target, 300}, {rotation_z, 40}, {axis, 0x400}, {speed, -100}};
     const Calls moves{{approach, 300, 40, 128}, {cosine, 0x400}, {sine, 0x400}};
     play({"stage-j-01", launch, {self}, backing, {{cosine, 0}, {sine, 4096}}},
          {
              {.name = "first wall probe hits, ground found",
               .answers = {{approach, 200}, {wall, 1}, {ground, 3}},
               .calls = moves + Calls{{wall, self, 90, 50, 0x400}, {path, self}, {ground, self, 0, 180, 0x400}},
-              .holds = {{roll, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
-              .stores = {{roll, 200},
+              .holds = {{rotation_z, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
+              .stores = {{rotation_z, 200},
                          {speed, -228},
                          {fine_x, 0},
                          {fine_z, 0xE400},
@@ -102,7 +103,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               {{blocked, 3}, {ground_flag, 1}, {speed, -5600}},
               {},
               moves + Calls{path},
-              only({{roll, 0}, {speed, -5632}, {fine_z, 0x160000}})},
+              only({{rotation_z, 0}, {speed, -5632}, {fine_z, 0x160000}})},
              {"the motion's signal launches the child",
               {{blocked, 3}, {ground_flag, 1}, {signal, 1}},
               {},
@@ -112,7 +113,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
 }
 
 TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapLate) {
-    const Values recovering = scene + Values{{step, 3}, {roll, 300}, {flags, 1}};
+    const Values recovering = scene + Values{{step, 3}, {rotation_z, 300}, {flags, 1}};
     play({"stage-j-01", launch, {self}, recovering},
          {
              {"a tenth frame early on", {timer, 30}, {}, {{sound, 48, -12, 0}}, only({timer, 29})},
@@ -126,17 +127,17 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapLate) {
               {timer, 0},
               {approach, 172},
               {sound, overlap, {approach, 0, 300, 128}},
-              only({roll, 172})},
+              only({rotation_z, 172})},
              {"timer out and signalled: back to state 0",
               {{timer, 0}, {signal, 1}, {pattern, 3}},
               {approach, 172},
               {sound, overlap, approach, {motion, self, 0, 3}},
-              only({{state, 0}, {step, 0}, {pattern, 0}, {roll, 0}})},
+              only({{state, 0}, {step, 0}, {pattern, 0}, {rotation_z, 0}})},
              {"pattern 2 starts the launch again",
               {{timer, 0}, {signal, 1}, {pattern, 2}},
               {},
               {sound, overlap, approach, {motion, self, 0, 3}},
-              only({{step, 0}, {pattern, 0}, {roll, 0}})},
+              only({{step, 0}, {pattern, 0}, {rotation_z, 0}})},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), launcher = record(1), child = record(2), watched = record(3), block = record(4);
+constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
 constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC, alloc = 0x8007A980,
                   rotate = 0x800844C0, path = 0x80041AC0, wall = 0x80045CAC, ground = 0x800455C0,
                   follow_ground = 0x80048894, submit = 0x80077E7C, release = 0x8007A624, cos = 0x80083F50,
@@ -15,12 +15,12 @@ constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u
 
 // ---- the spawner ----
 
-TEST(TrailSpawner, PlacesAnEmitterAtTheLaunchersPartOrASegmentAtTheEmitter) {
-    const Values launcher_fields{{launcher.u16(0x70), 0x123}, {launcher.u8(0x2A), 7},      {launcher.u16(0x60), 0x456},
-                                 {launcher.u8(0xBE), 1},      {launcher.u32(0xC4), block}, {block.u16(0x2C), 1000},
-                                 {block.u16(0x30), 2000},     {block.u16(0x34), 0xFFFF},   {launcher.u16(0x2E), 11},
-                                 {launcher.u16(0x32), 22},    {launcher.u16(0x36), 33}};
-    const Values head{{child.u32(0x1C), behaviour}, {child.u32(0x10), launcher}, {child.u8(2), 73}};
+TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitter) {
+    const Values parent_fields{{parent.u16(0x70), 0x123}, {parent.u8(0x2A), 7},      {parent.u16(0x60), 0x456},
+                               {parent.u8(0xBE), 1},      {parent.u32(0xC4), block}, {block.u16(0x2C), 1000},
+                               {block.u16(0x30), 2000},   {block.u16(0x34), 0xFFFF}, {parent.u16(0x2E), 11},
+                               {parent.u16(0x32), 22},    {parent.u16(0x36), 33}};
+    const Values head{{child.u32(0x1C), behaviour}, {child.u32(0x10), parent}, {child.u8(2), 73}};
     const Values segment_place{{child.u16(0x2E), 11},
                                {child.u16(0x32), 22},
                                {child.u16(0x36), 33},
@@ -61,7 +61,7 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheLaunchersPartOrASegmentAtTheEmitter) {
         {"no record", {a1, 5}, {alloc, 0}, {{alloc, 0, 2, 0}}, only(), 0},
     };
     for (const char* module : {"stage-j-01", "stage-j-02", "stage-j-04"}) {
-        play({module, spawner, {launcher, 0}, launcher_fields}, rows);
+        play({module, spawner, {parent, 0}, parent_fields}, rows);
     }
 }
 
@@ -137,7 +137,7 @@ const Values emitter{{main_state, 1},
                      {self.s16(0x4C), -2},
                      {pitch, 0x100},
                      {self.u16(0x60), 0x100},
-                     {target, watched},
+                     {target, target_record},
                      {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
 /// cos 2048 and sin -1024 at speed 0x2000: a horizontal step of 4096, a vertical one of -2048.
 const Answers steps{{cos, 2048}, {sin, -1024}};
@@ -151,7 +151,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     play(
         {"stage-j-01", behaviour, {self}, emitter, steps},
         {
-            {"watched record at 258 ends it", {watched.u16(4), 258}, {}, {}, only({main_state, 3})},
+            {"target record at 258 ends it", {target_record.u16(4), 258}, {}, {}, only({main_state, 3})},
             {"held: nothing", {held, 1}, {}, {}, only()},
             {"airborne step",
              {},
@@ -223,8 +223,8 @@ TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
 // Segments 1 to 20 fall in running frames 1, 6, ... 96; held frames don't count.
 TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     Machine machine("stage-j-01");
-    const Record emitter_record = machine.record(), watched_record = machine.record();
-    machine.given({{emitter_record.u8(4), 0}, {mem.u32(0x1F80024C), watched_record}})
+    const Record emitter_record = machine.record(), target_record_2 = machine.record();
+    machine.given({{emitter_record.u8(4), 0}, {mem.u32(0x1F80024C), target_record_2}})
         .answer(set_up, runs)
         .answer(cos, 0)
         .answer(sin, 0);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
-                  rand = 0x8009A450, sprite_set = 0x8011A6D4;
+                  rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place sequence = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
@@ -49,8 +49,8 @@ TEST(SpriteSetUp, FixedSpriteTakesItsEntryAndPlace) {
                         {self.u16(0x5A), 0},          {self.u8(0x47), 0}};
     play({"stage-k", 0x80111EB0, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {
-             {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, sprite_set, 1}}, .stores = stores},
-             {.name = "variant", .given = {variant, 3}, .calls = {{attach, self, sprite_set, 2}}, .stores = stores},
+             {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, set_up_table, 1}}, .stores = stores},
+             {.name = "variant", .given = {variant, 3}, .calls = {{attach, self, set_up_table, 2}}, .stores = stores},
          });
 }
 
@@ -64,24 +64,24 @@ TEST(SpriteSetUp, SwayingSpriteStandsAtTheReferencePoint) {
          {
              {.name = "plain",
               .given = {variant, 0},
-              .calls = {{attach, self, sprite_set, 3}},
+              .calls = {{attach, self, set_up_table, 3}},
               .stores = {common, plain}},
              {.name = "sequence begun",
               .given = {{variant, 0}, {sequence, 2}},
-              .calls = {{attach, self, sprite_set, 4}},
+              .calls = {{attach, self, set_up_table, 4}},
               .stores = {common, plain}},
              {.name = "variant",
               .given = {variant, 1},
-              .calls = {{attach, self, sprite_set, 5}},
+              .calls = {{attach, self, set_up_table, 5}},
               .stores = {common, hanging}},
-             {.name = "both", .given = {{variant, 1}, {sequence, 1}}, .calls = {{attach, self, sprite_set, 6}}},
+             {.name = "both", .given = {{variant, 1}, {sequence, 1}}, .calls = {{attach, self, set_up_table, 6}}},
          });
 }
 
 TEST(SpriteSetUp, StandingSpriteOnlyTakesItsEntry) {
     play({"stage-k", 0x80112130, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {{.name = "set up",
-           .calls = {{attach, self, sprite_set, 7}},
+           .calls = {{attach, self, set_up_table, 7}},
            .stores = {{self.u32(0x3C), 0xABCD0000},
                       {self.u16(0x5C), 0},
                       {self.u8(0x0B), 16},

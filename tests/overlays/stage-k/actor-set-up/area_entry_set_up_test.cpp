@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), part_a = record(1), part_b = record(2), part_c = record(3), swapped = record(4);
 constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, resident_80055284 = 0x80055284,
-                  resident_80042354 = 0x80042354, prepare = 0x8003315C, part_model = 0x80051B04,
+                  resident_80042354 = 0x80042354, prepare = 0x8003315C, set_part_id = 0x80051B04,
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place visible = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
                 kind_flag = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
@@ -83,28 +83,29 @@ TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
                       {actor.u8(7), 0}}}});
 }
 
-TEST(StageKAreaEntrySetUp, VariantFourGivesEachPartItsModelAndPlace) {
-    play(
-        {"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
-        {
-            {"usual kind",
-             {count, 2},
-             {},
-             Calls{
-                 {resident_80055284, actor}, {prepare, actor}, {part_model, part_a, 38, 0}, {part_model, part_b, 38, 1}}
-                 + tail,
-             finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
-            {"other kind",
-             {{count, 3}, {kind_flag, 1}},
-             {},
-             Calls{{resident_80055284, actor},
-                   {prepare, actor},
-                   {part_model, part_a, 39, 0},
-                   {part_model, part_b, 39, 1},
-                   {part_model, part_c, 39, 2}}
-                 + tail,
-             finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
-        });
+TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
+    play({"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
+         {
+             {"usual kind",
+              {count, 2},
+              {},
+              Calls{{resident_80055284, actor},
+                    {prepare, actor},
+                    {set_part_id, part_a, 38, 0},
+                    {set_part_id, part_b, 38, 1}}
+                  + tail,
+              finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
+             {"other kind",
+              {{count, 3}, {kind_flag, 1}},
+              {},
+              Calls{{resident_80055284, actor},
+                    {prepare, actor},
+                    {set_part_id, part_a, 39, 0},
+                    {set_part_id, part_b, 39, 1},
+                    {set_part_id, part_c, 39, 2}}
+                  + tail,
+              finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
+         });
 }
 
 TEST(StageKAreaEntrySetUp, ThePartsAloneFollowTheLinksAsTheyStandAfterEachCall) {
@@ -115,16 +116,16 @@ TEST(StageKAreaEntrySetUp, ThePartsAloneFollowTheLinksAsTheyStandAfterEachCall) 
     play({"stage-k", parts_alone, {actor}, parts + placements},
          {
              {"no parts", {count, 0}, {}, {}, only()},
-             {"one part", {count, 1}, {}, {{part_model, part_a, 38, 0}}, only(placed(part_a, 0))},
+             {"one part", {count, 1}, {}, {{set_part_id, part_a, 38, 0}}, only(placed(part_a, 0))},
              {"a swapped part",
               {{count, 2}, {kind_flag, 2}},
-              {part_model, swap_second},
-              {{part_model, part_a, 39, 0}, {part_model, part_b, 39, 1}},
+              {set_part_id, swap_second},
+              {{set_part_id, part_a, 39, 0}, {set_part_id, part_b, 39, 1}},
               only(placed(part_a, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
              {"the count read on each pass",
               {count, 1},
-              {part_model, [](Machine& m) { m.set(count, 2); }},
-              {{part_model, part_a, 38, 0}, {part_model, part_b, 38, 1}},
+              {set_part_id, [](Machine& m) { m.set(count, 2); }},
+              {{set_part_id, part_a, 38, 0}, {set_part_id, part_b, 38, 1}},
               only(placed(part_a, 0) + placed(part_b, 1) + Values{count, 2})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
 constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
-                countdown = self.u8(0x38), stretch = mem.u8(0x800BF871), cue = mem.u8(0x800BFA55),
+                countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
                 buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
 constexpr Address fill_mode = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
 
@@ -134,33 +134,33 @@ const Values tile_scene = {sky_scene,
                            {{self.u16(4), {0x8015, clut_base}},
                             {self.u8(0x10), {columns, rows}},
                             {self.u32(0x14), data},
-                            {stretch, 4},
+                            {section, 4},
                             {scroll, {160, 120}}}};
 
-TEST(StageKBackdrop, TheStretchChoosesTheBackground) {
+TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
         {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
     play(
         {"stage-k", tiles, {self}, tile_scene},
         {
-            {"stretch 0", {stretch, 0}, {}, {}, only({sp, stack})},
-            {"stretch 2", {stretch, 2}, {}, {}, only()},
-            {"stretch 3", {stretch, 3}, {}, {}, only()},
-            {"sky only", {stretch, 1}, {}, {{four_bands, self}}, only()},
-            {"sky only, late cue", {{stretch, 1}, {cue, 4}}, {}, {}, only()},
+            {"section 0", {section, 0}, {}, {}, only({sp, stack})},
+            {"section 2", {section, 2}, {}, {}, only()},
+            {"section 3", {section, 3}, {}, {}, only()},
+            {"sky only", {section, 1}, {}, {{four_bands, self}}, only()},
+            {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
             {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"tiles after six", {stretch, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"sky behind the tiles", {stretch, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"tiles after six", {section, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"sky behind the tiles", {section, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
         });
     play({"stage-k", tiles, {self}, tile_scene},
          {
              {.name = "four bands drawn",
-              .given = {{stretch, 1}, {cue, 3}},
+              .given = {{section, 1}, {camera_cue, 3}},
               .answers = {four_bands, runs},
               .holds = {{buffer, packets + 144}, {far_slot, packets + 108}}},
              {.name = "three bands behind the tiles",
-              .given = {stretch, 5},
+              .given = {section, 5},
               .answers = {three_bands, runs},
               .holds = {{behind_slot, packets + 108},
                         {far_slot, packets + 120 + 5632},

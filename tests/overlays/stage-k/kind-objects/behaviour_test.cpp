@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80111744, model = 0x80051B70, matrix = 0x800517F8, sprite = 0x80077B38,
+constexpr Address behaviour = 0x80111744, set_up_gate = 0x80051B70, matrix = 0x800517F8, table_set_up = 0x80077B38,
                   submit = 0x80077E7C, release = 0x8007A624, number = 0x80079634, sin = 0x80083E80, cos = 0x80083F50,
-                  rand = 0x8009A450, sprite_set = 0x8011A6D4;
+                  rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), shown = self.u8(1),
                 step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858), ones = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80);
@@ -55,8 +55,16 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", behaviour, {self}},
          {
-             {"first model", set_up_word(0x801117CC), {}, {{model, self, 12, 5}, {matrix, self}}, only({life, 1})},
-             {"second model", set_up_word(0x80111804), {}, {{model, self, 12, 6}, {matrix, self}}, only({life, 1})},
+             {"first set_up_gate",
+              set_up_word(0x801117CC),
+              {},
+              {{set_up_gate, self, 12, 5}, {matrix, self}},
+              only({life, 1})},
+             {"second set_up_gate",
+              set_up_word(0x80111804),
+              {},
+              {{set_up_gate, self, 12, 6}, {matrix, self}},
+              only({life, 1})},
              {"paired parts", set_up_word(0x801117E4), {}, {{0x801107DC, self}}, only({life, 1})},
              {"craft", set_up_word(0x801117F4), {}, {{0x80110918, self}}, only({life, 1})},
          });
@@ -76,14 +84,14 @@ TEST(KindObject, SetUpsOfSprites) {
         return Row{"fixed",
                    set_up_word(0x801118C0) + Values{variant, v},
                    {},
-                   {{sprite, self, sprite_set, entry}},
+                   {{table_set_up, self, set_up_table, entry}},
                    only({cleared, {self.s16(0x2E), 1600}, {self.s16(0x32), -860}, {self.s16(0x36), 2400}})};
     };
     const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
         return Row{"bouncing",
                    set_up_word(0x80111934) + Values{{variant, v}, {step, s}},
                    {},
-                   {{sprite, self, sprite_set, entry}},
+                   {{table_set_up, self, set_up_table, entry}},
                    only({cleared,
                          {self.s16(0x2E), -300},
                          {self.s16(0x32), y},
@@ -98,7 +106,7 @@ TEST(KindObject, SetUpsOfSprites) {
              bouncing(0, 1, 4, 1400, 128, 500),
              bouncing(1, 0, 5, 0, 64, 350),
              bouncing(2, 9, 6, 0, 64, 350),
-             {"last sprite", set_up_word(0x80111A00), {}, {{sprite, self, sprite_set, 7}}, only(cleared)},
+             {"last entry", set_up_word(0x80111A00), {}, {{table_set_up, self, set_up_table, 7}}, only(cleared)},
          });
 }
 

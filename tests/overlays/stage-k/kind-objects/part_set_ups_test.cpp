@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, part_model = 0x80051B04,
+constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, set_part_id = 0x80051B04,
                   matrix = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
@@ -30,7 +30,7 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
         return Row{"links two",
                    {self.u8(0x0B), flags},
                    {},
-                   {take_part, {part_model, first, 12, 40}, take_part, {part_model, second, 12, -1}},
+                   {take_part, {set_part_id, first, 12, 40}, take_part, {set_part_id, second, 12, -1}},
                    only({{life, 1},
                          {count, 2},
                          {self.u8(9), 2},
@@ -51,11 +51,11 @@ TEST(KindPartSetUps, CraftPublishesItself) {
            {},
            {},
            {take_part,
-            {part_model, first, 12, 50},
+            {set_part_id, first, 12, 50},
             take_part,
-            {part_model, second, 12, 51},
+            {set_part_id, second, 12, 51},
             take_part,
-            {part_model, third, 12, 52},
+            {set_part_id, third, 12, 52},
             {matrix, self}},
            only({{life, 1},
                  {count, 3},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
                  main = Record{0x800E7E80};
 constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, isqrt = 0x80084080, atan2 = 0x80085690, motion = 0x80054DAC,
-                  cue = 0x80074590, part_model = 0x80051B04, spawn = 0x80111F3C, alloc = 0x80072DDC;
+                  cue = 0x80074590, set_part_id = 0x80051B04, spawn = 0x80111F3C, alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 offset_z = self.s16(0x4C), pace = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
                 main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
@@ -157,7 +157,7 @@ TEST(MainActorJump, FliesTheArc) {
     }
     // The 31st call finds the speed at 256: the top of the arc.
     EXPECT_EQ(machine.call(jump, self), 0);
-    EXPECT_THAT(machine, Called({{part_model, part, 47, 0},
+    EXPECT_THAT(machine, Called({{set_part_id, part, 47, 0},
                                  {motion, main, 103, 4},
                                  {spawn, self, 0},
                                  {alloc, 0, 0, 3, 16},
@@ -188,7 +188,7 @@ TEST(MainActorJump, FliesTheArc) {
     EXPECT_EQ(machine[main_y], -978);
 }
 
-TEST(MainActorJump, TheTopOfTheArcGivesEveryPartItsModel) {
+TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
     const Calls after_the_parts{{motion, main, 103, 4}, {spawn, self, 0}, {spawn, self, 1}};
     play({"stage-k",
           jump,
@@ -198,15 +198,15 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryPartItsModel) {
              {"three parts",
               {main.u8(9), 3},
               {},
-              Calls{{part_model, part, 47, 0}, {part_model, first, 47, 1}, {part_model, second, 47, 2}}
+              Calls{{set_part_id, part, 47, 0}, {set_part_id, first, 47, 1}, {set_part_id, second, 47, 2}}
                   + after_the_parts,
               {phase, 2},
               0},
              {"no parts", {main.u8(9), 0}, {}, after_the_parts, {phase, 2}, 0},
              {"the count is read after every call",
               {main.u8(9), 3},
-              {part_model, sets({main.u8(9), 1}, 0)},
-              Calls{{part_model, part, 47, 0}} + after_the_parts,
+              {set_part_id, sets({main.u8(9), 1}, 0)},
+              Calls{{set_part_id, part, 47, 0}} + after_the_parts,
               {phase, 2},
               0},
          });

@@ -4,21 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
-                  blend = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
+constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
+                  second_start = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624;
 constexpr Place shown = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
-                section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), third_cue = mem.u8(0x800BFA57);
+                section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
 
 constexpr Address shared_resource = 0x800ECF90;
 
 struct Member {
     Address routine;
-    int parts;
-    Address models_word, part_table, resource_word, animations;
-    int animation;  // outside the retiring section
+    int part_count;
+    Address set_up_word, part_table, resource_word, table;
+    int entry;  // outside the retiring section
     int extent[4];
 };
 
@@ -40,19 +40,19 @@ constexpr Member facing[] = {
 constexpr Member always_facing{0x80110548,      15,         0x800ECFD0, 0x80117778,
                                shared_resource, 0x8011A738, 16,         {96, 192, 128, 314}};
 
-constexpr u32 models_value = 0x80123450, resource_value = 0x80198760;
+constexpr u32 set_up_value = 0x80123450, resource_value = 0x80198760;
 
 const List<Member> every_member{switching, retiring[0], retiring[1], facing[0],
                                 facing[1], facing[2],   by_section,  always_facing};
 
 Values words_of(const Member& member) {
-    return {{mem.u32(member.models_word), models_value}, {mem.u32(member.resource_word), resource_value}};
+    return {{mem.u32(member.set_up_word), set_up_value}, {mem.u32(member.resource_word), resource_value}};
 }
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
 
-/// The set-up of one member, from attaching its model to its first heading; `animation` as the section makes it.
-Row set_up(const Member& member, int animation, const char* name = "set up") {
+/// The set-up of one member, from its part set-up to its first heading; `entry` as the section makes it.
+Row set_up(const Member& member, int entry, const char* name = "set up") {
     const int* e = member.extent;
     Values stores{{resource, resource_value}};
     if (member.routine == by_section.routine) {
@@ -64,9 +64,9 @@ Row set_up(const Member& member, int animation, const char* name = "set up") {
         stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
     return {.name = name,
             .given = {{life, 0}, {flags, 0x7F}},
-            .answers = {{attach, 0}, {heading_to, 0x1234}},
-            .calls = {{attach, self, member.parts, models_value, member.part_table},
-                      {start, self, member.animations, animation},
+            .answers = {{part_set_up, 0}, {heading_to, 0x1234}},
+            .calls = {{part_set_up, self, member.part_count, set_up_value, member.part_table},
+                      {start, self, member.table, entry},
                       {heading_to, self + 0x2C, -300, 0x1234}},
             .holds = only({{resource, resource_value},
                            {extents, {e[0], e[1], e[2], e[3]}},
@@ -77,7 +77,7 @@ Row set_up(const Member& member, int animation, const char* name = "set up") {
 }
 
 const Rows idle_states{
-    {"refused: again next frame", {life, 0}, {attach, 1}, {attach}, only(), any, {}},
+    {"refused: again next frame", {life, 0}, {part_set_up, 1}, {part_set_up}, only(), any, {}},
     {"state 2", {life, 2}, {}, {}, only()},
     {"state 3 hands itself over", {life, 3}, {}, {{release, self}}, only()},
     {"state 4", {life, 4}, {}, {}, only()},
@@ -87,10 +87,10 @@ const Rows idle_states{
 TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     for (const Member& member : every_member) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference}, idle_states);
-        // Sections on both sides of the retiring one take the usual animation.
+        // Sections on both sides of the retiring one take the usual entry.
         for (int other_section : {3, 5}) {
             play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, other_section}},
-                 {set_up(member, member.animation)});
+                 {set_up(member, member.entry)});
         }
     }
 }
@@ -105,10 +105,14 @@ TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
 const Calls plays{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
 
 const Rows retiring_rule{
-    {"plays before the cue", {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}}, {}, plays, only({shown, 1})},
-    {"retires on the cue, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
+    {"runs before camera_cue reaches 2",
+     {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}},
+     {},
+     plays,
+     only({shown, 1})},
+    {"retires at 2, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
     {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
-    {"dormant, whatever the cue", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
+    {"retired, whatever camera_cue holds", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
     {"any latch value", {{life, 1}, {latch, 0x80}, {camera_cue, 0}}, {}, {}, only()},
 };
 
@@ -124,19 +128,23 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
         play({"stage-k", switching.routine, {self}, reference + Values{section, other_section}},
              {
                  {"the gate holds it",
-                  {{life, 1}, {progress_800BF841, 1}, {third_cue, 9}},
+                  {{life, 1}, {progress_800BF841, 1}, {byte_A57, 9}},
                   {},
                   {{submit, self}},
                   only({shown, 1})},
-                 {"before the cue", {{life, 1}, {third_cue, 2}, {camera_cue, 5}}, {}, plays, only({shown, 1})},
-                 {"switches once on the cue",
-                  {{life, 1}, {third_cue, 3}},
+                 {"before byte 0x800BFA57 reaches 3",
+                  {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
                   {},
-                  {Call{blend, self, 0x8011A738, 17, 4}, plays},
+                  plays,
+                  only({shown, 1})},
+                 {"switches once at 3",
+                  {{life, 1}, {byte_A57, 3}},
+                  {},
+                  {Call{second_start, self, 0x8011A738, 17, 4}, plays},
                   only({{latch, 1}, {shown, 1}}),
                   any,
                   {{latch, 1}, {shown, 1}}},
-                 {"switched already", {{life, 1}, {latch, 1}, {third_cue, 3}}, {}, plays, only({shown, 1})},
+                 {"switched already", {{life, 1}, {latch, 1}, {byte_A57, 3}}, {}, plays, only({shown, 1})},
              });
     }
 }

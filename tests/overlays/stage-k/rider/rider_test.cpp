@@ -7,11 +7,11 @@ constexpr Record self = record(0), part_a = record(1), part_b = record(2), ancho
 constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding = 0x8010E438, ride_step = 0x8010E45C,
                   set_up_acting = 0x8010E530, acting_step = 0x8010E598, set_up_facing = 0x8010E5F0,
                   facing_step = 0x8010E650;
-constexpr Address attach = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0, approach = 0x800776F8,
                   turn_offset = 0x80084470, submit = 0x80077E7C, update = 0x800518FC, animate = 0x8004190C,
                   release = 0x8007A624;
-constexpr u32 models = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
+constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
@@ -21,7 +21,7 @@ constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF
                 ref_z = mem.s16(0x1F800164), anchor_ptr = mem.u32(0x1F800248), rider_ptr = mem.u32(0x1F80024C),
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
 
-const Values world{{{mem.u32(0x800ECFB0), models},
+const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {mem.u32(0x800ECFD8), first_resources},
                     {mem.u32(0x800ECF90), second_resources},
                     {self.u32(0xC0), {part_a, part_b}},
@@ -30,44 +30,44 @@ const Values world{{{mem.u32(0x800ECFB0), models},
                     {flags, 0x7F}}};
 
 const Values common_fields{{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
-const Calls attached{{attach, self, 15, models, 0x80117338}};
+const Calls part_set_up_call{{part_set_up, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{set_part, part_a, 22, 16}, {set_part, part_b, 22, 15}};
 const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
 const Calls tail{{submit, self, with({shown, 1})}, {update, self}, {animate, self}};
 
-TEST(StageKRider, SetUpWaitsForItsModelAndPlacesItForTheStretch) {
-    play(
-        {"stage-k", rider, {self}, world + Values{state, 0}},
-        {
-            {"no model yet", {}, {attach, 1}, attached, only()},
-            {.name = "riding: no part models, flags kept",
-             .given = {section, 1},
-             .calls = attached + Calls{table_set, {motion, self, 1, 0}},
-             .holds = only(common_fields),
-             .stores = {{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
-            {.name = "acting",
-             .given = {section, 2},
-             .calls = attached + parts_set + Calls{table_set, {motion, self, 3, 0}, {install_action, self, 0x8011605C}},
-             .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
-             .stores = {{state, 1},
-                        {mode, 3},
-                        {extents, {80, 160, 160, 320}},
-                        {resources, first_resources},
-                        {heading, 444},
-                        {main_heading, 777},
-                        {flags, 0xC0},
-                        {marker, 2}}},
-            {"facing",
-             {{section, 5}, {flags, 0x40}},
-             {to_point, 0x0ABC},
-             attached + parts_set + Calls{table_set, {motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
-             only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
-            {"another stretch: the common fields alone",
-             {section, 3},
-             {},
-             attached + parts_set + Calls{table_set},
-             only(common_fields)},
-        });
+TEST(StageKRider, SetUpWaitsForThePartSetUpAndPlacesItForTheSection) {
+    play({"stage-k", rider, {self}, world + Values{state, 0}},
+         {
+             {"part set-up refuses", {}, {part_set_up, 1}, part_set_up_call, only()},
+             {.name = "riding: no part set_up_word, flags kept",
+              .given = {section, 1},
+              .calls = part_set_up_call + Calls{table_set, {motion, self, 1, 0}},
+              .holds = only(common_fields),
+              .stores = {{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
+             {.name = "acting",
+              .given = {section, 2},
+              .calls = part_set_up_call + parts_set
+                       + Calls{table_set, {motion, self, 3, 0}, {install_action, self, 0x8011605C}},
+              .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
+              .stores = {{state, 1},
+                         {mode, 3},
+                         {extents, {80, 160, 160, 320}},
+                         {resources, first_resources},
+                         {heading, 444},
+                         {main_heading, 777},
+                         {flags, 0xC0},
+                         {marker, 2}}},
+             {"facing",
+              {{section, 5}, {flags, 0x40}},
+              {to_point, 0x0ABC},
+              part_set_up_call + parts_set + Calls{table_set, {motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+              only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
+             {"another section: the common fields alone",
+              {section, 3},
+              {},
+              part_set_up_call + parts_set + Calls{table_set},
+              only(common_fields)},
+         });
 }
 
 // The anchor moves on in the turn: the rider reads the pointer again for the position.
@@ -83,7 +83,7 @@ const Values ridden{{offset, {-85, -126, 31}},
                     {heading, 0x0F00}};
 const Call turned_call{turn_offset, anchor + 0x98, halves({-85, -126, 31}), 0x1F8000A0};
 
-TEST(StageKRider, RunFramesFollowTheStretch) {
+TEST(StageKRider, RunFramesFollowTheSection) {
     play({"stage-k", rider, {self}, world + Values{{state, 1}, {flags, 0}}},
          {
              // 32760 + 20 wraps to -32756; the fractional halves stay.
@@ -103,7 +103,7 @@ TEST(StageKRider, RunFramesFollowTheStretch) {
               Calls{{run_action, self}} + tail,
               only({shown, 1})},
              {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({shown, 1})},
-             {"another stretch", {section, 4}, {}, tail, only({shown, 1})},
+             {"another section", {section, 4}, {}, tail, only({shown, 1})},
              {"byte 0x800BF841 skips resident_8004190C",
               {{section, 4}, {progress_800BF841, 1}},
               {},

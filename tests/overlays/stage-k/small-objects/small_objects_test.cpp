@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
-constexpr Address attach = 0x80051B70, update = 0x800517F8, submit = 0x80077E7C, turn = 0x80084470;
+constexpr Address set_up_gate = 0x80051B70, update = 0x800517F8, submit = 0x80077E7C, turn = 0x80084470;
 constexpr Place shown = self.u8(1), state = self.u8(5), height = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
 TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
-    for (const auto& [entry, model] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
+    for (const auto& [entry, set_up_id] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
         play({"stage-k", entry, {self}, {}, {update, 7}},
-             {{"model", {}, {}, {{attach, self, 12, model}, {update, self}}, only(), 7, {}}});
+             {{"set-up gate", {}, {}, {{set_up_gate, self, 12, set_up_id}, {update, self}}, only(), 7, {}}});
     }
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
 constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, alloc = 0x80072DDC, parts_alone = 0x801094B8,
-                  part_model = 0x80051B04;
+                  set_part_id = 0x80051B04;
 constexpr Place choice = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
 TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsTheChoiceLessOne) {
@@ -34,14 +34,15 @@ TEST(PartVariantSwitch, ChoiceOneStartsTheSequenceOver) {
          });
 }
 
-TEST(PartVariantSwitch, TheStepChoosesThePartsModel) {
+TEST(PartVariantSwitch, TheChoiceSetsEventStepAndTheLinkedRecordsVariant) {
     const Values one_part{{main.u8(9), 1}, {main.u32(0xC0), part}};
-    play({"stage-k", switch_variant, {self}, {}, {parts_alone, runs}},
-         {
-             {"model 38", {one_part + Values{choice, 1}}, {}, {parts_alone, {part_model, part, 38, 0}}, {step, 0}, 1},
-             {"model 39", {one_part + Values{choice, 4}}, {}, {parts_alone, {part_model, part, 39, 0}}, {step, 1}, 1},
-             {"no parts", {{choice, 1}, {main.u8(9), 0}}, {}, {parts_alone}, only({step, 0}), 1},
-         });
+    play(
+        {"stage-k", switch_variant, {self}, {}, {parts_alone, runs}},
+        {
+            {"variant 38", {one_part + Values{choice, 1}}, {}, {parts_alone, {set_part_id, part, 38, 0}}, {step, 0}, 1},
+            {"variant 39", {one_part + Values{choice, 4}}, {}, {parts_alone, {set_part_id, part, 39, 0}}, {step, 1}, 1},
+            {"no parts", {{choice, 1}, {main.u8(9), 0}}, {}, {parts_alone}, only({step, 0}), 1},
+        });
 }
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
+constexpr Address part_set_up = 0x800519E0, table_start = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80074EEC = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
                   animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
-constexpr u32 models = 0x11110000, resources_word = 0x22220000;
+constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
@@ -18,23 +18,23 @@ constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF
                 score = mem.u32(0x800BF858), transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
                 boundary_request_code = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-const Values world{{{mem.u32(0x800ECFB8), models},
+const Values world{{{mem.u32(0x800ECFB8), set_up_word},
                     {mem.u32(0x800ECFE0), resources_word},
                     {ref_x, -300},
                     {ref_z, 700},
                     {flags, 0x7F},
                     {base, 140}}};
 const Values set_up_fields{{extents, {80, 160, 160, 288}}, {state, 1}, {resources, resources_word}, {flags, 0xC0}};
-const Call attached{attach, self, 13, models, 0x80117438};
+const Call part_set_up_call{part_set_up, self, 13, set_up_word, 0x80117438};
 
-TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
+TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
     play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
          {
-             {"no model yet", {}, {attach, 1}, {attached}, only()},
+             {"part set-up refuses", {}, {part_set_up, 1}, {part_set_up_call}, only()},
              // The byte between the second tallied byte and the third is not tallied.
              {.name = "three of four",
               .given = {progress_bits, {255, 255, 255, 0, 255}},
-              .calls = {attached, {animation, self, 0x8011AD3C, 0, with({a3, 3})}},
+              .calls = {part_set_up_call, {table_start, self, 0x8011AD3C, 0, with({a3, 3})}},
               .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
                          {state, 1},
@@ -47,36 +47,36 @@ TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
              {"all four onto a count of two",
               {{progress_bits, {255, 255, 0, 255, 255}}, {count, 2}},
               {},
-              {attached, {animation, self, 0x8011AD3C, 0, with({a3, 6})}},
+              {part_set_up_call, {table_start, self, 0x8011AD3C, 0, with({a3, 6})}},
               only(set_up_fields + Values{{count, 6}, {score, 134}})},
              {"a base of -1",
               {{progress_bits, {0, 0, 0, 0, 255}}, {base, -1}},
               {},
-              {attached, animation},
+              {part_set_up_call, table_start},
               only(set_up_fields + Values{{count, 1}, {score, 0xFFFFFFFE}})},
          });
 }
 
-TEST(StageKTally, SetUpInTheFacingStretchesTurnsItToTheReference) {
+TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
     play({"stage-k", tally, {self}, world + Values{state, 0}, {to_point, 0x0ABC}},
          {
              {"fourth",
               {section, 4},
               {},
-              {attached, {animation, self, 0x8011AD3C, 0}, {to_point, self + 0x2C, -300, 700}},
+              {part_set_up_call, {table_start, self, 0x8011AD3C, 0}, {to_point, self + 0x2C, -300, 700}},
               only(set_up_fields + Values{heading, 0x0ABC})},
              {"fifth",
               {section, 5},
               {},
-              {attached, {animation, self, 0x8011AD3C, 1}, {to_point, self + 0x2C, -300, 700}},
+              {part_set_up_call, {table_start, self, 0x8011AD3C, 1}, {to_point, self + 0x2C, -300, 700}},
               only(set_up_fields + Values{heading, 0x0ABC})},
-             {"another", {section, 6}, {}, {attached}, only(set_up_fields)},
+             {"another", {section, 6}, {}, {part_set_up_call}, only(set_up_fields)},
          });
 }
 
 const Calls tail{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
 
-TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
+TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
           tally,
           {self},
@@ -84,7 +84,7 @@ TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
           {{to_point, 0x1FF00}, {approach, 0x0123}}},
          {
              {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({shown, 1})},
-             {"below the grading stretch", {section, 2}, {}, tail, only({shown, 1})},
+             {"below section 3", {section, 2}, {}, tail, only({shown, 1})},
              {"turning",
               {section, 5},
               {},
@@ -95,7 +95,7 @@ TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
               {},
               {{submit, self, with({shown, 1})}},
               only({shown, 1})},
-             {"beyond the facing stretches", {section, 6}, {}, tail, only({shown, 1})},
+             {"beyond section 5", {section, 6}, {}, tail, only({shown, 1})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
          });

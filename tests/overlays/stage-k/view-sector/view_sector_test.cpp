@@ -50,7 +50,7 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
               {},
               {},
               listed({105, 106, 108, 109})},
-             {"any other stretch lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
+             {"any other section lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
              {"high half, first column past the middle", {{section, 1}, {a2, 7}}, {}, {}, listed({108, 109})},
              {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
              {"low half, span above it", {a2, 6}, {}, {}, only()},
@@ -167,17 +167,17 @@ TEST(ViewSector, BuildsTheSectorInCells) {
             {cover, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
 }
 
-TEST(ViewSector, ListsNothingInSomeStretches) {
+TEST(ViewSector, ListsNothingInSomeSections) {
     const Values scene = {grid_of(6, 7), level_camera, {reach, 1}, {half_angle, 1}};
     const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}});
     const Calls scanned = {level_calls, {cover, list}};
     play({"stage-k", sector, {list}, scene, level_turns}, {
-                                                              {"stretch 0", {section, 0}, {}, level_calls, untouched},
-                                                              {"stretch 2", {section, 2}, {}, level_calls, untouched},
-                                                              {"stretch 3", {section, 3}, {}, level_calls, untouched},
-                                                              {"stretch 1", {section, 1}, {}, scanned},
-                                                              {"stretch 4", {section, 4}, {}, scanned},
-                                                              {"stretch 5", {section, 5}, {}, scanned},
+                                                              {"section 0", {section, 0}, {}, level_calls, untouched},
+                                                              {"section 2", {section, 2}, {}, level_calls, untouched},
+                                                              {"section 3", {section, 3}, {}, level_calls, untouched},
+                                                              {"section 1", {section, 1}, {}, scanned},
+                                                              {"section 4", {section, 4}, {}, scanned},
+                                                              {"section 5", {section, 5}, {}, scanned},
                                                           });
 }
 

@@ -1,30 +1,31 @@
-// The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
-// sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
+// Three set-ups of stage K's records: each gives the record the shared data block and hands it to set_up_from_table
+// with an entry of the overlay's table, and places it at a fixed point, at the reference point with a sway to run, or
+// where it stands.
 #include "game/stage-k/objects.h"
 #include "game/table_set_up_actor.h"
 
 namespace stage_k::actor_motion {
 namespace {
 
-using namespace sprite_kinds;
+using namespace table_kinds;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
 
-Answer set_up_fixed_sprite() {
+Answer set_up_at_fixed_point() {
     ROUTINE(0x80111EB0, 11) {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
         if (self->kind_variant() != 0) {
             BLOCK(0x80111EDC, 2);
-            a2 = fixed_variant_sprite;
+            a2 = fixed_variant_entry;
         } else {
             BLOCK(0x80111EE4, 2);
-            a2 = fixed_sprite;
+            a2 = fixed_entry;
         }
         JOIN(0x80111EEC, 5);
-        CALL(set_up_from_table(self, sprite_set, a2), 0x80111F00, 15);
+        CALL(set_up_from_table(self, set_up_table, a2), 0x80111F00, 15);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->x() = fixed_x;
         self->y() = fixed_y;
@@ -36,23 +37,23 @@ Answer set_up_fixed_sprite() {
     }
 }
 
-Answer set_up_bouncing_sprite() {
+Answer set_up_at_reference_point() {
     ROUTINE(0x80111FA4, 11) {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        a2 = bouncing_sprite;
+        a2 = bouncing_entry;
         if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
-            a2 = a2 + late_sprite_step;
+            a2 = a2 + event_step_entry_step;
         }
         JOIN(0x80111FD4, 4);
         if (self->kind_variant() != 0) {
             BLOCK(0x80111FE4, 1);
-            a2 = a2 + variant_sprite_step;
+            a2 = a2 + variant_entry_step;
         }
         JOIN(0x80111FE8, 5);
-        CALL(set_up_from_table(self, sprite_set, a2), 0x80111FFC, 17);
+        CALL(set_up_from_table(self, set_up_table, a2), 0x80111FFC, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->cleared_byte() = 0;
         self->half_5c() = 0;
@@ -85,12 +86,12 @@ Answer set_up_bouncing_sprite() {
     }
 }
 
-Answer set_up_standing_sprite() {
+Answer set_up_in_place() {
     ROUTINE(0x80112130, 11) {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, sprite_set, standing_sprite), 0x8011215C, 9);
+        CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x8011215C, 9);
         self->half_5c() = 0;
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_5a() = 0;
@@ -102,6 +103,6 @@ Answer set_up_standing_sprite() {
 }  // namespace
 }  // namespace stage_k::actor_motion
 
-BODY(stage_k, func_80111EB0, stage_k::actor_motion::set_up_fixed_sprite());
-BODY(stage_k, func_80111FA4, stage_k::actor_motion::set_up_bouncing_sprite());
-BODY(stage_k, func_80112130, stage_k::actor_motion::set_up_standing_sprite());
+BODY(stage_k, func_80111EB0, stage_k::actor_motion::set_up_at_fixed_point());
+BODY(stage_k, func_80111FA4, stage_k::actor_motion::set_up_at_reference_point());
+BODY(stage_k, func_80112130, stage_k::actor_motion::set_up_in_place());

@@ -1,0 +1,43 @@
+// The smallest behaviour steps of stage K: a call of the set-up gate and the matrix update, or only byte +1 set.
+#include "game/actor.h"
+#include "game/services.h"
+
+namespace stage_k::small_objects {
+namespace {
+
+constexpr s32 set_up_argument = 12;
+constexpr s32 first_set_up_id = 5, second_set_up_id = 6;
+
+/// Leaves v0 as the matrix update leaves it.
+Answer set_up_and_update(s32 set_up_id) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80111BF4, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80111C10, 2);
+        CALL(resident_800517F8(self), 0x80111C18, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 1.
+Answer set_byte_1() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80111C28, 3) {
+        v0 = 1;
+        self->visible() = 1;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::small_objects
+
+BODY(stage_k, func_80111BF4, stage_k::small_objects::set_up_and_update(stage_k::small_objects::first_set_up_id));
+BODY(stage_k, func_80111DB0, stage_k::small_objects::set_up_and_update(stage_k::small_objects::second_set_up_id));
+BODY(stage_k, func_80111C28, stage_k::small_objects::set_byte_1());
+BODY(stage_k, func_80111DE4, stage_k::small_objects::set_byte_1());
+BODY(stage_k, func_80112180, stage_k::small_objects::set_byte_1());
