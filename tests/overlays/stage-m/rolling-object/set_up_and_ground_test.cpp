@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760, jointed = 0x800518FC;
+constexpr Address attach = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
+                  per_object_call = 0x800518FC;
 constexpr Address contact_query = 0x800455C0, floor_angles = 0x80049674, spawn = 0x80031220;
 constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), ground_bits = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
@@ -55,7 +56,7 @@ TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
              {"measured",
               kept + Values{{self.u8(3), 2}},
               {},
-              {{attach, self, 12, 7}, {jointed, self}},
+              {{attach, self, 12, 7}, {per_object_call, self}},
               only(reset + measured_start + Values{{self.s16(0x56), 1024}}) + kept + measured_start},
          });
 }
