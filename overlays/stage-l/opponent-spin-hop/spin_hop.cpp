@@ -78,7 +78,7 @@ inline Answer emitter(Ref<OpponentActor> self, bool second) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, 2);
+        CALL(spawn_type_210_actor(self, second ? 1 : 0), 0x0C, 2);
         if (second) {
             self->counter() = second_period;
         } else {
