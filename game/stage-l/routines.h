@@ -29,9 +29,9 @@ inline constexpr Routine animate_palette{0x8010BEB0};
 inline constexpr Routine build_circle{0x8011382C};
 /// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
 inline constexpr Routine ease_behind_target{0x8010B568};
-/// (record, side 0 or 1): makes a kind 0xD2 object at the record's part, with the side in its +0xBE; the new record,
-/// or 0. The twin spawn timers and the opponent's spin-hop call it.
-inline constexpr Routine emit_side_object{0x80117F2C};
+/// (record, direction byte): makes a type-210 record (kind 0xD2) at the record's part_record 1, with the direction
+/// byte in its +0xBE; the new record, or 0. The twin spawn timers and the opponent's spin-hop call it.
+inline constexpr Routine spawn_type_210_actor{0x80117F2C};
 /// (actor): 1 when the opponent actor touches the main actor.
 inline constexpr Routine touches_main_actor{0x8010C4AC};
 /// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.

@@ -9,7 +9,7 @@ namespace stage_m {
 
 /// One of the four sub-entries. Its phase climbs; once the phase is past half way an entry at stage 0 moves on to
 /// stage 1, and the drawing moves it further; stage 3 or more, or a negative one, sends it round again. The drawing
-/// shows it only while its phase is nonzero.
+/// serves it only while its phase is nonzero.
 struct EmitterEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)

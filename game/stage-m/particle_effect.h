@@ -12,7 +12,8 @@ struct EffectParticle : Record {
     FIELD(s8, dx, 0)
     FIELD(s8, dy, 1)
     FIELD(s8, dz, 2)
-    FIELD(s8, age, 3)  // grows by one or two a run; negative once spent. The drawing shows the frame of that number
+    FIELD(s8, age,
+          3)  // grows by one or two a run; negative once spent. The drawing takes the table entry of that number
 };
 
 struct ParticleEffect : EffectActor {

@@ -1,5 +1,5 @@
 // The rolling object of stage M: a record that grows while it rolls along the ground (the free variant), or that
-// only measures how far it was carried (the measured variant), and the routines that make and run it.
+// only measures how far it was moved (the measured variant), and the routines that make and run it.
 #pragma once
 
 #include "game/actor.h"
@@ -11,7 +11,7 @@ inline constexpr u8 rolling_object_kind = 0x4F;
 
 /// Values of Actor::variant. A free object rolls off along the spawning record's frame and counts in
 /// spawned_child_count; a measured one stands where the spawning record stands, is not counted, and something else
-/// carries it. The object's routines test only for free: any other value is measured.
+/// moves it. The object's routines test only for free: any other value is measured.
 struct RollingVariant {
     enum : u8 { free = 0, measured = 1 };
 };
@@ -33,13 +33,13 @@ struct RollingObject : PathActor {
     FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
     FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
     FIELD(s16, pause_timer, 0x40)
-    FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
-    FIELD(s16, fall_speed, 0x50)  // y grows by it << 12 each moving frame
-    FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
-    FIELD(u8, countdown, 0x5E)    // 4 at set-up; the object passes count it down
-    FIELD(u8, stop_flags, 0x5F)   // RollStop
-    FIELD(s16, lifetime, 0x64)    // of the free object
-    FIELD(s16, saved_x, 0x66)     // the integer position of the previous frame
+    FIELD(u8, pause_kick, 0x46)  // pause_flag as it was when the pause began
+    FIELD(s16, y_speed, 0x50)    // y grows by it << 12 each moving frame
+    FIELD(u16, spin, 0x58)       // advances by the distance covered over body_height
+    FIELD(u8, countdown, 0x5E)   // 4 at set-up; the object passes count it down
+    FIELD(u8, stop_flags, 0x5F)  // RollStop
+    FIELD(s16, lifetime, 0x64)   // of the free object
+    FIELD(s16, saved_x, 0x66)    // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded

@@ -41,8 +41,8 @@ inline constexpr s32 speed_decay_step = 224;
 inline constexpr Routine attached_parts_behaviour{0x80114608};
 /// Set in the spawn flags of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
-/// (spawning record): makes a ground runner (kind 85) beside the record's side frame and counts it in
-/// spawned_child_count; the runner, or 0.
+/// (spawning record): makes a ground runner (kind 85) 300 along the x axis of the record's linked frame and counts it
+/// in spawned_child_count; the runner, or 0.
 inline constexpr Routine spawn_ground_runner{0x80117FD8};
 
 // ---- what the walks over the two object lists hand their entries to ----
@@ -73,7 +73,7 @@ inline constexpr Routine pair_chain_with_list_one{0x8010B010};
 inline constexpr Routine pair_list_zero_with_list_one{0x8010ACA8};
 
 // The plank contacts, each (record, plank: a list-1 object of kind 8, the plank's pose: its word +0xC0).
-/// The plank made solid for an actor: landing on it, bumping under it, pushed off a steep one's side.
+/// The plank made solid for an actor: landing on it, hitting its lower face, pushed off a steep one's side.
 inline constexpr Routine make_plank_solid{0x80109630};
 /// A primary-chain record against the plank: the plank is pushed and the calling walk ends.
 inline constexpr Routine chain_record_meets_plank{0x80109ACC};

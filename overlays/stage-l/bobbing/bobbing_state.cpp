@@ -11,7 +11,7 @@ namespace {
 struct BobbingRecord : MainActor {
     FIELD(u16, press_timer, 0x40)  // 8 at each press; the active phase ends when it runs out
     FIELD(u16, press_count, 0x42)  // presses since the active phase began
-    FIELD(s16, roll_speed, 0x58)
+    FIELD(s16, half_58, 0x58)
 };
 
 /// Values of `sub_state`.
@@ -75,7 +75,7 @@ Answer bobbing_state(Routine bob_at_level) {
             BLOCK(0x8010AB7C, 7);
             self->code_16A() = 0;
             self->fall_speed() = 0;
-            self->roll_speed() = 0;
+            self->half_58() = 0;
             self->vertical_motion() = 0;
             self->busy() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);

@@ -1,7 +1,7 @@
-// An object that follows the main actor: it stands at the reference point, 20 up and pushed along the main actor's
-// first orientation column, turns with it, steps an animation byte every third run and derives two words from the
-// main actor's speed. Its output routine hands those to the resident model drawer. It ends once main actor byte
-// +0x181 is 0.
+// An object that follows the main actor: it stands at the reference point, 20 up and shifted by 15/2048 of the main
+// actor's halves +0x98, +0x9E and +0xA4, turns with it, steps an animation byte every third run and derives two words
+// from the main actor's speed. Its output routine hands those to resident_800318A0 and resident_80027768. It ends once
+// main actor byte +0x181 is 0.
 #include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
@@ -14,7 +14,7 @@ using namespace effects;
 /// Keeps its position and angles as halves, not as the 16.16 words of other actors.
 struct Follower : EffectActor {
     FIELD(u8, frame_count, 0x05)     // 0 to 2: the phase steps when it would reach 3
-    FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; the model drawer's a3
+    FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768
     FIELD(s16, heading, 0x4A)
     FIELD(s16, angle_4C, 0x4C)
     FIELD(s16, smoothed_speed, 0x4E)
@@ -26,21 +26,22 @@ struct Follower : EffectActor {
 /// Follower::main_state, the state byte that every object of this family runs on.
 enum Life : u8 { setting_up, running, releasing, released, idle };
 
-constexpr Address follower_model = 0x8011B870;
-constexpr s16 model_bias = -20, lift = 20;
+/// A block of the overlay's data, which the output routine hands on.
+constexpr Address follower_data_block = 0x8011B870;
+constexpr s16 half_32_value = -20, y_offset = 20;
 constexpr u8 frames_per_phase = 3, phase_step = 0x20;
-/// The push along the orientation column is 15/2048 of each entry.
-constexpr s32 push_numerator = 15, push_shift = 11;
+/// The shift of each axis is 15/2048 of the main actor's half for it.
+constexpr s32 shift_numerator = 15, shift_bits = 11;
 constexpr s32 speed_smoothing_shift = 3, word_50_shift = 9, word_50_base = 5, word_50_high_offset = 16;
 constexpr u32 word_50_low_bits = 0x1000;
 constexpr s32 word_54_limit = 4096;
 
 constexpr Ref<Follower> self{a0};
-/// The main actor as a record with an orientation block, whose first column pushes the follower.
+/// The main actor as a record with an orientation block, whose first column holds the halves +0x98, +0x9E and +0xA4.
 constexpr Ptr<OrientedActor> oriented_main_actor{main_actor.address};
 
 /// 15/2048 of an orientation entry, rounded toward minus infinity.
-s32 push(s16 entry) { return (push_numerator * s32(entry)) >> push_shift; }
+s32 shift_of(s16 entry) { return (shift_numerator * s32(entry)) >> shift_bits; }
 
 /// a0: the follower. One step of its life; the set-up runs on into the first run.
 Answer follow() {
@@ -63,9 +64,9 @@ Answer follow() {
         self->main_state() = running;
         self->frame_count() = 0;
         self->animation_step() = 0;
-        self->resource() = follower_model;
+        self->resource() = follower_data_block;
         self->smoothed_speed() = 0;
-        self->depth_bias() = model_bias;
+        self->depth_bias() = half_32_value;
         self->seen_byte_147() = u32(main_actor->side());
 
     run:
@@ -94,20 +95,20 @@ Answer follow() {
             const s16 z = ref_position->z();
             self->z() = z;
             const s16 y = ref_position->y();
-            self->y() = s16(y + lift);
+            self->y() = s16(y + y_offset);
         }
         {
             const s16 entry = oriented_main_actor->orientation()->element(0, 0);
-            self->x() = s16(self->x() + push(entry));
+            self->x() = s16(self->x() + shift_of(entry));
         }
         {
             const s16 entry = oriented_main_actor->orientation()->element(1, 0);
-            self->y() = s16(self->y() + push(entry));
+            self->y() = s16(self->y() + shift_of(entry));
         }
         self->rotation()->x() = 0;
         {
             const s16 entry = oriented_main_actor->orientation()->element(2, 0);
-            self->z() = s16(self->z() + push(entry));
+            self->z() = s16(self->z() + shift_of(entry));
         }
         self->heading() = main_actor->heading();
         self->angle_4C() = 0;
@@ -162,8 +163,8 @@ Answer follow() {
     }
 }
 
-/// a0: the follower. Places the model at the follower with its +0x50 and angle blocks, and draws it with the follower's
-/// word +0x54 and animation step; answers what the drawer answers.
+/// a0: the follower. Hands its position, +0x50 and angle blocks to resident_800318A0, then calls resident_80027768 with
+/// the follower's word +0x54 in the scratchpad and its animation step; answers what that call answers.
 Answer draw() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<Follower> follower{s0};

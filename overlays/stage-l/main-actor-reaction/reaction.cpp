@@ -22,7 +22,7 @@ Answer start_reaction() {
         if ((v1 = acting->state()) == ReactionState::state_6) {
             BLOCK(0x8010A3FC, 8);
             v0 = acting->steering();
-            acting->surface_flags() = 0;
+            acting->event_word() = 0;
             acting->state() = ReactionState::from_state_6;
             acting->steering() = (v0 & steering_side_bit) | steering_stopped_bit;
         } else {

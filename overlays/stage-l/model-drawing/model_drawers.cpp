@@ -1,5 +1,6 @@
 // Two drawers of one model for a record: four times at quarter turns of the record's fourth angle, by a frame string
-// that picks the model, and once, turned toward the follow point with a size and a fade that its timer sets.
+// that picks the model, and once, turned toward the follow point with two parameter bytes and the word 0x1F800090
+// that its timer byte sets.
 #include "game/effects.h"
 #include "game/transform.h"
 

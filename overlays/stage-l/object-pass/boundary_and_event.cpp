@@ -18,7 +18,7 @@ constexpr s32 boundary_mode = 128;
 /// Below this zone the direction byte is taken from the heading turned by half a turn.
 constexpr u8 first_unturned_zone = 15;
 
-/// Of the codes in the actor's `surface_flags`, codes 1 and 2 put it into one of three reaction states, and
+/// Of the codes in the actor's `event_word`, codes 1 and 2 put it into one of three reaction states, and
 /// `phase_leaving_code` into a fourth.
 constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 
@@ -73,7 +73,7 @@ Answer hold_at_boundary_and_react_body() {
 
     take_event:
         BLOCK(0x80109744, 5);
-        v0 = self->surface_flags();
+        v0 = self->event_word();
         if (!(v0 & surface_code_pending)) goto finish;
         BLOCK(0x80109758, 5);
         v1 = v0 & surface_code_bits;
@@ -86,7 +86,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x8010977C, 9);
         self->flags() = phase_leaving_flags;
         self->main_state() = phase_leaving_main_state;
-        self->surface_flags() = 0;
+        self->event_word() = 0;
         self->state() = phase_leaving_state;
         self->sub_state() = 0;
         self->step() = 0;
@@ -118,7 +118,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x8010981C, 8);
         {
             const u8 input = self->steering();
-            self->surface_flags() = 0;
+            self->event_word() = 0;
             self->state() = ReactionState::from_state_6;
             self->steering() = u8((input & steering_side_bit) | steering_stopped_bit);
         }

@@ -15,9 +15,10 @@ using stage_h::state_actor::full_level;
 /// The steps by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> step_targets{0x801091C0};
 
-/// What the set-up hands to the resident program: the jointed model and its part table.
+/// What the set-up hands to resident_800519E0: the part count, a word of resource_ptr_table and a table in overlay
+/// data.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address part_table = 0x8011AEB8;
 constexpr s16 starting_level = 3;
 
@@ -27,13 +28,13 @@ constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD
 
 constexpr Ref<OpponentActor> self{s0};
 
-/// The set-up's first step: the model, the extents, the ground marker, and the choice between the entry sequence and
-/// the arming.
-Answer set_up_model_and_marker() {
+/// The set-up's first step: the resident set-up, the extents, the ground marker, and the choice between the entry
+/// sequence and the arming.
+Answer set_up_parts_and_marker() {
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010FA50, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010FA50, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
@@ -94,7 +95,7 @@ Answer opponent_driver() {
         BLOCK(0x8010FA2C, 2);
         goto leave;
     first_step:
-        RUN(0x8010FA34, 0x8010FB80, set_up_model_and_marker());
+        RUN(0x8010FA34, 0x8010FB80, set_up_parts_and_marker());
         goto leave;
     second_step:
         RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, starting_level));  // the arming

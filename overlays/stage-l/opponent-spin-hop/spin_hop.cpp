@@ -1,7 +1,7 @@
 // The opponent actor's spin-hop step: it turns to the side of its axis that faces away from the reference point or
-// toward it, spins up in place, makes six spinning hops sideways while it sends out two streams of side objects, then
-// spins down, waits and goes back to the idle step, or runs once more for attack kind 2. Contact with the main actor
-// while it turns breaks it off.
+// toward it, spins up in place, makes six spinning hops sideways while it emits two streams of kind 0xD2 objects,
+// then spins down, waits and goes back to the idle step, or runs once more for attack kind 2. Contact with the main
+// actor while it turns breaks it off.
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -62,8 +62,8 @@ inline void move_vertically(Ref<OpponentActor> self) {
     self->fine_y() = y + (u32(vertical) << 8);
 }
 
-/// One of the two emitters: its timer counts down, and at 0 it sends out an object of its side and starts again. The
-/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block.
+/// One of the two emitters: its timer counts down, and at 0 it emits a kind 0xD2 object with its number and starts
+/// again. The count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block.
 inline Answer emitter(Ref<OpponentActor> self, bool second) {
     SECTION(0x00) {
         {
@@ -78,7 +78,7 @@ inline Answer emitter(Ref<OpponentActor> self, bool second) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, 2);
+        CALL(spawn_type_210_actor(self, second ? 1 : 0), 0x0C, 2);
         if (second) {
             self->counter() = second_period;
         } else {

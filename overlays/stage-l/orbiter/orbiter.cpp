@@ -1,5 +1,5 @@
-// The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units below its base
-// height, comes up to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
+// The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units off its base
+// height, moves to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
 // spinning its first part; once the alert is raised it turns toward the reference point and hands its later steps
 // to the shared state routines, whose closing sequence parks it. Every circling-state step publishes its position.
 #include "game/progress.h"
@@ -29,7 +29,7 @@ constexpr u8 first_idle_state = 4;
 enum EntryStep : u8 { set_up, waiting, approaching, holding };
 enum CirclingStep : u8 { circling, alerted, with_partner, closing };
 
-constexpr s32 model_bank = 12, model_kind = 3;
+constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
 constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
@@ -122,7 +122,7 @@ Answer behave() {
         goto out;
     set_up_step:
         BLOCK(0x80116DE0, 3);
-        CALL(resident_80051B70(self, model_bank, model_kind), 0x80116DEC, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116DEC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116DF4, 31);
         set_up_fields();

@@ -1,4 +1,4 @@
-// Two drawers that turn points in space into screen images: a fixed field of eight sprites, and a row of three
+// Two drawers that turn points in space into screen sprites: a fixed field of eight points, and a row of three
 // textured quads across an actor.
 #include "game/draw.h"
 #include "game/effects.h"
@@ -15,7 +15,7 @@ using effects::FrameTable;
 /// Eight points kept in the overlay's data. The fourth halfword of each is written but never read: the GTE takes only
 /// the low half of the z word.
 struct FieldPoint : ShortVector {
-    FIELD(u16, spare, 6)
+    FIELD(u16, w, 6)
 };
 constexpr Array<FieldPoint> point_field{0x80126F4C};
 constexpr s32 field_point_count = 8;
@@ -25,7 +25,7 @@ constexpr Cell<u32> point_field_regen{0x8011CE60};
 /// The same seed on every call, so every regeneration gives the same points.
 constexpr u32 field_seed = 0x00FEDCB7;
 constexpr s32 field_floor = 2000;
-constexpr FrameTable field_image{0x8011B8E8};
+constexpr FrameTable field_sprite_word{0x8011B8E8};
 constexpr s32 field_slot = 2046, field_scale_shift = 4;
 
 constexpr Int point_index{s0}, generator{s2};
@@ -37,11 +37,11 @@ void make_field_point() {
     const s32 x = next_number() & 0x7FFF;
     const s32 z = next_number() & 0x7FFF;
     const s32 y = (next_number() & 0x7FF) + field_floor;
-    const s32 spare = effects::draw_number(generator) >> 14;
+    const s32 w = effects::draw_number(generator) >> 14;
     field_entry->x() = x;
     field_entry->y() = y;
     field_entry->z() = z;
-    field_entry->spare() = spare;
+    field_entry->w() = w;
 }
 
 /// Hands the projected point to the sprite service at its fixed slot, four times the size that the projection gave.
@@ -90,7 +90,7 @@ Answer draw_point_field() {
             if (point_depth_word <= 0) goto next_point;
             BLOCK(0x80111F5C, 15);
             stage_field_sprite();
-            CALL(effects::draw_image(field_image, field_image.frames()), 0x80111F98);
+            CALL(effects::draw_image(field_sprite_word, field_sprite_word.frames()), 0x80111F98);
         next_point:
             BLOCK(0x80111F98, 4);
             point_index = point_index + 1;

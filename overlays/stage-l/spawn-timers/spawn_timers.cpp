@@ -1,34 +1,34 @@
-// Two countdowns in one record, each of which has the side-child emitter make one child of its own side whenever it
-// runs out, and then starts again: side 0 every 30 calls, side 1 every 32.
+// The twin spawn timers: two countdowns in one record, each of which has the type-210 spawner make one child of its
+// own variant whenever it runs out, and then starts again: variant 0 every 30 calls, variant 1 every 32.
 #include "game/stage-l/routines.h"
 
 namespace stage_l::spawn_timers {
 namespace {
 
-struct TwinEmitter : Actor {
-    FIELD(u16, first_countdown, 0x40)   // side 0
-    FIELD(u16, second_countdown, 0x42)  // side 1
+struct TwinSpawnTimers : Actor {
+    FIELD(u16, first_countdown, 0x40)   // variant 0
+    FIELD(u16, second_countdown, 0x42)  // variant 1
 };
 
-enum Side : u8 { first_side, second_side };
+enum Variant : u8 { first_variant, second_variant };
 
 constexpr u16 first_period = 30, second_period = 32;
 
-/// a0: the record. No result. A countdown is reloaded whether or not the emitter found room for the child.
+/// a0: the record. No result. A countdown is reloaded whether or not the spawner found room for the child.
 Answer run_spawn_timers() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TwinEmitter> self{s0};
+    constexpr Ref<TwinSpawnTimers> self{s0};
 
     ROUTINE(0x801100B0, 13) {
         frame.open();
         self = a0;
         if (u16(--self->first_countdown()) == 0) {
-            CALL(emit_side_object(self, first_side), 0x801100E4, 2);
+            CALL(spawn_type_210_actor(self, first_variant), 0x801100E4, 2);
             self->first_countdown() = first_period;
         }
         JOIN(0x801100EC, 9);
         if (u16(--self->second_countdown()) == 0) {
-            CALL(emit_side_object(self, second_side), 0x80110110, 2);
+            CALL(spawn_type_210_actor(self, second_variant), 0x80110110, 2);
             self->second_countdown() = second_period;
         }
         JOIN(0x80110118, 4);

@@ -1,5 +1,5 @@
-// A two-part actor that is squashed flat and springs back up each time something sets its trigger byte. While the
-// trigger reads exactly 1, the top of its contact cylinder follows the squash.
+// The squash actor: a two-part actor whose first part's y scale squashes to 0 and stretches back each time something
+// sets its trigger byte. While the trigger reads exactly 1, its halfword +0x84 follows the squash.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -12,10 +12,10 @@ using namespace stage_objects;
 /// Values of Actor::state while the actor runs.
 enum Step { waiting, squashing, stretching };
 
-constexpr int part_count = 2, lifted = 256, scale_step = 512, cylinder_top = 256;
+constexpr int part_count = 2, y_shift = 256, scale_step = 512, extent_84_base = 256;
 constexpr int gated_variant = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
-constexpr int model_bank = 12;
-constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving the cylinder's top
+constexpr int part_id_second = 12;
+constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving +0x84
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
@@ -39,13 +39,13 @@ Answer set_up() {
         BLOCK(0x8011532C, 30);
         self->flags() = ActorFlag::active;
         self->second_part_count() = part_count;
-        set_extents(self, 114, 228, cylinder_top, 1056);
+        set_extents(self, 114, 228, extent_84_base, 1056);
         set_scale(self->scale());
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->contact() = 0;
         self->main_state() = Life::running;
-        self->y() -= lifted;
+        self->y() -= y_shift;
         built = 0, description = part_descriptions, links = self, s4 = fixed_one;
         if (s32(built) < s32(self->part_count())) {
             do {
@@ -54,14 +54,14 @@ Answer set_up() {
                 links->part(0) = fresh;
                 fresh->parent_index() = description->parent_index();
                 fresh->offset_x() = description->offset()->x();
-                fresh->offset_y() = description->offset()->y() + lifted;
+                fresh->offset_y() = description->offset()->y() + y_shift;
                 fresh->offset_z() = description->offset()->z();
                 fresh->angle_08() = 0;
                 fresh->heading() = 0;
                 fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(set_part_id(fresh, model_bank, description->model()), 0x80115444, 5);
+                CALL(set_part_id(fresh, part_id_second, description->model()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }
@@ -73,7 +73,7 @@ Answer set_up() {
     }
 }
 
-/// One step of the squash; answers whether the cylinder's top is to follow the scale.
+/// One step of the squash; answers whether +0x84 is to follow the scale.
 Answer change_shape() {
     constexpr Int step{v1};
 
@@ -113,13 +113,13 @@ Answer change_shape() {
     }
 }
 
-/// The cylinder's top, from how far the first part is squashed.
+/// The value of +0x84, from how far the first part is squashed.
 Answer follow_scale() {
     SECTION(0x80115558) {
         JOIN(0x80115558, 4);
         if (self->contact() != full_trigger) return done();
         BLOCK(0x80115568, 12);
-        self->vertical_offset() = divide_by<6>(cylinder_top - (u16(self->part(0)->scale_y()) >> 4));
+        self->vertical_offset() = divide_by<6>(extent_84_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }

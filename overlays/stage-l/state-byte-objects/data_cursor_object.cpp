@@ -1,5 +1,5 @@
-// An object that runs for as long as its cursor into overlay data holds an address: each run it shows the cursor's
-// entry and has the resident test look at it, with the resident fallback where the test answers 0. Other code ends
+// An object that runs for as long as its cursor into overlay data holds an address: each run it copies the cursor to
+// +0x3C and hands the record to resident_8002B278, with resident_80031744 where that answers 0. Other code ends
 // it by clearing the cursor.
 #include "game/effects.h"
 
@@ -7,7 +7,7 @@ namespace stage_l::state_byte_objects {
 namespace {
 
 struct DataCursorObject : Actor {
-    FIELD(u32, shown_entry, 0x3C)  // the cursor as the last run found it
+    FIELD(u32, cursor_copy, 0x3C)  // the cursor as the last run found it
     FIELD(u32, cursor, 0x40)
     FIELD(u32, data_table, 0x50)
 };
@@ -42,7 +42,7 @@ Answer run_data_cursor_object() {
     run:
         BLOCK(0x801136F8, 4);
         value = self->cursor();
-        self->shown_entry() = value;
+        self->cursor_copy() = value;
         if (value != 0) goto test;
         BLOCK(0x80113708, 3);
         self->main_state() = Life::state_2;

@@ -1,5 +1,5 @@
-// An object that has the resident program start two effects at its point when it is set up, and then stays in view
-// for thirty runs.
+// An object that has the resident program start two effects at its point when it is set up, and then sets its byte
+// +1 on every run for thirty runs.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
@@ -47,10 +47,10 @@ Answer run_effect_pair_object() {
         JOIN(0x801137D8, 8);
         runs = u8(self->runs_done() + 1);
         self->runs_done() = runs;
-        if (runs < lasting_runs) goto shown;
+        if (runs < lasting_runs) goto counted;
         BLOCK(0x801137F8, 2);
         self->main_state() = Life::state_2;
-    shown:
+    counted:
         JOIN(0x80113800, 2);
         self->visible() = one;
         goto back;

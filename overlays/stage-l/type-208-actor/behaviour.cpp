@@ -16,7 +16,7 @@ namespace {
 constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
-constexpr u8 moving_draw_type = 0xFF, pulsing_draw_type = 22, shown_draw_flags = 1;
+constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
 constexpr s16 life_span = 300, probe_reach = 70, probe_width = 140, set_up_top = 20, set_up_height = 40;
 
 /// The resident call that the moving sub-kind repeats, and how many ticks it waits after each.
@@ -48,16 +48,16 @@ Answer set_up_step() {
         if (self->variant() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
         self->flags() = ActorFlag::dealt_with;
-        self->flags_0B() = moving_draw_type;
+        self->flags_0B() = moving_byte_0B;
         goto cleared;
     pulsing_kind:
         BLOCK(0x8011767C, 6);
-        self->flags_0B() = pulsing_draw_type;
+        self->flags_0B() = pulsing_byte_0B;
         self->flags() = ActorFlag::active;
         self->pulse_drawer() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
-        self->flags_0D() = shown_draw_flags;
+        self->flags_0D() = byte_0D_value;
         self->ground_code() = 0;
         self->obstacle_flag() = 0;
         self->event() = 0;

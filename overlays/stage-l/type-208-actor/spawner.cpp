@@ -1,6 +1,6 @@
-// The type-208 actor's spawner: a moving record starts at a point offset from the parent's tenth part, turned by that
-// part's rotation, a pulsing one where the parent stands; both take the parent's angles and a fixed speed, one way or
-// the other.
+// The type-208 actor's spawner: a moving record starts at a point offset from the parent's part_record 9, turned
+// by that part's rotation, a pulsing one where the parent stands; both take the parent's angles and a fixed speed,
+// one way or the other.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"

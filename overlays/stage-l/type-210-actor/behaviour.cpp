@@ -1,6 +1,6 @@
-// The short-lived kind 0xD2 object that the side emitter sends out along a path. It is linked both ways with an effect
-// record, spawns an effect of code 0xF01 now and then while it is shown, and ends when it meets something or its time
-// runs out.
+// The type-210 actor: the short-lived kind 0xD2 object that its spawner makes at the parent's part_record 1. It is
+// linked both ways with an effect record, spawns an effect of code 0xF01 now and then while it is shown, and ends when
+// it meets something or its time runs out.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/mode.h"
@@ -10,14 +10,14 @@ namespace {
 
 using namespace stage_objects;
 
-struct SideObject : PathActor {
+struct Type210Actor : PathActor {
     FIELD(Ptr<EffectActor>, linked_effect, 0x10)  // or 0; it names this record as its parent
     FIELD(s16, time_left, 0x42)
     FIELD(u8, end_cause, 0x05)
-    FIELD(u8, blocked, 0x5F)  // set by others; the object only clears it
+    FIELD(u8, obstacle_flag, 0x5F)  // set by others; the object only clears it
 };
 
-/// Values of SideObject::end_cause.
+/// Values of Type210Actor::end_cause.
 enum EndCause : u8 { met_something, timed_out };
 
 constexpr int lifetime = 90, travel_speed = 10240;
@@ -26,7 +26,7 @@ constexpr int effect_code = 0xF01, effect_bias = -30;
 constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
 constexpr int end_sound = 2, end_sound_second = 15, end_sound_third = 30;
 
-constexpr Ref<SideObject> self{s0};
+constexpr Ref<Type210Actor> self{s0};
 
 Call spawn_code_effect() { return spawn_turned_effect(effect_code, self->position(), effect_bias, self->rotation()); }
 
@@ -70,7 +70,7 @@ Answer set_up() {
             self->heading() = self->path_heading() + 0x800;
         }
         JOIN(0x80117DF0, 4);
-        self->blocked() = 0;
+        self->obstacle_flag() = 0;
         self->main_state() = Life::running;
         return done();
     }
@@ -93,7 +93,7 @@ Answer travel() {
             }
         }
         BLOCK(0x80117E48, 4);
-        if (self->blocked()) goto met_something;
+        if (self->obstacle_flag()) goto met_something;
         BLOCK(0x80117E58, 4);
         CALL(touch_test(self, 0, 0), 0x80117E68, 2);
         if (touching) goto met_something;

@@ -20,7 +20,7 @@ struct EmittingParent : Actor {
 
 /// a0: the parent; a1: nonzero to travel against the path, of which only the low byte is kept. v0: the new record, or
 /// 0.
-Answer emit_side_object() {
+Answer spawn_type_210_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<EmittingParent> parent{s2};
     constexpr Ref<PathActor> made{s1};
@@ -57,4 +57,4 @@ Answer emit_side_object() {
 }  // namespace
 }  // namespace stage_l::type_210
 
-BODY(stage_l, func_80117F2C, stage_l::type_210::emit_side_object());
+BODY(stage_l, func_80117F2C, stage_l::type_210::spawn_type_210_actor());

@@ -1,6 +1,6 @@
 // An object that rides on the main actor and, while it may, builds four parts one after another, growing the newest;
-// once it may no longer, it takes them apart, newest first, breaking each into pieces and pushing it back on the object
-// stack.
+// once it may no longer, it takes them apart, newest first, taking_newest_apart each into pieces and pushing it back on
+// the object stack.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 enum Life : u8 { setting_up, building, taking_apart, ended };
 enum Build : u8 { adding_parts, growing_last };
-enum TakeApart : u8 { breaking, pausing };
+enum TakeApart : u8 { taking_newest_apart, waiting_delay };
 
 struct AttachedObject : Actor {
     FIELD(s16, take_apart_delay, 0x40)
@@ -29,10 +29,10 @@ struct PartLayout : Record {
 constexpr Array<PartLayout> part_layout_table{0x8011C120};
 constexpr Routine make_one_part{0x801144F4};
 
-constexpr int part_total = 4, most_pieces = 6, take_apart_pause = 3;
+constexpr int part_total = 4, most_pieces = 6, take_apart_delay_start = 3;
 constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
-constexpr s32 part_bank = 0x16, new_part_sound = 0x91;
-constexpr s32 break_sound = 0x2D, break_sound_second = 0xB, break_sound_third = -50;
+constexpr s32 part_id_second = 0x16, new_part_sound = 0x91;
+constexpr s32 take_apart_sound = 0x2D, take_apart_sound_second = 0xB, take_apart_sound_third = -50;
 
 // The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
 constexpr u8 staying_frame_flag = 0x02;  // of main_actor's flags_177
@@ -69,7 +69,7 @@ Answer make_one_part_body() {
             owner->part(index)->scale_z() = full_size;
         }
         index = index + 1;
-        CALL(set_part_id(owner->part(index - 1), part_bank, index), 0x801145CC, 6);
+        CALL(set_part_id(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
         CALL(play_sound(new_part_sound, 0, 0), 0x801145E4, 2);
@@ -87,7 +87,7 @@ Answer make_one_part_body() {
 // ---- the object ----
 
 constexpr Ref<AttachedObject> self{s2};
-constexpr Ref<MainActor> leader{s3};
+constexpr Ref<MainActor> ridden{s3};
 
 /// True when the object may stay no longer: the objects are held, or the main actor's state says so.
 Answer must_leave() {
@@ -95,9 +95,9 @@ Answer must_leave() {
         BLOCK(0x8011467C, 4);
         if (object_gate_byte != 0) return done(true);
         BLOCK(0x8011468C, 5);
-        if (!(leader->flags_177() & staying_frame_flag)) return done(true);
+        if (!(ridden->flags_177() & staying_frame_flag)) return done(true);
         BLOCK(0x801146A0, 5);
-        return done((u16(leader->status()) & leaving_status) != 0);
+        return done((u16(ridden->status()) & leaving_status) != 0);
     }
 }
 
@@ -109,12 +109,12 @@ bool grow_newest(Ref<Part> newest) {
 }
 
 void follow_leader() {
-    self->x() = leader->x();
-    self->y() = leader->y();
-    self->z() = leader->z();
-    self->rotation_x() = leader->rotation_x();
-    self->heading() = leader->heading();
-    self->rotation_z() = leader->rotation_z();
+    self->x() = ridden->x();
+    self->y() = ridden->y();
+    self->z() = ridden->z();
+    self->rotation_x() = ridden->rotation_x();
+    self->heading() = ridden->heading();
+    self->rotation_z() = ridden->rotation_z();
 }
 
 /// Pushes the newest part back on the object stack.
@@ -135,7 +135,7 @@ Answer attached_parts_behaviour() {
     ROUTINE(0x80114608, 15) {
         frame.open();
         self = a0;
-        leader = main_actor;
+        ridden = main_actor;
         one = 1;
         life = self->main_state();
         if (life == building) goto build;
@@ -214,22 +214,22 @@ Answer attached_parts_behaviour() {
         if (passed()) {
             BLOCK(0x80114894, 3);
             self->main_state() = taking_apart;
-            self->state() = breaking;
+            self->state() = taking_newest_apart;
         }
         goto ride;
 
     take_apart:
         BLOCK(0x801148A0, 4);
         step = self->state();
-        if (step == breaking) goto break_newest;
+        if (step == taking_newest_apart) goto take_newest_apart;
         BLOCK(0x801148B0, 2);
-        if (step == pausing) goto pause;
+        if (step == waiting_delay) goto wait_delay;
         BLOCK(0x801148B8, 2);
         goto ride_after_taking_apart;
 
-    break_newest:
+    take_newest_apart:
         BLOCK(0x801148C0, 3);
-        CALL(play_sound(break_sound, break_sound_second, break_sound_third), 0x801148CC, 10);
+        CALL(play_sound(take_apart_sound, take_apart_sound_second, take_apart_sound_third), 0x801148CC, 10);
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;
@@ -275,11 +275,11 @@ Answer attached_parts_behaviour() {
             goto ride_after_taking_apart;
         }
         BLOCK(0x801149E0, 5);
-        self->take_apart_delay() = take_apart_pause;
+        self->take_apart_delay() = take_apart_delay_start;
         ++self->state();
         goto ride_after_taking_apart;
 
-    pause:
+    wait_delay:
         BLOCK(0x801149F4, 7);
         if (--self->take_apart_delay() != 0) goto ride;
         BLOCK(0x80114A10, 3);
@@ -290,7 +290,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114A20, 19);
         follow_leader();
         CALL(resident_80051844(self), 0x80114A6C, 3);
-        self->visible() = leader->visible();
+        self->visible() = ridden->visible();
         goto finish;
 
     release:

@@ -1,5 +1,5 @@
-// Lists the ground cells under the view's sector: a triangle on the ground from the viewer out to two far points,
-// pulled back against the view as the view pitches.
+// Lists the ground cells under the view's sector: a triangle on the ground from the view's point out to two far points,
+// pulled back against the view's direction by the size of the sine of the view's second angle.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,7 +20,7 @@ constexpr Routine cover_triangle{0x80113A28};
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
     constexpr Ref<CellList> list{s4};
-    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s0}, tilt{s0}, tilted_x{s1};
+    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s0}, pull_back{s0}, pull_back_x{s1};
     constexpr Int sine{v0}, cosine{v0};
 
     ROUTINE(0x80113770, 28) {
@@ -47,18 +47,18 @@ Answer list_cells_in_sector() {
         CALL(resident_cos(angle), 0x8011386C, 10);
         right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
 
-        // Only the size of the pitch counts; the angles of the pull-back go to the resident routines unreduced.
+        // Only the size of the sine counts; the angles of the pull-back go to the resident routines unreduced.
         CALL(resident_sin(view_pitch), 0x80113894, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        pull_back = sine;
+        if (pull_back < 0) {
             BLOCK(0x801138A0, 1);
-            tilt = -tilt;
+            pull_back = -pull_back;
         }
         JOIN(0x801138A4, 2);
         CALL(resident_sin(-heading), 0x801138AC, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        pull_back_x = fixed_mul(sine, pull_back);
         CALL(resident_cos(-heading), 0x801138C8, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
+        finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80113A08, 8);
         return frame.ret();

@@ -25,7 +25,7 @@ struct ClampedValueObject : Actor {
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-constexpr s32 model_bank = 12, model_index = 1;
+constexpr s32 set_up_argument = 12, set_up_id = 1;
 constexpr s16 reach = 745, width = 1490, top = 0, height = 150;
 constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
 
@@ -74,7 +74,7 @@ Answer behave() {
 
     wait_for_model:
         BLOCK(0x80114B08, 3);
-        CALL(resident_80051B70(self, model_bank, model_index), 0x80114B14, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80114B14, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80114B1C, 17);
         set_up();

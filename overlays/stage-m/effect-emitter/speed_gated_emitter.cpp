@@ -1,6 +1,6 @@
-// An emitter of stage M that watches another actor: while that actor is fast enough, or launched, and its ground kind
-// is 10, the emitter spawns an effect at its own x and z and the scratchpad's ground height, then cools down for a
-// time that grows with the watched speed.
+// An emitter of stage M that watches another actor: while that actor is fast enough, or launched, and bits 8-11 of its
+// request word are 10, the emitter spawns an effect at its own x and z and the scratchpad's ground height, then cools
+// down for a time that grows with the watched speed.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -22,8 +22,8 @@ constexpr s32 slowest_speed = 2048;
 /// Faster than this, the speed counts as the fastest band's.
 constexpr s32 fastest_band_speed = 0x3800;
 constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
-/// The ground kind in bits 8-11 of the watched actor's ground flags that lets the effect come.
-constexpr u32 wanted_ground_kind = 10;
+/// The code in bits 8-11 of the watched actor's request word that lets the effect come.
+constexpr u32 wanted_request_code = 10;
 constexpr s32 effect = 13, effect_bias = -50;
 
 /// a0: the emitter, a1: the watched actor. No result.
@@ -53,13 +53,13 @@ Answer emit() {
         magnitude = -value;
     measured:
         JOIN(0x8010BC58, 4);
-        if (watched->vertical_motion() != 0) goto test_ground;
+        if (watched->vertical_motion() != 0) goto test_request;
         BLOCK(0x8010BC68, 4);
         if (s16(magnitude) < slowest_speed) goto finish;
-    test_ground:
+    test_request:
         BLOCK(0x8010BC78, 7);
-        // Only the ground kind counts: the flag bits above it may be set or clear.
-        if (((u16(watched->surface_flags()) >> 8) & 0xF) != wanted_ground_kind) goto finish;
+        // Only the code counts: the bits above it may be set or clear.
+        if (((u16(watched->request_word()) >> 8) & 0xF) != wanted_request_code) goto finish;
         BLOCK(0x8010BC94, 3);
         CALL(find_ground_height(self, self->y()), 0x8010BCA0, 2);
         if (v0 == 0) goto finish;

@@ -1,6 +1,7 @@
-// The ground runner: an object that drops from beside the spawning record, runs off along the ground while it grows,
-// and ends when its time is up, when it meets a surface that ends it or a path end, or when all runners are told to
-// end. A companion record goes with it and is sent to its own ending when the runner ends.
+// The ground runner: an object that falls from a point along the spawning record's linked frame, runs off along the
+// ground while it grows, and ends when its time is up, when it meets a surface that ends it, when resident_80041AC0
+// answers negative, or when all runners are told to end. A companion record goes with it and is sent to its own
+// ending when the runner ends.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -12,9 +13,9 @@
 namespace stage_m::ground_runner {
 namespace {
 
-/// The record that asks for a runner: it links the coordinate frame beside which the runner starts.
+/// The record that asks for a runner: it links the coordinate frame along whose x axis the runner starts.
 struct RunnerSource : Actor {
-    FIELD(Ptr<CoordinateRecord>, side_frame, 0xC4)
+    FIELD(Ptr<CoordinateRecord>, linked_frame, 0xC4)
     FIELD(u8, reversed, 0xBE)
 };
 
@@ -33,7 +34,7 @@ struct GroundRunner : Actor {
 enum Motion : u8 { falling, on_ground };
 
 constexpr u8 runner_kind = 0x55;
-constexpr u8 no_draw_type = 0xFF;
+constexpr u8 byte_0B_value = 0xFF;
 /// The companion that the set-up asks the resident program for.
 constexpr s32 companion_effect = 0xC02;
 
@@ -44,12 +45,13 @@ constexpr s16 lifetime = 320;
 constexpr s32 run_sound = 140, sound_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
 constexpr s16 start_reach = 15, start_width = 30;
-constexpr s32 fall_speed_step = 0x80, fall_speed_limit = 768, ground_speed_step = 0x200, ground_speed_limit = 0x1C00;
+constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
+              ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
 /// The two blocking tests: how far ahead, and at which two heights.
 constexpr s32 block_reach = 60, low_block_height = -30, high_block_height = 130;
-/// On the ground the runner is lifted before its probe, and lifted further where the probe finds nothing.
-constexpr s16 ground_lift = 10, unsupported_lift = 20;
+/// On the ground the runner's y grows by this before its probe, and by more where the probe finds nothing.
+constexpr s16 ground_y_step = 10, unsupported_y_step = 20;
 /// The bit of the probe's ground flags that ends the runner.
 constexpr u16 ending_surface = 0x8000;
 
@@ -80,10 +82,10 @@ Answer spawn_ground_runner() {
         scratch_offset_vector->x() = start_offset;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(source->side_frame()), 0x80118054, 29);
-        made->x() = placed_axis(source->side_frame()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(source->side_frame()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(source->side_frame()->origin_z(), scratch_rotated_vector->z());
+        CALL(turn_scratch_offset(source->linked_frame()), 0x80118054, 29);
+        made->x() = placed_axis(source->linked_frame()->origin_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(source->linked_frame()->origin_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(source->linked_frame()->origin_z(), scratch_rotated_vector->z());
         made->zone() = source->zone();
         made->reversed() = source->reversed();
         spawned_object_count = spawned_object_count + 1;
@@ -106,7 +108,7 @@ Answer set_up() {
 
     SECTION(0x80117A1C) {
         BLOCK(0x80117A1C, 23);
-        self->flags_0B() = no_draw_type;
+        self->flags_0B() = byte_0B_value;
         self->size() = start_size;
         self->reach() = start_reach;
         self->half_82() = start_width;
@@ -230,7 +232,7 @@ Answer fall() {
     constexpr Int speed{v0}, contact{v0}, vertical{v1};
 
     SECTION(0x80117B04) {
-        RUN(0x80117B04, 0x80117B50, speed_up(fall_speed_step, fall_speed_limit));
+        RUN(0x80117B04, 0x80117B50, speed_up(falling_speed_step, falling_speed_limit));
         BLOCK(0x80117B54, 9);
         self->speed() = speed;
         vertical = u16(self->vertical_speed()) + vertical_speed_step;
@@ -270,8 +272,8 @@ Answer fall() {
     }
 }
 
-/// The ground steps: it gathers speed along the ground, lifted a little before each probe and more where the probe
-/// finds no ground.
+/// The ground steps: it gathers speed along the ground, its y grown a little before each probe and more where the
+/// probe finds no ground.
 Answer run_on_ground() {
     constexpr Int speed{v0}, contact{v1};
 
@@ -293,14 +295,14 @@ Answer run_on_ground() {
         }
         BLOCK(0x80117E10, 5);
         contact = self->contact();
-        self->y() = u16(self->y()) + ground_lift;
-        if (contact != 0) goto lifted;
+        self->y() = u16(self->y()) + ground_y_step;
+        if (contact != 0) goto probed;
         RUN(0x80117E24, 0x80117EA4, probe_ground());
-    lifted:
+    probed:
         BLOCK(0x80117EB4, 4);
         if (self->contact() != 0) return done();
         BLOCK(0x80117EC4, 4);
-        self->y() = self->y() + unsupported_lift;
+        self->y() = self->y() + unsupported_y_step;
         return done();
     }
 }

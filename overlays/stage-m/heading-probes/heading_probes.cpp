@@ -1,5 +1,5 @@
-// Probes and the motion step of an object that moves along its heading: a wall probe along the line of motion, a
-// wall probe at two heights, a floor probe that may take a new heading from the ground, and the step itself.
+// Probes and the motion step of an object that moves along its heading: a probe along the line of motion, a double
+// probe at two offsets, a probe through resident_800455C0 that may take a new heading, and the step itself.
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -7,17 +7,17 @@
 namespace stage_m::heading_probes {
 namespace {
 
-/// The object: it moves by speed along path_heading (reversed: the probes look half a turn round), until a wall stops
-/// it.
+/// The object: it moves by speed along path_heading (reversed: the probes look half a turn round), until a probe's
+/// hit sets its stop byte.
 struct HeadingMover : PathActor {
-    FIELD(u8, floor_found, 0x29)     // the floor probe's answer, then only its bit 0; while set, no floor probe
-    FIELD(u16, ground_timer, 0x40)   // cleared by the floor probe on ground whose flags have bit 15 set
-    FIELD(s16, vertical_rate, 0x50)  // moved up 12 bits and added to y on every step
-    FIELD(u8, stopped, 0x5F)         // set by the wall probes; while set, no wall probe and no horizontal move
+    FIELD(u8, probe_byte, 0x29)  // the ground probe's answer, then only its bit 0; while set, no ground probe
+    FIELD(u16, half_40, 0x40)    // cleared by the ground probe when bit 15 of probe_result_flags is set
+    FIELD(s16, y_speed, 0x50)    // moved up 12 bits and added to y on every step
+    FIELD(u8, stop_byte, 0x5F)   // set by the two resident_80045CAC probes; while set, no probe and no horizontal move
 };
 
-/// The bit of probe_result_flags that clears the ground timer.
-constexpr u16 timer_clearing_ground = 0x8000;
+/// The bit of probe_result_flags that clears the halfword +0x40.
+constexpr u16 clears_half_40 = 0x8000;
 /// Added to the reverse byte when the probe along the line of motion meets a wall.
 constexpr u8 wall_ahead = 4;
 /// The probe at two heights: its reach, and the offsets of the two tries.
@@ -33,7 +33,7 @@ Answer probe_line_of_motion() {
     ROUTINE(0x80117774, 8) {
         frame.open();
         self = a0;
-        v0 = self->stopped();
+        v0 = self->stop_byte();
         if (v0 != 0) goto finish;
         BLOCK(0x80117794, 4);
         v0 = self->speed();
@@ -49,17 +49,17 @@ Answer probe_line_of_motion() {
         CALL(probe_wall(self, s16(reach), 0, self->path_heading()), 0x801177D4, 2);
         if (v0 != 0) {
             BLOCK(0x801177DC, 4);
-            self->stopped() = self->reversed() | wall_ahead;
+            self->stop_byte() = self->reversed() | wall_ahead;
         }
         JOIN(0x801177EC, 1);
-        v0 = self->stopped();
+        v0 = self->stop_byte();
     finish:
         JOIN(0x801177F0, 4);
         return frame.ret();
     }
 }
 
-/// a0: the object. Moves x and z by its speed along its heading unless it has stopped, and y by its vertical rate.
+/// a0: the object. Moves x and z by its speed along its heading unless it has stopped, and y by its vertical speed.
 Answer step_motion() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<HeadingMover> self{s1};
@@ -68,7 +68,7 @@ Answer step_motion() {
     ROUTINE(0x80117800, 10) {
         frame.open();
         self = a0;
-        if (self->stopped() != 0) goto vertical;
+        if (self->stop_byte() != 0) goto vertical;
         BLOCK(0x80117828, 3);
         heading = self->path_heading();
         CALL(resident_cos(s16(heading)), 0x80117834, 6);
@@ -84,24 +84,24 @@ Answer step_motion() {
     vertical:
         JOIN(0x80117874, 11);
         {
-            const s32 rise = self->vertical_rate();
+            const s32 rise = self->y_speed();
             self->fine_y() += s32(u32(rise) << 12);
         }
         return frame.ret();
     }
 }
 
-/// a0: the object. Unless it has found floor, probes for floor along its heading. Floor whose flags have bit 15 set
-/// clears the ground timer; only bit 0 of the answer is kept, and with it set the object takes the ground's heading.
-/// v0: the floor byte.
-Answer probe_floor() {
+/// a0: the object. Unless its probe byte is set, probes the ground along its heading. A probe whose flags have bit 15
+/// set clears the halfword +0x40; only bit 0 of the answer is kept, and with it set the object takes a new heading.
+/// v0: the probe byte.
+Answer probe_ground() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingMover> self{s0};
 
     ROUTINE(0x801180E8, 8) {
         frame.open();
         self = a0;
-        v0 = self->floor_found();
+        v0 = self->probe_byte();
         if (v0 != 0) goto finish;
         BLOCK(0x80118108, 4);
         if (self->reversed() != 0) goto reversed;
@@ -114,24 +114,24 @@ Answer probe_floor() {
     probe:
         JOIN(0x80118134, 4);
         CALL(query_ground_contact(self, 0, 0, s16(a3)), 0x80118144, 4);
-        self->floor_found() = v0;
+        self->probe_byte() = v0;
         if (u8(v0) == 0) goto read_back;
         BLOCK(0x80118154, 5);
-        if (probe_result_flags & timer_clearing_ground) {
+        if (probe_result_flags & clears_half_40) {
             BLOCK(0x80118168, 1);
-            self->ground_timer() = 0;
+            self->half_40() = 0;
         }
         JOIN(0x8011816C, 5);
-        v0 = self->floor_found() & 1;
-        self->floor_found() = v0;
+        v0 = self->probe_byte() & 1;
+        self->probe_byte() = v0;
         if (v0 == 0) goto read_back;
         BLOCK(0x80118180, 2);
-        // a1 and a2 are what the floor probe left.
+        // a1 and a2 are what the ground probe left.
         CALL(resident_80049674(self), 0x80118188, 4);
         self->path_heading() = probe_result_angle;
     read_back:
         JOIN(0x80118198, 1);
-        v0 = self->floor_found();
+        v0 = self->probe_byte();
     finish:
         JOIN(0x8011819C, 4);
         return frame.ret();
@@ -169,7 +169,7 @@ Answer probe_two_heights() {
     wall:
         BLOCK(0x80118250, 2);
         v0 = 1;
-        self->stopped() = 1;
+        self->stop_byte() = 1;
     finish:
         JOIN(0x80118258, 7);
         return frame.ret();
@@ -181,5 +181,5 @@ Answer probe_two_heights() {
 
 BODY(stage_m, func_80117774, stage_m::heading_probes::probe_line_of_motion());
 BODY(stage_m, func_80117800, stage_m::heading_probes::step_motion());
-BODY(stage_m, func_801180E8, stage_m::heading_probes::probe_floor());
+BODY(stage_m, func_801180E8, stage_m::heading_probes::probe_ground());
 BODY(stage_m, func_801181AC, stage_m::heading_probes::probe_two_heights());

@@ -23,12 +23,12 @@ struct Kind85Entry : Actor {
 /// The actor's `flags` bits that mark it busy: while either is set the entry leaves it alone, and a launch sets both.
 constexpr u8 busy_flags = 0x0C;
 /// Bits of the actor's `status` and `flags_177` read here.
-constexpr u16 wide_contact_status = 0x0040, launch_blocking_status = 0x0400;
+constexpr u16 wide_enlargement_status = 0x0040, launch_blocking_status = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
 
 /// How much taller the entry's box is for the test: with the wide contact status, and without.
 constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
-constexpr s32 depth_lead = 300;
+constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
 constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
 constexpr s32 contact_sound = 37;
@@ -37,7 +37,7 @@ constexpr s32 contact_sound = 37;
 constexpr u8 flag_without_word = 1, flag_in_vertical_motion_1 = 4;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
 constexpr bool is_switching_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
-constexpr s32 switched_state = 18, switched_blend = 4;
+constexpr s32 switched_state = 18, switched_argument = 4;
 /// The frame of contact from which the entry launches the actor, and the actor's state then.
 constexpr s32 launch_frames = 61;
 constexpr u8 launch_main_state = 2, launch_state = 6;
@@ -63,7 +63,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010A9A8, 7);
         top = u16(entry->vertical_offset());
         height = u16(entry->height());
-        if ((u16(actor->status()) & wide_contact_status) == 0) goto narrow;
+        if ((u16(actor->status()) & wide_enlargement_status) == 0) goto narrow;
         BLOCK(0x8010A9C4, 5);
         entry->vertical_offset() = top + wide_enlargement;
         entry->height() = height + wide_enlargement;
@@ -82,7 +82,7 @@ Answer meet_kind_85_entry() {
             const u32 entry_offset = u16(entry->vertical_offset());
             const u32 entry_y = u16(entry->y());
             const u32 actor_y = u16(actor->y());
-            depth = actor_offset + entry_offset + depth_lead - (entry_y - actor_y);
+            depth = actor_offset + entry_offset + depth_base - (entry_y - actor_y);
         }
         if (contact_flag_word != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
@@ -143,7 +143,7 @@ Answer meet_kind_85_entry() {
         goto count;
     switch_state:
         BLOCK(0x8010AB98, 4);
-        CALL(resident_object_change_state(actor, switched_state, switched_blend), 0x8010ABA8);
+        CALL(resident_object_change_state(actor, switched_state, switched_argument), 0x8010ABA8);
 
     count:
         BLOCK(0x8010ABA8, 7);

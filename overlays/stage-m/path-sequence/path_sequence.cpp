@@ -21,7 +21,7 @@ using stage_h::state_actor::PathPoint;
 /// step of the same frame leaves no trace in it.
 struct PathRunner : MachineActor {};
 
-constexpr Array<PathKey> keys{0x801182BC};
+constexpr Array<PathKey> path_entries{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
 
 /// The phases of the sequence, in `running_state`.
@@ -34,21 +34,21 @@ constexpr u32 step_count = 7;
 constexpr s16 launch_index = 360;
 /// What the child's main state becomes when the record lets it go.
 constexpr u8 child_let_go = 2;
-constexpr s16 launch_rise = -0x4000, launch_speed = 0x3000, rise_change = 512, speed_loss = 128;
+constexpr s16 launch_vertical_speed = -0x4000, launch_speed = 0x3000, vertical_speed_step = 512, speed_step = 128;
 /// The fixed point that the approach closes in on, and the step that it is handed.
 constexpr s16 approach_x = 11390, approach_y = -8449, approach_z = 8209;
 constexpr s32 approach_step = 224;
 constexpr s8 settle_count = 2;
 /// Where the record stands when it goes back to the driver.
 constexpr s16 rest_x = 2496, rest_y = -1400, rest_z = 3821;
-constexpr u8 path_sequence_played = 0x02;
+constexpr u8 path_sequence_done = 0x02;
 
 Answer run_path_sequence() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     // The target of the approach: three 16.16 words whose fractions are left as they are.
     constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
     constexpr Ref<PathRunner> self{s0};
-    constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, sideways{a0}, rise{v1}, slower{v0};
+    constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, dz{a0}, vertical{v1}, speed_left{v0};
     // The settle step's call still finds the child's address in a1.
     constexpr Ref<Actor> child{a1};
     constexpr Int forward{s2};
@@ -72,7 +72,7 @@ Answer run_path_sequence() {
         index = self->path_index();  // the test's read gives the entry of the call
         if (index == finished) goto path_step;
         BLOCK(0x80110178, 6);
-        CALL(set_camera_key(camera, keys[index]), 0x80110190, 30);
+        CALL(set_camera_key(camera, path_entries[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];
@@ -82,7 +82,7 @@ Answer run_path_sequence() {
         }
         index = index + 1;
         self->path_index() = index;
-        if (keys[index]->first_half() != 0) goto path_step;
+        if (path_entries[index]->first_half() != 0) goto path_step;
         BLOCK(0x80110208, 1);
         self->path_index() = finished;
     path_step:
@@ -109,9 +109,9 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // The launch: it rises fast and flies at full speed, and its first arc frame follows at once.
+        // The launch: the arc's vertical and horizontal speeds, and its first arc frame follows at once.
         CASE(0x80110284, 13) {
-            self->vertical_speed() = launch_rise;
+            self->vertical_speed() = launch_vertical_speed;
             self->speed() = launch_speed;
             self->sub_state() = arc;
             self->saved_x() = self->x();
@@ -132,20 +132,20 @@ Answer run_path_sequence() {
             CALL(resident_cos(s16(v0)), 0x801102F8, 7);
             forward = mul(v0, self->speed()) >> 4;
             CALL(resident_sin(self->heading()), 0x80110314, 20);
-            sideways = mul(v0, self->speed()) >> 4;
-            rise = self->vertical_speed();
-            self->vertical_speed() = rise + rise_change;
+            dz = mul(v0, self->speed()) >> 4;
+            vertical = self->vertical_speed();
+            self->vertical_speed() = vertical + vertical_speed_step;
             self->fine_x() = self->fine_x() + forward;
-            self->fine_y() = self->fine_y() + (rise << 8);
-            self->fine_z() = self->fine_z() - sideways;
-            if (s16(rise + rise_change) <= 0) goto slow_down;
+            self->fine_y() = self->fine_y() + (vertical << 8);
+            self->fine_z() = self->fine_z() - dz;
+            if (s16(vertical + vertical_speed_step) <= 0) goto slow_down;
             BLOCK(0x80110364, 2);
             self->sub_state() = approach;
         slow_down:
             JOIN(0x8011036C, 6);
-            slower = u16(self->speed()) - speed_loss;
-            self->speed() = slower;
-            if (s16(slower) >= 0) goto keep_arc;
+            speed_left = u16(self->speed()) - speed_step;
+            self->speed() = speed_left;
+            if (s16(speed_left) >= 0) goto keep_arc;
             BLOCK(0x80110384, 1);
             self->speed() = 0;
         keep_arc:
@@ -214,7 +214,7 @@ Answer run_path_sequence() {
             self->y() = rest_y;
             self->z() = rest_z;
             self->rotation_z() = 0;
-            sequence_bits |= path_sequence_played;
+            sequence_bits |= path_sequence_done;
         }
         END_JUMP
 

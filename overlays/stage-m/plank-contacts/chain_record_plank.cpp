@@ -145,11 +145,11 @@ Answer chain_record_meets_plank() {
         speed = chain->byte_5E() != 0 ? larger_plank_speed : plank_speed;
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
-        plank->swing_speed() = speed;
+        plank->speed() = speed;
         goto respond;
     backward:
         BLOCK(0x80109EF4, 3);
-        plank->swing_speed() = negated(speed);
+        plank->speed() = negated(speed);
     respond:
         JOIN(0x80109F00, 18);
         CALL(contact_response(chain, plank, pose, set_under != 0 ? response_from_under : 0), 0x80109F48, 2);

@@ -15,7 +15,6 @@ namespace stage_m::plank_contacts {
 
 /// The list-1 object.
 struct PlankObject : Actor {
-    FIELD(s16, swing_speed, 0x44)     // the push that a chain record gives it
     FIELD(s16, contact_offset, 0x60)  // x of the last landing or grab, from the centre
     FIELD(s16, half_length, 0x80)     // unsigned in the box test and the grab offset, signed in the end vector
     FIELD(s16, box_span, 0x82)        // the box covers centre - half_length to that + box_span, in x and in y

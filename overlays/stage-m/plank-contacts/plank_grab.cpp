@@ -9,7 +9,7 @@ namespace {
 constexpr u32 hand_band = 2 * face_distance;  // the hand lies within 64 of the plank line
 constexpr u32 end_reach = 85;                 // and less than this in x from the plank's end
 constexpr s32 hold_inset = 30;                // the hold lies this far in from the end
-constexpr u8 hanging_from_plank = 8;          // MainActor::contact_code
+constexpr u8 grab_code = 8;                   // MainActor::contact_code
 
 /// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor took hold, else 0.
 Answer grab_plank() {
@@ -134,7 +134,7 @@ Answer grab_plank() {
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;
         grab_object_ptr = plank;
-        actor->contact_code() = hanging_from_plank;
+        actor->contact_code() = grab_code;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;

@@ -1,5 +1,5 @@
-// Two effect draws that test their points with the resident program and, for each point that shows, scale the
-// drawer and hand the record to the resident sprite drawer with the point's frame.
+// Two effect draws that test their points with the resident program and, for each point that passes, write the scale
+// words and hand the record to resident_800328BC with the point's data.
 #include "game/effects.h"
 #include "game/stage-m/particle_effect.h"
 
@@ -14,9 +14,9 @@ constexpr Int not_drawn{v0};
 
 constexpr s32 first_scale = 0x80, scale_growth = 16;
 
-/// The frames of the scattered points, 8 bytes each.
-constexpr Address point_frames = 0x8011A8DC;
-constexpr u32 point_frame_size = 8;
+/// The table entries of the scattered points, 8 bytes each; only their addresses are used.
+constexpr Address point_entries = 0x8011A8DC;
+constexpr u32 point_entry_size = 8;
 
 /// a0: the effect. Each point that is not spent is tested and drawn; later points are drawn larger.
 Answer draw_scattered_points() {
@@ -60,7 +60,7 @@ Answer draw_scattered_points() {
                         draw_scale_x = scaled >> 8;
                         a2 = scaled;
                     }
-                    CALL(draw_effect_sprite(self, point_frames + point_frame_size * entry->age()), 0x801107C4);
+                    CALL(draw_effect_sprite(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
                 }
             }
             BLOCK(0x801107C4, 5);
@@ -75,8 +75,8 @@ Answer draw_scattered_points() {
 // ---- one point at the record's own position ----
 
 struct PositionedEffect : EffectActor {
-    FIELD(u32, frame, 0x34)       // 0: nothing to draw
-    FIELD(u32, next_frame, 0x38)  // what the drawer handed back
+    FIELD(u32, data_word, 0x34)    // 0: nothing to do
+    FIELD(u32, last_result, 0x38)  // what resident_800328BC answered last
     FIELD(s16, scale_x, 0x48)
     FIELD(s16, scale_y, 0x4A)
 };
@@ -85,13 +85,13 @@ struct PositionedEffect : EffectActor {
 Answer draw_at_position() {
     constexpr Frame frame{0x28, 0x10, ra, s3, s2, s1, s0};
     constexpr Ref<PositionedEffect> self{s0};
-    constexpr Int sprite_frame{s1};
+    constexpr Int data{s1};
 
     ROUTINE(0x801127BC, 12) {
         frame.open();
         self = a0;
-        sprite_frame = self->frame();
-        if (sprite_frame == 0) goto epilogue;
+        data = self->data_word();
+        if (data == 0) goto epilogue;
         BLOCK(0x801127EC, 2);
         CALL(set_up_projection(), 0x801127F4, 5);
         load_point(self->position());
@@ -111,8 +111,8 @@ Answer draw_at_position() {
             draw_scale_x = mul(factor_x, size);
         }
         draw_param = 0;
-        CALL(draw_effect_sprite(self, sprite_frame), 0x80112860, 1);
-        self->next_frame() = u32(v0);
+        CALL(draw_effect_sprite(self, data), 0x80112860, 1);
+        self->last_result() = u32(v0);
 
     epilogue:
         JOIN(0x80112864, 7);

@@ -1,6 +1,6 @@
 // The request handlers: while nothing holds requests back, a pending request in a record's request word is taken and
-// cleared, and either puts the record into a fixed state or turns it about and hands it a hit. One handler also waits
-// while the object gate is shut.
+// cleared, and either puts the record into a fixed state or sets its direction byte from its heading and hands it to
+// resident_80022D08. One handler also waits while the object gate is nonzero.
 #include "game/main_actor_contact.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -17,11 +17,11 @@ struct RequestingRecord : Actor {
 };
 
 /// Request codes, in the bits of `request_code`.
-constexpr u32 fixed_state_request = 0x0700, hit_request = 0x0900;
+constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
 /// What a fixed-state request puts the record into.
 constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
-/// How the hit is dealt (a3); it comes from no other record (a1 = 0).
-constexpr s32 hit_manner = 1;
+/// The fourth argument of resident_80022D08 (a3); its second is 0 and its third 1.
+constexpr s32 report_argument = 1;
 
 /// From the test of the request word on: RUN(first, first + 0x58, ...), with a1 set to progress_flags. Its last call
 /// returns to the caller's epilogue at first + 0x74.
@@ -47,10 +47,10 @@ Answer take_request(Ref<RequestingRecord> record) {
     other_codes:
         BLOCK(0x4C, 3);
         a1 = 0;
-        if (request != hit_request) return done();  // any other request is dropped
+        if (request != request_code_9) return done();  // any other request is dropped
         BLOCK(0x58, 7);
         record->event() = (record->heading() + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
-        return leave_to_callee(report_contact(record, nullptr, hit_manner), 0x74);
+        return leave_to_callee(report_contact(record, nullptr, report_argument), 0x74);
     }
 }
 

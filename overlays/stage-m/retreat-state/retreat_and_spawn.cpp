@@ -1,7 +1,7 @@
 // State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
-// along that side, slides backward from a fast start while it runs the direction and span probes, spawns a placed child
-// once its motion signals, and waits twice before it goes back to state 0 or runs once more. With two children about
-// it only waits. A contact with the main actor late in the last wait breaks it off.
+// along that side, slides backward from a fast start while it runs the direction and span probes, spawns a rolling
+// object once its status halfword reads 9, and waits twice before it goes back to state 0 or runs once more. With a
+// spawned-child count of 2 or more it only waits. A contact with the main actor late in the last wait breaks it off.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -24,8 +24,8 @@ using state_driver::contact_blend, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
-/// The status halfword that lets the child out, the sound that goes with it, and how the child is placed.
-constexpr u16 spawn_signal = 9;
+/// The status halfword that lets the rolling object out, the sound that goes with it, and its placement mode.
+constexpr u16 spawn_status = 9;
 constexpr int spawn_sound = 134, relative_placement = 0;
 constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;
 /// From two children about the state only waits.
@@ -90,8 +90,8 @@ Answer retreat_and_spawn() {
         }
         ALSO(0x8010F614);
 
-        // Slide back, braking, along the facing direction, with the direction and span probes, until the motion
-        // signals; then the sound and the child.
+        // Slide back, braking, along the facing direction, with the direction and span probes, until the status
+        // halfword reads 9; then the sound and the rolling object.
         CASE(0x8010F688, 4) {
             target = u16(self->base_direction());
             if (self->side() == 0) goto slide_target;
@@ -136,7 +136,7 @@ Answer retreat_and_spawn() {
             target = target & angle_mask;
             CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F8A4, 6);
             self->heading() = v0;
-            if (self->status_record()->status_word() != spawn_signal) goto finish;
+            if (self->status_record()->status_word() != spawn_status) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
             CALL(play_sound(spawn_sound, 0, 0), 0x8010F8D4, 4);

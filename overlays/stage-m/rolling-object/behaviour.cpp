@@ -1,5 +1,5 @@
 // The rolling object's life: the free object rolls, grows and falls along the ground until its lifetime or a wall
-// ends it; the measured object is carried by others and only spins, turns and leaves a trail by how far it went.
+// ends it; the measured object is moved by others and only spins, turns and leaves a trail by how far it went.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -176,8 +176,8 @@ Answer rolling_object_behaviour_body() {
         fall:
             JOIN(0x80117138, 8);
             {
-                const s16 fall_speed = self->fall_speed();
-                self->fine_y() += s32(fall_speed) << 12;
+                const s16 y_speed = self->y_speed();
+                self->fine_y() += s32(y_speed) << 12;
             }
             if (self->stop_flags() != 0) goto probed;
             BLOCK(0x80117158, 4);

@@ -5,7 +5,7 @@
 namespace stage_m::rolling_object {
 namespace {
 
-constexpr s16 fall_step = 48, fall_limit = 768, grounded_fall_speed = 512;
+constexpr s16 airborne_y_step = 48, y_speed_limit = 768, grounded_y_speed = 512;
 constexpr s32 slope_term_limit = 16, flat_push = 4;
 /// Up to this sum of speed and slope term the object only gains flat_push; past it the sum is taken.
 constexpr s32 gentle_speed = 511, speed_limit = 768;
@@ -77,11 +77,11 @@ Answer ground_step() {
         if (self->contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
-        fall = u16(self->fall_speed()) + fall_step;
-        self->fall_speed() = fall;
-        if (s16(fall) > fall_limit) {
+        fall = u16(self->y_speed()) + airborne_y_step;
+        self->y_speed() = fall;
+        if (s16(fall) > y_speed_limit) {
             BLOCK(0x80116D6C, 2);
-            self->fall_speed() = fall_limit;
+            self->y_speed() = y_speed_limit;
         }
         goto finish;
 
@@ -147,7 +147,7 @@ Answer ground_step() {
         }
     grounded:
         JOIN(0x80116E40, 6);
-        self->fall_speed() = grounded_fall_speed;
+        self->y_speed() = grounded_y_speed;
         if ((run_pass_count & trail_pace_mask) != 0) goto finish;
         RUN(0x80116E58, 0x80116EAC, leave_trail());
     finish:

@@ -9,7 +9,7 @@
 
 namespace stage_m::rolling_object {
 
-/// (object): the start of main state 0; main state 0 stays while the model is not ready.
+/// (object): the start of main state 0; main state 0 stays while resident_80051B70 answers nonzero.
 inline constexpr Routine set_up_routine{0x80116B50};
 /// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.
 inline constexpr Routine ground_step_routine{0x80116CB0};
@@ -20,7 +20,7 @@ inline constexpr u16 lifetime_ends_flag = 0x8000;
 
 /// The trail effect that both variants leave, and the bias that its spawns take.
 inline constexpr s32 trail_effect = 3072, effect_bias = -80;
-/// The sound that sounds each time the object has rolled far enough.
+/// The sound that the rolling cue plays each time the object has rolled far enough.
 inline constexpr s32 rolling_sound = 142;
 
 }  // namespace stage_m::rolling_object

@@ -1,10 +1,10 @@
-// The rolling object's set-up: its model, the values that each variant starts with and its first main state.
+// The rolling object's set-up: the resident check, the values that each variant starts with and its first main state.
 #include "overlays/stage-m/rolling-object/rolling_object.h"
 
 namespace stage_m::rolling_object {
 namespace {
 
-constexpr s32 model_bank = 12, model_index = 7;
+constexpr s32 set_up_argument = 12, set_up_id = 7;
 constexpr u8 start_countdown = 4;
 constexpr s16 start_lifetime = 300;
 constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
@@ -23,7 +23,7 @@ void reset_motion() {
     self->rotation_x() = 0;
     self->heading() = 0;
     self->spin() = 0;
-    self->fall_speed() = 0;
+    self->y_speed() = 0;
     self->cue_distance() = 0;
 }
 
@@ -69,7 +69,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         direction_field = self + 0x60;
-        CALL(resident_80051B70(self, model_bank, model_index), 0x80116B74, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;
             v0 = start_countdown;  // also what the early return leaves in v0

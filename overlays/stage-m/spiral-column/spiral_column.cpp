@@ -1,4 +1,4 @@
-// A rising column drawn about an effect record: up to four sprites that climb it, a turning ribbon of twelve points,
+// A rising column drawn about an effect record: up to four sub-entries placed up it, a turning ribbon of twelve points,
 // and a spiral of white dots whose radius widens with height.
 #include "game/effects.h"
 #include "game/stage-m/parent_emitter.h"
@@ -9,15 +9,15 @@ namespace {
 using namespace effects;
 
 /// EmitterEntry::stage, while the sub-entry has no handle: the first set starts again each time, the second only once.
-enum SpriteStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
+enum SubEntryStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
 
 constexpr int ribbon_points = 12;
 
-constexpr FrameTable column_sheet{0x8011AA40};
+constexpr FrameTable sub_entry_word{0x8011AA40};
 constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
 
-constexpr s32 full_size = 64, full_sprite_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
-constexpr s32 column_radius = 32, sprite_spacing = 48, ribbon_spacing = 512, first_cue = 64;
+constexpr s32 full_size = 64, full_sub_entry_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
+constexpr s32 column_radius = 32, sub_entry_spacing = 48, ribbon_spacing = 512, parameter_base = 64;
 constexpr s32 dot_depth_bias = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
 constexpr s32 dot_turns = 6144, dot_turn_height = 600;  // the dots' own turn: 6144 / 600 a unit of height
 constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
@@ -39,10 +39,10 @@ Answer draw_spiral_column() {
     constexpr LocalTable<u8> ribbon_widths{0xA8};
     constexpr Local<s32> dot_rise{0xB8}, dot_spread{0xBC};
     constexpr Ref<ParentEmitter> self{s0};
-    constexpr Cursor<EmitterEntry> sprite{s4};
-    constexpr Int scale_word{fp}, cue_word{s7};
+    constexpr Cursor<EmitterEntry> sub_entry{s4};
+    constexpr Int scale_word{fp}, third_word{s7};
     // The sprites
-    constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, handle{s6}, product{v0}, cue{v1};
+    constexpr Int sub_entry_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, handle{s6}, product{v0}, parameter{v1};
     constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
     constexpr Cursor<ShortVector> point{s1};
@@ -56,14 +56,14 @@ Answer draw_spiral_column() {
         frame.open();
         self = a0;
         scale_word = draw_scale_x.address;
-        cue_word = draw_param.address;
-        sprite = self->entry(0).address;
+        third_word = draw_param.address;
+        sub_entry = self->entry(0).address;
         level = self->level_a();
         dot_spread = 4 * level;
         if (self->main_state() != EmitterState::running) goto full_sizes;  // the heights scale by level A
 
         BLOCK(0x80110AE8, 9);
-        sprite_rise = 8 * level;
+        sub_entry_rise = 8 * level;
         product = mul(full_ribbon_rise, level);
         if (product < 0) {
             BLOCK(0x80110B0C, 1);
@@ -82,7 +82,7 @@ Answer draw_spiral_column() {
 
     full_sizes:
         BLOCK(0x80110B44, 7);
-        sprite_rise = full_sprite_rise;
+        sub_entry_rise = full_sub_entry_rise;
         ribbon_rise = full_ribbon_rise;
         dot_rise = full_dot_rise;
 
@@ -91,81 +91,81 @@ Answer draw_spiral_column() {
         CALL(set_up_projection(), 0x80110B68, 7);
         fade_toward_black();
 
-        // Each sprite that shows climbs the column, is tested, and is drawn scaled by its height.
+        // Each sub-entry with a phase is placed up the column, tested, and handed on scaled by its height.
         do {
             JOIN(0x80110B84, 4);
-            tested_phase = sprite->phase();
-            if (tested_phase == 0) goto next_sprite;
+            tested_phase = sub_entry->phase();
+            if (tested_phase == 0) goto next_sub_entry;
             BLOCK(0x80110B94, 7);
             {
                 const s32 spin = s16(self->spin());
-                angle = sprite_spacing * s32(tested_phase) + spin;
+                angle = sub_entry_spacing * s32(tested_phase) + spin;
             }
-            handle = sprite->handle();
-            if (handle != 0) goto place_sprite;
+            handle = sub_entry->handle();
+            if (handle != 0) goto place_sub_entry;
             BLOCK(0x80110BB0, 4);
-            cue = s8(sprite->stage());
-            if (cue == repeating) goto first_record;
+            parameter = s8(sub_entry->stage());
+            if (parameter == repeating) goto first_record;
             BLOCK(0x80110BC0, 3);
-            if (cue != once) goto finished_sprite;
+            if (parameter != once) goto finished_sub_entry;
             BLOCK(0x80110BCC, 2);
             handle = once_record;
-            sprite->stage() = started;
-            goto place_sprite;
+            sub_entry->stage() = started;
+            goto place_sub_entry;
 
         first_record:
             BLOCK(0x80110BD4, 2);
             handle = repeating_record;
-            goto place_sprite;
+            goto place_sub_entry;
 
-        finished_sprite:
+        finished_sub_entry:
             BLOCK(0x80110BDC, 4);
-            sprite->stage() = finished;
-            goto next_sprite;
+            sub_entry->stage() = finished;
+            goto next_sub_entry;
 
-        place_sprite:
+        place_sub_entry:
             BLOCK(0x80110BEC, 2);
             CALL(resident_cos(angle), 0x80110BF4, 7);
             work->x() = on_rim(self->x(), wave);
             CALL(resident_sin(angle), 0x80110C10, 19);
             work->z() = on_rim(self->z(), wave);
             {
-                const s32 phase = sprite->phase();
-                const s32 climbed = mul(sprite_rise, phase) >> 7;
+                const s32 phase = sub_entry->phase();
+                const s32 climbed = mul(sub_entry_rise, phase) >> 7;
                 work->y() = self->y() - climbed;
             }
             load_point(work);
             CALL(project_effect_point(self->depth_bias()), 0x80110C5C, 2);
-            if (not_drawn != 0) goto next_sprite;
+            if (not_drawn != 0) goto next_sub_entry;
 
             BLOCK(0x80110C64, 11);
             {
-                const s32 phase = sprite->phase();
-                cue = 2 * (mul(phase, phase) >> 7) + first_cue;
+                const s32 phase = sub_entry->phase();
+                parameter = 2 * (mul(phase, phase) >> 7) + parameter_base;
             }
-            if (self->main_state() != EmitterState::fading) goto plain_cue;
+            if (self->main_state() != EmitterState::fading) goto plain_parameter;
             BLOCK(0x80110C90, 7);
-            draw_param = cue + (full_size - level) * 64;
-            goto cue_set;
+            draw_param = parameter + (full_size - level) * 64;
+            goto parameter_set;
 
-        plain_cue:
+        plain_parameter:
             BLOCK(0x80110CAC, 1);
-            draw_param = cue;
+            draw_param = parameter;
 
-        cue_set:
+        parameter_set:
             JOIN(0x80110CB0, 13);
             {
-                const s32 scaled = mul(cue, draw_scale_x) >> 8;
+                const s32 scaled = mul(parameter, draw_scale_x) >> 8;
                 draw_scale_y = scaled;
                 draw_scale_x = scaled;
             }
-            CALL(draw_image(column_sheet, handle), 0x80110CE4, 1);
-            sprite->handle() = u32(v0);
+            CALL(draw_image(sub_entry_word, handle), 0x80110CE4, 1);
+            sub_entry->handle() = u32(v0);
 
-        next_sprite:
+        next_sub_entry:
             JOIN(0x80110CE8, 5);
-            ++sprite;
-        } while (word(sprite) < word(self->entry(emitter_entry_count).address));
+            ++sub_entry;
+        } while (word(sub_entry) < word(self->entry(emitter_entry_count).address));
 
         // The ribbon turns about the axis as it rises, and widens toward the top.
         BLOCK(0x80110CFC, 3);

@@ -18,7 +18,7 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
-/// Of the codes in the main actor's `surface_flags`, two do more than clear themselves: `phase_leaving_code` ends the
+/// Of the codes in the main actor's `request_word`, two do more than clear themselves: `phase_leaving_code` ends the
 /// phase, and request code 9 reports a contact of the main actor from behind its heading.
 constexpr u16 request_code_9 = 0x0900;
 
@@ -118,11 +118,11 @@ inline Answer take_request(Ptr<MainActor> actor) {
         BLOCK(0x00, 5);
         if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 5);
-        pending = actor->surface_flags();
+        pending = actor->request_word();
         code = pending & surface_code_bits;
         if (!(pending & surface_code_pending)) return done();
         BLOCK(0x28, 6);
-        actor->surface_flags() = 0;
+        actor->request_word() = 0;
         state_6_request_allowed = 0;
         if (code != phase_leaving_code) goto other_codes;
         BLOCK(0x40, 7);

@@ -15,9 +15,10 @@ using stage_h::state_actor::full_level;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109190};
 
-/// What the set-up hands to the resident program: the jointed model and its part table.
+/// What the set-up hands to resident_800519E0: the part count, a word of resource_ptr_table and a table in overlay
+/// data.
 constexpr int part_count = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address part_table = 0x8011A634;
 constexpr s16 starting_level = 3;
 
@@ -31,13 +32,13 @@ constexpr s32 placed_on_parent = 1;
 
 constexpr Ref<MachineActor> self{s0};
 
-/// The set-up's first step: the model, the extents, the ground follower, and the choice between the introduction and
-/// the second step.
-Answer set_up_model_and_follower() {
+/// The set-up's first step: the resident set-up, the extents, the ground follower, and the choice between the
+/// introduction and the second step.
+Answer set_up_parts_and_follower() {
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8010FCB8, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010FCB8, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
@@ -106,7 +107,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010FC94, 2);
         goto leave;
     first_step:
-        RUN(0x8010FC9C, 0x8010FE1C, set_up_model_and_follower());
+        RUN(0x8010FC9C, 0x8010FE1C, set_up_parts_and_follower());
         goto leave;
     second_step:
         RUN(0x8010FE28, 0x8010FE84, state_driver::start_running(self, starting_level));

@@ -1,7 +1,7 @@
 // State 6 of stage M's state machine actor: it takes the side of its axis that faces the reference point, turns
-// to face along that side, spawns a side child once its motion signals, and holds twice before it goes back to
-// state 0. A contact with the main actor while it turns or holds breaks it off; a child that is still about sends
-// it to state 2 at once.
+// to face along that side, spawns a ground runner once its event byte +0x79 reads 1, and holds twice before it goes
+// back to state 0. A contact with the main actor while it turns or holds breaks it off; a nonzero spawned-child count
+// sends it to state 2 at once.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -21,7 +21,7 @@ constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blen
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spawn_sound = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
-/// Where a child that is still about sends the actor: state 2 with action kind 3.
+/// Where a nonzero spawned-child count sends the actor: state 2 with action kind 3.
 constexpr u8 hand_over_state = 2;
 constexpr s16 hand_over_kind = 3;
 /// Where a contact sends it: state 1, sub-state 1.
@@ -84,7 +84,7 @@ Answer turn_and_spawn() {
             goto finish;
         }
 
-        // Once the motion signals: the sound and the child.
+        // Once the event byte +0x79 reads 1: the sound and the ground runner.
         CASE(0x8010FB14, 4) {
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);

@@ -1,10 +1,11 @@
-// An object whose extents come from a table row chosen by its type, and which then only has its visibility tested.
+// An object whose extents come from a table row chosen by its type, and which then only hands itself to
+// resident_8007778C.
 #include "game/game.h"
 
 namespace stage_m::table_object {
 namespace {
 
-enum Life : u8 { setting_up, shown, ending, ended };
+enum Life : u8 { setting_up, running, ending, ended };
 
 struct TableObject : Actor {
     FIELD(u16, reset_half_0, 0x7C)  // cleared at set-up, used by other code
@@ -49,7 +50,7 @@ Answer behave() {
     ROUTINE(0x80114CEC, 7) {
         frame.open();
         life = self->main_state();
-        if (life == shown) goto resident_test;
+        if (life == running) goto resident_test;
         BLOCK(0x80114D08, 2);
         if (life >= 2) {
             BLOCK(0x80114D20, 3);

@@ -11,19 +11,20 @@ constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
 /// The object waits this far above home, and comes down by a step a run.
 constexpr s16 short_of_home = 2000, approach_step = 16;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
-constexpr s32 set_up_bank = 12, set_up_model = 3;
+constexpr s32 set_up_argument = 12, set_up_id = 3;
 /// Bit of `first_run_bits` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
 constexpr s32 turn_step = 128;
 constexpr s32 part_spin_step = 64;
 constexpr s32 idle_turn_step = 8, second_idle_step = 16;
-/// The base height snaps to the main actor's within this, and closes in by a sixteenth of at most this.
+/// The base height takes the main actor's within this, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 
 /// The phase routines that the object shares with stage H's morph actor, each (object).
 constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
-/// (object): 1 when the object stands in the view's cone, which also sets its test latch.
-constexpr Routine cone_test{0x801163C4};
+/// (object): the range-and-direction test against the view (stage H's cone test); 1 when it passes, which also sets
+/// the test latch.
+constexpr Routine test_cone{0x801163C4};
 
 constexpr Ref<TailObject> self{s0};
 
@@ -100,13 +101,13 @@ Answer behave() {
         if (phase == approaching) goto approach;
         BLOCK(0x801165A8, 2);
         v0 = 0x1F800000;
-        if (phase == settling) goto settle;
+        if (phase == waiting_to_activate) goto wait_to_activate;
         BLOCK(0x801165B0, 2);
         goto out;
 
     set_up:
         BLOCK(0x801165B8, 3);
-        CALL(resident_80051B70(self, set_up_bank, set_up_model), 0x801165C4, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801165C4, 2);
         if (v0 != 0) goto out;
         BLOCK(0x801165CC, 36);
         set_up_fields();
@@ -134,24 +135,24 @@ Answer behave() {
         self->y() = self->base_height();
         CALL(resident_8006E1E4(self), 0x801166C8, 5);
         self->phase() = self->phase() + 1;
-        goto touch;
+        goto test_and_step;
     still_approaching:
         BLOCK(0x801166DC, 2);
         CALL(resident_8006CBA8(self->position()), 0x801166E4, 2);
-        goto touch;
+        goto test_and_step;
 
-    settle:
+    wait_to_activate:
         BLOCK(0x801166EC, 4);
-        if (object_gate_byte != 0) goto settle_bob;
+        if (object_gate_byte != 0) goto bob_at_base;
         BLOCK(0x801166FC, 2);
         self->lifecycle() = active;
         self->phase() = idling;
-    settle_bob:
+    bob_at_base:
         JOIN(0x80116704, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116710, 9);
         bob_around_base(self, v0);
         a0 = self;
-    touch:
+    test_and_step:
         JOIN(0x80116734, 2);
         CALL(resident_test(self), 0x8011673C, 2);
         if (found == 0) goto out;
@@ -258,7 +259,7 @@ Answer behave() {
         BLOCK(0x80116970, 4);
         if (self->test_latch() != 0) goto publish;
         BLOCK(0x80116980, 2);
-        CALL(cone_test(self), 0x80116988, 2);
+        CALL(test_cone(self), 0x80116988, 2);
         if (found == 0) goto publish;
         BLOCK(0x80116990, 2);
         CALL(resident_80051844(self), 0x80116998);

@@ -11,9 +11,9 @@
 namespace stage_m::tail_object {
 
 /// The lifecycle byte (+4).
-enum Lifecycle : u8 { arriving, active, passive, released };
+enum Lifecycle : u8 { arriving, active, passive, passive_3 };
 /// The phases of the arrival (+5 while arriving).
-enum ArrivalPhase : u8 { setting_up, waiting, approaching, settling };
+enum ArrivalPhase : u8 { setting_up, waiting, approaching, waiting_to_activate };
 /// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
 enum ActivePhase : u8 { idling, alerted, leaping, finishing };
 

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
-                  update_model = 0x800518FC, release = 0x8007A624, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_8004BD64 = 0x8004BD64, turn_offset = 0x80084470;
+constexpr Address part_set_up = 0x800519E0, state_table_start = 0x80077C40, visibility = 0x8007778C,
+                  animate = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
+                  set_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
+                  turn_offset = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
                 boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
@@ -21,21 +22,25 @@ const Values jump_tables{
 };
 
 TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
-    // Area 13 (index 3): the model table names resource word 4, the resource table word 9.
+    // Area 13 (index 3): the table at 0x80125028 names resource word 4, the resource table word 9.
     const Values area_13{{area, 13},
                          {mem.u32(0x80125028 + 12), 4},
                          {mem.u32(0x800ECF58 + 16), 0x80200000},
                          {mem.u32(0x8012503C + 12), 9},
                          {mem.u32(0x800ECF58 + 36), 0x80210000}};
-    const Calls attaching{{attach, self, 5, 0x80200000, 0x80124CB8,
-                           with({{ra, 0x80115DC4}, {s1, 0x800C0000}, {s2, 0x800ECF58}, {s3, 1}})}};
+    const Calls setting_up_parts{{part_set_up, self, 5, 0x80200000, 0x80124CB8,
+                                  with({{ra, 0x80115DC4}, {s1, 0x800C0000}, {s2, 0x800ECF58}, {s3, 1}})}};
     play({"stage-l", token, {self}, area_13},
          {
-             {"no model yet: nothing written, tried again", {life, 0}, {attach, 1}, attaching, only()},
+             {"the part set-up answers nonzero: nothing written, tried again",
+              {life, 0},
+              {part_set_up, 1},
+              setting_up_parts,
+              only()},
              {"sets up",
               {fill(self, 0x90, 0xEE), {life, 0}},
               {},
-              attaching + Calls{{animation, self, 0x80017FC0, 0, with({ra, 0x80115E08})}},
+              setting_up_parts + Calls{{state_table_start, self, 0x80017FC0, 0, with({ra, 0x80115E08})}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x80210000},
@@ -51,7 +56,7 @@ TEST(AreaToken, StatesOutsideTheSequence) {
                                                        {},
                                                        {{visibility, self, with({ra, 0x80115E60})},
                                                         {animate, self, with({ra, 0x80115E68})},
-                                                        {update_model, self, with({ra, 0x80115E70})}},
+                                                        {per_object_call, self, with({ra, 0x80115E70})}},
                                                        only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
                                                       {"parked", {life, 3}, {}, {{release, self}}, only()},
                                                       {"other states idle", {life, 7}, {}, {}, only()},
@@ -204,7 +209,7 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
                         {resident_8004BD64, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
                         {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
                         {visibility, self, with({ra, 0x80115BD8})},
-                        {update_model, self, with({ra, 0x80115BE0})}},
+                        {per_object_call, self, with({ra, 0x80115BE0})}},
               .holds = {{self.u16(0x2E), 105},
                         {self.u16(0x32), 184},
                         {self.u16(0x36), 2},

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), vertical_speed = self.u16(0x4A),
-                fall = self.u16(0x50), roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146),
+                half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145), action = self.u8(0x146),
                 fast_mode = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
-                  resident_80053D90 = 0x80053D90, pose = 0x80054D14, resident_800551C4 = 0x800551C4,
-                  animate = 0x80076D68, resident_80055844 = 0x80055844, sound = 0x80074590,
+                  resident_80053D90 = 0x80053D90, change_state = 0x80054D14, resident_800551C4 = 0x800551C4,
+                  wait_call = 0x80076D68, resident_80055844 = 0x80055844, sound = 0x80074590,
                   resident_800538E0 = 0x800538E0;
 
 TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
-    const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {animate, self}};
-    const Values ready{{sub, 15}, {vertical_speed, 5000}, {fall, 7}, {step, 3}, {state, 9}};
+    const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {wait_call, self}};
+    const Values prepared{{sub, 15}, {vertical_speed, 5000}, {half_50, 7}, {step, 3}, {state, 9}};
     const auto handed_over = [](int cut_to) {
-        return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {vertical_speed, cut_to}};
+        return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {vertical_speed, cut_to}};
     };
     // The state is handed over before resident_80055844 is asked, and the vertical-speed cut is made before the sounds.
     const auto jump_calls = [&](int speed_before, int cut_to) {
@@ -24,37 +24,37 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
                + Calls{{resident_80055844, with(handed_over(speed_before))},
                        {sound, 15, 0, 0, with({vertical_speed, cut_to})},
                        {sound, 37, 0, 0},
-                       {pose, self, 18, 4},
+                       {change_state, self, 18, 4},
                        {resident_800538E0, self, self + 0x2C, 0},
                        {resident_800551C4, self}};
     };
-    play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {resident_80055844, 1}}},
+    play({"stage-l", 0x8010AF4C, {self}, {}, {{wait_call, 1}, {resident_80055844, 1}}},
          {
              {"another sub-state", {sub, 13}, {}, {}, only()},
-             {"gets ready",
-              {{sub, 14}, {action, 5}, {roll, 9}},
+             {"prepares",
+              {{sub, 14}, {action, 5}, {half_58, 9}},
               {},
               {{resident_80055E28, self, 1},
                {resident_80055D5C, self},
                {resident_80055F48, self, 0},
-               {resident_80053D90, self, with({{sub, 15}, {action, 0}, {roll, 9}})},
-               {pose, self, 22, 3, with({roll, 0})},
+               {resident_80053D90, self, with({{sub, 15}, {action, 0}, {half_58, 9}})},
+               {change_state, self, 22, 3, with({half_58, 0})},
                {resident_800551C4, self}},
-              only({{sub, 15}, {action, 0}, {roll, 0}})},
-             {"animation still running", {sub, 15}, {animate, 2}, waiting + Calls{{resident_800551C4, self}}, only()},
-             {"animation not started", {sub, 15}, {animate, 0}, waiting + Calls{{resident_800551C4, self}}, only()},
+              only({{sub, 15}, {action, 0}, {half_58, 0}})},
+             {"the wait call answers 2", {sub, 15}, {wait_call, 2}, waiting + Calls{{resident_800551C4, self}}, only()},
+             {"the wait call answers 0", {sub, 15}, {wait_call, 0}, waiting + Calls{{resident_800551C4, self}}, only()},
              {.name = "hands over",
-              .given = ready,
+              .given = prepared,
               .calls = jump_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores = {{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {vertical_speed, 3976}}},
+              .stores = {{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {vertical_speed, 3976}}},
              {"hands over fast_mode",
-              {ready, {fast_mode, 1}},
+              {prepared, {fast_mode, 1}},
               {},
               jump_calls(5000, 2952),
               only(handed_over(2952) + Values{{fast_mode, 1}})},
-             {"no cut asked", ready, {resident_80055844, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
-             {"the cut wraps", {ready, {vertical_speed, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
+             {"no cut asked", prepared, {resident_80055844, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
+             {"the cut wraps", {prepared, {vertical_speed, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
          });
 }
 

@@ -57,61 +57,61 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
          });
 }
 
-constexpr Place state = self.u8(5), slow = self.u8(6), pause = self.u16(0x0E), countdown = self.u8(0x2B),
+constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0x0E), counter = self.u8(0x2B),
                 latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
-constexpr Address watch = 0x8010B238;
+constexpr Address state_routine = 0x8010B238;
 
 const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0x8010B338, 0x8010B338, 0x8010B3B4}},
                     {mem.u8(0x80118034), {20, 19, 18, 17, 16, 15, 14, 13}}};
 
-TEST(StageLLevelContact, WatchHasTheEffectsMadeAndSetsAPause) {
+TEST(StageLLevelContact, WaitHasTheEffectsMadeAndSetsATimer) {
     play(
-        {"stage-l-02", watch, {self, other}, tables},
+        {"stage-l-02", state_routine, {self, other}, tables},
         {
             {"beyond the states", {state, 6}, {}, {}, only()},
             {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
             {"trigger new", {trigger, 3}, {}, {{effects, self, other}}, only({latch, 3})},
             {"no trigger", {latch, 5}, {}, {{effects, self, other}}, only({latch, 0})},
-            {"brief pause", {slow, 1}, {effects, 2}, {effects}, only({{state, 2}, {pause, 10}})},
-            {"slow", {speed, -2048}, {effects, 3}, {effects}, only({{state, 3}, {pause, 19}, {slow, 1}})},
-            {"fast", {{speed, 0x7000}, {slow, 1}}, {effects, 1}, {effects}, only({{state, 1}, {pause, 13}, {slow, 0}})},
-            {"just too fast", {speed, 0x3801}, {effects, 4}, {effects}, only({{state, 4}, {pause, 13}})},
+            {"brief timer", {slow, 1}, {effects, 2}, {effects}, only({{state, 2}, {timer, 10}})},
+            {"slow", {speed, -2048}, {effects, 3}, {effects}, only({{state, 3}, {timer, 19}, {slow, 1}})},
+            {"fast", {{speed, 0x7000}, {slow, 1}}, {effects, 1}, {effects}, only({{state, 1}, {timer, 13}, {slow, 0}})},
+            {"just too fast", {speed, 0x3801}, {effects, 4}, {effects}, only({{state, 4}, {timer, 13}})},
             // The magnitude of -32768 reads as negative: the index falls before the table.
             {"slowest negative",
              {{speed, -32768}, {mem.u8(0x80118024), 77}},
              {effects, 4},
              {effects},
-             only({{state, 4}, {pause, 77}, {slow, 1}})},
+             only({{state, 4}, {timer, 77}, {slow, 1}})},
         });
 }
 
-/// The states after the watch, which both modules hold.
-const Rows pauses{
-    {"slow pause", {{state, 1}, {pause, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({pause, 4})},
-    {"slow pause sped up", {{state, 3}, {pause, 5}, {slow, 1}, {speed, -2049}}, {}, {}, only({{state, 0}, {pause, 4}})},
-    {"slow pause ended", {{state, 4}, {pause, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {pause, 4}})},
-    {"fast pause not ended", {{state, 1}, {pause, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({pause, 4})},
-    {"slow pause over", {{state, 1}, {pause, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
-    {"slow pause wraps", {{state, 1}, {pause, 0}}, {}, {}, only({pause, 65535})},
-    {"brief pause", {{state, 2}, {pause, 2}}, {}, {}, only({pause, 1})},
-    {"brief pause over", {{state, 2}, {pause, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
-    {"brief pause wraps", {{state, 2}, {pause, 0}}, {}, {}, only({pause, 65535})},
-    {"counted", {{state, 5}, {countdown, 2}}, {}, {}, only({countdown, 1})},
-    {"count over", {{state, 5}, {countdown, 1}}, {}, {}, only({{state, 0}, {countdown, 0}})},
-    {"count wraps", {{state, 5}, {countdown, 0}}, {}, {}, only({countdown, 255})},
+/// The states after the state_routine, which both modules hold.
+const Rows timed_states{
+    {"slow timer", {{state, 1}, {timer, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({timer, 4})},
+    {"slow timer sped up", {{state, 3}, {timer, 5}, {slow, 1}, {speed, -2049}}, {}, {}, only({{state, 0}, {timer, 4}})},
+    {"slow timer ended", {{state, 4}, {timer, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {timer, 4}})},
+    {"fast timer not ended", {{state, 1}, {timer, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer, 4})},
+    {"slow timer over", {{state, 1}, {timer, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {timer, 0}})},
+    {"slow timer wraps", {{state, 1}, {timer, 0}}, {}, {}, only({timer, 65535})},
+    {"brief timer", {{state, 2}, {timer, 2}}, {}, {}, only({timer, 1})},
+    {"brief timer over", {{state, 2}, {timer, 1}}, {}, {}, only({{state, 0}, {timer, 0}})},
+    {"brief timer wraps", {{state, 2}, {timer, 0}}, {}, {}, only({timer, 65535})},
+    {"counted", {{state, 5}, {counter, 2}}, {}, {}, only({counter, 1})},
+    {"count over", {{state, 5}, {counter, 1}}, {}, {}, only({{state, 0}, {counter, 0}})},
+    {"count wraps", {{state, 5}, {counter, 0}}, {}, {}, only({counter, 255})},
 };
 
 TEST(StageLLevelContact, PausesEndAlike) {
-    play({"stage-l-02", watch, {self, other}, tables}, pauses);
-    play({"stage-l-01", watch, {self, other}, tables}, pauses);
+    play({"stage-l-02", state_routine, {self, other}, tables}, timed_states);
+    play({"stage-l-01", state_routine, {self, other}, tables}, timed_states);
 }
 
-TEST(StageLLevelContact, FlowModuleLeavesTheWatchToTheHost) {
+TEST(StageLLevelContact, FlowModuleLeavesTheWaitToTheHost) {
     constexpr Address back = 0x80101234;
     const Values in_frame{{s0, self}, {s1, other}, {stack.u32(32), 0x11}, {stack.u32(36), 0x22}, {stack.u32(40), back}};
-    play({"stage-l-01", watch, {self, other}, tables},
+    play({"stage-l-01", state_routine, {self, other}, tables},
          {
-             {.name = "watching", .calls = {}, .holds = only(), .exit = 0x8010B280},
+             {.name = "waiting", .calls = {}, .holds = only(), .exit = 0x8010B280},
              {.name = "beyond the states", .given = {state, 6}, .calls = {}, .holds = only()},
              // The flow controller's call lands in the delay slot of the jump that ends the slow flag's set-up.
              {.name = "the flow controller's entry",

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, draw = 0x801139EC;
-constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
+constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 
 constexpr Place state = self.u8(4), counter = self.u8(5), phase = self.u8(0x29), visible = self.u8(1);
-constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), bias = self.s16(0x32);
-constexpr Place model = self.u32(0x3C), pitch = self.s16(0x48), heading = self.s16(0x4A), angle_4C = self.s16(0x4C);
+constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
+constexpr Place data_block = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
+                angle_4C = self.s16(0x4C);
 constexpr Place smoothed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = self.u32(0x54),
                 seen_byte_147 = self.u32(0x58);
 
@@ -37,9 +38,9 @@ TEST(MainActorFollower, StepsByItsStateByte) {
               .stores = {{state, 1},
                          {counter, 0},
                          {phase, 0},
-                         {model, 0x8011B870},
+                         {data_block, 0x8011B870},
                          {smoothed, 0},
-                         {bias, -20},
+                         {half_32, -20},
                          {seen_byte_147, 1},
                          {counter, 1},
                          {x, 100},
@@ -47,7 +48,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {y, 220},
                          {x, 115},
                          {y, 205},
-                         {pitch, 0},
+                         {angle_48, 0},
                          {z, 299},
                          {heading, 0x1234},
                          {angle_4C, 0},
@@ -134,17 +135,17 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
 }
 
 TEST(MainActorFollower, DrawsTheModelWithItsBlocks) {
-    const Values follower{{model, 0x80131000}, {bias, -20}, {phase, 0xE0}, {word_54, 3296}};
-    play({"stage-l", draw, {self, 0x11, 0x22, 0x5555}, follower, {draw_model, 0x4321}},
+    const Values follower{{data_block, 0x80131000}, {half_32, -20}, {phase, 0xE0}, {word_54, 3296}};
+    play({"stage-l", draw, {self, 0x11, 0x22, 0x5555}, follower, {resident_80027768, 0x4321}},
          {
              {.name = "places, then draws",
               .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
-                        {draw_model, 0x80131000, 0, -20, 0xE0, with({{draw_param, 3296}, {ra, 0x80113A2C}})}},
+                        {resident_80027768, 0x80131000, 0, -20, 0xE0, with({{draw_param, 3296}, {ra, 0x80113A2C}})}},
               .result = 0x4321,
               .stores = {{draw_param, 3296}}},
              {.name = "a word +0x54 of 0 is stored too",
               .given = {{word_54, 0}, {draw_param, 77}},
-              .calls = {etc, {draw_model, with({draw_param, 0})}},
+              .calls = {etc, {resident_80027768, with({draw_param, 0})}},
               .stores = {{draw_param, 0}}},
              {.name = "saves s0 at sp+0x40 and gives it back",
               .given = {s0, 0x0BADF00D},

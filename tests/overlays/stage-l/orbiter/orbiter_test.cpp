@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80116D48, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
+constexpr Address behaviour = 0x80116D48, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
                   resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, visibility = 0x8007778C,
                   matrix = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
                   alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
@@ -21,11 +21,11 @@ TEST(Orbiter, StatesWithoutWorkTouchNothing) {
          {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 255", {main_state, 255}, {}, {}, only()},
-             {"waiting below", {step, 1}, {}, {}, only()},
+             {"waiting off its height", {step, 1}, {}, {}, only()},
              {"entry step 4", {step, 4}, {}, {}, only()},
              {"parked", {main_state, 2}, {}, {{release, self, with({ra, 0x8011723C})}}, only()},
              {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+             {"the set-up call answers nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 3}}, only()},
          });
 }
 
@@ -38,7 +38,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},   {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
     // The record, the state byte as read at entry and 1 stay in s0, s1 and s2 for the whole call.
-    const Calls calls{{attach, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
+    const Calls calls{{set_up_gate, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
                       {cos, 1024, with({ra, 0x80116E70})},
                       {sin, 1024, with({ra, 0x80116E98})},
                       {resident_8006CBA8, self + 0x2C, with({ra, 0x80116F08})}};
@@ -48,7 +48,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {step, 0}, {calls_off, 0}},
           {{cos, 1024}, {sin, 4096}}},
          {
-             {"it waits 2000 below its base", {}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
+             {"it waits 2000 off its base", {}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
              {"or starts circling at once", {start_bits, 0x10}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
              {"another bit does not start it",
               {start_bits, 0xEF},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address squash = 0x8011529C;
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, resident_8004766C = 0x8004766C,
+constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_8004766C = 0x8004766C,
                   resident_80048750 = 0x80048750;
 constexpr Address resident_8007703C = 0x8007703C, place_parts = 0x80051844, release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), trigger = self.u8(0x29), top = self.s16(0x84);
@@ -27,9 +27,9 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
                fill(second, 0x40, 0xEE)},
               {alloc_part, {first, second}},
               {alloc_part,
-               {set_model, first, 12, 5},
+               {set_part_id, first, 12, 5},
                alloc_part,
-               {set_model, second, 12, -3},
+               {set_part_id, second, 12, -3},
                {resident_8004766C, self},
                {resident_80048750, self}},
               {{self.u8(0), 1},

@@ -108,7 +108,7 @@ TEST(EffectPairObject, StartsTwoEffectsAndIsShownThirtyRuns) {
                {spawn_effect, 3846, self + 0x2C, 0, with({{state, 0}, {ra, 0x801137D0}})}},
               only({{self.u32(0x48), 0}, {self.u32(0x4C), 0}, {state, 1}, {self.u8(7), 1}, {self.u8(1), 1}})},
              {"run 29", {{state, 1}, {self.u8(7), 28}}, {}, {}, only({{self.u8(7), 29}, {self.u8(1), 1}})},
-             {"run 30 ends it and is still shown",
+             {"run 30 ends it and still sets byte +1",
               {{state, 1}, {self.u8(7), 29}},
               {},
               {},

@@ -47,7 +47,7 @@ const Rows set_up_rows{
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {path_angles, self}},
      only({set_up_cleared, started, {flags, 2}, {self.u8(0x0B), 0xFF}})},
-    {"pulsing: its drawer and draw type",
+    {"pulsing: its drawer and byte +0x0B",
      {sub_kind, 1},
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {path_angles, self}},

@@ -15,7 +15,7 @@ constexpr Place tick = mem.u16(0x1F80017C);
 const Calls active_tick = {{step_along, self, 1}, {path_direction, self}, {visibility, self}};
 const Calls effect_call = {{spawn_effect, 0xF01, self + 0x2C, -30, self + 0x54}};
 
-TEST(SideObject, SetUpRunsTheFirstTickInTheSameCall) {
+TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
     play({"stage-l", behaviour, {self}, {{angle, 0x300}, {blocked, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
          {
              {"forward, with its effect",
@@ -47,7 +47,7 @@ TEST(SideObject, SetUpRunsTheFirstTickInTheSameCall) {
          });
 }
 
-TEST(SideObject, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
+TEST(Type210Actor, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
     play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{contact, self, 0, 0}}, only({timer, 39})},
@@ -74,7 +74,7 @@ TEST(SideObject, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
          });
 }
 
-TEST(SideObject, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
+TEST(Type210Actor, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
     play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
          {
              {"timed out: quiet", {cause, 1}, {}, {}, only({state, 3})},
@@ -91,7 +91,7 @@ TEST(SideObject, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
          });
 }
 
-TEST(SideObject, EndedReleasesAndOtherStatesReturn) {
+TEST(Type210Actor, EndedReleasesAndOtherStatesReturn) {
     play({"stage-l", behaviour, {self}}, {
                                              {"ended", {state, 3}, {}, {{release, self}}, only()},
                                              {"beyond the states", {state, 4}, {}, {}, only()},

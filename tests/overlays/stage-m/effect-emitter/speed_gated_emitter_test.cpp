@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), watched = record(1);
 constexpr Address may_spawn = 0x800489E4, spawn = 0x8003116C;
 constexpr Place state = self.u8(5), cooldown = self.u16(0x0E), x = self.u16(0x2E), y = self.s16(0x32),
-                z = self.u16(0x36), speed = watched.s16(0x44), ground_flags = watched.u16(0x6A),
+                z = self.u16(0x36), speed = watched.s16(0x44), request_word = watched.u16(0x6A),
                 launched = watched.u8(0x145), height = mem.u16(0x1F8001A4), bands = mem.u8(0x8011827C);
 
 const Values placed{{state, 0},
@@ -14,7 +14,7 @@ const Values placed{{state, 0},
                     {y, -40},
                     {z, 0xF000},
                     {height, 77},
-                    {ground_flags, 0x0A00},
+                    {request_word, 0x0A00},
                     {bands, {11, 12, 13, 14, 15, 16, 17, 0}}};
 const Calls spawned{{may_spawn, self, -40, with({ra, 0x8010BC10 + 0x90})},
                     {spawn, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
@@ -36,18 +36,18 @@ TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastOnTheRightGround) {
               spawned,
               only(cooling(0))},
              {"band 3", {speed, -7000}, {}, spawned, only(cooling(14))},
-             {"only bits 8-11 of the ground flags count",
-              {{speed, 3000}, {ground_flags, 0x8AFF}},
+             {"only bits 8-11 of the request word count",
+              {{speed, 3000}, {request_word, 0x8AFF}},
               {},
               spawned,
               only(cooling(12))},
-             {"another ground kind", {{speed, 3000}, {ground_flags, 0x0B00}}, {}, {}, only()},
+             {"another request code", {{speed, 3000}, {request_word, 0x0B00}}, {}, {}, only()},
              {"a refusal leaves it watching", {speed, 3000}, {may_spawn, 0}, {spawned[0]}, only()},
          });
 }
 
 TEST(SpeedGatedEmitter, CoolsDownAndStops) {
-    play({"stage-m-01", 0x8010BC10, {self, watched}, {{speed, 9000}, {ground_flags, 0x0A00}}},
+    play({"stage-m-01", 0x8010BC10, {self, watched}, {{speed, 9000}, {request_word, 0x0A00}}},
          {
              {"counts down", cooling(5), {}, {}, only({cooldown, 4})},
              {"the last frame makes it watch again", cooling(1), {}, {}, only({{cooldown, 0}, {state, 0}})},

@@ -142,7 +142,7 @@ TEST(GroundRunner, FallsUntilItLands) {
               {},
               {{wall, self, 60, -30, 0x700}, {wall, self, 60, 130, 0x700}, {resident_80041AC0, self}, etc},
               {}},
-             {"a path end zeroes the timer and ends it in the same run",
+             {"a negative answer zeroes the timer and ends it in the same run",
               {},
               {resident_80041AC0, -1},
               free_fall,
@@ -175,7 +175,7 @@ TEST(GroundRunner, RunsAlongTheGround) {
                            {speed, 0x1B00}, {y, 100},    {heading, 0x100}};
     play({"stage-m", behave, {self}, on_ground},
          {
-             {"lifted before the probe, and further where it finds nothing",
+             {"y grows before the probe, and more where it finds nothing",
               {},
               {},
               {{wall, self, 60, -30, 0x100},
@@ -194,7 +194,7 @@ TEST(GroundRunner, RunsAlongTheGround) {
                {resident_80041AC0, self},
                {submit, self}},
               only({tail, grown, {speed, -0x300}, {y, 110}})},
-             {"ground found keeps the small lift and takes its heading",
+             {"ground found keeps the small step and takes its heading",
               {probe_angle, 0xABC},
               {resident_800455C0, 1},
               {etc, {resident_800455C0, self, 0, 0, 0x100}, {floor_angles, self}, {submit, self}},

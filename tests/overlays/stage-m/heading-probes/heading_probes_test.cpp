@@ -4,11 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address wall_probe = 0x80045CAC, floor_probe = 0x800455C0, floor_angles = 0x80049674;
+constexpr Address wall_probe = 0x80045CAC, ground_probe = 0x800455C0, floor_angles = 0x80049674;
 constexpr Address sine = 0x80083E80, cosine = 0x80083F50;
-constexpr Place floor_found = self.u8(0x29), ground_timer = self.u16(0x40), speed = self.s16(0x44),
-                rise = self.s16(0x50), stopped = self.u8(0x5F), heading = self.u16(0x60), extent = self.u16(0x80),
-                reversed = self.u8(0xBE);
+constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44), rise = self.s16(0x50),
+                stop_byte = self.u8(0x5F), heading = self.u16(0x60), extent = self.u16(0x80), reversed = self.u8(0xBE);
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 constexpr Place ground_angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6);
 
@@ -19,7 +18,7 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
                    only(), 0};
     };
     play({"stage-m", 0x80117774, {self}}, {
-                                              {"stopped makes no probe", {stopped, 7}, {}, {}, only(), 7},
+                                              {"a set stop byte makes no probe", {stop_byte, 7}, {}, {}, only(), 7},
                                               probes("speed 0 reaches ahead", 0, 100, 100),
                                               probes("a negative speed reaches behind", -1, 100, -100),
                                               probes("the reach is cut to 16 bits", -1, 0x8001, 0x7FFF),
@@ -27,13 +26,13 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
                                                {reversed, 2},
                                                {wall_probe, 1},
                                                {wall_probe},
-                                               only({stopped, 6}),
+                                               only({stop_byte, 6}),
                                                6},
                                               {"the reverse byte may hold the wall bit",
                                                {reversed, 4},
                                                {wall_probe, 1},
                                                {wall_probe},
-                                               only({stopped, 4}),
+                                               only({stop_byte, 4}),
                                                4},
                                           });
 }
@@ -55,13 +54,13 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
               {},
               turned,
               only({{x, 0x80000BB7}, {z, 0x20000 - 1000}})},
-             {"stopped moves only y", {{speed, 2}, {stopped, 1}}, {}, {}, only({y, 0x30000 - 4096})},
+             {"a set stop byte moves only y", {{speed, 2}, {stop_byte, 1}}, {}, {}, only({y, 0x30000 - 4096})},
          });
 }
 
-TEST(FloorProbe, KeepsBitZeroAndTakesTheGroundHeading) {
-    const Values scene{{heading, 0x0123}, {ground_timer, 5}, {ground_flags, 0x8000}};
-    const Call probed{floor_probe, self, 0, 0, 0x0123, with({ra, 0x80118144})};
+TEST(GroundProbe, KeepsBitZeroAndTakesTheGroundHeading) {
+    const Values scene{{heading, 0x0123}, {half_40, 5}, {ground_flags, 0x8000}};
+    const Call probed{ground_probe, self, 0, 0, 0x0123, with({ra, 0x80118144})};
     const auto leaves_args = [](Machine& m) {
         m.set(a1, 0x77);
         m.set(a2, 0x88);
@@ -69,20 +68,20 @@ TEST(FloorProbe, KeepsBitZeroAndTakesTheGroundHeading) {
     };
     play({"stage-m", 0x801180E8, {self}, scene},
          {
-             {"found floor makes no probe", {floor_found, 3}, {}, {}, only(), 3},
-             {"an answer with a low byte of 0", {}, {floor_probe, 0x100}, {probed}, only(), 0},
-             {"bit 0 clear: the flags clear the timer", {}, {floor_probe, 2}, {probed}, only({ground_timer, 0}), 0},
-             {"bit 15 clear keeps the timer", {ground_flags, 0x7FFF}, {floor_probe, 2}, {probed}, only(), 0},
+             {"a set probe byte makes no probe", {probe_byte, 3}, {}, {}, only(), 3},
+             {"an answer with a low byte of 0", {}, {ground_probe, 0x100}, {probed}, only(), 0},
+             {"bit 0 clear: the flags clear the timer", {}, {ground_probe, 2}, {probed}, only({half_40, 0}), 0},
+             {"bit 15 clear keeps the timer", {ground_flags, 0x7FFF}, {ground_probe, 2}, {probed}, only(), 0},
              {"bit 0 set takes the ground's heading",
               {ground_flags, 0},
-              {{floor_probe, leaves_args}, {floor_angles, sets({ground_angle, 0x0ABC}, 0)}},
+              {{ground_probe, leaves_args}, {floor_angles, sets({ground_angle, 0x0ABC}, 0)}},
               {probed, {floor_angles, self, 0x77, 0x88, with({ra, 0x80118188})}},
-              only({{floor_found, 1}, {heading, 0x0ABC}, {ground_angle, any}}),
+              only({{probe_byte, 1}, {heading, 0x0ABC}, {ground_angle, any}}),
               1},
              {"reversed looks half a turn round",
               {{reversed, 1}, {heading, 0xF900}},
               {},
-              {{floor_probe, self, 0, 0, 256}},
+              {{ground_probe, self, 0, 0, 256}},
               only(),
               0},
          });
@@ -91,11 +90,11 @@ TEST(FloorProbe, KeepsBitZeroAndTakesTheGroundHeading) {
 TEST(TwoHeightProbe, TriesTheUpperOffsetOnlyAfterNoWall) {
     const Calls both{{wall_probe, self, 60, -30, 0x0123, with({ra, 0x80118218})},
                      {wall_probe, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
-    play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stopped, 9}}},
+    play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stop_byte, 9}}},
          {
              {"no wall leaves the stop byte", {}, {}, both, only(), 0},
-             {"a low wall skips the upper try", {}, {wall_probe, 1}, {both[0]}, only({stopped, 1}), 1},
-             {"a high wall", {}, {wall_probe, {0, 1}}, both, only({stopped, 1}), 1},
+             {"a low wall skips the upper try", {}, {wall_probe, 1}, {both[0]}, only({stop_byte, 1}), 1},
+             {"a high wall", {}, {wall_probe, {0, 1}}, both, only({stop_byte, 1}), 1},
          });
 }
 

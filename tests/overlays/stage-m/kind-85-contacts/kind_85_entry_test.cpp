@@ -1,4 +1,4 @@
-// The contact of list 0's lifting entries with an actor: the depth drives the actor's vertical speed, and a long
+// The contact of list 0's kind-85 entries with an actor: the depth drives the actor's vertical speed, and a long
 // contact launches it.
 #include "tests/support/machine.h"
 
@@ -11,7 +11,7 @@ constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x800
 constexpr Place contact_flag_word = mem.u32(0x1F800090), alternative_placement = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
-constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
+constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
                 byte_78 = actor.u8(0x78), phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
                 flags_177 = actor.u8(0x177), status = actor.u16(0x17E);
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
@@ -23,7 +23,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
-             {"the lift lock", {mem.u8(0x1F800259), 1}, {}, {}, only()},
+             {"the end flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
              {"frozen actors", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"an item in use", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
              {"an actor busy with bit 2", {flags, 4}, {}, {}, only()},
@@ -69,8 +69,8 @@ TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
 
 // The depth is 500 with the entry level with the actor, 499 with it one higher; v is the speed less twice the depth.
 TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
-    const auto driven = [](const char* name, int lift, int before, int after) {
-        return Row{name, {{entry.u16(0x32), lift}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
+    const auto driven = [](const char* name, int entry_y, int before, int after) {
+        return Row{name, {{entry.u16(0x32), entry_y}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
          {
@@ -89,7 +89,11 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
              {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
              {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
              {"moved directly, by the depth in 16.16",
-              {{alternative_placement, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {pose, 19}},
+              {{alternative_placement, 1},
+               {actor.s32(0x30), 0x8000},
+               {actor.s16(0x50), 7},
+               {vertical, 7},
+               {action_code, 19}},
               {},
               {contact},
               {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
@@ -102,23 +106,23 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
              {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
              {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
              {"a code is copied", {contact_flag_word, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
-             {"codes 19 to 21, 202, 229 and 230 change the pose",
-              {pose, 21},
+             {"codes 19 to 21, 202, 229 and 230 change the state",
+              {action_code, 21},
               {},
               {contact, sound, {change_state, actor, 18, 4}},
               {}},
-             {"202", {pose, 202}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"229", {pose, 229}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"230", {pose, 230}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"22 does not", {pose, 22}, {}, {contact, sound}, {}},
-             {"18 neither", {pose, 18}, {}, {contact, sound}, {}},
+             {"202", {action_code, 202}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"229", {action_code, 229}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"230", {action_code, 230}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"22 does not", {action_code, 22}, {}, {contact, sound}, {}},
+             {"18 neither", {action_code, 18}, {}, {contact, sound}, {}},
              {"with a code while rising, only the flag",
-              {{pose, 19}, {contact_flag_word, 5}, {phase, 1}},
+              {{action_code, 19}, {contact_flag_word, 5}, {phase, 1}},
               {},
               {contact},
               {{flag_byte, 4}}},
-             {"with a code while falling, the pose",
-              {{pose, 19}, {contact_flag_word, 5}, {phase, 2}},
+             {"with a code while falling, the action_code",
+              {{action_code, 19}, {contact_flag_word, 5}, {phase, 2}},
               {},
               {contact, {change_state, actor, 18, 4}},
               {{flag_byte, 5}}},

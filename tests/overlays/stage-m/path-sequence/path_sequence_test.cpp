@@ -11,9 +11,10 @@ constexpr Address sequence = 0x80110118, script = 0x8010F144, path_entry = 0x800
                   animate = 0x8004190C, update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC,
                   take_item = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
-                timer = self.u16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), heading = self.u16(0x56),
-                path_index = self.s16(0x6A), count = self.s8(0x70), child_ptr = mem.u32(0x1F800254),
-                played = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+                timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
+                heading = self.u16(0x56), path_index = self.s16(0x6A), count = self.s8(0x70),
+                child_ptr = mem.u32(0x1F800254), sequence_bits = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164);
 constexpr Address entries = 0x801182BC, points = 0x801197E0, steps = 0x801091B0;
 
 const Values step_table_words{mem.u32(steps),
@@ -85,7 +86,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
            {},
            {},
            Calls{{heading_to, self + 0x2C, 7, -7}, {cosine, 0x400}, {sine, 0x400}} + closing,
-           only({{rise, -0x4000 + 512},
+           only({{vertical_speed, -0x4000 + 512},
                  {speed, 0x3000 - 128},
                  {step, 2},
                  {heading, 0x400},
@@ -104,12 +105,12 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     }
     EXPECT_EQ(runs, 33);
     EXPECT_EQ(machine[speed], 0x3000 - 33 * 128);
-    EXPECT_EQ(machine[rise], -0x4000 + 33 * 512);
+    EXPECT_EQ(machine[vertical_speed], -0x4000 + 33 * 512);
     // The clamp: a subtraction that goes below 0 leaves 0.
     play({"stage-m-01",
           sequence,
           {self},
-          path_phase + Values{{step, 2}, {speed, 100}, {rise, -0x4000}},
+          path_phase + Values{{step, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
           {heading_to, cosine, sine}},
          {{"clamped", {}, {}, closing, {{speed, 0}, {step, 2}}}});
@@ -145,7 +146,7 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
 }
 
 TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
-    play({"stage-m-01", sequence, {self}, path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {played, 0x81}}},
+    play({"stage-m-01", sequence, {self}, path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
          {{"handed back",
            {},
            {},
@@ -156,7 +157,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
                          {phase, 1},
                          {step, 0},
                          {self.u16(0x58), 0},
-                         {played, 0x83}})}});
+                         {sequence_bits, 0x83}})}});
 }
 
 TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {

@@ -25,7 +25,7 @@ const Rows shared_rows{
      {},
      {},
      only(taken) + Values{{a1, 0}}},
-    {"code 9 turns the record by half a turn and hands it a hit",
+    {"code 9 sets the direction byte half a turn from the heading and hands the record on",
      {{request, 0x8900}, {heading, 0}},
      {report_contact, 0x55},
      {{report_contact, self, 0, 1, 1, with({ra, any})}},
@@ -56,7 +56,7 @@ TEST(StageMRequestHandlers, OnlyOneWaitsForTheGate) {
 
 TEST(StageMRequestHandlers, TheCodeNineEntryTakesTheMaskedCode) {
     play({"stage-m-09", 0x8010B558, {}, {{v1, 0x0900}, {a0, self}, {heading, 0x100}}},
-         {{"a hit", {}, {}, {{report_contact, self, 0, 1, 1, with({ra, 0x8010B580})}}, only({direction, 0x90})},
+         {{"code 9", {}, {}, {{report_contact, self, 0, 1, 1, with({ra, 0x8010B580})}}, only({direction, 0x90})},
           {"another code returns", {v1, 0x0700}, {}, {}, only()}});
 }
 

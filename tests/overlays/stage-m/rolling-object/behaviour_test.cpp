@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
 constexpr Address approach = 0x800776F8, length = 0x80077FB0, sound = 0x80074590, submit = 0x80077E7C;
-constexpr Address jointed = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
+constexpr Address per_object_call = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
 constexpr Place held = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
@@ -17,7 +17,7 @@ Scene behaviour(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116F00, {self}, Values{{count_16E, 100}} + given, answers};
 }
 
-const Calls closing{{submit, self}, {jointed, self}};
+const Calls closing{{submit, self}, {per_object_call, self}};
 
 TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
     play(behaviour({}), {
@@ -117,7 +117,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
              {"the cue waits for a sum past 3072",
               {cue, 2815},
               {},
-              {etc, approach, length, submit, jointed},
+              {etc, approach, length, submit, per_object_call},
               {{cue, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
@@ -200,41 +200,41 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
 }
 
 TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
-    // Carried 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
-    const Values carried{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
-                         {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
-                         {self.s16(0x70), 900}};
+    // Moved 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
+    const Values moved{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
+                       {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
+                       {self.s16(0x70), 900}};
     const Calls measured{
         {submit, self, with({{visible, 1}})},
-        {jointed, self},
+        {per_object_call, self},
         {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
         {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
         {heading_to, self + 0x2C, 0, 0}};
     const Values after{{visible, 1},          {spin, 1000 - 146},      {cue, 246},
                        {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
                        {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
-    play(behaviour(carried, {{length, 0x20032}, {heading_to, 0x777}}),
+    play(behaviour(moved, {{length, 0x20032}, {heading_to, 0x777}}),
          {
-             {"carried", {}, {}, measured, only(after)},
+             {"moved", {}, {}, measured, only(after)},
              {"the trail waits for a sum past 1024",
               {self.s16(0x70), 878},
               {},
-              {submit, jointed, length, heading_to},
+              {submit, per_object_call, length, heading_to},
               {{self.s16(0x70), 1024}}},
              {"the cue past 3072",
               {cue, 2927},
               {},
-              {submit, jointed, length, {sound, 142, 0, 0}, effect, heading_to},
+              {submit, per_object_call, length, {sound, 142, 0, 0}, effect, heading_to},
               {{cue, 0}}},
              {"the heading is taken from the saved x and z",
               {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},
               {},
               {etc, {heading_to, self + 0x2C, 5, -7}},
               {{self.s16(0x66), 30}, {self.s16(0x6A), 40}}},
-             {"not carried: no turn",
+             {"not moved: no turn",
               {},
               {length, 0},
-              {submit, jointed, length},
+              {submit, per_object_call, length},
               only({{visible, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
              {"a height of 0 divides without a trap", {self.s16(0x84), 0}, {length, 5}, {etc}, {{spin, 1001}}},
          });

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760, jointed = 0x800518FC;
+constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
+                  per_object_call = 0x800518FC;
 constexpr Address contact_query = 0x800455C0, floor_angles = 0x80049674, spawn = 0x80031220;
 constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), ground_bits = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
@@ -25,7 +26,7 @@ Scene set_up(const Values& given, const Answers& answers = {}) {
 }
 
 TEST(RollingObjectSetUp, WaitsForItsModelWithoutTouchingTheRecord) {
-    play(set_up({}, {{attach, 1}}), {{"not ready", {}, {}, {{attach, self, 12, 7}}, only(), 4}});
+    play(set_up({}, {{set_up_gate, 1}}), {{"not ready", {}, {}, {{set_up_gate, self, 12, 7}}, only(), 4}});
 }
 
 TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
@@ -45,17 +46,17 @@ TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
              {"free",
               {},
               {},
-              {{attach, self, 12, 7}, {resident_8004766C, self}, {path_angles, self}},
+              {{set_up_gate, self, 12, 7}, {resident_8004766C, self}, {path_angles, self}},
               only(reset + free_start)},
              {"free, refused by its path",
               {},
               {resident_8004766C, 0},
-              {{attach, self, 12, 7}, {resident_8004766C, self}},
+              {{set_up_gate, self, 12, 7}, {resident_8004766C, self}},
               only(reset + Values{{self.u8(4), 3}})},
              {"measured",
               kept + Values{{self.u8(3), 2}},
               {},
-              {{attach, self, 12, 7}, {jointed, self}},
+              {{set_up_gate, self, 12, 7}, {per_object_call, self}},
               only(reset + measured_start + Values{{self.s16(0x56), 1024}}) + kept + measured_start},
          });
 }

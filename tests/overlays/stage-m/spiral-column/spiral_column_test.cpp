@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(2), table = record(8);
-constexpr Address sin = 0x80083E80, cos = 0x80083F50, begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C,
-                  ribbon = 0x80029664;
-constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
+constexpr Address sin = 0x80083E80, cos = 0x80083F50, begin = 0x800329E0, project = 0x800317CC,
+                  handle_step = 0x80027A4C, ribbon = 0x80029664;
+constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
 constexpr Place mode = self.u8(4), size_level = self.u8(5), width_level = self.u8(6), spin = self.s16(0x4E),
-                dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sprite_phase = self.u8(0x58),
-                sprite_stage = self.u8(0x59), sprite_frame = self.u32(0x5C), scale_x = mem.u32(0x1F800084),
-                scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
+                dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
+                sub_entry_stage = self.u8(0x59), sub_entry_handle = self.u32(0x5C), scale_x = mem.u32(0x1F800084),
+                scale_y = mem.u32(0x1F800088), third_word = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
                 slot = table.u32(20);
 constexpr Record points = frame(0xE8) + 0x18, colours = frame(0xE8) + 0x78, widths = frame(0xE8) + 0xA8;
 
@@ -18,7 +18,7 @@ s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
 s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
 s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
 
-// At (1000, -500, 2000), full size, with a far colour that the column clears; the second sprite's angle
+// At (1000, -500, 2000), full size, with a far colour that the column clears; the second sub-entry's angle
 // 48 * 16 - 768 is 0. No dots while the width level is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
@@ -30,7 +30,7 @@ const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {buffer, packets},
                        {slot, 0x00ABCDEF},
                        {gte::control(21), {9, 9, 9}}};
-const Values sprite = {{sprite_phase, 16}, {sprite_stage, 0}};
+const Values sub_entry = {{sub_entry_phase, 16}, {sub_entry_stage, 0}};
 const Calls plain = {{begin, 6}, ribbon, {begin, 6}, {project, -20}};
 
 void play_column(const Rows& rows) {
@@ -38,57 +38,63 @@ void play_column(const Rows& rows) {
          rows);
 }
 
-TEST(SpiralColumn, ClimbingSprites) {
+TEST(SpiralColumn, SubEntries) {
     const Calls drawn = {{begin, 6},
                          {project, 5, with({{gte::data(0), xy(1032, -500 - 64)}, {gte::data(1), 2000}})},
-                         {image, repeating_frames, 0x1234},
+                         {handle_step, repeating_record, 0x1234},
                          ribbon,
                          {begin, 6},
                          {project, -20}};
     play_column({
-        {.name = "none shows", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
+        {.name = "no sub-entry has a phase", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
         {.name = "the first set, drawn by its height",
-         .given = sprite,
-         .answers = {image, 0x80125000},
+         .given = sub_entry,
+         .answers = {handle_step, 0x80125000},
          .calls = drawn,
-         .holds = {{sprite_frame, 0x80125000}, {sprite_stage, 0}, {cue, 68}, {scale_y, 68 * 16}, {scale_x, 68 * 16}},
-         .stores = {{cue, 68},
+         .holds = {{sub_entry_handle, 0x80125000},
+                   {sub_entry_stage, 0},
+                   {third_word, 68},
+                   {scale_y, 68 * 16},
+                   {scale_x, 68 * 16}},
+         .stores = {{third_word, 68},
                     {scale_y, 68 * 16},
                     {scale_x, 68 * 16},
-                    {sprite_frame, 0x80125000},
+                    {sub_entry_handle, 0x80125000},
                     {dot_phase, 20},
                     {dot_count, 1},
                     {buffer, packets}}},
         // The phase that the test reads gives the angle; it is read again only after the calls.
         {.name = "the phase is read once for the test and the angle",
-         .given = sprite,
-         .accesses = {etc, load(self.u8(0x50)), load(sprite_phase), load(spin), load(sprite_frame), load(sprite_stage),
-                      load(self.s16(0x2C)), etc}},
-        {.name = "the fourth sprite is the last", .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}}, .calls = drawn},
+         .given = sub_entry,
+         .accesses = {etc, load(self.u8(0x50)), load(sub_entry_phase), load(spin), load(sub_entry_handle),
+                      load(sub_entry_stage), load(self.s16(0x2C)), etc}},
+        {.name = "the fourth sub-entry is the last",
+         .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}},
+         .calls = drawn},
         {.name = "the second set once",
-         .given = sprite + Values{{sprite_stage, 1}},
-         .answers = {image, 0x80125000},
-         .calls = {etc, {image, once_frames, 0x1234}, etc},
-         .holds = {{sprite_stage, 2}, {sprite_frame, 0x80125000}}},
-        {.name = "a frame goes on",
-         .given = sprite + Values{{sprite_frame, 0x80125008}, {sprite_stage, 1}},
-         .answers = {image, 0x80125010},
-         .calls = {etc, {image, 0x80125008, 0x1234}, etc},
-         .holds = {{sprite_stage, 1}, {sprite_frame, 0x80125010}}},
+         .given = sub_entry + Values{{sub_entry_stage, 1}},
+         .answers = {handle_step, 0x80125000},
+         .calls = {etc, {handle_step, once_record, 0x1234}, etc},
+         .holds = {{sub_entry_stage, 2}, {sub_entry_handle, 0x80125000}}},
+        {.name = "a handle goes on",
+         .given = sub_entry + Values{{sub_entry_handle, 0x80125008}, {sub_entry_stage, 1}},
+         .answers = {handle_step, 0x80125010},
+         .calls = {etc, {handle_step, 0x80125008, 0x1234}, etc},
+         .holds = {{sub_entry_stage, 1}, {sub_entry_handle, 0x80125010}}},
         {.name = "any other stage is finished",
-         .given = sprite + Values{{sprite_stage, 5}},
+         .given = sub_entry + Values{{sub_entry_stage, 5}},
          .calls = plain,
-         .holds = {{sprite_stage, 64}, {sprite_frame, 0}}},
-        {.name = "out of view keeps its frame",
-         .given = sprite + Values{{sprite_frame, 0x80125008}},
+         .holds = {{sub_entry_stage, 64}, {sub_entry_handle, 0}}},
+        {.name = "a failed test keeps its handle",
+         .given = sub_entry + Values{{sub_entry_handle, 0x80125008}},
          .answers = {project, {1, 0}},
          .calls = {{begin, 6}, {project, 5}, ribbon, {begin, 6}, {project, -20}},
-         .holds = {{sprite_frame, 0x80125008}, {scale_x, 0x1000}}},
-        {.name = "fading deepens the cue",
-         .given = sprite + Values{{mode, 2}, {size_level, 80}},
-         .holds = {cue, 68 - 16 * 64}},
+         .holds = {{sub_entry_handle, 0x80125008}, {scale_x, 0x1000}}},
+        {.name = "state 2 adds to the third word",
+         .given = sub_entry + Values{{mode, 2}, {size_level, 80}},
+         .holds = {third_word, 68 - 16 * 64}},
         {.name = "sized to nothing",
-         .given = sprite + Values{{mode, 1}, {size_level, 0}},
+         .given = sub_entry + Values{{mode, 1}, {size_level, 0}},
          .calls = {{begin, 6}, {project, 5, with({gte::data(0), xy(1032, -500)})}, etc},
          .holds = {{points.s16(8 * 11 + 2), -500}}},
     });
@@ -166,8 +172,8 @@ TEST(SpiralColumn, Dots) {
               .holds = {{buffer, packets + 298 * 12}, {slot, packets + 297 * 12}}},
              {.name = "no width still steps",
               .given = {width_level, 0},
-              .holds =
-                  only({{dot_phase, 20}, {dot_count, 1}, {cue, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
+              .holds = only(
+                  {{dot_phase, 20}, {dot_count, 1}, {third_word, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
               .commands = {}},
              {.name = "out of view",
               .answers = {project, 1},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), follower = record(1), placed = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010FC1C, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
-                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, per_object_call = 0x800518FC,
                   release = 0x8007A624, chooser = 0x8010CA34, contact = 0x8010C948, spawn_child = 0x801175B8,
                   mode_2_routine = 0x8010E22C;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
@@ -17,7 +17,7 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), 
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls tail{{submit, self}, {update_model, self}};
+const Calls tail{{submit, self}, {per_object_call, self}};
 const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(MachineActorDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheIntroductionOrGoesOn) {
@@ -57,7 +57,7 @@ TEST(MachineActorDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheIntroductio
                         {mem.u32(0x1F800254), placed}};
     play({"stage-m-01", driver, {self}, set_up},
          {
-             {"no model yet: nothing written, with the resource table in s1",
+             {"the part set-up answers nonzero: nothing written, with the resource table in s1",
               {},
               {attach, 1},
               {{attach, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x80116520, attach = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address driver = 0x80116520, set_up_gate = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, visible = 0x8007778C, matrix_step = 0x800517F8,
                   contact_step = 0x80051844, release = 0x8007A624, mesh_step = 0x80114ECC, alerted_step = 0x801159FC,
-                  leap_step = 0x80115B28, finishing_step = 0x80115EEC, cone_test = 0x801163C4, heading_to = 0x800782B0,
+                  leap_step = 0x80115B28, finishing_step = 0x80115EEC, test_cone = 0x801163C4, heading_to = 0x800782B0,
                   approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
@@ -41,21 +41,25 @@ TEST(TailObjectDriver, SetUp) {
                         {object_ptr, self}};
     play({"stage-m-01", driver, {self}, dirty},
          {
-             {"no model yet: nothing changes", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+             {"the set-up call answers nonzero: nothing changes",
+              {},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 3}},
+              only()},
              {"waits above home",
               {},
               {},
-              {{attach, self, 12, 3, with({ra, 0x801165C4})}, {resident_8006CBA8, self + 0x2C}},
+              {{set_up_gate, self, 12, 3, with({ra, 0x801165C4})}, {resident_8006CBA8, self + 0x2C}},
               only(set_up + Values{{phase, 1}, {y, -9800}})},
              {"already in place: active at once",
               {in_place_bits, 0xFD | 2},
               {},
-              {attach, {resident_8006CBA8, self + 0x2C}},
+              {set_up_gate, {resident_8006CBA8, self + 0x2C}},
               only(set_up + Values{{life, 1}, {y, -7800}})},
              {"another bit is not in place",
               {in_place_bits, 0xFD},
               {},
-              {attach, resident_8006CBA8},
+              {set_up_gate, resident_8006CBA8},
               set_up + Values{{life, 0}, {phase, 1}, {y, -9800}}},
              {.name = "the set-up stores in its order",
               .stores = {{self.s16(0x80), 400},
@@ -137,7 +141,7 @@ TEST(TailObjectDriver, Idle) {
               {},
               {{mesh_step, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
                {math::sin, 0},
-               {cone_test, self}},
+               {test_cone, self}},
               only(idled + Values{{heading, 4}})},
              {.name = "the spin is stored before it is kept to 12 bits",
               .stores = {{x, 9100},
@@ -158,14 +162,14 @@ TEST(TailObjectDriver, Idle) {
                {heading_to, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
                {approach, 100 - 1024, 5, 128},
                math::sin,
-               cone_test},
+               test_cone},
               only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
-             {"a cone test that passes makes the contact step",
+             {"a range test that passes makes the contact step",
               {},
-              {cone_test, 1},
-              {mesh_step, math::sin, {cone_test, self}, {contact_step, self}},
+              {test_cone, 1},
+              {mesh_step, math::sin, {test_cone, self}, {contact_step, self}},
               only(idled + Values{{heading, 4}})},
-             {"with the latch set there is no cone test, but the position is published",
+             {"with the latch set there is no range test, but the position is published",
               {latch, 1},
               {},
               {mesh_step, math::sin},
@@ -175,7 +179,7 @@ TEST(TailObjectDriver, Idle) {
 
 /// An idle run with the main actor's y the given distance from a base height of -7800.
 Row follows(const char* name, s32 difference, s16 base_after) {
-    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, cone_test}, {{base_height, base_after}}};
+    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, test_cone}, {{base_height, base_after}}};
 }
 
 TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
@@ -201,24 +205,24 @@ TEST(TailObjectDriver, LaterPhases) {
              {"alerted: the idle steps, then the shared step",
               {phase, 1},
               {},
-              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, cone_test},
+              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, test_cone},
               only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
              {"alerted with 0x800BF841 set: the shared step alone",
               {{phase, 1}, {progress_800BF841, 1}},
               {},
-              {{alerted_step, self}, cone_test},
+              {{alerted_step, self}, test_cone},
               only(published_as_given)},
              {"leaping",
               {phase, 2},
               {},
-              {{leap_step, self, with({ra, 0x80116960})}, cone_test},
+              {{leap_step, self, with({ra, 0x80116960})}, test_cone},
               only(published_as_given)},
              {"finishing",
               {phase, 3},
               {},
-              {{finishing_step, self, with({ra, 0x80116970})}, cone_test},
+              {{finishing_step, self, with({ra, 0x80116970})}, test_cone},
               only(published_as_given)},
-             {"phase 4: only the end of the run", {phase, 4}, {}, {{cone_test, self}}, only(published_as_given)},
+             {"phase 4: only the end of the run", {phase, 4}, {}, {{test_cone, self}}, only(published_as_given)},
          });
 }
 

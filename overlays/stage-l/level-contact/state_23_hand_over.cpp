@@ -1,35 +1,37 @@
-// A state of the main actor that gets ready, waits for its animation to end, and hands it over to the jump.
+// The state 23 hand-over: a state of a record laid out as the main actor that prepares it, waits until
+// resident_80076D68 answers 1, and hands it over to main state 23.
 #include "game/game.h"
 
 namespace stage_l::level_contact {
 namespace {
 
 /// Values of the actor's `sub_state` in its main state.
-enum HandOverStep : u8 { getting_ready = 14, waiting = 15 };
+enum HandOverStep : u8 { preparing = 14, waiting = 15 };
 
-constexpr int jumping = 23, first_jump_step = 1;
-constexpr int ready_pose = 22, ready_blend = 3, jump_pose = 18, jump_blend = 4;
+constexpr int hand_over_main_state = 23, hand_over_sub_state = 1;
+constexpr int preparing_state = 22, preparing_argument = 3, hand_over_state = 18, hand_over_argument = 4;
 constexpr int hand_over_sound = 15, second_hand_over_sound = 37;  // both played at every hand-over
-constexpr int lift = 1024, dashing_lift = 2048;
-constexpr int animation_ended = 1;
+/// What the hand-over takes off the halfword +0x4A, the larger while the byte +0x165 is nonzero.
+constexpr int step_4A = 1024, larger_step_4A = 2048;
+constexpr int wait_done = 1;
 
 constexpr Ref<MainActor> self{s0};
 
 /// Takes the actor.
-Answer hand_over_to_jump() {
+Answer hand_over_to_state_23() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x8010AF4C, 8) {
         frame.open();
         self = a0;
-        if ((sub_state = self->sub_state()) == getting_ready) goto get_ready;
+        if ((sub_state = self->sub_state()) == preparing) goto prepare;
         BLOCK(0x8010AF6C, 2);
         if (sub_state == waiting) goto wait;
         BLOCK(0x8010AF74, 2);
         goto finish;
 
-    get_ready:
+    prepare:
         BLOCK(0x8010AF7C, 3);
         CALL(resident_80055E28(self, 1), 0x8010AF88, 2);
         CALL(resident_80055D5C(self), 0x8010AF90, 3);
@@ -38,7 +40,7 @@ Answer hand_over_to_jump() {
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x8010AFB4, 5);
         self->rotation_z() = 0;
-        CALL(resident_object_change_state(self, ready_pose, ready_blend), 0x8010AFC8, 2);
+        CALL(resident_object_change_state(self, preparing_state, preparing_argument), 0x8010AFC8, 2);
         goto end_of_frame;
 
     wait:
@@ -46,11 +48,11 @@ Answer hand_over_to_jump() {
         CALL(resident_80055E28(self, 1), 0x8010AFD8, 2);
         CALL(resident_80055D5C(self), 0x8010AFE0, 2);
         CALL(run_motion_step(self), 0x8010AFE8, 3);
-        if (v0 != animation_ended) goto end_of_frame;
+        if (v0 != wait_done) goto end_of_frame;
 
         BLOCK(0x8010AFF4, 7);
-        self->state() = jumping;
-        self->sub_state() = first_jump_step;
+        self->state() = hand_over_main_state;
+        self->sub_state() = hand_over_sub_state;
         self->step() = 0;
         self->vertical_motion() = VerticalMotion::rising;  // the bobbing routine leaves it alone from now on
         self->fall_speed() = 0;
@@ -59,10 +61,10 @@ Answer hand_over_to_jump() {
             BLOCK(0x8010B018, 4);
             if (self->fast_mode() != 0) {
                 BLOCK(0x8010B028, 4);
-                v0 = self->vertical_speed() - dashing_lift;
+                v0 = self->vertical_speed() - larger_step_4A;
             } else {
                 BLOCK(0x8010B038, 2);
-                v0 = self->vertical_speed() - lift;
+                v0 = self->vertical_speed() - step_4A;
             }
             JOIN(0x8010B040, 1);
             self->vertical_speed() = v0;
@@ -70,7 +72,7 @@ Answer hand_over_to_jump() {
         BLOCK(0x8010B044, 4);
         CALL(play_sound(hand_over_sound, 0, 0), 0x8010B054, 4);
         CALL(play_sound(second_hand_over_sound, 0, 0), 0x8010B064, 4);
-        CALL(resident_object_change_state(self, jump_pose, jump_blend), 0x8010B074, 4);
+        CALL(resident_object_change_state(self, hand_over_state, hand_over_argument), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 
     end_of_frame:
@@ -85,4 +87,4 @@ Answer hand_over_to_jump() {
 }  // namespace
 }  // namespace stage_l::level_contact
 
-BODY(stage_l, func_8010AF4C, stage_l::level_contact::hand_over_to_jump());
+BODY(stage_l, func_8010AF4C, stage_l::level_contact::hand_over_to_state_23());
