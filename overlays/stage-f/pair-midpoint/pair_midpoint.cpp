@@ -1,7 +1,7 @@
-// The pair-midpoint actor: a sprite that another actor spawns and paces. It starts at a fixed point, shows an intro of
+// The pair-midpoint actor: an actor that another actor spawns and paces. It starts at a fixed point, shows an intro of
 // two entries that its parent steps through, then flips between two entries; once the parent switches it to its
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
-// spawns a follower.
+// spawns a companion.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "game/table_set_up_actor.h"
@@ -16,7 +16,7 @@ enum Mode : u8 { intro, flipping, placed };
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
+    FIELD(u8, companion_requested, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
 };
@@ -32,7 +32,7 @@ constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 lift = 120, lead = 60;
 
-constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_follower{0x801193DC};
+constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_companion{0x801193DC};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -107,11 +107,11 @@ Answer behave() {
             WHEN(placed) {
                 BLOCK(0x80119208, 2);
                 CALL(place_between_ends(self), 0x80119210, 4);
-                if (self->follower_requested() == 0) {
+                if (self->companion_requested() == 0) {
                     BLOCK(0x80119220, 2);
-                    // A follower that could not be made is not asked for again.
-                    CALL(spawn_follower(self), 0x80119228, 4);
-                    ++self->follower_requested();
+                    // A companion that could not be made is not asked for again.
+                    CALL(spawn_companion(self), 0x80119228, 4);
+                    ++self->companion_requested();
                 }
             flips_on:
                 JOIN(0x80119238, 2);

@@ -139,7 +139,7 @@ Answer roaming_variant() {
             BLOCK(0x80122610, 6);
             self->flags() = waiting_mark;
             self->spawn_flags() = self->spawn_flags() | 0x80;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80122628, 5);
+            CALL(resident_80041718(self, set_up_code, 0), 0x80122628, 5);
             self->chosen_variant() = Variant::waiting;
             self->sequence_step() = 0;
             self->variant_step() = SubState::placing;

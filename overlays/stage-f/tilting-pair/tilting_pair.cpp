@@ -23,7 +23,7 @@ constexpr u8 story_carrier = 1;  // the variant that answers the story step
 constexpr u8 story_calls_carrier = 5, story_carrier_called = 6;
 constexpr Address tilt_part_layout = 0x80133240;
 constexpr Table<u32> tilt_steps{0x8010976C};
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
@@ -76,7 +76,7 @@ Answer behave() {
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), description);
                 a0 = shifted->part(0);  // the part is read before the model
-                a1 = model_bank;
+                a1 = set_up_argument;
                 a2 = description->model();
                 CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;

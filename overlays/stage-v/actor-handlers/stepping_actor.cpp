@@ -17,7 +17,7 @@ struct SteppingActor : Actor {
 
 using namespace actor_handlers;
 
-constexpr s32 model = 3;
+constexpr s32 set_up_id = 3;
 constexpr Cylinder cylinder{383, 766, 80, 170};
 /// The speed gives up this much each frame, and stops once it is within it of 0.
 constexpr s32 speed_decay = 32;
@@ -51,7 +51,7 @@ Answer run_stepping_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x80114E60, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x80114E6C, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;
