@@ -7,8 +7,8 @@ constexpr Record self = record(0), carrier = record(1), element = record(2), han
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
 constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
                   setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
-                  hand_on = 0x80109BC8, request = 0x8007E038, missed = 0x8004FB20, resident_8004ED94 = 0x8004ED94,
-                  prompt = 0x80111688, sound = 0x80074590;
+                  hand_on = 0x80109BC8, request = 0x8007E038, resident_8004FB20 = 0x8004FB20,
+                  resident_8004ED94 = 0x8004ED94, prompt = 0x80111688, sound = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
                 touched = self.u8(0x2B);
@@ -197,7 +197,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
     const Values at_end{{life, 1}, {phase, 0}, {cursor, 1}, {kept, 0x12345678}};
     const Values finish{{finished, 1}, {cursor, 0}, {life, 2}, {phase, 4}};
     const Calls arrive{{end_test, carrier}, {hand_on, self, with({last_time, 500})}};
-    const Calls fast = arrive + Calls{{request, 24, 3}}, slow = arrive + Calls{{request, 40, 3}, missed};
+    const Calls fast = arrive + Calls{{request, 24, 3}}, slow = arrive + Calls{{request, 40, 3}, resident_8004FB20};
     const Values first_rule{{rule_x, 0}, {rule_y, 0}}, second_rule{{rule_x, 0xFF}, {rule_y, 0}},
         third_rule{{rule_x, 0xFF}, {rule_y, 0xFF}};
     play({"stage-n", driver, {self}, linked + at_end + Values{{clock, 500}}, {{end_test, 1}, {request, handed}}},
@@ -283,7 +283,7 @@ TEST(FrameDriver, FinishSequence) {
              {"prompt: another answer", {phase, 2}, {prompt, 3}, {prompt}, only()},
              {"step 3 arms the countdown", {phase, 3}, {}, {}, only({{countdown, 90}, {phase, 4}})},
              {"step 4 counts down", {{phase, 4}, {countdown, 5}}, {}, {}, only({countdown, 4})},
-             {"step 4 after a missed threshold goes back to step 1",
+             {"step 4 with result 3 goes back to step 1",
               {{phase, 4}, {countdown, 1}, {result, 3}},
               {},
               {{sound, 139, 0, 0}},
