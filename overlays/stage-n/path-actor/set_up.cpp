@@ -31,9 +31,9 @@ void fill_part(Ptr<Part> part) {
     part->offset_x() = part_template->offset_x();
     part->offset_y() = part_template->offset_y();
     part->offset_z() = part_template->offset_z();
-    part->angle_08() = part_template->pitch();
+    part->angle_08() = part_template->angle_08();
     part->heading() = part_template->heading();
-    part->angle_0C() = part_template->roll();
+    part->angle_0C() = part_template->angle_0C();
 }
 
 void fresh_path_block() {

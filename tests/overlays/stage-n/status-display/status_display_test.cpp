@@ -81,21 +81,21 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
 TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
     play({"stage-n", draw, {}, scene + Values{{state, 1}}},
          {
-             {"not running: no shake", {{state, 2}, {speed, 1000}}, {}, {mode_setup, etc}, readout(0, 0, 0)},
-             {"just below the steady speed is shaken",
+             {"not running: no random term", {{state, 2}, {speed, 1000}}, {}, {mode_setup, etc}, readout(0, 0, 0)},
+             {"just below 1920 the random term applies",
               {speed, 1919},
               {rand_, 0x8000},
               {rand_, mode_setup, etc},
               readout(0, 4, 1)},
-             {"the shake may take it down by two",
+             {"the random term may take it down by two",
               {speed, 1919},
               {rand_, 0x3FFF},
               {rand_, mode_setup, etc},
               readout(0, 3, 9)},
-             {"steady from 1920", {speed, 1920}, {}, {mode_setup, etc}, readout(0, 4, 1)},
+             {"no random term from 1920", {speed, 1920}, {}, {mode_setup, etc}, readout(0, 4, 1)},
              {"the top speed", {speed, 32767}, {}, {mode_setup, etc}, readout(7, 0, 3)},
              {"negative speeds show 0", {speed, -100}, {rand_, 0x7FFF}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
-             {"a shake below 0 shows 0", {speed, 0}, {rand_, 0}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
+             {"a random term below 0 shows 0", {speed, 0}, {rand_, 0}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
              // A zero divisor takes the console's quotient of -1 and passes the whole value on.
              {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {mode_setup, etc}, readout(-1, 4, 1)},
          });
