@@ -55,7 +55,7 @@ Answer run_view_director() {
     constexpr LocalRecord<Position> aim{16};
     constexpr Ref<ViewDirector> self{s1};
     constexpr Int state{v1}, one{a0}, mode{v1}, timer{v0};
-    constexpr Ref<Actor> watched{v0};
+    constexpr Ref<Actor> viewed_record{v0};
     constexpr Ref<EventTarget> target{v1};
 
     ROUTINE(0x8010D2D8, 10) {
@@ -137,22 +137,22 @@ Answer run_view_director() {
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
         CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010D4AC, 5);
-        watched = current_actor_ptr;
+        viewed_record = current_actor_ptr;
         // The resident call finds a2 as the follow step left it.
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4C0, 2);
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
     aim_view:
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_first;
         BLOCK(0x8010D4D0, 5);
-        watched = current_actor_ptr;
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4E4, 7);
+        viewed_record = current_actor_ptr;
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
         target = follow_target_ptr;
         goto aim;
     aim_at_first:
         BLOCK(0x8010D500, 4);
-        watched = follow_target_ptr;
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D510, 5);
+        viewed_record = follow_target_ptr;
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
         target = follow_target_ptr;
     aim:
         JOIN(0x8010D524, 8);
