@@ -239,7 +239,7 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
               {{ticks, 5}, {full_scale, 0}},
               {},
               segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"hidden",
+             {"no gauge while 0x800BF909 is 0xFF",
               {{gauge_gate, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
               {},
               {mode_setup, mode_setup, mode_setup, mode_setup},

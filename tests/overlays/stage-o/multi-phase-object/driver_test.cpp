@@ -186,7 +186,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {},
               Calls{{resident_8004190C, self}} + closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}})},
-             {"progress_800BF809: no animation", {{state, 8}, {progress_800BF809, 1}}, {}, closing},
+             {"0x800BF809 set: no resident_8004190C call", {{state, 8}, {progress_800BF809, 1}}, {}, closing},
              {"first move", {state, 1}, {}, Calls{resident_8004190C, {0x8010E4C8, self}} + closing},
              {"second move", {state, 2}, {}, Calls{resident_8004190C, {0x8010EB5C, self}} + closing},
              {"third move", {state, 3}, {}, Calls{resident_8004190C, {0x8010F3C0, self}} + closing},
