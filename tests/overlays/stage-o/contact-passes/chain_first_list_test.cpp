@@ -44,7 +44,7 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
          });
 }
 
-TEST(StageOChainFirstListPass, BlowsEndTheWalkOfOneChainRecord) {
+TEST(StageOChainFirstListPass, AnswersWithoutBit80EndTheWalkOfOneChainRecord) {
     const Values two_each{{count, 2},
                           {type, 64},
                           {other.u8(0), 1},

@@ -61,7 +61,7 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
          });
 }
 
-TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
+TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
     play(
         {"stage-o-02", meet, {subject, cylinder, axis}, sized},
         {

@@ -42,7 +42,7 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
          });
 }
 
-TEST(FlyerDrift, StopsTheWallSeriesAtAHit) {
+TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
     play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}, {math::sin, math::cos}},
          {
              {"first", {}, {resident_8004954C, raises}, {follow, first_probe, pairs_answered}},

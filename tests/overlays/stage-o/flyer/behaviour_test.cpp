@@ -18,7 +18,7 @@ constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle
 
 const Values resources = {{mem.u32(0x800ECFB0), models}, {mem.u32(0x800ECFB4), resource}};
 
-TEST(FlyerBehaviour, SetsUpOnceTheModelIsAttached) {
+TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
     play(
         {"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
         {

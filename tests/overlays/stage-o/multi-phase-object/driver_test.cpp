@@ -40,7 +40,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
          });
 }
 
-TEST(MultiPhaseDriver, SetUpWaitsForTheModelThenActivatesOrHandsToThePath) {
+TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePath) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
                         {state, 0},
