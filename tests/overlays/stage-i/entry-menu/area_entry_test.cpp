@@ -12,7 +12,7 @@ constexpr const char* holder = "stage-i-02";
 
 const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
 
-TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
+TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
     const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
     play({holder, 0x80110938, {}, scene},
          {
