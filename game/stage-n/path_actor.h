@@ -129,9 +129,9 @@ inline constexpr s32 lean_test_lookback = -1000;
 /// What set-up copies into part i of a path actor; the pivot shift takes its pivot from part 1's.
 struct PathPartTemplate : PartPlacement {
     static constexpr u32 size = 14;
-    FIELD(s16, pitch, 8)
+    FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
-    FIELD(s16, roll, 12)
+    FIELD(s16, angle_0C, 12)
 };
 
 inline constexpr Array<PathPartTemplate> part_template_table{0x8011BAEC};

@@ -1,5 +1,5 @@
-// Stage O's ballistic object: thrown along the followed angle, it rises and falls under gravity and spins, and bursts
-// into a flyer where it touches down.
+// Stage O's ballistic object: it moves along the scratchpad angle at 0x1F8001A0, rises and falls under a gravity of 45
+// a frame and spins, and at its burst spawns a flyer unless its no-spawn byte is set.
 #pragma once
 
 #include "game/actor.h"

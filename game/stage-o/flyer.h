@@ -8,8 +8,9 @@
 
 namespace stage_o::flyer {
 
-/// It follows the ground's paths: `path_heading` is the heading that its dashes start from, and `reversed` says which
-/// way its next half turn goes (flipped when one ends); while set, its drift keeps it facing against the path.
+/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0 that its dashes start from, and `reversed` (the
+/// facing flag) says which way its next half turn goes (flipped when one ends); while set, its drift adds half a turn
+/// to its heading.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
     // `speed` is a sine of the aim angle, which scales the horizontal factors; `vertical_speed` is minus its cosine,
@@ -39,7 +40,8 @@ inline constexpr Routine step_half_turn{0x8011787C};   // (flyer) → 1 in the c
 inline constexpr Routine aim_dash{0x80117788};         // (flyer): sets the dash factors toward the reference position
 inline constexpr Routine drift_and_probe{0x8011796C};  // (flyer): the weave and bob of every active frame
 
-/// The animation set that the flyer's routines start animations from, and the part table of its jointed model.
-constexpr Address flyer_animations = 0x801270BC, flyer_part_table = 0x8011C13C;
+/// Two tables in the overlay's data whose addresses the flyer's routines hand to the resident program: the first to
+/// resident_80077C40 and resident_80077CFC, the second to resident_800519E0.
+constexpr Address flyer_start_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 
 }  // namespace stage_o::flyer

@@ -1,5 +1,6 @@
 // Stage O's homing object: it speeds up along its pitch and heading, turns its pitch toward the reference position,
-// and holds on to the main actor once it meets it. A companion record goes with it and points back at it.
+// and keeps its position on the reference position once its position test against the main actor answers nonzero. A
+// companion record goes with it and points back at it.
 #pragma once
 
 #include "game/actor.h"

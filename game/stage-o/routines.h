@@ -69,7 +69,7 @@ inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
 // Nonzero in game/'s end_objects_flag ends the flyers, the ballistic objects and the homing objects; game/'s
 // flyer_count counts the live flyers.
-// The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
+// The late object kinds: the ballistic object's burst spawns flyers, at most four alive at once.
 /// The flyer's behaviour routine, which its spawner installs.
 inline constexpr Routine flyer_behaviour{0x801172B0};
 /// (record): one flyer at the record's position, unless four live; 1 when it was made.

@@ -154,11 +154,11 @@ Answer stay_in_place() {
         JOIN(0x80111440, 4);
         value = self->base_data();
         self->working_data() = value;
-        if (value != 0) goto shown;
+        if (value != 0) goto data_set;
         BLOCK(0x80111450, 4);
         self->base_data() = free_object_block->data();
         self->working_data() = free_object_block->data();
-    shown:
+    data_set:
         JOIN(0x80111460, 3);
         self->frame_flag() = 1;
         goto back;

@@ -12,9 +12,9 @@ struct ShadedMainActor : MainActor {
     TABLE(u8, colour_bytes, 0x18)  // three components
 };
 
-/// Bits of ShadedMainActor::colour_mode_byte. Any of `effects` turns the mode on; `shown` marks it on.
+/// Bits of ShadedMainActor::colour_mode_byte. Any of `effects` turns the mode on; `mode_on` marks it on.
 struct ColourMode {
-    enum : u8 { shown = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
+    enum : u8 { mode_on = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
 };
 
 constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
@@ -55,7 +55,7 @@ Answer display_main_actor() {
 
     mode_on:
         BLOCK(0x80109D10, 3);
-        mode |= ColourMode::shown;
+        mode |= ColourMode::mode_on;
         self->colour_mode_byte() = mode;
         if (mode & ColourMode::hold) goto update;
         BLOCK(0x80109D1C, 3);

@@ -14,14 +14,15 @@ namespace {
 constexpr u8 clock_runs = 1;
 /// The linked path actor carries the main actor in its state 1, once its step has come this far.
 constexpr u8 carrying = 1, carrier_ready = 6;
-/// The finish sequence's first step after an abort, and the one that a finished run starts from.
-constexpr u8 first_step = 0, finished_run_step = 4, replay_step = 1;
+/// The finish sequence's first step after an abort, the one that a finished run starts from, and the one that step 4
+/// goes back to when the result is not below the threshold.
+constexpr u8 first_step = 0, finished_run_step = 4, back_to_step = 1;
 constexpr u32 finish_step_count = 7;
 constexpr Table<u32> finish_steps{0x80108FA0};
 
 constexpr s16 rest_height = 96;
-constexpr s16 launch_speed = 0x1400, speed_loss = 219;
-constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
+constexpr s16 hop_start_speed = 0x1400, speed_loss = 219;
+constexpr s32 riding_pose_base = 11, rest_pose = 11, hop_start_pose = 1, landed_pose = 3, pose_blend = 4;
 constexpr u16 first_countdown = 60, step_frames = 90;
 
 /// What progress_800BF80D holds here: the run request.
@@ -36,9 +37,9 @@ constexpr u8 raised_record_state = 2;
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
 /// The run's result, in sequence_selector.
-constexpr u8 beat_threshold = 4, missed_threshold = 3;
+constexpr u8 below_threshold = 4, not_below_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
-constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
+constexpr s32 below_threshold_id = 24, not_below_id = 40, best_time_id = 25, record_count = 3;
 constexpr s32 end_sound = 139;
 constexpr s32 clock_id = 53;
 
@@ -65,7 +66,7 @@ Answer take_riding_pose() {
 }
 
 /// One frame of the hop's height: the speed is spent by 219 a frame.
-void climb() {
+void hop_height_step() {
     const s16 speed = actor->hop_speed();
     actor->hop_height() = s16(actor->hop_height() + (speed >> 8));
     actor->hop_speed() = s16(speed - speed_loss);
@@ -170,31 +171,31 @@ Answer drive_frame() {
         actor->hop_height() = rest_height;
         if (linked->vertical_step() < 0) goto advance;
         BLOCK(0x8010926C, 5);
-        actor->hop_speed() = launch_speed;
+        actor->hop_speed() = hop_start_speed;
         actor->hop_state() = rising;
-        if (actor->pose() == launch_pose) goto rise;
+        if (actor->pose() == hop_start_pose) goto rise;
         BLOCK(0x80109280, 5);
-        actor->pose() = launch_pose;
-        CALL(resident_80054790(actor, launch_pose), 0x80109294, 6);
-        CALL(resident_80077CFC(actor, pose_table, launch_pose, pose_blend), 0x801092AC);
+        actor->pose() = hop_start_pose;
+        CALL(resident_80054790(actor, hop_start_pose), 0x80109294, 6);
+        CALL(resident_80077CFC(actor, pose_table, hop_start_pose, pose_blend), 0x801092AC);
     rise:
         BLOCK(0x801092AC, 11);
-        climb();
+        hop_height_step();
         if (actor->hop_speed() >= 0) goto advance;
         BLOCK(0x801092D8, 4);
         ++actor->hop_state();
         goto advance;
     fall:
         BLOCK(0x801092E8, 10);
-        climb();
+        hop_height_step();
         if (actor->hop_height() >= rest_height) goto advance;
         BLOCK(0x80109310, 3);
-        if (actor->pose() == touch_down_pose) goto touched_down;
+        if (actor->pose() == landed_pose) goto landed_pose_taken;
         BLOCK(0x8010931C, 4);
-        actor->pose() = touch_down_pose;
-        CALL(resident_80054790(actor, touch_down_pose), 0x8010932C, 6);
-        CALL(resident_80077CFC(actor, pose_table, touch_down_pose, pose_blend), 0x80109344);
-    touched_down:
+        actor->pose() = landed_pose;
+        CALL(resident_80054790(actor, landed_pose), 0x8010932C, 6);
+        CALL(resident_80077CFC(actor, pose_table, landed_pose, pose_blend), 0x80109344);
+    landed_pose_taken:
         BLOCK(0x80109344, 3);
         actor->hop_state() = landed;
         goto advance;
@@ -256,15 +257,15 @@ Answer drive_frame() {
         if (run_time >= threshold_time) goto first_slower;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
-        CALL(request_linked_record(fast_record, record_count), 0x801094B4, 4);
+        CALL(request_linked_record(below_threshold_id, record_count), 0x801094B4, 4);
         actor->finish_record() = v0;
-        sequence_selector = beat_threshold;
+        sequence_selector = below_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
-        CALL(request_linked_record(slow_record, record_count), 0x801094D0, 4);
+        CALL(request_linked_record(not_below_id, record_count), 0x801094D0, 4);
         actor->finish_record() = v0;
-        sequence_selector = missed_threshold;
+        sequence_selector = not_below_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
@@ -280,15 +281,15 @@ Answer drive_frame() {
         JOIN(0x80109508, 4);
         if (run_time >= threshold_time) goto second_slower;
         BLOCK(0x80109518, 8);
-        CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
+        CALL(request_linked_record(below_threshold_id, record_count), 0x80109538, 3);
         actor->finish_record() = v0;
-        sequence_selector = beat_threshold;
+        sequence_selector = below_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
-        CALL(request_linked_record(slow_record, record_count), 0x80109550, 4);
+        CALL(request_linked_record(not_below_id, record_count), 0x80109550, 4);
         actor->finish_record() = v0;
-        sequence_selector = missed_threshold;
+        sequence_selector = not_below_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -297,11 +298,11 @@ Answer drive_frame() {
         if (run_time >= s16(best_run_time)) goto third_result;
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
-        CALL(request_linked_record(best_record, record_count), 0x80109590, 1);
+        CALL(request_linked_record(best_time_id, record_count), 0x80109590, 1);
         actor->finish_record() = v0;
     third_result:
         JOIN(0x80109594, 3);
-        sequence_selector = missed_threshold;
+        sequence_selector = not_below_threshold;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -354,7 +355,7 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             boundary_request = leave_area;
             boundary_request_code = leaving_destination;
-            sequence_selector = missed_threshold;
+            sequence_selector = not_below_threshold;
             ++actor->phase();
             goto tail;
         chose_first:
@@ -373,9 +374,9 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
-            if (sequence_selector != missed_threshold) goto next_step;
+            if (sequence_selector != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);
-            actor->phase() = replay_step;
+            actor->phase() = back_to_step;
             goto tail;
         next_step:
             BLOCK(0x8010974C, 6);

@@ -10,7 +10,7 @@ namespace stage_n::area_entry {
 namespace {
 
 enum EntryStep : u16 { opening, choosing };
-enum Choice { undecided, answer_1, answer_2, answer_3 };
+enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
 
 /// What the third answer writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
 constexpr u8 third_transition = 2, third_request = 3, third_result = 3;
@@ -18,7 +18,8 @@ constexpr u16 third_request_code = 0x0104;
 
 constexpr Routine run_menu{0x80111484};
 
-/// The overlay's entry: the stage step's area entry calls it on every pass until it sets the stage playing again.
+/// The overlay's entry: the stage step's area entry calls it on every pass; it resets the overlay sub-state once a
+/// choice is made.
 Answer entry_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{a0};
@@ -47,7 +48,7 @@ Answer entry_routine() {
     choosing_step:
         BLOCK(0x801118A8, 2);
         CALL(run_menu(), 0x801118B0, 3);
-        if (choice == undecided) goto finish;
+        if (choice == no_choice_yet) goto finish;
         BLOCK(0x801118BC, 2);
         if (choice == answer_2) {
             BLOCK(0x801118C4, 9);

@@ -27,11 +27,11 @@ enum HandOver : u8 { spawn_pending, following };
 // markers for the finish, and the settling, which holds.
 constexpr Table<u32> path_substate_table{0x80108FBC};
 constexpr s32 substate_count = 8;
-constexpr s32 quiet_threshold = 5;   // passing it plays no event and leaves the phase 0
-constexpr s32 record_threshold = 4;  // passing it also moves the requested record and the main actor on
+constexpr s32 no_event_threshold = 5;  // passing it plays no event and leaves the phase 0
+constexpr s32 record_threshold = 4;    // passing it also moves the requested record and the main actor on
 
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
-constexpr Table<u8> threshold_events{0x8011BB4C};  // sound ids, the same way
+constexpr Table<u8> threshold_events{0x8011BB4C};  // event ids for resident_80074590, the same way
 
 constexpr s32 start_camera_height = -400;
 
@@ -140,7 +140,7 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B49C, 10);
         clear_phase();
         step = self->state();
-        if (step >= quiet_threshold) goto threshold_passed;
+        if (step >= no_event_threshold) goto threshold_passed;
         BLOCK(0x8010B4C4, 2);
         if (step != record_threshold) goto raise_phase;
         BLOCK(0x8010B4CC, 9);

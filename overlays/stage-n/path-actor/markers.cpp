@@ -10,7 +10,7 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr s32 marker_effect = 1025;
-constexpr s32 touch_effect = 31, touch_notice = 54, touch_notice_style = 2;
+constexpr s32 touch_effect = 31, touch_call_a0 = 54, touch_call_a1 = 2;  // touch_call: resident_8004ED0C
 constexpr u8 touched_marker_state = 2;
 
 /// The markers are tested on the first two calls after the path actor entered an element.
@@ -162,7 +162,7 @@ Answer touch_markers_body() {
         JOIN(0x8010BB04, 16);
         marker->touched() = 1;
         placed->main_state() = touched_marker_state;
-        CALL(resident_8004ED0C(touch_notice, touch_notice_style), 0x8010BB44, 7);
+        CALL(resident_8004ED0C(touch_call_a0, touch_call_a1), 0x8010BB44, 7);
         main_actor->event() = main_actor->event() | (1 << (index & 31));
         goto next;
     out_of_range:

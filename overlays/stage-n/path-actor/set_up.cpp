@@ -14,7 +14,7 @@ namespace {
 struct PartDataBlock : Record {
     FIELD(u32, plain_first_part, 0x04)
     FIELD(u32, other_parts, 0x08)
-    FIELD(u32, changed_first_part, 0x10)  // once both model switch tasks are done
+    FIELD(u32, changed_first_part, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
@@ -31,9 +31,9 @@ void fill_part(Ptr<Part> part) {
     part->offset_x() = part_template->offset_x();
     part->offset_y() = part_template->offset_y();
     part->offset_z() = part_template->offset_z();
-    part->angle_08() = part_template->pitch();
+    part->angle_08() = part_template->angle_08();
     part->heading() = part_template->heading();
-    part->angle_0C() = part_template->roll();
+    part->angle_0C() = part_template->angle_0C();
 }
 
 void fresh_path_block() {

@@ -16,7 +16,7 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr s32 departure_sound = 140, departure_sound_third = 20;
-constexpr u8 scene_over = 2;  // in both object_gate_byte and progress_800BF80D
+constexpr u8 end_value = 2;  // in both object_gate_byte and progress_800BF80D, it ends the copy
 
 /// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless its
 /// lean, which nothing sets in it, reads negative. The two forms round apart.
@@ -130,9 +130,9 @@ Answer follower_copy_behaviour() {
 
     end_test:
         BLOCK(0x8010E7D8, 4);
-        if (object_gate_byte != scene_over) goto done;
+        if (object_gate_byte != end_value) goto done;
         BLOCK(0x8010E7E8, 4);
-        if (progress_800BF80D != scene_over) goto done;
+        if (progress_800BF80D != end_value) goto done;
         BLOCK(0x8010E7F8, 2);
         self->main_state() = Life::released;
     done:

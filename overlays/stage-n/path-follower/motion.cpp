@@ -24,7 +24,7 @@ constexpr s32 side_offset = 160;
 constexpr s32 lean_period = 1250, run_period = 2250;
 constexpr s32 drop_margin = 141;  // how much further than its last step the path must drop to leave lane A
 constexpr s32 fall_gain = 71;
-constexpr s32 jolt_threshold = 201;
+constexpr s32 crossing_call_threshold = 201;
 
 constexpr Frame frame{152, 128, s3, s1, ra, s4, s2, s0};
 constexpr LocalRecord<Matrix> work{16}, lean_matrix{48}, lane_b_scratch{80};
@@ -33,7 +33,7 @@ constexpr LocalRecord<PathPoint> lane_b_point{112};
 constexpr Ref<PathFollower> self{s3};
 constexpr Int start_y{s4}, shaped_lean{s2}, lean_before{s0}, held_side{s0};
 constexpr Int answer{v0}, heading{v0}, turn{v1}, lean_now{a3}, rate_term{a1}, side{a1};
-constexpr Var<s16> count{v0}, eased{v0}, jolt{v0}, magnitude{v1};
+constexpr Var<s16> count{v0}, eased{v0}, crossing_rate{v0}, magnitude{v1};
 constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
@@ -119,24 +119,24 @@ Answer ride_lane_a() {
     }
 }
 
-/// After a change of the lean's sign in state 1: a jolt if the rate is still large.
-Answer jolt_on_hard_crossing() {
+/// After a change of the lean's sign in state 1: the resident call if the rate is still large (201 or more).
+Answer call_on_large_crossing() {
     SECTION(0x8010D460) {
         BLOCK(0x8010D460, 2);
-        magnitude = jolt;
-        if (jolt < 0) {
+        magnitude = crossing_rate;
+        if (crossing_rate < 0) {
             BLOCK(0x8010D468, 1);
-            magnitude = -jolt;
+            magnitude = -crossing_rate;
         }
         JOIN(0x8010D46C, 3);
-        if (magnitude < jolt_threshold) return done();
+        if (magnitude < crossing_call_threshold) return done();
         BLOCK(0x8010D478, 4);
         return leave_to_callee(resident_800521F4(0, 0, 144, 1), 0x8010D488);
     }
 }
 
 /// The rate is pulled toward upright, eased by friction and damped while it leans the way the lean does.
-Answer settle_lean_rate(const Handling& handling) {
+Answer pull_back_and_damp(const Handling& handling) {
     SECTION(0x8010D488) {
         JOIN(0x8010D488, 4);
         if (self->lean() <= 0) goto pull_right;
@@ -180,8 +180,8 @@ Answer settle_lean_rate(const Handling& handling) {
     }
 }
 
-/// Counts the run's distance for the running sound, then leaves lane A where the path drops away faster than the
-/// actor's last step, and puts the transform back in the follower.
+/// Counts the run's distance for the periodic resident_80074590 call, then leaves lane A where the path drops away
+/// faster than the actor's last step, and puts the transform back in the follower.
 Answer count_and_leave_lane_a() {
     SECTION(0x8010D688) {
         JOIN(0x8010D688, 4);
@@ -327,14 +327,14 @@ Answer move_follower() {
             self->lean_rate() = sum;
             self->lean_rate() = sum + 12 * self->steering();
         }
-        if (!((lean_now ^ lean_before) & 0x8000)) goto settle;
+        if (!((lean_now ^ lean_before) & 0x8000)) goto pull_back;
         BLOCK(0x8010D438, 10);
-        jolt = (3 * self->lean_rate()) >> 3;
-        self->lean_rate() = jolt;
-        if (self->main_state() != Life::running) goto settle;
-        RUN(0x8010D460, 0x8010D478, jolt_on_hard_crossing());
-    settle:
-        RUN(0x8010D488, 0x8010D510, settle_lean_rate(standard));
+        crossing_rate = (3 * self->lean_rate()) >> 3;
+        self->lean_rate() = crossing_rate;
+        if (self->main_state() != Life::running) goto pull_back;
+        RUN(0x8010D460, 0x8010D478, call_on_large_crossing());
+    pull_back:
+        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(standard));
 
         // The slope, an excessive lean and the action change the speed.
         JOIN(0x8010D51C, 5);
@@ -365,8 +365,8 @@ Answer move_follower() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
         {
-            const s16 leaned = self->distance_accumulator_b();
-            count = leaned + (self->path_speed() >> 4);
+            const s16 accumulated = self->distance_accumulator_b();
+            count = accumulated + (self->path_speed() >> 4);
         }
         self->distance_accumulator_b() = count;
         if (count < lean_period + 1) goto action;
@@ -381,10 +381,10 @@ Answer move_follower() {
         CALL(spawn_beside(self, side_offset), 0x8010D63C, 3);
         CALL(spawn_beside(self, -side_offset), 0x8010D648, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
-        if (self->frame_count() & 3) goto slowed;
+        if (self->frame_count() & 3) goto speed_loss;
         BLOCK(0x8010D66C, 3);
         CALL(play_sound(130, 0, -65), 0x8010D678);
-    slowed:
+    speed_loss:
         BLOCK(0x8010D678, 4);
         self->path_speed() -= 32;
 
@@ -416,23 +416,23 @@ Answer move_follower_second() {
             self->lean_rate() = sum;
             self->lean_rate() = sum + 14 * self->steering();
         }
-        if (!((lean_now ^ lean_before) & 0x8000)) goto settle;
+        if (!((lean_now ^ lean_before) & 0x8000)) goto pull_back;
         BLOCK(0x8010DBBC, 8);
-        jolt = self->lean_rate() >> 1;
-        self->lean_rate() = jolt;
-        if (self->main_state() != Life::running) goto settle;
-        RUN(0x8010DBDC, 0x8010DBF4, jolt_on_hard_crossing());
-    settle:
-        RUN(0x8010DC04, 0x8010DC8C, settle_lean_rate(heavy));
+        crossing_rate = self->lean_rate() >> 1;
+        self->lean_rate() = crossing_rate;
+        if (self->main_state() != Life::running) goto pull_back;
+        RUN(0x8010DBDC, 0x8010DBF4, call_on_large_crossing());
+    pull_back:
+        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(heavy));
 
-        // Uphill and downhill weigh differently here.
+        // The slope factor follows the sign of m10: 41 while it is negative, 53 otherwise.
         JOIN(0x8010DCA4, 5);
-        if (work->element(1, 0) >= 0) goto level_or_down;
+        if (work->element(1, 0) >= 0) goto m10_not_negative;
         BLOCK(0x8010DCB8, 2);
         CALL(resident_sin(work->element(1, 0) >> 2), 0x8010DCC0, 4);
         answer = 41 * answer;
         goto slope;
-    level_or_down:
+    m10_not_negative:
         BLOCK(0x8010DCD0, 2);
         CALL(resident_sin(work->element(1, 0) >> 2), 0x8010DCD8, 5);
         answer = 53 * answer;
@@ -466,8 +466,8 @@ Answer move_follower_second() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
         {
-            const s16 leaned = self->distance_accumulator_b();
-            count = leaned + (self->path_speed() >> 4);
+            const s16 accumulated = self->distance_accumulator_b();
+            count = accumulated + (self->path_speed() >> 4);
         }
         self->distance_accumulator_b() = count;
         if (count < lean_period + 1) goto action;
@@ -484,10 +484,10 @@ Answer move_follower_second() {
         CALL(spawn_beside(self, side_offset), 0x8010DE14, 3);
         CALL(spawn_beside(self, -side_offset), 0x8010DE20, 9);
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
-        if (self->frame_count() & 3) goto slowed;
+        if (self->frame_count() & 3) goto speed_loss;
         BLOCK(0x8010DE44, 3);
         CALL(play_sound(130, 0, -65), 0x8010DE50);
-    slowed:
+    speed_loss:
         BLOCK(0x8010DE50, 4);
         self->path_speed() -= 48;
 

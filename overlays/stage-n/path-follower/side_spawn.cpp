@@ -1,5 +1,5 @@
 // What the path follower spawns to one side as it leans or acts: a record of the resident program's kind 1024, put
-// beside the follower in its own axes and sent off along its node's orientation with a random spread.
+// beside the follower in its own axes and given a vector from its node's orientation and four random numbers.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -9,7 +9,7 @@ namespace stage_n::path_follower {
 namespace {
 
 /// The new record from its position on.
-struct ThrownPlacement : Record {
+struct SpawnedPlacement : Record {
     FIELD(s16, x, 0x0)
     FIELD(s16, y, 0x2)
     FIELD(s16, z, 0x4)
@@ -25,7 +25,7 @@ constexpr s32 forward_base = 768, lift_base = 0x3E00, lift_factor = 13, spread_c
 constexpr Ref<PathFollower> self{s0};
 constexpr Int side{s4}, forward{s2}, lift{s0}, lateral{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
-constexpr Ref<ThrownPlacement> placed{s1};
+constexpr Ref<SpawnedPlacement> placed{s1};
 constexpr Ref<NodeOrientation> axes{s3};
 constexpr Ref<Actor> spawned{t0};
 

@@ -50,7 +50,8 @@ Answer coast() {
     }
 }
 
-/// Runs the motion worker that the two model switch tasks pick, then holds the speed within that worker's bounds.
+/// Runs the motion worker that the progress bytes 0x800BF907 and 0x800BF908 pick, then holds the speed within that
+/// worker's bounds.
 Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);

@@ -38,7 +38,7 @@ constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_
 // The readout: the path speed times 11/512. Below a speed of 1920 it is lowered by 2 and raised by the random
 // number's bits from bit 14 up, but not below 0.
 constexpr s32 readout_scale = 11, readout_shift = 9, readout_round = (1 << readout_shift) - 1;
-constexpr s32 steady_speed = 1920, shake_shift = 14, shake_bias = 2;
+constexpr s32 random_below_speed = 1920, random_shift = 14, random_bias = 2;
 constexpr s32 readout_digits = 3, readout_x = 240, readout_label_x = 288, bottom_row_y = 200, glyph_step = 16;
 constexpr s32 first_readout_digit = 7, readout_label = 17;
 
@@ -156,13 +156,13 @@ Answer draw_status_display() {
         }
         JOIN(0x80109F64, 3);
         scaled = s32(scaled) >> readout_shift;
-        if (s32(speed) >= steady_speed) {
+        if (s32(speed) >= random_below_speed) {
             value = scaled;
             goto readout_value_done;
         }
         BLOCK(0x80109F70, 2);
         CALL(resident_rand(), 0x80109F78, 5);
-        value = scaled - shake_bias + (s32(v0) >> shake_shift);
+        value = scaled - random_bias + (s32(v0) >> random_shift);
         if (s32(value) >= 0) goto readout_value_done;
         BLOCK(0x80109F8C, 1);
         value = 0;

@@ -1,5 +1,5 @@
-// The ballistic object: thrown along the followed angle, it rises and falls under gravity and spins, and bursts
-// where it touches down, or early in its first phase once it falls fast, into a flyer while fewer than four live.
+// The ballistic object: moving along the followed angle, it rises and falls under gravity and spins, and bursts
+// where it touches down, or early in its first phase once it falls fast, spawning a flyer while fewer than four live.
 #include "game/stage-o/ballistic_object.h"
 
 #include "game/compare_tree.h"

@@ -1,4 +1,4 @@
-// The ballistic object's set-up: its extents, pointers and flags, and the speed that it starts its flight with.
+// The ballistic object's set-up: its size halves, pointers and flags, and the speed that it starts its flight with.
 // The direction of the flight is not set here: the behaviour routine takes it from ref_heading.
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -18,12 +18,12 @@ constexpr s32 speed_pair_count = 6;
 
 constexpr u8 flags_0B_value = 22;
 constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
-constexpr s16 width = 120, height = 120, reach = 60, top = 60;
+constexpr s16 half_82_value = 120, half_86_value = 120, half_80_value = 60, half_84_value = 60;
 constexpr u16 half_64_at_set_up = 300;
 /// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
-constexpr s32 path_reach = 60, refused = -1;
-/// The lift of an aimed throw, against BallisticObject::gravity.
-constexpr s16 aimed_lift = -469;
+constexpr s32 second_argument = 60, refused = -1;
+/// The fixed vertical speed of a variant other than 0, against BallisticObject::gravity.
+constexpr s16 fixed_vertical_speed = -469;
 constexpr u8 ending_state = 3;
 
 /// Sets the record in a0 up for its flight.
@@ -40,8 +40,8 @@ Answer set_up_ballistic_object() {
         self->flags_0B() = flags_0B_value;
         self->image_address() = image_address;
         self->data_address() = data_address;
-        self->half_82() = width;
-        self->height() = height;
+        self->half_82() = half_82_value;
+        self->height() = half_86_value;
         self->flags_0D() = 1;
         self->flags() = 1;
         self->contact() = 0;
@@ -51,8 +51,8 @@ Answer set_up_ballistic_object() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        self->reach() = reach;
-        self->vertical_offset() = top;
+        self->reach() = half_80_value;
+        self->vertical_offset() = half_84_value;
         self->fall_speed() = 0;
         self->path_heading() = 0;
         {
@@ -65,7 +65,7 @@ Answer set_up_ballistic_object() {
         // The random answer is below 0x8000, so the index is one of the six pairs.
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
         a2 = self->variant();
-        CALL(resident_8004766C(self, path_reach, a2), 0x80117CA8, 3);
+        CALL(resident_8004766C(self, second_argument, a2), 0x80117CA8, 3);
         if (v0 != refused) goto running;
         BLOCK(0x80117CB4, 2);
         self->main_state() = ending_state;
@@ -87,7 +87,7 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->fall_speed() = aimed_lift;
+        self->fall_speed() = fixed_vertical_speed;
         if (self->reversed() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));

@@ -1,5 +1,6 @@
-// The button check of a record that holds on to a listed record: the own side's mask hands it on (from the sixth
-// call), the other side's starts the choice, and otherwise a move button sends it along the held record.
+// The button check of a record that waits for a button: by its selector, one mask gives the first outcome (from the
+// sixth call) and the other the second, and otherwise bit 0x10 or 0x40 gives a move outcome, which also hands the
+// routine's second argument (the record that the caller's subject holds) to resident_80062A30.
 #include "game/hold_buttons.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -8,14 +9,14 @@ namespace stage_o::button_choice {
 namespace {
 
 /// Values of the record's step byte that the check sets.
-enum Step : u8 { handed_on = 0, moving = 5, choosing = 6 };
+enum Step : u8 { first_outcome_step = 0, move_step = 5, second_outcome_step = 6 };
 
-constexpr int handed_on_pose = 55, choosing_pose = 168, forward_pose = 52, back_pose = 61;
-constexpr int forward_move = 0, back_move = 1;
-/// The own side's mask counts from this call on.
-constexpr s16 first_hand_on_call = 6;
+constexpr int first_outcome_state = 55, second_outcome_state = 168, bit_10_state = 52, bit_40_state = 61;
+constexpr int bit_10_argument = 0, bit_40_argument = 1;  // a2 of resident_80062A30
+/// The first outcome's mask counts from this call on.
+constexpr s16 first_outcome_call = 6;
 
-/// a0 the record, a1 what the move hands on (the held record).
+/// a0 the record, a1 what a move outcome hands on (the held record).
 Answer check_moves() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<MainActor> self{s0};
@@ -29,62 +30,62 @@ Answer check_moves() {
         held_record = a1;
         count = self->counter() + 1;
         self->counter() = count;
-        if (count < first_hand_on_call) goto other_side_test;
+        if (count < first_outcome_call) goto second_outcome_test;
         BLOCK(0x8010C660, 8);
         if (held(input_mask_a)) {
             BLOCK(0x8010C680, 4);
-            if (self->side() == 0) goto hand_on;
+            if (self->side() == 0) goto first_outcome;
         }
         BLOCK(0x8010C690, 7);
-        if (!held(input_mask_b)) goto other_side_miss;
+        if (!held(input_mask_b)) goto first_outcome_missed;
         BLOCK(0x8010C6AC, 4);
-        if (self->side() != 1) goto other_side_miss;
+        if (self->side() != 1) goto first_outcome_missed;
         BLOCK(0x8010C6BC, 1);
-    hand_on:
+    first_outcome:
         JOIN(0x8010C6C0, 9);
         {
             const u8 flags = self->flags();
-            self->step() = handed_on;
+            self->step() = first_outcome_step;
             self->turn_rate() = 0;
             self->counter() = 0;
             self->flags() = flags | ActorFlag::immovable;
         }
-        CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010C6E4, 2);
+        CALL(resident_object_change_state(self, first_outcome_state, 0), 0x8010C6E4, 2);
         goto finish;
-    other_side_miss:
+    first_outcome_missed:
         BLOCK(0x8010C6EC, 1);
-    other_side_test:
+    second_outcome_test:
         JOIN(0x8010C6F0, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C70C, 4);
-            if (self->side() == 1) goto choose;
+            if (self->side() == 1) goto second_outcome;
         }
         BLOCK(0x8010C71C, 8);
         if (!held(input_mask_b)) goto move_test;
         BLOCK(0x8010C73C, 4);
         if (self->side() != 0) goto move_test;
         BLOCK(0x8010C74C, 1);
-    choose:
+    second_outcome:
         JOIN(0x8010C750, 5);
-        self->step() = choosing;
-        CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010C764, 2);
+        self->step() = second_outcome_step;
+        CALL(resident_object_change_state(self, second_outcome_state, 0), 0x8010C764, 2);
         goto finish;
     move_test:
         BLOCK(0x8010C76C, 5);
         buttons = input_bits;
-        if (!(buttons & direction_bit_10)) goto back_test;
+        if (!(buttons & direction_bit_10)) goto bit_40_test;
         BLOCK(0x8010C780, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, forward_pose, 0), 0x8010C794, 4);
-        a0 = self, a1 = held_record, a2 = forward_move;
+        self->step() = move_step;
+        CALL(resident_object_change_state(self, bit_10_state, 0), 0x8010C794, 4);
+        a0 = self, a1 = held_record, a2 = bit_10_argument;
         goto move;
-    back_test:
+    bit_40_test:
         BLOCK(0x8010C7A4, 3);
         if (!(buttons & direction_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, back_pose, 0), 0x8010C7C4, 3);
-        a0 = self, a1 = held_record, a2 = back_move;
+        self->step() = move_step;
+        CALL(resident_object_change_state(self, bit_40_state, 0), 0x8010C7C4, 3);
+        a0 = self, a1 = held_record, a2 = bit_40_argument;
     move:
         JOIN(0x8010C7D0, 2);
         CALL(resident_80062A30(a0, a1, a2), 0x8010C7D8);

@@ -1,4 +1,4 @@
-// The spawners of the children that the multi-phase object's turn-and-fire moves let go: a ballistic object or a
+// The spawners of the children that the multi-phase object's turn-and-fire moves launch: a ballistic object or a
 // homing object, placed at an offset turned by the orientation of a placement record that the parent points to.
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -6,7 +6,7 @@
 namespace stage_o::contact_passes {
 namespace {
 
-/// In this area a type-103 record's own byte, not its flags, says whether chain records rebound from it.
+/// In this area a type-103 record's own byte, not its flags, says whether resident_8001E860 is selected.
 constexpr int byte_rule_area = 14;
 constexpr s32 hit_test_mode = 1;
 constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what react_to_contact is given in a3
@@ -16,7 +16,7 @@ Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
-    constexpr Ref<StruckRecord> listed{s0};
+    constexpr Ref<ListedRecord> listed{s0};
     constexpr Int type{v1}, below_89{v0}, answer{v0};
 
     ROUTINE(0x8010B174, 9) {
@@ -48,7 +48,7 @@ Answer chain_against_first_list() {
                 goto next;
             above_88:
                 BLOCK(0x8010B23C, 3);
-                if (type == FirstListType::pushed) goto pushed;
+                if (type == FirstListType::type_103) goto type_103_reaction;
                 BLOCK(0x8010B248, 2);
                 goto next;
             type_64_contact:
@@ -63,22 +63,22 @@ Answer chain_against_first_list() {
                 CALL(resident_8002192C(chain, listed, hit_test_mode), 0x8010B288, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B290, 3);
-                listed->struck() = 1;
+                listed->hit_mark_5E() = 1;
                 goto next;
-            pushed:
+            type_103_reaction:
                 BLOCK(0x8010B29C, 3);
                 CALL(test_actor_contact(chain, listed), 0x8010B2A8, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B2B0, 5);
                 if (area_number != byte_rule_area) goto by_flag;
                 BLOCK(0x8010B2C4, 4);
-                if (listed->rebounds() == 0) goto react_in_area;
+                if (listed->byte_BF() == 0) goto react_in_area;
                 BLOCK(0x8010B2D4, 2);
-                goto rebound;
+                goto selected;
             by_flag:
                 BLOCK(0x8010B2DC, 5);
-                if (!(listed->flags() & StruckRecord::rebounds_flag)) goto react_for_type_103;
-            rebound:
+                if (!(listed->flags() & ListedRecord::select_bit)) goto react_for_type_103;
+            selected:
                 BLOCK(0x8010B2F0, 4);
                 CALL(contact_response(chain, listed), 0x8010B300, 2);
                 goto answered;

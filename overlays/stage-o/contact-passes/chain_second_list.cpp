@@ -1,5 +1,6 @@
 // The records of the primary chain against the second list, each listed record met through the contact routine of
-// its type; and the type-71 contact, which sets a carried chain record against the listed record before it rebounds.
+// its type; and the type-71 contact, which puts the chain record against the listed record (on a circle around the
+// link record's reference point, or on top of it) before its second resident call.
 #include "overlays/stage-o/contact-passes/contact_passes.h"
 
 namespace stage_o::contact_passes {
@@ -8,11 +9,11 @@ namespace {
 constexpr s32 hand_on_mode = 0;       // what resident_800216B4 is given in a2
 constexpr s32 linked_manner = 0x200;  // what resident_80021150 is given in a3
 constexpr s32 a3_0x1200 = 0x1200;     // what resident_80020F7C is given in a3
-constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
+constexpr s32 unplaced_argument = 0, placed_argument = 0x200;
 
 // ---- the type-71 contact ----
 
-/// How a chain record that carries a record with placement enabled is placed, by its direction code
+/// How a chain record whose byte +0x5F enables the placement is placed, by its direction code
 /// (ChainRecord::direction_code >> 1); classes from 4 on are not placed.
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
 constexpr s32 lifting_answer =
@@ -42,7 +43,7 @@ Answer put_against_listed_record() {
         result = answer;
         if (s32(result) < 0) goto finish;
         BLOCK(0x8010A9DC, 4);
-        if (chain->placement_enable() != ChainRecord::placement_enabled) goto not_carried;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto no_placement;
         BLOCK(0x8010A9EC, 6);
         aim = chain->direction_code() >> 1;
         below_lift = s32(aim) < lift;
@@ -82,13 +83,13 @@ Answer put_against_listed_record() {
     placed:
         JOIN(0x8010AAD0, 1);
         JOIN(0x8010AAD4, 2);
-        a3 = placed_rebound;
-        goto rebound;
-    not_carried:
+        a3 = placed_argument;
+        goto second_call;
+    no_placement:
         BLOCK(0x8010AADC, 2);
-        a3 = plain_rebound;
+        a3 = unplaced_argument;
         JOIN(0x8010AAE4, 3);
-    rebound:
+    second_call:
         JOIN(0x8010AAF0, 2);
         CALL(contact_response(chain, listed, link, a3), 0x8010AAF8);
     finish:

@@ -16,15 +16,15 @@ namespace stage_o::contact_passes {
 
 /// Type bytes of the first list's records.
 struct FirstListType {
-    enum : u8 { type_64 = 64, type_88 = 88, pushed = 103, marked = 209 };
+    enum : u8 { type_64 = 64, type_88 = 88, type_103 = 103, type_209 = 209 };
 };
 
 /// A record of the first list as the chain pass sees it.
-struct StruckRecord : Actor {
-    static constexpr u8 rebounds_flag = 0x08;  // in `flags`, outside the byte rule's area
+struct ListedRecord : Actor {
+    static constexpr u8 select_bit = 0x08;  // in `flags`, outside the byte rule's area: selects resident_8001E860
 
-    FIELD(u8, struck, 0x5E)    // 1 after a chain record's type-88 hit
-    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area: nonzero has chain records rebound from it
+    FIELD(u8, hit_mark_5E, 0x5E)  // 1 after a chain record's type-88 hit
+    FIELD(u8, byte_BF, 0xBF)      // in the byte rule's area: nonzero selects resident_8001E860 for type 103
 };
 
 /// A record of the second list: `link` is the link record that its contact routines are handed.

@@ -40,9 +40,9 @@ Answer subject_against_first_list() {
             goto next;
         above_88:
             BLOCK(0x8010B084, 3);
-            if (type == FirstListType::pushed) goto pushed;
+            if (type == FirstListType::type_103) goto type_103_reaction;
             BLOCK(0x8010B090, 2);
-            if (type == FirstListType::marked) goto marked;
+            if (type == FirstListType::type_209) goto type_209_reaction;
             BLOCK(0x8010B098, 2);
             goto next;
         type_64_contact:
@@ -60,11 +60,11 @@ Answer subject_against_first_list() {
             note_contact_direction(subject);
             CALL(report_contact(subject, listed, hit_manner), 0x8010B10C, 2);
             goto next;
-        pushed:
+        type_103_reaction:
             BLOCK(0x8010B114, 3);
             CALL(react_to_object_record(subject, listed), 0x8010B120, 2);
             goto next;
-        marked:
+        type_209_reaction:
             BLOCK(0x8010B128, 3);
             CALL(test_actor_contact(subject, listed), 0x8010B134, 2);
             if (answer == 0) goto skipped;

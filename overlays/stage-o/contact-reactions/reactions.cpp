@@ -11,8 +11,8 @@ namespace {
 /// The bit of resident_8001DC9C's answer that lets the running pass go on.
 constexpr u32 goes_on_bit = 0x80;
 
-/// The support test with the hit noted: the other record is selected and marked, and the subject holds on. Answers
-/// 1 after a hit, and the scratchpad base after a miss.
+/// The support test with the hit noted: the other record becomes the hit record and is marked, and the subject's
+/// contact kind is set to 1. Answers 1 after a hit, and the scratchpad base after a miss.
 Answer take_support() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> other{s0};
@@ -40,9 +40,9 @@ Answer take_support() {
     }
 }
 
-/// When the two touch, the subject takes a hit from the other, from the side that the contact angle gives.
-/// Answers 0 when they are apart, else what the hit answers.
-Answer take_hit_on_touch() {
+/// When the two touch, the subject notes the contact angle in its byte +0x2B and the pair goes to
+/// resident_80022D08. Answers 0 when they are apart, else what resident_80022D08 answers.
+Answer report_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
 
@@ -131,7 +131,7 @@ Answer mark_on_touch() {
 }  // namespace stage_o::contact_reactions
 
 BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::take_support());
-BODY(stage_o, func_8010BC00, stage_o::contact_reactions::take_hit_on_touch());
+BODY(stage_o, func_8010BC00, stage_o::contact_reactions::report_on_touch());
 BODY(stage_o, func_8010BC58, stage_o::contact_reactions::classify_and_resolve());
 BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_touch());
 BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_touch());

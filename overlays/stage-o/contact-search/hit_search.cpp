@@ -1,6 +1,6 @@
 // The search of the second descriptor's second list for the record that a subject touches: each active listed
-// record meets the test of its kind, and a hit marks the record, readies the subject and, for most kinds, ends
-// the walk. The answer is the hit word, which a miss leaves as it was.
+// record meets the test of its kind, and a hit marks the record, sets the subject's contact bytes and, for most kinds,
+// ends the walk. The answer is the hit word, which a miss leaves as it was.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -11,8 +11,8 @@
 namespace stage_o::contact_search {
 namespace {
 
-/// Taken from the sum of the two reaches for the distance at which the subject holds a gripped record.
-constexpr s32 grip_clearance = 12;
+/// Taken from the sum of the two reaches for the subject's contact offset after a type-1 hit.
+constexpr s32 contact_offset_margin = 12;
 
 /// a0: the subject. Answers the word in selected_object_ptr.
 Answer search_hit() {
@@ -78,7 +78,7 @@ Answer search_hit() {
                 subject->hold_mode() = 0;
                 selected_object_ptr = listed;
                 end_walk();
-                subject->hold_distance() = listed_reach + subject_reach - grip_clearance;
+                subject->hold_distance() = listed_reach + subject_reach - contact_offset_margin;
             }
             goto next;
         part_cylinder:

@@ -1,6 +1,6 @@
 // A solid upright cylinder of the second object list. A subject whose own cylinder, shortened at both ends by a
-// margin, overlaps it is pushed out to the rim along the cylinder's heading or against it, set onto its top, or held
-// against its underside; the routine answers which.
+// margin, overlaps it is pushed out to the rim along the cylinder's heading or against it, set onto its top, or
+// bumped from below against its underside; the routine answers which.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -12,13 +12,14 @@ namespace {
 
 constexpr u8 unnarrowed_state = 15;                 // MainActor::state: no margin, and a landing at the touching height
 constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
-constexpr s32 small_lift = 55, full_lift = 110;  // how far above the top a landing sets the subject's y, the same way
-constexpr s32 rim_band = 20;                     // within this of the rim the push is always sideways
+constexpr s32 small_landing_margin = 55,
+              full_landing_margin = 110;  // how far above the top a landing sets the subject's y, the same way
+constexpr s32 rim_band = 20;              // within this of the rim the push is always sideways
 constexpr u8 landing_side_along = 2,
              landing_side_turned = 3;  // by whether the contact lies along the cylinder's heading
 
 struct Outcome {
-    enum : s32 { none = 0, beside = 1, on_top = 2, underneath = 3 };
+    enum : s32 { none = 0, beside = 1, on_top = 2, bumped_from_below = 3 };
 };
 
 /// The distance at which the two touch, the subject's radius read first.
@@ -128,12 +129,12 @@ Answer meet_upright_cylinder() {
 
     vertical:
         BLOCK(0x80109CEC, 2);
-        if (s16(offset) > 0) goto underneath;
+        if (s16(offset) > 0) goto bumped_from_below;
         BLOCK(0x80109CF4, 5);
         if (is_rising(subject)) goto apart;
         BLOCK(0x80109D08, 2);
         CALL(report_landing(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
-        if (subject->byte_78() != 0) goto hanging;
+        if (subject->byte_78() != 0) goto byte_78_set;
         BLOCK(0x80109D20, 4);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);
         v1 = landing_side_turned;
@@ -146,11 +147,11 @@ Answer meet_upright_cylinder() {
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == unnarrowed_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
-        v1 = small_lift;
-        if (subject->status() < 0) goto lift_chosen;
+        v1 = small_landing_margin;
+        if (subject->status() < 0) goto landing_margin_chosen;
         BLOCK(0x80109D70, 1);
-        v1 = full_lift;
-    lift_chosen:
+        v1 = full_landing_margin;
+    landing_margin_chosen:
         JOIN(0x80109D74, 6);
         {
             const s32 axis_y = u16(axis->y());
@@ -161,8 +162,8 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109D8C, 3);
         v0 = u16(axis->y()) + offset;
         goto set_height;
-    hanging:
-        // Something holds the subject now: only its height, the margin taken off.
+    byte_78_set:
+        // resident_80022C78 has set the subject's byte +0x78: only its height, the margin taken off.
         BLOCK(0x80109D98, 4);
         v0 = u16(axis->y()) + offset - margin;
     set_height:
@@ -173,17 +174,17 @@ Answer meet_upright_cylinder() {
         v0 = Outcome::on_top;
         goto finish;
 
-    underneath:
+    bumped_from_below:
         BLOCK(0x80109DB4, 7);
         note_ceiling_bump();
         v1 = subject->vertical_speed();
         subject->y() = u16(axis->y()) + offset;
-        if (s16(v1) >= 0) goto held_under;
+        if (s16(v1) >= 0) goto speed_kept;
         BLOCK(0x80109DD0, 1);
         subject->vertical_speed() = 0;
-    held_under:
+    speed_kept:
         JOIN(0x80109DD4, 1);
-        v0 = Outcome::underneath;
+        v0 = Outcome::bumped_from_below;
     finish:
         JOIN(0x80109DD8, 11);
         return frame.ret();

@@ -1,5 +1,5 @@
 // The flyer's motion in every frame of its waits, turns and dashes: a bob and a weave by its two phases, the probes
-// that keep it clear of walls and ground, and its heading lined up with the followed angle.
+// that hand it to three resident series with fixed offsets, and its heading lined up with the followed angle.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/flyer.h"
@@ -9,10 +9,10 @@ namespace {
 
 using flyer::Flyer;
 
-// The probes' offsets, fixed by the flyer's size.
-constexpr s32 wall_reach = 108, wall_height_level = 0, wall_height_low = 100, wall_height_high = -120;
-constexpr s32 side_offset = 100, side_height = -140;
-constexpr s32 ground_offset = 100, ground_reach = 120;
+// The fixed offset arguments of the three resident series.
+constexpr s32 first_a1 = 108, first_a2_first = 0, first_a2_second = 100, first_a2_third = -120;
+constexpr s32 second_a1 = 100, second_a2 = -140;
+constexpr s32 third_a1 = 100, third_a2 = 120;
 
 /// a0 the flyer. No result.
 Answer drift_and_probe() {
@@ -40,28 +40,28 @@ Answer drift_and_probe() {
         BLOCK(0x801179E4, 5);
 
         probe_hit_byte = 0;
-        CALL(resident_8004954C(self, wall_reach, wall_height_level), 0x801179F8, 4);
+        CALL(resident_8004954C(self, first_a1, first_a2_first), 0x801179F8, 4);
         if (probe_hit_byte == 0) {
             BLOCK(0x80117A08, 3);
-            CALL(resident_8004954C(self, wall_reach, wall_height_low), 0x80117A14, 4);
+            CALL(resident_8004954C(self, first_a1, first_a2_second), 0x80117A14, 4);
             if (probe_hit_byte == 0) {
                 BLOCK(0x80117A24, 3);
-                CALL(resident_8004954C(self, wall_reach, wall_height_high), 0x80117A30, 1);
+                CALL(resident_8004954C(self, first_a1, first_a2_third), 0x80117A30, 1);
             }
         }
 
         // Each probe is made again on the mirrored side only when its first call answers 0.
         JOIN(0x80117A34, 3);
-        CALL(resident_800493E8(self, side_offset, side_height), 0x80117A40, 2);
+        CALL(resident_800493E8(self, second_a1, second_a2), 0x80117A40, 2);
         if (v0 == 0) {
             BLOCK(0x80117A48, 3);
-            CALL(resident_800493E8(self, -side_offset, side_height), 0x80117A54, 1);
+            CALL(resident_800493E8(self, -second_a1, second_a2), 0x80117A54, 1);
         }
         JOIN(0x80117A58, 3);
-        CALL(probe_for_ground(self, ground_offset, ground_reach), 0x80117A64, 2);
+        CALL(probe_for_ground(self, third_a1, third_a2), 0x80117A64, 2);
         if (v0 == 0) {
             BLOCK(0x80117A6C, 3);
-            CALL(probe_for_ground(self, -ground_offset, ground_reach), 0x80117A78);
+            CALL(probe_for_ground(self, -third_a1, third_a2), 0x80117A78);
         }
         BLOCK(0x80117A78, 2);
         CALL(resident_80049760(self), 0x80117A80, 6);

@@ -86,12 +86,12 @@ Answer set_up() {
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, flyer_part_table), 0x80117328, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, flyer_set_up_table), 0x80117328, 2);
         if (refused) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);
-        CALL(start_animation(self, flyer_animations, 0, resource), 0x80117384, 2);
+        CALL(start_animation(self, flyer_start_table, 0, resource), 0x80117384, 2);
         CALL(resident_8004766C(self), 0x8011738C, 2);
         CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
@@ -107,7 +107,7 @@ Answer set_up() {
     }
 }
 
-/// Verdict: the model is to be updated.
+/// Verdict: the record is to be handed to resident_800518FC.
 Answer live() {
     constexpr Int phase{v0}, step{v1}, turn_needed{v0}, turned{v0};
 
@@ -205,7 +205,7 @@ Answer live() {
     }
 }
 
-/// Verdict: the model is to be updated.
+/// Verdict: the record is to be handed to resident_800518FC.
 Answer burst() {
     constexpr Int step{v1};
 
@@ -221,7 +221,7 @@ Answer burst() {
                 BLOCK(0x80117674, 9);
                 self->vertical_offset() = burst_top;
                 self->height() = burst_height;
-                CALL(resident_80077CFC(self, flyer_animations, 3, 4), 0x80117698, 5);
+                CALL(resident_80077CFC(self, flyer_start_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
             goto update;
@@ -276,12 +276,12 @@ Answer behaviour() {
         }
         WHEN(active) {
             RUN(0x801173F8, 0x8011763C, live());
-            if (passed()) goto update_model;
+            if (passed()) goto per_object_call;
             goto finish;
         }
         WHEN(bursting) {
             RUN(0x80117644, 0x8011773C, burst());
-            if (passed()) goto update_model;
+            if (passed()) goto per_object_call;
             goto finish;
         }
         WHEN(ending) {
@@ -291,7 +291,7 @@ Answer behaviour() {
             CALL(release_actor(self), 0x80117770);
         }
         else goto finish;
-    update_model:
+    per_object_call:
         JOIN(0x8011774C, 2);
         CALL(resident_800518FC(self), 0x80117754, 2);
         goto finish;

@@ -7,7 +7,7 @@ namespace stage_o::flyer {
 namespace {
 
 constexpr int turn_rate = 0x80;
-constexpr int dash_blend_index = 1, dash_blend = 4;
+constexpr int dash_entry = 1, dash_a3 = 4;
 
 /// 1 when the flyer's heading must turn toward the reference position in the ground plane.
 Answer test_facing_body() {
@@ -124,7 +124,7 @@ Answer aim_dash_body() {
         }
         JOIN(0x8011784C, 7);
         self->speed() = sine;
-        CALL(resident_80077CFC(self, flyer_animations, dash_blend_index, dash_blend), 0x80117868, 5);
+        CALL(resident_80077CFC(self, flyer_start_table, dash_entry, dash_a3), 0x80117868, 5);
         return frame.ret();
     }
 }

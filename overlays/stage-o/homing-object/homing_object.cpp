@@ -1,7 +1,7 @@
 // The homing object: it speeds up along its pitch and heading, then turns its pitch toward the reference position
-// until something marks it; once it meets the main actor it stays on the reference position, slows the main actor,
-// makes its timed call every 150 calls and lets go after five quick presses of a button. A companion record goes with
-// it.
+// until its byte +0x2B is set; then it tests its position against the main actor's, and once that test answers nonzero
+// it stays on the reference position. In both it slows the main actor, makes its timed call every 150 calls and ends
+// its run after five quick presses of a button. A companion record goes with it.
 #include "game/stage-o/homing_object.h"
 
 #include "game/compare_tree.h"
@@ -17,23 +17,23 @@ namespace stage_o::homing {
 namespace {
 
 /// Values of the state byte while the object runs.
-enum Phase : u8 { accelerating, homing, meeting, holding };
+enum Phase : u8 { accelerating, homing, position_test, holding };
 
-constexpr u8 hidden_draw_type = 0xFF;
+constexpr u8 byte_0B_value = 0xFF;
 constexpr u16 lifetime = 300;
 constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
-constexpr s16 pitched_back = 2048;
-constexpr s16 reach = 80, width = 160, top = 80, height = 160;
+constexpr s16 reversed_pitch = 2048;
+constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 /// What spawn_effect makes for the companion.
 constexpr s32 companion_effect = 3329;
 constexpr u16 timed_call_interval = 150;
-/// The main actor's speed above which it is halved while the object meets it.
+/// The main actor's speed above which it is halved in the position test.
 constexpr s32 slowing_threshold = 5120;
 /// The low byte of the press counter stops here; a press counts when it is below `quick_press`.
 constexpr u8 press_window_cap = 128, quick_press = 10;
 constexpr u16 one_press = 0x100;
-constexpr s16 presses_to_let_go = 5 * one_press;
+constexpr s16 presses_to_end = 5 * one_press;
 constexpr u16 any_face_button = 0xF0;
 constexpr s16 turn_step = 64;
 
@@ -42,7 +42,7 @@ constexpr Routine turn_toward_reference{0x8011836C};
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> player{s0};
 /// The main state that its stores give: running at set-up and while it speeds up (the draw flag of the set-up and the
-/// flag of full speed, both 1, come from it too), ending once it meets the main actor, for the fifth quick press.
+/// flag of full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth quick press.
 constexpr Int next_life{s2};
 
 /// The forward rate from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
@@ -116,7 +116,7 @@ Answer count_presses() {
         BLOCK(0x34, 7);
         counter = (counter + one_press) & 0xFF00;
         self->presses() = u16(counter);
-        if (s16(counter) < presses_to_let_go) return done(press_done);
+        if (s16(counter) < presses_to_end) return done(press_done);
         BLOCK(0x50, 3);
         self->flags() = u8(next_life);
         self->main_state() = u8(next_life);
@@ -146,7 +146,7 @@ Answer run_homing_object() {
 
     set_up:
         BLOCK(0x801184C0, 12);
-        self->flags_0B() = hidden_draw_type;
+        self->flags_0B() = byte_0B_value;
         self->flags_0D() = u8(next_life);
         self->contact() = 0;
         self->turn_code() = 0;
@@ -168,17 +168,17 @@ Answer run_homing_object() {
         }
         if (self->reversed() == 0) goto level;
         BLOCK(0x80118520, 3);
-        self->pitch() = pitched_back;
+        self->pitch() = reversed_pitch;
         goto extents;
     level:
         BLOCK(0x8011852C, 1);
         self->pitch() = 0;
     extents:
         JOIN(0x80118530, 9);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->reach() = half_80_value;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = half_84_value;
+        self->height() = half_86_value;
         CALL(spawn_effect(companion_effect, 0), 0x80118554, 2);
         self->companion() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
@@ -216,7 +216,7 @@ Answer run_homing_object() {
         RUN(0x801185D8, 0x80118600, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(accelerating) goto accelerate;
-        WHEN(meeting) goto meet;
+        WHEN(position_test) goto test_position;
         WHEN(holding) goto hold;
         else goto closing;
 
@@ -254,11 +254,11 @@ Answer run_homing_object() {
         CALL(turn_toward_reference(self), 0x801187A8, 4);
         if (self->event() == 0) goto closing;
         BLOCK(0x801187B8, 4);
-        self->state() = meeting;
+        self->state() = position_test;
         self->call_timer() = timed_call_interval;
         goto closing;
 
-    meet:
+    test_position:
         BLOCK(0x801187C8, 4);
         next_life = Life::state_2;
         CALL(move_view_towards(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
@@ -267,7 +267,7 @@ Answer run_homing_object() {
         self->state() = u8(self->state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
-        if (player->contact_code() != 0) goto meeting_timed_call;
+        if (player->contact_code() != 0) goto position_test_timed_call;
         BLOCK(0x80118800, 6);
         v1 = player->speed();
         v0 = v1;
@@ -276,10 +276,10 @@ Answer run_homing_object() {
         v0 = -s32(v0);
     compare:
         BLOCK(0x8011881C, 3);
-        if (s32(v0) <= slowing_threshold) goto meeting_timed_call;
+        if (s32(v0) <= slowing_threshold) goto position_test_timed_call;
         BLOCK(0x80118828, 1);
         player->speed() = s16(s32(v1) >> 1);
-    meeting_timed_call:
+    position_test_timed_call:
         RUN(0x8011882C, 0x80118848, timed_call());
         BLOCK(0x8011886C, 8);
         RUN(0x8011888C, 0x801188DC, count_presses());

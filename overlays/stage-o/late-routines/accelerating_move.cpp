@@ -1,5 +1,6 @@
-// A flight step of the ballistic object's 16.16 position as a routine of its own: along its path heading at its
-// horizontal speed, and down by its fall speed, which each step then raises by its gravity.
+// The move step with vertical acceleration: a record's 16.16 position moves along the angle at +0x60 at its
+// horizontal speed and by its vertical speed, which each step then raises by 45. The record is read through the
+// ballistic object's layout, which names these fields.
 #include "game/actor.h"
 #include "game/resident.h"
 #include "game/stage-o/ballistic_object.h"

@@ -11,11 +11,11 @@ namespace {
 
 enum MainState : u8 { running = 1, ending = 3 };
 
-constexpr u16 companion_effect = 3329, lifetime = 300, starting_speed = 256, pitched_back = 2048;
-constexpr s16 reach = 80, width = 160, top = 80, height = 160;
+constexpr u16 companion_effect = 3329, lifetime = 300, starting_speed = 256, reversed_pitch = 2048;
+constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 
-/// Clears the record's marks, sets its lifetime and, when the path takes it, its speed, heading, pitch and extent, and
-/// gives it its companion. Main state 1 after, or 3 when the path refused it.
+/// Clears the record's marks, sets its lifetime and, when resident_8004766C answers nonzero, its speed, heading, pitch
+/// and halves +0x80 to +0x86, and gives it its companion. Main state 1 after, or 3 when resident_8004766C answered 0.
 Answer set_up_homing_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HomingObject> self{s0};
@@ -34,16 +34,16 @@ Answer set_up_homing_object() {
         self->airborne() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
-        // a1-a3 go on to the path step as the caller left them.
+        // a1-a3 go on to resident_8004766C as the caller left them.
         CALL(resident_8004766C(self), 0x80118B9C, 2);
-        if (v0 != 0) goto on_path;
+        if (v0 != 0) goto accepted;
 
         BLOCK(0x80118BA4, 3);
         v0 = ending;
         self->main_state() = ending;
         goto leave;
 
-    on_path:
+    accepted:
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
         CALL(resident_80049760(self), 0x80118BB8, 8);
@@ -55,7 +55,7 @@ Answer set_up_homing_object() {
         if (v0 == 0) goto level;
 
         BLOCK(0x80118BD8, 3);
-        self->pitch() = pitched_back;
+        self->pitch() = reversed_pitch;
         goto extent;
 
     level:
@@ -64,10 +64,10 @@ Answer set_up_homing_object() {
 
     extent:
         JOIN(0x80118BE8, 9);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->reach() = half_80_value;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = half_84_value;
+        self->height() = half_86_value;
         CALL(spawn_effect(companion_effect, 0), 0x80118C0C, 2);
         self->companion() = v0;
         if (v0 == 0) goto leave;

@@ -1,5 +1,6 @@
-// The ballistic object's touch-down test as a routine of its own: a resident contact test fills its contact byte once
-// and it then stays, and a ground whose last probe had its top bit also marks that the burst makes no flyer.
+// The latched flag query: while a record's flag byte +0x29 is 0 it is filled from resident_800495DC, and a nonzero
+// answer while bit 15 of the scratchpad half 0x1F8001A6 is set also sets byte +0x5E to 1. The record is read through
+// the ballistic object's layout, which names both bytes.
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -8,7 +9,7 @@
 namespace stage_o::late_routines {
 namespace {
 
-/// The contact byte: asked for while it is 0, else given back as it stands.
+/// The flag byte: asked for while it is 0, else given back as it stands.
 Answer query_latched_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BallisticObject> self{s0};

@@ -1,4 +1,4 @@
-// The mesh effect's behaviour: the effect rides on its parent and keeps the parent's last 32 positions as its trail,
+// The mesh effect's behaviour: the effect stays on its parent and keeps the parent's last 32 positions as its trail,
 // fading in while it grows; told to fade out, it grows on as it fades and then gives its record back. Its set-up
 // scatters the whole trail around the parent and writes the trail's colours and widths.
 #include "game/stage-o/mesh_effect.h"
@@ -11,7 +11,7 @@
 namespace stage_o::mesh_effect {
 namespace {
 
-/// What the effect copies of its parent: its whole-unit position and its shown byte.
+/// What the effect copies of its parent: its whole-unit position and its byte +0x01.
 struct Parent : Actor {};
 
 /// Two neighbouring trail points, for the shift that makes room for the newest.

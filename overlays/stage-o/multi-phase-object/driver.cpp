@@ -20,23 +20,23 @@ using stage_h::state_actor::StateActor;
 constexpr Table<u32> move_handlers{0x801091B4};
 constexpr u32 move_handler_count = 8;
 
-/// What the set-up hands to the resident program: the jointed model and its part table, the state table and the
-/// sequence that the path playback starts from.
+/// What the set-up hands to the resident program: resident_800519E0's count, word and table, and the two tables of
+/// resident_object_set_state_table on the hand-over path.
 constexpr int part_count = 18;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18];
-constexpr Address part_table = 0x8011C0AC, actor_state_table = 0x80126CD8, path_sequence = 0x8011BFC4;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
 
-/// The extents that the proximity test reads: reach, width, top and height.
-constexpr s16 detection_reach = 90, detection_width = 180, detection_top = 170, detection_height = 270;
+/// The reach and extents at +0x80 to +0x86, which the proximity test reads.
+constexpr s16 reach_value = 90, half_82_value = 180, extent_84_value = 170, extent_86_value = 270;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
 constexpr s16 activation_run_counter = 3;
 
-/// Bit of `first_run_bits`: the path has been played, so the object activates here.
-constexpr u8 path_played = 4;
+/// Bit of `first_run_bits` that selects activation over the hand-over to the path playback.
+constexpr u8 activation_bit = 4;
 
-/// The behaviour of the ground marker that follows the object.
+/// The behaviour of the child record that the set-up allocates (stage H's ground marker).
 constexpr Routine follow_parent_on_ground{0x80110208};
 
 /// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the
@@ -50,19 +50,19 @@ constexpr Ref<StateActor> self{s0};
 /// The resource table's base during set-up.
 constexpr Int resources{s1};
 
-/// The set-up: the model, the extents and levels, the ground marker, and the choice between activation and the path
-/// playback.
+/// The set-up: resident_800519E0, the extents and levels, the child record, and the choice between activation and the
+/// path playback.
 Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80111084, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, set_up_table), 0x80111084, 2);
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
-        self->reach() = detection_reach;
-        self->half_82() = detection_width;
-        self->vertical_offset() = detection_top;
-        self->height() = detection_height;
+        self->reach() = reach_value;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = extent_84_value;
+        self->height() = extent_86_value;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -79,7 +79,7 @@ Answer set_up() {
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
-        if ((first_run_bits & path_played) == 0) goto hand_to_path;
+        if ((first_run_bits & activation_bit) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
         self->state_table() = actor_state_table;
         ++self->running_state();
@@ -91,7 +91,7 @@ Answer set_up() {
         self->side() = 0;
         self->heading() = path_heading;
         self->rest_value() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, path_sequence), 0x8011119C, 8);
+        CALL(resident_object_set_state_table(self, actor_state_table, hand_over_table), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->running_state() = 0;
         CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);
@@ -150,10 +150,10 @@ Answer multi_phase_driver() {
         BLOCK(0x80111228, 11);
         self->frame_flag() = 1;
         countdown = self->skip_countdown();
-        self->reach() = detection_reach;
-        self->half_82() = detection_width;
-        self->vertical_offset() = detection_top;
-        self->height() = detection_height;
+        self->reach() = reach_value;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = extent_84_value;
+        self->height() = extent_86_value;
         if (countdown == 0) goto move_step;
         BLOCK(0x80111254, 3);
         self->skip_countdown() = countdown - 1;

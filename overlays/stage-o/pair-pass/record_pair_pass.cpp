@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
-// of the reaching type is marked where it reaches a solid record or overlaps a tilted slab; any other outer record may
-// be hit in a type-24 contact, and one of the relating type meets the records that it relates to.
+// of type 88 is marked where it reaches a solid record or overlaps a tilted slab; any other outer record may
+// be hit in a type-24 contact, and one of type 103 meets the type-100 records through stage H's relation test.
 #include "game/contact_steps.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
@@ -12,7 +12,7 @@ namespace {
 
 /// Types of outer records with rules of their own.
 struct OuterType {
-    enum : u8 { reaching = 88, relating = 103 };
+    enum : u8 { type_88 = 88, type_103 = 103 };
 };
 
 Answer first_list_against_second() {
@@ -55,7 +55,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE28, 4);
                 outer_type = outer->kind();
                 inner_type = inner->kind();
-                if (outer_type != OuterType::reaching) goto other_outer;
+                if (outer_type != OuterType::type_88) goto other_outer;
 
                 BLOCK(0x8010AE38, 4);
                 if (inner_type == ListedType::tilted_slab) goto tilted_slab;
@@ -121,7 +121,7 @@ Answer first_list_against_second() {
                 goto next_inner;
             related:
                 BLOCK(0x8010AF90, 3);
-                if (outer_type != OuterType::relating) goto next_inner;
+                if (outer_type != OuterType::type_103) goto next_inner;
                 BLOCK(0x8010AF9C, 3);
                 CALL(relate_records(outer, inner), 0x8010AFA8, 1);
             next_inner:

@@ -1,6 +1,6 @@
-// The multi-phase object's path playback, which it runs in place of its driver: after the script that leads it in,
-// it walks a recorded path one entry a call, waits for the path and then for its state table to run out, and hands
-// itself back to the driver.
+// The multi-phase object's path playback, which it runs in place of its driver: after state 0, which hands each call
+// to stage H's state routine, it walks its scripted path one entry a call, waits for the path and then for its state
+// table to run out, and hands itself back to the driver.
 #include "game/path_step.h"
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
@@ -14,7 +14,7 @@ using namespace path_step;
 /// Bit of `first_run_bits`: stage O's path playback has been played.
 constexpr u8 path_playback_played = 0x04;
 
-/// The first part is the script of the lead-in, one step a call; one of its paths starts the playback.
+/// State 0 hands the whole call to this routine; one of its paths starts the playback.
 constexpr Sequence sequence{
     .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = path_playback_played, .one_in_v0 = true};
 

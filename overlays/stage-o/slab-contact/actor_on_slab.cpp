@@ -10,7 +10,7 @@ struct SlabSubject : Actor {
     static constexpr u8 under_rule = 0x10;  // in contact_mode: the rule that puts it under the slab applies
     static constexpr u8 facing_bit_3 = 8;   // in direction_bits: set, facing 0x40; else bits 0-2 index facing_table
     FIELD(u8, direction_bits, 0x46)         // shifted right by one, it also picks the under-slab rule
-    FIELD(u8, fast_push, 0x5E)              // nonzero: the slab gets the higher speed
+    FIELD(u8, higher_slab_speed, 0x5E)      // nonzero: the slab gets the higher speed
     FIELD(u8, contact_mode, 0x5F)
 };
 
@@ -170,7 +170,7 @@ Answer chain_meets_tilted_slab() {
         facing = bit_3_facing;
     pick_speed:
         JOIN(0x8010A4EC, 3);
-        if (!subject->fast_push()) goto slow;
+        if (!subject->higher_slab_speed()) goto slow;
         BLOCK(0x8010A4F8, 2);
         push = fast_speed;
         goto signed_speed;

@@ -12,7 +12,7 @@ using namespace stage_set_up;
 /// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
 constexpr Routine spawn_table{0x8010D5F4};
 
-constexpr s32 first_run_value = 0, all_layers = 0x1FFF;
+constexpr s32 first_set_up_argument = 0, second_set_up_argument = 0x1FFF;
 
 /// a0: the controller. No result: v0 keeps what the last call or the state test left.
 Answer run_spawn_controller() {
@@ -35,8 +35,8 @@ Answer run_spawn_controller() {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010D7D0, 2);
-            CALL(resident_800752B4(first_run_value), 0x8010D7D8, 2);
-            CALL(resident_80075D24(all_layers), 0x8010D7E0, 2);
+            CALL(resident_800752B4(first_set_up_argument), 0x8010D7D8, 2);
+            CALL(resident_80075D24(second_set_up_argument), 0x8010D7E0, 2);
             goto finish;
         }
         WHEN(Life::released) {

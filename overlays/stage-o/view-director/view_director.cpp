@@ -15,15 +15,15 @@ namespace {
 
 struct ViewDirector : Actor {
     FIELD(u8, director_state, 0x03)
-    FIELD(s16, start_mark, 0x26)   // 200 from the set-up on
+    FIELD(s16, half_26, 0x26)      // 200 from the set-up on
     FIELD(s32, depth_pull, 0x28)   // with fine_z, what every follow run takes off the view's translation z
     FIELD(s16, clamped_y, 0x4A)    // -4976, whenever the clamp acts
     FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
     FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
-    FIELD(u16, return_timer, 0x68)
-    FIELD(u8, clamp_flag, 0x74)       // 2 when the clamp acted on this run, 0 when it found no need
-    FIELD(u8, keep_view_step, 0x76)   // nonzero: no resident view step
-    FIELD(u8, keep_view_limit, 0x77)  // nonzero: no resident view limit
+    FIELD(u16, state_3_countdown, 0x68)
+    FIELD(u8, clamp_flag, 0x74)     // 2 when the clamp acted on this run, 0 when it found no need
+    FIELD(u8, skip_8006DCF4, 0x76)  // nonzero: no call of resident_8006DCF4
+    FIELD(u8, skip_8006E010, 0x77)  // nonzero: no call of resident_8006E010
 };
 
 /// The record whose reference height the event aim takes.
@@ -36,16 +36,16 @@ enum DirectorState : u8 { set_up, follow, event, countdown };
 enum EventMode : u8 { no_event, ease_beside_first };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
-constexpr s16 start_mark = 200, start_range = -2250;
+constexpr s16 half_26_value = 200, start_range = -2250;
 constexpr u8 follow_setting = 2;
 /// The line that the follow state keeps the view on.
 constexpr s16 line_x = 0x1600, line_z = 0x12C0;
 /// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
 constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_drop = 100;
-constexpr u16 return_time = 12;
+constexpr u16 countdown_start = 12;
 /// The view's height half goes no higher than this.
 constexpr s16 clamp_y = -4976;
-constexpr u8 height_held = 2;
+constexpr u8 clamped_value = 2;
 
 /// The follow controller's step of this overlay: (directing record, target, 0).
 constexpr Routine ease_beside_target{0x8010D108};
@@ -55,7 +55,7 @@ Answer run_view_director() {
     constexpr LocalRecord<Position> aim{16};
     constexpr Ref<ViewDirector> self{s1};
     constexpr Int state{v1}, one{a0}, mode{v1}, timer{v0};
-    constexpr Ref<Actor> watched{v0};
+    constexpr Ref<Actor> viewed_record{v0};
     constexpr Ref<EventTarget> target{v1};
 
     ROUTINE(0x8010D2D8, 10) {
@@ -76,7 +76,7 @@ Answer run_view_director() {
         if (state != set_up) goto clamp_test;
 
         BLOCK(0x8010D334, 13);
-        self->start_mark() = start_mark;
+        self->half_26() = half_26_value;
         progress_800BF821 = follow_setting;
         self->heading() = 0;
         camera_distance = start_range;
@@ -102,15 +102,15 @@ Answer run_view_director() {
         CALL(resident_8006D654(self), 0x8010D3DC, 3);
         CALL(resident_8006DA54(self, self + 0x08), 0x8010D3E8, 2);
         CALL(resident_8006C80C(self), 0x8010D3F0, 4);
-        if (self->keep_view_step() != 0) goto view_step_done;
+        if (self->skip_8006DCF4() != 0) goto call_8006DCF4_done;
         BLOCK(0x8010D400, 4);
-        if (main_actor->byte_17A() != 0) goto view_step_done;
+        if (main_actor->byte_17A() != 0) goto call_8006DCF4_done;
         BLOCK(0x8010D410, 2);
         CALL(resident_8006DCF4(self), 0x8010D418);
-    view_step_done:
+    call_8006DCF4_done:
         BLOCK(0x8010D418, 2);
         CALL(resident_8006D02C(self), 0x8010D420, 4);
-        if (self->keep_view_limit() != 0) goto pull_view_depth;
+        if (self->skip_8006E010() != 0) goto pull_view_depth;
         BLOCK(0x8010D430, 2);
         CALL(resident_8006E010(self), 0x8010D438, 1);
     pull_view_depth:
@@ -128,7 +128,7 @@ Answer run_view_director() {
         mode = follow_mode_byte;
         if (mode != no_event) goto event_runs;
         BLOCK(0x8010D470, 9);
-        self->return_timer() = return_time;
+        self->state_3_countdown() = countdown_start;
         self->following() = self->following() & ~following_bit;
         self->director_state() = self->director_state() + 1;
         goto clamp_test;
@@ -137,22 +137,22 @@ Answer run_view_director() {
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
         CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010D4AC, 5);
-        watched = current_actor_ptr;
+        viewed_record = current_actor_ptr;
         // The resident call finds a2 as the follow step left it.
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4C0, 2);
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
     aim_view:
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_first;
         BLOCK(0x8010D4D0, 5);
-        watched = current_actor_ptr;
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4E4, 7);
+        viewed_record = current_actor_ptr;
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
         target = follow_target_ptr;
         goto aim;
     aim_at_first:
         BLOCK(0x8010D500, 4);
-        watched = follow_target_ptr;
-        CALL(resident_8006E3F4(self, watched->position()), 0x8010D510, 5);
+        viewed_record = follow_target_ptr;
+        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
         target = follow_target_ptr;
     aim:
         JOIN(0x8010D524, 8);
@@ -168,8 +168,8 @@ Answer run_view_director() {
 
     count_down:
         BLOCK(0x8010D54C, 7);
-        timer = u16(self->return_timer()) - 1;
-        self->return_timer() = timer;
+        timer = u16(self->state_3_countdown()) - 1;
+        self->state_3_countdown() = timer;
         if ((timer & 0xFFFF) != 0) goto clamp_test;
         BLOCK(0x8010D568, 6);
         if (progress_800BF841 == 0) goto back_to_following;
@@ -187,7 +187,7 @@ Answer run_view_director() {
         BLOCK(0x8010D5A0, 6);
         if (!(view_record->y() < clamp_y)) goto not_held;
         BLOCK(0x8010D5B8, 5);
-        self->clamp_flag() = height_held;
+        self->clamp_flag() = clamped_value;
         view_record->y() = clamp_y;
         self->clamped_y() = clamp_y;
         goto finish;

@@ -86,7 +86,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
            holds}});
 }
 
-TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTheModelSwitches) {
+TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTwoProgressBytes) {
     const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
     play({"stage-n", set_up, {self}, scene_data() + companion, answers},
          {

@@ -113,7 +113,7 @@ TEST(Motion, TurnDrivesTheRate) {
           {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
 }
 
-TEST(Motion, ActionThrowsBothWaysAndSlows) {
+TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
     const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};

@@ -8,73 +8,73 @@ constexpr Address sequence = 0x8010E434, update = 0x8010E160, request = 0x8007E0
 
 constexpr Place main_state = self.u8(4), stage = self.u8(6), z = self.s16(0x36);
 constexpr Place partner_ptr = mem.u32(0x8011BB60), partner_state = partner.u8(4);
-constexpr Place phase = mem.u32(0x1F80020C), decided = mem.s8(0x800BF80D);
+constexpr Place zone_word = mem.u32(0x1F80020C), decided = mem.s8(0x800BF80D);
 
-// The bits above the phase come back as they were.
+// The bits above the zone code come back as they were.
 constexpr u32 other_bits = 0xA5A5A5A0;
-const Values approaching = {{stage, 1}, {partner_ptr, partner}, {phase, other_bits | 6}};
+const Values second_stage = {{stage, 1}, {partner_ptr, partner}, {zone_word, other_bits | 6}};
 
-Values phase_written(u32 code) {
-    return code ? Values{{phase, other_bits}, {phase, other_bits | code}} : Values{{phase, other_bits}};
+Values code_written(u32 code) {
+    return code ? Values{{zone_word, other_bits}, {zone_word, other_bits | code}} : Values{{zone_word, other_bits}};
 }
 
-TEST(PathFollowerSequence, TheApproachPublishesAPhaseForEachStretchOfZ) {
+TEST(PathFollowerSequence, TheSecondStagePublishesAZoneCodeForEachStretchOfZ) {
     const Calls driver = {{update, self, with({ra, 0x8010E4A4})}};
-    play({"stage-n", sequence, {self}, approaching},
+    play({"stage-n", sequence, {self}, second_stage},
          {
-             {.name = "-1467: near", .given = {z, -1467}, .calls = driver, .stores = phase_written(3)},
-             {.name = "-6185: near", .given = {z, -6185}, .calls = driver, .stores = phase_written(3)},
-             {.name = "-6186: middle", .given = {z, -6186}, .calls = driver, .stores = phase_written(2)},
-             {.name = "-10592: middle", .given = {z, -10592}, .calls = driver, .stores = phase_written(2)},
-             {.name = "-10593: far", .given = {z, -10593}, .calls = driver, .stores = phase_written(1)},
-             {.name = "-14792: far", .given = {z, -14792}, .calls = driver, .stores = phase_written(1)},
-             {.name = "-14793: beyond", .given = {z, -14793}, .calls = driver, .stores = phase_written(0)},
-             {.name = "-1466 wakes the partner and begins the crossing",
+             {.name = "-1467: near", .given = {z, -1467}, .calls = driver, .stores = code_written(3)},
+             {.name = "-6185: near", .given = {z, -6185}, .calls = driver, .stores = code_written(3)},
+             {.name = "-6186: middle", .given = {z, -6186}, .calls = driver, .stores = code_written(2)},
+             {.name = "-10592: middle", .given = {z, -10592}, .calls = driver, .stores = code_written(2)},
+             {.name = "-10593: far", .given = {z, -10593}, .calls = driver, .stores = code_written(1)},
+             {.name = "-14792: far", .given = {z, -14792}, .calls = driver, .stores = code_written(1)},
+             {.name = "-14793: beyond", .given = {z, -14793}, .calls = driver, .stores = code_written(0)},
+             {.name = "-1466 sets the partner's byte +4 and begins the third stage",
               .given = {z, -1466},
               .calls = driver,
-              .stores = phase_written(0) + Values{{partner_state, 2}, {stage, 2}}},
+              .stores = code_written(0) + Values{{partner_state, 2}, {stage, 2}}},
          });
 }
 
-TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheApproach) {
-    play({"stage-n", sequence, {self}, {{stage, 0}, {phase, other_bits}}},
+TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheSecond) {
+    play({"stage-n", sequence, {self}, {{stage, 0}, {zone_word, other_bits}}},
          {
-             {.name = "in the middle stretch: its phase at once",
+             {.name = "in the middle stretch: its code at once",
               .given = {z, -7000},
               .answers = {request, partner},
               .calls = {{request, 23, 3, with({{ra, 0x8010E494}, {stage, 1}})},
                         {update, self, with({partner_ptr, partner})}},
-              .stores = Values{{stage, 1}, {partner_ptr, partner}} + phase_written(2)},
+              .stores = Values{{stage, 1}, {partner_ptr, partner}} + code_written(2)},
              {.name = "already at the partner",
               .given = {z, 0},
               .answers = {request, partner},
               .calls = {request, update},
-              .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_state, 2}, {phase, other_bits}})},
+              .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_state, 2}, {zone_word, other_bits}})},
              // The game would write 2 at guest address 4; that write is left out.
              {.name = "no partner to be had",
               .given = {z, 0},
               .answers = {request, 0},
               .calls = {request, update},
-              .holds = only({{stage, 2}, {phase, other_bits}})},
+              .holds = only({{stage, 2}, {zone_word, other_bits}})},
          });
 }
 
-TEST(PathFollowerSequence, TheCrossingLastsUpTo2674) {
+TEST(PathFollowerSequence, TheThirdStageLastsUpTo2674) {
     const Calls driver = {{update, self, with({ra, 0x8010E51C})}};
-    play({"stage-n", sequence, {self}, {{stage, 2}, {phase, other_bits | 1}}},
+    play({"stage-n", sequence, {self}, {{stage, 2}, {zone_word, other_bits | 1}}},
          {
-             {.name = "2673", .given = {z, 2673}, .calls = driver, .stores = phase_written(4)},
-             {.name = "-32768", .given = {z, -32768}, .calls = driver, .stores = phase_written(4)},
+             {.name = "2673", .given = {z, 2673}, .calls = driver, .stores = code_written(4)},
+             {.name = "-32768", .given = {z, -32768}, .calls = driver, .stores = code_written(4)},
              {.name = "2674 ends it",
               .given = {z, 2674},
               .calls = driver,
-              .stores = phase_written(0) + Values{{stage, 3}}},
+              .stores = code_written(0) + Values{{stage, 3}}},
          });
 }
 
-TEST(PathFollowerSequence, TheLastStageDepartsOnceTheTestHasDecided) {
+TEST(PathFollowerSequence, TheLastStageSetsMainState2OnceTheTestHasDecided) {
     const Calls driver = {{update, self, with({ra, 0x8010E564})}};
-    play({"stage-n", sequence, {self}, {{stage, 3}, {main_state, 1}, {phase, 5}}},
+    play({"stage-n", sequence, {self}, {{stage, 3}, {main_state, 1}, {zone_word, 5}}},
          {
              {.name = "undecided", .given = {decided, 0}, .calls = driver, .holds = only()},
              {.name = "decided", .given = {decided, 1}, .calls = driver, .holds = only({main_state, 2})},

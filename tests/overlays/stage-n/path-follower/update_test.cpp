@@ -82,7 +82,7 @@ TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
          });
 }
 
-TEST(PathFollowerUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
+TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
     const Values both_set = {{switch_a, 255}, {switch_b, 255}};
     play({"stage-n", update, {self}, running},

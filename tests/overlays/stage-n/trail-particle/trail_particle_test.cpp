@@ -30,23 +30,26 @@ Values all_points(u32 word) {
 
 const Values flying = {{self.s16(0x2C), {10, 20, 30, 0x1234, 1, 2, 3}}};
 
-Answers seen_at(u32 screen, s32 depth) { return {gte::rtps, sets({{gte::sxy2, screen}, {gte::sz3, depth}})}; }
+Answers projected_at(u32 screen, s32 depth) { return {gte::rtps, sets({{gte::sxy2, screen}, {gte::sz3, depth}})}; }
 
 TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
-    play({"stage-n", particle, {self}, flying},
-         {
-             {"seen",
-              {state, 0},
-              seen_at(xy(100, 50), 400),
-              {{before_points, 6, 0}},
-              only({all_points(xy(100, 50)),
-                    {{state, 1}, {life, 15}, {visible, 1}, {work, 100}},
-                    {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
-              any,
-              any_stores(),
-              {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
-             {"not seen", {state, 0}, seen_at(xy(100, 50), 15), {etc}, {all_points(0), {life, 15}, {work, -1}}},
-         });
+    play({"stage-n", particle, {self}, flying}, {
+                                                    {"depth code in range",
+                                                     {state, 0},
+                                                     projected_at(xy(100, 50), 400),
+                                                     {{before_points, 6, 0}},
+                                                     only({all_points(xy(100, 50)),
+                                                           {{state, 1}, {life, 15}, {visible, 1}, {work, 100}},
+                                                           {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
+                                                     any,
+                                                     any_stores(),
+                                                     {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+                                                    {"depth code out of range",
+                                                     {state, 0},
+                                                     projected_at(xy(100, 50), 15),
+                                                     {etc},
+                                                     {all_points(0), {life, 15}, {work, -1}}},
+                                                });
 }
 
 TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
@@ -59,11 +62,11 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
     };
     play({"stage-n", particle, {self}, flying},
          {
-             running("nearest depth that slots", seen_at(xy(3, 4), 16), xy(3, 4), 4),
-             running("too near", seen_at(xy(3, 4), 15), 0, -1),
-             running("second band", seen_at(xy(3, 4), 4096), xy(3, 4), 1024),
-             running("farthest depth that slots", seen_at(xy(3, 4), 16383), xy(3, 4), 2047),
-             running("too far", seen_at(xy(3, 4), 16384), 0, -1),
+             running("nearest depth that slots", projected_at(xy(3, 4), 16), xy(3, 4), 4),
+             running("too near", projected_at(xy(3, 4), 15), 0, -1),
+             running("second band", projected_at(xy(3, 4), 4096), xy(3, 4), 1024),
+             running("farthest depth that slots", projected_at(xy(3, 4), 16383), xy(3, 4), 2047),
+             running("too far", projected_at(xy(3, 4), 16384), 0, -1),
              running("projection failed", {gte::rtps, sets({{gte::flag, 0x80001000}, {gte::sz3, 400}})}, 0,
                      s32(0x80001000)),
          });

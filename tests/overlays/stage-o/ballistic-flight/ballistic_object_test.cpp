@@ -148,14 +148,14 @@ TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
         });
 }
 
-TEST(BallisticObject, ThrownWithoutSpawnTurnsToTheSecondPhaseInItsFourteenthFrame) {
+TEST(BallisticObject, WithoutSpawnTurnsToTheSecondPhaseInItsFourteenthFrame) {
     Machine machine("stage-o-06");
-    const Record thrown = machine.record();
-    machine.given({{thrown.u8(4), 1}, {thrown.s16(0x50), -469}, {thrown.u8(0x5E), 1}});
-    for (int frame = 1; frame <= 13; ++frame) machine.call(0x80117DF8, thrown);
-    EXPECT_THAT(machine, Holds({{thrown.u8(5), 0}, {thrown.s16(0x50), 116}}));
-    machine.call(0x80117DF8, thrown);
-    EXPECT_THAT(machine, Holds({{thrown.u8(5), 1}, {thrown.s16(0x50), 161}, {thrown.u8(4), 1}}));
+    const Record object = machine.record();
+    machine.given({{object.u8(4), 1}, {object.s16(0x50), -469}, {object.u8(0x5E), 1}});
+    for (int frame = 1; frame <= 13; ++frame) machine.call(0x80117DF8, object);
+    EXPECT_THAT(machine, Holds({{object.u8(5), 0}, {object.s16(0x50), 116}}));
+    machine.call(0x80117DF8, object);
+    EXPECT_THAT(machine, Holds({{object.u8(5), 1}, {object.s16(0x50), 161}, {object.u8(4), 1}}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), list = record(9);
-constexpr Address touch = 0x80022F04, hit = 0x8002192C, react = 0x8001DC9C, rebound = 0x8001E860;
+constexpr Address touch = 0x80022F04, hit = 0x8002192C, react = 0x8001DC9C, resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2), area = mem.u8(0x800BF870),
                 head = mem.u32(0x800F2738);
 
@@ -12,7 +12,7 @@ const Values one_of_each{{mem.u32(0x1F80013C), list}, {count, 1},    {list.u32(0
                          {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1}};
 
 TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
-    play({"stage-o-02", 0x8010B174, {}, one_of_each, {{touch, 1}, {react, 0x80}, {rebound, 0x80}}},
+    play({"stage-o-02", 0x8010B174, {}, one_of_each, {{touch, 1}, {react, 0x80}, {resident_8001E860, 0x80}}},
          {
              {"type 88 marks the record it hits",
               {type, 88},
@@ -30,11 +30,11 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
              {"or sends the chain record back by its flag",
               {{type, 103}, {listed.u8(0), 0x09}},
               {},
-              {touch, {rebound, chain, listed, 0, 0}}},
+              {touch, {resident_8001E860, chain, listed, 0, 0}}},
              {"in area 14 its byte decides instead",
               {{type, 103}, {area, 14}, {listed.u8(0xBF), 1}},
               {},
-              {touch, rebound}},
+              {touch, resident_8001E860}},
              {"and the flag counts for nothing there",
               {{type, 103}, {area, 14}, {listed.u8(0), 0x09}},
               {},
@@ -44,7 +44,7 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
          });
 }
 
-TEST(StageOChainFirstListPass, BlowsEndTheWalkOfOneChainRecord) {
+TEST(StageOChainFirstListPass, AnswersWithoutBit80EndTheWalkOfOneChainRecord) {
     const Values two_each{{count, 2},
                           {type, 64},
                           {other.u8(0), 1},
@@ -73,15 +73,15 @@ TEST(StageOChainFirstListPass, BlowsEndTheWalkOfOneChainRecord) {
                react,
                {touch, second_chain, other},
                react}},
-             {"so does a rebound that stops",
+             {"so does a resident_8001E860 answer that stops",
               {{type, 103}, {listed.u8(0), 0x09}, {other.u8(2), 103}, {other.u8(0), 0x09}},
-              {rebound, {0x7F, 0x80}},
+              {resident_8001E860, {0x7F, 0x80}},
               {{touch, chain, listed},
-               rebound,
+               resident_8001E860,
                {touch, second_chain, listed},
-               rebound,
+               resident_8001E860,
                {touch, second_chain, other},
-               rebound}},
+               resident_8001E860}},
              {"a marked or inactive chain record is passed over",
               {{chain.u8(0x2B), 1}, {second_chain.u8(0), 0}},
               {},

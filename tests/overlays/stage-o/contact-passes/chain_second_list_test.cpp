@@ -96,7 +96,7 @@ const Values carried{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {listed.s16(
 constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), aim = chain.u8(0x46),
                 heading = chain.s16(0x68);
 
-TEST(StageOChainCylinderContact, PlacesACarriedRecordByItsAim) {
+TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsDirectionCode) {
     play({"stage-o-02 stage-o-05", 0x8010A9A4, {chain, listed, link}, carried, {{probe, 1}, {rebound, 7}}},
          {
              {"apart", {}, {probe, -2}, {{probe, chain, listed, link}}, only(), -2},

@@ -5,14 +5,15 @@ namespace {
 
 constexpr Record subject = record(0), other = record(1), link = record(2), earlier = record(3);
 constexpr Address touch_test = 0x80022F04, report_contact = 0x80022D08, classify = 0x8001F40C,
-                  pass_on_class = 0x8001FF7C, react = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
+                  pass_on_class = 0x8001FF7C, react = 0x8001DC9C, resident_8001F650 = 0x8001F650,
+                  support_test = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
 
 const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_word, earlier}, {subject.u8(0x15C), 7}};
 
-TEST(ContactReactions, HandOnThePartTestsAnswer) {
+TEST(ContactReactions, PassOnTheType1CallsAnswer) {
     play({"stage-o-02", 0x8010BB20, {subject, other}, scene},
-         {{"part test", {}, {part_test, 7}, {{part_test, subject, other, link}}, only(), 7}});
+         {{"the type-1 call", {}, {resident_8001F650, 7}, {{resident_8001F650, subject, other, link}}, only(), 7}});
 }
 
 TEST(ContactReactions, NoteASupportHit) {
@@ -27,7 +28,7 @@ TEST(ContactReactions, NoteASupportHit) {
          });
 }
 
-TEST(ContactReactions, TakeAHitFromTheContactAngle) {
+TEST(ContactReactions, NoteTheContactAngleAndReport) {
     play({"stage-o-02", 0x8010BC00, {subject, other}, scene},
          {
              {"apart", {angle, 0x0FFF}, {}, {{touch_test, subject, other}}, only(), 0},
@@ -60,7 +61,7 @@ TEST(ContactReactions, PassOnTheClassOfAContact) {
          });
 }
 
-TEST(ContactReactions, StrikeAndEndThePassUnlessTheStrikeGoesOn) {
+TEST(ContactReactions, ReactAndEndThePassUnlessBit80SaysGoOn) {
     play(
         {"stage-o-02", 0x8010BCA4, {subject, other}, scene},
         {

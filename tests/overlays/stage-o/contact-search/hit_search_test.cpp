@@ -88,7 +88,7 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
         });
 }
 
-TEST(HitSearch, StoresAfterAHitInTheTextsOrder) {
+TEST(HitSearch, StoresAfterAHitInItsOwnOrder) {
     const Values alone{{mem.u8(0x1F800152), 1}};
     play({"stage-o-02", 0x8010B888, {subject}, listed(1, 17, 71) + alone},
          {

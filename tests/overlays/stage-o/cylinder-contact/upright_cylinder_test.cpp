@@ -61,7 +61,7 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
          });
 }
 
-TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
+TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
     play(
         {"stage-o-02", meet, {subject, cylinder, axis}, sized},
         {
@@ -84,7 +84,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
              .calls = {etc, direction},
              .holds = only(),
              .result = 0},
-            {.name = "level with the axis point counts as below: held underneath, the upward speed stopped",
+            {.name = "level with the axis point counts as below: bumped from below, the upward speed stopped",
              .given = {vertical, -5},
              .calls = {etc, direction},
              .holds = only({{bump, 4}, {y, 0x160}, {vertical, 0}}),
@@ -119,7 +119,7 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
               .holds = only({{held, 1}, {y, 0xA0}}),
               .result = 2},
              {"full margin", {y, 0xF0}, {}, {etc, landing, turn, resident_80054E24}, {y, 0x72}, 2},
-             {"full margin: held underneath at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},
+             {"full margin: bumped from below at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record flyer = record(0);
-constexpr Address follow = 0x8004766C, resident_8004954C = 0x8004954C, side = 0x800493E8, ground = 0x80049250,
-                  path_angles = 0x80049760;
+constexpr Address follow = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
+                  third_series = 0x80049250, path_angles = 0x80049760;
 constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
@@ -16,11 +16,11 @@ const Values still{{turn, -1}, {angle, 0x234}};
 /// The resident_8004954C probe that raises the hit byte, on its first, second or third call.
 const Reply raises = sets({hit, 1});
 
-const Calls first_wall{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
-const Calls pairs_answered{{side, flyer, 100, -140}, {ground, flyer, 100, 120}, {path_angles, flyer}};
+const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
+const Calls pairs_answered{{second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {path_angles, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{side, 1}, {ground, 1}}},
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}},
          {
              {"quarter turn of bob", {{flyer.s16(0x52), 0x400}, {y, 0x10000}}, {}, {etc}, {y, 0x50000}},
              {"cosine shifted before the products",
@@ -42,19 +42,19 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
          });
 }
 
-TEST(FlyerDrift, StopsTheWallSeriesAtAHit) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{side, 1}, {ground, 1}}, {math::sin, math::cos}},
+TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}, {math::sin, math::cos}},
          {
-             {"first", {}, {resident_8004954C, raises}, {follow, first_wall, pairs_answered}},
+             {"first", {}, {resident_8004954C, raises}, {follow, first_probe, pairs_answered}},
              {"second",
               {},
               {resident_8004954C, {0, raises}},
-              {follow, first_wall, {resident_8004954C, flyer, 108, 100}, pairs_answered}},
+              {follow, first_probe, {resident_8004954C, flyer, 108, 100}, pairs_answered}},
              {"none",
               {},
               {},
               {follow,
-               first_wall,
+               first_probe,
                {resident_8004954C, flyer, 108, 100},
                {resident_8004954C, flyer, 108, -120},
                pairs_answered}},
@@ -62,7 +62,7 @@ TEST(FlyerDrift, StopsTheWallSeriesAtAHit) {
               {hit, 1},
               {resident_8004954C, {0, 0, raises}},
               {follow,
-               first_wall,
+               first_probe,
                {resident_8004954C, flyer, 108, 100},
                {resident_8004954C, flyer, 108, -120},
                pairs_answered}},
@@ -77,28 +77,28 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
               {},
               {follow,
                resident_8004954C,
-               {side, flyer, 100, -140},
-               {side, flyer, -100, -140},
-               {ground, flyer, 100, 120},
-               {ground, flyer, -100, 120},
+               {second_series, flyer, 100, -140},
+               {second_series, flyer, -100, -140},
+               {third_series, flyer, 100, 120},
+               {third_series, flyer, -100, 120},
                {path_angles, flyer}}},
-             {"side nonzero",
+             {"second_series nonzero",
               {},
-              {side, -1},
+              {second_series, -1},
               {follow,
                resident_8004954C,
-               {side, flyer, 100, -140},
-               {ground, flyer, 100, 120},
-               {ground, flyer, -100, 120},
+               {second_series, flyer, 100, -140},
+               {third_series, flyer, 100, 120},
+               {third_series, flyer, -100, 120},
                path_angles}},
-             {"ground nonzero",
+             {"third series nonzero",
               {},
-              {ground, 2},
+              {third_series, 2},
               {follow,
                resident_8004954C,
-               {side, flyer, 100, -140},
-               {side, flyer, -100, -140},
-               {ground, flyer, 100, 120},
+               {second_series, flyer, 100, -140},
+               {second_series, flyer, -100, -140},
+               {third_series, flyer, 100, 120},
                path_angles}},
          });
 }
@@ -108,8 +108,8 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           0x8011796C,
           {flyer},
           {{heading, 0x777}},
-          {{side, 1}, {ground, 1}},
-          {math::sin, math::cos, follow, resident_8004954C, side, ground, path_angles}},
+          {{second_series, 1}, {third_series, 1}},
+          {math::sin, math::cos, follow, resident_8004954C, second_series, third_series, path_angles}},
          {
              {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
              {"facing back goes past a turn",

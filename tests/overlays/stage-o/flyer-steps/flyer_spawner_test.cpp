@@ -7,7 +7,7 @@ constexpr Record origin = record(0), flyer = record(1);
 constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, sound = 0x80074590;
 constexpr Place count = mem.u8(0x1F80025A);
 
-/// The origin at (0x111, 0x222, 0x333) on ground stretch 9, with fractions that are not to be copied.
+/// The origin at (0x111, 0x222, 0x333) with byte +0x2A 9, with fractions that are not to be copied.
 const Values standing{{origin.u32(0x2C), 0x0111ABCD},
                       {origin.u32(0x30), 0x0222ABCD},
                       {origin.u32(0x34), 0x0333ABCD},

@@ -11,14 +11,14 @@ constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011
 constexpr Address animations = 0x801270BC, part_table = 0x8011C13C;
 constexpr u32 models = 0x80150000, resource = 0x80160000;
 
-constexpr Place flags = self.u8(0), shown = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
+constexpr Place flags = self.u8(0), byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
 constexpr Place bob = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
 constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
 
 const Values resources = {{mem.u32(0x800ECFB0), models}, {mem.u32(0x800ECFB4), resource}};
 
-TEST(FlyerBehaviour, SetsUpOnceTheModelIsAttached) {
+TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
     play(
         {"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
         {
@@ -118,7 +118,7 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
               {},
               {frame_head + Calls{drift}},
               frame_tail + moved + Values{{dashes, 0}, {step, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
-             {"shown", {{step, 0}, {timer, 9}, {shown, 1}}, {}, {frame_head + Calls{drift, {update, self}}}},
+             {"byte +1 set", {{step, 0}, {timer, 9}, {byte_1, 1}}, {}, {frame_head + Calls{drift, {update, self}}}},
              {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
              {"other step", {step, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
          });
@@ -143,12 +143,12 @@ TEST(FlyerBehaviour, Bursts) {
     play(
         {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {advance, 0x77}},
         {
-            {"seen",
-             {shown, 1},
+            {"byte +1 set",
+             {byte_1, 1},
              {},
              {frame_head + Calls{{sound, 0x8B, 0, 0}, {effect, 0xD00, self + 0x2C, -10}, {update, self}}},
              only({{timer, 9}, {flags, 2}, {step, 1}, {self.u16(0x6A), 0x77}})},
-            {"unseen",
+            {"byte +1 clear",
              {},
              {},
              {frame_head},
@@ -157,7 +157,7 @@ TEST(FlyerBehaviour, Bursts) {
             {"done", {{step, 1}, {timer, 0}}, {}, {frame_head}, only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
             {"other step", {step, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
             {"blending",
-             {{phase, 1}, {shown, 1}},
+             {{phase, 1}, {byte_1, 1}},
              {},
              {frame_head + Calls{{blend, self, animations, 3, 4}, update}},
              only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
@@ -167,7 +167,7 @@ TEST(FlyerBehaviour, Bursts) {
 
 TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
     Machine machine("stage-o-08");
-    machine.given({{life, 2}, {shown, 1}});
+    machine.given({{life, 2}, {byte_1, 1}});
     for (int frame = 1; frame <= 10; ++frame) {
         machine.call(0x801172B0, self);
         ASSERT_EQ(machine[life], 2) << "frame " << frame;

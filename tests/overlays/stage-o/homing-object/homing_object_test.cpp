@@ -7,8 +7,8 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
                   make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  approach = 0x800776F8, meets = 0x8006CEC4, report_contact = 0x80022D08, visibility = 0x8007778C,
-                  release = 0x8007A624;
+                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, report_contact = 0x80022D08,
+                  closing_call = 0x8007778C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
@@ -18,9 +18,9 @@ constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), compa
                 player_mark = main_actor.u8(0x2B);
 
 const Values running{{life, 1}, {lifetime, 100}};
-const Calls closing{{visibility, self}};
+const Calls closing{{closing_call, self}};
 
-TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoLetGo) {
+TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) {
     play({"stage-o-06", run, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
          {
              {"main state 4", {life, 4}, {}, {}, only()},
@@ -110,7 +110,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
          });
 }
 
-TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
+TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
     const Values given = running + Values{{phase, 1}, {speed, 5000}, {source_heading, 0x200}};
     play({"stage-o-06", run, {self}, given},
          {
@@ -121,27 +121,28 @@ TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
          });
 }
 
-TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
+TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
     const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
-    play({"stage-o-06", run, {self}, given},
-         {
-             {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {call_timer, 4}}},
-             {"met: the rest still runs",
-              {player_speed, 6000},
-              {meets, 1},
-              {etc},
-              {{phase, 3}, {call_timer, 4}, {player_speed, 3000}, {presses, 1}}},
-             {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
-             {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
-             {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
-             {"-5121 is halved", {player_speed, -5121}, {}, {etc}, {player_speed, -2561}},
-             {"not while it holds on", {{player_speed, 9000}, {player_hold, 1}}, {}, {etc}, {player_speed, 9000}},
-             {"the timed call",
-              {call_timer, 1},
-              {},
-              {meets, {report_contact, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
-              {{call_timer, 150}, {player_mark, 0x23}}},
-         });
+    play(
+        {"stage-o-06", run, {self}, given},
+        {
+            {"the test", {}, {}, {{position_test, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {call_timer, 4}}},
+            {"met: the rest still runs",
+             {player_speed, 6000},
+             {position_test, 1},
+             {etc},
+             {{phase, 3}, {call_timer, 4}, {player_speed, 3000}, {presses, 1}}},
+            {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
+            {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
+            {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
+            {"-5121 is halved", {player_speed, -5121}, {}, {etc}, {player_speed, -2561}},
+            {"not while it holds on", {{player_speed, 9000}, {player_hold, 1}}, {}, {etc}, {player_speed, 9000}},
+            {"the timed call",
+             {call_timer, 1},
+             {},
+             {position_test, {report_contact, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
+             {{call_timer, 150}, {player_mark, 0x23}}},
+        });
 }
 
 TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
@@ -175,7 +176,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
          });
 }
 
-TEST(HomingObject, FiveQuickPressesLetGo) {
+TEST(HomingObject, FiveQuickPressesEndTheRun) {
     // The same counter serves both phases that hold the main actor.
     for (const u8 holding : {2, 3}) {
         const Values given = running + Values{{phase, holding}, {call_timer, 5}, {player_hold, 1}};
@@ -190,7 +191,7 @@ TEST(HomingObject, FiveQuickPressesLetGo) {
                   {{presses, 0x0300}, {life, 1}}},
                  {"a slower press clears it", {{presses, 0x0209}, {buttons, 0x80}}, {}, {etc, closing}, {{presses, 0}}},
                  {"other buttons are no press", {{presses, 0x0208}, {buttons, 0xFF0F}}, {}, {etc}, {{presses, 0x0209}}},
-                 {"the fifth lets go",
+                 {"the fifth ends the run",
                   {{presses, 0x0400}, {buttons, 0x20}},
                   {},
                   {etc, closing},
@@ -207,12 +208,12 @@ TEST(HomingTurn, TurnsThePitchTowardTheReferenceAndSpeedsUp) {
                        {heading, 0x400},
                        {pitch, 0x10}};
     // Forward = (cos * 200 + sin * 60) >> 12 with cos 2048 and sin -4096: 100 - 60 = 40.
-    play({"stage-o-06", turn, {self}, given, {{cos, 2048}, {sin, -4096}, {atan2, 0x1ABCD}, {approach, 0x50}}},
+    play({"stage-o-06", turn, {self}, given, {{cos, 2048}, {sin, -4096}, {atan2, 0x1ABCD}, {resident_800776F8, 0x50}}},
          {
              {"4096 speeds up by 224",
               {speed, 4096},
               {},
-              {{cos, -0x400}, {sin, -0x400}, {atan2, -100, 40}, {approach, -0x5433, 0x10, 64}},
+              {{cos, -0x400}, {sin, -0x400}, {atan2, -100, 40}, {resident_800776F8, -0x5433, 0x10, 64}},
               {{pitch, 0x50}, {speed, 4320}},
               0x1800},
              {"6112 + 224 is capped", {speed, 6112}, {}, {etc}, {{speed, 6144}}, 0x1800},

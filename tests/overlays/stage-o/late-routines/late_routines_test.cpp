@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address path_step = 0x8004766C, path_angles = 0x80049760, make_record = 0x800310F4, flag_test = 0x800495DC;
 constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), reversed = self.u8(0xBE),
-                probe_flags = mem.s16(0x1F8001A6);
+                half_1F8001A6 = mem.s16(0x1F8001A6);
 
 // The homing object's set-up: the marks and the lifetime come first, whatever the path step answers.
 const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29), 0},
@@ -98,9 +98,9 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
 // The latched flag: asked for only while it is 0.
 constexpr Place flag = self.u8(0x29), mark = self.u8(0x5E);
 
-TEST(LatchedFlag, AsksOnceAndMarksOnTheProbeBit) {
+TEST(LatchedFlag, AsksOnceAndMarksOnBit15) {
     const Calls asked{{flag_test, self, 0, 0}};
-    play({"stage-o-06", 0x80118168, {self}, {{probe_flags, s16(0x8000)}, {mark, 9}}},
+    play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {mark, 9}}},
          {
              {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
              {"set now, with the probe bit: marked",
@@ -110,7 +110,7 @@ TEST(LatchedFlag, AsksOnceAndMarksOnTheProbeBit) {
               only({{flag, 0x34}, {mark, 1}}),
               0x34},
              {"without the probe bit the mark stays",
-              {probe_flags, 0x7FFF},
+              {half_1F8001A6, 0x7FFF},
               {flag_test, 0x1234},
               asked,
               only({flag, 0x34}),

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x80110FE8, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
+constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
-                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  rand = 0x8009A450, resident_8004190C = 0x8004190C, submit = 0x80077E7C, per_object_call = 0x800518FC,
                   release = 0x8007A624, chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), frozen = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
-                played = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
+                heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF80D = mem.s8(0x800BF80D), played = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls closing{{submit, self}, {update_model, self}};
+const Calls closing{{submit, self}, {per_object_call, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 const Values handler_table{
     handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
@@ -40,7 +40,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
          });
 }
 
-TEST(MultiPhaseDriver, SetUpWaitsForTheModelThenActivatesOrHandsToThePath) {
+TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePath) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
                         {state, 0},
@@ -67,16 +67,20 @@ TEST(MultiPhaseDriver, SetUpWaitsForTheModelThenActivatesOrHandsToThePath) {
                         {marker.u8(0x28), 0x81}};
     play({"stage-o-01", driver, {self}, set_up},
          {
-             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 0x12, 0x80140000, 0x8011C0AC}}, only()},
+             {"resident_800519E0 not done yet: nothing written",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 0x12, 0x80140000, 0x8011C0AC}},
+              only()},
              {"played: activation next frame",
               {played, 4},
               {alloc_alt, marker},
-              {attach, {alloc_alt, 0, 6, 1}},
+              {part_set_up, {alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
              {"not played: handed to the path, even without a marker",
               {played, 0xFB},
               {alloc_alt, 0},
-              {attach, alloc_alt, {set_table, self, 0x80126CD8, 0x8011BFC4}, {set_motion, self, 0, 0}},
+              {part_set_up, alloc_alt, {set_table, self, 0x80126CD8, 0x8011BFC4}, {set_motion, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
                             {self.u8(0xBE), 0},
@@ -161,8 +165,8 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
           {self},
           handler_table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"the hold-off skips the handler, frozen or not",
-              {{countdown, 5}, {frozen, 0}, {state, 1}},
+             {"the hold-off skips the handler, progress_800BF809 or not",
+              {{countdown, 5}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 4}})},
@@ -180,19 +184,19 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
              {"no handler from 8",
               {state, 8},
               {},
-              Calls{{animate, self}} + closing,
+              Calls{{resident_8004190C, self}} + closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}})},
-             {"frozen: no animation", {{state, 8}, {frozen, 1}}, {}, closing},
-             {"first move", {state, 1}, {}, Calls{animate, {0x8010E4C8, self}} + closing},
-             {"second move", {state, 2}, {}, Calls{animate, {0x8010EB5C, self}} + closing},
-             {"third move", {state, 3}, {}, Calls{animate, {0x8010F3C0, self}} + closing},
-             {"first turn and fire", {state, 5}, {}, Calls{animate, {0x801108C0, self}} + closing},
-             {"short turn and fire", {state, 6}, {}, Calls{animate, {0x80110B28, self}} + closing},
-             {"second turn and fire", {state, 7}, {}, Calls{animate, {0x80110D7C, self}} + closing},
+             {"0x800BF809 set: no resident_8004190C call", {{state, 8}, {progress_800BF809, 1}}, {}, closing},
+             {"first move", {state, 1}, {}, Calls{resident_8004190C, {0x8010E4C8, self}} + closing},
+             {"second move", {state, 2}, {}, Calls{resident_8004190C, {0x8010EB5C, self}} + closing},
+             {"third move", {state, 3}, {}, Calls{resident_8004190C, {0x8010F3C0, self}} + closing},
+             {"first turn and fire", {state, 5}, {}, Calls{resident_8004190C, {0x801108C0, self}} + closing},
+             {"short turn and fire", {state, 6}, {}, Calls{resident_8004190C, {0x80110B28, self}} + closing},
+             {"second turn and fire", {state, 7}, {}, Calls{resident_8004190C, {0x80110D7C, self}} + closing},
              {"a handler that clears the frame flag skips the closing calls",
               {state, 7},
               {0x80110D7C, sets({frame_flag, 0}, 0)},
-              {animate, 0x80110D7C},
+              {resident_8004190C, 0x80110D7C},
               flags_cleared},
              {.name = "a word of its own leaves to the host",
               .given = {{state, 0}, {handlers, 0x80109000}},
@@ -209,20 +213,24 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
              {"first look, nobody near: step 1 is stored before the choice",
               {sub_state, 0},
               {},
-              Calls{animate, {chooser, self, with({{sub_state, 1}})}, {proximity, self}} + turn + closing,
+              Calls{resident_8004190C, {chooser, self, with({{sub_state, 1}})}, {proximity, self}} + turn + closing,
               {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
              {"the main actor is near",
               {sub_state, 1},
               {proximity, 1},
-              Calls{animate,
+              Calls{resident_8004190C,
                     chooser,
                     proximity,
                     {change_motion, self, 3, 4, with({{flags, 2}, {state, 1}, {sub_state, 1}, {frame_flag, 1}})}}
                   + turn + closing,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
-             {"later steps only turn", {sub_state, 2}, {}, Calls{animate} + turn + closing, {{count, 9}}},
-             {"held by a scene", {{sub_state, 1}, {progress_800BF80D, -1}}, {}, Calls{animate} + closing, {{count, 9}}},
-             {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing, {{count, 9}}},
+             {"later steps only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
+             {"a nonzero 0x800BF80D stops the chooser",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{resident_8004190C} + closing,
+              {{count, 9}}},
+             {"progress_800BF809", {{sub_state, 1}, {progress_800BF809, 1}}, {}, closing, {{count, 9}}},
          });
 }
 
@@ -234,24 +242,24 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
              {"the timer runs",
               {{sub_state, 1}, {timer, 2}},
               {},
-              Calls{animate} + turn + closing,
+              Calls{resident_8004190C} + turn + closing,
               {{timer, 1}, {state, 4}}},
              {"the time is up",
               {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
               {},
-              Calls{animate, {change_motion, self, 0, 0xA}} + turn + closing,
+              Calls{resident_8004190C, {change_motion, self, 0, 0xA}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"a timer of 0 wraps and goes on",
               {{sub_state, 1}, {timer, 0}},
               {},
-              Calls{animate} + turn + closing,
+              Calls{resident_8004190C} + turn + closing,
               {{timer, 0xFFFF}, {state, 4}, {sub_state, 1}}},
-             {"later steps do nothing", {sub_state, 2}, {}, Calls{animate} + closing},
-             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, closing},
+             {"later steps do nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
+             {"progress_800BF809", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
              {"the shortest rest",
               {sub_state, 0},
               {rand, 0xFFCF},
-              Calls{animate, {change_motion, self, 0xA, 4}, rand} + closing,
+              Calls{resident_8004190C, {change_motion, self, 0xA, 4}, rand} + closing,
               {{timer, 40}, {sub_state, 1}}},
              {.name = "the longest rest",
               .given = {sub_state, 0},

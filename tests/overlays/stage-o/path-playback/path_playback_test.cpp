@@ -19,7 +19,7 @@ const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}}
 /// Entry i of the path, and an entry after it that starts with 1 so that the path goes on.
 Values path_entry(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(keys + 12 * (i + 1)), 1}}; }
 
-TEST(PathPlayback, HandsTheLeadInOnAndSkipsOtherStates) {
+TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
     play({"stage-o-01", entry, {self}, set_up},
          {
              {"the lead-in alone", {{state, 0}, {index, 5}}, {}, {{lead_in, self}}, only()},

@@ -29,7 +29,7 @@ const Calls contact_calls{{motion, self, 3, 4}, {choose, self}};
 const Calls side_choice{{heading_to, self + 0x2C, -5, 700}, {turn_side, -32768, -2, 0}};
 const Answers side_answers{{heading_to, 0x18000}, {turn_side, 1}};
 
-TEST(TurnAndFire, EveryMoveHoldsStillWhileFrozenAndPastItsLastStep) {
+TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
     for (const Address move : {random_burst, homing_move, fixed_burst}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
