@@ -103,14 +103,14 @@ Answer set_up_event_sequence() {
     }
 }
 
-/// Three parts on the actor itself, shown with the model's fourth draw style; the actor's signal starts clear.
+/// Three parts on the actor itself, with byte +0x0D = 4; the actor's signal starts clear.
 Answer set_up_three_parts() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<SubKindActor> self{s2};
     constexpr Ref<Actor> slots{s0};
     constexpr Ref<Part> fresh{v0};
     constexpr Int taken{s1}, count{v1};
-    constexpr u8 three_part_draw_flags = 4;
+    constexpr u8 three_part_flags_0D = 4;
 
     STORES(0x8011653C, 0x80116548, 0x8011654C, 0x80116550, 0x80116554, 0x80116574, 0x80116578, 0x80116584, 0x8011658C,
            0x801165A0, 0x801165A4, 0x801165B0, 0x801165BC, 0x801165C8, 0x801165D4, 0x801165E0, 0x801165EC, 0x80116604);
@@ -129,7 +129,7 @@ Answer set_up_three_parts() {
         BLOCK(0x80116578, 6);
         self->second_part_count() = three_parts;
         count = self->part_count();
-        self->flags_0D() = three_part_draw_flags;
+        self->flags_0D() = three_part_flags_0D;
         self->signal() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80116590, 1);

@@ -27,7 +27,7 @@ inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z 
 inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
-/// What the fixed sprite's set-up writes once set_up_from_table has returned.
+/// What the fixed resource set-up writes once set_up_from_table has returned.
 inline void finish_fixed_resource(Ptr<SubKindActor> self) {
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->x() = fixed_place_x;
