@@ -1,5 +1,5 @@
-// Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0, a
-// timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
+// Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0,
+// a timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
 // caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
