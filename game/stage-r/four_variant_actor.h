@@ -1,5 +1,5 @@
-// Stage R's four-variant actor: one behaviour routine for an anchor with a model, the sprite companion that the anchor
-// makes, a sprite that follows the phase word transfer_pending, and a sprite above its parent that waits for a trigger
+// Stage R's four-variant actor: one behaviour routine for an anchor, the companion that the anchor makes, a variant
+// that follows the phase word transfer_pending, and a variant placed above its parent that waits for an end trigger
 // byte. Spawners install the behaviour routine and write the variant.
 #pragma once
 
@@ -12,9 +12,9 @@ namespace stage_r {
 struct FourVariant {
     enum : u8 {
         anchor,           // makes the companion at set-up
-        companion,        // shown while its parent, the anchor, is
+        companion,        // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
         phase_follower,   // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
-        trigger_watcher,  // above its parent until watch_end_flag is set
+        trigger_watcher,  // 280 above its parent until the end trigger byte watch_end_flag is set
     };
 };
 

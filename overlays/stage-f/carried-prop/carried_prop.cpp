@@ -21,7 +21,7 @@ struct LinkedPoint : Record {
 };
 
 /// The parent that carries the prop between its two linked records.
-struct Carrier : Actor {
+struct PropParent : Actor {
     FIELD(Ptr<LinkedPoint>, first_link, 0xD0)
     FIELD(Ptr<LinkedPoint>, second_link, 0xDC)
 };
@@ -33,7 +33,7 @@ struct KeyframeTarget : Record {
 
 struct CarriedProp : Actor {
     FIELD(s16, keyframe, 0x0E)
-    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(Ptr<PropParent>, prop_parent, 0x10)
     FIELD(s16, direction_x, 0x48)
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
@@ -75,7 +75,7 @@ constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_second = 10, l
 /// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
 Answer spawn_carried_prop() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<Carrier> parent{s1};
+    constexpr Ref<PropParent> parent{s1};
     constexpr Int variant{s0};
     constexpr Ref<CarriedProp> prop{v0};
     constexpr Int flags{a0};
@@ -94,7 +94,7 @@ Answer spawn_carried_prop() {
         flags = prop->spawn_flags();
         prop->variant_kind() = variant;
         prop->behaviour() = carried_prop;
-        prop->carrier() = parent;
+        prop->prop_parent() = parent;
         prop->spawn_flags() = flags | 0x80;
         goto finish;
 
@@ -287,39 +287,39 @@ Answer rest() {
     }
 }
 
-/// The midpoint of the carrier's two links on one axis (0 x, 1 y, 2 z), the links read afresh.
-s16 midpoint_of_links(Ptr<Carrier> carrier, s32 axis) {
-    const Ptr<LinkedPoint> first = carrier->first_link();
-    const Ptr<LinkedPoint> second = carrier->second_link();
+/// The midpoint of the parent's two links on one axis (0 x, 1 y, 2 z), the links read afresh.
+s16 midpoint_of_links(Ptr<PropParent> parent, s32 axis) {
+    const Ptr<LinkedPoint> first = parent->first_link();
+    const Ptr<LinkedPoint> second = parent->second_link();
     const u32 first_point = first->point(axis);
     const s32 sum = s32(first_point + u32(second->point(axis)));
     return s16((sum + s32(u32(sum) >> 31)) >> 1);
 }
 
-/// Puts the prop at the midpoint of the carrier's two links, axis by axis.
-void ride_between_links(Ptr<CarriedProp> self, Ptr<Carrier> carrier) {
-    self->x() = midpoint_of_links(carrier, 0);
-    self->y() = midpoint_of_links(carrier, 1);
-    self->z() = midpoint_of_links(carrier, 2);
+/// Puts the prop at the midpoint of the parent's two links, axis by axis.
+void ride_between_links(Ptr<CarriedProp> self, Ptr<PropParent> parent) {
+    self->x() = midpoint_of_links(parent, 0);
+    self->y() = midpoint_of_links(parent, 1);
+    self->z() = midpoint_of_links(parent, 2);
 }
 
-/// Variant 1: rides at the midpoint of the carrier's links, is thrown toward the rest point and lands there.
+/// Variant 1: rides at the midpoint of the parent's links, is thrown toward the rest point and lands there.
 Answer carry() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<CarriedProp> self{s2};
-    constexpr Ref<Carrier> carrier{a0};
+    constexpr Ref<PropParent> parent{a0};
     constexpr Int step{v1}, dz{s1}, dx{s0}, answer{v0}, rising{a1};
 
     ROUTINE(0x8012C340, 11) {
         frame.open();
         self = a0;
         step = self->state();
-        carrier = self->carrier();
+        parent = self->prop_parent();
         RUN(0x8012C36C, 0x8012C38C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(CarryStep::ride) {
             BLOCK(0x8012C394, 32);
-            ride_between_links(self, carrier);
+            ride_between_links(self, parent);
         }
         WHEN(CarryStep::throw_it) {
             BLOCK(0x8012C414, 4);

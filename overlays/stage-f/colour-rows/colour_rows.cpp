@@ -1,4 +1,4 @@
-// Five rows of sixteen colours in video memory that change by their streams, while the area is not greyed out.
+// Five rows of sixteen colours in video memory that change by their streams, while progress byte 0x800BF873 is 0.
 #include "game/packets.h"
 #include "game/stage_set_up.h"
 
@@ -13,10 +13,10 @@ constexpr Array<PaletteStream> colour_cycle_records{0x80132B14};
 constexpr Table<s8> colour_cycle_timers{0x8013FF40};
 
 constexpr Cursor<PaletteStream> row{s0};
-constexpr Int index{s1}, timers{s2}, loop_mark{s3};
-constexpr Int palettes{a2}, timer_at{a3};  // left set for the transfer, as the game leaves them
+constexpr Int index{s1}, timers{s2}, back_step{s3};
+constexpr Int colour_set_base{a2}, timer_at{a3};  // the colour-set base and the timer byte, left set for the transfer
 
-/// Takes a PaletteRequest. A restart clears the timers, so the next step sends every row its current set.
+/// Takes a PaletteRequest: 0 resets, clearing the timers, so the next step sends every row its current set.
 Answer cycle_colour_rows() {
     constexpr Frame frame{48, 24, ra, s3, s2, s1, s0};
     constexpr LocalRecord<VramRect> rect{16};
@@ -42,7 +42,7 @@ Answer cycle_colour_rows() {
         if (progress_800BF873) goto finish;
         BLOCK(0x80113C78, 5);
         index = 0, row = colour_cycle_records.address;
-        timers = colour_cycle_timers.address, loop_mark = PaletteStep::loop_mark;
+        timers = colour_cycle_timers.address, back_step = PaletteStep::loop_mark;
         do {
             JOIN(0x80113C8C, 8);
             timer_at = timers + index;
@@ -50,17 +50,17 @@ Answer cycle_colour_rows() {
 
             BLOCK(0x80113CAC, 6);
             step = row->step();
-            if (step->palette() == loop_mark) {
+            if (step->palette() == back_step) {
                 BLOCK(0x80113CC4, 4);
                 row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
             }
             JOIN(0x80113CD4, 17);
             step = row->step();
-            palettes = row->palettes();
+            colour_set_base = row->palettes();
             {
-                const u32 palette = step->palette();
+                const u32 colour_set = step->palette();
                 at<u8>(word(timer_at)) = step->duration();
-                a1 = palettes + palette_bytes * palette;
+                a1 = colour_set_base + palette_bytes * colour_set;
             }
             rect->x() = row->x();
             rect->width() = palette_colours;

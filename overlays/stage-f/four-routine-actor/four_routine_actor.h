@@ -13,12 +13,12 @@ namespace stage_f_four_routine {
 using namespace stage_f;
 
 struct FourRoutineActor : Actor {
-    FIELD(u8, phase, 0x05)              // Phase
-    FIELD(u8, sequence_part, 0x06)      // which part of the triggered sequence runs
-    FIELD(u8, sequence_step, 0x07)      // the step within some parts
-    FIELD(u8, model_part_number, 0x09)  // the link word, counted from 1, whose model the set-up chooses
-    FIELD(s16, wait_count, 0x40)        // the third routine's count, which nothing in the kind starts
-    FIELD(u8, routine, 0x5E)            // RoutineIndex
+    FIELD(u8, phase, 0x05)             // Phase
+    FIELD(u8, sequence_part, 0x06)     // which part of the triggered sequence runs
+    FIELD(u8, sequence_step, 0x07)     // the step within some parts
+    FIELD(u8, link_word_number, 0x09)  // the link word, counted from 1, that the set-up hands to set_part_id
+    FIELD(s16, wait_count, 0x40)       // the third routine's count, which nothing in the kind starts
+    FIELD(u8, routine, 0x5E)           // RoutineIndex
 };
 
 struct RoutineIndex {

@@ -25,8 +25,8 @@ struct HopKind {
     enum : u8 { short_hop, long_hop };
 };
 
-constexpr u8 calling_in = 3;                      // the parent's phase that ends the hopping
-constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
+constexpr u8 calling_in = 3;                     // the parent's phase that ends the hopping
+constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_sound_third = -30;
 
 /// (child, kind): sets up the next hop from the parent's points: its countdown, arc, end and span.
@@ -69,8 +69,7 @@ Answer hopping_child_behaviour() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]),
-             0x80127024, 7);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_by_index[self->index() - 1]), 0x80127024, 7);
         self->byte_47() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;

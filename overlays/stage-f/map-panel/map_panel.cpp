@@ -1,5 +1,5 @@
-// The map panel in the screen's lower right, with a marker that blinks where the reference position lies on it: one
-// pixel for each 182 world units, world z along the screen's x and world x down it.
+// The map panel in the screen's lower right, with a marker that alternates between two colours where the reference
+// position lies on it: one pixel for each 182 world units, world z along the screen's x and world x down it.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
@@ -13,15 +13,15 @@ constexpr int scale_shift = 7;                               // and shifts the h
 
 constexpr s32 panel_x = 240, panel_y = 164, panel_size = 64;
 constexpr u8 panel_u = 192, panel_v = 80;
-constexpr u16 panel_palette = 0x7527;
+constexpr u16 panel_clut = 0x7527;
 
 constexpr s32 marker_size = 8, marker_centre = marker_size / 2;
 constexpr u8 marker_u = 80, marker_v = 88;
-constexpr u16 marker_palette = 0x74E7;
-constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue = 64;
-constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
+constexpr u16 marker_clut = 0x74E7;
+constexpr u8 marker_red = 255, marker_green_blue = 32, alternate_red = 128, alternate_green_blue = 64;
+constexpr u16 alternate_bit = 2;  // of run_pass_count: the marker takes its second colour while it is set
 
-constexpr s32 mode_layer = 25;
+constexpr s32 mode_argument_3 = 25;
 
 /// Starts the division of the reference position's z, and runs into draw_map_panel.
 Answer start_map_panel() {
@@ -61,29 +61,29 @@ Answer draw_map_panel() {
         across = finish_division(z_offset, across, scale_shift);
         x_high = high_word();
         down = finish_division(x_offset, x_high, scale_shift);
-        colour = lit_red;
-        if (run_pass_count & blink_bit) {
+        colour = marker_red;
+        if (run_pass_count & alternate_bit) {
             BLOCK(0x80114130, 1);
-            colour = dim_red;
+            colour = alternate_red;
         }
         JOIN(0x80114134, 6);
         marker->red() = colour;
-        colour = lit_green_blue;
-        if (run_pass_count & blink_bit) {
+        colour = marker_green_blue;
+        if (run_pass_count & alternate_bit) {
             BLOCK(0x8011414C, 1);
-            colour = dim_green_blue;
+            colour = alternate_green_blue;
         }
         JOIN(0x80114150, 6);
         marker->green() = colour;
-        blue = lit_green_blue;
-        if (run_pass_count & blink_bit) {
+        blue = marker_green_blue;
+        if (run_pass_count & alternate_bit) {
             BLOCK(0x80114168, 1);
-            blue = dim_green_blue;
+            blue = alternate_green_blue;
         }
         JOIN(0x8011416C, 57);
         marker->point()->x() = across + panel_x - marker_centre;
         marker->point()->y() = down + panel_y - marker_centre;
-        marker->palette() = marker_palette;
+        marker->palette() = marker_clut;
         marker->v() = marker_v;
         marker->blue() = blue;
         marker->u() = marker_u;
@@ -96,7 +96,7 @@ Answer draw_map_panel() {
         panel->command() = gpu::sprite | gpu::raw_texture;
         panel->point()->x() = panel_x;
         panel->point()->y() = panel_y;
-        panel->palette() = panel_palette;
+        panel->palette() = panel_clut;
         panel->u() = panel_u;
         panel->v() = panel_v;
         panel->width() = panel_size;
@@ -106,7 +106,7 @@ Answer draw_map_panel() {
         panel_at = prim_buffer_ptr;
         mode = panel_at + SpritePacket::size;
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 0, mode_layer, 0), 0x80114250, 17);
+        CALL(fill_mode_packet(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
         link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(nearest_slot));
         v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
         prim_buffer_ptr = v0;

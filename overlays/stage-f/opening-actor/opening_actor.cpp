@@ -1,7 +1,7 @@
-// The three-part opening actor: when its event comes and the progress allows the opening, it plays a state table,
-// puts its variant actor into state 3, turns its two side parts open to a quarter turn, plays a second table, records
-// that it has opened, turns the parts back and plays a closing table. While the opening is not allowed it checks once
-// (or after a delay) and rests.
+// The three-part opening actor: when its activation byte is set and progress byte 0x800BFAE7 lets the sequence run,
+// it sets a state table, puts its variant actor into state 3, turns parts 1 and 2 open to a quarter turn, sets a second
+// table, writes 3 into progress byte 0x800BF9D5, turns the parts back and sets a third table. While the sequence may
+// not run it checks once (or after a delay) and goes back to rest.
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -14,7 +14,7 @@ struct OpeningActor : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(u8, opening_step, 0x06)
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
-    FIELD(s16, check_delay, 0x40)           // frames spent waiting for the check
+    FIELD(s16, check_delay, 0x40)           // the delay counter of the check, up to 120
     FIELD(s16, opening_angle, 0x60)         // 0 closed, a quarter turn open
 };
 
@@ -27,20 +27,20 @@ struct Phase {
 };
 
 constexpr Table<u32> opening_step_table{0x80109724};
-/// Four halves per part: where it hangs, then its offset.
+/// Four halves per part: half 0 goes to the part's +0x06, halves 1 to 3 to +0x00, +0x02 and +0x04.
 struct OpeningLayout : Record {
     static constexpr u32 size = 8;
     TABLE(u16, half, 0)
 };
 
 constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
-constexpr Address opened_table = 0x80133154, turned_table = 0x80133198;
+constexpr Address second_table = 0x80133154, third_table = 0x80133198;
 
-constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
+constexpr u8 part_total = 3, sequence_done_stage = 3, opening_steps = 5;
 constexpr s32 set_up_argument = 12, first_set_up_id = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
-constexpr u8 wait_bit = 0x01;  // in progress_800BF822
-constexpr s32 refused_id = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
+constexpr u8 delay_bit = 0x01;  // in progress_800BF822
+constexpr s32 check_code = 43, step_0_code = 51, opening_sound = 26, opening_sound_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one puts into state 3, or 0.
@@ -106,14 +106,14 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        if (opening_stage >= opened_stage) goto opened_before;
+        if (opening_stage >= sequence_done_stage) goto sequence_done;
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
         self->flags() = 1;
         goto extents;
 
-    opened_before:
+    sequence_done:
         BLOCK(0x8011B6D8, 4);
         self->phase() = Phase::done;
         self->flags() = 2;
@@ -191,20 +191,20 @@ Answer run() {
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
-        CALL(resident_8004ED94(refused_id, 65), 0x8011B874, 2);
+        CALL(resident_8004ED94(check_code, 65), 0x8011B874, 2);
         self->phase() = one;
         goto finish;
 
     start_opening:
         BLOCK(0x8011B87C, 4);
-        CALL(resident_object_set_state_table(self, 0, opened_table), 0x8011B88C, 3);
+        CALL(resident_object_set_state_table(self, 0, second_table), 0x8011B88C, 3);
         self->sequence_status() = two;
         self->phase() = two;
         goto finish;
 
     checking:
         BLOCK(0x8011B898, 5);
-        if ((progress_800BF822 & wait_bit) == 0) goto check;
+        if ((progress_800BF822 & delay_bit) == 0) goto check;
         BLOCK(0x8011B8AC, 7);
         if (++self->check_delay() < check_delay_frames) goto finish;
     check:
@@ -232,7 +232,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011B940, 4);
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
-            CALL(resident_8004D604(taken_id, 1), 0x8011B95C, 4);
+            CALL(resident_8004D604(step_0_code, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
@@ -247,7 +247,7 @@ Answer run() {
             if (s32(v0) < open_angle) goto turn;
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
-            CALL(resident_object_set_state_table(self, 0, turned_table), 0x8011B9B8, 6);
+            CALL(resident_object_set_state_table(self, 0, third_table), 0x8011B9B8, 6);
             self->sequence_status() = two;
             self->opening_step() = self->opening_step() + 1;
             goto turn;
@@ -256,7 +256,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011B9D8, 4);
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B9E8, 7);
-            opening_stage = opened_stage;
+            opening_stage = sequence_done_stage;
             self->opening_step() = self->opening_step() + 1;
             goto finish;
         }

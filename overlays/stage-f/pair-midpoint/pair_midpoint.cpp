@@ -53,7 +53,7 @@ Answer behave() {
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -92,7 +92,7 @@ Answer behave() {
                 entry = first_entry;
             show:
                 JOIN(0x801191C4, 5);
-                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
                 ++self->sub_state();
                 goto finish;
             flips:
@@ -150,12 +150,12 @@ Answer flip_entries_body() {
         if (phase == 0) goto show_first;
         BLOCK(0x801192A8, 5);
         a0 = self;
-        a1 = stage_f::stage_f_sprite_descriptors;
+        a1 = stage_f::stage_f_overlay_table;
         a2 = second_entry;
         goto show;
     show_first:
         BLOCK(0x801192BC, 3);
-        a1 = stage_f::stage_f_sprite_descriptors;
+        a1 = stage_f::stage_f_overlay_table;
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);

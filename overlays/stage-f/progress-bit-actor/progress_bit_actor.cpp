@@ -26,7 +26,7 @@ struct Countdown {
     enum : u8 { at_rest, counting, re_arming };
 };
 
-constexpr Cell<u32> part_models = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
+constexpr Cell<u32> set_up_word = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
 constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
@@ -69,7 +69,7 @@ Answer progress_bit_actor() {
     set_up:
         BLOCK(0x8011C070, 12);
         state = resource_ptr_table.address;  // the base of both words that the set-up reads
-        CALL(resident_800519E0(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, part_layout), 0x8011C0A0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
         self->resource() = actor_resource;

@@ -12,7 +12,7 @@ constexpr Routine first_routine{0x80123774}, second_routine{0x8012397C}, third_r
 constexpr u8 routine_count = 6;
 
 constexpr s32 part_count = 15;
-constexpr Cell<u32> part_models = resource_ptr_table[24];
+constexpr Cell<u32> part_set_up_word = resource_ptr_table[24];
 constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870};
 
 // reach, width, top and height, by form
@@ -36,7 +36,7 @@ Answer behave() {
             BLOCK(0x80125938, 5);
             if ((area_bits & variant_b) != 0) goto variant_b_set_up;
             BLOCK(0x8012594C, 6);
-            CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x80125964, 2);
+            CALL(resident_800519E0(self, part_count, part_set_up_word, first_part_table), 0x80125964, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
             self->reach() = first_extent[0];
@@ -47,7 +47,7 @@ Answer behave() {
 
         variant_b_set_up:
             BLOCK(0x80125988, 6);
-            CALL(resident_800519E0(self, part_count, part_models, second_part_table), 0x801259A0, 2);
+            CALL(resident_800519E0(self, part_count, part_set_up_word, second_part_table), 0x801259A0, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
             self->reach() = second_extent[0];

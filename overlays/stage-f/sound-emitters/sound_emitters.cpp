@@ -1,6 +1,6 @@
-// Two sounds of stage F that come from fixed places. Each is heard by its distance and direction from the reference
-// position while the step number calls for it, and the running total that goes to resident_80075D24 loses the weighted
-// level of those in range.
+// Two sound emitters of stage F at fixed places. Each is measured by its distance and direction from the reference
+// position while its progress bytes let it count, and the shared level that goes to resident_80075D24 loses the
+// weighted level of those in range.
 #include "game/maths.h"
 #include "game/sound_emitter.h"
 
@@ -9,21 +9,21 @@ namespace {
 using namespace sound_emitters;
 
 constexpr int emitter_count = 2;
-constexpr s32 sound_set = 2;
-enum Sound : s32 { second_sound = 128, first_sound = 129 };
-constexpr s32 starting_sound_third = -top_level;
-constexpr int first_heard_step = 11;  // and the next: the first emitter is heard at these two step numbers
+constexpr s32 first_call_argument = 2;
+enum VoiceCode : s32 { second_emitter_code = 128, first_emitter_code = 129 };
+constexpr s32 start_third_argument = -top_level;
+constexpr int first_gate_step = 11;  // and the next: the first emitter counts at these two values of byte 0x800BF817
 
 constexpr Array<EmitterEntry> emitters{0x80132B50};
 
 constexpr Ref<Actor> self{s0};
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s3};
-constexpr Int running_total{s5};  // four times what the resident program takes
-constexpr Var<u32> volumes{a3};   // of the two channels, a halfword each
+constexpr Int shared_level{s5};       // the shared level accumulator: four times what the resident program takes
+constexpr Var<u32> channel_pair{a3};  // the packed pair of channel levels, a halfword each
 
-/// Sets `volumes` by the distance and the direction, and takes the emitter's weighted level off the running total.
-Answer measure_volumes() {
+/// Sets `channel_pair` by the distance and the direction, and takes the emitter's weighted level off the shared level.
+Answer measure_levels() {
     constexpr Var<s16> dx{s4}, dy{a1}, dz{s2};
     constexpr Var<u32> distance{v0};
     constexpr Int level{s0};
@@ -47,26 +47,26 @@ Answer measure_volumes() {
         JOIN(0x80113EEC, 2);
         CALL(resident_atan2(dz, dx), 0x80113EF4, 3);
         CALL(resident_80074A60(level, v0), 0x80113F00, 2);
-        volumes = v0;
+        channel_pair = v0;
         goto weigh;
 
     below_zero:
         BLOCK(0x80113F08, 1);
-        volumes = 0;
+        channel_pair = 0;
     weigh:
         JOIN(0x80113F0C, 9);
-        running_total -= mul(emitter->level_weight(), level) >> 7;  // a level below zero raises it
+        shared_level -= mul(emitter->level_weight(), level) >> 7;  // a level below zero raises it
         return done();
 
     out_of_range:
         BLOCK(0x80113F30, 1);
-        volumes = 0;
+        channel_pair = 0;
         return done();
     }
 }
 
-/// Starts the emitter's voice, or hands the resident program its volumes; a voice that has ended starts again on the
-/// next frame.
+/// Starts the emitter's voice, or hands the resident program its channel_pair; a voice that has ended starts again on
+/// the next frame.
 Answer play_voice() {
     constexpr Int status{v1}, voice{a0};
 
@@ -89,13 +89,13 @@ Answer play_voice() {
             CALL(resident_80074AF0(voice), 0x80113FD8);
         }
         BLOCK(0x80113FD8, 11);
-        CALL(play_sound(index == 0 ? first_sound : second_sound, 0, starting_sound_third), 0x80114004, 2);
-        emitter->voice() = v0;  // this frame's volumes wait for the next
+        CALL(play_sound(index == 0 ? first_emitter_code : second_emitter_code, 0, start_third_argument), 0x80114004, 2);
+        emitter->voice() = v0;  // this frame's channel_pair wait for the next
         return done();
 
     adjust:
         BLOCK(0x8011400C, 3);
-        CALL(resident_8007496C(voice, volumes >> 16, volumes & 0xFFFF), 0x80114018, 2);
+        CALL(resident_8007496C(voice, channel_pair >> 16, channel_pair & 0xFFFF), 0x80114018, 2);
         if (v0 == 0) {
             BLOCK(0x80114020, 2);
             emitter->voice_state() = to_be_started;
@@ -116,7 +116,7 @@ Answer keep_emitters_playing() {
         frame.open();
         self = a0;
         life = self->main_state();
-        running_total = total_start;
+        shared_level = total_start;
         if (life == Life::running) goto update;
         BLOCK(0x80113D98, 3);
         if (s32(life) >= Life::state_2) goto ending;
@@ -132,7 +132,7 @@ Answer keep_emitters_playing() {
 
     set_up:
         BLOCK(0x80113DC8, 2);
-        CALL(resident_800752B4(sound_set), 0x80113DD0, 3);
+        CALL(resident_800752B4(first_call_argument), 0x80113DD0, 3);
         index = 0;
         do {
             JOIN(0x80113DDC, 12);
@@ -150,39 +150,39 @@ Answer keep_emitters_playing() {
             JOIN(0x80113E2C, 10);
             emitter = emitters[s16(index)];
             if (progress_800BF873) goto silenced;
-            RUN(0x80113E54, 0x80113F30, measure_volumes());
+            RUN(0x80113E54, 0x80113F30, measure_levels());
 
             JOIN(0x80113F34, 3);
             if (index != 0) goto second_emitter;
             BLOCK(0x80113F40, 4);
             if (!entry_flag) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(entry_byte - first_heard_step) < 2) goto audible;
+            if (u32(entry_byte - first_gate_step) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         second_emitter:
             BLOCK(0x80113F70, 4);
-            if (progress_800BFA3C) goto audible;
+            if (progress_800BFA3C) goto gated_in;
         silenced:
             BLOCK(0x80113F80, 1);
-            volumes = 0;
-        audible:
+            channel_pair = 0;
+        gated_in:
             JOIN(0x80113F84, 4);
             if (object_gate_byte == 1) {
                 BLOCK(0x80113F94, 4);
-                volumes = volumes >> 1 & halving_mask;
+                channel_pair = channel_pair >> 1 & halving_mask;
             }
             RUN(0x80113FA4, 0x80114028, play_voice());
             BLOCK(0x80114034, 5);
         } while (++index < emitter_count);
 
         BLOCK(0x80114048, 3);
-        if ((running_total >>= 2) < 0) {
+        if ((shared_level >>= 2) < 0) {
             BLOCK(0x80114054, 1);
-            running_total = 0;
+            shared_level = 0;
         }
         JOIN(0x80114058, 2);
-        CALL(resident_80075D24(running_total), 0x80114060, 2);
+        CALL(resident_80075D24(shared_level), 0x80114060, 2);
         goto finish;
 
     release:

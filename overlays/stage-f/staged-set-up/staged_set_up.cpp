@@ -1,12 +1,13 @@
-// Sets an actor up in two steps: its script starts once a progress byte allows, and the set-up is over once the
-// resident program says so and the script has run out. Every call ends by animating the actor.
+// Sets an actor up in two steps: a table of overlay data is handed to start_sequence_table once a progress byte allows,
+// and the set-up is over once the resident program says so and the set-up status reads 255. Every call ends by
+// animating the actor.
 #include "game/game.h"
 
 namespace {
 
 enum SetUpStep : u8 { waiting_for_gate, starting, set_up };
 
-constexpr Address set_up_script = 0x80132E34;
+constexpr Address set_up_table = 0x80132E34;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int ready{s0};
@@ -29,7 +30,7 @@ Answer staged_set_up() {
         if (opening_stage != 1) goto closing;  // the first step waits for the opening's first stage
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
-        CALL(start_sequence_table(self, set_up_script), 0x801153E8, 4);
+        CALL(start_sequence_table(self, set_up_table), 0x801153E8, 4);
         step = self->sub_state();
         self->sequence_status() = SequenceStatus::playing;
         goto advance;

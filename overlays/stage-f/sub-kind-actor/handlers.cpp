@@ -19,7 +19,7 @@ Answer set_up_fixed_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80117218, 17);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_fixed), 0x80117218, 17);
         finish_fixed_resource(self);
         return frame.ret(fixed_place_z);
     }
@@ -36,7 +36,7 @@ Answer set_up_biased_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80117418, 11);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased), 0x80117418, 11);
         self->flags_0B() = table_set_up_actor::set_up_16;
         clear_options_with_bias(self);
         return frame.ret(u8(byte_08_bias));
@@ -54,7 +54,7 @@ Answer set_up_cleared_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x801174D0, 11);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_cleared), 0x801174D0, 11);
         finish_cleared_resource(self);
         return frame.ret(table_set_up_actor::set_up_16);
     }
@@ -71,8 +71,7 @@ Answer set_up_biased_flagged_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628,
-             13);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_entry_biased_flagged), 0x80117628, 13);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
@@ -83,7 +82,7 @@ Answer set_up_biased_flagged_resource() {
 // ---- handlers around one call ----
 
 /// resident_80051B70 (record, 12, 55), then resident_800517F8 (record).
-Answer set_up_model_55() {
+Answer set_up_55() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -91,7 +90,7 @@ Answer set_up_model_55() {
     ROUTINE(0x801172F0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_set_up_a1, model_55_set_up_a2), 0x8011730C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_55), 0x8011730C, 2);
         CALL(resident_800517F8(self), 0x80117314, 4);
         return frame.ret();
     }
@@ -188,8 +187,8 @@ Answer place_ahead_of_parent() {
     }
 }
 
-/// Steps the sprite's animation, with the flag that has its matrix updated.
-Answer step_sprite() {
+/// Sets byte +0x01 to 1 and calls resident_80077B5C.
+Answer flag_and_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
 
@@ -208,10 +207,10 @@ Answer step_sprite() {
 BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_resource());
 BODY(stage_f, func_8011725C, stage_f_sub_kind::test_view_with_entry_flag());
 BODY(stage_f, func_80117294, stage_f_sub_kind::wait_then_call());
-BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_model_55());
+BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_55());
 BODY(stage_f, func_80117324, stage_f_sub_kind::test_view());
 BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_resource());
 BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_resource());
 BODY(stage_f, func_801174FC, stage_f_sub_kind::place_ahead_of_parent());
 BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_biased_flagged_resource());
-BODY(stage_f, func_8011765C, stage_f_sub_kind::step_sprite());
+BODY(stage_f, func_8011765C, stage_f_sub_kind::flag_and_call());

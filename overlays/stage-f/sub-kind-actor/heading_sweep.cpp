@@ -1,4 +1,4 @@
-// The heading sweep on its own: the set-up that turns the model back a quarter and arms the sweep unless the scripted
+// The heading sweep on its own: the set-up that turns the heading back a quarter and arms the sweep unless the scripted
 // sequence is already past it, and the update that runs the sweep at its entry byte.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
@@ -23,7 +23,7 @@ Answer set_up_sweep() {
             self->phase() = sweep_waiting;
         }
         JOIN(0x80117074, 4);
-        CALL(resident_80051B70(self, model_set_up_a1, sweep_set_up_a2), 0x80117084, 6);
+        CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80117084, 6);
         self->heading() = v0 = sweep_start;
         return frame.ret();
     }

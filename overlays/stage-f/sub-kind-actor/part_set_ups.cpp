@@ -1,5 +1,5 @@
-// The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and gives
-// it its model, or ends the actor when the pool holds too few.
+// The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and hands
+// it to set_part_id with its number, or ends the actor when the pool holds too few.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -7,8 +7,8 @@ namespace {
 
 constexpr Address event_sequence_layout = 0x80133030, follower_layout = 0x80133048;
 constexpr int event_sequence_parts = 3, three_parts = 3, follower_parts = 2;
-constexpr int event_sequence_models = 32, three_part_models = 51, follower_models = 37;
-constexpr s16 follower_second_roll = 4096;
+constexpr int event_sequence_first_id = 32, three_part_first_id = 51, follower_first_id = 37;
+constexpr s16 follower_second_0C = 4096;
 
 /// The part that the set-up has just taken, at its slot, placed by its layout entry and not turned. Only the first
 /// store takes the part from the allocator's answer; the rest read the slot again.
@@ -75,10 +75,10 @@ Answer set_up_event_sequence() {
             JOIN(0x80115A9C, 2);
             CALL(allocate_part_record(), 0x80115AA4, 28);
             fill_from_layout(slots, fresh, entry);
-            a2 = taken + event_sequence_models;
+            a2 = taken + event_sequence_first_id;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80115B14, 5);
+            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x80115B14, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
@@ -103,14 +103,14 @@ Answer set_up_event_sequence() {
     }
 }
 
-/// Three parts on the actor itself, shown with the model's fourth draw style; the actor's signal starts clear.
+/// Three parts on the actor itself, with byte +0x0D = 4; the actor's signal starts clear.
 Answer set_up_three_parts() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<SubKindActor> self{s2};
     constexpr Ref<Actor> slots{s0};
     constexpr Ref<Part> fresh{v0};
     constexpr Int taken{s1}, count{v1};
-    constexpr u8 three_part_draw_flags = 4;
+    constexpr u8 three_part_flags_0D = 4;
 
     STORES(0x8011653C, 0x80116548, 0x8011654C, 0x80116550, 0x80116554, 0x80116574, 0x80116578, 0x80116584, 0x8011658C,
            0x801165A0, 0x801165A4, 0x801165B0, 0x801165BC, 0x801165C8, 0x801165D4, 0x801165E0, 0x801165EC, 0x80116604);
@@ -129,7 +129,7 @@ Answer set_up_three_parts() {
         BLOCK(0x80116578, 6);
         self->second_part_count() = three_parts;
         count = self->part_count();
-        self->flags_0D() = three_part_draw_flags;
+        self->flags_0D() = three_part_flags_0D;
         self->signal() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80116590, 1);
@@ -139,7 +139,7 @@ Answer set_up_three_parts() {
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
             fill_on_the_actor(slots, fresh);
-            CALL(set_part_id(slots->part(0), model_set_up_a1, taken + three_part_models), 0x801165FC, 8);
+            CALL(set_part_id(slots->part(0), set_up_argument, taken + three_part_first_id), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
@@ -190,16 +190,16 @@ Answer set_up_follower() {
             JOIN(0x801166AC, 2);
             CALL(allocate_part_record(), 0x801166B4, 28);
             fill_from_layout(slots, fresh, entry);
-            a2 = taken + follower_models;
+            a2 = taken + follower_first_id;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80116724, 5);
+            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x80116724, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
     linked:
         BLOCK(0x80116738, 4);
-        self->part(1)->angle_0C() = follower_second_roll;
+        self->part(1)->angle_0C() = follower_second_0C;
         self->event() = 0;
     finish:
         JOIN(0x80116748, 7);

@@ -12,11 +12,11 @@ namespace stage_f_sub_kind {
 /// Actor::state (+0x05) of the update that waits for progress_800BFA3C: 0 wait, 1 on.
 enum FlagWait : u8 { flag_wait, flag_on };
 
-/// The entries of stage_f::stage_f_sprite_descriptors that the resource set-ups take, named for what each set-up
+/// The entries of stage_f::stage_f_overlay_table that the resource set-ups take, named for what each set-up
 /// writes after it, and the arguments that the set-ups hand to resident_80051B70.
 inline constexpr int resource_entry_fixed = 12, resource_entry_biased = 13, resource_entry_cleared = 7,
                      resource_entry_biased_flagged = 16;
-inline constexpr int model_set_up_a1 = 12, sweep_set_up_a2 = 20, model_55_set_up_a2 = 55;
+inline constexpr int set_up_argument = 12, sweep_set_up_id = 20, set_up_id_55 = 55;
 inline constexpr s8 byte_08_bias = -16;  // +0x08 of the biased set-ups: 240 as a byte
 
 /// Where the fixed set-up places the actor.
@@ -27,7 +27,7 @@ inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z 
 inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
-/// What the fixed sprite's set-up writes once set_up_from_table has returned.
+/// What the fixed resource set-up writes once set_up_from_table has returned.
 inline void finish_fixed_resource(Ptr<SubKindActor> self) {
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->x() = fixed_place_x;

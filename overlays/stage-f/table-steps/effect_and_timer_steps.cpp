@@ -1,5 +1,5 @@
-// Step routines that tables outside the overlay's code run: an effect followed by a model once its parts are free, a
-// timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
+// Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0,
+// a timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
 // caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
@@ -9,7 +9,7 @@ namespace stage_f::table_steps {
 namespace {
 
 /// Values of script_step in the effect step.
-enum EffectPhase : u8 { start_effect, effect_countdown, attach_model };
+enum EffectPhase : u8 { start_effect, effect_countdown, part_set_up };
 /// Values of script_step in the timer.
 enum TimerPhase : u8 { start_timer, timing };
 
@@ -46,7 +46,7 @@ Answer effect_then_set_up() {
         BLOCK(0x8011DDF0, 3);
         if (phase == effect_countdown) goto count;
         BLOCK(0x8011DDFC, 3);
-        if (phase == attach_model) goto attempt;
+        if (phase == part_set_up) goto attempt;
         BLOCK(0x8011DE08, 2);
         goto answer_0;
 

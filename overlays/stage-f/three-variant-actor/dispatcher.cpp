@@ -11,7 +11,7 @@ struct State {
 /// What the kind's byte +0 holds while it roams: other code reads it.
 constexpr u8 roaming_mark = 3;
 
-constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, lasting_roaming_variant{0x80122ABC};
+constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, unchanging_roaming_variant{0x80122ABC};
 
 Answer three_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -52,7 +52,7 @@ Answer three_variant_actor() {
         if ((area_bits & area_7_bit) == 0) goto area_7_unchanged;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
-        self->chosen_variant() = Variant::lasting_roaming;
+        self->chosen_variant() = Variant::unchanging_roaming;
         goto next_state;
 
     area_7_unchanged:
@@ -85,7 +85,7 @@ Answer three_variant_actor() {
 
     later_variants:
         BLOCK(0x80122E18, 3);
-        if (variant == Variant::lasting_roaming) goto lasting_roaming_frame;
+        if (variant == Variant::unchanging_roaming) goto unchanging_roaming_frame;
         BLOCK(0x80122E24, 2);
         goto after_variant;
 
@@ -99,9 +99,9 @@ Answer three_variant_actor() {
         CALL(waiting_variant(self), 0x80122E44, 2);
         goto after_variant;
 
-    lasting_roaming_frame:
+    unchanging_roaming_frame:
         BLOCK(0x80122E4C, 2);
-        CALL(lasting_roaming_variant(self), 0x80122E54);
+        CALL(unchanging_roaming_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
         if (self->visible() != 0) {

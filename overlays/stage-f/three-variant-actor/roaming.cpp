@@ -1,5 +1,6 @@
 // The roaming variants of the three-variant actor: at a fixed point, with a child beside it, the actor turns to a
-// random heading, and three times in four walks off that way and back, each frame reporting where it stands.
+// random target heading, and three times in four starts a motion that reverses once; every frame ends with the closing
+// steps.
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
@@ -7,7 +8,7 @@ namespace stage_f_three_variant {
 namespace {
 
 struct SubState {
-    enum : u8 { placing, choosing, turning, walking_out, walking_back };
+    enum : u8 { placing, choosing, turning, first_motion, reversed_motion };
 };
 
 /// What tells the two roaming variants apart.
@@ -17,14 +18,14 @@ struct Roaming {
     u8 child_mode;
 };
 
-constexpr Roaming first_roaming{0x80109978, -2864, 1}, lasting_roaming{0x80109990, -2905, 3};
+constexpr Roaming first_roaming{0x80109978, -2864, 1}, unchanging_roaming{0x80109990, -2905, 3};
 
-constexpr s16 home_x = 8256, home_z = 7273, report_y = -2560;
-constexpr u8 turn_motion = 29, walk_motion = 30, motion_blend = 4, turn_step = 48, waiting_mark = 9;
-constexpr s16 walk_speed = 1536;
-constexpr u16 shortest_phase = 10;
+constexpr s16 home_x = 8256, home_z = 7273, closing_y = -2560;
+constexpr u8 motion_29 = 29, motion_30 = 30, motion_third_argument = 4, turn_step = 48, waiting_mark = 9;
+constexpr s16 motion_speed = 1536;
+constexpr u16 countdown_base = 10;
 
-constexpr LocalRecord<ShortVector> report{16};
+constexpr LocalRecord<ShortVector> closing_vector{16};
 
 /// The roaming cycle, from the resident test on.
 Answer roam(const Roaming& kind) {
@@ -39,7 +40,7 @@ Answer roam(const Roaming& kind) {
         }
         BLOCK(0x8012265C, 6);
         sub_state = self->variant_step();
-        if (u32(sub_state) >= 5) goto report_and_animate;
+        if (u32(sub_state) >= 5) goto closing_steps;
         BLOCK(0x80122674, 6);
         JUMP(Table<u32>{kind.sub_states}[sub_state])
         CASE(0x8012268C, 15) {
@@ -58,18 +59,18 @@ Answer roam(const Roaming& kind) {
             CALL(stage_objects::perform_move(self, 1), 0x801227C4, 7);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
-            if (count != 0) goto report_and_animate;
+            if (count != 0) goto closing_steps;
             BLOCK(0x801227E0, 9);
             self->speed() = -self->speed();
             self->countdown() = self->phase_length();
             self->variant_step() = self->variant_step() + 1;
-            goto report_and_animate;
+            goto closing_steps;
         }
         CASE(0x80122804, 3) {
             CALL(stage_objects::perform_move(self, 1), 0x80122810, 6);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
-            if (count != 0) goto report_and_animate;
+            if (count != 0) goto closing_steps;
             BLOCK(0x80122828, 1);
             self->speed() = 0;
             goto back_to_choosing;
@@ -80,19 +81,19 @@ Answer roam(const Roaming& kind) {
 
     choosing:
         JOIN(0x801226E4, 4);
-        CALL(change_actor_motion(self, turn_motion, motion_blend), 0x801226F4, 2);
+        CALL(change_actor_motion(self, motion_29, motion_third_argument), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->variant_step() = self->variant_step() + 1;
         // turning: the table leads here too
         JOIN(0x80122710, 4);
         CALL(turn_actor_toward(self, self->target_heading(), turn_step), 0x80122720, 2);
-        if (v0 == 0) goto report_and_animate;
+        if (v0 == 0) goto closing_steps;
         BLOCK(0x80122728, 2);
         CALL(resident_rand(), 0x80122730, 4);
         if ((v0 & 3) == 0) goto back_to_choosing;
         BLOCK(0x80122740, 4);
-        CALL(change_actor_motion(self, walk_motion, motion_blend), 0x80122750, 3);
+        CALL(change_actor_motion(self, motion_30, motion_third_argument), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x step is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
@@ -100,34 +101,34 @@ Answer roam(const Roaming& kind) {
         CALL(resident_sin(a0), 0x8012276C, 4);
         self->motion_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
-        count = (v0 & 0xF) + shortest_phase;
+        count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;
         self->phase_length() = count;
         CALL(resident_rand(), 0x80122790, 3);
-        speed = walk_speed;
+        speed = motion_speed;
         if ((v0 & 1) == 0) {
             BLOCK(0x8012279C, 1);
-            speed = -walk_speed;
+            speed = -motion_speed;
         }
         JOIN(0x801227A0, 6);
         self->speed() = speed;
         self->variant_step() = self->variant_step() + 1;
-        goto report_and_animate;
+        goto closing_steps;
 
     back_to_choosing:
         JOIN(0x8012282C, 2);
         self->variant_step() = SubState::choosing;
-    report_and_animate:
+    closing_steps:
         JOIN(0x80122834, 10);
-        report->x() = self->x();
-        report->y() = report_y;
-        report->z() = self->z();
-        CALL(report_point(report, self->reach(), 1), 0x8012285C, 2);
+        closing_vector->x() = self->x();
+        closing_vector->y() = closing_y;
+        closing_vector->z() = self->z();
+        CALL(report_point(closing_vector, self->reach(), 1), 0x8012285C, 2);
         return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }
 
-/// The roaming variant that gives way to the waiting one once the waiting task has begun.
+/// Variant 0: changes to the waiting variant on the first frame in which progress byte 0x800BF8D8 is nonzero.
 Answer roaming_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
@@ -153,15 +154,15 @@ Answer roaming_variant() {
     }
 }
 
-/// The roaming variant that area 7's change gives: it never gives way.
-Answer lasting_roaming_variant() {
+/// Variant 2, chosen while bit 0x80 of the halfword 0x800BFE56 is set: roaming without the variant change.
+Answer unchanging_roaming_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
 
     ROUTINE(0x80122ABC, 8) {
         frame.open();
         self = a0;
-        RUN(0x80122ADC, 0x80122CEC, roam(lasting_roaming));
+        RUN(0x80122ADC, 0x80122CEC, roam(unchanging_roaming));
         BLOCK(0x80122CF4, 4);
         return frame.ret();
     }
@@ -171,4 +172,4 @@ Answer lasting_roaming_variant() {
 }  // namespace stage_f_three_variant
 
 BODY(stage_f, func_801225EC, stage_f_three_variant::roaming_variant());
-BODY(stage_f, func_80122ABC, stage_f_three_variant::lasting_roaming_variant());
+BODY(stage_f, func_80122ABC, stage_f_three_variant::unchanging_roaming_variant());

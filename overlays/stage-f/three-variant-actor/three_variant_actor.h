@@ -21,7 +21,7 @@ struct ThreeVariantActor : Actor {
 };
 
 struct Variant {
-    enum : u8 { roaming, waiting, lasting_roaming };
+    enum : u8 { roaming, waiting, unchanging_roaming };
 };
 
 inline constexpr u8 set_up_code = 23;

@@ -7,11 +7,11 @@ namespace stage_f_three_variant {
 namespace {
 
 struct SubState {
-    enum : u8 { placing, waiting, shut_gate, open_gate };
+    enum : u8 { placing, waiting, gate_closed, gate_open };
 };
 
 constexpr Address second_sequence = 0x801346D8;
-constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, higher_stand_y = -2720;
+constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
 constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
              sequence_ended = SequenceStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
@@ -36,10 +36,10 @@ Answer waiting_variant() {
     later_sub_states:
         BLOCK(0x801228AC, 3);
         test = 3;
-        if (sub_state == SubState::shut_gate) goto shut_gate;
+        if (sub_state == SubState::gate_closed) goto gate_closed;
         BLOCK(0x801228B8, 2);
         a0 = self;
-        if (word(sub_state) == word(test)) goto open_gate;
+        if (word(sub_state) == word(test)) goto gate_open;
         BLOCK(0x801228C0, 2);
         goto closing_b;
 
@@ -51,7 +51,7 @@ Answer waiting_variant() {
         height = stand_y;
         if ((area_bits & area_7_bit) != 0) {
             BLOCK(0x801228F8, 1);
-            height = higher_stand_y;
+            height = bit_80_stand_y;
         }
         JOIN(0x801228FC, 5);
         self->y() = height;
@@ -73,7 +73,7 @@ Answer waiting_variant() {
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80122978, 3);
-        self->variant_step() = SubState::shut_gate;
+        self->variant_step() = SubState::gate_closed;
         goto mark_started;
 
     gate_opened:
@@ -86,7 +86,7 @@ Answer waiting_variant() {
         self->sequence_status() = sequence_started;
         goto closing_b;
 
-    shut_gate:
+    gate_closed:
         BLOCK(0x801229A4, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801229B0, 4);
@@ -112,7 +112,7 @@ Answer waiting_variant() {
         self->variant_step() = one;
         goto closing_a;
 
-    open_gate:
+    gate_open:
         BLOCK(0x80122A04, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x80122A0C, 4);

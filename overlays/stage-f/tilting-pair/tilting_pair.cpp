@@ -1,5 +1,5 @@
 // The two-part tilting actor: when started it tilts its second part forward with a growing speed, shakes it there,
-// tilts it back, shakes it again and comes to rest. The one marked as the story's carrier also answers the story step:
+// tilts it back, shakes it again and comes to rest. The one marked by byte +3 = 1 also answers the story step:
 // it announces itself through hand_over_word and starts its tilt at once.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -13,22 +13,23 @@ constexpr u8 tilt_count = 6;
 
 struct TiltingActor : Actor {
     FIELD(u8, tilt, 0x05)
-    FIELD(u8, start, 0x2B)  // set from outside, or by the carrier itself; cleared at the end of every frame
+    FIELD(u8, start, 0x2B)  // set from outside, or by the actor itself when it answers the story step; cleared at the
+                            // end of every frame
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
 };
 
 constexpr s32 parts = 2;
-constexpr u8 story_carrier = 1;  // the variant that answers the story step
-constexpr u8 story_calls_carrier = 5, story_carrier_called = 6;
+constexpr u8 story_step_answerer = 1;  // byte +3 of the actor that answers the story step
+constexpr u8 story_step_answered = 5, story_step_written = 6;
 constexpr Address tilt_part_layout = 0x80133240;
 constexpr Table<u32> tilt_steps{0x8010976C};
 constexpr s32 set_up_argument = 12;
 constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
 constexpr u16 forward_shakes = 8, back_shakes = 4;
-constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
-constexpr s32 start_sound = 49, rest_sound = 24, rest_sound_second = 10;
-constexpr u8 drop_blocks_tilt = 2;  // the bit of tethered_drop_progress that holds the actor
+constexpr s32 forward_shake_base = 224, back_shake_base = -288;  // plus 0 to 63
+constexpr s32 tilt_start_code = 49, tilt_back_code = 24, tilt_back_second = 10;
+constexpr u8 blocking_bit = 2;  // of tethered_drop_progress, while it is above 0
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -75,7 +76,7 @@ Answer behave() {
                 CALL(allocate_part_record(), 0x8011CC0C, 29);
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), description);
-                a0 = shifted->part(0);  // the part is read before the model
+                a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_argument;
                 a2 = description->model();
                 CALL(set_part_id(), 0x8011CC80, 5);
@@ -91,15 +92,15 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011CCB4, 5);
-            // While the drop holds the carrier, the actor is marked apart and no start counts.
-            if (s8(tethered_drop_progress) <= 0) goto unheld;
+            // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and no start counts.
+            if (s8(tethered_drop_progress) <= 0) goto plain_mark;
             BLOCK(0x8011CCC8, 3);
-            if ((tethered_drop_progress & drop_blocks_tilt) == 0) goto unheld;
+            if ((tethered_drop_progress & blocking_bit) == 0) goto plain_mark;
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
             self->start() = 0;
             goto look;
-        unheld:
+        plain_mark:
             BLOCK(0x8011CCE0, 1);
             self->flags() = one;
         look:
@@ -111,15 +112,15 @@ Answer behave() {
             BLOCK(0x8011CD04, 8);
             JUMP(tilt_steps[tilt])
             CASE(0x8011CD24, 4) {
-                if (self->variant() != story_carrier) goto leave_rest;
+                if (self->variant() != story_step_answerer) goto leave_rest;
                 BLOCK(0x8011CD34, 4);
                 story = story_step;
-                if (u32(story) >= story_carrier_called) goto leave_rest;
+                if (u32(story) >= story_step_written) goto leave_rest;
                 BLOCK(0x8011CD44, 3);
-                // Early in the story the carrier stays at rest, but a start from outside still tilts it.
-                if (story != story_calls_carrier) goto wait_armed;
+                // Below 5 the actor stays in sub-state 0, but a start from outside still tilts it.
+                if (story != story_step_answered) goto wait_armed;
                 BLOCK(0x8011CD50, 5);
-                story_step = story_carrier_called;
+                story_step = story_step_written;
                 hand_over_word = self;
                 self->start() = 1;
             leave_rest:
@@ -129,7 +130,7 @@ Answer behave() {
                 JOIN(0x8011CD70, 4);
                 if (self->start() == 0) goto tail;
                 BLOCK(0x8011CD80, 3);
-                CALL(play_sound(start_sound, 0, 0), 0x8011CD8C, 7);
+                CALL(play_sound(tilt_start_code, 0, 0), 0x8011CD8C, 7);
                 self->flags() = 3;
                 self->tilt_speed() = start_speed;
                 self->tilt() = tilting_forward;
@@ -152,16 +153,16 @@ Answer behave() {
                 goto tail;
             }
             CASE(0x8011CDE8, 6) {
-                if (--self->shake_countdown() != 0) goto jitter_forward;
+                if (--self->shake_countdown() != 0) goto shake_forward_step;
                 BLOCK(0x8011CE00, 7);
                 self->part(1)->angle_0C() = forward_angle;
                 self->tilt_speed() = 0;
                 ++self->tilt();
                 goto tail;
-            jitter_forward:
+            shake_forward_step:
                 BLOCK(0x8011CE1C, 2);
                 CALL(resident_rand(), 0x8011CE24, 4);
-                self->part(1)->angle_0C() = (v0 & 0x3F) + forward_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + forward_shake_base;
                 goto tail;
             }
             CASE(0x8011CE34, 12) {
@@ -174,22 +175,22 @@ Answer behave() {
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
-                CALL(play_sound(rest_sound, rest_sound_second, 0), 0x8011CE74, 6);
+                CALL(play_sound(tilt_back_code, tilt_back_second, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;
                 ++self->tilt();
                 goto tail;
             }
             CASE(0x8011CE8C, 6) {
-                if (--self->shake_countdown() != 0) goto jitter_back;
+                if (--self->shake_countdown() != 0) goto shake_back_step;
                 BLOCK(0x8011CEA4, 7);
                 self->flags() = ActorFlag::active;
                 self->part(1)->angle_0C() = rest_angle;
                 self->tilt() = resting;
                 goto tail;
-            jitter_back:
+            shake_back_step:
                 BLOCK(0x8011CEC0, 2);
                 CALL(resident_rand(), 0x8011CEC8, 4);
-                self->part(1)->angle_0C() = (v0 & 0x3F) + back_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + back_shake_base;
             }
             END_JUMP
         tail:

@@ -1,5 +1,5 @@
-// The triggered animation actor: a sprite that waits for its event, plays a state table through, records that it
-// has played, and ends after one closing frame.
+// The triggered animation actor: waits for its flag byte, plays a state table through, records that it
+// has run it, and ends after one closing frame.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -10,9 +10,9 @@ namespace {
 
 struct AnimationActor : Actor {
     FIELD(u8, phase, 0x05)  // while running
-    FIELD(u8, sprite_layer, 0x47)
-    FIELD(u16, sprite_frame, 0x5A)
-    FIELD(u16, sprite_timer, 0x5C)
+    FIELD(u8, byte_47, 0x47)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u16, closing_code, 0x68)  // for the resident program, on the closing frame
 };
 
@@ -21,12 +21,12 @@ struct State {
 };
 
 struct Phase {
-    enum : u8 { waiting, playing };
+    enum : u8 { waiting, running_table };
 };
 
-constexpr Address played_table = 0x80133114;
-constexpr s32 sprite_index = 4;
-constexpr u8 flags_0B_value = 16, played_bit = 0x02;
+constexpr Address state_table = 0x80133114;
+constexpr s32 table_entry = 4;
+constexpr u8 flags_0B_value = 16, progress_bit = 0x02;
 constexpr u16 closing_code = 51;
 
 Answer triggered_animation() {
@@ -52,15 +52,15 @@ Answer triggered_animation() {
     set_up:
         BLOCK(0x8011B4CC, 11);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8011B4F8, 20);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8011B4F8, 20);
         self->flags_0B() = flags_0B_value;
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 100;
         self->flags_0D() = 0;
-        self->sprite_timer() = 0;
-        self->sprite_frame() = 0;
-        self->sprite_layer() = 0;
+        self->half_5C() = 0;
+        self->half_5A() = 0;
+        self->byte_47() = 0;
         self->part_count() = 0;
         self->flags() = 1;
         self->height() = 200;
@@ -75,7 +75,7 @@ Answer triggered_animation() {
         phase = self->phase();
         if (phase == Phase::waiting) goto waiting;
         BLOCK(0x8011B574, 2);
-        if (word(phase) == word(one)) goto playing;
+        if (word(phase) == word(one)) goto running_table;
         BLOCK(0x8011B57C, 2);
         goto tail;
 
@@ -83,7 +83,7 @@ Answer triggered_animation() {
         BLOCK(0x8011B584, 4);
         if (self->event() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
-        CALL(resident_object_set_state_table(self, 0, played_table), 0x8011B5A4, 9);
+        CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
         self->sequence_status() = 2;
         self->flags() = 2;
         self->event() = 0;
@@ -91,11 +91,11 @@ Answer triggered_animation() {
         self->phase() = one;
         goto tail;
 
-    playing:
+    running_table:
         BLOCK(0x8011B5C8, 4);
         if (self->sequence_status() != 0xFF) goto step_table;
         BLOCK(0x8011B5D8, 6);
-        animation_actor_flags = animation_actor_flags | played_bit;
+        animation_actor_flags = animation_actor_flags | progress_bit;
         self->main_state() = State::closing;
     step_table:
         JOIN(0x8011B5F0, 2);

@@ -1,6 +1,6 @@
 // The four-part triggered actor: built from four part records, it follows the story step. Early in the story it only
-// steps through its handlers; later it either turns two of its parts with the announced carrier until the story moves
-// on, or waits to be triggered, plays its script once and records that in a progress bit.
+// steps through its handlers; later it either turns two of its parts with the announced actor until the story moves
+// on, or waits to be triggered, plays a state table once and records that in a progress bit.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -9,10 +9,10 @@ namespace stage_f_triggered_four_part {
 namespace {
 
 /// Values of TriggeredActor::handler (byte +5), as the handler table in overlay data is laid out.
-enum Handler : u8 { checking_story, waiting_for_story, turning_with_carrier, armed = 4, finished = 10 };
+enum Handler : u8 { checking_story, waiting_for_story, linked_rotation, armed = 4, finished = 10 };
 constexpr u8 handler_count = 11;
 /// Values of TriggeredActor::activation (byte +6).
-enum Activation : u8 { awaiting_trigger, script_started, progress_recorded };
+enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
 
 struct TriggeredActor : Actor {
     FIELD(u8, handler, 0x05)
@@ -20,13 +20,13 @@ struct TriggeredActor : Actor {
     FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
 };
 
-/// The frame that the carrier announced through hand_over_word shows, as far as the turn reads it.
-struct CarrierFrame : MotionRecord {
+/// The frame that the actor announced through hand_over_word shows, as far as the turn reads it.
+struct AnnouncedFrame : MotionRecord {
     FIELD(u16, angle, 0x02)
 };
 
 constexpr s32 parts = 4;
-constexpr Address triggered_part_layout = 0x80133070, activation_script = 0x80133098;
+constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133098;
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 set_up_argument = 12, opened_id = 26, activated_id = 30;
 constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
@@ -41,7 +41,7 @@ Answer behave() {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartDescription> description{s1};
     constexpr Int built{s3}, life{v1}, handler{v1}, step{v1};
-    constexpr Ref<Actor> carrier{v0};
+    constexpr Ref<Actor> announced{v0};
 
     ROUTINE(0x80119570, 11) {
         frame.open();
@@ -135,7 +135,7 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x801197F8, 4) {
-                // The two parts turn with the carrier for as long as one is announced.
+                // The two parts turn with the announced actor for as long as one is announced.
                 if (hand_over_word == 0) goto story_check;
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
@@ -143,9 +143,9 @@ Answer behave() {
                     CALL(play_sound(turn_sound, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
-                carrier = hand_over_word;
+                announced = hand_over_word;
                 self->part(1)->angle_08() =
-                    (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
+                    (turn_base - (announced->motion_record().as<AnnouncedFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
@@ -159,7 +159,7 @@ Answer behave() {
             }
             CASE(0x801198AC, 4) {
                 step = self->activation();
-                if (step == script_started) goto record_progress;
+                if (step == table_started) goto record_progress;
                 RUN(0x801198BC, 0x801198E0, section::pass_tree_of_three(step));
                 SELECT(step)
                 WHEN(awaiting_trigger) {
@@ -167,7 +167,7 @@ Answer behave() {
                     BLOCK(0x801198E8, 4);
                     if (self->trigger() == 1) {
                         BLOCK(0x801198F8, 4);
-                        CALL(resident_object_set_state_table(self, 0, activation_script), 0x80119908, 6);
+                        CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
                         self->sequence_status() = SequenceStatus::playing;
                         self->flags() = 2;
                         ++self->activation();

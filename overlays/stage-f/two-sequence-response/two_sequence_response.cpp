@@ -138,7 +138,7 @@ Answer second_sequence_frame_body() {
     }
 }
 
-/// The behaviour routine: sets the actor up until its model is attached, then plays the mode's sequences.
+/// The behaviour routine: sets the actor up until resident_800519E0 answers 0, then plays the mode's sequences.
 Answer two_sequence_response() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};

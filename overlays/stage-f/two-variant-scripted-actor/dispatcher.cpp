@@ -8,14 +8,14 @@ namespace {
 
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
-constexpr s32 sprite_index = 5, set_up_argument = 12, set_up_id = 31;
+constexpr s32 table_entry = 5, set_up_argument = 12, set_up_id = 31;
 constexpr s32 outcome_event = 36, drop_event = 41;
 
 /// Variant 1's start, high above its resting point.
 constexpr s16 start_x = 5480, start_y = -4122, start_z = 13490, start_heading = 2500, rest_heading = 2048;
 
 /// Variant 0: beside the parent while the scene step is low, else at the waiting point. The answer is what the
-/// sprite mode's start gave.
+/// call of resident_8004B354 gave.
 Answer set_up_beside_parent_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantActor> self{s0};
@@ -24,7 +24,7 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8012ACEC, 19);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->height() = 80;

@@ -12,8 +12,8 @@ struct JumpStep {
 
 constexpr s16 launch_speed = -10240, jump_gravity = 512, fall_speed_limit = 12288;
 
-/// One frame of the jump. a1 is the sprite mode, handed on to the sprite routines; the answer is what the last of
-/// them gave. `probe_ground` is this overlay's ground probe: nonzero once the record stands on the ground.
+/// One frame of the jump. a1 is handed on unchanged to resident_8004B354 and resident_8004B374; the answer is what the
+/// last of them gave. `probe_ground` is this overlay's ground probe: nonzero once the record stands on the ground.
 Answer jump_arc(Routine probe_ground) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s0};

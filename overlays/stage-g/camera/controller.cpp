@@ -18,17 +18,17 @@ constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
 constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
-/// The area section that keeps the elevation low, and the surface bits that raise it.
-constexpr u8 low_view_section = 8;
-constexpr u16 raising_surfaces = 0xC800;
+/// The value of byte 0x800BF871 that keeps the elevation low, and the bits of main_actor +0x6A that raise it.
+constexpr u8 low_elevation_value = 8;
+constexpr u16 raising_bits = 0xC800;
 
-/// transition_byte values after which the view starts in the close follow.
-constexpr u8 first_close_style = 5, close_styles = 2;
+/// transition_byte values with which state 0 goes straight into the close follow.
+constexpr u8 first_close_value = 5, close_values = 2;
 
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
 constexpr s32 depth_split_z = 7900, first_band_x = 4801, second_band_x = 6301, third_band_x = 7601,
               high_split_y = -4100;
-constexpr s16 deep_point_x = 9863, deep_point_y = -3120, deep_point_z = 6829;
+constexpr s16 far_z_point_x = 9863, far_z_point_y = -3120, far_z_point_z = 6829;
 
 constexpr u16 hold_frames = 90;
 
@@ -77,12 +77,12 @@ Answer run_camera_controller() {
             record->timer() = 0;
             record->sub_state() = 0;
             record->state() += 1;
-            record->elevation() = area_section == low_view_section ? low_elevation : set_up_elevation;
+            record->elevation() = area_section == low_elevation_value ? low_elevation : set_up_elevation;
             record->yaw() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
             RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
-            if (u32(transition_byte - first_close_style) >= close_styles) goto at_0x801161B4;
+            if (u32(transition_byte - first_close_value) >= close_values) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
             record->distance_adjustment() = close_adjustment;
@@ -107,9 +107,9 @@ Answer run_camera_controller() {
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
-            record->elevation() = area_section == low_view_section              ? low_elevation
-                                  : (actor->surface_flags() & raising_surfaces) ? raised_elevation
-                                                                                : set_up_elevation;
+            record->elevation() = area_section == low_elevation_value       ? low_elevation
+                                  : (actor->surface_flags() & raising_bits) ? raised_elevation
+                                                                            : set_up_elevation;
             if (actor->byte_17A() == 0) goto near_in;
         far_off:
             BLOCK(0x80116260, 3);
@@ -140,20 +140,20 @@ Answer run_camera_controller() {
                 goto fixed;
             }
             CASE(0x80116370, 3) {
-                // Split by depth: the entry byte's point, or one fixed place further in.
+                // Split by depth: the entry byte's point, or one fixed point from z 7900 on.
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
-                if (actor->z() >= depth_split_z) goto deep;
+                if (actor->z() >= depth_split_z) goto beyond_depth_split;
                 BLOCK(0x8011638C, 30);
                 chosen = entry_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
                 goto hand_point;
-            deep:
+            beyond_depth_split:
                 BLOCK(0x80116404, 7);
-                point->x() = deep_point_x;
-                point->y() = deep_point_y;
-                point->z() = deep_point_z;
+                point->x() = far_z_point_x;
+                point->y() = far_z_point_y;
+                point->z() = far_z_point_z;
                 goto hand_point;
             }
             CASE(0x80116420, 3) {

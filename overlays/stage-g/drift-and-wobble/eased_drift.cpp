@@ -1,6 +1,6 @@
-// The eased drift: an object whose x moves away from where it started, ever faster up to 25 a call, while its size
-// follows a parabola over the distance, largest 200 units out; it steps an animation frame from a six-byte table,
-// and once its size has fallen to nothing it is handed back.
+// The eased drift: an object whose x moves away from where it started, with a velocity that eases toward -25 a call,
+// while its size follows a parabola over the distance, largest 200 units out; it steps an animation frame from a
+// six-byte table, and once its size has fallen to nothing it is handed back.
 #include "game/services.h"
 #include "game/stage-g/objects.h"
 
@@ -9,13 +9,13 @@ namespace {
 
 struct DriftingObject : Actor {
     FIELD(u32, cleared_first, 0x48)
-    FIELD(u16, drift_clock, 0x4A)  // the upper half of the first cleared word: 68 more a call
+    FIELD(u16, half_4A, 0x4A)  // the upper half of the first cleared word: 68 more a call
     FIELD(u32, cleared_second, 0x4C)
     FIELD(u16, animation_frame_number, 0x50)
     FIELD(s16, frame_counter, 0x52)
     FIELD(s16, start_x, 0x54)
     FIELD(u16, size, 0x56)
-    FIELD(s16, drift_speed, 0x58)
+    FIELD(s16, velocity, 0x58)
 };
 
 enum : u8 { setting_up, drifting, releasing, released };
@@ -24,7 +24,7 @@ enum : u8 { setting_up, drifting, releasing, released };
 constexpr Address frame_table_source = 0x8010A4A4;
 constexpr LocalTable<u8> frame_table{16};
 
-constexpr s32 first_speed = -2, slowest_speed = -25, clock_step = 68, frame_counts = 12;
+constexpr s32 start_velocity = -2, eased_velocity = -25, half_4A_step = 68, frame_counts = 12;
 /// The size is (274 - (d * d >> 8)) / 16, d being the distance out less 200.
 constexpr s32 peak_distance = 200, size_base = 274;
 
@@ -43,12 +43,12 @@ s32 size_times_16(Ptr<DriftingObject> self) {
     return size_base - (mul(off_peak, off_peak) >> 8);
 }
 
-/// x moves by the speed, which eases halfway toward its slowest.
+/// x moves by the velocity, which eases halfway toward -25.
 void drift(Ptr<DriftingObject> self) {
     const u16 x = u16(self->x());
-    self->x() = x + u16(self->drift_speed());
-    const s16 speed = self->drift_speed();
-    self->drift_speed() = u16(speed) + ((slowest_speed - speed) >> 1);
+    self->x() = x + u16(self->velocity());
+    const s16 v = self->velocity();
+    self->velocity() = u16(v) + ((eased_velocity - v) >> 1);
 }
 
 /// a0: the object. One call of its life.
@@ -68,7 +68,7 @@ Answer eased_drift() {
         BLOCK(0x80126D68, 3);
         if (state >= releasing) goto releasing_or_idle;
         BLOCK(0x80126D74, 2);
-        v0 = first_speed;
+        v0 = start_velocity;
         if (state == setting_up) goto set_up;
         BLOCK(0x80126D7C, 2);
         goto leave;
@@ -85,7 +85,7 @@ Answer eased_drift() {
         self->animation_frame_number() = 0;
         self->frame_counter() = 0;
         state = u16(self->x());
-        self->drift_speed() = v0;
+        self->velocity() = v0;
         self->start_x() = state;
         self->main_state() = u8(a0);
 
@@ -116,7 +116,7 @@ Answer eased_drift() {
         JOIN(0x80126E58, 14);
         self->animation_frame_number() = frame_table[self->frame_counter() >> 1];
         self->visible() = u8(a0);
-        self->drift_clock() = u16(self->drift_clock()) + clock_step;
+        self->half_4A() = u16(self->half_4A()) + half_4A_step;
         goto leave;
 
     release:

@@ -1,5 +1,5 @@
 // The wobble: an object whose three angles are pushed each call by cosines of the pass count taken three ways, and
-// which, once other code has moved it on, shrinks one of its scales and grows the other for seventeen calls before
+// which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
 // it is handed back.
 #include "game/mode.h"
 #include "game/scratchpad.h"
@@ -10,7 +10,7 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct WobblingObject : Actor {
-    FIELD(u8, shrink_gate, 0x05)  // 0 is opened to 1; any other value holds the shrink
+    FIELD(u8, shrink_gate, 0x05)  // 0 is set to 1; any other value holds the shrink
     FIELD(u8, shrink_calls, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, data_source, 0x38)
@@ -18,8 +18,8 @@ struct WobblingObject : Actor {
     FIELD(u16, second_angle, 0x4A)
     FIELD(u16, third_angle, 0x4C)
     FIELD(u16, fixed_half, 0x4E)
-    FIELD(s32, shrinking_scale, 0x50)
-    FIELD(s32, growing_scale, 0x54)
+    FIELD(s32, shrinking_word, 0x50)
+    FIELD(s32, growing_word, 0x54)
 };
 
 enum : u8 { setting_up, wobbling, shrinking, released };
@@ -27,7 +27,7 @@ enum : u8 { gate_closed, gate_open };
 
 /// Where the data pointer points when the object has no source of its own.
 constexpr u32 default_data = 0x80138990;
-constexpr s32 unit_scale = 256, shrink_step = 16, grow_step = 128;
+constexpr s32 set_up_word_value = 256, shrink_step = 16, grow_step = 128;
 constexpr u16 fixed_half_value = 120;
 constexpr u8 shrink_length = 17;
 
@@ -35,7 +35,7 @@ constexpr u8 shrink_length = 17;
 Answer wobble() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<WobblingObject> self{s1};
-    constexpr Int state{v1}, gate{v0}, scale{v0}, calls{v0};
+    constexpr Int state{v1}, gate{v0}, word{v0}, calls{v0};
 
     ROUTINE(0x80126EA8, 9) {
         frame.open();
@@ -46,7 +46,7 @@ Answer wobble() {
         BLOCK(0x80126ECC, 2);
         if (state >= 2) goto later_states;
         BLOCK(0x80126ED4, 2);
-        v0 = unit_scale;
+        v0 = set_up_word_value;
         if (state == setting_up) goto set_up;
         BLOCK(0x80126EDC, 2);
         goto leave;
@@ -60,8 +60,8 @@ Answer wobble() {
 
     set_up:
         BLOCK(0x80126F00, 9);
-        self->shrinking_scale() = v0;
-        self->growing_scale() = v0;
+        self->shrinking_word() = v0;
+        self->growing_word() = v0;
         self->visible() = u8(a0);
         self->main_state() = u8(a0);
         self->first_angle() = 0;
@@ -110,16 +110,16 @@ Answer wobble() {
         self->shrink_gate() = gate_open;
     shrink_on:
         JOIN(0x80126FC8, 5);
-        scale = self->shrinking_scale() - shrink_step;
-        self->shrinking_scale() = scale;
-        if (scale >= 0) goto shrunk;
+        word = self->shrinking_word() - shrink_step;
+        self->shrinking_word() = word;
+        if (word >= 0) goto shrunk;
         BLOCK(0x80126FDC, 1);
-        self->shrinking_scale() = 0;
+        self->shrinking_word() = 0;
     shrunk:
         JOIN(0x80126FE0, 9);
         calls = u8(self->shrink_calls() + 1);
         self->shrink_calls() = u8(calls);
-        self->growing_scale() = self->growing_scale() + grow_step;
+        self->growing_word() = self->growing_word() + grow_step;
         if (u32(calls) < shrink_length) goto shrinking_on;
         BLOCK(0x80127004, 2);
         self->main_state() = released;

@@ -1,6 +1,7 @@
-// The fixed-spot vertical move of stage G's steered objects: the object walks to one of two fixed spots and turns to
-// face a fixed way, then moves straight up or down. The first variant rises until the floor takes it and turns back to
-// hand itself over; the second sinks to a fixed height, then rises, leaps forward and lands.
+// The fixed-spot vertical move type handler of stage G: the object walks in 10 frames to one of two fixed points and
+// turns to heading 3072, then moves vertically by 20 a frame. In variant 0 its y grows until the floor probe reports
+// contact, and it turns to heading 1024 and hands itself over; in the other its y falls past a fixed height, which
+// starts a rise, a forward jump and a landing found by the floor probe.
 #include "game/actor_set.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -10,7 +11,18 @@ namespace {
 
 constexpr Address sub_state_table = 0x80109068;
 
-enum SubState : u8 { aim, walk, face_spot, climb, climb_to_exit, face_away, rise, leap, land, sub_state_count };
+enum SubState : u8 {
+    aim,
+    walk,
+    face_3072,
+    vertical_move,
+    vertical_move_exits,
+    face_1024,
+    rise,
+    jump,
+    fall_and_land,
+    sub_state_count
+};
 
 /// The two spots, by the object's step byte.
 struct Spot {
@@ -20,24 +32,25 @@ constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
 
 constexpr s32 walk_frames = 10, turn_step = 256;
 constexpr s16 spot_heading = 3072, away_heading = 1024;
-constexpr int walk_state = 4, walk_mode = 6, stand_state = 2, stand_mode = 6, climb_mode = 4;
-constexpr int first_climb_state = 66, second_climb_state = 65;
-constexpr int landed_state = 2, landed_mode = 2, rise_state = 25, rise_mode = 2;
-constexpr s16 first_climb_lift = 64, first_climb_shift = 110;  // up and back from the spot as the first climb starts
+constexpr int walk_state = 4, walk_mode = 6, facing_state = 2, facing_mode = 6, move_mode = 4;
+constexpr int first_move_state = 66, second_move_state = 65;
+constexpr int contact_state = 2, contact_mode = 2, rise_state = 25, rise_mode = 2;
+constexpr s16 first_move_y_offset = 64,
+              first_move_z_offset = 110;  // added to y and taken from z as variant 0's move starts
 
 // The vertical move: 20 units a frame, up in the first variant (y grows) and down in the second.
-constexpr s16 climb_step = 20;
-constexpr s16 first_climb_top = -2120, first_climb_mark = -2779;
-constexpr s16 second_climb_bottom = -3300, second_climb_mark = -2680, second_climb_exit = -3196;
-constexpr u16 marked_surface = 0x2009;
+constexpr s16 vertical_step = 20;
+constexpr s16 first_move_limit = -2120, first_move_mark = -2779;
+constexpr s16 second_move_limit = -3300, second_move_mark = -2680, second_move_exit = -3196;
+constexpr u16 value_6A = 0x2009;
 
 constexpr s16 fast_rise = 48, slow_rise = 24;
-constexpr u16 rise_gate_open = 2;
-constexpr s16 leap_speed = 6144, leap_gravity = 1408, fall_gravity = 864, fall_top_speed = 12288;
-constexpr u8 leap_started = 1, leap_airborne = 2;
+constexpr u16 rise_end_value = 2;
+constexpr s16 jump_speed = 6144, jump_acceleration = 1408, fall_acceleration = 864, vertical_speed_limit = 12288;
+constexpr u8 jump_started = 1, vertical_speed_positive = 2;
 
-constexpr int climb_effect = 5, climb_effect_sound_second = 3, climb_effect_sound_third = -60;
-constexpr u32 climb_effect_pace = 3;  // of run_pass_count: one frame in four
+constexpr int effect_step_code = 5, effect_step_second = 3, effect_step_third = -60;
+constexpr u32 effect_step_mask = 3;  // of run_pass_count: one frame in four
 
 constexpr Ref<ActorSetActor> self{s2};
 
@@ -95,7 +108,7 @@ Answer move_at_fixed_spot() {
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E548, 7);
             advance();
-            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010E564, 2);
+            CALL(resident_object_change_state(self, facing_state, facing_mode), 0x8010E564, 2);
             goto leave;
         }
         CASE(0x8010E56C, 2) {
@@ -104,88 +117,88 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != spot_heading) goto leave;
             BLOCK(0x8010E59C, 4);
-            if (self->step() != 0) goto second_climb_state_;
+            if (self->step() != 0) goto second_move_state_;
             BLOCK(0x8010E5AC, 12);
             self->contact() = 0;
             ground_level = 0;
-            self->y() = self->y() + first_climb_lift;
-            self->z() = self->z() - first_climb_shift;
-            a1 = first_climb_state;
-            goto climb_state;
-        second_climb_state_:
+            self->y() = self->y() + first_move_y_offset;
+            self->z() = self->z() - first_move_z_offset;
+            a1 = first_move_state;
+            goto move_state;
+        second_move_state_:
             BLOCK(0x8010E5DC, 2);
-            a1 = second_climb_state;
-        climb_state:
+            a1 = second_move_state;
+        move_state:
             JOIN(0x8010E5E4, 2);
-            CALL(resident_object_change_state(self, a1, climb_mode), 0x8010E5EC, 5);
+            CALL(resident_object_change_state(self, a1, move_mode), 0x8010E5EC, 5);
             advance();
             goto leave;
         }
         CASE(0x8010E600, 2) {
-            // Moves within its limit, and marks the surface near the end; nothing here ends the climb.
+            // Moves within its limit, and sets +0x6A near the end; nothing here ends the move.
             CALL(run_motion_step(self), 0x8010E608, 4);
-            if (self->step() != 0) goto climb_down;
+            if (self->step() != 0) goto second_variant_move;
             BLOCK(0x8010E618, 9);
-            y_half = self->y() + climb_step;
-            if (s16(y_half) < first_climb_top + 1) goto store_up;
+            y_half = self->y() + vertical_step;
+            if (s16(y_half) < first_move_limit + 1) goto store_up;
             BLOCK(0x8010E63C, 1);
-            y_half = first_climb_top;
+            y_half = first_move_limit;
         store_up:
             JOIN(0x8010E640, 5);
             self->y() = y_half;
-            if (self->y() < first_climb_mark) goto climb_effect_step;
+            if (self->y() < first_move_mark) goto effect_step;
             BLOCK(0x8010E654, 2);
-            self->surface_flags() = marked_surface;
-            goto climb_effect_step;
-        climb_down:
+            self->surface_flags() = value_6A;
+            goto effect_step;
+        second_variant_move:
             BLOCK(0x8010E65C, 9);
-            y_half = self->y() - climb_step;
-            if (s16(y_half) >= second_climb_bottom) goto store_down;
+            y_half = self->y() - vertical_step;
+            if (s16(y_half) >= second_move_limit) goto store_down;
             BLOCK(0x8010E680, 1);
-            y_half = second_climb_bottom;
+            y_half = second_move_limit;
         store_down:
             JOIN(0x8010E684, 5);
             self->y() = y_half;
-            if (self->y() >= second_climb_mark) goto climb_effect_step;
+            if (self->y() >= second_move_mark) goto effect_step;
             BLOCK(0x8010E698, 2);
-            self->surface_flags() = marked_surface;
-            goto climb_effect_step;
+            self->surface_flags() = value_6A;
+            goto effect_step;
         }
         CASE(0x8010E6A0, 2) {
             CALL(run_motion_step(self), 0x8010E6A8, 4);
-            if (self->step() != 0) goto sink_to_exit;
+            if (self->step() != 0) goto second_variant_exit;
             BLOCK(0x8010E6B8, 11);
-            self->y() = self->y() + climb_step;
+            self->y() = self->y() + vertical_step;
             set_floor_probe();
             CALL(stage_g_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E6E4, 4);
             self->contact() = v0;
-            if (u8(v0) == 0) goto climb_effect_step;
+            if (u8(v0) == 0) goto effect_step;
             BLOCK(0x8010E6F4, 6);
             advance();
-            // The floor found, its height is the one that the stage goes by, and the contact flag says the floor.
-            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x8010E70C, 10);
+            // On contact, the floor height is copied to 0x1F80019E and the contact flag is finished.
+            CALL(resident_object_change_state(self, contact_state, contact_mode), 0x8010E70C, 10);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;
-            if (footing == 0) goto climb_effect_step;
+            if (footing == 0) goto effect_step;
             BLOCK(0x8010E734, 3);
             self->contact() = GroundContact::on_ground;
-            goto climb_effect_step;
-        sink_to_exit:
+            goto effect_step;
+        second_variant_exit:
             BLOCK(0x8010E740, 9);
-            y_half = self->y() - climb_step;
+            y_half = self->y() - vertical_step;
             self->y() = y_half;
-            if (s16(y_half) >= second_climb_exit) goto climb_effect_step;
+            if (s16(y_half) >= second_move_exit) goto effect_step;
             BLOCK(0x8010E764, 7);
-            self->y() = second_climb_exit;
+            self->y() = second_move_exit;
             self->sub_state() = rise;
             CALL(resident_object_change_state(self, rise_state, rise_mode), 0x8010E780);
-        climb_effect_step:
+        effect_step:
             BLOCK(0x8010E780, 1);
             JOIN(0x8010E784, 5);
-            if (run_pass_count & climb_effect_pace) goto leave;
+            if (run_pass_count & effect_step_mask) goto leave;
             BLOCK(0x8010E798, 3);
-            CALL(play_sound(climb_effect, climb_effect_sound_second, climb_effect_sound_third), 0x8010E7A4, 2);
+            CALL(play_sound(effect_step_code, effect_step_second, effect_step_third), 0x8010E7A4, 2);
             goto leave;
         }
         CASE(0x8010E7AC, 2) {
@@ -210,10 +223,10 @@ Answer move_at_fixed_spot() {
         rise_animation:
             JOIN(0x8010E818, 3);
             CALL(run_motion_step(self), 0x8010E824, 7);
-            if (self->rise_gate()->waited_half() < rise_gate_open) goto leave;
+            if (self->rise_gate()->waited_half() < rise_end_value) goto leave;
             BLOCK(0x8010E840, 8);
-            self->speed() = leap_speed;
-            self->jump_phase() = leap_started;
+            self->speed() = jump_speed;
+            self->jump_phase() = jump_started;
             self->vertical_speed() = 0;
             advance();
             goto leave;
@@ -225,13 +238,13 @@ Answer move_at_fixed_spot() {
             {
                 const s32 move_z = heading_step(v0);
                 self->fine_x() += move_x;
-                rise_speed = self->vertical_speed() + leap_gravity;
+                rise_speed = self->vertical_speed() + jump_acceleration;
                 self->vertical_speed() = rise_speed;
                 self->fine_z() -= move_z;
             }
             if (s16(rise_speed) <= 0) goto rise_on;
             BLOCK(0x8010E8C8, 5);
-            self->jump_phase() = leap_airborne;
+            self->jump_phase() = vertical_speed_positive;
             advance();
         rise_on:
             JOIN(0x8010E8DC, 7);
@@ -245,10 +258,10 @@ Answer move_at_fixed_spot() {
             CALL(resident_sin(self->heading()), 0x8010E928, 18);
             move_z = heading_step(v0);
             self->fine_x() += move_x;
-            v1 = self->vertical_speed() + fall_gravity;
-            if (s16(v1) <= fall_top_speed) goto fall_on;
+            v1 = self->vertical_speed() + fall_acceleration;
+            if (s16(v1) <= vertical_speed_limit) goto fall_on;
             BLOCK(0x8010E970, 2);
-            v1 = fall_top_speed;
+            v1 = vertical_speed_limit;
         fall_on:
             JOIN(0x8010E978, 7);
             self->vertical_speed() = v1;

@@ -101,13 +101,13 @@ Answer carry_along_x_with_state_switch() {
     }
 }
 
-/// Carries the mover toward -x, and holds it on the part's z side away from the guide part.
+/// Carries the mover toward -x, and holds it on the part's z side away from part 10.
 Answer carry_along_x() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t3};
     constexpr Ref<SegmentRecord> part{a2};
-    constexpr Ref<Part> guide{v1};
+    constexpr Ref<Part> tenth{v1};
     constexpr Int reach{t0}, bound{v0}, surface{a1};
 
     ROUTINE(0x80110AB8, 9) {
@@ -138,8 +138,8 @@ Answer carry_along_x() {
         BLOCK(0x80110B9C, 1);
         mover->x() = bound;
         JOIN(0x80110BA0, 10);
-        guide = object->guide_part();
-        if (u16(u16(mover->x()) - u16(guide->x()) + edge) < 2 * edge + 1) goto lower_z;
+        tenth = object->part_10();
+        if (u16(u16(mover->x()) - u16(tenth->x()) + edge) < 2 * edge + 1) goto lower_z;
         BLOCK(0x80110BC8, 7);
         bound = u16(part->z()) + edge;
         if (part->z() + edge >= mover->z()) goto lower_z;

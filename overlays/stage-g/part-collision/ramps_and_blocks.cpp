@@ -1,6 +1,7 @@
 // Stage G's ramp parts, which double as side blocks. As a ramp, a part holds a mover in its window on the cross axis,
-// carries it toward minus along the ramp while it climbs, and stands it on the slope once it has come down to it. While
-// the scratch word says so, the part is a block instead, out of which the mover is pushed on the axis of least overlap.
+// carries it toward minus along the ramp while its y grows, and stands it on the surface once its y reaches the surface
+// height. While the scratch word says so, the part is a block instead, out of which the mover is pushed on the axis of
+// least overlap.
 #include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
@@ -15,8 +16,8 @@ struct Ramp {
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
 constexpr s32 ramp_lead = 300, ramp_extent = 600;  // added to the vertical window
-constexpr s32 climb = 4;                           // added to y on every carried frame, with the slope's rise
-constexpr s32 ramp_foot = 260;                     // short of it along the x ramp, the mover is only held
+constexpr s32 y_step = 4;       // added to y on every carried frame, with ten times the sine of the ramp angle
+constexpr s32 ramp_foot = 260;  // short of it along the x ramp, the mover is only held
 constexpr s32 deep_edge = 280, far_edge = 320;
 
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
@@ -122,7 +123,7 @@ Answer ramp_along_x_or_block() {
         BLOCK(0x80111064, 3);
         mover->x() = u16(mover->x()) - carry_step;
         CALL(resident_sin(ramp_along_x.angle), 0x80111070, 15);
-        mover->y() = u16(mover->y()) + climb + (mul(carry_step, v0) >> 12);
+        mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
         along = from_foot_x(mover, object, part);
         CALL(resident_sin(ramp_along_x.angle), 0x801110AC, 24);
         rise = mul(s16(along), v0) >> 12;
@@ -260,7 +261,7 @@ Answer ramp_along_z_or_block() {
         JOIN(0x801113E8, 5);
         mover->z() = u16(mover->z()) - carry_step;
         CALL(resident_sin(ramp_along_z.angle), 0x801113FC, 15);
-        mover->y() = u16(mover->y()) + climb + (mul(carry_step, v0) >> 12);
+        mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
         along = from_foot_z(mover, object, part);
         CALL(resident_sin(ramp_along_z.angle), 0x80111438, 16);
         rise = mul(s16(along), v0) >> 12;

@@ -15,7 +15,7 @@ constexpr Address part_table = 0x80129158;
 constexpr Cell<u32> placed_resource = resource_ptr_table[14];
 constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_word = resource_ptr_table[21];
 constexpr int parts = 15, more_parts = 16;
-constexpr int part_bank = 27, stop_blend = 8;
+constexpr int link_argument = 27, motion_third_argument = 8;
 
 /// Waits, in view and with object_gate_byte at 0, for the trigger, and then plays the sequence: done(true) on the run
 /// that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first + 0x74, ...).
@@ -116,14 +116,14 @@ Answer placed_object_behaviour_body() {
 
     placed_set_up:
         BLOCK(0x8011D618, 6);
-        a2 = self->parameters().as<PlacementEntry>()->part_model();
-        if (a2 == no_part_model) goto parts_linked;
+        a2 = self->parameters().as<PlacementEntry>()->link_id();
+        if (a2 == no_link_id) goto parts_linked;
         BLOCK(0x8011D630, 4);
-        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], link_argument, a2), 0x8011D640);
     parts_linked:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,
-                                             self->parameters().as<PlacementEntry>()->sequences()),
+                                             self->parameters().as<PlacementEntry>()->state_table()),
              0x8011D658, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x8011D668, 2);
         CALL(search_ground_height(self), 0x8011D670, 5);
@@ -260,7 +260,7 @@ Answer roaming_steps_body() {
     stop:
         BLOCK(0x8011D4B0, 6);
         self->flags() = at_rest;
-        CALL(change_actor_motion(self, self->stop_index(), stop_blend), 0x8011D4C8, 2);
+        CALL(change_actor_motion(self, self->stop_index(), motion_third_argument), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;
     walk:

@@ -10,14 +10,14 @@ namespace stage_g::placed_objects {
 /// One 20-byte entry of a placement list; ObjectParameters reads the same record.
 struct PlacementEntry : ObjectParameters {
     static constexpr u32 size = 20;
-    FIELD(u8, type_base, 1)   // plus the entry's index in its pass, less 128: the object's type byte
-    FIELD(u8, part_model, 3)  // the model that its linked part takes, or no_part_model
+    FIELD(u8, type_base, 1)  // plus the entry's index in its pass, less 128: the object's type byte
+    FIELD(u8, link_id, 3)    // the id passed to set_part_id for its link word, or no_link_id
     FIELD(s16, y, 6)
     FIELD(s16, heading, 0x0A)
-    FIELD(u32, sequences, 0x0C)  // the state table that the object runs its sequences from
+    FIELD(u32, state_table, 0x0C)  // passed to resident_object_set_state_table
 };
 
-inline constexpr u8 list_end = 0xFF, no_part_model = 0xFF;
+inline constexpr u8 list_end = 0xFF, no_link_id = 0xFF;
 
 /// Its parameter record is its placement entry: `parameters().as<PlacementEntry>()`.
 using PlacedObject = ClassObject;

@@ -16,25 +16,25 @@ namespace {
 
 // ---- the object sequence ----
 //
-// Creates an object and records it as the handled object, keeps the main actor turned to it, and after fixed countdowns
-// moves the view origin through three points of a table. It ends once the handled object word is 0 again.
+// Creates an object and records it in the progress word 0x800BF844, keeps the main actor turned to it, and after fixed
+// countdowns writes three entries of a value table into the scratchpad. It ends once that word is 0 again.
 
 /// Values of the step byte, Actor::sub_state.
 enum ObjectStep : u8 { create_object, first_point, later_points, await_release };
 
-/// A point that the view origin is moved to, in whole units.
-struct ViewPoint : Record {
+/// An entry of the value table: three halves for the integer halves of the scratchpad words at 0x1F8000D0.
+struct ValueEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<ViewPoint> view_points{0x8012AD40};
-constexpr s32 last_view_point = 2;
+constexpr Array<ValueEntry> value_table{0x8012AD40};
+constexpr s32 last_entry = 2;
 
 constexpr s32 object_pool = 0, object_category = 2, object_kind = 32;
 constexpr u8 object_variant = 1;
-constexpr s32 main_actor_motion = 196, turn_motion = 1, motion_blend = 8;
+constexpr s32 main_actor_argument = 196, motion_1 = 1, motion_third_argument = 8;
 constexpr s16 first_wait = 40, first_point_wait = 100, later_point_wait = 140;
 
 constexpr Ref<Actor> self{s0}, partner{s1};
@@ -49,8 +49,8 @@ Call heading_to_main_actor() {
 
 void turn_main_actor(u32 angle) { main_actor->heading() = s16(angle & angle_mask); }
 
-void show_view_point(s32 index) {
-    const Ptr<ViewPoint> point = view_points[index];
+void copy_values(s32 index) {
+    const Ptr<ValueEntry> point = value_table[index];
     view_origin->x() = s16(point->x());
     view_origin->y() = s16(point->y());
     view_origin->z() = s16(point->z());
@@ -87,10 +87,10 @@ Answer object_sequence() {
         handled_object_ptr = partner;
     without_partner:
         JOIN(0x8011E054, 5);
-        CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x8011E068, 9);
+        CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);
         CALL(heading_to_main_actor(), 0x8011E08C, 6);
         turn_main_actor(v0);
-        CALL(change_actor_motion(self, turn_motion, motion_blend), 0x8011E0A4, 7);
+        CALL(change_actor_motion(self, motion_1, motion_third_argument), 0x8011E0A4, 7);
         self->timer() = first_wait;
         self->counter() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -110,7 +110,7 @@ Answer object_sequence() {
         BLOCK(0x8011E0F0, 38);
         self->timer() = first_point_wait;
         index = self->counter();
-        show_view_point(s16(index));
+        copy_values(s16(index));
         self->counter() = s16(index + 1);
         self->sub_state() = self->sub_state() + 1;
         goto face;
@@ -128,12 +128,12 @@ Answer object_sequence() {
         BLOCK(0x8011E1B0, 36);
         self->timer() = later_point_wait;
         index = self->counter();
-        show_view_point(s16(index));
-        if (s16(index) >= last_view_point) goto views_shown;
+        copy_values(s16(index));
+        if (s16(index) >= last_entry) goto entries_copied;
         BLOCK(0x8011E240, 3);
         self->counter() = s16(index + 1);
         goto face;
-    views_shown:
+    entries_copied:
         BLOCK(0x8011E24C, 4);
         self->sub_state() = self->sub_state() + 1;
     face:
@@ -165,14 +165,15 @@ Answer object_sequence() {
 
 // ---- the timed flag sequence ----
 //
-// Raises the main actor's byte +0x1FE for 91 runs, with a sound on every eighth pass of the stage.
+// Sets the main actor's byte +0x1FE to 1 for 91 runs, calling play_sound with 134 while the low three bits of
+// run_pass_count are 0.
 
 /// Values of the step byte, Actor::script_step.
 enum FlagStep : u8 { raise_flag, counting };
 
 constexpr s16 flag_runs = 90;
 constexpr s32 sound_number = 134;
-constexpr u16 sound_period_mask = 7;
+constexpr u16 sound_bits_mask = 7;
 
 Answer timed_flag_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -196,7 +197,7 @@ Answer timed_flag_sequence() {
         self->script_step() = self->script_step() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
-        if ((run_pass_count & sound_period_mask) != 0) goto count_down;
+        if ((run_pass_count & sound_bits_mask) != 0) goto count_down;
         BLOCK(0x8011E438, 3);
         CALL(play_sound(sound_number, 0, 0), 0x8011E444);
     count_down:

@@ -199,7 +199,7 @@ constexpr u8 event_start = 2, event_end = 3;
 
 constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
-constexpr s16 event_camera_pitch = 192, event_camera_heading = 768;
+constexpr s16 camera_half_6E = 192, camera_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
 constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, event_sound = 12;
 
@@ -208,9 +208,9 @@ void aim_camera(Ptr<IndexedObject> self) {
     constexpr Ref<Camera> view{a3};
 
     view = camera;
-    view->pitch() = event_camera_pitch;
+    view->pitch() = camera_half_6E;
     v0 = resident_801003F8;
-    view->heading() = event_camera_heading;
+    view->heading() = camera_half_70;
     view->distance() = v0 << 2;
     view->point_38()->x() = self->x();
     view->point_38()->y() = centre_point_y(self);

@@ -40,14 +40,14 @@ constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
-constexpr int level_pulse = 16, pulse_sound = 8, pulse_sound_second = 5;
-constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
+constexpr int level_call_argument = 16, level_sound = 8, level_sound_second = 5;
+constexpr u16 level_sound_mask = 0x0F;  // the sound call when the countdown's low four bits are 0
 constexpr int level_done_call = 2, first_call = 10, second_call = 7,
               third_call = 5;  // the ids handed to resident_80058304
-constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
+constexpr int first_countdown = 20, call_countdown = 30, sub_phase_countdown = 5;
 
-/// What the level phase has seen: it ends once it has seen both.
-enum LevelPhaseVerdict : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
+/// The flag word of the level phase: it ends once both bits are set.
+enum LevelPhaseBits : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
 
 // The sub-sequence.
 constexpr u16 runs_sub_sequence = 0x200, entry_bits = 0x0F;  // in `bits_17E`
@@ -96,7 +96,7 @@ void choose_entry() {
 
 Answer run_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int phase{v1}, sub_phase{v1}, verdict{s0};
+    constexpr Int phase{v1}, sub_phase{v1}, flag_word{s0};
     constexpr Ref<Actor> linked{s0};
 
     STORES(0x801097CC, 0x801097D4, 0x801097D8, 0x80109828, 0x80109830, 0x80109844, 0x80109868, 0x80109888, 0x80109898,
@@ -116,7 +116,7 @@ Answer run_sequence() {
         BLOCK(0x80109808, 7);
         JUMP_OUT(sequence_phase_table[phase])
         CASE(0x80109824, 9) {
-            // Sets out: the main actor is no longer ready, and the record is to face a quarter turn.
+            // Sets out: progress byte 0x800BF80E is written 0, and the record is to face a quarter turn.
             main_actor_ready = 0;
             self->target_heading() = opening_heading;
             advance();
@@ -140,19 +140,19 @@ Answer run_sequence() {
             goto finish;
         }
         CASE(0x801098BC, 6) {
-            // Pulses until progress_800BF87D has come to the record's count_16E, while the level, where it rises, goes
-            // up.
-            verdict = 0;
+            // Calls resident_80049E54 until progress_800BF87D has come to the record's count_16E, while the level,
+            // where it rises, goes up.
+            flag_word = 0;
             if (mark_reached()) {
                 BLOCK(0x801098D4, 2);
-                verdict = count_reached;
+                flag_word = count_reached;
                 goto level_test;
             }
             BLOCK(0x801098DC, 3);
-            CALL(resident_80049E54(self, level_pulse), 0x801098E8, 5);
-            if (self->timer() & pulse_frames) goto level_test;
+            CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
+            if (self->timer() & level_sound_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(play_sound(pulse_sound, pulse_sound_second, 0), 0x80109908);
+            CALL(play_sound(level_sound, level_sound_second, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -160,7 +160,7 @@ Answer run_sequence() {
             if ((self->level(0) += level_step) & level_full) {
                 BLOCK(0x80109938, 6);
                 self->flags_0D() &= ~rising_level_flag;
-                verdict = verdict | level_reached;
+                flag_word = flag_word | level_reached;
                 CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
                 self->level(0) = level_full;
             }
@@ -170,16 +170,16 @@ Answer run_sequence() {
                 self->level(2) = level;
                 self->level(1) = level;
             }
-            goto judge;
+            goto test_flag_word;
         no_level:
             BLOCK(0x8010996C, 1);
-            verdict = verdict | level_reached;
-        judge:
+            flag_word = flag_word | level_reached;
+        test_flag_word:
             JOIN(0x80109970, 3);
-            if (verdict != level_phase_over) goto finish;
+            if (flag_word != level_phase_over) goto finish;
             BLOCK(0x8010997C, 4);
             self->sub_phase() = 0;
-            self->timer() = settle_frames;
+            self->timer() = first_countdown;
             goto advance_phase;
         }
         CASE(0x8010998C, 2) {
@@ -189,7 +189,7 @@ Answer run_sequence() {
             if (!(self->options() & first_call_options)) goto advance_phase;
             BLOCK(0x801099C4, 2);
             CALL(resident_80058304(self, first_call), 0x801099CC, 3);
-            self->timer() = call_frames;
+            self->timer() = call_countdown;
             goto advance_phase;
         }
         CASE(0x801099D8, 2) {
@@ -199,7 +199,7 @@ Answer run_sequence() {
             if (!(self->options() & second_call_options)) goto advance_phase;
             BLOCK(0x80109A04, 2);
             CALL(resident_80058304(self, second_call), 0x80109A0C, 3);
-            self->timer() = call_frames;
+            self->timer() = call_countdown;
             goto advance_phase;
         }
         CASE(0x80109A18, 2) {
@@ -209,7 +209,7 @@ Answer run_sequence() {
             if (self->options() & third_call_options) {
                 BLOCK(0x80109A44, 2);
                 CALL(resident_80058304(self, third_call), 0x80109A4C, 2);
-                self->timer() = call_frames;
+                self->timer() = call_countdown;
             }
             JOIN(0x80109A54, 3);
             phase_read = self->phase();
@@ -244,7 +244,7 @@ Answer run_sequence() {
                 JOIN(0x80109AFC, 3);
                 CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
                 self->linked_record() = linked;
-                self->timer() = link_frames;
+                self->timer() = sub_phase_countdown;
                 goto next_sub_phase;
             }
             CASE(0x80109B1C, 4) {
@@ -316,7 +316,7 @@ Answer run_sequence() {
             goto finish;
         }
         CASE(0x80109C6C, 8) {
-            // The end: the main actor is ready again, and the record starts over.
+            // The end: progress byte 0x800BF80E is written 1, and the record starts over.
             main_actor_ready = 1;
             self->state() = 0;
             self->phase() = 0;

@@ -1,4 +1,4 @@
-// The countdown spawner: a step routine that, on its first call, spawns the four-variant actor's third variant, then
+// The countdown spawner: a step routine that, on its first call, spawns variant 3 of the four-variant actor, then
 // counts 60 calls down with effects on the way, and reports the step done on the call on which the count passes zero.
 #include "game/services.h"
 #include "game/stage-r/routines.h"

@@ -10,7 +10,7 @@ namespace {
 Answer behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
     constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
-    constexpr Int life{v1}, variant{v1}, phase_step{s0}, shown{v0};
+    constexpr Int life{v1}, variant{v1}, phase_step{s0}, flag{v0};
 
     ROUTINE(0x8010CA1C, 10) {
         frame.open(1);
@@ -69,9 +69,9 @@ Answer behaviour() {
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CC7C, 8);
-                shown = self->parent()->visible();
-                self->visible() = shown;
-                if (shown != 0) {
+                flag = self->parent()->visible();
+                self->visible() = flag;
+                if (flag != 0) {
                     BLOCK(0x8010CC9C, 2);
                     CALL(shade_step(self), 0x8010CCA4);
                 }
@@ -100,7 +100,7 @@ Answer behaviour() {
                 BLOCK(0x8010CD10, 5);
                 CALL(place_by_parts_of(self, main_actor), 0x8010CD24, 2);
                 v0 = 1;
-                goto shown_this_frame;
+                goto flag_this_frame;
 
             follow_phase:
                 BLOCK(0x8010CD2C, 5);
@@ -114,7 +114,7 @@ Answer behaviour() {
                 self->x() -= follower_drift;
                 v0 = 1;
 
-            shown_this_frame:
+            flag_this_frame:
                 BLOCK(0x8010CD80, 2);
                 self->visible() = v0;
             }

@@ -40,7 +40,7 @@ inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
 inline constexpr Address entry_table{0x8010D8AC};
 inline constexpr s32 companion_entry = 5, follower_entry = 6, watcher_entry = 4;
 /// Their depth biases as the bytes are written: -64, 0 and -32.
-inline constexpr u8 companion_depth_bias = 0xC0, follower_depth_bias = 0, watcher_depth_bias = 0xE0;
+inline constexpr u8 companion_byte_08 = 0xC0, follower_byte_08 = 0, watcher_byte_08 = 0xE0;
 
 /// Their set-ups copy the resource word first, then hand resident_80077B38 their entry.
 inline Call take_entry(Ptr<FourVariantActor> self, s32 entry) { return set_up_from_table(self, entry_table, entry); }
@@ -50,7 +50,7 @@ inline void finish_companion(Ptr<FourVariantActor> self) {
     self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
     table_set_up_actor::clear_set_up_fields(self);
-    self->byte_08() = v0 = companion_depth_bias;
+    self->byte_08() = v0 = companion_byte_08;
 }
 
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
@@ -58,7 +58,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = set_up_16;
     table_set_up_actor::clear_set_up_fields(self);
-    self->byte_08() = v0 = companion_depth_bias;
+    self->byte_08() = v0 = companion_byte_08;
 }
 
 /// The phase follower's fields after its entry; v0 is left with the draw type.
@@ -68,7 +68,7 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0B() = v0 = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
-    self->byte_08() = follower_depth_bias;
+    self->byte_08() = follower_byte_08;
 }
 
 /// The trigger watcher's fields after its entry, and its place 280 units above its parent. v0 is left with the
@@ -79,7 +79,7 @@ inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     self->flags_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
-    self->byte_08() = watcher_depth_bias;
+    self->byte_08() = watcher_byte_08;
     self->x() = half = parent->x();
     self->y() = half = parent->y() - height_above_parent;
     self->z() = half = parent->z();
@@ -87,7 +87,7 @@ inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
 
 // ---- the frame steps ----
 
-/// The companion's step while the anchor is shown.
+/// The companion's step while its parent's flag byte +0x01 is set.
 inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.

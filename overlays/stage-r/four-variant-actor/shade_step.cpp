@@ -1,5 +1,5 @@
-// The companion's shade step: unless the area is greyed out, the record's place is projected as a point, and a point
-// that the projection accepts is drawn with a shade picked at random from 64 to 127.
+// The companion's shade step: unless progress byte 0x800BF873 is set, the record's position goes to the GTE and, when
+// resident_800317CC accepts it, is drawn with a shade picked at random from 64 to 127.
 #include "game/effects.h"
 #include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
 
@@ -7,24 +7,24 @@ namespace stage_r::four_variant_actor {
 namespace {
 
 constexpr s32 point_depth_bias = -32;
-constexpr s32 lowest_shade = 0x40, shade_spread = 0x3F;
+constexpr s32 lowest_shade = 0x40, shade_mask = 0x3F;
 constexpr s32 shade_mode = 0x40;  // the second argument of the resident drawer
 
 /// The shade twice over, in the two low bytes.
 constexpr s32 packed_shade(s32 shade) { return shade << 8 | shade; }
 
-/// v0: the greyed-out flag when it skips at once, the scratchpad's base when the point is refused, else what the
+/// v0: the flag byte when it skips at once, the scratchpad's base when the point is refused, else what the
 /// drawer answered.
 Answer shade_step_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a0};
     constexpr LocalRecord<ShortVector> point{16};
-    constexpr Int greyed{v0}, random{v0};
+    constexpr Int flag_873{v0}, random{v0};
 
     ROUTINE(0x8010D1F0, 5) {
-        greyed = progress_800BF873;
+        flag_873 = progress_800BF873;
         frame.open();
-        if (greyed != 0) goto leave;
+        if (flag_873 != 0) goto leave;
         BLOCK(0x8010D204, 10);
         point->x() = self->x();
         point->y() = self->y();
@@ -41,7 +41,7 @@ Answer shade_step_body() {
         effects::keep_draw_scale_square();
         CALL(resident_rand(), 0x8010D258, 8);
         {
-            const s32 shade = (random & shade_spread) + lowest_shade;
+            const s32 shade = (random & shade_mask) + lowest_shade;
             CALL(resident_8002E680(0, shade_mode, packed_shade(shade), 0), 0x8010D278);
         }
     leave:

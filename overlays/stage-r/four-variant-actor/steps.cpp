@@ -60,15 +60,15 @@ Answer set_up_companion() {
 Answer run_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourVariantActor> self{s0};
-    constexpr Int shown{v0};
+    constexpr Int flag{v0};
 
     ROUTINE(0x8010CEEC, 12) {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        shown = self->parent()->visible();
-        self->visible() = shown;
-        if (shown != 0) {
+        flag = self->parent()->visible();
+        self->visible() = flag;
+        if (flag != 0) {
             BLOCK(0x8010CF1C, 2);
             CALL(shade_step(), 0x8010CF24);  // a0 still holds the record
         }
@@ -123,7 +123,7 @@ Answer run_follower() {
         }
         BLOCK(0x8010D008, 5);
         CALL(place_by_parts_of(self, main_actor), 0x8010D01C, 2);
-        goto shown_this_frame;
+        goto flag_this_frame;
 
     follow_phase:
         BLOCK(0x8010D024, 5);
@@ -136,7 +136,7 @@ Answer run_follower() {
         CALL(place_by_parts_of(self, parent), 0x8010D064, 5);
         self->x() -= follower_drift;
 
-    shown_this_frame:
+    flag_this_frame:
         BLOCK(0x8010D078, 1);
         self->visible() = v0 = 1;
     leave:

@@ -1,5 +1,5 @@
-// A record that fixes the view at one spot of the stage and, while the main actor stands in one zone, follows it
-// there and eases the view back to that spot.
+// A two-state record that places a position in the scratchpad and, while the main actor's byte +0x2A is 9, copies the
+// main actor's position into itself and hands both positions to the resident program.
 #include "game/view_follower.h"
 
 #include "game/game.h"
@@ -10,9 +10,9 @@ namespace {
 
 /// The zone of the main actor in which the record follows it.
 constexpr u8 followed_zone = 9;
-/// The gate value at which nothing follows.
-constexpr u8 scene_holds_view = 1;
-/// Where the view is fixed.
+/// The value of object_gate_byte at which nothing is handed on.
+constexpr u8 held_gate_value = 1;
+/// The position that the set-up places in the scratchpad.
 constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748;
 
 /// a0: the record.
@@ -43,7 +43,7 @@ Answer follow_in_zone() {
 
     follow:
         JOIN(0x8010A024, 4);
-        if (object_gate_byte == scene_holds_view) goto finish;
+        if (object_gate_byte == held_gate_value) goto finish;
         BLOCK(0x8010A034, 8);
         flags = self->follow_flags() & view_follow_mode_bits;
         self->follow_flags() = flags;

@@ -1,7 +1,7 @@
 // Stage R's two-variant zone actor, and the timed spawn step that it runs. Variant 0 watches the main actor's zone:
 // when the main actor first leaves the actor's zone it starts the timed spawn, and once the main actor is back in the
-// zone with its state at 0 the actor asks for the area's exit. Variant 1 is only shown. The timed spawn step is also
-// a routine of its own, which stages R, S, T and U hold at their own addresses.
+// zone with its state at 0 the actor writes a set of global flags. Variant 1 only runs the resident pair. The timed
+// spawn step is also a routine of its own, which stages R, S, T and U hold at their own addresses.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -130,7 +130,7 @@ struct VariantPlacement : Record {
 constexpr Array<VariantPair> variant_pairs{0x8010D81C};
 constexpr Array<VariantPlacement> variant_placements{0x8010D820};
 
-enum Variant : u8 { zone_watch, shown_only };
+enum Variant : u8 { zone_watch, resident_pair_only };
 
 constexpr s32 set_up_id = 12;  // every variant's, beside the variant's own
 constexpr s32 zone_left_event = 59;

@@ -1,5 +1,5 @@
-// Lists the ground cells of stage V that lie under a wedge opening from the viewer: a triangle with its apex at the
-// view, not set back behind it, but moved back as a whole as the view tilts.
+// Lists the ground cells of stage V that lie under a wedge opening from the view position: a triangle with its apex at
+// the view, pulled back along the view axis as a whole as the view pitches.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -19,7 +19,7 @@ constexpr Routine cover_triangle{0x8011478C};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, tilt{s1}, tilted_x{s4}, sine{v0}, cosine{v0};
+    constexpr Int angle{s4}, pitch{s1}, pitched_x{s4}, sine{v0}, cosine{v0};
     // What the second entry finds besides the frame and the corners: the heading, whose negation the next call takes.
     constexpr Int heading{a0};
 
@@ -58,20 +58,20 @@ Answer list_cells_in_view() {
             right_corner->z() = apex->z() + reach;
         }
 
-        // Only the size of the tilt counts.
+        // Only the size of the pitch counts.
         CALL(resident_sin(view_pitch), 0x801145F8, 3);
-        tilt = sine;
+        pitch = sine;
         heading = view_heading;
-        if (tilt < 0) {
+        if (pitch < 0) {
             BLOCK(0x80114604, 1);
-            tilt = -tilt;
+            pitch = -pitch;
         }
-        // Stage V's second entry: the frame, the corners and the tilt as they stand, the heading in a0.
+        // Stage V's second entry: the frame, the corners and the pitch as they stand, the heading in a0.
         JOIN(0x80114608, 2);
         CALL(resident_sin(-s32(heading)), 0x80114610, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        pitched_x = fixed_mul(sine, pitch);
         CALL(resident_cos(view_direction()), 0x8011462C, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_range);
+        finish_wedge_by_corner(pitched_x, fixed_mul(cosine, pitch), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8011476C, 8);
         return frame.ret();

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
-constexpr Address sprite = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
+constexpr Address table_set_up = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
                   sound = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E), entry_flag = mem.u8(0x800BF816),
                 parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
@@ -18,7 +18,7 @@ TEST(HoppingChild, SetUp) {
          {
              {.name = "an odd index",
               .given = {child.u8(3), 5},
-              .calls = {{sprite, child, 0x8013FF68, 44}},
+              .calls = {{table_set_up, child, 0x8013FF68, 44}},
               .holds = only({{state, 1},
                              {child.u8(0x0B), 16},
                              {child.u32(0x3C), 0x80150000},
@@ -39,7 +39,7 @@ TEST(HoppingChild, SetUp) {
                          {child.u8(0x47), 0},
                          {child.u8(0), 2},
                          {alternate, 1}}},
-             {"an even index", {child.u8(3), 2}, {}, {{sprite, child, 0x8013FF68, 41}}, {alternate, 0}},
+             {"an even index", {child.u8(3), 2}, {}, {{table_set_up, child, 0x8013FF68, 41}}, {alternate, 0}},
          });
 }
 

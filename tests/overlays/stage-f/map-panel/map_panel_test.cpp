@@ -37,12 +37,12 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
              {"at the centre", {{ref_x, 2560 + 182 * 32}, {ref_z, 5760 + 182 * 32}}, {}, {mode_setup}, at(268, 192)},
              {"short of a pixel", {ref_z, 5760 - 181}, {}, {mode_setup}, at(236, 160)},
              {"a pixel short", {{ref_z, 5760 - 182}, {ref_x, 2560 - 364}}, {}, {mode_setup}, at(235, 158)},
-             {"dim", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
+             {"the second colour", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
              {.name = "saves s3, then reads the position and the buffer, then saves the rest",
               .calls = {mode_setup},
               .accesses = {load(ref_z), save(s3), load(ref_x), load(prim), save(ra), save(s2), save(s1), save(s0),
                            store(marker.u8(7), 100), etc}},
-             {"only the blink bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
+             {"only bit 1 counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
          });
 }
 

@@ -11,8 +11,8 @@ constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
-constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opening_allowed = mem.u8(0x800BFAE7),
-                wait_bits = mem.u8(0x800BF822);
+constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
+                opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
     play({"stage-f-01", dispatcher, {self}}, {
@@ -26,7 +26,7 @@ TEST(OpeningActor, Dispatcher) {
 
 TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {opened, 3}})
+    machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {done_stage, 3}})
         .answer(alloc_part, {part0, part1, part2});
     machine.call(set_up, self);
     Values stores{{self.u8(8), 3},      {self.u8(9), 3},       {self.u8(0xD), 0},     {self.u8(0xB), 0},
@@ -69,7 +69,7 @@ TEST(OpeningActor, SetUp) {
           {{alloc_part, {part0, part1, part2}}, {spawn_variant, variant}}},
          {
              {"three records, before the opening",
-              {opened, 2},
+              {done_stage, 2},
               {},
               Calls{{spawn_variant, self}} + parts,
               built + Values{{self.u32(0x14), variant}, {self.u8(0), 1}}},
@@ -78,8 +78,8 @@ TEST(OpeningActor, SetUp) {
               {spawn_variant, 0},
               {spawn_variant, etc},
               {{self.u32(0x14), 0}, {self.u8(0), 1}, {state, 1}}},
-             {"already opened",
-              {{opened, 3}, {self.u32(0x14), 0x1234}},
+             {"the sequence already done",
+              {{done_stage, 3}, {self.u32(0x14), 0x1234}},
               {},
               parts,
               built + Values{{phase, 3}, {self.u8(0), 2}, {self.u32(0x14), 0x1234}}},
@@ -167,7 +167,7 @@ TEST(OpeningActor, OpeningSequence) {
               {{step, 2}, {status, 0xFF}},
               {},
               {visibility, step_table},
-              only({{opened, 3}, {step, 3}})},
+              only({{done_stage, 3}, {step, 3}})},
              {"closes by 16 a frame",
               {{step, 3}, {angle, 32}},
               {{math::sin, -8}},

@@ -4,36 +4,41 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address dispatcher = 0x80122D04, low_roaming = 0x801225EC, waiting = 0x80122874, raised_roaming = 0x80122ABC;
+constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
+                  unchanging_roaming = 0x80122ABC;
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, visibility = 0x8007778C,
                   submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
                   wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
-                  walk = 0x80041A1C, report = 0x8002AE0C;
+                  move_step = 0x80041A1C, closing_call = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
-constexpr Place waiting_progress = mem.u8(0x800BF8D8), raised = mem.u16(0x800BFE56);
+constexpr Place waiting_progress = mem.u8(0x800BF8D8), variant_2_bit = mem.u16(0x800BFE56);
 
 TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values cleared = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
-             {"raised floor",
-              {{raised, 0x80}, {waiting_progress, 1}},
+             {"bit 0x80 of 0x800BFE56",
+              {{variant_2_bit, 0x80}, {waiting_progress, 1}},
               {},
               set_up,
               only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
              {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
              {"waiting keeps byte 0", {waiting_progress, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
-             {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{low_roaming, self}}, only({event, 0})},
+             {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{first_roaming, self}}, only({event, 0})},
              {"waiting frame",
               {{state, 1}, {variant, 1}, {self.u8(1), 1}},
               {},
               {{waiting, self}, {update, self}},
               only({event, 0})},
-             {"raised roaming frame", {{state, 1}, {variant, 2}}, {}, {{raised_roaming, self}}, only({event, 0})},
+             {"variant_2_bit roaming frame",
+              {{state, 1}, {variant, 2}},
+              {},
+              {{unchanging_roaming, self}},
+              only({event, 0})},
              {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
@@ -42,7 +47,7 @@ TEST(ThreeVariantActor, Dispatcher) {
 }
 
 TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
-    play({"stage-f-01", low_roaming, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
+    play({"stage-f-01", first_roaming, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
          {{"",
            {},
            {},
@@ -52,7 +57,7 @@ TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
 
 /// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
 Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
-    const Calls closing = {{report, halves({8256, -2560, 7273}), 300, 1}, {animate, self}};
+    const Calls closing = {{closing_call, halves({8256, -2560, 7273}), 300, 1}, {animate, self}};
     const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
     const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
     const Values base =
@@ -82,7 +87,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
          {visibility, {turn, self, 100, 48}, rand, closing},
          only({sub_state, 1})},
         {"still turning", base + Values{{sub_state, 2}}, {visibility, 1}, {visibility, turn, closing}, only()},
-        {"a walk starts",
+        {"a move_step starts",
          base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
          {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
          {visibility,
@@ -105,7 +110,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
          .given = base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
          .answers = {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
          .accesses = {etc, cos, load(self.s16(0x56), 512), store(self.s16(0x48), 256), sin, etc}},
-        {"a walk the other way",
+        {"a move_step the other way",
          base + Values{{sub_state, 2}},
          {{visibility, 1}, {turn, 1}, {rand, {2, 0, 1}}},
          {visibility, turn, rand, change_motion, cos, sin, rand, rand, closing},
@@ -115,25 +120,25 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
                {length, 10},
                {speed, 1536},
                {sub_state, 3}})},
-        {"walking out",
+        {"the first motion",
          base + Values{{sub_state, 3}, {countdown, 5}},
          {visibility, 1},
-         {visibility, {walk, self, 1}, closing},
+         {visibility, {move_step, self, 1}, closing},
          only({countdown, 4})},
         {"turning round",
          base + Values{{sub_state, 3}, {countdown, 1}, {length, 12}, {speed, 1536}},
          {visibility, 1},
-         {visibility, walk, closing},
+         {visibility, move_step, closing},
          only({{speed, -1536}, {countdown, 12}, {sub_state, 4}})},
         {"a countdown of 0 wraps",
          base + Values{{sub_state, 3}},
          {visibility, 1},
-         {visibility, walk, closing},
+         {visibility, move_step, closing},
          only({countdown, 0xFFFF})},
-        {"walked back",
+        {"the reversed motion ends",
          base + Values{{sub_state, 4}, {countdown, 1}, {speed, 1536}},
          {visibility, 1},
-         {visibility, {walk, self, 1}, closing},
+         {visibility, {move_step, self, 1}, closing},
          only({{countdown, 0}, {speed, 0}, {sub_state, 1}})},
         {"past the sub-states", base + Values{{sub_state, 5}}, {visibility, 1}, {visibility, closing}, only()},
         {.name = "a foreign word",
@@ -146,11 +151,11 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
 }
 
 TEST(ThreeVariantActor, LowRoaming) {
-    play({"stage-f-01", low_roaming, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
+    play({"stage-f-01", first_roaming, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
 }
 
 TEST(ThreeVariantActor, RaisedRoaming) {
-    play({"stage-f-01", raised_roaming, {self}, {{waiting_progress, 1}}},
+    play({"stage-f-01", unchanging_roaming, {self}, {{waiting_progress, 1}}},
          roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
 
@@ -159,8 +164,8 @@ TEST(ThreeVariantActor, Waiting) {
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
          {
-             {"placed on the raised floor, then triggered",
-              {{raised, 0x80}, {event, 3}},
+             {"placed with bit 0x80 set, then triggered",
+              {{variant_2_bit, 0x80}, {event, 3}},
               {visibility, 1},
               {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
               only({{self.u16(0x56), 3072},
@@ -170,7 +175,7 @@ TEST(ThreeVariantActor, Waiting) {
                     {sub_state, 2},
                     {step, 0},
                     {status, 2}})},
-             {"placed on the floor with entry_flag clear",
+             {"placed with entry_flag clear",
               {mem.u8(0x800BF817), 5},
               {},
               {},

@@ -9,7 +9,7 @@ constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 
                   sound = 0x80074590, rand = 0x8009A450, release = 0x8007A624;
 constexpr Place state = self.u8(4), tilt = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), drop_progress = mem.u8(0x800BF8DB);
+                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), blocking_byte = mem.u8(0x800BF8DB);
 
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
 const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
@@ -34,14 +34,14 @@ TEST(TiltingPair, BuildsItsTwoParts) {
 }
 
 TEST(TiltingPair, TheCarrierAnswersTheStory) {
-    const Values carrier = built + Values{{self.u8(3), 1}};
-    play({"stage-f", behave, {self}, carrier, {{visibility, 1}}},
+    const Values answerer = built + Values{{self.u8(3), 1}};
+    play({"stage-f", behave, {self}, answerer, {{visibility, 1}}},
          {
              {"story step 5 announces it and starts the tilt",
               {story, 5},
               {},
               {visibility, {sound, 49, 0, 0}},
-              only({{story, 6}, {carrier_word, self}, {self.u8(0), 3}, {speed, 128}, {tilt, 2}, {start, 0}})},
+              only({{story, 6}, {announced_word, self}, {self.u8(0), 3}, {speed, 128}, {tilt, 2}, {start, 0}})},
              {"a later story step only arms it", {story, 7}, {}, {visibility}, only({{self.u8(0), 1}, {tilt, 1}})},
              {"an earlier one keeps it at rest but lets a start through",
               {{story, 4}, {start, 1}},
@@ -61,18 +61,18 @@ TEST(TiltingPair, HeldByTheDrop) {
     const Values armed = built + Values{{tilt, 1}, {start, 1}};
     play({"stage-f", behave, {self}, armed},
          {
-             {"bit 1 holds it and drops the start",
-              {drop_progress, 2},
+             {"bit 1 marks it and drops the start",
+              {blocking_byte, 2},
               {},
               {visibility},
               only({{self.u8(0), 3}, {start, 0}})},
-             {"so does 7", {drop_progress, 7}, {}, {visibility}, only({{self.u8(0), 3}, {start, 0}})},
+             {"so does 7", {blocking_byte, 7}, {}, {visibility}, only({{self.u8(0), 3}, {start, 0}})},
              {"a negative value does not",
-              {drop_progress, 0x82},
+              {blocking_byte, 0x82},
               {visibility, 1},
               {visibility, sound, etc},
               {{tilt, 2}}},
-             {"nor does 1", {drop_progress, 1}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
+             {"nor does 1", {blocking_byte, 1}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
-constexpr Address sprite = 0x80077B38, begin_mode = 0x8004B354, visibility = 0x8007778C, set_table = 0x80040CDC,
+constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, visibility = 0x8007778C, set_table = 0x80040CDC,
                   step_table = 0x80041098, keep_mode = 0x8004B374, resident_80042310 = 0x80042310, close = 0x8004A3D4,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70);
@@ -16,7 +16,7 @@ TEST(TriggeredAnimation, SetUp) {
          {{"fields, then state 1",
            {},
            {},
-           {{sprite, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
+           {{table_set_up, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
             {begin_mode, self, 0, with({{event, 0}, {self.u16(0x86), 200}})}},
            only({{self.u32(0x3C), 0x80150000},
                  {self.u8(0xB), 16},

@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), carrier = record(5),
-                 frame_record = record(6);
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4),
+                 announced = record(5), frame_record = record(6);
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
-                  sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098, resident_80042310 = 0x80042310,
+                  sound = 0x80074590, state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
+                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
 /// The handler table as the handlers' own values of byte +5 read it.
 const Values handlers{{mem.u32(0x80109624),
@@ -74,19 +74,19 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
         });
 }
 
-TEST(TriggeredFourPart, WaitsAndTurnsWithTheCarrier) {
+TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
     const Values turning{
-        {handler, 2},        {carrier_word, carrier},    {carrier.u32(0x38), frame_record}, {frame_record.u16(2), 3},
+        {handler, 2},        {announced_word, announced}, {announced.u32(0x38), frame_record}, {frame_record.u16(2), 3},
         {p2.u16(8), 0xFFC0}, {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
              {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {visibility}, only()},
              {"the wait ends on story step 11",
-              {{handler, 1}, {story, 11}, {carrier_word, 0x1234}},
+              {{handler, 1}, {story, 11}, {announced_word, 0x1234}},
               {},
-              {visibility, {sound, 26, 27, 0, with({carrier_word, 0})}, {set_up_id, p0, 12, 26}},
-              only({{handler, 2}, {carrier_word, 0}})},
-             {"the parts turn with the carrier, with a paced sound",
+              {visibility, {sound, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
+              only({{handler, 2}, {announced_word, 0}})},
+             {"the parts turn with the announced actor, with a paced sound",
               turning,
               {},
               {visibility, {sound, 133, 0, 0}},
@@ -100,14 +100,14 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheCarrier) {
               turning + Values{{story, 13}},
               {},
               {visibility, sound},
-              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {carrier_word, 0}, {handler, 10}})},
-             {"no carrier leaves the parts", {{handler, 2}, {story, 12}}, {}, {visibility}, only()},
+              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {handler, 10}})},
+             {"no announced actor leaves the parts", {{handler, 2}, {story, 12}}, {}, {visibility}, only()},
          });
 }
 
 TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
     const Values armed = built + Values{{handler, 4}};
-    const auto script_ends = sets({self.u8(0x70), 255});
+    const auto table_ends = sets({self.u8(0x70), 255});
     play({"stage-f", behave, {self}, armed},
          {
              {"triggered",
@@ -116,16 +116,16 @@ TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
               {visibility, {state_table, self, 0, 0x80133098}},
               only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
              {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {visibility}, only({self.u8(0x2B), 0})},
-             {"the bit waits for its script", {step, 1}, {}, {visibility, {run_script, self}}, only()},
+             {"the bit waits for its state table", {step, 1}, {}, {visibility, {step_table, self}}, only()},
              {"the bit is recorded",
               {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
               {},
-              {visibility, {set_up_id, p0, 12, 30}, {run_script, self}},
+              {visibility, {set_up_id, p0, 12, 30}, {step_table, self}},
               only({{recorded, 5}, {step, 2}})},
-             {"the script ends",
+             {"the state table ends",
               {step, 2},
-              {run_script, script_ends},
-              {visibility, run_script, resident_80042310},
+              {step_table, table_ends},
+              {visibility, step_table, resident_80042310},
               only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
              {"another step", {step, 3}, {}, {visibility}, only()},
          });

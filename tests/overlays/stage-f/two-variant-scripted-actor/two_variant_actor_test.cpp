@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
-constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B38, begin_mode = 0x8004B354,
+constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, table_set_up = 0x80077B38, begin_mode = 0x8004B354,
                   keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
                   close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
                   focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C,
@@ -93,7 +93,8 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
                            {self.u8(0x47), 0},
                            {self.u8(8), 0},
                            {self.u16(0x68), 38}};
-    const Calls calls = {{sprite, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})}, {begin_mode, self, 0}};
+    const Calls calls = {{table_set_up, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})},
+                         {begin_mode, self, 0}};
     play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
              {.name = "beside the parent, taken before the record is marked",

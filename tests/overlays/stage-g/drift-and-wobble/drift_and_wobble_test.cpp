@@ -12,7 +12,7 @@ const Values frame_table = {mem.u8(0x8010A4A4), {10, 11, 12, 13, 14, 15}};
 TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
     play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
          {
-             {"from x = 1000: size 7, moved by -2, the speed eased to -14",
+             {"from x = 1000: size 7, moved by -2, the velocity eased to -14",
               {{self.u16(0x2E), 1000}, fill(self + 0x48, 0x14, 0xEE)},
               {},
               {},
@@ -54,11 +54,11 @@ TEST(EasedDrift, HandsItselfBackWhenDone) {
 TEST(EasedDrift, EasesItsSpeedAndStepsItsFrames) {
     Machine machine("stage-g-01");
     machine.given(frame_table + Values{{self.u16(0x2E), 1000}});
-    const s16 speeds[] = {-14, -20, -23, -24, -25, -25, -25, -25, -25, -25, -25, -25};
+    const s16 velocities[] = {-14, -20, -23, -24, -25, -25, -25, -25, -25, -25, -25, -25};
     const u16 frames[] = {10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 10};
     for (int call = 0; call < 12; ++call) {
         machine.call(drift, self);
-        EXPECT_EQ(machine[self.s16(0x58)], speeds[call]) << call;
+        EXPECT_EQ(machine[self.s16(0x58)], velocities[call]) << call;
         EXPECT_EQ(machine[self.u16(0x50)], frames[call]) << call;
     }
     EXPECT_EQ(machine[self.s16(0x52)], 0);
@@ -116,7 +116,7 @@ TEST(Wobble, ShrinksForSeventeenCalls) {
               {},
               {{state, 2}, {self.u8(6), 0}},
               any},
-             {"the scale stops at 0", {{self.u8(5), 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
+             {"the word +0x50 stops at 0", {{self.u8(5), 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
              {"a closed gate holds it", {self.u8(5), 2}, {}, {}, only(), any},
          });
 }

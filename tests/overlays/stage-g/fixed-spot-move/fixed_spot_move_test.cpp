@@ -10,45 +10,46 @@ constexpr Address handler = 0x8010E3D8, atan2 = 0x80085690, change_state = 0x800
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), variant = self.u8(7),
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), step_x = self.s16(0x4E),
-                step_z = self.s16(0x52), heading = self.u16(0x56), surface = self.u16(0x6A), aim = self.u16(0x7C),
-                phase = self.u8(0x145), pace = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
+                step_z = self.s16(0x52), heading = self.u16(0x56), value_6A = self.u16(0x6A), aim = self.u16(0x7C),
+                phase = self.u8(0x145), counter_17C = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
                 floor_height = mem.u16(0x1F8001A4);
 
 const Values setting{
     {mem.u32(0x80109068),
      {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
-    {pace, 1}};
+    {counter_17C, 1}};
 const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
 TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
     const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
     const Accesses both_steps{{sin}, load(speed), load(fine_x), store(fine_x), load(vertical), store(vertical)};
-    play(
-        {"stage-g-01", handler, {self}, setting + Values{{timer, 5}, {y, -3176}}},
-        {{.name = "a walk's count",
-          .given = {sub_state, 1},
-          .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
-         {.name = "the floor's mark",
-          .given = {sub_state, 4},
-          .answers = {floor_query, 0xFF},
-          .accesses = {etc, change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
-                       store(contact, 1), store(contact, 0x81), load(pace), etc}},
-         {.name = "a sink",
-          .given = {{sub_state, 4}, {variant, 1}},
-          .accesses = {etc, animate, load(variant), load(y), store(y, -3196), load(pace), etc}},
-         {.name = "a leap", .given = {sub_state, 7}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}},
-         {.name = "a fall", .given = {sub_state, 8}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}}});
+    play({"stage-g-01", handler, {self}, setting + Values{{timer, 5}, {y, -3176}}},
+         {{.name = "a walk's count",
+           .given = {sub_state, 1},
+           .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
+          {.name = "the contact flag finish",
+           .given = {sub_state, 4},
+           .answers = {floor_query, 0xFF},
+           .accesses = {etc, change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
+                        store(contact, 1), store(contact, 0x81), load(counter_17C), etc}},
+          {.name = "the second variant's move",
+           .given = {{sub_state, 4}, {variant, 1}},
+           .accesses = {etc, animate, load(variant), load(y), store(y, -3196), load(counter_17C), etc}},
+          {.name = "a jump", .given = {sub_state, 7}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}},
+          {.name = "a fall and landing",
+           .given = {sub_state, 8},
+           .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}}});
 }
 
-TEST(FixedSpotMove, WalksToItsSpot) {
+TEST(FixedSpotMove, WalksToItsFixedPoint) {
     play({"stage-g-01", handler, {self}, setting},
          {
-             {"aims at the first spot",
+             {"aims at the first fixed point",
               {{x, 8953}, {z, 10607}},
               {atan2, 0x1234},
               {{atan2, 7, 7}, {change_state, self, 4, 6}},
               {{aim, 0x234}, {sub_state, 1}, {timer, 10}, {step_x, 179}, {step_z, -179}}},
-             {"aims at the second spot",
+             {"aims at the second fixed point",
               {{variant, 1}, {x, 9970}, {z, 10816}},
               {},
               {{atan2, 0, -10}, change_state},
@@ -64,17 +65,17 @@ TEST(FixedSpotMove, WalksToItsSpot) {
               {approach, animate, {change_state, self, 2, 6}},
               {{timer, 0}, {sub_state, 2}}},
              {"the walk's counter wraps", {{sub_state, 1}, {timer, 0}}, {}, {approach, animate}, {{timer, 0xFFFF}}},
-             {"turns toward the climb",
+             {"turns toward 3072",
               {{sub_state, 2}, {heading, 100}},
               {approach, 356},
               {animate, {approach, 3072, 100, 256}},
               only({heading, 356})},
-             {"faces the first climb",
+             {"faces 3072 in variant 0",
               {{sub_state, 2}, {contact, 0x81}, {ground_level, 9}, {y, -3000}, {z, 10600}},
               {approach, 3072},
               {animate, approach, {change_state, self, 66, 4}},
               {{contact, 0}, {ground_level, 0}, {y, -2936}, {z, 10490}, {sub_state, 3}}},
-             {"faces the second climb",
+             {"faces 3072 in the other variant",
               {{sub_state, 2}, {variant, 1}, {contact, 0x81}, {y, -3000}},
               {approach, 3072},
               {animate, approach, {change_state, self, 65, 4}},
@@ -83,52 +84,56 @@ TEST(FixedSpotMove, WalksToItsSpot) {
          });
 }
 
-TEST(FixedSpotMove, Climbs) {
-    struct Climb {
+TEST(FixedSpotMove, MovesVertically) {
+    struct VerticalMove {
         s32 variant, from, to;
         bool marks;
     };
     Rows rows;
-    for (const Climb& climb :
-         {Climb{0, -2130, -2120, true}, Climb{0, -2800, -2780, false}, Climb{0, -2799, -2779, true},
-          Climb{1, -3290, -3300, true}, Climb{1, -2660, -2680, false}, Climb{1, -2661, -2681, true}}) {
+    for (const VerticalMove& move : {VerticalMove{0, -2130, -2120, true}, VerticalMove{0, -2800, -2780, false},
+                                     VerticalMove{0, -2799, -2779, true}, VerticalMove{1, -3290, -3300, true},
+                                     VerticalMove{1, -2660, -2680, false}, VerticalMove{1, -2661, -2681, true}}) {
         rows += Rows{{"",
-                      {{sub_state, 3}, {variant, climb.variant}, {y, climb.from}},
+                      {{sub_state, 3}, {variant, move.variant}, {y, move.from}},
                       {},
                       {animate},
-                      {{y, climb.to}, {surface, climb.marks ? 0x2009 : 0}, {sub_state, 3}}}};
+                      {{y, move.to}, {value_6A, move.marks ? 0x2009 : 0}, {sub_state, 3}}}};
     }
     rows += Rows{
-        {"the climb's effect", {{sub_state, 3}, {pace, 4}}, {}, {animate, {sound, 5, 3, -60}}},
-        {"rises onto the floor",
+        {"the effect step", {{sub_state, 3}, {counter_17C, 4}}, {}, {animate, {sound, 5, 3, -60}}},
+        {"variant 0 reaches contact",
          {{sub_state, 4}, {y, -100}, {self.s16(0x62), -40}, {floor_height, 77}},
          {floor_query, 0xFF},
          {animate,
           {floor_query, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -40})},
           {change_state, self, 2, 2}},
          {{y, -80}, {contact, 0x81}, {ground_level, 77}, {sub_state, 5}}},
-        {"rises onto a floor whose code has bit 0 clear",
+        {"contact with a probe result whose bit 0 is clear",
          {{sub_state, 4}, {y, -100}, {contact, 0x81}},
          {floor_query, 2},
          {animate, floor_query, {change_state, self, 2, 2}},
          {{contact, 0}, {sub_state, 5}}},
-        {.name = "the floor's mark alone, resumed after the test of bit 0",
+        {.name = "the contact flag finish alone, resumed after the test of bit 0",
          .given = {{s2, self}, {sub_state, 4}, {variant, 1}, {y, -100}},
          .calls = {},
          .holds = only({contact, 0x81}),
          .start = 0x8010E734},
-        {"rises without a floor",
+        {"variant 0 without contact",
          {{sub_state, 4}, {y, -100}},
          {floor_query, 0},
          {animate, floor_query},
          {{y, -80}, {contact, 0}, {sub_state, 4}}},
-        {"sinks", {{sub_state, 4}, {variant, 1}, {y, -3176}}, {}, {animate}, {{y, -3196}, {sub_state, 4}}},
-        {"sinks to the rise",
-         {{sub_state, 4}, {variant, 1}, {y, -3177}, {pace, 0}},
+        {"the other variant moves",
+         {{sub_state, 4}, {variant, 1}, {y, -3176}},
+         {},
+         {animate},
+         {{y, -3196}, {sub_state, 4}}},
+        {"the other variant passes -3196 into the rise",
+         {{sub_state, 4}, {variant, 1}, {y, -3177}, {counter_17C, 0}},
          {},
          {animate, {change_state, self, 25, 2}, {sound, 5, 3, -60}},
          {{y, -3196}, {sub_state, 6}}},
-        {"turns away",
+        {"turns toward 1024",
          {{sub_state, 5}, {heading, 900}},
          {approach, 1024},
          {animate, {approach, 1024, 900, 256}},
@@ -137,7 +142,7 @@ TEST(FixedSpotMove, Climbs) {
     play({"stage-g-01", handler, {self}, setting}, rows);
 }
 
-TEST(FixedSpotMove, RisesLeapsAndLands) {
+TEST(FixedSpotMove, RisesJumpsAndLands) {
     play(
         {"stage-g-01", handler, {self}, setting + Values{self.u32(0x38), gate_record}},
         {
@@ -147,12 +152,12 @@ TEST(FixedSpotMove, RisesLeapsAndLands) {
              {animate},
              {{y, -3244}, {sub_state, 6}}},
             {"rises slowly", {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}}, {}, {animate}, {{y, -3220}}},
-            {"leaps once the gate opens",
+            {"jumps once the record at +0x38 reads 2",
              {{sub_state, 6}, {gate_record.u16(2), 2}, {vertical, 99}},
              {},
              {animate},
              {{speed, 6144}, {phase, 1}, {vertical, 0}, {sub_state, 7}}},
-            {"the leap turns to a fall at once",
+            {"the jump passes to sub-state 8 at once",
              {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical, 0}},
              {{cos, 4096}, {sin, 0}},
              {{cos, 0}, {sin, 0}, animate},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record mover = record(0), object = record(1), part = record(2), guide = record(3);
+constexpr Record mover = record(0), object = record(1), part = record(2), part_10 = record(3);
 constexpr Address landing = 0x80022C78;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 heading = mover.u16(0x56), state = mover.u8(5), jump = mover.u8(0x145), p_x = part.s32(0x2C),
@@ -51,7 +51,7 @@ const Rows carried_along_x{
 
 TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
     play({"stage-g-01", 0x801108A0, {mover, object, part}, setting}, carried_along_x);
-    play({"stage-g-01", 0x80110AB8, {mover, object, part}, setting + Values{{object.u32(0xE8), guide}}},
+    play({"stage-g-01", 0x80110AB8, {mover, object, part}, setting + Values{{object.u32(0xE8), part_10}}},
          carried_along_x);
 }
 
@@ -83,20 +83,20 @@ TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
     play({"stage-g-01",
           0x80110AB8,
           {mover, object, part},
-          setting + Values{{object.u32(0xE8), guide}, {guide.s32(0x2C), 5000}}},
+          setting + Values{{object.u32(0xE8), part_10}, {part_10.s32(0x2C), 5000}}},
          {
              {"beyond the span's end", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
-             {"near the guide only the low side holds",
-              {{guide.s32(0x2C), 1100}, {m_z, 2190}},
+             {"near part 10 only the low side holds",
+              {{part_10.s32(0x2C), 1100}, {m_z, 2190}},
               {},
               stands,
               {{m_z, 2190}}},
-             {"the low side", {{guide.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
-             {"140 from the guide", {{guide.s32(0x2C), 860}, {m_z, 2190}}, {}, stands, {{m_z, 2190}}},
-             {"141", {{guide.s32(0x2C), 859}, {m_z, 2190}}, {}, stands, {{m_z, 2140}}},
-             // Near the guide before the x bound, not after it.
+             {"the low side", {{part_10.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
+             {"140 from part 10", {{part_10.s32(0x2C), 860}, {m_z, 2190}}, {}, stands, {{m_z, 2190}}},
+             {"141", {{part_10.s32(0x2C), 859}, {m_z, 2190}}, {}, stands, {{m_z, 2140}}},
+             // Near part 10 before the x bound, not after it.
              {"after the x bound",
-              {{m_x, 1200}, {guide.s32(0x2C), 1250}, {m_z, 2190}},
+              {{m_x, 1200}, {part_10.s32(0x2C), 1250}, {m_z, 2190}},
               {},
               stands,
               {{m_x, 1090}, {m_z, 2140}}},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), point = record(1);
 constexpr Address move = 0x80126240;
 constexpr Address turn = 0x80041438, motion = 0x80041768, step_ahead = 0x8010A73C, probe = 0x8010A868;
-constexpr Address sound = 0x80074590, stride = 0x80042EA4;
-constexpr Place phase = self.u8(0x78), progress = self.s16(0x44), pace = self.s16(0x64), fall = self.s16(0x50);
+constexpr Address contact_call = 0x80074590, resident_80042EA4 = 0x80042EA4;
+constexpr Place phase = self.u8(0x78), fraction = self.s16(0x44), frame_step = self.s16(0x64),
+                velocity = self.s16(0x50);
 constexpr Place mode = point.s16(0xA);
 
 // From (100, 0, 200) toward the target (200, 0, 200), 100 along x; the point itself lies at (300, 400).
@@ -16,14 +17,14 @@ const Values standing = {{self.u32(0x6C), point}, {self.u16(0x2E), 100},    {sel
                          {point.u16(6), 400},     {self.u16(0x72), 0x9005}, {self.u8(0x7B), 6},
                          {self.s16(0x6A), 33}};
 
-TEST(PointMove, MeasuresTheWayIntoFrames) {
+TEST(PointMove, MeasuresTheDistanceIntoFrames) {
     play({"stage-g-01 stage-g-02", move, {self}, standing + Values{{phase, 0}, {mode, 0}}},
          {
-             {"a pace of 0 means 10 a frame: ten frames of 409, and without a turn it slides from the next call",
-              {pace, 0x00FF},
+             {"a distance per frame of 0 means 10: ten frames of 409, and without a turn it slides from the next call",
+              {frame_step, 0x00FF},
               {},
               {{math::isqrt, 10000}},
-              only({{self.s16(0x48), 100}, {self.s16(0x4C), 0}, {pace, 409}, {progress, 4096}, {phase, 2}}),
+              only({{self.s16(0x48), 100}, {self.s16(0x4C), 0}, {frame_step, 409}, {fraction, 4096}, {phase, 2}}),
               0},
              {"phase 3 and above do nothing", {phase, 3}, {}, {}, only(), 0},
          });
@@ -31,7 +32,7 @@ TEST(PointMove, MeasuresTheWayIntoFrames) {
 
 TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
     // A way shorter than a frame is one frame: the slide arrives on the point at once.
-    play({"stage-g-01 stage-g-02", move, {self}, standing + Values{{phase, 0}, {mode, -1}, {pace, 0x7F00}}},
+    play({"stage-g-01 stage-g-02", move, {self}, standing + Values{{phase, 0}, {mode, -1}, {frame_step, 0x7F00}}},
          {
              {"facing at once",
               {},
@@ -46,8 +47,8 @@ TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
                {motion, self, 6, 4}},
               {{self.u16(0x56), 0},
                {phase, 1},
-               {pace, 4096},
-               {progress, 0},
+               {frame_step, 4096},
+               {fraction, 0},
                {self.u16(0x2E), 300},
                {self.u16(0x36), 400}},
               1},
@@ -62,7 +63,8 @@ TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
 
 TEST(PointMove, TurnsFirstOrWhileSliding) {
     const Values turning =
-        standing + Values{{phase, 1}, {self.s16(0x66), 0x123}, {progress, 4096}, {pace, 1024}, {self.s16(0x48), 100}};
+        standing
+        + Values{{phase, 1}, {self.s16(0x66), 0x123}, {fraction, 4096}, {frame_step, 1024}, {self.s16(0x48), 100}};
     play({"stage-g-01 stage-g-02", move, {self}, turning},
          {
              {"turning first, the turn's end waits a frame",
@@ -72,74 +74,78 @@ TEST(PointMove, TurnsFirstOrWhileSliding) {
               only({phase, 2}),
               0},
              {"still turning", {mode, 1}, {}, {turn}, only(), 0},
-             {"turning while it slides: a quarter of the way is gone",
+             {"turning while it slides: a quarter of the fraction is gone",
               {mode, 5},
               {},
-              {turn, motion, step_ahead, probe, {stride, self, self + 0x68, 33}},
-              {{phase, 1}, {progress, 3072}, {self.u16(0x2E), 225}},
+              {turn, motion, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
+              {{phase, 1}, {fraction, 3072}, {self.u16(0x2E), 225}},
               0},
          });
 }
 
-TEST(PointMove, FallsUntilTheGroundHoldsIt) {
+TEST(PointMove, VerticalVelocityGrowsUntilContact) {
     const Values sliding = standing + Values{{phase, 2},
                                              {mode, 0},
-                                             {progress, 4096},
-                                             {pace, 1024},
+                                             {fraction, 4096},
+                                             {frame_step, 1024},
                                              {self.s16(0x48), 100},
                                              {self.u32(0x30), 0x10'0000},
                                              {self.u8(0x29), 1}};
-    play(
-        {"stage-g-01 stage-g-02", move, {self}, sliding},
-        {
-            {"a fast fall meets the ground",
-             {fall, 0x2801},
-             {probe, 1},
-             {motion, step_ahead, probe, {sound, 3, 0, 0}, {stride, self, self + 0x68, 33}},
-             {{fall, 0}, {self.u32(0x30), 0x10'0000}, {self.u8(0x29), 0}, {self.u16(0x2E), 225}},
-             0},
-            {"a slower one is silent", {fall, 0x2800}, {probe, 1}, {motion, step_ahead, probe, stride}, {{fall, 0}}, 0},
-            {"in the air it gathers speed, up to 0x3000",
-             {fall, 0x2C00},
-             {},
-             {motion, step_ahead, probe, stride},
-             {{fall, 0x3000}, {self.u32(0x30), 0x10'0000 + 0x30'0000}, {self.u8(0x29), 0}},
-             0},
-            {.name = "the latch is cleared before the height is stored",
-             .given = {fall, 0},
-             .result = 0,
-             .stores = {{progress, 3072},
-                        {self.u16(0x2E), 225},
-                        {self.u16(0x36), 400},
-                        {fall, 0x800},
-                        {self.u8(0x29), 0},
-                        {self.u32(0x30), 0x18'0000}}},
-        });
+    play({"stage-g-01 stage-g-02", move, {self}, sliding},
+         {
+             {"a fast velocity meets the ground",
+              {velocity, 0x2801},
+              {probe, 1},
+              {motion, step_ahead, probe, {contact_call, 3, 0, 0}, {resident_80042EA4, self, self + 0x68, 33}},
+              {{velocity, 0}, {self.u32(0x30), 0x10'0000}, {self.u8(0x29), 0}, {self.u16(0x2E), 225}},
+              0},
+             {"a slower one makes no call",
+              {velocity, 0x2800},
+              {probe, 1},
+              {motion, step_ahead, probe, resident_80042EA4},
+              {{velocity, 0}},
+              0},
+             {"without contact it grows, up to 0x3000",
+              {velocity, 0x2C00},
+              {},
+              {motion, step_ahead, probe, resident_80042EA4},
+              {{velocity, 0x3000}, {self.u32(0x30), 0x10'0000 + 0x30'0000}, {self.u8(0x29), 0}},
+              0},
+             {.name = "the latch is cleared before the height is stored",
+              .given = {velocity, 0},
+              .result = 0,
+              .stores = {{fraction, 3072},
+                         {self.u16(0x2E), 225},
+                         {self.u16(0x36), 400},
+                         {velocity, 0x800},
+                         {self.u8(0x29), 0},
+                         {self.u32(0x30), 0x18'0000}}},
+         });
 }
 
 TEST(PointMove, ArrivesAndKeepsArriving) {
     const Values arriving =
-        standing + Values{{phase, 2}, {mode, 0}, {progress, 10}, {pace, 409}, {self.s16(0x48), 100}};
+        standing + Values{{phase, 2}, {mode, 0}, {fraction, 10}, {frame_step, 409}, {self.s16(0x48), 100}};
     play({"stage-g-01 stage-g-02", move, {self}, arriving},
          {
              {"the arrival motion",
               {},
               {},
               {{motion, self, 5, 4}, {step_ahead, self, 1}, probe, {motion, self, 6, 4}},
-              {{self.u16(0x2E), 300}, {progress, 0}},
+              {{self.u16(0x2E), 300}, {fraction, 0}},
               1},
              {"none at 0xFF", {self.u8(0x7B), 0xFF}, {}, {motion, step_ahead, probe}, {}, 1},
              {"a later call arrives again",
-              {progress, 0},
+              {fraction, 0},
               {},
               {motion, step_ahead, probe, motion},
               {{self.u16(0x2E), 300}, {self.u16(0x36), 400}},
               1},
-             {"a negative step grows the progress until its sign is set, which is arrival too",
-              {{progress, 0x7FF0}, {pace, -32}},
+             {"a negative step grows the remaining fraction until its sign is set, which is arrival too",
+              {{fraction, 0x7FF0}, {frame_step, -32}},
               {},
               {motion, step_ahead, probe, motion},
-              {{progress, 0}},
+              {{fraction, 0}},
               1},
          });
 }

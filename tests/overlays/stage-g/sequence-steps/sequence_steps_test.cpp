@@ -8,18 +8,18 @@ constexpr Address alloc = 0x80072DDC, main_motion = 0x800440E4, change_motion = 
                   resident_8006CBA8 = 0x8006CBA8, sound = 0x80074590;
 constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), handled = mem.u32(0x800BF844),
                 heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
-                view_x = mem.u16(0x1F8000D2), view_y = mem.u16(0x1F8000D6), view_z = mem.u16(0x1F8000DA),
+                half_D2 = mem.u16(0x1F8000D2), half_D6 = mem.u16(0x1F8000D6), half_DA = mem.u16(0x1F8000DA),
                 pass_count = mem.u16(0x1F80017C);
 
 // The partner stands at x 100, z 50 and the main actor at x 40, z 110: the heading asked for is atan2(60, 60).
 const Values standing{
     {partner.s16(0x2E), 100}, {partner.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 110}};
 const Calls face{{math::atan2, 60, 60}};
-const Values view_points{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+const Values value_table{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
 TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
     const Values cue{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
-    play({"stage-g-01", 0x8011DF98, {self}, {standing, view_points, {handled, partner}}, {math::atan2, 0x1234}},
+    play({"stage-g-01", 0x8011DF98, {self}, {standing, value_table, {handled, partner}}, {math::atan2, 0x1234}},
          {
              {"no cue yet", {{step, 0}, {self.u32(0x38), frame_record}}, {}, {}, only(), 0},
              {"the cue creates the object and turns the main actor to it",
@@ -53,15 +53,15 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               only({{heading, 0x234}, {timer, 40}, {counter, 0}, {step, 1}}),
               0},
              {"the first wait", {{step, 1}, {timer, 1}}, {}, face, only({{timer, 0}, {heading, 0x234}}), 0},
-             {"main_actor +0x1EC takes 8 and the view origin takes the first point",
+             {"main_actor +0x1EC takes 8 and the scratchpad takes the first entry",
               {{step, 1}, {timer, 0}},
               {},
               {{resident_8006CBA8, partner + 0x2C}, face},
               only({{byte_1EC, 8},
                     {timer, 100},
-                    {view_x, 1},
-                    {view_y, 2},
-                    {view_z, 3},
+                    {half_D2, 1},
+                    {half_D6, 2},
+                    {half_DA, 3},
                     {counter, 1},
                     {step, 2},
                     {heading, 0x234}}),
@@ -72,9 +72,9 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               {math::atan2},
               only({{byte_1EC, 8},
                     {timer, 100},
-                    {view_x, 1},
-                    {view_y, 2},
-                    {view_z, 3},
+                    {half_D2, 1},
+                    {half_D6, 2},
+                    {half_DA, 3},
                     {counter, 1},
                     {step, 2},
                     {heading, 0x234}}),
@@ -85,23 +85,23 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               {{resident_8006CBA8, partner + 0x2C}, face},
               only({{timer, 4}, {heading, 0x234}}),
               0},
-             {"the second point",
+             {"the second entry",
               {{step, 2}, {timer, 0}, {counter, 1}},
               {},
               {resident_8006CBA8, face},
-              only({{timer, 140}, {view_x, 4}, {view_y, 5}, {view_z, 6}, {counter, 2}, {heading, 0x234}}),
+              only({{timer, 140}, {half_D2, 4}, {half_D6, 5}, {half_DA, 6}, {counter, 2}, {heading, 0x234}}),
               0},
-             {"the last point ends the views",
+             {"the last entry ends the copies",
               {{step, 2}, {timer, 0}, {counter, 2}},
               {},
               {resident_8006CBA8, face},
-              only({{timer, 140}, {view_x, 7}, {view_y, 8}, {view_z, 9}, {step, 3}, {heading, 0x234}}),
+              only({{timer, 140}, {half_D2, 7}, {half_D6, 8}, {half_DA, 9}, {step, 3}, {heading, 0x234}}),
               0},
-             {"the index is signed: below 0 the entry before the table is copied and the views go on",
+             {"the index is signed: below 0 the entry before the table is copied and the copies go on",
               {{step, 2}, {timer, 0}, {counter, 0xFFFF}, {mem.u16(0x8012AD3A), {10, 11, 12}}},
               {},
               {resident_8006CBA8, face},
-              only({{timer, 140}, {view_x, 10}, {view_y, 11}, {view_z, 12}, {counter, 0}, {heading, 0x234}}),
+              only({{timer, 140}, {half_D2, 10}, {half_D6, 11}, {half_DA, 12}, {counter, 0}, {heading, 0x234}}),
               0},
              {"waits while the object is busy", {{step, 3}, {partner.u8(0x5E), 1}}, {}, {}, only(), 0},
              {"and hands it to resident_8006CBA8", {step, 3}, {}, {{resident_8006CBA8, partner + 0x2C}}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x8004BEC4, approach = 0x800776F8,
-                  pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, call_67EF4 = 0x80067EF4,
+                  level_call = 0x80049E54, sound = 0x80074590, call = 0x80058304, call_67EF4 = 0x80067EF4,
                   wait_for_resident = 0x8001CF2C, make = 0x800310F4, call_44CD4 = 0x80044CD4, call_57FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
 constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
@@ -65,20 +65,20 @@ TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRise
     const Values over = Values{{sub_phase, 0}, {timer, 20}, {phase, 3}};
     play(in_phase(2, waiting + Values{{sub_phase, 9}, {timer, 0x10}}),
          {
-             {"a pulse with a sound", {}, {}, {{pulse, self, 16}, {sound, 8, 5, 0}}, only()},
-             {"a pulse alone", {timer, 0x11}, {}, {{pulse, self, 16}}, only()},
+             {"the level call with a sound", {}, {}, {{level_call, self, 16}, {sound, 8, 5, 0}}, only()},
+             {"the level call alone", {timer, 0x11}, {}, {{level_call, self, 16}}, only()},
              {"the mark has come", {mark_87D, 5}, {}, {}, only(over)},
-             {"the byte against the signed half", {{count_16E, -1}, {mark_87D, 255}}, {}, {pulse, sound}, only()},
+             {"the byte against the signed half", {{count_16E, -1}, {mark_87D, 255}}, {}, {level_call, sound}, only()},
              {"the level rises",
               {{options, 0x08}, {level, 0x20}},
               {},
-              {pulse, sound},
+              {level_call, sound},
               only({level, {0x28, 0x28, 0x28}})},
-             {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {pulse, sound}, only({level, {0, 0, 0}})},
+             {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {level_call, sound}, only({level, {0, 0, 0}})},
              {"until it is full, but the mark has not come",
               {{options, 0x08}, {level, 0x78}, {flags_0D, 0x21}},
               {},
-              {pulse, sound, {call, self, 2}},
+              {level_call, sound, {call, self, 2}},
               only({{level, {0x80, 0x80, 0x80}}, {flags_0D, 0x01}})},
              {"both",
               {{options, 0x08}, {level, 0x78}, {mark_87D, 5}},

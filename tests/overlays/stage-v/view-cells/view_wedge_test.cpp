@@ -19,10 +19,10 @@ const Calls level_view = {
     {math::sin, 0},    {math::sin, 0},
     {math::cos, 0},    {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}};
 
-// A full tilt moves all three points 5/16 of the depth, 6400, toward -z, whichever way the view tilts.
-const Calls tilted_view = {etc, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
+// A full pitch moves all three points 5/16 of the depth, 6400, toward -z, whichever way the view pitches.
+const Calls pitched_view = {etc, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
 
-Answers tilt_sine(s32 sine) {
+Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
@@ -30,13 +30,13 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
     play({"stage-v-01", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
-              .answers = tilt_sine(0),
+              .answers = pitch_sine(0),
               .calls = level_view,
               .holds = {{depth, {20480, 455}}, {count, 0}},
               .stores = {{depth, 20480}, {mem.u32(0x800A3F94), 455}, {count, 0}}},
              // The view position is read before the heading that the first side angle is taken from.
              {.name = "the position, then the heading",
-              .answers = tilt_sine(0),
+              .answers = pitch_sine(0),
               .accesses = {etc,
                            store(mem.u32(0x800A3F94), 455),
                            load(view_x),
@@ -44,10 +44,10 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
                            load(heading),
                            {math::sin, 3641},
                            etc}},
-             {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
-             {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
-             // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a tilt.
-             {.name = "tilted half, looking along x",
+             {.name = "pitched down", .answers = pitch_sine(4096), .calls = pitched_view},
+             {.name = "pitched up", .answers = pitch_sine(-4096), .calls = pitched_view},
+             // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a pitch.
+             {.name = "pitched half, looking along x",
               .answers = {{math::sin, {0, 0, -2048, 4096}}, {math::cos, 0}},
               .calls = {etc, {cover, list, words({5, 10}), words({5, 10}), words({5, 10})}}},
              // Cells truncate toward zero: 639 either way falls in cell 0, 640 in the next cell out.
@@ -75,7 +75,7 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
 }
 
 // The second entry comes in at the sine of the view's own direction, with the frame open, the corners in it, the
-// heading in a0 and the size of the tilt in s1; the set-back reads the depth stored at the first entry.
+// heading in a0 and the size of the pitch in s1; the set-back reads the depth stored at the first entry.
 TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
     const Values frame_as_it_stands = {{s0, 0x1F8000D0},
                                        {s2, 0x800A0000},
@@ -93,7 +93,7 @@ TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
                         {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}},
               .holds = {sp, stack + 64},
               .exit = return_address},
-             {.name = "tilted",
+             {.name = "pitched",
               .given = {{a0, 0}, {s1, 4096}},
               .calls = {{math::sin, 0},
                         {math::cos, 0},
