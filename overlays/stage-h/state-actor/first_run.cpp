@@ -81,7 +81,7 @@ Answer play_script_body(ScriptTables tables) {
             CALL(resident_actor_alloc(0, rising_priority, rising_list, rising_kind), 0x80110DC8, 3);
             if (v0 == 0) goto companion_kept;
             BLOCK(0x80110DD4, 2);
-            rising->behaviour() = moved(rise_beside_first_run);
+            rising->behaviour() = moved(rising_record);
         companion_kept:
             BLOCK(0x80110DDC, 5);
             {
