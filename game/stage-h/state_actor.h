@@ -22,9 +22,9 @@ struct StatusRecord : Record {
     FIELD(u16, motion_word, 0x02)  // stage J's name
 };
 
-/// A record that the warp hands the area's two actors to: their word +0x40.
-struct LinkHolder : Record {
-    FIELD(Ptr<Actor>, held_actor, 0x40)
+/// One of the two records whose word +0x40 the warp writes in area 13.
+struct WordRecord : Record {
+    FIELD(Ptr<Actor>, word_40, 0x40)
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which
@@ -76,9 +76,9 @@ struct StateActor : Actor {
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
                            // base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
-    FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
+    FIELD(Ptr<WordRecord>, first_record, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
-    FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
+    FIELD(Ptr<WordRecord>, second_record, 0xE8)
 };
 
 /// A destination of the warp, in overlay data. The search reads the zone word signed; the warp copies its low byte
