@@ -158,9 +158,9 @@ TEST(StageICarrier, OneJumpFromCueToLanding) {
 }
 
 TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
-    const Values anchors{{left.s32(0x2C), -5}, {right.s32(0x2C), 2}, {left.s32(0x34), 1}, {right.s32(0x34), 2}};
+    const Values effect_records{{left.s32(0x2C), -5}, {right.s32(0x2C), 2}, {left.s32(0x34), 1}, {right.s32(0x34), 2}};
     const Call raised{effect, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
-    play({"stage-i-01", 0x80112884, {self}, steps + riding + anchors + Values{{step, 9}}},
+    play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
          {
              {.name = "rider and view on the carrier",
               .holds = {{self.s16(0x32), -2368},
