@@ -15,13 +15,13 @@ struct WobblingPart : Part {
 };
 
 /// Values of WobblingObject::contact_state.
-enum ContactState : u8 { apart, touched };
+enum ContactState : u8 { flag_29_clear, flag_29_found };
 
 struct WobblingObject : Actor {
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, mode, 0x47)
-    FIELD(u16, rate, 0x50)
-    TABLE(s16, preset, 0x60)  // eight halves that the set-up gives fixed values
+    FIELD(u16, half_50, 0x50)
+    TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
     FIELD(u16, rest_height, 0x78)
     FIELD(u16, spare_counter, 0x7A)
     FIELD(u16, wobble_counter, 0x7C)  // 4096 to a turn
