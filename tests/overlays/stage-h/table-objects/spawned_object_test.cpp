@@ -12,10 +12,10 @@ constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), sta
 
 const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
 
-TEST(SpawnedObject, SetUpWaitsForTheModelThenPlacesTheObject) {
+TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x801183C8, {self}, resources},
          {
-             {"model not yet had", {}, {attach, 1}, {{attach, self, 18, 0x16C, 0x800A43E8}}, only()},
+             {"set-up not done yet", {}, {attach, 1}, {{attach, self, 18, 0x16C, 0x800A43E8}}, only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
               .calls = {{attach, self, 18, 0x16C, 0x800A43E8},
