@@ -82,7 +82,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F0A8, 2) {
-            CALL(walk_on_or_hold(self), 0x8010F0B0, 2);
+            CALL(run_timed_sequences(self), 0x8010F0B0, 2);
             goto finish;
         }
         CASE(0x8010F0B8, 2) {

@@ -101,7 +101,7 @@ Answer dispatch_small() {
             goto finish;
         }
         CASE(0x8010EF00, 2) {
-            CALL(walk_on_or_hold(self), 0x8010EF08, 2);
+            CALL(run_timed_sequences(self), 0x8010EF08, 2);
             goto finish;
         }
         CASE(0x8010EF10, 2) {
