@@ -53,7 +53,7 @@ bool climb_and_still_rising() {
 }
 
 /// a0: the record. One frame of its life.
-Answer step_rising_record(Table<u32> words_by_area) {
+Answer rising_record(Table<u32> words_by_area) {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Int failed{v0}, mode{v0}, speed{v0};
     constexpr Ref<LinkedRecord> linked{v0};
@@ -135,8 +135,8 @@ Answer step_rising_record(Table<u32> words_by_area) {
 }  // namespace
 }  // namespace stage_h::companion_records
 
-BODY(stage_h, func_8010E380, stage_h::companion_records::step_rising_record({0x8011F054}));
-BODY(stage_j, func_8010BDD8, stage_h::companion_records::step_rising_record({0x8011BCB0}));
-BODY(stage_l, func_8010C2DC, stage_h::companion_records::step_rising_record({0x8011AD90}));
-BODY(stage_m, func_8010C778, stage_h::companion_records::step_rising_record({0x8011A52C}));
-BODY(stage_o, func_8010DA50, stage_h::companion_records::step_rising_record({0x8011BF6C}));
+BODY(stage_h, func_8010E380, stage_h::companion_records::rising_record({0x8011F054}));
+BODY(stage_j, func_8010BDD8, stage_h::companion_records::rising_record({0x8011BCB0}));
+BODY(stage_l, func_8010C2DC, stage_h::companion_records::rising_record({0x8011AD90}));
+BODY(stage_m, func_8010C778, stage_h::companion_records::rising_record({0x8011A52C}));
+BODY(stage_o, func_8010DA50, stage_h::companion_records::rising_record({0x8011BF6C}));

@@ -14,7 +14,7 @@ namespace {
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
 constexpr int reach_allowance = 12;  // taken off the summed reaches of a kind-23 hit
 
-constexpr Routine probe_contact_test{0x80109AEC};
+constexpr Routine reach_swing_point{0x80109AEC};
 
 /// The stores of a kind-23 hit, in their order. The two reaches are read into the registers that each caller's code
 /// gives them; the met step's return leaves them there.
@@ -32,7 +32,7 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
 // ---- the probe point at a swing point ----
 
 /// 1 when a0's probe point is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
-Answer probe_contact_test_body() {
+Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
@@ -127,7 +127,7 @@ Answer probe_pass() {
             goto next;
         swinging:
             BLOCK(0x8010AC28, 4);
-            CALL(probe_contact_test(probing, object, object->anchor()), 0x8010AC38, 2);
+            CALL(reach_swing_point(probing, object, object->anchor()), 0x8010AC38, 2);
             {
                 const bool reached = v0 != 0;
                 v1 = scratchpad;
@@ -181,7 +181,7 @@ Answer probe_pass_kind_7_step() {
     ROUTINE(0x8010AD58, 8) {
         step_frame.open();
         object = a1, probing = a0;
-        CALL(probe_contact_test(a0, a1, object->anchor()), 0x8010AD78, 2);
+        CALL(reach_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
         {
             const bool reached = v0 != 0;
             v0 = 3;
@@ -230,9 +230,9 @@ Answer probe_pass_kind_23_step() {
 }  // namespace
 }  // namespace stage_h::probe_contacts
 
-BODY(stage_h, func_80109AEC, stage_h::probe_contacts::probe_contact_test_body());
+BODY(stage_h, func_80109AEC, stage_h::probe_contacts::reach_swing_point_body());
 BODY(stage_h, func_8010AB94, stage_h::probe_contacts::probe_pass());
 BODY(stage_h, func_8010AD58, stage_h::probe_contacts::probe_pass_kind_7_step());
 BODY(stage_h, func_8010ADA8, stage_h::probe_contacts::probe_pass_kind_23_step());
-BODY(stage_d, func_8011040C, stage_h::probe_contacts::probe_contact_test_body());
+BODY(stage_d, func_8011040C, stage_h::probe_contacts::reach_swing_point_body());
 BODY(stage_j, func_8010A824, stage_h::probe_contacts::probe_pass_kind_23_step());
