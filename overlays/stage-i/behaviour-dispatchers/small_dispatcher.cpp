@@ -83,7 +83,7 @@ Answer dispatch_small() {
             if (object_gate_byte) goto mark_finished;
             BLOCK(0x8010EE9C, 11);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EEC8, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EEC8, 2);
             v0 = 0x1F800000;
             goto gate_check;
         }
