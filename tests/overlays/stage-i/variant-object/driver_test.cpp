@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
-                  set_part_id = 0x80051B04, visibility = 0x8007778C, animate = 0x8004190C, update = 0x800518FC,
+                  set_part_id = 0x80051B04, visibility = 0x8007778C, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
                   end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
@@ -21,7 +21,7 @@ const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0
 const Calls shared_set_up{{attach, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
                            {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
-const Calls per_frame{{animate, self}, {update, self}};
+const Calls per_frame{{run_pass_call, self}, {update, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
     play({"stage-i-01", driver, {self}, tables}, {
