@@ -26,9 +26,9 @@ inline constexpr u32 variant_count = 6;
 /// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.
 struct FifthMode {
     enum : u8 {
-        settled = 1,      // plays its table and stays at its end
-        later_chain = 4,  // the chain that the first chain leads to
-        last_table = 5,   // the table that the later chain and three single-table modes lead to
+        stays_at_end = 1,  // plays its table and stays at its end
+        later_chain = 4,   // the chain that the first chain leads to
+        last_table = 5,    // the table that the later chain and three single-table modes lead to
         timed_sequence = 99,
     };
 };
