@@ -136,12 +136,12 @@ Answer set_up_object() {
         self->contact() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->spare_flag() = 0;
+        self->byte_BF() = 0;
         self->constants()[6] = seventh_constant;
         self->constants()[7] = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
-        self->spare_counter() = 0;
+        self->half_7A() = 0;
         self->main_state() = life + 1;
         CALL(allocate_part_record(), 0x80117B14, 83);
         self->wobbling_part() = v0;
@@ -175,7 +175,7 @@ Answer set_up_object() {
             part = self->wobbling_part();
             part->size_copy() = part->size();
         }
-        self->wobbling_part()->spare_half() = 0;
+        self->wobbling_part()->half_12() = 0;
         self->mode() = part_mode;
         {
             const u16 height = self->wobbling_part()->offset_y();
