@@ -34,7 +34,7 @@ inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_
 // The stage's set-up actor and what it starts.
 /// (set-up record, table index): spawns one spawn table's actors, listing them for a nonzero index.
 inline constexpr Routine spawn_stage_table{0x8010DDE4};
-/// (0 to reset, nonzero to step): the palette rows that change by a script.
+/// (0 to reset, nonzero to step): the palette rows that step through their lists of frames.
 inline constexpr Routine animate_stage_palettes{0x8010DF5C};
 /// (): fills the point shell tables of the dot cloud drawer.
 inline constexpr Routine fill_point_shell{0x80113330};
@@ -50,7 +50,7 @@ inline constexpr Routine choose_warp_point{0x8010E74C};
 inline constexpr Routine warp_state{0x8010EDF8}, aim_and_run_state{0x8010F48C}, pausing_state{0x8010FCF0},
     aim_and_spawn_state{0x801113B0}, pitched_dash_state{0x80111B34};
 /// (companion record): the behaviour routines of the state actor's ground marker and of the first run's rising record.
-inline constexpr Routine follow_parent_on_ground{0x80110B38}, rise_beside_first_run{0x8010E380};
+inline constexpr Routine follow_parent_on_ground{0x80110B38}, rising_record{0x8010E380};
 
 // The morph actor.
 /// (morph actor): one frame of the morph sequence that its morph state chooses; 1 once the sequence has ended.

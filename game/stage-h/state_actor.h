@@ -22,9 +22,9 @@ struct StatusRecord : Record {
     FIELD(u16, motion_word, 0x02)  // stage J's name
 };
 
-/// A record that the warp hands the area's two actors to: their word +0x40.
-struct LinkHolder : Record {
-    FIELD(Ptr<Actor>, held_actor, 0x40)
+/// One of the two records whose word +0x40 the warp writes in area 13.
+struct WordRecord : Record {
+    FIELD(Ptr<Actor>, word_40, 0x40)
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which
@@ -76,9 +76,9 @@ struct StateActor : Actor {
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
                            // base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
-    FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
+    FIELD(Ptr<WordRecord>, first_record, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
-    FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
+    FIELD(Ptr<WordRecord>, second_record, 0xE8)
 };
 
 /// A destination of the warp, in overlay data. The search reads the zone word signed; the warp copies its low byte
@@ -178,11 +178,11 @@ constexpr u8 levels = 9;
 constexpr u32 pose_6_pitch = 2944, pose_6_span = 257, pose_4_pitch = 3201, pose_4_span = 640;
 constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
-/// The part model codes: 9 at set-up, at the hand-over and while the progress count is 0, 18 + the count while it runs,
-/// 15 + the level at count 3.
-constexpr s32 part_bank = 18, uncounted_code = 9, counted_codes = 18, level_count = 3;
+/// The part codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
+/// 0, 18 + the count while it runs, 15 + the level at count 3.
+constexpr s32 part_id_second = 18, uncounted_code = 9, counted_codes = 18, level_count = 3;
 
-/// Sends the part model code that the progress count picks, unless it is the one last sent. The count's test ends the
+/// Sends the part code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
 /// caller's to mark. Where `last_in_v0`, the code last sent is left in v0, as the step routine of its own does.
 inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
@@ -207,7 +207,7 @@ inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, 
         }
         BLOCK(0x38, 4);
         state_actor_code = code;
-        return leave_to_callee(set_part_id(self->part_record(), part_bank, code), 0x48);
+        return leave_to_callee(set_part_id(self->part_record(), part_id_second, code), 0x48);
     }
 }
 

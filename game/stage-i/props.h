@@ -11,12 +11,12 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 /// tables in the overlay's data; the step of its update is Actor::state, its trigger mode Actor::selector (written with
 /// the parent by its spawner) and its linked record Actor::companion (the trigger ends its life).
 struct Prop : Actor {
-    FIELD(u8, set_up_flag, 0x46)  // 1 once the model set-up has run
+    FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up with id 11 has run
     FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it
     // Added to the vertical speed after each motion step. Signed for the falls; the rise adds its low half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)
-    FIELD(u8, set_up_marker, 0xBF)  // 1 from the model set-up that area_section 4 or more lets run
+    FIELD(u8, set_up_marker, 0xBF)  // 1 from the set-up with id 11 that area_section 4 or more lets run
 };

@@ -26,9 +26,9 @@ inline constexpr u32 variant_count = 6;
 /// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.
 struct FifthMode {
     enum : u8 {
-        settled = 1,      // plays its table and stays at its end
-        later_chain = 4,  // the chain that the first chain leads to
-        last_table = 5,   // the table that the later chain and three single-table modes lead to
+        stays_at_end = 1,  // plays its table and stays at its end
+        later_chain = 4,   // the chain that the first chain leads to
+        last_table = 5,    // the table that the later chain and three single-table modes lead to
         timed_sequence = 99,
     };
 };
@@ -50,7 +50,7 @@ struct VariantObject : Actor {
     FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0
-    FIELD(Ptr<Actor>, model_part, 0xDC)
+    FIELD(Ptr<Actor>, part_DC, 0xDC)
 };
 
 /// Installs one of the variants' state tables.

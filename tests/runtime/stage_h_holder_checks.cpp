@@ -87,7 +87,7 @@ TEST_F(StageHHolders, NamedHoldersAndEntriesStandInTheirModulesAlone) {
         {0x80117FA4, in({1, 12})},  // the shaking object
         {0x80118168, in({12})},
         {0x80118250, in({1})},
-        {0x80118534, in({1, 14})},  // the scripted objects' spawner
+        {0x80118534, in({1, 14})},  // the table objects' spawner
         {0x80118574, in({14})},
         {0x80118588, in({1, 5, 14})},  // the morph rewrite
         {0x80118664, in({14})},

@@ -17,22 +17,22 @@ struct MarkedParent : Actor {
 struct GroundMarker : Actor {
     FIELD(u16, first_size, 0x40)
     FIELD(u16, second_size, 0x42)
-    FIELD(u8, spare_flag, 0x46)
+    FIELD(u8, byte_46, 0x46)
     FIELD(s16, ground_x, 0x48)
     FIELD(s16, ground_y, 0x4A)
     FIELD(s16, ground_z, 0x4C)
-    FIELD(s16, near_extent, 0x4E)  // 0..128
-    FIELD(s16, far_extent, 0x50)   // 0..256
+    FIELD(s16, first_shrinking_size, 0x4E)   // 0..128
+    FIELD(s16, second_shrinking_size, 0x50)  // 0..256
 };
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
 
 /// The parent is followed while it is shown and bits 2 and 3 of its flags are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
-constexpr s16 half_scale = 2048;
+constexpr s16 smaller_sizes_b8 = 2048;
 constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;
 constexpr s32 ground_found = 1;
-constexpr s32 near_extent_full = 128, far_extent_full = 256;
+constexpr s32 first_shrinking_top = 128, second_shrinking_top = 256;
 
 constexpr Ref<GroundMarker> self{s0};
 constexpr Ref<MarkedParent> parent{s1};
@@ -69,7 +69,7 @@ s32 height_above_ground() {
 /// a0: the marker. One frame of its life.
 Answer follow_parent_on_ground() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1}, size{v0}, found{v0}, ground{v0}, extent{v0};
+    constexpr Int state{v1}, size{v0}, found{v0}, ground{v0};
 
     ROUTINE(0x80110B38, 10) {
         frame.open();
@@ -87,7 +87,7 @@ Answer follow_parent_on_ground() {
         BLOCK(0x80110B88, 6);
         self->main_state() = following;
         self->rotation_x() = 0;
-        if (parent->scale_x() != half_scale) goto full_size;
+        if (parent->scale_x() != smaller_sizes_b8) goto full_size;
         BLOCK(0x80110BA0, 3);
         self->first_size() = half_first_size;
         size = half_second_size;
@@ -101,7 +101,7 @@ Answer follow_parent_on_ground() {
         self->second_size() = size;
         self->half_0E() = 0;
         self->event() = 0;
-        self->spare_flag() = 0;
+        self->byte_46() = 0;
         goto done;
 
     follow:
@@ -133,32 +133,32 @@ Answer follow_parent_on_ground() {
         if (self->visible() == 0) goto done;
 
         BLOCK(0x80110CAC, 9);
-        extent = near_extent_full - height_above_ground();
-        self->near_extent() = extent;
-        if (s32(extent) >= 0) goto near_not_negative;
+        size = first_shrinking_top - height_above_ground();
+        self->first_shrinking_size() = size;
+        if (s32(size) >= 0) goto near_not_negative;
         BLOCK(0x80110CD0, 3);
-        self->near_extent() = 0;
+        self->first_shrinking_size() = 0;
         self->visible() = 0;
         goto far;
     near_not_negative:
         BLOCK(0x80110CDC, 3);
-        if (s32(extent) <= near_extent_full) goto far;
+        if (s32(size) <= first_shrinking_top) goto far;
         BLOCK(0x80110CE8, 1);
-        self->near_extent() = near_extent_full;
+        self->first_shrinking_size() = first_shrinking_top;
     far:
         JOIN(0x80110CEC, 9);
-        extent = far_extent_full - height_above_ground();
-        self->far_extent() = extent;
-        if (s32(extent) >= 0) goto far_not_negative;
+        size = second_shrinking_top - height_above_ground();
+        self->second_shrinking_size() = size;
+        if (s32(size) >= 0) goto far_not_negative;
         BLOCK(0x80110D10, 3);
-        self->far_extent() = 0;
+        self->second_shrinking_size() = 0;
         self->visible() = 0;
         goto done;
     far_not_negative:
         BLOCK(0x80110D1C, 3);
-        if (s32(extent) <= far_extent_full) goto done;
+        if (s32(size) <= second_shrinking_top) goto done;
         BLOCK(0x80110D28, 2);
-        self->far_extent() = far_extent_full;
+        self->second_shrinking_size() = second_shrinking_top;
         goto done;
 
     end:

@@ -1,7 +1,7 @@
-// The rising record that the state actor's first run brings along: it takes its model by the area, keeps a quarter
-// turn short of facing the view's origin, rides on the main actor's partners until the first run lets it go, and
-// then rises until it is out of view, when it ends and tells the followed record. Four other stages hold the same
-// routine over their own model table.
+// The rising record that the state actor's first run brings along: it sets itself up with a per-area word, keeps a
+// quarter turn short of the heading toward the aim point, hands itself to the resident program with main_actor's words
+// +0xD0 and +0xDC until the first run sets its mode to rise, and then rises until its byte +0x01 is 0, when it ends and
+// writes 2 to byte +0x05 of another record. Four other stages hold the same routine over their own word table.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -13,51 +13,51 @@
 namespace stage_h::companion_records {
 namespace {
 
-struct LinkedCounter : Record {
-    FIELD(u16, count, 0x00)
+struct LinkedRecord : Record {
+    FIELD(u16, half_0, 0x00)
 };
 
 struct RisingRecord : Actor {
-    FIELD(Ptr<LinkedCounter>, linked, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 enum Lifecycle : u8 { setting_up, running, ending = 3 };
 /// Actor::state, which the first run sets to let the record go.
-enum Mode : u8 { riding, rising };
+enum Mode : u8 { handed_over, rising };
 
-constexpr s32 model_bank = 12;
-constexpr u8 first_modelled_area = 10;
-constexpr u16 linked_start_count = 40;
+constexpr s32 set_up_argument = 12;
+constexpr u8 first_area = 10;
+constexpr u16 linked_half_value = 40;
 constexpr s16 rise_step = 512, top_rise_speed = -12288;
-/// What the followed record's state becomes when the record has risen out of view.
+/// What the other record's byte +0x05 becomes when the record has risen.
 constexpr u8 risen_state = 2;
 
 constexpr Ref<RisingRecord> self{s0};
 constexpr Int lifecycle{s1};
 constexpr Ref<MainActor> main{s2};
 
-Call heading_to_view_origin() {
-    const s32 x = view_origin->x();
-    const s32 z = view_origin->z();
+Call heading_to_aim_point() {
+    const s32 x = aim_point->x();
+    const s32 z = aim_point->z();
     return heading_to_point(self->position(), x, z);
 }
 
-/// Climbs by the vertical speed and answers whether the record is still seen. The block's seven instructions hold
-/// no wait: the seen byte is read before the new height is stored, which goes in the test's delay slot.
-bool climb_and_still_seen() {
+/// Climbs by the vertical speed and answers whether byte +0x01 is still nonzero. The block's seven instructions hold
+/// no wait: the byte is read before the new height is stored, which goes in the test's delay slot.
+bool climb_and_still_rising() {
     const s32 step = s16(self->vertical_speed()) * 256;
     const s32 y = self->fine_y();
-    const u8 seen = self->visible();
+    const u8 byte_1 = self->visible();
     self->fine_y() = y + step;
-    return seen != 0;
+    return byte_1 != 0;
 }
 
 /// a0: the record. One frame of its life.
-Answer rise_beside_first_run(Table<u32> models_by_area) {
+Answer rising_record(Table<u32> words_by_area) {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Int failed{v0}, mode{v0}, speed{v0};
-    constexpr Ref<LinkedCounter> linked{v0};
-    constexpr Ref<Actor> followed{v0};
+    constexpr Ref<LinkedRecord> linked{v0};
+    constexpr Ref<Actor> other{v0};
 
     ROUTINE(0x8010E380, 12) {
         frame.open();
@@ -73,32 +73,31 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
 
     set_up:
         BLOCK(0x8010E3DC, 10);
-        CALL(resident_80051B70(self, model_bank, models_by_area[u32(area_number) - first_modelled_area]), 0x8010E404,
-             2);
+        CALL(resident_80051B70(self, set_up_argument, words_by_area[u32(area_number) - first_area]), 0x8010E404, 2);
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
         self->rotation_x() = 0;
         self->main_state() = lifecycle + 1;
-        CALL(heading_to_view_origin(), 0x8010E434, 8);
+        CALL(heading_to_aim_point(), 0x8010E434, 8);
         self->heading() = v0 - quarter_turn;
         self->rotation_z() = 0;
         self->vertical_speed() = 0;
         linked = self->linked();
-        linked->count() = linked_start_count;
+        linked->half_0() = linked_half_value;
         goto done;
 
     run:
         BLOCK(0x8010E454, 6);
-        CALL(heading_to_view_origin(), 0x8010E46C, 4);
+        CALL(heading_to_aim_point(), 0x8010E46C, 4);
         self->heading() = v0 - quarter_turn;
         CALL(resident_test(self), 0x8010E47C, 4);
         mode = self->state();
-        if (mode == riding) goto ride;
+        if (mode == handed_over) goto hand_over;
         BLOCK(0x8010E48C, 2);
         if (mode == rising) goto rise;
         BLOCK(0x8010E494, 2);
         goto done;
-    ride:
+    hand_over:
         BLOCK(0x8010E49C, 5);
         CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
         goto done;
@@ -112,14 +111,14 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         self->vertical_speed() = top_rise_speed;
     climb:
         JOIN(0x8010E4E0, 7);
-        if (climb_and_still_seen()) goto still_seen;
+        if (climb_and_still_rising()) goto still_rising;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
         CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8010E50C, 5);
-        followed = follow_target_ptr;
-        followed->state() = risen_state;
+        other = follow_target_ptr;
+        other->state() = risen_state;
         goto done;
-    still_seen:
+    still_rising:
         BLOCK(0x8010E520, 2);
         CALL(resident_800517F8(self), 0x8010E528, 2);
         goto done;
@@ -136,8 +135,8 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
 }  // namespace
 }  // namespace stage_h::companion_records
 
-BODY(stage_h, func_8010E380, stage_h::companion_records::rise_beside_first_run({0x8011F054}));
-BODY(stage_j, func_8010BDD8, stage_h::companion_records::rise_beside_first_run({0x8011BCB0}));
-BODY(stage_l, func_8010C2DC, stage_h::companion_records::rise_beside_first_run({0x8011AD90}));
-BODY(stage_m, func_8010C778, stage_h::companion_records::rise_beside_first_run({0x8011A52C}));
-BODY(stage_o, func_8010DA50, stage_h::companion_records::rise_beside_first_run({0x8011BF6C}));
+BODY(stage_h, func_8010E380, stage_h::companion_records::rising_record({0x8011F054}));
+BODY(stage_j, func_8010BDD8, stage_h::companion_records::rising_record({0x8011BCB0}));
+BODY(stage_l, func_8010C2DC, stage_h::companion_records::rising_record({0x8011AD90}));
+BODY(stage_m, func_8010C778, stage_h::companion_records::rising_record({0x8011A52C}));
+BODY(stage_o, func_8010DA50, stage_h::companion_records::rising_record({0x8011BF6C}));

@@ -17,7 +17,7 @@ struct CloudParticle : Record {
     static constexpr u32 size = 4;
     FIELD(u8, random_a, 0)
     FIELD(u8, random_b, 1)
-    FIELD(u8, spare, 2)   // cleared at the set-up and never used again
+    FIELD(u8, byte_2, 2)  // cleared at the set-up and never used again
     FIELD(s8, growth, 3)  // 0 stays still, and a spent particle is -1
 };
 
@@ -84,7 +84,7 @@ Answer particle_cloud() {
             particle->random_a() = random;
             CALL(resident_rand(), 0x801139BC, 3);
             particle->random_b() = random;
-            particle->spare() = 0;
+            particle->byte_2() = 0;
             CALL(resident_rand(), 0x801139C8, 5);
             particle->growth() = random & 0xF;
             ++particle;

@@ -12,7 +12,7 @@ struct Wobble : EffectActor {
     FIELD(u32, data, 0x34)
     FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
     TABLE(u16, angle, 0x48)
-    FIELD(u16, spare, 0x4E)  // set once for the drawer
+    FIELD(u16, half_4E, 0x4E)  // set once for the drawer
     FIELD(s32, falling_size, 0x50)
     FIELD(s32, rising_size, 0x54)
 };
@@ -22,7 +22,7 @@ struct WobbleState {
 };
 
 constexpr s32 start_size = 256, size_fall = 16, size_rise = 128;
-constexpr u16 start_spare = 240;
+constexpr u16 half_4E_value = 240;
 constexpr s16 wobble_depth_bias = -80;
 constexpr u8 gate_closed = 0, gate_open = 1, vanish_calls = 17;
 
@@ -57,7 +57,7 @@ Answer wobble(Address default_data) {
         BLOCK(0x8011414C, 11);
         self->falling_size() = start_size;
         self->rising_size() = start_size;
-        self->spare() = start_spare;
+        self->half_4E() = half_4E_value;
         self->frame_flag() = 1;
         self->main_state() = WobbleState::wobbling;
         self->angle()[0] = 0;

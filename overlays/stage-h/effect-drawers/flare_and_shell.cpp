@@ -1,6 +1,6 @@
 // The flare and shell: a point that, while it lies on the screen or close to it, throws three flares along the line
-// from it through the screen's centre, and that may carry a sprite with a shell of small sprites on latitude rings
-// about it, the shell turning and its rings swaying with the pass counter.
+// from it through the screen's centre, and that may draw a core through resident_800328BC with a shell of small sprites
+// on latitude rings about it, the shell turning and its rings swaying with the pass counter.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -9,11 +9,11 @@ namespace {
 using namespace effects;
 
 struct FlareEffect : EffectActor {
-    FIELD(u32, sprite_frame, 0x34)       // 0: no sprite and no shell
-    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered
+    FIELD(u32, word_34, 0x34)  // 0 skips the second stage; else a1 of resident_800328BC
+    FIELD(u32, word_38, 0x38)  // what resident_800328BC answered
     FIELD(s16, shell_radius, 0x4E)
-    FIELD(s32, width_factor, 0x50)  // scales the sprite's width, and dims the shell's sprites
-    FIELD(s32, height_factor, 0x54)
+    FIELD(s32, first_scale_factor, 0x50)  // into 0x1F800084 before resident_800328BC; the shell sprites' parameter base
+    FIELD(s32, second_scale_factor, 0x54)
 };
 
 /// FlareEffect::main_state: the flares are drawn only then.
@@ -38,7 +38,7 @@ constexpr Routine draw_quad_pair{0x80114288};
 
 s32 halfword(s32 value) { return s16(value); }
 
-/// a0: the effect. `shell` holds the shell's sprite frame.
+/// a0: the effect. `shell` holds the shell sprite record.
 Answer draw_flare_and_shell(FrameTable shell) {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
@@ -112,7 +112,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
 
     sprite_and_shell:
         JOIN(0x801145F8, 7);
-        if (self->sprite_frame() == 0) goto leave;
+        if (self->word_34() == 0) goto leave;
         BLOCK(0x80114614, 2);
         CALL(set_up_projection(), 0x8011461C, 11);
         fade_toward_black();
@@ -128,12 +128,12 @@ Answer draw_flare_and_shell(FrameTable shell) {
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
         scale = draw_scale_x;
-        draw_scale_y = u32(mul(scale, self->height_factor()) << 1) >> 8;
-        draw_scale_x = u32(mul(scale, self->width_factor()) << 1) >> 8;
+        draw_scale_y = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
+        draw_scale_x = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
         draw_param = (v0 & sprite_jitter) + sprite_cue_base;
-        CALL(draw_effect_sprite(self, self->sprite_frame()), 0x801146B8, 10);
-        self->next_sprite_frame() = v0;
+        CALL(draw_effect_sprite(self, self->word_34()), 0x801146B8, 10);
+        self->word_38() = v0;
         set_far_colour(0, 0, shell_blue);
         CALL(set_up_projection(), 0x801146E0, 7);
 
@@ -178,7 +178,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                     const s32 z = mul(along_sine, across) >> 12;
                     shell_point->z() = u16(z) + u16(self->z());
                 }
-                shell_cue_base = full_turn - (self->width_factor() << 4);
+                shell_cue_base = full_turn - (self->first_scale_factor() << 4);
                 gte::load(gte::VXY0, shell_point->xy_word());
                 gte::load(gte::VZ0, shell_point->z_word());
                 CALL(project_effect_point(0), 0x80114840, 2);

@@ -13,15 +13,15 @@ namespace stage_h::flying {
 
 struct FlyingObject : Actor {
     FIELD(u8, launch_flags, 0x46)  // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
-    FIELD(u16, shown_pitch, 0x58)  // the returning object's launch copies the flight pitch here
-    FIELD(u16, sprite_word, 0x5C)  // cleared by the sprite set-up
+    FIELD(u16, pitch_58, 0x58)     // the returning object's launch copies the flight pitch here
+    FIELD(u16, half_5C, 0x5C)      // cleared by set-up case A
     FIELD(u16, heading_copy, 0x68)
     FIELD(u16, flight_pitch, 0x6A)  // 4096 to the turn
     FIELD(u16, homing, 0x72)
 };
 
-/// Overlay data by variant, loaded with the code: where the common set-up goes on and the model of the
-/// model set-up (the launch speed is beside the deceleration).
+/// Overlay data by variant, loaded with the code: where the common set-up goes on and the a2 of resident_80051B70 in
+/// set-up case B (the launch speed is beside the deceleration).
 constexpr Table<u32> variant_setup_table{0x80109024};
 constexpr u8 variant_setup_count = 6;
 constexpr Table<u8> variant_id_table{0x8011A9EC};

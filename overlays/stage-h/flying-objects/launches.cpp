@@ -49,7 +49,7 @@ Answer launch_returning_object() {
     pitch_done:
         JOIN(0x8010C204, 20);
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
-        self->shown_pitch() = self->flight_pitch();
+        self->pitch_58() = self->flight_pitch();
         speed = variant_half44_table[self->variant()];
         self->timer() = flight_start_count;
         self->speed() = speed;

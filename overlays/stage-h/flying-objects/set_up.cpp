@@ -1,4 +1,4 @@
-// The common set-up of the flying objects: once, in lifecycle 0, the record gets its sprite or model and size by
+// The common set-up of the flying objects: once, in lifecycle 0, the record gets its set-up case and size halves by
 // variant, its flight fields cleared, its scale, and the two resident set-ups.
 #include "game/table_set_up_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
@@ -6,8 +6,8 @@
 namespace stage_h::flying {
 namespace {
 
-constexpr u32 sprite_frames = 0x80129EC0;
-constexpr s16 size_reach = 70, size_width = 140;
+constexpr u32 case_a_table = 0x80129EC0;
+constexpr s16 first_size = 70, second_size = 140;
 constexpr u8 large_variant = 5;
 constexpr s16 large_scale = 7168, usual_scale = 6144;
 
@@ -28,19 +28,19 @@ Answer set_up_flying_object() {
         BLOCK(0x8010D3BC, 8);
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
-            // A sprite.
+            // Case A: resident_80077B38.
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->flags_0D() = 0;
-            self->sprite_word() = 0;
+            self->half_5C() = 0;
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, sprite_frames, 0), 0x8010D40C, 3);
-            reach = size_reach, width = size_width;
+            CALL(set_up_from_table(self, case_a_table, 0), 0x8010D40C, 3);
+            reach = first_size, width = second_size;
             goto sizes;
         }
         CASE(0x8010D418, 8) {
-            // A model.
+            // Case B: resident_80051B70.
             CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
-            reach = size_reach, width = size_width;
+            reach = first_size, width = second_size;
             self->flags_0B() = 0;
         }
         END_JUMP
@@ -56,7 +56,7 @@ Answer set_up_flying_object() {
         variant = self->variant();
         self->contact() = 0;
         self->rotation_x() = 0;
-        self->shown_pitch() = 0;
+        self->pitch_58() = 0;
         if (variant != large_variant) goto usual_size;
         BLOCK(0x8010D470, 2);
         scale = large_scale;

@@ -53,16 +53,16 @@ Answer run_linked_state() {
         JUMP(linked_state_table[state])
         CASE(0x8010B53C, 2) {
             CALL(resident_80063098(self), 0x8010B544, 2);
-            goto animate;
+            goto step_motion;
         }
         CASE(0x8010B54C, 2) {
             CALL(resident_80063158(self), 0x8010B554, 2);
-            goto animate;
+            goto step_motion;
         }
         CASE(0x8010B55C, 6) {
             self->selector() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, waiting_pose, pose_blend), 0x8010B574, 12);
+            CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B574, 12);
             full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010B588, 7);
             if (--self->timer() != 0) goto react;
@@ -71,11 +71,11 @@ Answer run_linked_state() {
             CALL(resident_rand(), 0x8010B5BC, 3);
             if (v0 & 1) goto odd;
             BLOCK(0x8010B5C8, 3);
-            a1 = even_pose, a2 = 0;
+            a1 = even_object_state, a2 = 0;
             goto change_state;
         odd:
             BLOCK(0x8010B5D4, 2);
-            a1 = odd_pose;
+            a1 = odd_object_state;
             JOIN(0x8010B5DC, 2);
             a2 = 0;
             goto change_state;
@@ -96,14 +96,14 @@ Answer run_linked_state() {
             self->counter() = resumed_count;
         counted:
             JOIN(0x8010B640, 3);
-            a1 = waiting_pose, a2 = pose_blend;
+            a1 = waiting_object_state, a2 = state_blend;
         change_state:
             JOIN(0x8010B64C, 2);
             CALL(resident_object_change_state(self, a1, a2), 0x8010B654, 1);
         react:
             JOIN(0x8010B658, 2);
             CALL(moved(react_to_buttons)(self, link), 0x8010B660);
-        animate:
+        step_motion:
             BLOCK(0x8010B660, 2);
             CALL(run_motion_step(self), 0x8010B668, 2);
             goto placement;
@@ -118,7 +118,7 @@ Answer run_linked_state() {
             CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010B6B4, 1);
         forward:
             JOIN(0x8010B6B8, 3);
-            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B6C4, 4);
+            CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B6C4, 4);
             a0 = self, a1 = link, a2 = forward_move;
             goto move_on;
         moving_back:
@@ -130,14 +130,14 @@ Answer run_linked_state() {
             CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010B704, 1);
         back:
             JOIN(0x8010B708, 3);
-            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B714, 4);
+            CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B714, 4);
             a0 = self, a1 = link, a2 = back_move;
             goto move_on;
         stopped:
             BLOCK(0x8010B724, 8);
             self->step() = waiting;
             self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, waiting_pose, pose_blend), 0x8010B744, 6);
+            CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B744, 6);
             self->timer() = wait_frames;
             a0 = self, a1 = link, a2 = still;
             goto move_on;
@@ -149,7 +149,7 @@ Answer run_linked_state() {
                 OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
                 hand_on(self);
-                CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
+                CALL(resident_object_change_state(self, handed_on_object_state, 0), 0x8010B7F0, 2);
                 goto placement;
             }
             BLOCK(0x8010B7F8, 1);
@@ -158,7 +158,7 @@ Answer run_linked_state() {
             if (!(buttons & direction_bit_10)) goto chosen_back;
             BLOCK(0x8010B810, 5);
             self->step() = moving;
-            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B824, 4);
+            CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B824, 4);
             a0 = self, a1 = link, a2 = forward_move;
             goto move_on;
         chosen_back:
@@ -166,7 +166,7 @@ Answer run_linked_state() {
             if (!(buttons & direction_bit_40)) goto chosen_still;
             BLOCK(0x8010B840, 5);
             self->step() = moving;
-            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B854, 4);
+            CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B854, 4);
             a0 = self, a1 = link, a2 = back_move;
             goto move_on;
         chosen_still:
@@ -179,7 +179,7 @@ Answer run_linked_state() {
             self->timer() = wait_frames;
             self->counter() = resumed_count;
             self->step() = waiting;
-            CALL(resident_object_change_state(self, unchosen_pose, 0), 0x8010B89C, 1);
+            CALL(resident_object_change_state(self, unchosen_object_state, 0), 0x8010B89C, 1);
             a2 = still;
         link_arguments:
             JOIN(0x8010B8A0, 2);

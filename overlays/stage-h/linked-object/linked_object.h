@@ -1,5 +1,5 @@
-// What the linked object's state machine and its reaction to the buttons share: its states, poses, move modes and
-// button tests.
+// What the linked object's state machine and its reaction to the buttons share: its states, object states, move modes
+// and button tests.
 #pragma once
 
 #include "game/game.h"
@@ -9,13 +9,15 @@
 namespace stage_h::linked_object {
 
 /// Values of `step`, in the order of the routines that the state table leads to.
-enum LinkedState : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, linked_states };
+enum LinkedState : u8 { handed_on, handed_back, starting, waiting, second_wait, moving, choosing, linked_states };
 
 /// Counts the wait and reacts to the buttons; it lies at the same distance from the state machine in every copy.
 inline constexpr Routine react_to_buttons{0x8010B2F8};
 
-inline constexpr int waiting_pose = 41, pose_blend = 4, even_pose = 40, odd_pose = 39, choosing_pose = 168;
-inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unchosen_pose = 169;
+inline constexpr int waiting_object_state = 41, state_blend = 4, even_object_state = 40, odd_object_state = 39,
+                     choosing_object_state = 168;
+inline constexpr int forward_object_state = 52, back_object_state = 61, handed_on_object_state = 55,
+                     unchosen_object_state = 169;
 inline constexpr int wait_frames = 90, resumed_count = 8;
 enum MoveMode { forward_move, back_move, still = 3 };
 

@@ -27,7 +27,7 @@ Answer react_to_buttons_body() {
             BLOCK(0x8010B38C, 1);
             JOIN(0x8010B390, 9);
             hand_on(self);
-            CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B3B4, 2);
+            CALL(resident_object_change_state(self, handed_on_object_state, 0), 0x8010B3B4, 2);
             goto finish;
         }
         BLOCK(0x8010B3BC, 1);
@@ -38,7 +38,7 @@ Answer react_to_buttons_body() {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
             self->step() = choosing;
-            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010B434, 2);
+            CALL(resident_object_change_state(self, choosing_object_state, 0), 0x8010B434, 2);
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
@@ -46,7 +46,7 @@ Answer react_to_buttons_body() {
         if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010B450, 5);
         self->step() = moving;
-        CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B464, 4);
+        CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B464, 4);
         a0 = self, a1 = link, a2 = forward_move;
         goto move_on;
     back_test:
@@ -54,7 +54,7 @@ Answer react_to_buttons_body() {
         if (!(buttons & direction_bit_40)) goto long_wait_test;
         BLOCK(0x8010B480, 5);
         self->step() = moving;
-        CALL(resident_object_change_state(self, back_pose, 0), 0x8010B494, 4);
+        CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B494, 4);
         a0 = self, a1 = link, a2 = back_move;
         goto move_on;
     long_wait_test:

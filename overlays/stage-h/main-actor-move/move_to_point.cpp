@@ -1,6 +1,6 @@
-// A step routine of a script that takes the main actor over and moves it in a straight line to the end point of the
-// script's entry: it measures the way on its first call, turns the main actor to it as the entry asks, then slides
-// it there over a number of calls that its speed gives, keeping a state set on it, with an event call on some calls.
+// A step routine that takes the main actor over and moves it in a straight line to the target point of its move
+// record: it measures the way on its first call, turns the main actor to it as the record asks, then slides it there
+// over a number of calls that its speed gives, keeping a state set on it, with an event call on some calls.
 // Answers 1 on every call that finds the move complete. Stage K holds the same routine.
 #include "game/main_actor.h"
 #include "game/maths.h"
@@ -20,7 +20,7 @@ struct MoveRecord : Actor {
     FIELD(s16, aim, 0x66)  // the heading from the start to the target
     FIELD(u16, events, 0x68)
     FIELD(u8, event_sound, 0x6A)
-    FIELD(s8, event_volume, 0x6B)
+    FIELD(s8, event_a2, 0x6B)
     FIELD(Ptr<WaypointRecord>, move_target, 0x6C)
     FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
     FIELD(u16, target_x, 0x74)
@@ -204,7 +204,7 @@ Answer move_to_point() {
     event_call:
         JOIN(0x8011A980, 5);
         a0 = self->event_sound();
-        a2 = self->event_volume();
+        a2 = self->event_a2();
         CALL(play_sound(a0, 0, a2), 0x8011A994);
 
     answer_zero:

@@ -1,6 +1,6 @@
 // The returning object's driver and state routine: held at the origin of the current actor's coordinate record, let go,
-// stopped, turned and flown home, with one state body a run, and ended at once when the current actor leaves its
-// sending state.
+// stopped, turned and homed back, with one state body a run, and ended at once when the current actor leaves its
+// state pair 1/5.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 #include "game/scratchpad.h"
@@ -28,9 +28,9 @@ constexpr Routine run_state_body{0x8010C448};
 
 constexpr Ref<ReturningObject> self{s4};
 constexpr Ref<FlightHalves> flight{s5};
-constexpr Ref<SendingActor> current{s6};
+constexpr Ref<CurrentActorStates> current{s6};
 /// The current actor as the placement reads it afresh.
-constexpr Ref<SendingActor> holder{s2};
+constexpr Ref<CurrentActorStates> current_afresh{s2};
 
 /// The first steps of the placement: the offset (0, y, 0) into the scratch vector, by variant.
 Answer set_offset() {
@@ -40,7 +40,7 @@ Answer set_offset() {
         BLOCK(0x8010C4BC, 5);
         offset = scratchpad;
         variant = self->variant();
-        holder = current_actor_ptr;
+        current_afresh = current_actor_ptr;
         if (variant != 0) {
             variant = scratchpad;
             goto other_variant;
@@ -65,8 +65,8 @@ Answer set_offset() {
 
 /// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
-    self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
-    self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
+    self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
+    self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
 }
 
 /// The contact check after `resident_8004766C`, whose answer is in v0: whether the object has met something.
@@ -112,7 +112,7 @@ Answer mark_hit() {
 /// One run of the object: its state body, then the anchor check and, once it is let go, its flight.
 Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
-    constexpr Int body{a0}, climb{s0}, across{s0};
+    constexpr Int body{a0}, angle{s0}, across{s0};
     constexpr Ref<FlightHalves> halves{s0};
     constexpr Ref<CoordinateRecord> coordinates{v0};
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
@@ -143,9 +143,9 @@ Answer run_state() {
 
         // ---- the hold body ----
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
-        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C508, 19);
+        CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C508, 19);
         place_x_and_y();
-        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
@@ -156,13 +156,13 @@ Answer run_state() {
 
         // ---- the release body ----
         RUN(0x8010C578, 0x8010C598, set_offset());
-        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C5C4, 23);
+        CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
-        v1 = holder->coordinates()->origin_z();
+        v1 = current_afresh->coordinates()->origin_z();
         v0 = self->body();
         a0 = self;
-        self->stop_step() = StopStep::braking;
+        self->stop_step() = StopStep::starting;
         self->body() = v0 + 1;
         self->z() = v1 + a1;
         CALL(resident_8004766C(self, a1), 0x8010C620, 2);
@@ -245,35 +245,35 @@ Answer run_state() {
         BLOCK(0x8010C804, 4);
         v1 = current->life_and_state();
         v0 = let_go;
-        if (v1 == sending_state) goto still_sent;
+        if (v1 == running_in_state_5) goto still_in_state_5;
         BLOCK(0x8010C814, 4);
         self->flags() = u8(v0);
         self->main_state() = Life::released;
         goto leave;
-    still_sent:
+    still_in_state_5:
         BLOCK(0x8010C824, 5);
         if (self->body() < first_flying_body) goto leave;
         BLOCK(0x8010C838, 5);
         if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);
         v0 = flight->pitch();
-        climb = mirror_pitch - v0;
+        angle = mirror_pitch - v0;
         goto pitch_chosen;
     plain_pitch:
         BLOCK(0x8010C858, 1);
-        climb = flight->pitch();
+        angle = flight->pitch();
     pitch_chosen:
         JOIN(0x8010C85C, 4);
         if (flight->homing() != 0) goto homing_flight;
 
         // The free flight: along the pitch and the motion factors, meeting what lies in the way.
         BLOCK(0x8010C86C, 4);
-        climb = s16(climb);
-        CALL(resident_sin(climb), 0x8010C87C, 10);
+        angle = s16(angle);
+        CALL(resident_sin(angle), 0x8010C87C, 10);
         v1 = self->speed();
         v0 = mul(v0, v1) << 4;
         self->fine_y() += v0;
-        CALL(resident_cos(climb), 0x8010C8A4, 20);
+        CALL(resident_cos(angle), 0x8010C8A4, 20);
         v1 = self->speed();
         across = mul(v0, v1) >> 4;
         v0 = self->motion_x();
@@ -292,12 +292,12 @@ Answer run_state() {
         // The flight home: steered by the homing heading, through everything.
     homing_flight:
         BLOCK(0x8010C974, 4);
-        climb = s16(climb);
-        CALL(resident_sin(climb), 0x8010C984, 10);
+        angle = s16(angle);
+        CALL(resident_sin(angle), 0x8010C984, 10);
         v1 = self->speed();
         v0 = mul(v0, v1) << 4;
         self->fine_y() += v0;
-        CALL(resident_cos(climb), 0x8010C9AC, 7);
+        CALL(resident_cos(angle), 0x8010C9AC, 7);
         v1 = self->speed();
         across = mul(v0, v1) >> 4;
         if (s32(across) >= 0) goto across_positive;

@@ -1,4 +1,4 @@
-// The returning object: sent off from the current actor, it runs its speed down, turns and flies home to it.
+// The returning object: launched from the current actor, it runs its speed down to a stop, turns and homes back to it.
 #pragma once
 
 #include "game/stage-h/objects.h"
@@ -25,16 +25,16 @@ struct FlightHalves : Record {
 };
 inline constexpr u32 flight_halves = 0x60;
 
-/// The actor that the object is sent from and comes back to, at the origin of its coordinate record.
-struct SendingActor : CurrentActor {
+/// The current actor, which the object is launched from and homes back to, at the origin of its coordinate record.
+struct CurrentActorStates : CurrentActor {
     FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
 };
-/// SendingActor::life_and_state while the object may live on: running, in state 5.
-inline constexpr u16 sending_state = 0x0501;
+/// CurrentActorStates::life_and_state while the object may live on: running, in state 5.
+inline constexpr u16 running_in_state_5 = 0x0501;
 
 /// Values of ReturningObject::stop_step.
 struct StopStep {
-    enum : u8 { braking, waiting, pausing, slowing };
+    enum : u8 { starting, setting_timer, counting_down, running_down };
 };
 
 /// (record): one step of the stop, by ReturningObject::stop_step.

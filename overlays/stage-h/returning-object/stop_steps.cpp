@@ -1,14 +1,14 @@
-// The returning object's stop: one step a run on its stop step, which brakes it, lets it pause, and runs its speed
-// down until it stands or meets something. The steps are one routine that the game splits at its branch targets:
-// they reach each other by plain jumps, so every path returns to the state routine that called the first.
+// The returning object's stop: one step a run on its stop step, which starts it, sets and counts down its timer, and
+// runs its speed down until it stands or meets something. The steps are one routine that the game splits at its branch
+// targets: they reach each other by plain jumps, so every path returns to the state routine that called the first.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 namespace stage_h::returning_object {
 namespace {
 
-/// Where a variant other than the first stops slowing.
-constexpr s16 slowest_speed = 70;
-/// In the middle of the count-up at the pause's entry: the pause's two exits there go to the host, as no body
+/// The stop threshold of a variant other than the first.
+constexpr s16 stop_threshold = 70;
+/// In the middle of the step count-up: the countdown's two exits there go to the host, as no body
 /// starts at either.
 constexpr Address raise_held_step = 0x8010C36C, store_held_step = 0x8010C370;
 
@@ -23,13 +23,13 @@ Answer take_stop_step_body() {
         step = self->stop_step();
         end_flags = held;
         flight = self + flight_halves;
-        if (step == StopStep::waiting) goto wait;
+        if (step == StopStep::setting_timer) goto set_timer;
         BLOCK(0x8010C304, 3);
         v0 = s32(step) < 2;
         if (v0 == 0) goto later_steps;
         BLOCK(0x8010C310, 2);
         v0 = stopping_mode;
-        if (step == StopStep::braking) goto brake;
+        if (step == StopStep::starting) goto start;
         BLOCK(0x8010C318, 2);
         return ret();
 
@@ -37,17 +37,17 @@ Answer take_stop_step_body() {
         BLOCK(0x8010C320, 3);
         end_flags = let_go;
         v0 = stopping_mode;
-        if (step == StopStep::pausing) goto pause;
+        if (step == StopStep::counting_down) goto step_2;
         BLOCK(0x8010C32C, 2);
-        if (step == StopStep::slowing) goto slow;
+        if (step == StopStep::running_down) goto run_down;
         BLOCK(0x8010C334, 2);
         return ret();
 
-    brake:
+    start:
         BLOCK(0x8010C33C, 6);
         self->stop_step() = u8(end_flags);  // the waiting step
         flight->mode() = v0;
-    wait:
+    set_timer:
         ENTRY(0x8010C344, 4);
         v0 = self->event();
         countdown = 1;
@@ -66,7 +66,7 @@ Answer take_stop_step_body() {
         self->stop_step() = v0;
         return ret();
 
-    pause:
+    step_2:
         BLOCK(0x8010C378, 4);
         v0 = self->event();
         if (v0 == 0) goto count_down;
@@ -83,10 +83,10 @@ Answer take_stop_step_body() {
         v0 = self->stop_step() + 1;
         return jump_to(store_held_step);
 
-    slow:
+    run_down:
         BLOCK(0x8010C3BC, 4);
         v0 = self->variant();
-        if (v0 != 0) goto slow_other_variant;
+        if (v0 != 0) goto run_down_other_variant;
         BLOCK(0x8010C3CC, 8);
         v0 = u16(self->speed());
         v1 = flight->speed_step();
@@ -95,13 +95,13 @@ Answer take_stop_step_body() {
         if (v0 & 0x8000) goto end_stop;
         BLOCK(0x8010C3EC, 2);
         goto test_contact;
-    slow_other_variant:
+    run_down_other_variant:
         BLOCK(0x8010C3F4, 10);
         v0 = u16(self->speed());
         v1 = flight->speed_step();
         v0 = u16(v0 - v1);
         self->speed() = v0;
-        if (s16(v0) < slowest_speed) goto end_stop;
+        if (s16(v0) < stop_threshold) goto end_stop;
     test_contact:
         BLOCK(0x8010C41C, 4);
         v0 = self->event();

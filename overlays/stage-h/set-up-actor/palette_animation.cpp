@@ -1,5 +1,5 @@
-// Palette rows in video memory that change by a script: twelve in stages H and D, nine in stage Q, five in stage J,
-// each over its own tables.
+// Palette rows in video memory that step through lists of (frame, duration) pairs: twelve in stages H and D, nine in
+// stage Q, five in stage J, each over its own tables.
 #include "game/packets.h"
 #include "game/services.h"
 #include "game/stage_set_up.h"
@@ -44,7 +44,7 @@ Answer step_stream(Table<s8> stream_timers) {
     }
 }
 
-/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
+/// Takes a PaletteRequest. A restart makes every next step due; it does not move the cursors back.
 Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers, int stream_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart

@@ -1,5 +1,5 @@
-// The record that sets stage H up: it spawns the stage's actors, starts its palette scripts and fills the point shell,
-// then spawns again whenever the resident program says a table is due.
+// The record that sets stage H up: it spawns the stage's actors, starts its palette animation and fills the point
+// shell, then spawns again whenever the resident program says a table is due.
 #include "game/compare_tree.h"
 #include "game/stage-h/routines.h"
 #include "game/stage_set_up.h"

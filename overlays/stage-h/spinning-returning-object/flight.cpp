@@ -97,23 +97,23 @@ void release() {
     self->unreleased() = 0;
 }
 
-/// Holds the object 200 units above the current actor's anchor point, turned with the anchor.
+/// Holds the object 200 units above the origin of the current actor's coordinate record, turned with it.
 Answer hold_at_current_actor() {
-    constexpr Ref<CurrentActor> holder{s0};
+    constexpr Ref<CurrentActor> current_afresh{s0};
     constexpr Int scratch{s2}, rotated{s1};
 
     SECTION(0x8010CEA0) {
         BLOCK(0x8010CEA0, 14);
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = hold_offset_y;
-        holder = current_actor_ptr;
+        current_afresh = current_actor_ptr;
         scratch = scratchpad;
         rotated = scratch_rotated_vector;
         scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8, 19);
-        self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
-        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
+        CALL(rotate_by_matrix(current_afresh->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8, 19);
+        self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
+        self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);

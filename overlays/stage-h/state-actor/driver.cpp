@@ -12,19 +12,19 @@ namespace {
 /// The running states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x801091DC};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, the state table and the idle
-/// sequence that the first run starts from.
+/// What the set-up hands to the resident program: the part count, the set-up word and the block for the parts, and the
+/// state table with its block.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18];
-constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr Address part_block = 0x8011F198, actor_state_table = 0x80129AD4, state_block = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
 /// The run count that the running life starts from.
 constexpr s16 starting_run_count = 5;
 
-constexpr int part_bank = 18;
+constexpr int part_id_second = 18;
 constexpr s16 hand_over_count = 3;
 
-/// The part model's code as the hand-over reads it, from the scratchpad's base.
+/// The part id that the hand-over sets, at 0x1F800264, as the hand-over reads it from the scratchpad's base.
 struct CodeCell : Record {
     FIELD(s16, code, 0x264)
 };
@@ -33,13 +33,13 @@ constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
 constexpr Int other{s1};
 
-/// The set-up's first step: the model, the extents and scales, the ground marker, and the choice between the first run
+/// The set-up's first step: the parts, the extents and scales, the ground marker, and the choice between the first run
 /// and the second step.
-Answer set_up_model_and_marker() {
+Answer set_up_parts_and_marker() {
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x8011248C, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_block), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
         state_actor_code = uncounted_code;
@@ -80,7 +80,7 @@ Answer set_up_model_and_marker() {
         BLOCK(0x80112594, 9);
         self->flags() = state_driver::handed_flags;
         self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
+        CALL(resident_object_set_state_table(self, actor_state_table, state_block), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
         self->rest_value() = 0;
         self->running_state() = 0;
@@ -121,7 +121,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x80112468, 2);
         goto leave;
     first_step:
-        RUN(0x80112470, 0x801125DC, set_up_model_and_marker());
+        RUN(0x80112470, 0x801125DC, set_up_parts_and_marker());
         goto leave;
     second_step:
         RUN(0x801125E4, 0x80112640, state_driver::start_running(self, starting_run_count));
@@ -189,7 +189,7 @@ Answer state_machine_driver_body() {
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
         v0 = uncounted_code;
-        a1 = part_bank;
+        a1 = part_id_second;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;

@@ -1,6 +1,6 @@
 // The state actor's first run, which plays once before its driver takes it: a script that leads the main actor through
-// four poses and raises a companion, then a walk along a recorded path with an object that follows it, after which the
-// record goes back to the driver. The script stands in stages J, L, M and O too, each with its own tables.
+// four object states and creates a companion, then a walk along a recorded path with an object that follows it, after
+// which the record goes back to the driver. The script stands in stages J, L, M and O too, each with its own tables.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage-h/state_actor.h"
@@ -22,12 +22,12 @@ constexpr ScriptTables stage_h_tables{{0x80109184}, {0x8011F06C}, {0x8011AEF0}, 
 constexpr u32 script_step_count = 9;
 constexpr s32 first_script_area = 10;
 
-/// The main actor's state and sub-state while the script holds it, and the poses that the script gives it.
+/// The main actor's state and sub-state while the script holds it, and the object states that the script gives it.
 constexpr u8 held_state = 34, held_sub_state = 2;
-constexpr int arrival_pose = 115, arrival_blend = 0, turning_pose = 234, turning_blend = 2;
-constexpr int looking_pose = 2, standing_pose = 1, pose_blend = 5;
+constexpr int first_state = 115, first_blend = 0, second_state = 234, second_blend = 2;
+constexpr int third_state = 2, fourth_state = 1, late_blend = 5;
 constexpr int rising_priority = 1, rising_list = 3, rising_kind = 33;
-constexpr s16 rise_delay = 10, look_time = 100, stand_time = 20;
+constexpr s16 first_timer = 10, second_timer = 100, third_timer = 20;
 
 /// The script of the first phase, which this overlay's first run calls.
 constexpr Routine play_script{0x80110D4C};
@@ -73,15 +73,15 @@ Answer play_script_body(ScriptTables tables) {
         BLOCK(0x80110D78, 7);
         JUMP(tables.steps[step])
 
-        // Hold the main actor in its arrival pose and raise the companion.
+        // Hold the main actor in its first object state and create the companion.
         CASE(0x80110D94, 8) {
             held->state() = held_state;
             held->sub_state() = held_sub_state;
-            CALL(resident_object_change_state(held, arrival_pose, arrival_blend), 0x80110DB4, 5);
+            CALL(resident_object_change_state(held, first_state, first_blend), 0x80110DB4, 5);
             CALL(resident_actor_alloc(0, rising_priority, rising_list, rising_kind), 0x80110DC8, 3);
             if (v0 == 0) goto companion_kept;
             BLOCK(0x80110DD4, 2);
-            rising->behaviour() = moved(rise_beside_first_run);
+            rising->behaviour() = moved(rising_record);
         companion_kept:
             BLOCK(0x80110DDC, 5);
             {
@@ -103,17 +103,17 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once it is ready, turn it.
+        // Once the byte at 0x800BF80E is set, the second object state.
         CASE(0x80110E44, 5) {
             if (main_actor_ready == 0) goto leave;
             BLOCK(0x80110E58, 6);
             ++self->sub_state();
-            CALL(resident_object_change_state(held, turning_pose, turning_blend), 0x80110E70, 2);
+            CALL(resident_object_change_state(held, second_state, second_blend), 0x80110E70, 2);
             held->sub_state() = 0;
             goto leave;
         }
 
-        // Once it has turned, let the companion rise.
+        // Once the byte is set again, let the companion rise.
         CASE(0x80110E78, 5) {
             if (main_actor_ready == 0) goto leave;
             BLOCK(0x80110E8C, 9);
@@ -121,11 +121,11 @@ Answer play_script_body(ScriptTables tables) {
             companion = self->companion();
             // Without a companion the game would write into low memory.
             if (companion != 0) companion->state() = 1;
-            self->timer() = rise_delay;
+            self->timer() = first_timer;
             goto leave;
         }
 
-        // After the delay, let it look.
+        // After the first timer, the third object state.
         CASE(0x80110EB0, 7) {
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
@@ -133,21 +133,21 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110ECC, 7);
             ++self->sub_state();
             held->sub_state() = 0;
-            CALL(resident_object_change_state(held, looking_pose, pose_blend), 0x80110EE8, 2);
+            CALL(resident_object_change_state(held, third_state, late_blend), 0x80110EE8, 2);
             goto leave;
         }
 
-        // Once it is ready, start the look.
+        // Once the byte is set, start the second timer.
         CASE(0x80110EF0, 5) {
             if (main_actor_ready == 0) goto leave;
             BLOCK(0x80110F04, 8);
             ++self->sub_state();
             held->sub_state() = 0;
-            self->timer() = look_time;
+            self->timer() = second_timer;
             goto leave;
         }
 
-        // After the look, let it stand.
+        // After the second timer, the fourth object state.
         CASE(0x80110F24, 7) {
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
@@ -155,12 +155,12 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110F40, 7);
             ++self->sub_state();
             held->sub_state() = 0;
-            CALL(resident_object_change_state(held, standing_pose, pose_blend), 0x80110F5C, 3);
-            self->timer() = stand_time;
+            CALL(resident_object_change_state(held, fourth_state, late_blend), 0x80110F5C, 3);
+            self->timer() = third_timer;
             goto leave;
         }
 
-        // Count the standing time out, then wait until it is ready.
+        // Count the third timer out, then wait for the byte.
         CASE(0x80110F68, 4) {
             timer = self->timer();
             if (timer == 0) goto stood;

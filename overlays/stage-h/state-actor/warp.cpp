@@ -35,9 +35,9 @@ constexpr s16 small_lift = 100, large_lift = 200;
 constexpr u32 lift_bits = 0x30;
 constexpr s32 turn_step = 128;
 
-/// The area in which the warp gives the two holders their actors, and the rounds that it needs first.
-constexpr u8 linking_area = 13;
-constexpr s16 linking_rounds = 2;
+/// The area in which the warp writes the two records' words +0x40, and the count +0x6E that it needs first.
+constexpr u8 word_area = 13;
+constexpr s16 word_rounds = 2;
 /// In the last area the actor goes on to the wait state only after more rounds.
 constexpr u8 last_area = 15;
 constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
@@ -75,9 +75,9 @@ void lift_by(s32 amount) { self->y() = self->y() - amount; }
 Answer warp(WarpTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
-    constexpr Int point_index{a0}, limit{v0}, linked{v0};
+    constexpr Int point_index{a0}, limit{v0}, word{v0};
     constexpr Ref<StatusRecord> sequence{v0};
-    constexpr Ref<LinkHolder> holder{v1};
+    constexpr Ref<WordRecord> first{v1};
 
     ROUTINE(0x8010EDF8, 9) {
         frame.open();
@@ -260,19 +260,19 @@ Answer warp(WarpTables tables) {
         self->heading() = v0;
         CALL(resident_80041AC0(self), 0x8010F298, 4);
         CALL(play_sound(fade_in_sound, 0, 0), 0x8010F2A8, 5);
-        if (area_number != linking_area) goto done;
+        if (area_number != word_area) goto done;
         BLOCK(0x8010F2BC, 5);
-        if (self->run_counter() < linking_rounds) goto done;
+        if (self->run_counter() < word_rounds) goto done;
         BLOCK(0x8010F2D0, 6);
-        holder = self->first_holder();
-        if (holder->held_actor() != 0) goto done;
+        first = self->first_record();
+        if (first->word_40() != 0) goto done;
         BLOCK(0x8010F2E8, 4);
-        if (live_record_count != 0) goto done;  // the holders are left alone
+        if (live_record_count != 0) goto done;  // the two records are left alone
         BLOCK(0x8010F2F8, 8);
-        linked = hand_over_word;
-        self->first_holder()->held_actor() = linked;
-        linked = spawned_actor_ptr;
-        self->second_holder()->held_actor() = linked;
+        word = hand_over_word;
+        self->first_record()->word_40() = word;
+        word = spawned_actor_ptr;
+        self->second_record()->word_40() = word;
         goto done;
 
         // ---- sink and fade in, turning to the reference point ----

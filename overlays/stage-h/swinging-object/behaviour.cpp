@@ -92,8 +92,8 @@ Answer behaviour() {
         slot->part()->offset_x() = layout->x();
         slot->part()->offset_y() = layout->y();
         slot->part()->offset_z() = layout->z();
-        slot->part()->pitch_and_heading() = 0;
-        slot->part()->roll_and_spare() = 0;
+        slot->part()->word_08() = 0;
+        slot->part()->word_0C() = 0;
         a0 = slot->part();
         a2 = layout->model();
         ++layout;

@@ -21,8 +21,8 @@ struct SwingingObject : Actor {
 
 /// The parts' two clear words, as the set-up writes them.
 struct SwingPart : Part {
-    FIELD(u32, pitch_and_heading, 0x08)
-    FIELD(u32, roll_and_spare, 0x0C)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u32, word_0C, 0x0C)
 };
 
 /// Values of SwingingObject::swing_state, in the order of the motion's state table.

@@ -1,13 +1,13 @@
 // The wobble as steps of their own, for records laid out like the wobbling object: a start from the part's size, the
-// watch of the touch flag that starts it once, and the watch of the flag byte +0x2B that starts it again or else lets
+// watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts it again or else lets
 // it decay. They open no frame and jump to each other, so every way back leads straight to the caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {
 namespace {
 
-constexpr Address watch_apart = 0x80117E8C, watch_touched = 0x80117EEC, decay = 0x80117F68;
-/// The return of the touch watch, which the state that finds no touch jumps back to.
+constexpr Address watch_clear = 0x80117E8C, watch_found = 0x80117EEC, decay = 0x80117F68;
+/// The return of the watch of flag +0x29, which the state that finds the flag clear jumps back to.
 constexpr Address watch_return = 0x80117E84;
 
 constexpr Ref<WobblingObject> self{a0};
@@ -35,23 +35,23 @@ Answer start_and_return() {
     }
 }
 
-/// Runs the state of the touch watch; answers 1 for a state that it does not know.
-Answer watch_touch() {
+/// Runs the state of the watch of flag +0x29; answers 1 for a state that it does not know.
+Answer watch_flag_29() {
     constexpr Int state{v1};
 
     ROUTINE(0x80117E6C, 4) {
         state = self->contact_state();
         v0 = 1;
-        if (state == apart) return leave(watch_apart);
+        if (state == flag_29_clear) return leave(watch_clear);
         BLOCK(0x80117E7C, 2);
-        if (state == touched) return leave(watch_touched);
+        if (state == flag_29_found) return leave(watch_found);
         BLOCK(0x80117E84, 2);
         return ret();
     }
 }
 
-/// Waits for the touch flag, and starts the wobble when it finds it set; answers 1 while it waits, else the level.
-Answer wait_for_touch() {
+/// Waits for flag +0x29, and starts the wobble when it finds it set; answers 1 while it waits, else the level.
+Answer wait_for_flag_29() {
     constexpr Ref<WobblingPart> part{v1};
 
     ROUTINE(0x80117E8C, 4) {
@@ -72,13 +72,13 @@ Answer wait_for_touch() {
     }
 }
 
-/// Goes back to waiting once the touch flag is clear; answers the flag.
+/// Goes back to waiting once flag +0x29 is clear; answers the flag.
 Answer wait_for_release() {
     ROUTINE(0x80117EEC, 4) {
         v0 = self->contact();
         if (v0 != 0) goto leave;
         BLOCK(0x80117EFC, 1);
-        self->contact_state() = apart;
+        self->contact_state() = flag_29_clear;
     leave:
         BLOCK(0x80117F00, 2);
         return ret();
@@ -126,8 +126,8 @@ Answer decay_step() {
 }  // namespace
 }  // namespace stage_h::wobbling_object
 
-BODY(stage_h, func_80117E6C, stage_h::wobbling_object::watch_touch());
-BODY(stage_h, func_80117E8C, stage_h::wobbling_object::wait_for_touch());
+BODY(stage_h, func_80117E6C, stage_h::wobbling_object::watch_flag_29());
+BODY(stage_h, func_80117E8C, stage_h::wobbling_object::wait_for_flag_29());
 BODY(stage_h, func_80117EEC, stage_h::wobbling_object::wait_for_release());
 BODY(stage_h, func_80117F08, stage_h::wobbling_object::restart_or_decay());
 BODY(stage_h, func_80117F68, stage_h::wobbling_object::decay_step());

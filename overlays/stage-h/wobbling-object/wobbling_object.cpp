@@ -13,8 +13,8 @@ constexpr Table<u16> set_up_table{0x80120998};
 
 constexpr Routine set_up{0x80117A64};
 constexpr s16 no_parent = -1;
-constexpr u16 part_height = 320, first_rate = 512, seventh_preset = 80;
-constexpr s16 presets[] = {10, 16363, -7168, -7153, -3072, -3057};
+constexpr u16 part_height = 320, half_50_value = 512, seventh_constant = 80;
+constexpr s16 constant_values[] = {10, 16363, -7168, -7153, -3072, -3057};
 constexpr u8 shown_with_part = 2, part_mode = 3;
 
 constexpr Ref<WobblingObject> self{s0};
@@ -80,21 +80,21 @@ Answer behave() {
             BLOCK(0x80117D64, 4);
             state = self->contact_state();
             flag = self->contact();
-            if (state != apart) goto touched_before;
+            if (state != flag_29_clear) goto found_before;
             BLOCK(0x80117D74, 2);
             if (flag == 0) goto face;
             BLOCK(0x80117D7C, 10);
-            self->contact_state() = touched;
+            self->contact_state() = flag_29_found;
             steps = size_steps(self->wobbling_part()->size());
             RUN(0x80117DA4, 0x80117DBC, start_wobble(steps));
             goto face;
-        touched_before:
+        found_before:
             BLOCK(0x80117DCC, 3);
-            if (state != touched) goto face;
+            if (state != flag_29_found) goto face;
             BLOCK(0x80117DD8, 4);
             if (flag != 0) goto face;
             BLOCK(0x80117DE8, 4);
-            self->contact_state() = apart;
+            self->contact_state() = flag_29_clear;
         face:
             BLOCK(0x80117DF8, 6);
             self->heading() = facing_heading();
@@ -132,16 +132,16 @@ Answer set_up_object() {
         self->flags() = 1;
         life = self->main_state();
         self->flags_0B() = shown_with_part;
-        for (int i = 0; i < 6; ++i) self->preset()[i] = presets[i];
+        for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->contact() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->spare_flag() = 0;
-        self->preset()[6] = seventh_preset;
-        self->preset()[7] = 0;
+        self->byte_BF() = 0;
+        self->constants()[6] = seventh_constant;
+        self->constants()[7] = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
-        self->spare_counter() = 0;
+        self->half_7A() = 0;
         self->main_state() = life + 1;
         CALL(allocate_part_record(), 0x80117B14, 83);
         self->wobbling_part() = v0;
@@ -169,13 +169,13 @@ Answer set_up_object() {
 
         self->wobbling_part()->offset_y() = part_height;
         self->vertical_speed() = 0;
-        self->rate() = first_rate;
+        self->half_50() = half_50_value;
         {
             constexpr Ref<WobblingPart> part{v0};
             part = self->wobbling_part();
             part->size_copy() = part->size();
         }
-        self->wobbling_part()->spare_half() = 0;
+        self->wobbling_part()->half_12() = 0;
         self->mode() = part_mode;
         {
             const u16 height = self->wobbling_part()->offset_y();

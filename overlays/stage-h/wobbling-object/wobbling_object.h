@@ -9,25 +9,25 @@ namespace stage_h::wobbling_object {
 
 /// The object's one part. Its size sets the level that a wobble starts with.
 struct WobblingPart : Part {
-    FIELD(u16, spare_half, 0x12)  // cleared at set-up, not read here
-    FIELD(u16, size_copy, 0x16)   // the size, as the set-up found it
+    FIELD(u16, half_12, 0x12)    // cleared at set-up, not read here
+    FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
     FIELD(u16, size, 0x3A)
 };
 
 /// Values of WobblingObject::contact_state.
-enum ContactState : u8 { apart, touched };
+enum ContactState : u8 { flag_29_clear, flag_29_found };
 
 struct WobblingObject : Actor {
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, mode, 0x47)
-    FIELD(u16, rate, 0x50)
-    TABLE(s16, preset, 0x60)  // eight halves that the set-up gives fixed values
+    FIELD(u16, half_50, 0x50)
+    TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
     FIELD(u16, rest_height, 0x78)
-    FIELD(u16, spare_counter, 0x7A)
+    FIELD(u16, half_7A, 0x7A)
     FIELD(u16, wobble_counter, 0x7C)  // 4096 to a turn
     FIELD(u16, wobble_level, 0x7E)    // a multiple of 8, lowered at each full turn of the counter
     TABLE(u16, set_up_value, 0x88)    // three, from the set-up table
-    FIELD(u8, spare_flag, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
     FIELD(Ptr<WobblingPart>, wobbling_part, 0xC0)
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 /// The record that the object is linked to.
 struct LinkedRecord : Record {
-    FIELD(u32, model, 0x40)  // what the closing effects play on
+    FIELD(u32, word_40, 0x40)  // P, the first argument of resident_80027144
 };
 
 struct ActivationObject : Actor {
@@ -34,18 +34,18 @@ constexpr Table<u32> instance_threshold{0x8011C770};
 
 constexpr u8 all_instances_done = 0x1F;
 
-constexpr s32 model_bank = 1, model = 24;
-constexpr s16 set_up_reach = 160, set_up_width = 320, set_up_top = 350, set_up_height = 350;
+constexpr s32 set_up_argument = 1, set_up_id = 24;
+constexpr s16 size_80 = 160, size_82 = 320, size_84 = 350, size_86 = 350;
 constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_pool = 0, child_category = 5, child_kind = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
-constexpr s32 effect_speed = 0x800, first_effect = 0x18, second_effect = 8, effect_sound = 12;
+constexpr s32 mark_a2 = 0x800, first_mark = 0x18, second_mark = 8, mark_sound = 12;
 
 constexpr Ref<ActivationObject> self{s0};
-constexpr LocalRecord<Position> effect_point{0x10};
+constexpr LocalRecord<Position> mark_point{0x10};
 
-/// The y at which the child and the effects stand: half the object's top above its y, halved toward zero.
-s32 raised_y(Ptr<ActivationObject> object) {
+/// The y at which the child and the marks stand: half the object's s16 +0x84 above its y, halved toward zero.
+s32 spawn_y(Ptr<ActivationObject> object) {
     const s32 y = object->y();
     return y - s16(object->vertical_offset()) / 2;
 }
@@ -65,13 +65,13 @@ Answer activation_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801101A8, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x801101B4, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801101B4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x801101BC, 22);
-            self->reach() = set_up_reach;
-            self->half_82() = set_up_width;
-            self->vertical_offset() = set_up_top;
-            self->height() = set_up_height;
+            self->reach() = size_80;
+            self->half_82() = size_82;
+            self->vertical_offset() = size_84;
+            self->height() = size_86;
             self->flags() = active;
             self->activated() = 0;
             self->rotation_x() = 0;
@@ -171,7 +171,7 @@ Answer activation_object() {
             BLOCK(0x801103B4, 24);
             child->behaviour() = child_behaviour;
             child->x() = self->x();
-            child->y() = raised_y(self);
+            child->y() = spawn_y(self);
             child->z() = self->z();
             child->spawn_flags() = child->spawn_flags() | 0x80;
             child->variant() = self->instance() + child_instance_offset;
@@ -190,13 +190,13 @@ Answer activation_object() {
         self->flags() = inactive;
         CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::released;
-        effect_point->x() = self->x();
-        effect_point->y() = raised_y(self);
-        effect_point->z() = self->z();
-        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
-        CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
-        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
-        CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
+        mark_point->x() = self->x();
+        mark_point->y() = spawn_y(self);
+        mark_point->z() = self->z();
+        CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, first_mark), 0x801104AC, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x801104BC, 6);
+        CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, second_mark), 0x801104D4, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(code_39), 0x801104EC, 9);
         v1 = completed_instance_bits;
         a1 = progress_800BF8EE;

@@ -15,11 +15,11 @@ inline constexpr int state_count = 59;
 
 /// The state routines of the overlay that the tables lead to, (actor) each.
 inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x8010EB6C}, wait_or_hold{0x8010C7D4},
-    walk_on_or_hold{0x8010C9D8}, approach_partner{0x8010CD70}, play_progress_sequence{0x8010E60C},
+    run_timed_sequences{0x8010C9D8}, approach_partner{0x8010CD70}, play_progress_sequence{0x8010E60C},
     turn_to_angle{0x8010CC34}, travel{0x8010D3C4}, face_parent{0x8010D550};
 
 /// The pose and mode in which the actor stands on its own again.
-inline constexpr int rest_pose = 2, rest_mode = 6;
+inline constexpr int rest_state = 2, rest_mode = 6;
 inline constexpr u8 reset_180 = 20;   // what the resets leave in +0x180, which holds the action check off
 inline constexpr u8 from_parent = 1;  // in the parent's event byte, as the release begins
 inline constexpr u32 word_1 = 1;      // the value of the word at 0x1F800184 that two waits hold the actor still on

@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
-// state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on the animation, a
-// state change sequence, the settling after a fade). Once object_gate_byte is 0, the closing check of most states puts
-// it into state 32.
+// state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on
+// resident_80076D68, a state change sequence, the step that waits for the byte at 0x1F800236 to be 5). Once
+// object_gate_byte is 0, the closing check of most states puts it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -13,16 +13,16 @@ constexpr Table<u32> held_states{0x801091A0};
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
 constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
 constexpr int change_sound = 0, change_sound_second = 5, sound_period = 7;
-constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
-constexpr u8 settle_area = 7;
-constexpr int settle_lift = 10;
+constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
+constexpr u8 y_step_area = 7;
+constexpr int y_step = 10;
 constexpr int leave_after_fall = 6;  // the first fall's last block also jumps to the return
 
 Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int state{v1}, sub_state{v1}, answer{v0}, ended{v1}, pose{s1}, ended_kept{s1}, speed{v0}, y{v1};
+    constexpr Int state{v1}, sub_state{v1}, answer{v0}, ended{v1}, object_state{s1}, ended_kept{s1}, speed{v0}, y{v1};
 
     ROUTINE(0x8010EF80, 10) {
         frame.open();
@@ -61,11 +61,11 @@ Answer dispatch_large() {
         release:
             JOIN(0x8010F02C, 2);
             CALL(run_motion_step(self), 0x8010F034, 5);
-            a1 = rest_pose;
+            a1 = rest_state;
             if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F070, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F070, 2);
             goto finish;
         }
         CASE(0x8010F078, 2) {
@@ -82,7 +82,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F0A8, 2) {
-            CALL(walk_on_or_hold(self), 0x8010F0B0, 2);
+            CALL(run_timed_sequences(self), 0x8010F0B0, 2);
             goto finish;
         }
         CASE(0x8010F0B8, 2) {
@@ -109,7 +109,7 @@ Answer dispatch_large() {
         }
         CASE(0x8010F10C, 4) {
             // Back to its own control: the first call rests the actor, and the reset follows while the frame's
-            // animation and fall run on.
+            // motion step and fall run on.
             sub_state = self->sub_state();
             v0 = 1;
             if (sub_state == first_call) goto rest;
@@ -120,7 +120,7 @@ Answer dispatch_large() {
             goto keep_to_ground;
         rest:
             BLOCK(0x8010F12C, 4);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F13C, 5);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F13C, 5);
             self->sub_state() = self->sub_state() + 1;
             v0 = progress_page;
         reset:
@@ -145,13 +145,13 @@ Answer dispatch_large() {
             if (sub_state == first_call) goto start_wait;
             BLOCK(0x8010F210, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto wait_for_animation;
+            if (sub_state == running) goto wait_for_motion_step;
             BLOCK(0x8010F218, 2);
             goto closing_check;
         start_wait:
             BLOCK(0x8010F220, 1);
             self->sub_state() = v0;
-        wait_for_animation:
+        wait_for_motion_step:
             JOIN(0x8010F224, 2);
             CALL(run_motion_step(self), 0x8010F22C, 4);
             v1 = progress_page;
@@ -228,7 +228,7 @@ Answer dispatch_large() {
             ended_kept = 1;
             if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
-            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F39C, 3);
+            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x8010F39C, 3);
             action_done = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
@@ -243,8 +243,8 @@ Answer dispatch_large() {
             // The state change sequence: state 4 while the actor moves, with a sound when the counter is a multiple
             // of 7.
             CALL(run_motion_step(self), 0x8010F3E0, 4);
-            pose = rest_pose;
-            if (self->speed() == 0) goto change_pose;
+            object_state = rest_state;
+            if (self->speed() == 0) goto change_object_state;
             BLOCK(0x8010F3F0, 16);
             {
                 const u32 frames = u16(run_pass_count);
@@ -252,27 +252,27 @@ Answer dispatch_large() {
                 v1 = periods;
                 a0 = (frames - periods * sound_period) & 0xFFFF;
             }
-            pose = moving_state;
-            if (a0 != 0) goto change_pose;
+            object_state = moving_state;
+            if (a0 != 0) goto change_object_state;
             BLOCK(0x8010F430, 4);
             CALL(play_sound(change_sound, change_sound_second, 0), 0x8010F440);
-        change_pose:
+        change_object_state:
             BLOCK(0x8010F440, 4);
-            CALL(resident_object_change_state(self, pose, change_mode), 0x8010F450, 2);
+            CALL(resident_object_change_state(self, object_state, change_mode), 0x8010F450, 2);
             goto contact_step;
         }
         CASE(0x8010F498, 2) {
-            // After a fade of the settling style the actor is brought down to the ground once.
+            // Only while the byte at 0x1F800236 is 5, and on the first call, in area 7 the y half gains 10.
             CALL(run_motion_step(self), 0x8010F4A0, 5);
             v1 = transition_byte;
             v0 = 0x1F800000;
-            if (u32(v1) != settle_style) goto closing_check;
+            if (u32(v1) != proceed_value) goto closing_check;
             BLOCK(0x8010F4B4, 4);
             if (self->sub_state() != first_call) goto closing_check;
             BLOCK(0x8010F4C4, 5);
-            if (area_number == settle_area) {
+            if (area_number == y_step_area) {
                 BLOCK(0x8010F4D8, 4);
-                self->y() = u16(self->y()) + settle_lift;
+                self->y() = u16(self->y()) + y_step;
             }
             JOIN(0x8010F4E8, 2);
             CALL(probe_stage_ground(self), 0x8010F4F0, 2);

@@ -83,7 +83,7 @@ Answer dispatch_small() {
             if (object_gate_byte) goto mark_finished;
             BLOCK(0x8010EE9C, 11);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EEC8, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EEC8, 2);
             v0 = 0x1F800000;
             goto gate_check;
         }
@@ -101,7 +101,7 @@ Answer dispatch_small() {
             goto finish;
         }
         CASE(0x8010EF00, 2) {
-            CALL(walk_on_or_hold(self), 0x8010EF08, 2);
+            CALL(run_timed_sequences(self), 0x8010EF08, 2);
             goto finish;
         }
         CASE(0x8010EF10, 2) {

@@ -57,8 +57,8 @@ constexpr Int life{v1}, step{v1}, tables{s1}, one{s1}, pace{v1}, running_mark{v0
 /// The rider takes the carrier's place and heading, at the carrier's y with the rider's offsets.
 void set_rider_y(s16 y) {
     const s16 offset = self->rider_offset();
-    const s16 lift = self->rider_lift();
-    rider->y() = s16(lift + s16(y + offset));
+    const s16 further = self->further_offset();
+    rider->y() = s16(further + s16(y + offset));
 }
 
 /// One frame of the carrier: its life, its sequence, the rider and the view on it, its motion and ground effect.
@@ -97,7 +97,7 @@ Answer carrier_behaviour() {
         BLOCK(0x8011290C, 12);
         self->flags_0B() = carrier_draw_type;
         self->rider_offset() = rider_offset;
-        self->animation_set() = resident_8001B4DC;
+        self->word_7C() = resident_8001B4DC;
         self->resource() = animation_data;
         CALL(resident_80041718(self, 0, 0), 0x8011293C, 21);
         self->y() = start_stage_height;

@@ -12,20 +12,21 @@ struct Carrier : Actor {
     FIELD(u16, pause, 0x40)         // the wait between the two event values
     FIELD(s16, rider_offset, 0x60)  // from the carrier's y to the rider's
     FIELD(s16, stage_height, 0x62)  // the carrier's own height, before the view offset is taken off
-    FIELD(u32, animation_set, 0x7C)
-    FIELD(s16, base_offset, 0x84)  // from y down to where the ground effect stands
-    FIELD(s16, rider_lift, 0x8A)   // a further offset of the rider's y, set by others
+    FIELD(u32, word_7C, 0x7C)
+    FIELD(s16, base_offset, 0x84)     // from y down to where the ground effect stands
+    FIELD(s16, further_offset, 0x8A)  // a further offset of the rider's y, set by others
     FIELD(u8, airborne, 0xBF)
-    FIELD(Ptr<Actor>, left_anchor, 0xE8)  // the ground effect stands midway between these two
-    FIELD(Ptr<Actor>, right_anchor, 0xF8)
+    FIELD(Ptr<Actor>, first_effect_record, 0xE8)  // the ground effect stands midway between these two records
+    FIELD(Ptr<Actor>, second_effect_record, 0xF8)
 };
 
 inline constexpr s32 ground_effect = 53, ground_effect_bias = -90;
 
-/// Fills the effect point midway between the carrier's two anchors, at its base; its fine halves stay as they are.
+/// Fills the effect point midway between the carrier's two effect records, at its base; its fine halves stay as they
+/// are.
 inline void place_ground_effect(Ptr<Carrier> carrier, LocalRecord<Position> point) {
-    const Ptr<Actor> left = carrier->left_anchor();
-    const Ptr<Actor> right = carrier->right_anchor();
+    const Ptr<Actor> left = carrier->first_effect_record();
+    const Ptr<Actor> right = carrier->second_effect_record();
     {
         const s32 left_x = left->fine_x();
         const s32 right_x = right->fine_x();

@@ -6,7 +6,7 @@
 namespace stage_i_carrier {
 namespace {
 
-/// Raises the ground effect midway between the record's anchors, as the carrier does while its rider moves.
+/// Raises the ground effect midway between the record's two effect records, as the carrier does while its rider moves.
 Answer raise_ground_effect() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> effect_point{16};
@@ -43,8 +43,8 @@ Answer step_with_rider() {
         rider->x() = mover->x();
         height = u16(mover->y());
         {
-            const s16 lift = mover->rider_lift();
-            rider->y() = s16(height + (lift - rider_drop));
+            const s16 further = mover->further_offset();
+            rider->y() = s16(height + (further - rider_drop));
         }
         rider->z() = mover->z();
         return ret(0);

@@ -1,5 +1,5 @@
-// The multi-part object's life: it takes its parts from the pool and places them by its list, and its main instance
-// then runs the part machines while the area's first stretch lasts.
+// The multi-part object's life: it takes its part records from the resident program and fills them from its list, and
+// its main instance then runs the part machines while the progress byte at 0x800BF871 is below 4.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -17,9 +17,9 @@ constexpr Table<u32> part_lists{0x8011CA2C};
 constexpr Array<CountEntry> part_counts{0x8011CA30};
 constexpr Routine run_part_machines{0x80110D40};
 
-constexpr s32 part_bank = 12, other_model = 8;
-constexpr u8 moved_part_mode = 16, drawn_in_four = 4;
-constexpr u8 first_stretch_end = 4;
+constexpr s32 part_second = 12, changed_part_id = 8;
+constexpr u8 byte_3F_value = 16, byte_D_value = 4;
+constexpr u8 machines_stop_at = 4;
 
 constexpr Ref<MultiPartObject> self{s2};
 constexpr Int lifecycle{s1}, index{s3};
@@ -44,13 +44,13 @@ void place_part() {
     part->angle_0C() = roll;
 }
 
-/// The part is read before its model.
-Call give_model() {
+/// The part is read before its list value.
+Call give_part_id() {
     const Ptr<Record> part = self->part(index);
-    return set_part_id(part, part_bank, entry->model());
+    return set_part_id(part, part_second, entry->model());
 }
 
-Call remodel(int link) { return set_part_id(self->part(link), part_bank, other_model); }
+Call change_part_id(int link) { return set_part_id(self->part(link), part_second, changed_part_id); }
 
 bool next_part() {
     ++entry;
@@ -84,7 +84,7 @@ Answer run_object() {
         }
         BLOCK(0x80111114, 19);
         self->second_part_count() = count;
-        self->flags_0D() = drawn_in_four;
+        self->flags_0D() = byte_D_value;
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
@@ -97,7 +97,7 @@ Answer run_object() {
             JOIN(0x80111164, 2);
             CALL(allocate_part_record(), 0x8011116C, 32);
             place_part();
-            CALL(give_model(), 0x801111EC, 8);
+            CALL(give_part_id(), 0x801111EC, 8);
             self->part(index)->byte_3F() = 0;
         } while (next_part());
 
@@ -107,36 +107,36 @@ Answer run_object() {
         BLOCK(0x8011121C, 16);
         self->set_up_marker() = 1;
         self->heading() = 0;
-        self->part(first_moved)->byte_3F() = moved_part_mode;
-        self->part(second_moved)->byte_3F() = moved_part_mode;
-        self->part(third_moved)->byte_3F() = moved_part_mode;
+        self->part(first_moved)->byte_3F() = byte_3F_value;
+        self->part(second_moved)->byte_3F() = byte_3F_value;
+        self->part(third_moved)->byte_3F() = byte_3F_value;
         if (part_model_progress != progress_done) {
             BLOCK(0x80111284, 2);
-            self->parts_remodelled() = 0;
+            self->parts_changed() = 0;
             goto done;
         }
         BLOCK(0x8011125C, 3);
-        CALL(remodel(first_remodelled), 0x80111268, 4);
-        CALL(remodel(second_remodelled), 0x80111278, 3);
-        self->parts_remodelled() = 1;
+        CALL(change_part_id(first_changed), 0x80111268, 4);
+        CALL(change_part_id(second_changed), 0x80111278, 3);
+        self->parts_changed() = 1;
         goto done;
 
     run:
         BLOCK(0x8011128C, 4);
         if (self->instance() != main_instance) goto done;
         BLOCK(0x8011129C, 6);
-        if (area_section >= first_stretch_end) goto done;
+        if (area_section >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
         CALL(run_part_machines(self), 0x801112BC, 3);
         self->visible() = lifecycle;
         CALL(resident_800517F8(self), 0x801112C8, 4);
-        if (self->parts_remodelled() != 0) goto done;
+        if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);
         if (part_model_progress != progress_done) goto done;
         BLOCK(0x801112E8, 3);
-        CALL(remodel(first_remodelled), 0x801112F4, 4);
-        CALL(remodel(second_remodelled), 0x80111304, 5);
-        ++self->parts_remodelled();
+        CALL(change_part_id(first_changed), 0x801112F4, 4);
+        CALL(change_part_id(second_changed), 0x80111304, 5);
+        ++self->parts_changed();
         goto done;
 
     release:

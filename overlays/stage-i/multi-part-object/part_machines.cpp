@@ -1,5 +1,5 @@
 // The three machines of the multi-part object's main instance. The first moves part 1 when area_section is 0,
-// then waits for the main actor to stand on a surface of kind 0x20, which makes the progress writes, or for the
+// then waits for main_actor's u16 +0x6A to read 0x20 in its high byte, which makes the progress writes, or for the
 // props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and progress_800BF850 names them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -12,33 +12,42 @@ namespace stage_i::multi_part_object {
 namespace {
 
 /// Steps of the first machine, in the order of their cases.
-enum FirstStep : u8 { opening, holding, settling, waiting, answering, lowered, raised, first_stopped };
-enum LaterStep : u8 { armed, moving, finished };
+enum FirstStep : u8 {
+    starting,
+    first_count,
+    first_done_wait,
+    waiting,
+    second_done_wait,
+    progress_wait,
+    second_count,
+    first_stopped
+};
+enum LaterStep : u8 { selecting, running, finished };
 
 constexpr Table<u32> first_steps{0x801092A4};
 
-/// The surface that makes the writes: kind 0x20 in the high byte, none of the low five bits.
-constexpr u16 surface_kind_mask = 0xFF00, trigger_surface_kind = 0x2000, surface_detail_mask = 0x1F;
+/// The main actor's u16 +0x6A that makes the writes: 0x20 in the high byte, none of the low five bits.
+constexpr u16 high_byte_mask = 0xFF00, trigger_high_byte = 0x2000, low_five_bits = 0x1F;
 constexpr u8 gate_value = 2, transition_value = 1, request_value = 1, transition_state_value = 2;
 constexpr u16 request_code_value = 9;
-constexpr s32 cue_sound = 0x17, cue_sound_third = 15;
-/// What the game leaves in a3 for the cues of the writes and of part 3.
-constexpr s32 writes_cue_a3 = 2, third_cue_a3 = 1;
-constexpr s16 first_hold = 15, raised_hold = 60, lowered_heading = -768;
-constexpr u8 lowering_step = 2, raising_step = 3;
+constexpr s32 sound_id = 0x17, sound_a2 = 15;
+/// What the game leaves in a3 for the sounds of the writes and of part 3.
+constexpr s32 writes_sound_a3 = 2, third_sound_a3 = 1;
+constexpr s16 first_count_start = 15, second_count_start = 60, part_A_value = -768;
+constexpr u8 progress_wait_value = 2, second_count_value = 3;
 constexpr s32 second_signal = 1, third_signal = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
-constexpr Int surface{v1}, done_flag{v0};
+constexpr Int word_6A{v1}, done_flag{v0};
 
 /// Counts the hold down; true on the call that takes it below 0.
 bool hold_expired() { return s16(--self->timer()) == -1; }
 
-bool stands_on_trigger_surface() { return (surface & surface_kind_mask) == trigger_surface_kind; }
+bool word_6A_matches() { return (word_6A & high_byte_mask) == trigger_high_byte; }
 
 void make_progress_writes() {
-    self->main_machine_cued() = 1;
+    self->byte_46() = 1;
     ++self->first_step();
     object_gate_byte = gate_value;
     transition_byte = transition_value;
@@ -47,9 +56,9 @@ void make_progress_writes() {
     boundary_request_code = request_code_value;
 }
 
-/// The cue of a machine, with the a3 that the game leaves for it.
-Call play_cue(s32 in_a3) { return play_sound(cue_sound, 0, cue_sound_third, in_a3); }
-Call play_cue() { return play_sound(cue_sound, 0, cue_sound_third); }
+/// The sound of a machine, with the a3 that the game leaves for it.
+Call play_machine_sound(s32 in_a3) { return play_sound(sound_id, 0, sound_a2, in_a3); }
+Call play_machine_sound() { return play_sound(sound_id, 0, sound_a2); }
 
 /// a0: the object. One step of each machine.
 Answer run_machines() {
@@ -69,8 +78,8 @@ Answer run_machines() {
                 goto second;
             }
             BLOCK(0x80110D98, 10);
-            self->timer() = first_hold;
-            self->main_machine_cued() = 1;
+            self->timer() = first_count_start;
+            self->byte_46() = 1;
             ++self->first_step();
             CALL(resident_80072FE0(self, self->part(first_moved)), 0x80110DC0, 2);
             goto second;
@@ -89,19 +98,19 @@ Answer run_machines() {
             goto second;
         }
         CASE(0x80110E1C, 6) {
-            surface = main->surface_flags();
-            IF (stands_on_trigger_surface(), AND(0x80110E34, 3, (surface & surface_detail_mask) == 0),
+            word_6A = main->surface_flags();
+            IF (word_6A_matches(), AND(0x80110E34, 3, (word_6A & low_five_bits) == 0),
                 AND(0x80110E40, 4, main->busy() == 0)) {
                 BLOCK(0x80110E50, 20);
                 make_progress_writes();
-                CALL(play_cue(writes_cue_a3), 0x80110EA0, 2);
+                CALL(play_machine_sound(writes_sound_a3), 0x80110EA0, 2);
                 goto second;
             }
             BLOCK(0x80110EA8, 4);
-            if (prop_event_step != lowering_step) goto second;
+            if (prop_event_step != progress_wait_value) goto second;
             BLOCK(0x80110EB8, 5);
-            self->first_step() = lowered;
-            self->part(first_moved)->heading() = lowered_heading;
+            self->first_step() = progress_wait;
+            self->part(first_moved)->heading() = part_A_value;
             goto second;
         }
         CASE(0x80110ECC, 3) {
@@ -112,9 +121,9 @@ Answer run_machines() {
             goto second;
         }
         CASE(0x80110EEC, 6) {
-            if (prop_event_step < raising_step) goto second;
+            if (prop_event_step < second_count_value) goto second;
             BLOCK(0x80110F04, 3);
-            self->timer() = raised_hold;
+            self->timer() = second_count_start;
             JOIN(0x80110F10, 2);
             ++self->first_step();
             goto second;
@@ -129,22 +138,22 @@ Answer run_machines() {
 
     second:
         JOIN(0x80110F44, 4);
-        if (self->second_step() == moving) goto second_moving;
+        if (self->second_step() == running) goto second_running;
         BLOCK(0x80110F54, 2);
-        if (self->second_step() == armed) goto second_armed;
+        if (self->second_step() == selecting) goto second_selecting;
         BLOCK(0x80110F5C, 2);
         goto third;
-    second_armed:
+    second_selecting:
         BLOCK(0x80110F64, 6);
         if (handshake_byte != 1) goto third;
         BLOCK(0x80110F7C, 4);
         if (progress_800BF850 != second_signal) goto third;
         BLOCK(0x80110F8C, 5);
-        self->second_step() = moving;
-        self->main_machine_cued() = 0;
-        CALL(play_cue(), 0x80110FA0, 2);
+        self->second_step() = running;
+        self->byte_46() = 0;
+        CALL(play_machine_sound(), 0x80110FA0, 2);
         goto third;
-    second_moving:
+    second_running:
         BLOCK(0x80110FA8, 3);
         CALL(resident_8007302C(self, self->part(second_moved)), 0x80110FB4, 2);
         if (done_flag == 0) goto third;
@@ -154,22 +163,22 @@ Answer run_machines() {
 
     third:
         JOIN(0x80110FD4, 4);
-        if (self->third_step() == moving) goto third_moving;
+        if (self->third_step() == running) goto third_running;
         BLOCK(0x80110FE4, 2);
-        if (self->third_step() == armed) goto third_armed;
+        if (self->third_step() == selecting) goto third_selecting;
         BLOCK(0x80110FEC, 2);
         goto finish;
-    third_armed:
+    third_selecting:
         BLOCK(0x80110FF4, 6);
         if (handshake_byte != 1) goto finish;
         BLOCK(0x8011100C, 4);
         if (progress_800BF850 != third_signal) goto finish;
         BLOCK(0x8011101C, 5);
-        self->third_step() = moving;
-        self->main_machine_cued() = 0;
-        CALL(play_cue(third_cue_a3), 0x80111030, 2);
+        self->third_step() = running;
+        self->byte_46() = 0;
+        CALL(play_machine_sound(third_sound_a3), 0x80111030, 2);
         goto finish;
-    third_moving:
+    third_running:
         BLOCK(0x80111038, 3);
         CALL(resident_8007302C(self, self->part(third_moved)), 0x80111044, 2);
         if (done_flag == 0) goto finish;

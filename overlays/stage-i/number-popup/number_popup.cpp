@@ -14,18 +14,18 @@ namespace {
 struct NumberPopup : Actor {
     FIELD(u8, phase, 0x05)  // 0 until the popup's own set-up has run, then 1
     FIELD(s16, char_count, 0x0E)
-    FIELD(u16, glyph_x, 0x2E)  // where the resident positioner left the current glyph
+    FIELD(u16, glyph_x, 0x2E)  // where the glyph's position call left it
     FIELD(u16, glyph_y, 0x32)
     FIELD(u16, lifetime, 0x40)
     FIELD(s16, drift_divisor, 0x42)
     TABLE(u8, text, 0x44)  // room for 16 characters
     NESTED(ShortVector, position, 0x54)
     FIELD(s16, vertical_speed, 0x5A)
-    FIELD(u16, glyph_palette, 0x5C)
+    FIELD(u16, glyph_attribute, 0x5C)
     FIELD(u8, frame_count, 0x5E)
     FIELD(u8, centre_offset, 0x5F)
     TABLE(u16, cleared_words, 0x60)  // 16 of them, not read here
-    FIELD(u16, spare_setting, 0x82)  // not read here
+    FIELD(u16, half_82, 0x82)        // not read here
 };
 
 enum Phase : u8 { set_up_pending, set_up_done };
@@ -44,9 +44,9 @@ struct TextByte : Record {
 
 constexpr u16 lifetime_frames = 32;
 constexpr s16 starting_speed = -48, speed_gain = 3;
-constexpr u16 spare_setting = 8;
+constexpr u16 half_82_value = 8;
 constexpr int cleared_word_count = 16;
-constexpr u16 popup_palette = 0x7C7E;
+constexpr u16 glyph_attribute_value = 0x7C7E;
 constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
 
 /// (value, text): writes the value's characters and answers their number.
@@ -59,12 +59,12 @@ constexpr Ref<NumberPopup> self{s1};
 Answer popup_frame_body() {
     constexpr Frame frame{80, 48, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
-    constexpr LocalRecord<GlyphAttributes> attributes{24};
+    constexpr LocalRecord<GlyphAttributes> glyph_params{24};
     constexpr LocalRecord<GlyphRect> glyph_rect{32};
     constexpr LocalRecord<ProjectedPoint> projected{40};
-    constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, images{s6};
+    constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, glyph_entries{s6};
     constexpr Cursor<TextByte> character{s2};
-    constexpr Int phase{v1}, word{v1}, lifetime{v0}, image{v0};
+    constexpr Int phase{v1}, word{v1}, lifetime{v0}, entry{v0};
     constexpr Var<u16> speed{a2};  // as read before this frame's gain; the projection finds it in a2
 
     ROUTINE(0x80112FF8, 14) {
@@ -88,7 +88,7 @@ Answer popup_frame_body() {
         } while (s32(word) < cleared_word_count);
         BLOCK(0x80113064, 14);
         self->vertical_speed() = starting_speed;
-        self->spare_setting() = spare_setting;
+        self->half_82() = half_82_value;
         self->drift_divisor() = 0;
         self->frame_count() = 0;
         v0 = self->char_count();
@@ -156,9 +156,9 @@ Answer popup_frame_body() {
         self->position()->y() = self->position()->y() + s16(speed);
         self->vertical_speed() = s16(speed) + speed_gain;
         CALL(project_with_view(self->position(), projected, speed), 0x80113220, 19);
-        attributes->first() = 0;
-        attributes->depth() = v0;
-        attributes->palette() = self->glyph_palette();
+        glyph_params->first() = 0;
+        glyph_params->depth() = v0;
+        glyph_params->palette() = self->glyph_attribute();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         {
@@ -166,7 +166,7 @@ Answer popup_frame_body() {
             base_x = u32(u16(x - self->centre_offset())) << 16;
         }
         base_y = u32(projected->y()) << 16;
-        images = glyph_table.address;
+        glyph_entries = glyph_table.address;
         resource = glyph_resource;
         if (self->char_count() <= 0) goto finish;
         BLOCK(0x8011326C, 2);
@@ -193,8 +193,8 @@ Answer popup_frame_body() {
         glyph_text->code() = character->code();
         glyph_text->end() = 0;
         CALL(parse_number(glyph_text), 0x801132CC, 9);
-        image = s16(image + first_glyph_image);
-        CALL(draw_glyph(glyph_rect, images.table<u32>()[image], resource, attributes), 0x801132F0, 8);
+        entry = s16(entry + first_glyph_image);
+        CALL(draw_glyph(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
         ++index;
         ++character;
         if (s32(index) < self->char_count()) goto next_glyph;
@@ -263,7 +263,7 @@ Answer spawn_popup() {
         if (popup == 0) goto finish;
         BLOCK(0x8011342C, 7);
         popup->behaviour() = popup_behaviour;
-        popup->glyph_palette() = popup_palette;
+        popup->glyph_attribute() = glyph_attribute_value;
         CALL(write_number(value, popup->text().address), 0x80113448, 10);
         popup->char_count() = v0;
         popup->position()->x() = point->whole_x();

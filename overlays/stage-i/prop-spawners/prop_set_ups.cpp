@@ -1,5 +1,5 @@
 // Set-ups of stage I's props that stand alone, each doing what one set-up entry of the props' behaviour routine does:
-// three give the prop a sprite, four a model of the stage's bank.
+// three are the sprite set-ups on resident_80077B38, four the set-ups on resident_80051B70.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -9,24 +9,24 @@
 namespace stage_i::prop_set_ups {
 namespace {
 
-/// The sprite set-ups: the prop's images, the descriptor table and the sprite within it.
-constexpr s32 late_sprite = 1, first_sprite = 2, common_sprite = 356;
+/// The sprite set-ups: the word of resource_ptr_table for +0x3C, the descriptor table and the entry within it.
+constexpr s32 late_entry = 1, first_entry = 2, common_entry = 356;
 constexpr u8 sprite_draw_type = 16;
 
-/// The stage's model bank, and the models of the model set-ups.
-constexpr s32 stage_bank = 12;
-constexpr s32 placed_model = 8, cylinder_model = 10, gated_model = 11, plain_model = 41;
+/// What the set-ups on resident_80051B70 hand it.
+constexpr s32 set_up_argument = 12;
+constexpr s32 positioned_set_up_id = 8, sized_set_up_id = 10, gated_set_up_id = 11, plain_set_up_id = 41;
 
-/// Below this stretch of the area the gated model's prop goes at once.
+/// Below this area_section the gated set-up's prop goes at once.
 constexpr u8 first_gated_section = 4;
 
-/// The contact cylinder of the cylinder model's prop.
-constexpr s16 cylinder_reach = 160, cylinder_width = 320, cylinder_top = 400, cylinder_height = 400;
+/// The four sizes of the sized set-up's prop.
+constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
 
-/// Where the placed model stands, as integer halves.
-constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
+/// Where the positioned set-up puts its prop, as integer halves.
+constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 /// The sound that it starts with.
-constexpr s32 placed_sound = 28, placed_sound_second = -15, placed_sound_third = -50;
+constexpr s32 position_sound = 28, position_sound_second = -15, position_sound_third = -50;
 
 inline void face_nowhere(Ptr<Actor> prop) {
     prop->rotation_x() = 0;
@@ -34,8 +34,8 @@ inline void face_nowhere(Ptr<Actor> prop) {
     prop->rotation_z() = 0;
 }
 
-/// Gives the prop the images of `images` and the sprite `sprite` of `table`, then puts it at its first frame.
-Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
+/// Gives the prop `resource` at +0x3C and entry `entry` of `table`, then clears the four closing fields.
+Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -43,10 +43,10 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         frame.open();
         self = a0;
         a1 = table;
-        v0 = images;
-        a2 = sprite;
+        v0 = resource;
+        a2 = entry;
         self->resource() = v0;
-        CALL(set_up_from_table(self, table, sprite), 0x801123C0, 9);
+        CALL(set_up_from_table(self, table, entry), 0x801123C0, 9);
         self->half_5C() = 0;
         self->flags_0B() = sprite_draw_type;
         self->heading_copy() = 0;
@@ -55,8 +55,8 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
     }
 }
 
-/// The gated model: only from the fourth stretch of the area on, else the prop is released at once.
-Answer set_up_gated_model() {
+/// The gated set-up: only from area_section 4 on, else the prop is released at once.
+Answer set_up_gated() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int section{v0};
@@ -71,7 +71,7 @@ Answer set_up_gated_model() {
         goto epilogue;
     attach:
         BLOCK(0x801120E8, 4);
-        CALL(resident_80051B70(self, stage_bank, gated_model), 0x801120F8, 6);
+        CALL(resident_80051B70(self, set_up_argument, gated_set_up_id), 0x801120F8, 6);
         {
             const u16 heading = self->heading();
             self->set_up_marker() = 1;
@@ -85,53 +85,53 @@ Answer set_up_gated_model() {
     }
 }
 
-/// The cylinder model, with its contact cylinder.
-Answer set_up_cylinder_model() {
+/// The sized set-up, with its four sizes.
+Answer set_up_with_sizes() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80112218, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, stage_bank, cylinder_model), 0x80112234, 13);
+        CALL(resident_80051B70(self, set_up_argument, sized_set_up_id), 0x80112234, 13);
         self->flags() = ActorFlag::active;
-        self->reach() = cylinder_reach;
-        self->half_82() = cylinder_width;
-        self->vertical_offset() = cylinder_top;
-        self->height() = cylinder_height;
+        self->reach() = size_80;
+        self->half_82() = size_82;
+        self->vertical_offset() = size_84;
+        self->height() = size_86;
         return frame.ret();
     }
 }
 
-/// The placed model: at its fixed place, unturned, with its sound.
-Answer set_up_placed_model() {
+/// The positioned set-up: at its fixed place, unturned, with its sound.
+Answer set_up_at_position() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80112598, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, stage_bank, placed_model), 0x801125B4, 14);
-        a0 = placed_sound, a1 = placed_sound_second, a2 = placed_sound_third;
-        self->x() = placed_x;
-        self->y() = placed_y;
-        self->z() = placed_z;
+        CALL(resident_80051B70(self, set_up_argument, positioned_set_up_id), 0x801125B4, 14);
+        a0 = position_sound, a1 = position_sound_second, a2 = position_sound_third;
+        self->x() = position_x;
+        self->y() = position_y;
+        self->z() = position_z;
         face_nowhere(self);
         self->run_counter() = 0;
-        CALL(play_sound(placed_sound, placed_sound_second, placed_sound_third), 0x801125EC, 4);
+        CALL(play_sound(position_sound, position_sound_second, position_sound_third), 0x801125EC, 4);
         return frame.ret();
     }
 }
 
-/// The plain model, unturned.
-Answer set_up_plain_model() {
+/// The plain set-up, unturned.
+Answer set_up_plain() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x8011273C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, stage_bank, plain_model), 0x80112758, 7);
+        CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x80112758, 7);
         face_nowhere(self);
         return frame.ret();
     }
@@ -142,10 +142,10 @@ Answer set_up_plain_model() {
 
 using namespace stage_i::prop_set_ups;
 
-BODY(stage_i, func_801120BC, set_up_gated_model());
-BODY(stage_i, func_80112218, set_up_cylinder_model());
-BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, first_sprite));
-BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, common_sprite));
-BODY(stage_i, func_80112598, set_up_placed_model());
-BODY(stage_i, func_8011273C, set_up_plain_model());
-BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, late_sprite));
+BODY(stage_i, func_801120BC, set_up_gated());
+BODY(stage_i, func_80112218, set_up_with_sizes());
+BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, first_entry));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, common_entry));
+BODY(stage_i, func_80112598, set_up_at_position());
+BODY(stage_i, func_8011273C, set_up_plain());
+BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, late_entry));

@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: a prop that runs one timed move and waits for its end, one that rises once the event step allows, two that
-// follow their parent's parts until the event step ends them with a resident call, and one that sinks while it keeps a
-// sound going.
+// does: a height follower that runs one timed move and waits for its end, one that falls once the event step allows,
+// two that follow their parent's parts until the event step ends them with a resident call, and one that sinks while it
+// keeps a sound going.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -17,7 +17,7 @@ struct PropParent : Actor {
     FIELD(u32, first_part, 0xD8)
 };
 
-// ---- the timed mover ----
+// ---- the height follower ----
 
 enum TimedState : u8 { timed_start, timing, moving, timed_done };
 
@@ -28,7 +28,7 @@ constexpr u16 timed_speed_change = 0x400;
 /// How far above the scratchpad half at 0x1F800240 the prop stands.
 constexpr s32 timed_height = 0x5C0;
 
-Answer update_timed_mover() {
+Answer update_height_follower() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -100,34 +100,34 @@ Answer update_timed_mover() {
     }
 }
 
-// ---- the riser ----
+// ---- the falling prop ----
 
-enum RiserState : u8 { riser_waiting, rising };
+enum FallState : u8 { fall_waiting, falling };
 
-/// The event steps at which it starts to rise, and at which it is released.
-constexpr u8 rise_step = 7, release_step = 8;
-constexpr s16 rise_speed = -12288;
-constexpr u16 rise_speed_change = 0x180;
+/// The event steps at which it starts to fall, and at which it is released.
+constexpr u8 fall_step = 7, release_step = 8;
+constexpr s16 fall_speed = -12288;
+constexpr u16 fall_speed_change = 0x180;
 /// What it moves on each run: back along z, and its pitch.
-constexpr s32 rise_drift = 12, rise_turn = 0x80;
+constexpr s32 fall_drift = 12, fall_turn = 0x80;
 
-/// One run of the rise: y by the speed, the speed by its change, z back and the pitch on.
-inline void rise_one_run(Ptr<Prop> self) {
+/// One run of the fall: y by the speed, the speed by its change, z back and the pitch on.
+inline void fall_one_run(Ptr<Prop> self) {
     constexpr Int z{v0}, speed{a0}, raw_speed{v1}, change{a1};
     z = u16(self->z());
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
-    self->z() = z - rise_drift;
+    self->z() = z - fall_drift;
     v0 = u16(self->rotation_x());
     speed = u32(speed) << 8;
-    self->rotation_x() = v0 + rise_turn;
+    self->rotation_x() = v0 + fall_turn;
     v0 = self->fine_y();
     self->vertical_speed() = raw_speed + change;
     self->fine_y() = v0 + speed;
 }
 
-Answer update_riser() {
+Answer update_falling_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1};
@@ -137,9 +137,9 @@ Answer update_riser() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == riser_waiting) goto first_run;
+        if (state == fall_waiting) goto first_run;
         BLOCK(0x80112288, 2);
-        if (state == rising) goto rise;
+        if (state == falling) goto fall;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto show;
@@ -149,15 +149,15 @@ Answer update_riser() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < rise_step) goto prepare_show;
+            if (step < fall_step) goto prepare_show;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = rising;
-        self->vertical_speed() = rise_speed;
-        self->vertical_acceleration() = rise_speed_change;
+        self->state() = falling;
+        self->vertical_speed() = fall_speed;
+        self->vertical_acceleration() = fall_speed_change;
         goto shown_value;
 
-    rise:
+    fall:
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
@@ -169,7 +169,7 @@ Answer update_riser() {
         goto shown_value;
     move:
         BLOCK(0x801122EC, 15);
-        rise_one_run(self);
+        fall_one_run(self);
     shown_value:
         JOIN(0x80112328, 1);
         v0 = 1;
@@ -259,9 +259,9 @@ Answer update_gated_follower(u8 release_at, s32 code) {
     }
 }
 
-// ---- the sinker ----
+// ---- the sinking prop ----
 
-enum SinkerState : u8 { sinker_waiting, sinking };
+enum SinkState : u8 { sink_waiting, sinking };
 
 /// The event step at which it starts to sink, and for how many runs.
 constexpr u8 sink_step = 3;
@@ -271,7 +271,7 @@ constexpr s32 sink_drift = 10;
 constexpr s16 first_sound_count = 14, sound_cycle = 40;
 constexpr s32 sink_sound = 28, sink_sound_second = -15, sink_sound_third = -50;
 
-Answer update_sinker() {
+Answer update_sinking_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, count{v1}, cycle{v0};
@@ -281,7 +281,7 @@ Answer update_sinker() {
         self = a0;
         state = self->state();
         v0 = sinking;
-        if (state == sinker_waiting) goto waiting;
+        if (state == sink_waiting) goto waiting;
         BLOCK(0x8011261C, 2);
         a0 = self;
         if (state == sinking) goto count_down;
@@ -347,9 +347,9 @@ Answer update_sinker() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_timed_mover());
-BODY(stage_i, func_80112268, update_riser());
+BODY(stage_i, func_80112120, update_height_follower());
+BODY(stage_i, func_80112268, update_falling_prop());
 BODY(stage_i, func_801123E4, update_follower());
 BODY(stage_i, func_801124D8, update_gated_follower(4, 109));
-BODY(stage_i, func_801125FC, update_sinker());
+BODY(stage_i, func_801125FC, update_sinking_prop());
 BODY(stage_i, func_80112810, update_gated_follower(9, 156));

@@ -18,15 +18,15 @@ constexpr u8 type_count = 8;
 constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 
-constexpr s32 model_bank = 12, raised_model = 11, reaching_model = 10, placed_model = 8, still_model = 41;
-constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 356;
+constexpr s32 set_up_argument = 12, set_up_id_11 = 11, set_up_id_10 = 10, set_up_id_8 = 8, set_up_id_41 = 41;
+constexpr s32 first_table_entry = 2, second_table_entry = 1, resident_table_entry = 356;
 constexpr u8 sprite_draw_type = 16;
-constexpr s16 reach = 160, width = 320, top = 400, height = 400;
-constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
+constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
+constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_sound = 28, cue_sound_second = -15, cue_sound_third = -50;
 
-/// area_section from which the raised prop stands, and at which the height follower moves.
-constexpr u8 later_stretch = 4;
+/// area_section from which the set-up with id 11 goes on, and at which the height follower moves.
+constexpr u8 later_section = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
 constexpr s16 follower_hold = 15, follower_acceleration = 1024;
@@ -39,25 +39,25 @@ constexpr s16 fall_speed = -12288, fall_acceleration = 384, fall_drift = 12, fal
 constexpr u8 sink_step = 3;
 constexpr s16 sink_hold = 60, sink_drift = 10, first_cue_count = 14, cue_period = 40;
 
-/// The two followers that end with an item: at event steps 4 and 9.
-constexpr u8 first_item_step = 4, second_item_step = 9;
-constexpr s32 first_item = 109, second_item = 156;
-constexpr s16 trail_rise = 16, trail_shift = 16;
+/// The two followers that end through resident_8004D4C4: at event steps 4 and 9.
+constexpr u8 first_end_step = 4, second_end_step = 9;
+constexpr s32 first_end_code = 109, second_end_code = 156;
+constexpr s16 y_step = 16, z_step = 16;
 
-enum FollowerPhase : u8 { awaiting_stretch, holding, awaiting_answer, followed };
-enum FallPhase : u8 { poised, falling };
-enum SinkPhase : u8 { floating, sinking };
+enum FollowerPhase : u8 { awaiting_section, holding, awaiting_answer, followed };
+enum FallPhase : u8 { waiting_to_fall, falling };
+enum SinkPhase : u8 { waiting_to_sink, sinking };
 
 constexpr Ref<Prop> self{s0};
 constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
 
-/// The link of the parent that the followers hold to, and the other.
-constexpr int holding_part = 6, other_part = 3;
+/// The parent's links that the follower call hands on: +0xD8 and +0xCC.
+constexpr int first_follow_part = 6, second_follow_part = 3;
 
 Call follow_parent() {
     const Ptr<Actor> parent = self->parent();
-    a2 = parent->part(holding_part);
-    a3 = parent->part(other_part);
+    a2 = parent->part(first_follow_part);
+    a3 = parent->part(second_follow_part);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
@@ -91,13 +91,13 @@ Answer follow_height() {
         if (phase == holding) goto hold;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
-        WHEN(awaiting_stretch) goto await;
+        WHEN(awaiting_section) goto await;
         WHEN(awaiting_answer) goto await_answer;
         else goto tail;
 
     await:
         BLOCK(0x80111AE8, 5);
-        if (area_section != later_stretch) goto skip;
+        if (area_section != later_section) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_hold;
         self->state() = holding;
@@ -135,10 +135,10 @@ Answer fall_when_due() {
         phase = self->state();
         if (phase == falling) goto fall_;
         BLOCK(0x80111BA0, 2);
-        if (phase == poised) goto poise;
+        if (phase == waiting_to_fall) goto wait_to_fall;
         BLOCK(0x80111BA8, 2);
         goto shown;
-    poise:
+    wait_to_fall:
         BLOCK(0x80111BB0, 6);
         if (prop_event_step < fall_step) goto show;
         BLOCK(0x80111BC8, 7);
@@ -173,10 +173,10 @@ Answer sink_when_due() {
         phase = self->state();
         if (phase == sinking) goto sink;
         BLOCK(0x80111CD0, 2);
-        if (phase == floating) goto float_;
+        if (phase == waiting_to_sink) goto wait_to_sink;
         BLOCK(0x80111CD8, 2);
         goto tail;
-    float_:
+    wait_to_sink:
         BLOCK(0x80111CE0, 6);
         if (prop_event_step < sink_step) goto count;
         BLOCK(0x80111CF8, 3);
@@ -238,9 +238,9 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111914, 6) {
-            if (area_section < later_stretch) goto end_prop;
+            if (area_section < later_section) goto end_prop;
             BLOCK(0x8011192C, 4);
-            CALL(resident_80051B70(self, model_bank, raised_model), 0x8011193C, 7);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_11), 0x8011193C, 7);
             self->set_up_marker() = 1;
             self->vertical_acceleration() = 0;
             self->set_up_flag() = 1;
@@ -248,45 +248,45 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111958, 4) {
-            CALL(resident_80051B70(self, model_bank, reaching_model), 0x80111968, 10);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_10), 0x80111968, 10);
             self->flags() = 1;
-            self->reach() = reach;
-            self->half_82() = width;
-            self->vertical_offset() = top;
-            self->height() = height;
+            self->reach() = size_80;
+            self->half_82() = size_82;
+            self->vertical_offset() = size_84;
+            self->height() = size_86;
             goto done;
         }
         CASE(0x80111990, 7) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = first_stage_sprite;
+            a2 = first_table_entry;
             goto take_sprite;
         }
         CASE(0x801119AC, 7) {
             self->resource() = resource_ptr_table[0];
             a1 = image_ptr_table.address;
-            a2 = resident_image;
+            a2 = resident_table_entry;
             goto take_sprite;
         }
         CASE(0x801119C8, 4) {
-            CALL(resident_80051B70(self, model_bank, placed_model), 0x801119D8, 14);
-            self->x() = placed_x;
-            self->y() = placed_y;
-            self->z() = placed_z;
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_8), 0x801119D8, 14);
+            self->x() = position_x;
+            self->y() = position_y;
+            self->z() = position_z;
             clear_angles();
             self->run_counter() = 0;
             CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x80111A10, 2);
             goto done;
         }
         CASE(0x80111A18, 4) {
-            CALL(resident_80051B70(self, model_bank, still_model), 0x80111A28, 4);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_41), 0x80111A28, 4);
             clear_angles();
             goto done;
         }
         CASE(0x80111A38, 6) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = second_stage_sprite;
+            a2 = second_table_entry;
         }
         END_JUMP
     take_sprite:
@@ -318,14 +318,14 @@ Answer prop_behaviour_body() {
         CASE(0x80111C60, 7) {
             CALL(follow_parent(), 0x80111C7C, 9);
             self->visible() = 1;
-            self->y() -= trail_rise;
-            self->z() += trail_shift;
+            self->y() -= y_step;
+            self->z() += z_step;
             goto done;
         }
         CASE(0x80111CA0, 6) {
-            if (prop_event_step < first_item_step) goto trail;
+            if (prop_event_step < first_end_step) goto trail;
             BLOCK(0x80111CB8, 2);
-            a0 = first_item;
+            a0 = first_end_code;
             goto give;
         }
         WHEN(moved(0x80111CC0)) {
@@ -338,8 +338,8 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111D9C, 6) {
-            if (prop_event_step < second_item_step) goto late_trail;
-            a0 = second_item;
+            if (prop_event_step < second_end_step) goto late_trail;
+            a0 = second_end_code;
         }
         END_JUMP
     give:

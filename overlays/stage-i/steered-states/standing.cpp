@@ -35,10 +35,10 @@ Answer stand() {
         BLOCK(0x8010E140, 3);
         self->speed() = 0;
         a1 = object_state_2;
-        if (!self->fast_mode()) goto change_pose;
+        if (!self->fast_mode()) goto change_object_state;
         BLOCK(0x8010E14C, 2);
         a1 = object_state_11;
-    change_pose:
+    change_object_state:
         JOIN(0x8010E154, 2);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010E15C, 5);
         self->cleared_14E() = 0;

@@ -45,7 +45,7 @@ Answer fifth_variant_step() {
             status = self->sequence_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
-            successor = FifthMode::settled;
+            successor = FifthMode::stays_at_end;
             goto pass_on;
         }
         CASE(0x801144D4, 4) {
@@ -60,7 +60,7 @@ Answer fifth_variant_step() {
             goto leave;
         mode_1_running:
             BLOCK(0x80114504, 3);
-            if (step == running) goto settled_running;
+            if (step == running) goto stays_at_end_running;
             BLOCK(0x80114510, 2);
             goto leave;
         mode_1_install:
@@ -101,7 +101,7 @@ Answer fifth_variant_step() {
             status = self->sequence_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
-            successor = FifthMode::settled;
+            successor = FifthMode::stays_at_end;
             goto pass_on;
         }
         CASE(0x80114614, 2) {
@@ -122,7 +122,7 @@ Answer fifth_variant_step() {
         mode_5_running:
             BLOCK(0x80114658, 3);
             if (step != running) goto leave;
-        settled_running:
+        stays_at_end_running:
             // Modes 1 and 5 stay at the end of their table: nothing reads its status.
             BLOCK(0x80114664, 12);
             CALL(resident_80041098(self), 0x80114694, 2);

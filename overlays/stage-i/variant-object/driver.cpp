@@ -6,15 +6,14 @@ namespace stage_i_variant {
 namespace {
 
 constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
-/// What the shared set-up hands to the jointed-model set-up.
-constexpr s32 model_parts = 15;
-constexpr Address model_part_table = 0x8011CBB4;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], object_resource = resource_ptr_table[19];
-/// What the third variant gives its model part.
-constexpr s32 part_bank = 18, part_model = 21;
-/// The animations of the variants' set-ups; the first and the sixth variant share one call.
-constexpr s32 first_and_sixth_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3,
-              fifth_animation = 0;
+/// What the shared set-up hands to resident_800519E0.
+constexpr s32 part_count = 15;
+constexpr Address part_block = 0x8011CBB4;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18], object_resource = resource_ptr_table[19];
+/// What the third variant hands to resident_80051B04 with its word +0xDC.
+constexpr s32 part_id_second = 18, part_id = 21;
+/// The entries that the variants' set-ups hand to resident_80077C40; the first and the sixth variant share one call.
+constexpr s32 first_and_sixth_entry = 5, second_entry = 9, third_entry = 8, fourth_entry = 3, fifth_entry = 0;
 constexpr s16 fifth_heading = 1536;
 /// The fifth variant's timed sequence starts with this countdown.
 constexpr s32 sequence_countdown = 1800;
@@ -72,7 +71,7 @@ Answer variant_object_behaviour_body() {
     set_up:
         BLOCK(0x801149E0, 10);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, jointed_models, model_part_table), 0x80114A08, 3);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_block), 0x80114A08, 3);
         if (deferred) {
             v0 = running_flags;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
@@ -91,25 +90,25 @@ Answer variant_object_behaviour_body() {
         CASE(0x80114AA0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
-            goto start_shared_animation;
+            goto start_shared_entry;
         }
         CASE(0x80114AC0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
-            CALL(start_animation(self, resident_8001B4DC, second_animation), 0x80114AEC, 2);
+            CALL(start_animation(self, resident_8001B4DC, second_entry), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
-            CALL(start_animation(self, resident_8001B4DC, third_animation), 0x80114B20, 4);
-            CALL(set_part_id(self->model_part(), part_bank, part_model), 0x80114B30, 2);
+            CALL(start_animation(self, resident_8001B4DC, third_entry), 0x80114B20, 4);
+            CALL(set_part_id(self->part_DC(), part_id_second, part_id), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
-            CALL(start_animation(self, resident_8001B4DC, fourth_animation), 0x80114B64, 2);
+            CALL(start_animation(self, resident_8001B4DC, fourth_entry), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
@@ -120,7 +119,7 @@ Answer variant_object_behaviour_body() {
             ENTRY(0x80114B90, 3);
             v0 = FifthMode::timed_sequence;
             self->mode() = v0;
-            goto start_fifth_animation;
+            goto start_fifth_entry;
         choose_mode:
             BLOCK(0x80114B9C, 8);
             variant_release_mark = 0;
@@ -174,21 +173,21 @@ Answer variant_object_behaviour_body() {
             JOIN(0x80114C94, 3);
             self->mode() = v0;
             outcome_flag_byte = 0;
-        start_fifth_animation:
+        start_fifth_entry:
             JOIN(0x80114CA0, 5);
-            CALL(start_animation(self, resident_8001B4DC, fifth_animation), 0x80114CB4, 3);
+            CALL(start_animation(self, resident_8001B4DC, fifth_entry), 0x80114CB4, 3);
             self->heading() = fifth_heading;
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(outcome_flag_byte & barred_bit)) goto start_shared_animation;
+            if (!(outcome_flag_byte & barred_bit)) goto start_shared_entry;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::released;
             goto epilogue;
-        start_shared_animation:
+        start_shared_entry:
             BLOCK(0x80114CE0, 5);
-            CALL(start_animation(self, resident_8001B4DC, first_and_sixth_animation), 0x80114CF4, 2);
+            CALL(start_animation(self, resident_8001B4DC, first_and_sixth_entry), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP

@@ -37,7 +37,7 @@ enum ExcursionStep { leaving, going, counting_down };
 constexpr u8 leave_at_step = 2, return_from_step = 3;
 constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024, excursion_z_step = 10,
               last_phase_frames = 60;
-constexpr s32 excursion_animation = 10, return_animation = 5;
+constexpr s32 excursion_entry = 10, return_entry = 5;
 
 /// Plays its table in a cycle until the event step is 2, then makes its excursion to a fixed place and back.
 Answer first_step() {
@@ -117,7 +117,7 @@ Answer first_step() {
         BLOCK(0x801135E0, 3);
         if (step >= going) goto count_down;
         BLOCK(0x801135EC, 25);
-        // the halves are read unsigned: the animation call finds the old z half in a3 as it was loaded
+        // the halves are read unsigned: the resident_80077C40 call finds the old z half in a3 as it was loaded
         old_x = u16(self->x());
         old_z = u16(self->z());
         old_heading = u16(self->heading());
@@ -128,7 +128,7 @@ Answer first_step() {
         self->saved_x() = old_x;
         self->saved_z() = old_z;
         self->saved_heading() = old_heading;
-        CALL(start_animation(self, resident_8001B4DC, excursion_animation), 0x80113650);
+        CALL(start_animation(self, resident_8001B4DC, excursion_entry), 0x80113650);
     go:
         BLOCK(0x80113650, 9);
         self->z() = self->z() - excursion_z_step;
@@ -152,7 +152,7 @@ Answer first_step() {
         self->z() = self->saved_z();
         restored_heading = self->saved_heading();
         self->heading() = restored_heading;
-        CALL(start_animation(self, resident_8001B4DC, return_animation), 0x801136DC);
+        CALL(start_animation(self, resident_8001B4DC, return_entry), 0x801136DC);
     epilogue:
         BLOCK(0x801136DC, 5);
         return frame.ret();

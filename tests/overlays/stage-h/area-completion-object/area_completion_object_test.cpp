@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
 constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, run_pass_call = 0x8004190C,
                   update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
                   resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
                   turn_offset = 0x80084470;
@@ -43,7 +43,7 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
              {"turns while idle",
               {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
               {},
-              {{visibility, self}, {animate, self}, {update_model, self}},
+              {{visibility, self}, {run_pass_call, self}, {update_model, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
              {"finished", {life, 3}, {}, {{release, self}}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},

@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), followed = record(2);
-constexpr Address rising = 0x8010E380, attach = 0x80051B70, heading_to = 0x800782B0, visibility = 0x8007778C,
+constexpr Record self = record(0), linked = record(1), other = record(2);
+constexpr Address rising = 0x8010E380, set_up_gate = 0x80051B70, heading_to = 0x800782B0, visibility = 0x8007778C,
                   resident_8004BD64 = 0x8004BD64, camera = 0x8006E1C0, matrix = 0x800517F8, release = 0x8007A624;
-constexpr Place life = self.u8(4), mode = self.u8(5), shown = self.u8(1), speed = self.s16(0x4A),
+constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
                 fine_y = self.s32(0x30), heading = self.s16(0x56);
 
 const Values scene = {{self.u32(0xC0), linked},
@@ -16,58 +16,62 @@ const Values scene = {{self.u32(0xC0), linked},
                       {mem.s16(0x1F8000DA), 9},
                       {mem.u32(0x800E7E80 + 0xD0), 0x80100000},
                       {mem.u32(0x800E7E80 + 0xDC), 0x80100100},
-                      {mem.u32(0x1F800248), followed}};
+                      {mem.u32(0x1F800248), other}};
 const Calls aim{{heading_to, self + 0x2C, 7, 9}, {visibility, self}};
 
-TEST(RisingRecord, SetsUpWithTheAreasModel) {
+TEST(RisingRecord, SetsUpWithTheAreasWord) {
     play({"stage-h-01", rising, {self}, scene, {heading_to, 0x100}},
          {
              {"set up, a quarter turn short",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {speed, 5}},
               {},
-              {{attach, self, 12, 0x80130000}, {heading_to, self + 0x2C, 7, 9}},
+              {{set_up_gate, self, 12, 0x80130000}, {heading_to, self + 0x2C, 7, 9}},
               only({{life, 1},
                     {self.s16(0x54), 0},
                     {heading, 0x100 - 1024},
                     {self.s16(0x58), 0},
                     {speed, 0},
                     {linked.u16(0), 40}})},
-             {"no model yet: tried again next frame", {life, 0}, {attach, 1}, {{attach, self, 12, 0x80130000}}, only()},
+             {"set-up not done: tried again next frame",
+              {life, 0},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 0x80130000}},
+              only()},
              {"2 ends", {life, 2}, {}, {{release, self}}, only()},
              {"3 ends", {life, 3}, {}, {{release, self}}, only()},
              {"4 and above idle", {life, 4}, {}, {}, only()},
          });
 }
 
-TEST(RisingRecord, RidesThenRises) {
+TEST(RisingRecord, HandsOverThenRises) {
     play({"stage-h-01", rising, {self}, scene + Values{life, 1}, {heading_to, 0x800}},
          {
-             {"riding on the main actor's partners",
+             {"handed over with the main actor's words +0xD0 and +0xDC",
               {mode, 0},
               {},
               {aim, {resident_8004BD64, self, 0, 0x80100100, 0x80100000, 0}},
               only({heading, 0x400})},
              {"other modes only aim", {mode, 2}, {}, aim, only({heading, 0x400})},
-             {"rising while in view",
-              {{mode, 1}, {shown, 1}, {speed, -100}},
+             {"rising while byte +0x01 is nonzero",
+              {{mode, 1}, {byte_1, 1}, {speed, -100}},
               {},
               {aim, {matrix, self}},
               only({{heading, 0x400}, {speed, -612}, {fine_y, -612 * 256}})},
-             {"out of view: it ends and tells the followed record",
+             {"byte +0x01 is 0: it ends and writes 2 to the other record",
               {{mode, 1}, {speed, -12200}},
               {},
               {aim, {camera, 7}},
-              only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {followed.u8(5), 2}})},
+              only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {other.u8(5), 2}})},
          });
 
-    // The climb's block has no room for a wait: the seen byte is read before the new height is stored.
-    play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {shown, 1}}, {heading_to, 0x800}},
-         {{.name = "the seen byte read before the climb is stored",
-           .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(shown), store(fine_y, -512 * 256),
+    // The climb's block has no room for a wait: byte +0x01 is read before the new height is stored.
+    play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}}, {heading_to, 0x800}},
+         {{.name = "byte +0x01 read before the climb is stored",
+           .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(byte_1), store(fine_y, -512 * 256),
                         matrix, etc}}});
 
     Machine machine("stage-h-01");
-    machine.given(scene + Values{{life, 1}, {mode, 1}, {shown, 1}});
+    machine.given(scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}});
     for (int frame = 0; frame < 23; ++frame) machine.call(rising, self);
     EXPECT_EQ(machine[speed], -11776);
     machine.call(rising, self);

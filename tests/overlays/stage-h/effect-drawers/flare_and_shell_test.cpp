@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80114288, project = 0x800317CC,
-                  resident_80031780 = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80,
-                  cos = 0x80083F50;
+                  resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C,
+                  sin = 0x80083E80, cos = 0x80083F50;
 constexpr Address drawer = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
@@ -39,7 +39,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
               {},
               Answers{projected(330, 100), packets},
               {world, rand, {flare, any, any, any, 12, 12, 43}, flare, flare}},
-             {"30 left and 25 above: nothing, not even the sprite",
+             {"30 left and 25 above: nothing, not even the core",
               {self.u32(0x34), 0x80105000},
               Answers{projected(-30, -25), packets},
               {world},
@@ -87,43 +87,44 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
     };
     Machine machine("stage-h-01");
     machine.given(carried)
-        .answer(Answers{projected(100, 80), {project, {0, 1}}, {sprite, 0x80105010}, {rand, 0x1234}, {cos, 0}})
+        .answer(
+            Answers{projected(100, 80), {project, {0, 1}}, {resident_800328BC, 0x80105010}, {rand, 0x1234}, {cos, 0}})
         .answer(sin, sine);
     machine.call(drawer, self);
-    EXPECT_THAT(machine,
-                Called({world,
-                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
-                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                        rand,
-                        {sprite, self, 0x80105000, with({{cue, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
-                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
-                        {cos, 64},
-                        {cos, 0},
-                        {sin, 0},
-                        {cos, 32},
-                        {sin, 32},
-                        {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                        {cos, 64},
-                        {cos, 512},
-                        {sin, 512},
-                        {cos, 32},
-                        {sin, 32},
-                        project,
-                        {cos, 32 + 256},
-                        etc}));
-    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
-    EXPECT_EQ(machine.count(project), 1 + 29);
-    EXPECT_EQ(machine.count(image), 0);
-
-    // In view: each shell sprite is a quarter of its projected size, dimmed by the width factor.
-    machine.answer(project, sets({scale_x, 0x800}, 0)).answer(rand, 0xFFFF);
-    machine.call(drawer, self);
-    EXPECT_EQ(machine.count(image), 29);
     EXPECT_THAT(
         machine,
-        Called({etc,
-                {image, 0x801208B4, 0x1234, with({{scale_x, 0x200}, {scale_y, 0x200}, {cue, 0x7FF + 4096 + 16}})},
+        Called({world,
+                {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                rand,
+                {resident_800328BC, self, 0x80105000, with({{cue, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
+                {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                {cos, 64},
+                {cos, 0},
+                {sin, 0},
+                {cos, 32},
+                {sin, 32},
+                {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                {cos, 64},
+                {cos, 512},
+                {sin, 512},
+                {cos, 32},
+                {sin, 32},
+                project,
+                {cos, 32 + 256},
                 etc}));
+    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
+    EXPECT_EQ(machine.count(project), 1 + 29);
+    EXPECT_EQ(machine.count(resident_80027A4C), 0);
+
+    // In view: each shell sprite is a quarter of its projected size, dimmed by the first scale factor.
+    machine.answer(project, sets({scale_x, 0x800}, 0)).answer(rand, 0xFFFF);
+    machine.call(drawer, self);
+    EXPECT_EQ(machine.count(resident_80027A4C), 29);
+    EXPECT_THAT(machine, Called({etc,
+                                 {resident_80027A4C, 0x801208B4, 0x1234,
+                                  with({{scale_x, 0x200}, {scale_y, 0x200}, {cue, 0x7FF + 4096 + 16}})},
+                                 etc}));
 }
 
 TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
@@ -134,7 +135,7 @@ TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
               Answers{projected(100, 80), {project, 1}},
               {world, world, project, {resident_80031780, self}},
               only()},
-             {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
+             {"word +0x34 = 0: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
          });
 }
 
@@ -144,7 +145,8 @@ TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
          {{.name = "the first point",
            .answers = Answers{projected(100, 80), {project, {0, 0, 1}}, {rand, 0}},
            .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), project, load(scale_x), store(scale_x),
-                        store(scale_y), rand, store(cue, 4096 - 32), load(mem.u32(0x801208B0)), image, etc}}});
+                        store(scale_y), rand, store(cue, 4096 - 32), load(mem.u32(0x801208B0)), resident_80027A4C,
+                        etc}}});
 }
 
 TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
@@ -153,7 +155,7 @@ TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
     play({"stage-w-01", 0x80113020, {self}, {{self.u8(4), 1}}, {{0x80112EE4, 0x80100050}, projected(100, 80)}},
          {{"stage W", {}, {}, {world, rand, {0x80112EE4, 0, 152, 115}, 0x80112EE4, 0x80112EE4}}});
     play({"stage-l-01", 0x80113078, {self}, {{self.u32(0x34), 0x80105000}}, {projected(100, 80), {project, {0, 1}}}},
-         {{"stage L's shell sprite", {}, {}, {world, world, project, rand, sprite, world, etc}}});
+         {{"stage L's shell sprite", {}, {}, {world, world, project, rand, resident_800328BC, world, etc}}});
 }
 
 }  // namespace

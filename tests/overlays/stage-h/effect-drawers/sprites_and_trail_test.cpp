@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, draw_sprite = 0x8002847C,
-                  place = 0x80031AC4, draw_model = 0x80027768, resident_80029664 = 0x80029664;
+                  resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768, resident_80029664 = 0x80029664;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
@@ -59,16 +59,18 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
     const Record copy = frame(96) + 40;
     play({"stage-h-01", 0x80113C8C, {self}, phase_tables() + Values{{cue, 5}, {gte::far_colour, {1, 2, 3}}}},
          {
-             {.name = "phase 5: both, the first at the first placement",
+             {.name = "phase 5: both, the first with the first entry",
               .given = {self.u8(7), 5},
-              .calls = {{place, self + 0x2C, copy, self + 0x48, with({{gte::far_colour, {0, 0, 0}}, {cue, 0}})},
-                        {draw_model, 0xA2, 0, 0, 0},
-                        {place, self + 0x2C, copy + 8, self + 0x48},
-                        {draw_model, 0x80120760, 0x20, 0, 0}},
+              .calls = {{resident_80031AC4, self + 0x2C, copy, self + 0x48,
+                         with({{gte::far_colour, {0, 0, 0}}, {cue, 0}})},
+                        {resident_80027768, 0xA2, 0, 0, 0},
+                        {resident_80031AC4, self + 0x2C, copy + 8, self + 0x48},
+                        {resident_80027768, 0x80120760, 0x20, 0, 0}},
               .holds = {{(frame(96) + 16).u32(0), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}, {copy.u32(24), 0x60000006}}},
              {.name = "phase 13: the second only",
               .given = {self.u8(7), 13},
-              .calls = {{place, self + 0x2C, copy + 24, self + 0x48}, {draw_model, 0x80120760, 0x60, 0, 0}}},
+              .calls = {{resident_80031AC4, self + 0x2C, copy + 24, self + 0x48},
+                        {resident_80027768, 0x80120760, 0x60, 0, 0}}},
              {.name = "phase 16: none, the tables and the cue still written",
               .given = {self.u8(7), 16},
               .calls = {},
@@ -78,7 +80,7 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
 
 TEST(PhaseSprites, StageLTakesItsOwnModel) {
     play({"stage-l-01", 0x80112940, {self}, {{self.u8(7), 12}}},
-         {{.name = "stage L", .calls = {place, {draw_model, 0x8011CD34}}}});
+         {{.name = "stage L", .calls = {resident_80031AC4, {resident_80027768, 0x8011CD34}}}});
 }
 
 constexpr Address history = 0x801299D4, colours = 0x801297B4, widths = 0x80129834;

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up = 0x8010D394, launch_returning = 0x8010C198, launch_spinning = 0x8010CA3C,
-                  arrived = 0x8010C0A8, turn = 0x800844C0, settle = 0x80031558, sprite = 0x80077B38, model = 0x80051B70,
-                  first_set_up = 0x8004766C, second_set_up = 0x80049760;
+                  arrived = 0x8010C0A8, turn = 0x800844C0, settle = 0x80031558, set_up_from_table = 0x80077B38,
+                  set_up_gate = 0x80051B70, first_set_up = 0x8004766C, second_set_up = 0x80049760;
 constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), rotated = mem.s16(0x1F8000C8);
 
-// Variants 0 to 2 take the sprite set-up, 3 to 5 the model set-up.
+// Variants 0 to 2 take set-up case A, 3 to 5 case B.
 const Values set_up_cases{
     {mem.u32(0x80109024), {0x8010D3DC, 0x8010D3DC, 0x8010D3DC, 0x8010D418, 0x8010D418, 0x8010D418}},
     {mem.u8(0x8011A9EC), {0, 0, 0, 41, 42, 43}},
@@ -28,23 +28,23 @@ const Calls finished{{first_set_up, self}, {second_set_up, self}};
 TEST(FlyingObjects, CommonSetUp) {
     play({"stage-h-01", set_up, {self}, fill(self, 0xC0, 0xEE) + set_up_cases},
          {
-             {.name = "a sprite",
+             {.name = "case A",
               .given = {variant, 1},
-              .calls = Calls{{sprite, self, 0x80129EC0, 0}} + finished,
+              .calls = Calls{{set_up_from_table, self, 0x80129EC0, 0}} + finished,
               .stores =
                   Values{{self.u8(0x0B), 16}, {self.u8(0x0D), 0}, {self.u16(0x5C), 0}, {self.u32(0x3C), 0x800A1234}}
                   + sizes + common(6144)},
-             {.name = "a model",
+             {.name = "case B",
               .given = {variant, 4},
-              .calls = Calls{{model, self, 1, 42}} + finished,
+              .calls = Calls{{set_up_gate, self, 1, 42}} + finished,
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(6144)},
              {.name = "variant 5 is larger",
               .given = {variant, 5},
-              .calls = Calls{{model, self, 1, 43}} + finished,
+              .calls = Calls{{set_up_gate, self, 1, 43}} + finished,
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
              {.name = "the variant is read again after the case",
               .given = {variant, 3},
-              .answers = {model, sets({variant, 5}, 0)},
+              .answers = {set_up_gate, sets({variant, 5}, 0)},
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
              {.name = "from 6 on: only the common part",
               .given = {variant, 6},

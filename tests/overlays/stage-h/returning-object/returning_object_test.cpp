@@ -51,26 +51,26 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
 TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
     play({"stage-h-01", stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
          {
-             {.name = "braking runs on through waiting in one call",
+             {.name = "sub-state 0 runs on through sub-state 1 in one call",
               .given = {step, 0},
               .holds = only({{step, 2}, {mode, 3}, {countdown, 1}}),
               .stores = {{step, 1}, {mode, 3}, {countdown, 1}, {step, 2}}},
-             {"braking, met: handed to body 8 at rest",
+             {"sub-state 0, met: handed to body 8 at rest",
               {{step, 0}, {event, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
               only({{step, 1}, {mode, 3}, {body, 8}, {speed, 0}})},
-             {"waiting, met: the countdown stays",
+             {"sub-state 1, met: the countdown stays",
               {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
               only({{body, 8}, {speed, 0}})},
-             {"pausing from a countdown of 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
-             {.name = "pausing, last count: the host stores the raised step",
+             {"the countdown from 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
+             {.name = "the countdown's last count: the host stores the raised step",
               .given = {{step, 2}, {countdown, 1}},
               .holds = only({{countdown, 0}, {v0, 3}}),
               .exit = 0x8010C370},
-             {.name = "pausing, met: at rest, the host raises the step",
+             {.name = "counting down, met: at rest, the host raises the step",
               .given = {{step, 2}, {event, 1}, {speed, 5}, {countdown, 9}},
               .holds = only({{speed, 0}, {v0, 2}}),
               .exit = 0x8010C36C},
@@ -90,7 +90,7 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
               {},
               {},
               only({{speed, 0}, {flags, 2}, {body, 5}})},
-             {.name = "slowing, met: the step taken, then stopped",
+             {.name = "running down, met: the step taken, then stopped",
               .given = {{step, 3}, {variant, 1}, {speed, 200}, {event, 1}},
               .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
               .stores = {{speed, 190}, {speed, 0}, {flags, 2}, {body, 5}}},
@@ -99,7 +99,7 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
 }
 
 // Bodies 0 to 5 in the order of the text; 6 to 8 lead straight to the anchor check.
-const Values sent{
+const Values launched{
     {mem.u32(0x1F80024C), current},
     {current.u16(4), 0x0501},
     {current.u32(0xE4), anchor},
@@ -115,7 +115,7 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
     const Calls check_contact{{follow, self, 9}, {path_angles, self}};
-    play({"stage-h-01", state_routine, {self}, sent, turned},
+    play({"stage-h-01", state_routine, {self}, launched, turned},
          {
              {"launch: the launch routine, then the next body", {body, 0}, {}, {{launch, self}}, only({body, 1})},
              {"hold, first variant: 180 along the anchor's y",
@@ -174,7 +174,7 @@ TEST(ReturningObject, StateTableJumpsThroughTheHost) {
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
     play(
-        {"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
+        {"stage-h-01", state_routine, {self}, launched + Values{{current.u16(4), 0x0502}}},
         {
             {"before the first body has run",
              {body, 0},
@@ -187,7 +187,7 @@ TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
 }
 
 TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
-    const Values flying = sent
+    const Values flying = launched
                           + Values{{body, 9},
                                    {speed, 16},
                                    {self.s16(0x48), 3},
@@ -218,7 +218,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
 }
 
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
-    play({"stage-h-01", state_routine, {self}, sent + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
+    play({"stage-h-01", state_routine, {self}, launched + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
          {
              {"speed 20 reaches 60: one step",
               {speed, 20},
@@ -236,7 +236,7 @@ TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
 
 TEST(ReturningObject, HomingSteersBackToTheAnchor) {
     const Values homing_in =
-        sent
+        launched
         + Values{
             {body, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
     const Answers aimed{{heading_to, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
@@ -282,15 +282,16 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
 }
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
-    const Values homing_in = sent + Values{{body, 5}, {speed, 10}, {life, 1}};
+    const Values homing_in = launched + Values{{body, 5}, {speed, 10}, {life, 1}};
     play({"stage-h-01", state_routine, {self}, homing_in, {{arrived, 1}}},
          {{.name = "arrival", .accesses = {etc, arrived, load(life), store(flags, 2), store(life, 2), etc}}});
 }
 
 TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
-    const Values flying_home = sent + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
-                                             {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
-    play({"stage-h-01", state_routine, {self}, flying_home, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
+    const Values homing_back =
+        launched + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
+                          {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
+    play({"stage-h-01", state_routine, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
              {"a falling climb turns positive; nothing is met",
               {},

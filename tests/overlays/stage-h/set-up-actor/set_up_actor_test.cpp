@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
+constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810);
 
@@ -107,10 +107,11 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
     }
 }
 
-TEST(PaletteAnimation, FollowsTheScripts) {
+TEST(PaletteAnimation, FollowsTheStepLists) {
     constexpr Record timers{0x801297A8}, last{0x8011AE60 + 12 * 11};
     constexpr Address frames = 0x80150000;
-    const Values streams{fill(timers, 12, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
+    const Values streams{
+        fill(timers, 12, 2), {last.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
     // a2 and a3 hold what the address computation left: the frames and the channel's timer.
     const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
     play({"stage-h", palettes, {1}, streams},
@@ -122,18 +123,21 @@ TEST(PaletteAnimation, FollowsTheScripts) {
               {timers.u8(11), 1},
               {},
               uploaded,
-              {{timers.u8(11), 9}, {last.u32(0), script + 2}}},
+              {{timers.u8(11), 9}, {last.u32(0), step_list + 2}}},
              {"a count below zero fires too", {timers.u8(11), 129}, {}, uploaded, {{timers.u8(11), 9}}},
              {"a loop marker moves back once",
-              {{timers.u8(11), 1}, {last.u32(0), script + 4}, {script.u8(4), {255, 4}}},
+              {{timers.u8(11), 1}, {last.u32(0), step_list + 4}, {step_list.u8(4), {255, 4}}},
               {},
               uploaded,
-              {{timers.u8(11), 9}, {last.u32(0), script + 2}}},
+              {{timers.u8(11), 9}, {last.u32(0), step_list + 2}}},
              {"a marker found there is used as a step",
-              {{timers.u8(11), 1}, {last.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
+              {{timers.u8(11), 1},
+               {last.u32(0), step_list + 4},
+               {step_list.u8(0), {255, 1}},
+               {step_list.u8(4), {255, 4}}},
               {},
               {{upload, halves({320, 497, 16, 1}), frames + 32 * 255}},
-              {{timers.u8(11), 1}, {last.u32(0), script + 2}}},
+              {{timers.u8(11), 1}, {last.u32(0), step_list + 2}}},
          });
 }
 
@@ -143,12 +147,15 @@ TEST(PaletteAnimation, TimerBeforeTheUploadAndCursorAfter) {
     play({"stage-h",
           palettes,
           {1},
-          {fill(timers, 12, 2), {timers.u8(0), 1}, {first.u32(0), {script, 0x80150000, 0}}, {script.u8(0), {0, 5}}}},
+          {fill(timers, 12, 2),
+           {timers.u8(0), 1},
+           {first.u32(0), {step_list, 0x80150000, 0}},
+           {step_list.u8(0), {0, 5}}}},
          {{"at the call",
            {},
            {},
-           {{upload, halves({0, 0, 16, 1}), 0x80150000, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
-           {{first.u32(0), script + 2}}}});
+           {{upload, halves({0, 0, 16, 1}), 0x80150000, with({{timers.u8(0), 5}, {first.u32(0), step_list}})}},
+           {{first.u32(0), step_list + 2}}}});
 }
 
 TEST(PaletteAnimation, StageDStepsItsOwnTables) {
@@ -158,8 +165,8 @@ TEST(PaletteAnimation, StageDStepsItsOwnTables) {
           {1},
           {fill(timers, 12, 2),
            {timers.u8(0), 1},
-           {first.u32(0), {script, 0x80150000, xy(16, 2)}},
-           {script.u8(0), {1, 3}}}},
+           {first.u32(0), {step_list, 0x80150000, xy(16, 2)}},
+           {step_list.u8(0), {1, 3}}}},
          {{"steps", {}, {}, {{upload, halves({16, 2, 16, 1}), 0x80150020}}, {{timers.u8(0), 3}, {timers.u8(1), 1}}},
           {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1}});
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sequence = record(1), first_holder = record(2), second_holder = record(3);
+constexpr Record self = record(0), sequence = record(1), first_record = record(2), second_record = record(3);
 constexpr Address warp = 0x8010EDF8, motion = 0x80041768, touches = 0x8010E550, sound = 0x80074590,
                   destination = 0x8010E74C, probe = 0x80048894, rand = 0x8009A450, heading_to = 0x800782B0,
                   approach = 0x800776F8, path_direction = 0x80041AC0;
@@ -17,7 +17,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), su
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
 constexpr Place area = mem.u8(0x800BF870), held = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                vertical_motion = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
+                vertical_motion = mem.u8(0x800E7FC5), byte_25B = mem.u8(0x1F80025B);
 
 Values levels(u8 level) { return {self.u8(0x18), {level, level, level}}; }
 
@@ -167,32 +167,32 @@ TEST(Warp, PlacesAtTheDestination) {
 }
 
 TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
-    const Values linking = {{sub_state, 3},
-                            {heading, 0x0123},
-                            {timer, 1},
-                            {area, 13},
-                            {pattern, 0},
-                            {rounds, 2},
-                            {self.u32(0xE0), first_holder},
-                            {self.u32(0xE8), second_holder},
-                            {mem.u32(0x800BF860), 0x80100100},
-                            {mem.u32(0x800BF868), 0x80100200}};
+    const Values words = {{sub_state, 3},
+                          {heading, 0x0123},
+                          {timer, 1},
+                          {area, 13},
+                          {pattern, 0},
+                          {rounds, 2},
+                          {self.u32(0xE0), first_record},
+                          {self.u32(0xE8), second_record},
+                          {mem.u32(0x800BF860), 0x80100100},
+                          {mem.u32(0x800BF868), 0x80100200}};
     const Values placed = {{x, 100},    {y, -1530},     {z, 300},        {zone, 0x07},
                            {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
-    play({"stage-h-01", warp, {self}, tables + linking, placement_answers},
+    play({"stage-h-01", warp, {self}, tables + words, placement_answers},
          {
-             {"linked",
+             {"both words written",
               {},
               {},
               {destination, probe, arrival},
-              only(placed + Values{{first_holder.u32(0x40), 0x80100100}, {second_holder.u32(0x40), 0x80100200}})},
+              only(placed + Values{{first_record.u32(0x40), 0x80100100}, {second_record.u32(0x40), 0x80100200}})},
              {"too few rounds", {rounds, 1}, {}, {destination, probe, arrival}, only(placed)},
-             {"the first holder has one already",
-              {first_holder.u32(0x40), 1},
+             {"the first record's word is set already",
+              {first_record.u32(0x40), 1},
               {},
               {destination, probe, arrival},
               only(placed)},
-             {"locked", {holders_locked, 1}, {}, {destination, probe, arrival}, only(placed)},
+             {"byte 0x1F80025B set", {byte_25B, 1}, {}, {destination, probe, arrival}, only(placed)},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test::swinging_object {
 namespace {
 
 constexpr Address entry = 0x80116C2C, allocate = 0x8007AAE8, set_model = 0x80051B04, before_motion = 0x801175B8,
-                  animate = 0x8007703C, motion = 0x80116E5C, matrix = 0x800517F8, strips = 0x80116ABC,
+                  resident_8007703C = 0x8007703C, motion = 0x80116E5C, matrix = 0x800517F8, strips = 0x80116ABC,
                   release = 0x8007A624;
 constexpr Place presence = mem.s16(0x800EE898);
 
@@ -48,11 +48,11 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
                     {y, -40},
                     {z, 500},
                     {self.u16(0x60), 0xFFD8}})},
-             {"hidden", {life, 1}, {}, {{before_motion, self}, {animate, self}}, only()},
+             {"hidden", {life, 1}, {}, {{before_motion, self}, {resident_8007703C, self}}, only()},
              {"shown",
               {{life, 1}, {gate, 1}},
               {},
-              {{before_motion, self}, {animate, self}, {motion, self}, {matrix, self}, {strips, self}},
+              {{before_motion, self}, {resident_8007703C, self}, {motion, self}, {matrix, self}, {strips, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown", {life, 4}, {}, {}, only()},

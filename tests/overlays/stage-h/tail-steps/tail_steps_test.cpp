@@ -4,36 +4,36 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address watch = 0x8011A1EC, rise = 0x8011A27C, end_rise = 0x8011A328, range_set_up = 0x8011A35C,
+constexpr Address target = 0x8011A1EC, y_steps = 0x8011A27C, end_effect = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
 constexpr Address resident_8006E1C0 = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590,
                   overlay_setup = 0x8001D2A8, table_routine = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
-constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
+constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
                 arrived = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
 
-// ---- the camera watch ----
+// ---- the target point ----
 
-const Rows watch_rows{
-    {"first call starts the camera, even when it has arrived",
+const Rows target_rows{
+    {"first call starts resident_8006E1C0, even when byte +0x1EE is 3",
      {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {arrived, 3}},
      {},
      {{resident_8006E1C0, 8, 0x11, 0x22, with({step, 1})}},
-     only({{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}),  // the y sum wraps in 16 bits
+     only({{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
      0,
-     {{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}},
-    {"waits for the camera", {{step, 1}, {arrived, 2}}, {}, {}, only(), 0},
-    {"the camera has arrived", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
+     {{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
+    {"waits for byte +0x1EE to be 3", {{step, 1}, {arrived, 2}}, {}, {}, only(), 0},
+    {"byte +0x1EE is 3", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
     {"another flag does nothing", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
     {"nor does the last", {{step, 255}, {arrived, 3}}, {}, {}, only(), 0},
 };
 
-TEST(TailSteps, CameraWatch) { play({"stage-h-01", watch, {self, 0x11, 0x22}}, watch_rows); }
+TEST(TailSteps, TargetPoint) { play({"stage-h-01", target, {self, 0x11, 0x22}}, target_rows); }
 
-// ---- the rise with its effect ----
+// ---- the y steps with their effect ----
 
 TEST(TailSteps, RiseStartsTheAreasEffect) {
-    play({"stage-h-01", rise, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
+    play({"stage-h-01", y_steps, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
          {{"first call",
            {},
            {spawn_effect, effect},
@@ -44,28 +44,28 @@ TEST(TailSteps, RiseStartsTheAreasEffect) {
           {"another flag does nothing", {step, 2}, {}, {}, only(), 0}});
 }
 
-Row risen(const char* name, u16 from, u16 focus, s32 result) {
+Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
     const u16 to = from + 16;
-    return {name,   {{actor_y, from}, {focus_y, focus}},    {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}),
+    return {name,   {{actor_y, from}, {target_y, target_value}}, {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}),
             result, {{actor_y, to}, {effect.u16(0x2E), to}}};
 }
 
 TEST(TailSteps, RiseMovesActorAndEffect) {
-    // It ends once the moved y is no more than 240 above the camera's focus, compared signed.
-    play({"stage-h-01", rise, {self}, {{step, 1}, {effect_link, effect}}},
+    // It ends once the moved y is no more than 240 short of the target point, compared signed.
+    play({"stage-h-01", y_steps, {self}, {{step, 1}, {effect_link, effect}}},
          {
-             risen("below the end", 100, 357, 0),
-             risen("the move reaches the end", 100, 356, 1),
-             risen("past the end", 200, 356, 1),
-             risen("a height that wraps to negative", 0x7FF8, 0, 0),
-             risen("a focus below 240", 0xFFE0, 100, 1),
-             // The end is taken in 32 bits: a focus at the bottom of the range puts it below every height.
-             risen("an end below the 16-bit range", 0, 0x8000, 1),
+             stepped("below the end", 100, 357, 0),
+             stepped("the move reaches the end", 100, 356, 1),
+             stepped("past the end", 200, 356, 1),
+             stepped("a height that wraps to negative", 0x7FF8, 0, 0),
+             stepped("a target y below 240", 0xFFE0, 100, 1),
+             // The end is taken in 32 bits: a target y at the bottom of the range puts it below every height.
+             stepped("an end below the 16-bit range", 0, 0x8000, 1),
          });
 }
 
 TEST(TailSteps, EndOfTheRise) {
-    play({"stage-h-01", end_rise, {self}, {effect_link, effect}},
+    play({"stage-h-01", end_effect, {self}, {effect_link, effect}},
          {{"ends the effect", {}, {}, {{sound, 55, 22, 0, with({effect.u8(4), 2})}}, only({effect.u8(4), 2}), 1}});
 }
 
@@ -125,14 +125,14 @@ TEST(TailSteps, TableSetUp) {
 TEST(TailSteps, TwinsInOtherOverlays) {
     struct Twin {
         const char* modules;
-        Address watch, rise, effects;
+        Address target, y_steps, effects;
     };
     for (const Twin& twin : {Twin{"stage-j-01", 0x80117EC8, 0x80117F58, 0x80126FAC},
                              Twin{"stage-l-01", 0x80117254, 0x801172E4, 0x80125248},
                              Twin{"stage-l-02", 0x80117254, 0x801172E4, 0x80125248},
                              Twin{"stage-v-03", 0x80116FAC, 0x8011703C, 0x80125F8C}}) {
-        play({twin.modules, twin.watch, {self, 0x11, 0x22}}, watch_rows);
-        play({twin.modules, twin.rise, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
+        play({twin.modules, twin.target, {self, 0x11, 0x22}}, target_rows);
+        play({twin.modules, twin.y_steps, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
              {{"first call",
                {},
                {spawn_effect, effect},

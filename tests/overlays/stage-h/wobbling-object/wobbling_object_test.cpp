@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address set_up = 0x80117A64, update_matrix = 0x800517F8, shown = 0x80077EBC, release = 0x8007A624,
                   alloc_part = 0x8007AAE8;
-constexpr Place life = self.u8(4), contact_state = self.u8(5), touch = self.u8(0x29), flag_2b = self.u8(0x2B),
+constexpr Place life = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = part.u16(0x3A),
                 view_heading = mem.u16(0x1F8000F2);
 
@@ -39,16 +39,16 @@ TEST(WobblingObject, RunFrame) {
              {"+0x2B set, 1279", {{flag_2b, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
              {"+0x2B set, 1280", {{flag_2b, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
              {"+0x2B set, 1600", {{flag_2b, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
-             {"first touch",
-              {{touch, 1}, {size, 700}},
+             {"flag +0x29 first found",
+              {{flag_29, 1}, {size, 700}},
               {},
               faces,
               only(ran({{counter, 0}, {level, 16}, {contact_state, 1}}))},
-             {"still touched", {{touch, 1}, {contact_state, 1}}, {}, faces, only(ran({counter, 580}))},
+             {"flag +0x29 still set", {{flag_29, 1}, {contact_state, 1}}, {}, faces, only(ran({counter, 580}))},
              {"let go", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
-             {"other contact state", {{touch, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
+             {"other contact state", {{flag_29, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
              {"+0x2B and +0x29 set",
-              {{flag_2b, 1}, {touch, 1}, {size, 960}},
+              {{flag_2b, 1}, {flag_29, 1}, {size, 960}},
               {},
               faces,
               only(ran({{counter, 0}, {level, 24}, {contact_state, 1}}))},

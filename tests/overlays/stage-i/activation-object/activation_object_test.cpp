@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
 constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
                   finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
-                  effect = 0x80027144, sound = 0x80074590;
+                  mark = 0x80027144, sound = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -21,7 +21,7 @@ const Values running = tables + Values{{life, 1}, {kind, 1}};
 TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
     play({holders, 0x8011014C, {self}, tables},
          {
-             {"no model yet", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
+             {"set-up not done yet", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
              {.name = "set up",
               .given = {activated, 5},
               .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
@@ -102,7 +102,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               only(released_target + Values{{kind, 2}, {step, 99}})},
              {"at the threshold", {mem.u32(0x800BF874), 500}, {}, {visibility, {alloc, self, 0, 5, 4}}, only(spawned)},
              {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {visibility, alloc}, spawned},
-             {"a negative top raises the child by half",
+             {"a negative +0x84 raises the child by half",
               {{mem.u32(0x800BF874), 500}, {self.s16(0x84), -3}},
               {},
               {visibility, alloc},
@@ -131,13 +131,13 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                                     {self.s16(0x84), 350},
                                     {self.u32(0xC0), linked},
                                     {linked.u32(0x40), 0x80150000}};
-    const Calls effects{visibility,
-                        {resident_80042310, with({a1, 2})},
-                        {effect, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
-                        {sound, 12, 0, 0},
-                        {effect, 0x80150000, any, 0x800, 8},
-                        {sound, 12, 0, 0},
-                        {finish, 0x39}};
+    const Calls marks{visibility,
+                      {resident_80042310, with({a1, 2})},
+                      {mark, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
+                      {sound, 12, 0, 0},
+                      {mark, 0x80150000, any, 0x800, 8},
+                      {sound, 12, 0, 0},
+                      {finish, 0x39}};
     const Values finished{{kind, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
@@ -145,14 +145,14 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
              {"code 0x3A only started",
               {bits, 0x01},
               {},
-              effects + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
+              marks + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
               only(finished + Values{bits, 0x05})},
              {"the last instance",
               {{bits, 0x1B}, {closing_live, 1}},
               {},
-              effects + Calls{{finish, 0x3A, with({a1, 1})}},
+              marks + Calls{{finish, 0x3A, with({a1, 1})}},
               only(finished + Values{bits, 0x1F})},
-             {"not yet all", {{bits, 0x0B}, {closing_live, 1}}, {}, effects, only(finished + Values{bits, 0x0F})},
+             {"not yet all", {{bits, 0x0B}, {closing_live, 1}}, {}, marks, only(finished + Values{bits, 0x0F})},
          });
 }
 

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
-constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, animate = 0x80076D68, change_state = 0x80054D14,
+constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68, change_state = 0x80054D14,
                   sound = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
-    const Calls travelled{{mover, self, 1}, {animate, self}};
+    const Calls travelled{{mover, self, 1}, {motion_step, self}};
     play({"stage-i-01", travel, {self}, {{state, 9}, {step, 4}}},
          {
              {"set off",

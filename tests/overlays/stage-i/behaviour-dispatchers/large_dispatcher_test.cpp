@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010EF80, animate = 0x80076D68, change_state = 0x80054D14, sound = 0x80074590,
+constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, change_state = 0x80054D14, sound = 0x80074590,
                   probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
@@ -21,7 +21,7 @@ Values table_of(Address target) {
 }
 
 const Values waits{{state, 32}, {sub_state, 0}};
-const Answers animation_ends{animate, 1};
+const Answers motion_step_ends{motion_step, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
@@ -88,20 +88,20 @@ TEST(StageILargeDispatcher, TheRelease) {
              {"first frame, gate 0",
               {},
               {},
-              {{animate, self}, {change_state, self, 2, 6, with(reset)}},
+              {{motion_step, self}, {change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
              {"first frame, gate set",
               {gate, 0x41},
-              {animate, 5},
-              {animate},
+              {motion_step, 5},
+              {motion_step},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
-             {"running, gate 0", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
+             {"running, gate 0", {sub_state, 1}, {}, {motion_step, change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
-    // The reset, then the frame's animation and fall, with no closing check after them.
+    // The reset, then the frame's motion step and fall, with no closing check after them.
     const Values reset{{done, 0}, {pause, 20}, {flags, 3}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {done, 1}}},
@@ -109,10 +109,10 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
              {"first frame",
               {},
               {},
-              {{change_state, self, 2, 6, with({sub_state, 0})}, {animate, self, with(reset)}, {probe, self}},
+              {{change_state, self, 2, 6, with({sub_state, 0})}, {motion_step, self, with(reset)}, {probe, self}},
               only(reset + fell)},
-             {"second frame", {sub_state, 1}, {}, {animate, probe}, only(reset + fell)},
-             {"past it: no reset", {sub_state, 2}, {}, {animate, probe}, only(fell)},
+             {"second frame", {sub_state, 1}, {}, {motion_step, probe}, only(reset + fell)},
+             {"past it: no reset", {sub_state, 2}, {}, {motion_step, probe}, only(fell)},
          });
 }
 
@@ -138,27 +138,27 @@ TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
          {
-             {"standing, no division", {pacing, 7}, {}, {animate, {change_state, self, 2, 2}, probe}},
+             {"standing, no division", {pacing, 7}, {}, {motion_step, {change_state, self, 2, 2}, probe}},
              {"every seventh frame: 0",
               {{speed, 1}, {pacing, 0}},
               {},
-              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"7", {{speed, -1}, {pacing, 7}}, {}, {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {animate, sound, change_state, probe}},
-             {"1", {{speed, 1}, {pacing, 1}}, {}, {animate, {change_state, self, 4, 2}, probe}},
-             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {animate, change_state, probe}},
-             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {animate, change_state, probe}},
+              {motion_step, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"7", {{speed, -1}, {pacing, 7}}, {}, {motion_step, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {motion_step, sound, change_state, probe}},
+             {"1", {{speed, 1}, {pacing, 1}}, {}, {motion_step, {change_state, self, 4, 2}, probe}},
+             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {motion_step, change_state, probe}},
+             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {motion_step, change_state, probe}},
          });
 }
 
 TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
-             {"first frame", {}, {}, {animate}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
-             {"running", {sub_state, 1}, {}, {animate}, only({done, 1})},
+             {"first frame", {}, {}, {motion_step}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
+             {"running", {sub_state, 1}, {}, {motion_step}, only({done, 1})},
              {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
-    // Both waits end the actor's move when the animation answers 1, and keep it still while the word at 0x1F800184
+    // Both waits end the actor's move when resident_80076D68 answers 1, and keep it still while the word at 0x1F800184
     // is 1.
     for (Address target : {0x8010F23Cu, 0x8010F340u}) {
         play({"stage-i-05",
@@ -169,7 +169,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
                  {"first frame, still running",
                   {{fall, 9}, {rise, 9}},
                   {},
-                  {animate},
+                  {motion_step},
                   only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
                  {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
@@ -177,31 +177,31 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     }
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"the animation ends, held by the word at 0x1F800184",
+             {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
-              animation_ends,
-              {animate},
+              motion_step_ends,
+              {motion_step},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
-              animation_ends,
-              {animate, probe},
+              motion_step_ends,
+              {motion_step, probe},
               only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
-             {"it runs on", {{contact, 1}, {fall, 5}}, {}, {animate, probe}, only({fall, 0})},
+             {"it runs on", {{contact, 1}, {fall, 5}}, {}, {motion_step, probe}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"the animation ends, held by the word at 0x1F800184",
+             {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
-              animation_ends,
-              {animate, {change_state, self, 2, 4}},
+              motion_step_ends,
+              {motion_step, {change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor lands",
               {{contact, 1}, {fall, 5}},
-              animation_ends,
-              {animate, change_state, probe},
+              motion_step_ends,
+              {motion_step, change_state, probe},
               only({{done, 1}, {fall, 0}})},
-             {"it runs on", {fall, 0}, {}, {animate, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
+             {"it runs on", {fall, 0}, {}, {motion_step, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
@@ -224,29 +224,29 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
              {"in area 7 it is lifted first",
               {area, 7},
               on_ground,
-              {animate, {probe, self, with({y, 110})}},
+              {motion_step, {probe, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {settled, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
               {area, 8},
               on_ground,
-              {animate, {probe, self, with({y, 100})}},
+              {motion_step, {probe, self, with({y, 100})}},
               only({{sub_state, 1}, {settled, 1}})},
-             {"no ground yet", {area, 7}, {}, {animate, probe}, only({{y, 110}, {v1, 0x800E0000}})},
-             {"settled already", {sub_state, 1}, on_ground, {animate}, only({v1, 5})},
-             {"another transition", {style, 4}, on_ground, {animate}, only({v1, 4})},
-             {"gate 0", {{style, 4}, {gate, 0}}, {}, {animate}, only(waits)},
+             {"no ground yet", {area, 7}, {}, {motion_step, probe}, only({{y, 110}, {v1, 0x800E0000}})},
+             {"settled already", {sub_state, 1}, on_ground, {motion_step}, only({v1, 5})},
+             {"another transition", {style, 4}, on_ground, {motion_step}, only({v1, 4})},
+             {"gate 0", {{style, 4}, {gate, 0}}, {}, {motion_step}, only(waits)},
          });
 }
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {contact, 1}}},
-         {{"the state change sequence", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
+         {{"the state change sequence", {}, {}, {motion_step, {change_state, self, 2, 2}, probe}, only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
          {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {facing_target, 1}}},
-         {{"the animation ended", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
+         {{"resident_80076D68 answered 1", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {contact, 1}, {fall, 0x2000}}},

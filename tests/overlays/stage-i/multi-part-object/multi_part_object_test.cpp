@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), list = record(8), main_actor{0x800E7E80};
 constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5), record(6), record(7)};
-constexpr Address alloc = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517F8, release = 0x8007A624,
+constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, matrix = 0x800517F8, release = 0x8007A624,
                   machines = 0x80110D40, sound = 0x80074590, start_move = 0x80072FE0, move_done = 0x80073194,
                   return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
-                cued = self.u8(0x46), remodelled = self.s16(0x60), stack_count = mem.s16(0x800ED098),
+                byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
                 section = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
                 handshake = mem.u8(0x800BF818), signal = mem.u32(0x800BF850);
 
@@ -18,23 +18,23 @@ Values linked_parts() {
 }
 
 TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
-    // Instance 0 takes three parts from its list; each list row is parent, offset, angles, model.
+    // Instance 0 takes three parts from its list; each list row is parent, offset, angles and the part id.
     const Values lists{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 3}};
     const Values rows{{list.s16(0), {-1, 10, 20, 30, 1, 2, 3, 40}},
                       {list.s16(16), {0, 11, 21, 31, 4, 5, 6, 41}},
                       {list.s16(32), {1, 12, 22, 32, 7, 8, 9, -2}}};
     play({"stage-i-01", 0x80111074, {self}, lists + rows},
          {
-             {"too few in the pool", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {"too few on the object stack", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
              {"three taken",
               {{stack_count, 3}, {self.u16(0x56), 77}, {self.u8(0xB), 5}, {self.u16(0x54), 6}, {self.u16(0x58), 7}},
               {alloc, {parts[0], parts[1], parts[2]}},
               {alloc,
-               {part_model, parts[0], 12, 40},
+               {set_part_id, parts[0], 12, 40},
                alloc,
-               {part_model, parts[1], 12, 41},
+               {set_part_id, parts[1], 12, 41},
                alloc,
-               {part_model, parts[2], 12, -2}},
+               {set_part_id, parts[2], 12, -2}},
               {{self.u8(8), 3},
                {self.u8(9), 3},
                {self.u8(0xD), 4},
@@ -50,30 +50,30 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
                {parts[2].u8(0x3F), 16},
                {self.u8(0xBF), 1},
                {self.u16(0x56), 0},
-               {remodelled, 0}}},
+               {changed, 0}}},
          });
 }
 
-TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
+TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
     const Values seven{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 7}, {stack_count, 7}, {part_progress, 255}};
     play({"stage-i-01", 0x80111074, {self}, seven},
          {
              {"at set-up",
               {},
               {alloc, {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]}},
-              {etc, {part_model, parts[5], 12, 8}, {part_model, parts[6], 12, 8}},
-              {remodelled, 1}},
+              {etc, {set_part_id, parts[5], 12, 8}, {set_part_id, parts[6], 12, 8}},
+              {changed, 1}},
          });
     play({"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_progress, 255}}},
          {
              {"on a run",
               {},
               {},
-              {{machines, self}, {matrix, self}, {part_model, parts[5], 12, 8}, {part_model, parts[6], 12, 8}},
-              only({{self.u8(1), 1}, {remodelled, 1}})},
-             {"done before", {remodelled, 1}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
+              {{machines, self}, {matrix, self}, {set_part_id, parts[5], 12, 8}, {set_part_id, parts[6], 12, 8}},
+              only({{self.u8(1), 1}, {changed, 1}})},
+             {"done before", {changed, 1}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
              {"not yet", {part_progress, 254}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
-             {"past the first stretch", {section, 4}, {}, {}, only()},
+             {"progress byte 0x800BF871 at 4", {section, 4}, {}, {}, only()},
              {"another instance", {self.u8(3), 1}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"finishing", {life, 3}, {}, {{release, self}}, only()},
@@ -87,61 +87,64 @@ TEST(StageIMultiPartObject, FirstMachine) {
             {mem.u32(0x801092A4), {0x80110D84, 0x80110DD0, 0x80110DFC, 0x80110E1C, 0x80110ECC, 0x80110EEC, 0x80110F18}},
             {second, 2},
             {third, 2}};
-    const Values writes{{cued, 1},
+    const Values writes{{byte_46, 1},
                         {first, 4},
                         {mem.u8(0x1F800137), 2},
                         {mem.u8(0x1F800236), 1},
                         {mem.u8(0x800BF839), 1},
                         {mem.u8(0x800BF80F), 2},
                         {mem.u16(0x800BF83A), 9}};
-    const Calls writes_cue{{sound, 0x17, 0, 15, 2}};
-    play(
-        {"stage-i-01", 0x80110D40, {self}, scene},
-        {
-            {"opens on the first entrance",
-             {first, 0},
-             {},
-             {{start_move, self, parts[1]}},
-             only({{timer, 15}, {cued, 1}, {first, 1}})},
-            {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
-            {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-            {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
-            {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
-            {"still settling", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
-            {"surface kind 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_cue, only(writes)},
-            {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_cue, only(writes)},
-            {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
-            {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
-            {"main actor busy",
-             {{first, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
-             {},
-             {},
-             only()},
-            {"lowered at step 2", {{first, 3}, {event_step, 2}}, {}, {}, only({{first, 5}, {parts[1].s16(0xA), -768}})},
-            {"answers", {first, 4}, {return_done, 1}, {{return_done, self, parts[1]}}, only({first, 5})},
-            {"raised at step 3", {{first, 5}, {event_step, 3}}, {}, {}, only({{timer, 60}, {first, 6}})},
-            {"before step 3", {{first, 5}, {event_step, 2}}, {}, {}, only()},
-            {"back to waiting",
-             {{first, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
-             {},
-             {},
-             only({{timer, 0xFFFF}, {first, 3}, {parts[1].s16(0xA), 0}})},
-        });
+    const Calls writes_sound{{sound, 0x17, 0, 15, 2}};
+    play({"stage-i-01", 0x80110D40, {self}, scene},
+         {
+             {"opens on the first entrance",
+              {first, 0},
+              {},
+              {{start_move, self, parts[1]}},
+              only({{timer, 15}, {byte_46, 1}, {first, 1}})},
+             {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
+             {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
+             {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
+             {"resident_80073194 not done", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
+             {"+0x6A high byte 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_sound, only(writes)},
+             {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_sound, only(writes)},
+             {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
+             {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
+             {"main actor busy",
+              {{first, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
+              {},
+              {},
+              only()},
+             {"event step 2: step 5, part 1 +0xA = -768",
+              {{first, 3}, {event_step, 2}},
+              {},
+              {},
+              only({{first, 5}, {parts[1].s16(0xA), -768}})},
+             {"answers", {first, 4}, {return_done, 1}, {{return_done, self, parts[1]}}, only({first, 5})},
+             {"event step 3: the second count", {{first, 5}, {event_step, 3}}, {}, {}, only({{timer, 60}, {first, 6}})},
+             {"before step 3", {{first, 5}, {event_step, 2}}, {}, {}, only()},
+             {"back to waiting",
+              {{first, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
+              {},
+              {},
+              only({{timer, 0xFFFF}, {first, 3}, {parts[1].s16(0xA), 0}})},
+         });
 }
 
 TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
-    const Values scene = linked_parts() + Values{{first, 7}, {cued, 1}, {handshake, 1}};
+    const Values scene = linked_parts() + Values{{first, 7}, {byte_46, 1}, {handshake, 1}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"second", {signal, 1}, {}, {{sound, 0x17, 0, 15}}, only({{second, 1}, {cued, 0}})},
-             {"third", {signal, 2}, {}, {{sound, 0x17, 0, 15, 1}}, only({{third, 1}, {cued, 0}})},
+             {"second", {signal, 1}, {}, {{sound, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
+             {"third", {signal, 2}, {}, {{sound, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
              {"no handshake", {{signal, 2}, {handshake, 2}}, {}, {}, only()},
              {"third done",
               {{second, 2}, {third, 1}},
               {return_done, 1},
               {{return_done, self, parts[3]}},
               only({{third, 2}, {handshake, 0}})},
-             {"second moving, third armed",
+             {"second running, third selecting",
               {{second, 1}, {signal, 2}},
               {return_done, 1},
               {{return_done, self, parts[2]}},

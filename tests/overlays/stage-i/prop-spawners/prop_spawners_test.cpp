@@ -60,8 +60,8 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
 
 TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
     struct SpriteSetUp {
-        Address entry, images, table;
-        Word sprite;
+        Address entry, resource, table;
+        Word table_entry;
     };
     const SpriteSetUp set_ups[] = {
         {0x80112394, 0x800ECF80, 0x8011FC38, 2},
@@ -71,11 +71,11 @@ TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
     for (const char* module : holders) {
         for (const SpriteSetUp& set_up : set_ups) {
             SCOPED_TRACE(set_up.entry);
-            play({module, set_up.entry, {self}, {{mem.u32(set_up.images), 0x80123450}, fill(self, 0x100, 0xEE)}},
+            play({module, set_up.entry, {self}, {{mem.u32(set_up.resource), 0x80123450}, fill(self, 0x100, 0xEE)}},
                  {{"set up",
                    {},
                    {},
-                   {{set_up_from_table, self, set_up.table, set_up.sprite, with({{self.u32(0x3C), 0x80123450}})}},
+                   {{set_up_from_table, self, set_up.table, set_up.table_entry, with({{self.u32(0x3C), 0x80123450}})}},
                    {},
                    any,
                    {{self.u32(0x3C), 0x80123450},
@@ -100,7 +100,7 @@ TEST(PropSetUps, GatedModelOnlyFromTheFourthStretch) {
 
 TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     const Values fractions{{self.u16(0x2C), 0x1111}, {self.u16(0x30), 0x2222}, {self.u16(0x34), 0x3333}};
-    play({"stage-i-02", 0x80112218, {self}}, {{"the cylinder",
+    play({"stage-i-02", 0x80112218, {self}}, {{"the four sizes",
                                                {},
                                                {},
                                                {{set_up_gate, self, 12, 10}},
@@ -112,7 +112,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
                                                 {self.u16(0x84), 400},
                                                 {self.u16(0x86), 400}}}});
     play({"stage-i-01", 0x80112598, {self}, fractions},
-         {{"placed at its place, the fractions kept, then its sound",
+         {{"put at its position, the fractions kept, then its sound",
            {},
            {},
            {{set_up_gate, self, 12, 8}, {sound, 28, -15, -50, with({{self.s16(0x60), 0}})}},

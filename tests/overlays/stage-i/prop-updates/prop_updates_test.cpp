@@ -128,7 +128,7 @@ TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
              {},
              closing,
              only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {visible, 1}})},
-            {"rises",
+            {"falls",
              {{state, 1},
               {event_step, 7},
               {self.s32(0x30), 0x100000},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, resident_8004ED94 = 0x8004ED94,
-                  approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
+constexpr Address motion_step = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
+                  resident_8004ED94 = 0x8004ED94, approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674,
+                  pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
                 direction = self.u8(0x147), walk = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E);
@@ -35,11 +36,11 @@ TEST(SteeredMovement, Phases) {
              .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
             {.name = "an advance frame",
              .given = {{sub_state, 1}, {timer, 90}},
-             .calls = {{animate, self}},
+             .calls = {{motion_step, self}},
              .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
             {.name = "the advance's last frame",
              .given = {{sub_state, 1}, {timer, 1}},
-             .calls = {{animate, self}},
+             .calls = {{motion_step, self}},
              .holds = only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {phase_mark, 1}, {report_z, 20}})},
         });
 }
@@ -56,7 +57,7 @@ TEST(SteeredMovement, SteeringFrame) {
          {
              {.name = "reads the controller; sound 128 on every eighth frame",
               .answers = moves_to(0x1401),
-              .calls = {{animate, self},
+              .calls = {{motion_step, self},
                         {input, self},
                         {pace, self},
                         {move, self, 1},
@@ -66,14 +67,16 @@ TEST(SteeredMovement, SteeringFrame) {
              {.name = "walks at the cruise speed and below; no sound 128 off the eighth frame",
               .given = {pacing, 9},
               .answers = moves_to(0x1400),
-              .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+              .calls =
+                  {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
              {.name = "no sound 128 at a standstill",
               .answers = moves_to(0),
-              .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+              .calls =
+                  {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
               .given = {{control_word, 1}, {direction, 0x12}, {level, 2}, {profile, 1}},
               .answers = moves_to(0),
-              .calls = {{animate, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
+              .calls = {{motion_step, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
               .holds = {{direction, 0x92}, {level, 0}, {profile, 0}}},
          });
 }
@@ -186,9 +189,10 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
 
 TEST(SteeredMovement, EveryHolderRunsTheSame) {
     for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-05", "stage-i-06"}) {
-        play(
-            {module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
-            {{.name = module, .calls = {{animate, self}}, .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
+        play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
+             {{.name = module,
+               .calls = {{motion_step, self}},
+               .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
     }
 }
 

@@ -5,30 +5,30 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
-                  part_model = 0x80051B04, visibility = 0x8007778C, animate = 0x8004190C, update = 0x800518FC,
+                  set_part_id = 0x80051B04, visibility = 0x8007778C, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
-                  end = 0x80042310, sound = 0x80074590, animations = 0x8001B4DC;
+                  end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
                 second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
-                mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), models = mem.u32(0x800ECFA0),
+                mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0),
                 resource = mem.u32(0x800ECFA4);
 
 const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
-                    {models, 0x80150000},
+                    {set_up_word, 0x80150000},
                     {resource, 0x80160000}};
 const Calls shared_set_up{{attach, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
                            {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
-const Calls per_frame{{animate, self}, {update, self}};
+const Calls per_frame{{run_pass_call, self}, {update, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
     play({"stage-i-01", driver, {self}, tables}, {
                                                      {"inert", {life, 2}, {}, {}, only()},
                                                      {"unknown", {life, 4}, {}, {}, only()},
                                                      {"released", {life, 3}, {}, {{release, self}}, only()},
-                                                     {.name = "model deferred",
+                                                     {.name = "set-up deferred",
                                                       .given = {{life, 0}, {variant, 1}},
                                                       .answers = {attach, 1},
                                                       .calls = {{attach, self, 15, 0x80150000, 0x8011CBB4}},
@@ -47,21 +47,21 @@ TEST(StageIVariantObject, SharedSetUp) {
               {request, companion},
               shared_set_up,
               only(set_up_stores + Values{{companion.u32(0x1C), 0x80112D80}})},
-             // The increment reads the lifecycle again after the model set-up.
+             // The increment reads the lifecycle again after resident_800519E0.
              {"lifecycle read again", {variant, 0}, {attach, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
          });
 }
 
 TEST(StageIVariantObject, VariantSetUps) {
-    const auto starts = [](int animation) {
-        return shared_set_up + Calls{{animate_start, self, animations, animation}};
+    const auto starts = [](int entry) {
+        return shared_set_up + Calls{{animate_start, self, resident_8001B4DC, entry}};
     };
     const Values barred{set_up_stores + Values{{life, 3}}};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
          {
              {"first", {variant, 1}, {}, starts(5), only(set_up_stores)},
              {"second", {variant, 2}, {}, starts(9), only(set_up_stores)},
-             {"third", {variant, 3}, {}, starts(8) + Calls{{part_model, part, 18, 21}}, only(set_up_stores)},
+             {"third", {variant, 3}, {}, starts(8) + Calls{{set_part_id, part, 18, 21}}, only(set_up_stores)},
              {"fourth", {variant, 4}, {}, starts(3), only(set_up_stores)},
              {"sixth", {variant, 6}, {}, starts(5), only(set_up_stores)},
              {"first barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
@@ -75,7 +75,7 @@ TEST(StageIVariantObject, VariantSetUps) {
 
 TEST(StageIVariantObject, FifthVariantPicksItsMode) {
     const Values fifth{tables + Values{{life, 0}, {variant, 5}, {mark, 7}}};
-    const Calls calls{shared_set_up + Calls{{animate_start, self, animations, 0}}};
+    const Calls calls{shared_set_up + Calls{{animate_start, self, resident_8001B4DC, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
         return Row{
             .name = name,
@@ -109,7 +109,7 @@ TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
            .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {mark, 7}, {flags, 2}},
-           .calls = {{animate_start, self, animations, 0, with({mode, 99})}},
+           .calls = {{animate_start, self, resident_8001B4DC, 0, with({mode, 99})}},
            .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
            .exit = 0x80106C88}});
 }
@@ -141,7 +141,7 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
              {"install",
               {sub, 1},
               {},
-              head + Calls{{set_table, self, animations, 0x8011CC9C, with({sub, 2})}} + per_frame,
+              head + Calls{{set_table, self, resident_8001B4DC, 0x8011CC9C, with({sub, 2})}} + per_frame,
               only({{sub, 2}, {status, 1}})},
              {"running", {{sub, 2}, {status, 1}}, {}, head + Calls{{step_table, self}} + per_frame, only()},
              {"ended",

@@ -3,25 +3,25 @@
 namespace test::passes {
 namespace {
 
-constexpr Address swing_test = 0x80109AEC, walk = 0x8010AB94, swing_step = 0x8010AD58, grip_step = 0x8010ADA8,
-                  grip_test = 0x80024BD8;
+constexpr Address probe_test = 0x80109AEC, walk = 0x8010AB94, kind_7_step = 0x8010AD58, kind_23_step = 0x8010ADA8,
+                  contact_test = 0x80024BD8;
 constexpr Record anchor = record(5), second_anchor = record(6);
-constexpr Place hand_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_anchor = mem.u32(0x1F800084);
-constexpr Place contact_code = mover.u8(0x164), hold_height = mover.u16(0x156);
+constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_anchor = mem.u32(0x1F800084);
+constexpr Place contact_code = mover.u8(0x164), half_156 = mover.u16(0x156);
 constexpr Address poisoned = 0x1F800000;
 
-// ---- the hand at a swing point ----
+// ---- the probe point at a swing point ----
 
 // The anchor at (1000, 500, 2000); with angle 0 the point is 110 below it.
 const Values swing{
     {anchor.u16(0x2C), {1000, 0, 500, 0, 2000}},
     {mover.u16(0x14C), {1030, 610, 2000}},
     {first.s16(0x80), 20},
-    {hand_reach, 10},
+    {probe_reach, 10},
     {first.s16(0x86), 20},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Values reached{{hold_height, 110}, {reached_anchor, anchor}};
+const Values reached{{half_156, 110}, {reached_anchor, anchor}};
 
 const Rows swing_rows{
     {"within reach and window", {}, level, {etc}, only(reached), 1},
@@ -38,7 +38,7 @@ const Rows swing_rows{
      only(reached),
      1},
     {"one unit out of reach", {mover.u16(0x14C), 1031}, level, {etc}, only(), 0},
-    {"a negative hand reach shrinks it", {{hand_reach, -5}, {mover.u16(0x14C), 1016}}, level, {etc}, only(), 0},
+    {"a negative probe reach shrinks it", {{probe_reach, -5}, {mover.u16(0x14C), 1016}}, level, {etc}, only(), 0},
     {"the edge of the window", {mover.u16(0x14E), 630}, level, {etc}, only(reached), 1},
     {"one past it", {mover.u16(0x14E), 631}, level, {etc}, only(), 0},
     {"above the point wraps", {mover.u16(0x14E), 609}, level, {etc}, only(), 0},
@@ -47,7 +47,7 @@ const Rows swing_rows{
 };
 
 TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) {
-    play({"stage-h-01", swing_test, {mover, first, anchor}, swing}, swing_rows);
+    play({"stage-h-01", probe_test, {mover, first, anchor}, swing}, swing_rows);
 }
 
 TEST(HandAtSwingPoint, StandsInStageDToo) {
@@ -56,9 +56,9 @@ TEST(HandAtSwingPoint, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values gripped{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C), 0},
-                     {found, first},      {left, 0},         {mover.u16(0x152), 0x20 + 0x10 - 12}};
-const Values grip_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
+const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C), 0},
+                         {found, first},      {left, 0},         {mover.u16(0x152), 0x20 + 0x10 - 12}};
+const Values kind_23_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
 
 TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
     const Values list{listed(objects_b, {part, second, third, first}),
@@ -70,25 +70,25 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
                       {second.u32(0xC0), second_anchor},
                       {first.u32(0xC0), anchor},
                       {found, 0x80001234},
-                      grip_reaches};
+                      kind_23_reaches};
     play({"stage-h-01", walk, {mover}, list},
          {
              {"nothing reached leaves the last find",
               {},
               {},
-              {{swing_test, mover, second, second_anchor}, {grip_test, mover, first, anchor}},
+              {{probe_test, mover, second, second_anchor}, {contact_test, mover, first, anchor}},
               only({left, 0}),
               0x80001234},
-             {"a grip", {}, {grip_test, 1}, {swing_test, grip_test}, only(gripped), first},
-             {"grip reaches of 0",
+             {"a kind-23 hit", {}, {contact_test, 1}, {probe_test, contact_test}, only(kind_23_hit), first},
+             {"reaches of 0",
               {{first.s16(0x80), 0}, {mover.s16(0x80), 0}},
-              {grip_test, 1},
+              {contact_test, 1},
               {etc},
               {mover.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
               {},
-              {swing_test, 1},
-              {swing_test},
+              {probe_test, 1},
+              {probe_test},
               only({{contact_code, 3}, {found, second}, {left, 0}}),
               second},
              {"inactive records use up their count",
@@ -103,36 +103,38 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
 
 TEST(HandMeetsList, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), anchor}, {left, 5}};
-    play({"stage-h-01", swing_step, {mover, first}, swinging},
+    play({"stage-h-01", kind_7_step, {mover, first}, swinging},
          {
              {"a swing point",
               {},
-              {swing_test, 1},
-              {{swing_test, mover, first, anchor}},
+              {probe_test, 1},
+              {{probe_test, mover, first, anchor}},
               only({{contact_code, 3}, {found, first}, {left, 0}}),
               poisoned},
-             {"a miss", {}, {}, {swing_test}, only(), 3},
+             {"a miss", {}, {}, {probe_test}, only(), 3},
          });
 }
 
-const Rows grip_rows{
+const Rows kind_23_rows{
     // The reaches stay where they were read: the other's in v1, the record's own in a0.
-    {"a grip",
+    {"a kind-23 hit",
      {},
-     {grip_test, 1},
-     {{grip_test, mover, first, anchor}},
-     only(gripped) + Values{{v1, 0x20}, {a0, 0x10}},
+     {contact_test, 1},
+     {{contact_test, mover, first, anchor}},
+     only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
      poisoned},
-    {"a miss", {}, {}, {grip_test}, only(), 1},
-    {"a part cylinder is not tried", {first.u8(0x47), 2}, {grip_test, 1}, {}, only(), 2},
+    {"a miss", {}, {}, {contact_test}, only(), 1},
+    {"a part cylinder is not tried", {first.u8(0x47), 2}, {contact_test, 1}, {}, only(), 2},
 };
 
 TEST(HandMeetsList, GripStepOnItsOwn) {
-    play({"stage-h-01", grip_step, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, grip_reaches}}, grip_rows);
+    play({"stage-h-01", kind_23_step, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, kind_23_reaches}},
+         kind_23_rows);
 }
 
 TEST(HandMeetsList, GripStepStandsInStageJToo) {
-    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, grip_reaches}}, grip_rows);
+    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, kind_23_reaches}},
+         kind_23_rows);
 }
 
 }  // namespace

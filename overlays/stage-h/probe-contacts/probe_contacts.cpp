@@ -1,40 +1,40 @@
-// A record's hand against list B of the second descriptor: it takes hold of the first swinging record whose swing
-// point it reaches, or of the first met record that the resident contact test accepts. Both steps of the walk also
-// stand as routines of their own.
+// The probe pass of a record against list B of the second descriptor: the first kind-7 record whose swing point the
+// record's probe point reaches, or the first kind-23 record that the resident contact test accepts, is its hit. Both
+// steps of the walk also stand as routines of their own.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/stage-h/lists.h"
 
-namespace stage_h::hand_contacts {
+namespace stage_h::probe_contacts {
 namespace {
 
-/// How the record holds on (MainActor::contact_code).
-enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
-constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip hold
+/// What a hit writes to the record's byte +0x164 (MainActor::contact_code).
+enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
+constexpr int reach_allowance = 12;  // taken off the summed reaches of a kind-23 hit
 
 constexpr Routine reach_swing_point{0x80109AEC};
 
-/// The stores of a grip hold, in their order. The two reaches are read into the registers that each caller's code
+/// The stores of a kind-23 hit, in their order. The two reaches are read into the registers that each caller's code
 /// gives them; the met step's return leaves them there.
-void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object, Int reach, Int own_reach) {
+void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reach, Int own_reach) {
     reach = u16(object->reach());
     object->contact() = 1;
-    own_reach = u16(holder->reach());
-    holder->contact_code() = grip_hold;
-    holder->hold_mode() = 0;
+    own_reach = u16(probing->reach());
+    probing->contact_code() = kind_23_hit;
+    probing->hold_mode() = 0;
     contact_object_ptr = object;
     end_walk();
-    holder->hold_distance() = reach + own_reach - grip_allowance;
+    probing->hold_distance() = reach + own_reach - reach_allowance;
 }
 
-// ---- the hand at a swing point ----
+// ---- the probe point at a swing point ----
 
-/// 1 when a0's hand is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
+/// 1 when a0's probe point is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
 Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
-    constexpr Ref<MainActor> holder{s4};
+    constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingReference> anchor{s2};
     constexpr Int radius{s0}, z_offset{s1};
@@ -42,7 +42,7 @@ Answer reach_swing_point_body() {
     STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);
     ROUTINE(0x80109AEC, 12) {
         frame.open();
-        holder = a0, anchor = a2, object = a1;
+        probing = a0, anchor = a2, object = a1;
         CALL(resident_sin(anchor->swing_angle()), 0x80109B1C, 8);
         radius = along_swing_arm(v0);
         CALL(resident_sin(object->heading()), 0x80109B3C, 7);
@@ -52,10 +52,10 @@ Answer reach_swing_point_body() {
         {
             const s32 x_offset = fixed_mul(radius, v0);
             const s32 swing_x = u16(anchor->x()) - x_offset;
-            const s32 dx = s16(u16(holder->probe_point_x()) - swing_x);
+            const s32 dx = s16(u16(probing->probe_point_x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
             const s32 swing_z = u16(anchor->z()) + z_offset;
-            const s32 dz = s16(u16(holder->probe_point_z()) - swing_z);
+            const s32 dz = s16(u16(probing->probe_point_z()) - swing_z);
             a0 = dx_squared + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80109BAC, 8);
@@ -69,8 +69,8 @@ Answer reach_swing_point_body() {
         CALL(resident_cos(anchor->swing_angle()), 0x80109BD8, 22);
         {
             const s32 swing_y = along_swing_arm(v0) + u16(anchor->y());
-            a1 = u16(holder->probe_half_height());
-            const s32 dy = u16(holder->probe_point_y()) - swing_y;
+            a1 = u16(probing->probe_half_height());
+            const s32 dy = u16(probing->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
             const s32 extent =
                 object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
@@ -79,8 +79,8 @@ Answer reach_swing_point_body() {
         }
         BLOCK(0x80109C30, 5);
         v0 = 1;
-        holder->hold_height() = swing_arm_length;
-        contact_link_ptr = anchor;  // the anchor of the swing point that the hand reached
+        probing->hold_height() = swing_arm_length;
+        contact_link_ptr = anchor;  // the anchor of the swing point that the probe point reached
     finish:
         JOIN(0x80109C44, 8);
         return frame.ret();
@@ -89,10 +89,10 @@ Answer reach_swing_point_body() {
 
 // ---- the walk ----
 
-/// Answers contact_object_ptr, which only a hold changes.
-Answer hand_meets_list() {
+/// Answers contact_object_ptr, which only a hit changes.
+Answer probe_pass() {
     constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
-    constexpr Ref<MainActor> holder{s1};
+    constexpr Ref<MainActor> probing{s1};
     constexpr Ref<ListedRecord> object{s0};
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, count{v0};
@@ -106,7 +106,7 @@ Answer hand_meets_list() {
         v1 = scratchpad;
         frame.save_from(2);
         object_pass_cursor = count;
-        holder = a0;
+        probing = a0;
         if (u8(count) == 0) goto finish;
         BLOCK(0x8010ABD8, 3);
         s2 = v1, s5 = scratchpad, s4 = 1;
@@ -127,14 +127,14 @@ Answer hand_meets_list() {
             goto next;
         swinging:
             BLOCK(0x8010AC28, 4);
-            CALL(reach_swing_point(holder, object, object->anchor()), 0x8010AC38, 2);
+            CALL(reach_swing_point(probing, object, object->anchor()), 0x8010AC38, 2);
             {
                 const bool reached = v0 != 0;
                 v1 = scratchpad;
                 if (!reached) goto next;
             }
             BLOCK(0x8010AC40, 5);
-            holder->contact_code() = swing_hold;
+            probing->contact_code() = kind_7_hit;
             contact_object_ptr = object;
             end_walk();
             goto next;
@@ -148,14 +148,14 @@ Answer hand_meets_list() {
                 if (cylinder) goto next;
             }
             BLOCK(0x8010AC64, 4);
-            CALL(test_contact_with_reference(holder, object, object->anchor()), 0x8010AC74, 2);
+            CALL(test_contact_with_reference(probing, object, object->anchor()), 0x8010AC74, 2);
             {
-                const bool gripped = v0 != 0;
+                const bool accepted = v0 != 0;
                 v1 = scratchpad;
-                if (!gripped) goto next;
+                if (!accepted) goto next;
             }
             BLOCK(0x8010AC7C, 10);
-            hold_grip(holder, object, Int{v0}, Int{v1});
+            mark_kind_23_hit(probing, object, Int{v0}, Int{v1});
         passed_over:
             JOIN(0x8010ACA4, 1);
             v1 = scratchpad;
@@ -172,15 +172,15 @@ Answer hand_meets_list() {
 // ---- the two steps on their own ----
 
 constexpr Frame step_frame{32, 16, s1, s0, ra};
-constexpr Ref<MainActor> holder{s1};
+constexpr Ref<MainActor> probing{s1};
 constexpr Ref<ListedRecord> object{s0};
 
 /// The walk's swinging step.
-Answer hand_meets_swinging_record() {
+Answer probe_pass_kind_7_step() {
     STORES(0x8010AD5C, 0x8010AD60, 0x8010AD68, 0x8010AD80, 0x8010AD88, 0x8010AD90);
     ROUTINE(0x8010AD58, 8) {
         step_frame.open();
-        object = a1, holder = a0;
+        object = a1, probing = a0;
         CALL(reach_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
         {
             const bool reached = v0 != 0;
@@ -188,7 +188,7 @@ Answer hand_meets_swinging_record() {
             if (!reached) goto finish;
         }
         BLOCK(0x8010AD80, 5);
-        holder->contact_code() = swing_hold;
+        probing->contact_code() = kind_7_hit;
         v0 = scratchpad;
         contact_object_ptr = object;
         end_walk();
@@ -199,7 +199,7 @@ Answer hand_meets_swinging_record() {
 }
 
 /// The walk's met step.
-Answer hand_meets_met_record() {
+Answer probe_pass_kind_23_step() {
     STORES(0x8010ADAC, 0x8010ADB0, 0x8010ADB8, 0x8010ADE4, 0x8010ADEC, 0x8010ADF4, 0x8010ADF8, 0x8010AE00, 0x8010AE0C);
     ROUTINE(0x8010ADA8, 9) {
         step_frame.open();
@@ -208,18 +208,18 @@ Answer hand_meets_met_record() {
             v1 = object->contact_form();
             const bool cylinder = v1 == ListedObject::anchored;
             v0 = ListedObject::anchored;
-            holder = a0;
+            probing = a0;
             if (cylinder) goto finish;
         }
         BLOCK(0x8010ADCC, 3);
-        CALL(test_contact_with_reference(holder, object, object->anchor()), 0x8010ADD8, 2);
+        CALL(test_contact_with_reference(probing, object, object->anchor()), 0x8010ADD8, 2);
         {
-            const bool gripped = v0 != 0;
+            const bool accepted = v0 != 0;
             v0 = 1;
-            if (!gripped) goto finish;
+            if (!accepted) goto finish;
         }
         BLOCK(0x8010ADE0, 12);
-        hold_grip(holder, object, Int{v1}, Int{a0});
+        mark_kind_23_hit(probing, object, Int{v1}, Int{a0});
         v0 = scratchpad;
     finish:
         JOIN(0x8010AE10, 5);
@@ -228,11 +228,11 @@ Answer hand_meets_met_record() {
 }
 
 }  // namespace
-}  // namespace stage_h::hand_contacts
+}  // namespace stage_h::probe_contacts
 
-BODY(stage_h, func_80109AEC, stage_h::hand_contacts::reach_swing_point_body());
-BODY(stage_h, func_8010AB94, stage_h::hand_contacts::hand_meets_list());
-BODY(stage_h, func_8010AD58, stage_h::hand_contacts::hand_meets_swinging_record());
-BODY(stage_h, func_8010ADA8, stage_h::hand_contacts::hand_meets_met_record());
-BODY(stage_d, func_8011040C, stage_h::hand_contacts::reach_swing_point_body());
-BODY(stage_j, func_8010A824, stage_h::hand_contacts::hand_meets_met_record());
+BODY(stage_h, func_80109AEC, stage_h::probe_contacts::reach_swing_point_body());
+BODY(stage_h, func_8010AB94, stage_h::probe_contacts::probe_pass());
+BODY(stage_h, func_8010AD58, stage_h::probe_contacts::probe_pass_kind_7_step());
+BODY(stage_h, func_8010ADA8, stage_h::probe_contacts::probe_pass_kind_23_step());
+BODY(stage_d, func_8011040C, stage_h::probe_contacts::reach_swing_point_body());
+BODY(stage_j, func_8010A824, stage_h::probe_contacts::probe_pass_kind_23_step());

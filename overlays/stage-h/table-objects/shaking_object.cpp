@@ -8,10 +8,10 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 
-namespace stage_h::scripted_objects {
+namespace stage_h::table_objects {
 namespace {
 
-/// Values of ShakingObject::shake_mode: how far each axis of the focus point is thrown about.
+/// Values of ShakingObject::shake_mode: how far each of the three main_actor halves is shaken.
 enum ShakeMode : u8 { no_shake, small_shake, large_shake };
 constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 
@@ -20,14 +20,14 @@ enum Phase : u8 { playing, writing_flags };
 
 struct ShakingObject : Actor {
     FIELD(u8, shake_mode, 0x47)     // ShakeMode
-    FIELD(u16, rest_focus_x, 0x4E)  // where the focus point is held, shaken about it
-    FIELD(u16, rest_focus_y, 0x50)
-    FIELD(u16, rest_focus_z, 0x52)
+    FIELD(u16, shake_base_x, 0x4E)  // copied to main_actor +0x1C2 before the shake
+    FIELD(u16, shake_base_y, 0x50)
+    FIELD(u16, shake_base_z, 0x52)
     FIELD(u8, asked_shake_mode, 0x72)  // the state table's argument
 };
 
-constexpr s32 model_parts = 15;
-constexpr Cell<u32> models = resource_ptr_table[21], own_resource = resource_ptr_table[22];
+constexpr s32 part_count = 15;
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], own_resource = resource_ptr_table[22];
 constexpr Address part_table = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
 constexpr s32 first_motion = 10;
 
@@ -46,11 +46,11 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
     axis = u16(axis) + offset;
 }
 
-/// The class's behaviour routine: set up once the model can be had, play the table, then write the flag bytes.
+/// The class's behaviour routine: set up once resident_800519E0 has done it, play the table, then write the flag bytes.
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
-    constexpr Ref<Camera> focus_record{s3};
+    constexpr Ref<Camera> halves_record{s3};
 
     ROUTINE(0x80117FA4, 10) {
         frame.open();
@@ -60,7 +60,7 @@ Answer shaking_object_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
-            CALL(resident_800519E0(self, model_parts, models, part_table), 0x80118020, 2);
+            CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
@@ -94,17 +94,17 @@ Answer shaking_object_behaviour() {
             BLOCK(0x801180E8, 3);
             self->visible() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto shake_focus;
+            if (self->sequence_status() != SequenceStatus::finished) goto shake_halves;
             BLOCK(0x80118104, 3);
             self->state() = self->state() + 1;
-        shake_focus:
+        shake_halves:
             JOIN(0x80118110, 4);
             if (self->shake_mode() == no_shake) goto upkeep;
             BLOCK(0x80118120, 11);
-            focus_record = camera;
-            focus_record->point_38()->x() = self->rest_focus_x();
-            focus_record->point_38()->y() = self->rest_focus_y();
-            focus_record->point_38()->z() = self->rest_focus_z();
+            halves_record = camera;
+            halves_record->point_38()->x() = self->shake_base_x();
+            halves_record->point_38()->y() = self->shake_base_y();
+            halves_record->point_38()->z() = self->shake_base_z();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -126,11 +126,11 @@ Answer shaking_object_behaviour() {
             half_range = s32(mask) >> 1;
             BLOCK(0x80118174, 5);
             CALL(resident_rand(), 0x80118188, 6);
-            shake(focus_record->point_38()->x(), half_range, mask);
+            shake(halves_record->point_38()->x(), half_range, mask);
             CALL(resident_rand(), 0x801181A0, 6);
-            shake(focus_record->point_38()->y(), half_range, mask);
+            shake(halves_record->point_38()->y(), half_range, mask);
             CALL(resident_rand(), 0x801181B8, 6);
-            shake(focus_record->point_38()->z(), half_range, mask);
+            shake(halves_record->point_38()->z(), half_range, mask);
             goto upkeep;
 
         write_flag_bytes:
@@ -170,7 +170,7 @@ Answer take_shake_mode() {
 }
 
 }  // namespace
-}  // namespace stage_h::scripted_objects
+}  // namespace stage_h::table_objects
 
-BODY(stage_h, func_80117FA4, stage_h::scripted_objects::shaking_object_behaviour());
-BODY(stage_h, func_80118250, stage_h::scripted_objects::take_shake_mode());
+BODY(stage_h, func_80117FA4, stage_h::table_objects::shaking_object_behaviour());
+BODY(stage_h, func_80118250, stage_h::table_objects::take_shake_mode());

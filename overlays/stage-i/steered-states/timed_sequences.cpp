@@ -10,12 +10,12 @@ namespace {
 
 enum TimedSequence : u8 { first_start, first_run, second_start, second_run };
 
-constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, pose_mode = 4, walk_sound = 0x3A;
-constexpr u8 walk_frames = 30, forced_level = 3;
-constexpr u16 hold_frames = 30, first_effect_countdown = 7;
-constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
+constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, state_mode = 4, walk_sound = 0x3A;
+constexpr u8 first_frames = 30, forced_level = 3;
+constexpr u16 second_frames = 30, first_effect_countdown = 7;
+constexpr s16 y_step = 10;  // each frame, so that the probe finds the ground it stands on
 
-Answer walk_on_or_hold() {
+Answer run_timed_sequences() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, step{v1};
@@ -32,12 +32,12 @@ Answer walk_on_or_hold() {
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010CA38, 2);
             CALL(resident_80054198(self), 0x8010CA40, 4);
-            CALL(resident_object_change_state(self, object_state_E0, pose_mode), 0x8010CA50, 4);
+            CALL(resident_object_change_state(self, object_state_E0, state_mode), 0x8010CA50, 4);
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
             {
                 // The sub-state is read before the stores, as in the second sequence's set-up.
                 const u8 next = self->sub_state() + 1;
-                self->drift_frames() = walk_frames;
+                self->drift_frames() = first_frames;
                 self->step() = 0;
                 self->timer() = first_effect_countdown;  // the step effects count it down
                 self->effect_alternate() = 0;
@@ -60,7 +60,7 @@ Answer walk_on_or_hold() {
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(run_motion_step(self), 0x8010CAC0, 5);
-        self->y() = self->y() + lift;
+        self->y() = self->y() + y_step;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
@@ -105,11 +105,11 @@ Answer walk_on_or_hold() {
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
-        CALL(resident_object_change_state(self, object_state_DF, pose_mode), 0x8010CBB0, 4);
+        CALL(resident_object_change_state(self, object_state_DF, state_mode), 0x8010CBB0, 4);
         CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = hold_frames;
+            self->timer() = second_frames;
             self->sub_state() = next;
         }
         goto leave;
@@ -132,4 +132,4 @@ Answer walk_on_or_hold() {
 }  // namespace
 }  // namespace stage_i_steered
 
-BODY(stage_i, func_8010C9D8, stage_i_steered::walk_on_or_hold());
+BODY(stage_i, func_8010C9D8, stage_i_steered::run_timed_sequences());

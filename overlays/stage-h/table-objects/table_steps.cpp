@@ -1,9 +1,9 @@
-// Steps that the state tables of the stage's scripted objects call; each answers 1 once it has finished.
+// Steps that the state tables of the stage's table objects call; each answers 1 once it has finished.
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 
-namespace stage_h::scripted_objects {
+namespace stage_h::table_objects {
 namespace {
 
 /// Values of Actor::script_step for the effect step.
@@ -12,12 +12,13 @@ enum EffectStep : u8 { starting_effect, counting };
 constexpr s32 effect = 4101, effect_bias = -10;
 constexpr s32 effect_sound = 132, effect_sound_second = 24;
 constexpr s16 frames_before_change = 10;
-constexpr s32 part_model_bank = 20;
+constexpr s32 part_id_second = 20;
 constexpr s16 changed_heading = 1550;
 constexpr s32 changed_motion = 6;
 
 /// Starts an effect at the record's position, with its sound, keeps the effect as the record's parent, then after ten
-/// frames gives each part its model from the bank, turns the record and changes its motion.
+/// frames hands each linked model record to resident_80051B04 with 20 and its index, turns the record and changes its
+/// motion.
 Answer effect_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -53,7 +54,7 @@ Answer effect_then_change() {
         if (self->second_part_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
-            CALL(set_part_id(self->part(s32(index)), part_model_bank, index), 0x80118328, 5);
+            CALL(set_part_id(self->part(s32(index)), part_id_second, index), 0x80118328, 5);
             index = index + 1;
         } while (s32(index) < s32(self->second_part_count()));
     turn:
@@ -81,7 +82,7 @@ Answer lower_step_flag() {
 }
 
 }  // namespace
-}  // namespace stage_h::scripted_objects
+}  // namespace stage_h::table_objects
 
-BODY(stage_h, func_80118264, stage_h::scripted_objects::effect_then_change());
-BODY(stage_h, func_801183B8, stage_h::scripted_objects::lower_step_flag());
+BODY(stage_h, func_80118264, stage_h::table_objects::effect_then_change());
+BODY(stage_h, func_801183B8, stage_h::table_objects::lower_step_flag());

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), first = record(2), second = record(3);
-constexpr Address spawn_effect = 0x8003116C, sound = 0x80074590, part_model = 0x80051B04, motion = 0x80041718;
+constexpr Address spawn_effect = 0x8003116C, sound = 0x80074590, set_part_id = 0x80051B04, motion = 0x80041718;
 constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
 
 TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
@@ -20,7 +20,7 @@ TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
          });
 }
 
-TEST(EffectStep, ChangesTheModelsAfterTenFrames) {
+TEST(EffectStep, ChangesTheLinkedModelRecordsAfterTenFrames) {
     const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {first, second}}};
     play({"stage-h-01", 0x80118264, {self}, linked},
          {
@@ -28,13 +28,13 @@ TEST(EffectStep, ChangesTheModelsAfterTenFrames) {
              {"tenth frame",
               {counter, 9},
               {},
-              {{part_model, first, 20, 0}, {part_model, second, 20, 1}, {motion, self, 6, 0}},
+              {{set_part_id, first, 20, 0}, {set_part_id, second, 20, 1}, {motion, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),
               1},
              {"and every frame after",
               {counter, 40},
               {},
-              {part_model, part_model, motion},
+              {set_part_id, set_part_id, motion},
               only({{counter, 41}, {self.u16(0x56), 1550}}),
               1},
              {"no parts",

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  rand = 0x8009A450, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+                  rand = 0x8009A450, run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), status = self.u8(0x70),
-                mode = self.u8(0x47), focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046),
-                focus_z = mem.u16(0x800E804A);
+                mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
+                half_1CA = mem.u16(0x800E804A);
 
 const Values resources{{mem.u32(0x800ECFAC), 0x1AC}, {mem.u32(0x800ECFB0), 0x1B0}};
 const Values rest{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
 
-TEST(ShakingObject, SetUpWaitsForTheModelThenPlacesTheObject) {
+TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
          {
-             {"model not yet had", {}, {attach, 1}, {{attach, self, 15, 0x1AC, 0x8011F230}}, only()},
+             {"set-up not done yet", {}, {attach, 1}, {{attach, self, 15, 0x1AC, 0x8011F230}}, only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
               .calls = {{attach, self, 15, 0x1AC, 0x8011F230},
@@ -55,40 +55,40 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
                                              });
 }
 
-TEST(ShakingObject, PlaysItsTableAndShakesTheFocus) {
-    const Calls upkeep{{animate, self}, {update, self}};
+TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
+    const Calls upkeep{{run_pass_call, self}, {update, self}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
          {
              {"no shake", {}, {}, {{step_table, with({{visible, 1}})}, upkeep}, only({visible, 1})},
              {"not visible after the table skips the model update",
               {},
               {step_table, sets({visible, 0}, 0)},
-              {step_table, {animate, self}},
+              {step_table, {run_pass_call, self}},
               only({visible, 0})},
-             {"other mode copies the focus and clears the mode",
+             {"other mode copies the three halves and clears the mode",
               {mode, 3},
               {},
               {step_table, upkeep},
-              only({{visible, 1}, {mode, 0}, {focus_x, 0x100}, {focus_y, 0x200}, {focus_z, 0x300}})},
+              only({{visible, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
               {rand, {0, 7, 3}},
               {step_table,
-               {rand, with({{focus_x, 0xFFFE}, {focus_y, 0x200}})},
-               {rand, with({{focus_x, 1}, {focus_y, 0x200}})},
-               {rand, with({{focus_y, 0x200 - 4}, {focus_z, 0x300}})},
+               {rand, with({{half_1C2, 0xFFFE}, {half_1C6, 0x200}})},
+               {rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
+               {rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
                upkeep},
-              only({{visible, 1}, {focus_x, 1}, {focus_y, 0x200 - 4}, {focus_z, 0x300}})},
+              only({{visible, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
              {"large shake takes five bits",
               {mode, 2},
               {rand, {0, 31, 0x25}},
               {step_table, rand, rand, rand, upkeep},
-              only({{visible, 1}, {focus_x, 0x100 + 15}, {focus_y, 0x200 - 16}, {focus_z, 0x300 + 10}})},
+              only({{visible, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
              {"table done: the phase moves on and the shake still runs",
               {{mode, 1}, {status, 255}},
               {rand, 3},
               {step_table, rand, rand, rand, upkeep},
-              only({{visible, 1}, {phase, 1}, {focus_x, 0x100}, {focus_y, 0x200}, {focus_z, 0x300}})},
+              only({{visible, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }
 
@@ -97,14 +97,14 @@ TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
          {
              {.name = "leaving",
-              .calls = {{animate, self, with({life, 3})}, {update, self}},
+              .calls = {{run_pass_call, self, with({life, 3})}, {update, self}},
               .stores = {{mem.u8(0x1F800236), 7},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 0x1500},
                          {mem.u16(0x800BF89E), 0},
                          {mem.u8(0x800BF88F), 0},
                          {life, 3}}},
-             {"later phases only keep the model", {phase, 2}, {}, {{animate, self}, {update, self}}, only()},
+             {"later phases only keep the model", {phase, 2}, {}, {{run_pass_call, self}, {update, self}}, only()},
          });
 }
 

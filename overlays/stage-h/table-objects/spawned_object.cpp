@@ -6,14 +6,14 @@
 #include "game/resources.h"
 #include "game/services.h"
 
-namespace stage_h::scripted_objects {
+namespace stage_h::table_objects {
 namespace {
 
 struct SpawnedObject : Actor {
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
 
-constexpr Cell<u32> models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
+constexpr Cell<u32> set_up_word = resource_ptr_table[5], own_resource = resource_ptr_table[6];
 constexpr Address sequence = 0x80120C20;
 constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
 
@@ -22,7 +22,7 @@ constexpr s32 alloc_pool = 4, alloc_category = 3, alloc_kind = 36;
 constexpr u8 spawned_variant = 1;
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
-/// The class's behaviour routine: set up once the model can be had, play the table, then go.
+/// The class's behaviour routine: set up once resident_800519E0 has done it, play the table, then go.
 Answer spawned_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpawnedObject> self{s0};
@@ -36,7 +36,7 @@ Answer spawned_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(resident_800519E0(self, part_count_800A43E8, models, resident_800A43E8), 0x80118440, 2);
+            CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;
@@ -124,8 +124,8 @@ Answer spawn_object_body() {
 }
 
 }  // namespace
-}  // namespace stage_h::scripted_objects
+}  // namespace stage_h::table_objects
 
-BODY(stage_h, func_801183C8, stage_h::scripted_objects::spawned_object_behaviour_body());
-BODY(stage_h, func_80118378, stage_h::scripted_objects::spawn_for());
-BODY(stage_h, func_80118534, stage_h::scripted_objects::spawn_object_body());
+BODY(stage_h, func_801183C8, stage_h::table_objects::spawned_object_behaviour_body());
+BODY(stage_h, func_80118378, stage_h::table_objects::spawn_for());
+BODY(stage_h, func_80118534, stage_h::table_objects::spawn_object_body());
