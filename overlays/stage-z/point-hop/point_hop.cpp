@@ -241,7 +241,8 @@ Answer hop_object_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;
-            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C, 16);
+            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
+                 16);
             record->flags_0B() = 17;
             record->factors_7A(2) = factor_value;
             record->factors_7A(1) = factor_value;
