@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start_script = 0x80040D68, step_table = 0x80041098, animate = 0x8004190C;
+constexpr Address start_script = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
 constexpr Place kind = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 status = self.u8(0x70), turn = mem.u8(0x800BFA15);
 
 TEST(TurnSequence, WaitsItsTurnPlaysAndHandsItOn) {
-    const Calls last{{animate, self}};
+    const Calls last{{call_8004190C, self}};
     play({"stage-z", 0x801169D0, {self}, {kind, 36}},
          {{"not its turn", {turn, 2}, {}, last, only()},
           {.name = "signalled",
