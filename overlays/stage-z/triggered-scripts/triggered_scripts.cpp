@@ -201,7 +201,7 @@ Answer play_table_or_take_state_7() {
     }
 }
 
-/// Once the screen has settled it raises the challenge, plays its table and hands itself on.
+/// Once byte 0x800BF80F is clear it raises the challenge, plays its table and hands itself on.
 Answer count_and_play_table() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1}, count{v0};
@@ -248,7 +248,7 @@ Answer count_and_play_table() {
     }
 }
 
-/// Once the screen has settled it plays its table and hands itself on.
+/// Once byte 0x800BF80F is clear it plays its table and hands itself on.
 Answer play_table_and_hand_on(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1};

@@ -72,10 +72,10 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
            {},
            {step_table, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
-    constexpr Place transition = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
-    const Rows after_the_screen{
-        {.name = "while the screen changes", .given = {transition, 1}, .calls = {}, .holds = only()},
-        {"settled",
+    constexpr Place byte_80F = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    const Rows after_byte_80F{
+        {.name = "while byte 0x800BF80F is set", .given = {byte_80F, 1}, .calls = {}, .holds = only()},
+        {"0x800BF80F clear",
          {{challenge, 5}, {counted, 9}},
          {},
          {{resident_80042354, 1, 1, with({sub_state, 1})}},
@@ -85,9 +85,9 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
          {},
          {step_table, {resident_80042310, with({{state, 9}, {sub_state, 0}})}},
          only({{state, 9}, {sub_state, 0}})}};
-    play({"stage-z-01", 0x80122B24, {self}}, after_the_screen);
-    play({"stage-z-01", 0x80122BFC, {self}}, after_the_screen);
-    play({"stage-z-01", 0x80122960, {self}}, after_the_screen);
+    play({"stage-z-01", 0x80122B24, {self}}, after_byte_80F);
+    play({"stage-z-01", 0x80122BFC, {self}}, after_byte_80F);
+    play({"stage-z-01", 0x80122960, {self}}, after_byte_80F);
     play({"stage-z-01", 0x80122960, {self}},
          {{.name = "counted", .given = {counted, 0}, .holds = {counted, 1}},
           {.name = "counted up to nine", .given = {counted, 8}, .holds = {counted, 9}},
@@ -124,7 +124,7 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played + Values{{mem.u8(0x800BF92E), 0xFF}},
            .stores = {{state, 7, marked(0x8012286C)}, {sub_state, 0, marked(0x80122874)}}}});
     play({"stage-z-01", 0x80122960, {self}},
-         {{.name = "settled",
+         {{.name = "0x800BF80F clear",
            .stores = {{sub_state, 1, marked(0x801229C8)},
                       {counted, 1, marked(0x801229E8)},
                       {challenge, 0, marked(0x801229F0)}}},
@@ -132,7 +132,8 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played,
            .stores = {{state, 9, marked(0x80122A34)}, {sub_state, 0, marked(0x80122A3C)}}}});
     play({"stage-z-01", 0x80122BFC, {self}},
-         {{.name = "settled", .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
+         {{.name = "0x800BF80F clear",
+           .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
           {.name = "set up",
            .given = {sub_state, 1},
            .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});
