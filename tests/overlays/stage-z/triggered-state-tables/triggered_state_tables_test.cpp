@@ -22,7 +22,7 @@ Rows life(Address table, const Calls& ending, const Values& ended) {
             {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}};
 }
 
-TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
+TEST(TriggeredStateTables, PlayTheirTablesOnceTouched) {
     play({"stage-z-01", 0x801225CC, {self}}, life(0x8013E820, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x80122888, {self}}, life(0x8013E868, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x801226A4, {self}},
@@ -31,7 +31,7 @@ TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
          life(0x8013ED98, {{resident_80042310, with({sub_state, 0})}}, only({sub_state, 0})));
 }
 
-TEST(TriggeredScripts, EndHandOnOrTakeState7) {
+TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
          {{"touched",
@@ -99,7 +99,7 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
          {{"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013EE10}}}});
 }
 
-TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
+TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11),
                     challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Values played{{sub_state, 2}, {status, 0xFF}};
@@ -139,7 +139,7 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
            .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});
 }
 
-TEST(TriggeredScripts, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
+TEST(TriggeredStateTables, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
     play({"stage-z-01", 0x801225CC, {self}, {{sub_state, 2}, {status, 0xFF}}, {{step_table, sets({sub_state, 7}, 0)}}},
          {{"moved on from where the table left it", {}, {}, {step_table}, {sub_state, 8}}});
 }
