@@ -139,8 +139,8 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
            only({{step, 2}, {index, 3}, {status, 1}}),
            0},
           {"no flag", {{step, 1}, {index, 2}}, {}, {}, only({{step, 2}, {status, 1}}), 0},
-          {"first script plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {.name = "second script",
+          {"first table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {.name = "second table",
            .given = {{step, 2}, {status, 255}, {index, 2}},
            .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {watch, self + 0x2C}},
            .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
@@ -174,7 +174,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"beyond", {step, 5}, {}, {}, only(), 0}});
 }
 
-TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
+TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
     play({"stage-z-01", 0x80114B90, {}, {}}, {{.name = "from its registers",
                                                .given = {{s0, self}, {v0, 6}, {a0, 0x1234}, {stack.u32(20), caller}},
                                                .calls = {{watch, 0x1234}},
@@ -182,7 +182,7 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
                                                .result = 0}});
 }
 
-TEST(ThreeModeObject, PlaysEachScriptOnItsOwn) {
+TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
     const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
                     {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1})},
                     {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},
