@@ -17,10 +17,10 @@ inline constexpr Address stage_z_model_table = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
 /// The motion table that the hoppers, followers, post objects, patrollers and the multi-phase object that runs at the
-/// main actor hand to the resident animation players.
+/// main actor hand to resident_80077C40 and the resident routines like it.
 inline constexpr Address stage_z_motion_table = 0x80142108;
-/// A motion table in overlay data that the multi-phase object that fires shots and the attached object hand to the
-/// resident animation players; no body reads it.
+/// A table in overlay data that the multi-phase object that fires shots and the attached object hand to resident
+/// routines; no body reads it.
 inline constexpr Address motion_table_80141E14 = 0x80141E14;
 /// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row
 /// after; the floating object's step table is the first row too.

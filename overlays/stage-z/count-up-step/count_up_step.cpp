@@ -1,5 +1,5 @@
-// A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then hands the handled object
-// back and waits for the actor's animation.
+// A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then resets the record at
+// 0x800BF844, and in its last step answers 1 while byte +0x79 is 1.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 
@@ -14,13 +14,13 @@ struct CountingActor : Actor {
 
 enum Phase { starting, counting, waiting };
 
-constexpr int full_count = 127, start_motion = 17, bright_motion = 172, waiting_motion = 4;
+constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
 constexpr int tick_sound = 8, tick_sound_second = 6, tick_sound_third = -30;
 constexpr u8 counting_flag = 0x02;  // in flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
-/// Answers 1 while it waits and the animation has played through.
+/// Answers 1 in its last step while byte +0x79 is 1, else 0.
 Answer count_up_to_full() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, answer{v0};
@@ -34,7 +34,7 @@ Answer count_up_to_full() {
         if (phase == starting) {
             BLOCK(0x801159F8, 5);
             CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
-            CALL(resident_80041718(self, start_motion, 0), 0x80115A1C, 3);
+            CALL(resident_80041718(self, first_a1, 0), 0x80115A1C, 3);
             ++self->phase();
             goto count_up;
         }
@@ -47,7 +47,7 @@ Answer count_up_to_full() {
         if (self->finish_byte() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
         CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115B1C, 4);
-        CALL(resident_80041718(self, waiting_motion, 0), 0x80115B2C, 2);
+        CALL(resident_80041718(self, last_a1, 0), 0x80115B2C, 2);
         answer = 1;
         goto finish;
 
@@ -80,7 +80,7 @@ Answer count_up_to_full() {
         JOIN(0x80115AB4, 8);
         self->flags_0D() = self->flags_0D() & ~counting_flag;
         CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
-        CALL(resident_80041718(self, bright_motion, 0), 0x80115AE4, 4);
+        CALL(resident_80041718(self, full_a1, 0), 0x80115AE4, 4);
         ++self->phase();
     nothing:
         BLOCK(0x80115B34, 1);

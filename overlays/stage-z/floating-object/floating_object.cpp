@@ -190,7 +190,7 @@ Answer run_travel() {
     }
 }
 
-/// Sets the object up with its three parts, runs it while it is shown and hands it back at the end.
+/// Sets the object up with its three parts, runs it while it is enabled and hands it back at the end.
 Answer behave() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<FloatingObject> object{s2};

@@ -1,5 +1,5 @@
-// The follower: it travels with the main actor and grows four parts one after another while the main actor is in
-// the right place and bearing; otherwise it lets them go, newest first, each breaking into fragments.
+// The follower: it travels with the main actor and grows four parts one after another while the show condition
+// holds; otherwise it releases them, newest first, each with a burst of up to six fragment records.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -19,14 +19,15 @@ constexpr int part_total = 4;
 constexpr u16 full_height = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
 constexpr u32 part_entry_size = 14;
-constexpr s32 part_bank = 18, new_part_sound = 128;
+constexpr s32 part_second = 18, new_part_sound = 128;
 constexpr int release_sound = 45, release_sound_second = 11, release_sound_third = -50;
 constexpr int most_fragments = 6, release_pause = 3;
 constexpr s16 piece_half_0C = 2048;
 
-// The main actor has to be beyond this z, with the objects free, facing the right way and in none of these states.
+// The show condition: the main actor's z at 6441 or more, object_gate_byte clear, bit 0x02 of its +0x177 set and
+// its +0x17E clear of bits 0x640.
 constexpr s16 shown_beyond_z = 6441;
-constexpr u8 facing_flag = 0x02;        // of main_actor's flags_177
+constexpr u8 tested_bit_177 = 0x02;     // of main_actor's flags_177
 constexpr u16 status_bits_640 = 0x640;  // of main_actor's status
 
 constexpr Routine make_part{0x8012E340};
@@ -65,7 +66,7 @@ Answer make_part_body() {
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_height;
         }
-        CALL(set_part_id(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
+        CALL(set_part_id(owner->part(index), part_second, index + 1), 0x8012E418, 6);
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;
@@ -121,7 +122,7 @@ Answer growing_follower_behaviour() {
             BLOCK(0x8012E4DC, 5);
             if (object_gate_byte != 0) goto not_shown;
             BLOCK(0x8012E4F0, 5);
-            if (!(main_actor->flags_177() & facing_flag)) goto not_shown;
+            if (!(main_actor->flags_177() & tested_bit_177)) goto not_shown;
             BLOCK(0x8012E504, 5);
             if (u16(main_actor->status()) & status_bits_640) goto not_shown;
             BLOCK(0x8012E520, 6);
@@ -186,16 +187,16 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E56C, 2);
     test_shown:
         BLOCK(0x8012E6A4, 4);
-        if (main_actor->z() < shown_beyond_z) goto hide;
+        if (main_actor->z() < shown_beyond_z) goto show_fails;
         BLOCK(0x8012E6B4, 5);
-        if (object_gate_byte != 0) goto hide;
+        if (object_gate_byte != 0) goto show_fails;
         BLOCK(0x8012E6C8, 5);
-        if (!(main_actor->flags_177() & facing_flag)) goto hide;
+        if (!(main_actor->flags_177() & tested_bit_177)) goto show_fails;
         BLOCK(0x8012E6DC, 5);
-        if (u16(main_actor->status()) & status_bits_640) goto hide;
+        if (u16(main_actor->status()) & status_bits_640) goto show_fails;
         BLOCK(0x8012E704, 3);
         goto follow_leader;
-    hide:
+    show_fails:
         BLOCK(0x8012E6F0, 5);
         self->main_state() = releasing;
         self->state() = letting_go;

@@ -1,5 +1,5 @@
-// An object launched from another: it flies by its velocity for a while, and turns to one of three effect workers
-// when it is stopped or hits something.
+// An object launched from another: it moves by its velocity for at most 60 frames, and turns to one of three effect
+// workers when its byte +0x5F is set or resident_800495DC answers nonzero.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -12,7 +12,7 @@ struct LaunchedObject : Actor {
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u8, stop_request, 0x5F)  // set from outside: it stops on its next frame
+    FIELD(u8, byte_5F, 0x5F)  // set from outside: nonzero turns it to its worker on its next frame
     FIELD(u32, current_table, 0x60)
     FIELD(u32, table, 0x64)
     FIELD(u32, table_lead, 0x68)
@@ -24,7 +24,7 @@ constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
 constexpr int effect_1542 = 1542, effect_1543 = 1543, effect_1551 = 1551, effect_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
-constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, moving_worker{0x80116518},
+constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, second_worker{0x80116518},
     third_worker{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
@@ -49,14 +49,14 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->main_state() = Life::running;
         self->worker() = worker_0;
         self->frames_left() = flight_frames;
-        self->stop_request() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }
 
 /// One frame of flight, unless the object gate byte is set.
 Answer fly_on(Ptr<LaunchedObject> self, Int one) {
-    constexpr Int in_view{v0}, table{v0}, left{v0}, hit{v0};
+    constexpr Int in_view{v0}, table{v0}, left{v0}, met{v0};
 
     SECTION(0x80116180) {
         BLOCK(0x80116180, 5);
@@ -76,7 +76,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             self->current_table() = own_table;
         }
         JOIN(0x801161D0, 4);
-        if (self->stop_request() != 0) {
+        if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
             self->worker() = worker_1;
@@ -103,10 +103,10 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         fly_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
         CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
-        if (hit != 0) {
+        if (met != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
-            self->worker() = one;  // the moving worker
+            self->worker() = one;  // the second worker
         }
         JOIN(0x801162A0, 2);
         CALL(resident_80077E7C(self), 0x801162A8, 2);
@@ -121,7 +121,7 @@ Answer run_worker(Ptr<LaunchedObject> self) {
         BLOCK(0x801162B0, 4);
         if ((worker = self->worker()) == worker_1) {
             BLOCK(0x801162F8, 2);
-            CALL(moving_worker(self), 0x80116300, 2);
+            CALL(second_worker(self), 0x80116300, 2);
             return done();
         }
         JOIN(0x801162C0, 3);
@@ -196,8 +196,8 @@ Answer first_worker_body() {
     }
 }
 
-/// Flies on with its roll turned half about for the first effect, then sends the second.
-Answer moving_worker_body() {
+/// Moves once more by its velocity, with its angle +0x58 turned half about for the first effect, then sends the second.
+Answer second_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
     constexpr Ref<Position> position{s1};
@@ -241,5 +241,5 @@ Answer third_worker_body() {
 
 BODY(stage_z, func_801160CC, launched_object_behaviour());
 BODY(stage_z, func_801164D0, first_worker_body());
-BODY(stage_z, func_80116518, moving_worker_body());
+BODY(stage_z, func_80116518, second_worker_body());
 BODY(stage_z, func_801165BC, third_worker_body());

@@ -205,7 +205,7 @@ Answer launch() {
         if ((self->vertical_speed() += vertical_step) > vertical_speed_cap) self->vertical_speed() = vertical_speed_cap;
         JOIN(0x8010FD14, 6);
         move_vertically(self, self->vertical_speed());
-        CALL(find_ceiling(self), 0x8010FD2C, 4);
+        CALL(resident_800541F4(self), 0x8010FD2C, 4);
         if (self->vertical_speed() <= 0) return done();
         BLOCK(0x8010FD3C, 4);
         if (self->step() == 0) {

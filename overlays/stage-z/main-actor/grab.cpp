@@ -103,7 +103,7 @@ Answer take_height_step() {
             }
             JOIN(0x80110B18, 7);
             take_y();
-            CALL(find_ceiling(actor, 1), 0x80110B34, 2);
+            CALL(resident_800541F4(actor, 1), 0x80110B34, 2);
         }
         WHEN(other_way) {
             BLOCK(0x80110B3C, 8);

@@ -8,7 +8,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-constexpr int flagged_path_direction = 0xA81, handshake_value = 2;
+constexpr int flagged_path_direction = 0xA81, byte_818_value = 2;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, flagged_path_callback{0x80110F38};
@@ -37,12 +37,12 @@ Answer start_on_flagged_path() {
         clear_push_and_angle();
         mode_record_ptr->sub_mode() = mode_level_4C;
         mode_record_ptr->step() = mode_level_4E;
-        handshake_byte = handshake_value;
+        handshake_byte = byte_818_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F1B0, 8);
         start_scripted(State4::state_0x21, 0);
-        registering_callback = registering;
+        registering_callback = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
         CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
         registering_callback = 0;

@@ -50,9 +50,6 @@ constexpr int vertical_speed_cap = 0x3E00;
 /// The reach of a grab, and the shorter one while the flag halfword +0x17E is negative.
 constexpr int grab_reach = 40, short_grab_reach = 20;
 
-// A resident routine that only this area's states use; it takes the main actor first.
-constexpr Routine find_ceiling = resident_800541F4;
-
 /// The sign of the flag halfword +0x17E.
 inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->status() < 0; }
 

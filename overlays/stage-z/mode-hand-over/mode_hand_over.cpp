@@ -7,8 +7,8 @@ namespace {
 
 enum Phase : u8 { starting, waiting };
 
-constexpr u8 changing_screen = 2;
-constexpr u16 held_input = 0x20, next_sub_mode = 6;
+constexpr u8 byte_80F_value = 2;
+constexpr u16 half_190_value = 0x20, next_sub_mode = 6;
 constexpr u8 challenge_pending = 0x80;
 
 /// Answers 1 on the run in which it hands over, else 0.
@@ -33,7 +33,7 @@ Answer hand_over() {
         self->step() = waiting;
         CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = object_gate_2;
-        transition_state = changing_screen;
+        transition_state = byte_80F_value;
         substitute_input_bits = 0;
         main->state() = 0;
         main->sub_state() = 0;
@@ -42,7 +42,7 @@ Answer hand_over() {
 
     wait:
         BLOCK(0x80122554, 6);
-        substitute_input_bits = held_input;
+        substitute_input_bits = half_190_value;
         if (transition_state) goto not_yet;
         BLOCK(0x8012256C, 19);
         ++self->sub_state();

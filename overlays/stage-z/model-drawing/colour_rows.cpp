@@ -11,7 +11,7 @@ struct Pixel : Record {
     FIELD(u16, colour, 0)
 };
 
-constexpr int row_width = 16, channel_mask = 0x1F, brightest = 31, translucency_bit = 0x8000;
+constexpr int row_width = 16, channel_mask = 0x1F, brightest = 31, semi_transparency_bit = 0x8000;
 /// The weight that draws every channel all the way to the grey of 25.
 constexpr int full_weight = 32;
 
@@ -19,7 +19,7 @@ constexpr int full_weight = 32;
 constexpr u32 level_of(u32 channel) { return (channel & 0xFFFF) >> 5; }
 
 /// (source x, source y, destination x, destination y, weight): copies a row of 16 colours, each drawn toward the
-/// grey by weight / 32; black and translucent colours stay as they are.
+/// grey by weight / 32; the colour 0x0000 and semi-transparent colours stay as they are.
 Answer blend_row_body() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
@@ -27,7 +27,7 @@ Answer blend_row_body() {
     constexpr Local<s32> weight_argument{96};
     constexpr Int weight{s0}, buffer{s1}, to_x{s2}, to_y{s3};
     constexpr Cursor<Pixel> pixel{t0};
-    constexpr Int kept{t1}, grey_share{t2}, colour{v1}, red{a1}, green{a2}, blue{a3}, translucent{t3};
+    constexpr Int kept{t1}, grey_share{t2}, colour{v1}, red{a1}, green{a2}, blue{a3}, semi_transparent{t3};
 
     ROUTINE(0x80134F1C, 19) {
         frame.open();
@@ -52,8 +52,8 @@ Answer blend_row_body() {
             red = colour & channel_mask;
             green = colour >> 5 & channel_mask;
             blue = colour >> 10 & channel_mask;
-            translucent = colour & translucency_bit;
-            if (translucent) {
+            semi_transparent = colour & semi_transparency_bit;
+            if (semi_transparent) {
                 BLOCK(0x80134FC4, 4);
                 red = red << 5;
                 green = green << 5;
@@ -83,7 +83,7 @@ Answer blend_row_body() {
                 blue = brightest;
             }
             JOIN(0x80135058, 5);
-            pixel->colour() = blue << 10 | translucent | green << 5 | red;
+            pixel->colour() = blue << 10 | semi_transparent | green << 5 | red;
         next:
             JOIN(0x8013506C, 5);
             ++pixel;

@@ -8,7 +8,7 @@ namespace {
 constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_on_leave{0x8013311C}, shuttle_on_return{0x801332B0};
 constexpr int kind_offset = 50, part_count = 5;
 constexpr Address part_table = 0x8013BA14;
-constexpr Cell<u32> model = resource_ptr_table[29], animation = resource_ptr_table[32];
+constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_fallback = resource_ptr_table[32];
 enum Kind : u8 { last_idle_kind = 2, leaving_kind = 3, returning_kind = 4 };
 
 /// (parent, kind + 50): the new record, or 0.
@@ -42,10 +42,10 @@ Answer set_up() {
 
     SECTION(0x80133448) {
         BLOCK(0x80133448, 7);
-        CALL(resident_800519E0(self, part_count, model, part_table), 0x80133464, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80133464, 2);
         if (!refused) {
             BLOCK(0x8013346C, 3);
-            self->resource() = animation;
+            self->resource() = word_3C_fallback;
         }
         JOIN(0x80133478, 21);
         // The kind is taken as it is stored, not read back.
@@ -57,7 +57,7 @@ Answer set_up() {
             self->y() = start->y();
             self->z() = start->z();
         }
-        CALL(play_motion(self, standing), 0x801334CC, 7);
+        CALL(play_motion(self, selector_4), 0x801334CC, 7);
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

@@ -6,9 +6,9 @@
 namespace stage_z::patroller {
 namespace {
 
-/// Bit of the main actor's status that holds the shuttles back.
-constexpr u16 shuttles_held = 0x200;
-bool shuttles_may_go() { return !(main_actor->status() & shuttles_held); }
+/// The bit of the main actor's u16 +0x17E that the shuttles test: while it is set they do not set off.
+constexpr u16 tested_bit_200 = 0x200;
+bool shuttles_may_go() { return !(main_actor->status() & tested_bit_200); }
 
 // ---- idling in place ----
 
@@ -39,7 +39,7 @@ Answer idle() {
             CALL(resident_rand(), 0x80132C40, 3);
             if (random & 1) {
                 BLOCK(0x80132CE8, 4);
-                CALL(play_motion(self, standing), 0x80132CF8, 2);
+                CALL(play_motion(self, selector_4), 0x80132CF8, 2);
                 CALL(resident_rand(), 0x80132D00, 7);
                 self->count() = (random & 0x1F) + shortest_wait;
                 ++self->state();
@@ -49,7 +49,7 @@ Answer idle() {
             CALL(resident_rand(), 0x80132C54, 3);
             if (random & 0xE) {
                 BLOCK(0x80132C60, 4);
-                CALL(play_motion(self, standing), 0x80132C70, 2);
+                CALL(play_motion(self, selector_4), 0x80132C70, 2);
                 CALL(resident_rand(), 0x80132C78, 2);
                 self->turn_goal() = random;
                 CALL(resident_rand(), 0x80132C80, 6);
@@ -59,7 +59,7 @@ Answer idle() {
             }
             BLOCK(0x80132C98, 4);
             CALL(play_sound(hop_sound, 0, sound_third), 0x80132CA8, 5);
-            CALL(play_motion(self, hopping), 0x80132CBC, 2);
+            CALL(play_motion(self, hop_selector), 0x80132CBC, 2);
             CALL(resident_rand(), 0x80132CC4, 9);
             self->hop_acceleration() = hop_acceleration;
             self->vertical_speed() = hop_speed - (random & 0x3FF);
@@ -91,7 +91,7 @@ Answer idle() {
             if (self->y() < ground) goto finish;
             BLOCK(0x80132DBC, 5);
             self->y() = ground;
-            CALL(play_motion(self, standing), 0x80132DD0, 1);
+            CALL(play_motion(self, selector_4), 0x80132DD0, 1);
             self->state() = choosing;
         }
     finish:

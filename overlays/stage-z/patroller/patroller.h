@@ -26,10 +26,13 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The stage_z_motion_table of the class, and which of them each move plays.
-enum Motion { facing, turning, walking, hopping, standing };
+/// The selectors that the class hands to resident_80077C40 with stage_z_motion_table, named by the mover's steps that
+/// pass them; the set-up, the waits, the turns and the landings of the idle kinds pass 4.
+enum MotionSelector { facing_selector, turning_selector, walking_selector, hop_selector, selector_4 };
 
-inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, stage_z_motion_table, motion); }
+inline Call play_motion(Ptr<Record> self, MotionSelector selector) {
+    return start_animation(self, stage_z_motion_table, selector);
+}
 
 inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_acceleration = 896;
 

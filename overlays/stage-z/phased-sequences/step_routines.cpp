@@ -1,4 +1,4 @@
-// Small steps that scripts call: each answers 1 once it is done, and the longer ones 0 while they are under way.
+// The sequence step routines: each answers 1 once it is done, and the longer ones 0 while they are under way.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 
@@ -226,8 +226,8 @@ Answer spawn_or_end_child() {
     }
 }
 
-/// (actor): which of its dialogues the script plays, 16 or 13, by whether progress_800BFB28 is set.
-Answer choose_dialogue() {
+/// (actor): sets its byte +0x7A to 16 or 13, by whether progress_800BFB28 is set, and answers 1.
+Answer choose_code_byte() {
     constexpr Ref<Actor> self{a0};
     constexpr Int choice{v1};
 
@@ -255,4 +255,4 @@ BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
 BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::make_helper());
 BODY(stage_z, func_8011A894, stage_z::phased_sequences::spawn_three_children());
 BODY(stage_z, func_8011A8D8, stage_z::phased_sequences::spawn_or_end_child());
-BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_dialogue());
+BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_code_byte());

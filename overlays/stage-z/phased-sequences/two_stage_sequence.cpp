@@ -11,7 +11,7 @@ constexpr u8 trigger = 3;
 constexpr s32 idle_answer = 0xFF;
 
 /// (actor): what it answers is of no use to its callers: 3 while waiting, 2 on the trigger, and else what the
-/// script step leaves, or 255.
+/// state-table step leaves, or 255.
 Answer play_two_stages() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

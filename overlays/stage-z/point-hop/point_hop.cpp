@@ -219,8 +219,8 @@ Answer hop_step_body() {
 
 // ---- its life ----
 
-constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
-constexpr int first_sprite = 20, scale = 6144;
+constexpr Cell<u32> set_up_word = resource_ptr_table[10];
+constexpr int table_number_base = 20, factor_value = 6144;
 
 Answer hop_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -240,12 +240,13 @@ Answer hop_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
-            record->resource() = sprite_resource;
-            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            record->resource() = set_up_word;
+            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
+                 16);
             record->flags_0B() = 17;
-            record->factors_7A(2) = scale;
-            record->factors_7A(1) = scale;
-            record->factors_7A(0) = scale;
+            record->factors_7A(2) = factor_value;
+            record->factors_7A(1) = factor_value;
+            record->factors_7A(0) = factor_value;
             record->flags_0D() = 0;
             record->half_5c() = 0;
             record->cleared_byte() = 0;

@@ -15,22 +15,22 @@ struct SceneryLife {
 };
 
 struct Scenery : Actor {
-    FIELD(u8, placed, 0x46)
-    FIELD(u32, sound_handle, 0x60)  // of the sound that the first variant plays until it ends
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u32, sound_answer, 0x60)  // resident_80074590's answer, handed on when a variant-0 record ends
     FIELD(u8, moved_part, 0xBF)
 };
 
-/// One part of a list: where it hangs, where it sits, how it is turned and its model.
+/// One part of a list: its parent index, its offsets, its three angles and the id that resident_80051B04 takes.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u16, parent_index, 0)
     FIELD(u16, x, 2)
     FIELD(u16, y, 4)
     FIELD(u16, z, 6)
-    FIELD(u16, pitch, 8)
+    FIELD(u16, angle_08, 8)
     FIELD(u16, heading, 10)
-    FIELD(u16, roll, 12)
-    FIELD(s16, model, 14)
+    FIELD(u16, angle_0C, 12)
+    FIELD(s16, part_id, 14)
 };
 
 /// A step along the record's part words.
@@ -42,7 +42,7 @@ struct PartLink : Record {
 constexpr u32 variant_count = 8, sequenced_variant = 6, sounding_variant = 0, step_count = 6;
 constexpr Address scenery_part_counts = 0x8013F300;  // a byte in every two, by variant
 constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109E98}, scenery_step_table{0x80109EB8};
-constexpr s32 part_bank = 12;
+constexpr s32 part_second = 12;
 
 constexpr int moved_part = 1;
 constexpr s32 sound_132 = 132;
@@ -97,12 +97,12 @@ Answer set_up() {
                 link->part()->offset_x() = entry->x();
                 link->part()->offset_y() = entry->y();
                 link->part()->offset_z() = entry->z();
-                link->part()->angle_08() = entry->pitch();
+                link->part()->angle_08() = entry->angle_08();
                 link->part()->heading() = entry->heading();
-                link->part()->angle_0C() = entry->roll();
+                link->part()->angle_0C() = entry->angle_0C();
                 a0 = link->part();
-                a1 = part_bank;
-                a2 = entry->model();
+                a1 = part_second;
+                a2 = entry->part_id();
                 CALL(set_part_id(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
@@ -117,13 +117,13 @@ Answer set_up() {
         JUMP_OUT(scenery_setup_table[self->variant()])
         CASE(0x8012EAD4, 4) {
             CALL(play_sound(sound_132, 0, 0), 0x8012EAE4, 2);
-            self->sound_handle() = v0;
+            self->sound_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
             self->heading() = turned_heading;
         }
         CASE(0x8012EAF8, 20) {
-            self->placed() = 1;
+            self->byte_46() = 1;
             self->moved_part() = 1;
             self->part(moved_part)->offset_x() = fixed_point_x - u16(self->x());
             self->part(moved_part)->offset_y() = fixed_point_y - u16(self->y());
@@ -203,7 +203,7 @@ Answer behave() {
             BLOCK(0x8012EC60, 4);
             if (self->variant() == sounding_variant) {
                 BLOCK(0x8012EC70, 3);
-                CALL(stop_sound(self->sound_handle()), 0x8012EC7C);
+                CALL(stop_sound(self->sound_answer()), 0x8012EC7C);
             }
             BLOCK(0x8012EC7C, 2);
             CALL(release_actor(self), 0x8012EC84);

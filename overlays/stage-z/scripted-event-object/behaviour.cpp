@@ -26,18 +26,18 @@ constexpr s32 challenge_frames = 2700;
 
 /// Values of state in the second variant, as the set-up picks them.
 enum Form : u8 {
-    opening_form = 0,
-    counted_form = 1,
-    late_form = 2,
-    first_form = 3,
+    form_0 = 0,
+    form_1 = 1,
+    form_2 = 2,
+    form_3 = 3,
     challenge_form = 4,
-    second_count_form = 5,
-    placed_form = 6,
+    form_5 = 5,
+    form_6 = 6,
     form_7 = 7,
-    closing_count_form = 8,
-    closing_form = 9,
-    closing_count_done_form = 10,
-    late_closing_form = 11,
+    form_8 = 8,
+    form_9 = 9,
+    form_10 = 10,
+    form_11 = 11,
 };
 enum Motion : u8 { form_motion = 1, single_motion = 6, placed_motion = 20 };
 
@@ -127,17 +127,17 @@ Answer behave() {
             BLOCK(0x801221C8, 2);
             if (progress_800BF92F != progress_done) goto third;
             BLOCK(0x801221D0, 2);
-            form = closing_form;
+            form = form_9;
             goto store_form;
         third:
             BLOCK(0x801221D8, 2);
-            form = first_form;
+            form = form_3;
             goto store_form;
         before_the_second:
             BLOCK(0x801221E0, 4);
             if (progress_800BF92D != progress_done) goto before_the_first;
             BLOCK(0x801221F0, 6);
-            self->state() = placed_form;
+            self->state() = form_6;
             CALL(start_animation(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto plain_extents;
@@ -145,36 +145,36 @@ Answer behave() {
             BLOCK(0x80122224, 2);
             if (progress_800BF92D) goto third;
             BLOCK(0x8012222C, 2);
-            form = opening_form;
+            form = form_0;
             goto store_form;
         after_a_challenge:
             BLOCK(0x80122234, 2);
             if (challenge != 1) goto late;
             BLOCK(0x8012223C, 4);
             count = progress_counter;
-            form = second_count_form;
+            form = form_5;
             if (count == 2) goto store_form;
             BLOCK(0x8012224C, 2);
             if (count == 9) goto counted_through;
             BLOCK(0x80122254, 2);
-            form = counted_form;
+            form = form_1;
             goto store_form;
         counted_through:
             BLOCK(0x8012225C, 4);
-            form = closing_count_form;
-            if (progress_800BF92F == progress_done) goto closing_count_done;
+            form = form_8;
+            if (progress_800BF92F == progress_done) goto to_form_10;
             BLOCK(0x8012226C, 2);
             goto store_form;
-        closing_count_done:
+        to_form_10:
             BLOCK(0x80122274, 2);
-            form = closing_count_done_form;
+            form = form_10;
             goto store_form;
         late:
             BLOCK(0x8012227C, 4);
-            form = late_form;
+            form = form_2;
             if (progress_800BF92F != progress_done) goto store_form;
             BLOCK(0x8012228C, 1);
-            form = late_closing_form;
+            form = form_11;
         store_form:
             BLOCK(0x80122290, 1);
             self->state() = form;

@@ -8,10 +8,10 @@ namespace stage_z::scripted_event {
 namespace {
 
 constexpr u8 step_count = 5, highest_count = 9;
-/// 255: the second form hands over to the closing form, else to the first.
+/// With byte 0x800BF92F at 255 the second of these routines hands the driver form 9, else form 3.
 
 /// Forms, in state, that these sequences hand the driver.
-enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
+enum Form : u8 { form_3 = 3, form_6 = 6, form_9 = 9 };
 
 constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0}, choice{v1}, step{v1};
@@ -218,10 +218,10 @@ Answer run_second_form() {
             if (status != answer) goto leave;
             BLOCK(0x80121A14, 2);
             CALL(resident_80042310(), 0x80121A1C, 5);
-            form = closing_form;
+            form = form_9;
             if (progress_800BF92F != status) {
                 BLOCK(0x80121A30, 1);
-                form = first_form;
+                form = form_3;
             }
             JOIN(0x80121A34, 2);
             self->state() = form;
@@ -290,7 +290,7 @@ Answer run_third_form() {
                 goto leave;
             }
             JOIN(0x80121B3C, 4);
-            self->state() = waiting_form;
+            self->state() = form_6;
             self->sub_state() = 0;
             CALL(resident_80042310(), 0x80121B4C, 2);
             goto leave;
@@ -300,7 +300,7 @@ Answer run_third_form() {
             {
                 const u16 left = u16(self->timer()) - 1;
                 self->timer() = left;
-                answer = waiting_form;
+                answer = form_6;
                 if (left != 0) goto leave;
             }
             JOIN(0x80121B84, 2);

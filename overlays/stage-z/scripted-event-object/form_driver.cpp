@@ -15,7 +15,7 @@ constexpr u8 triggered = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
-enum Form : u8 { form_7 = 7, closing_form = 9 };
+enum Form : u8 { form_7 = 7, form_9 = 9 };
 
 constexpr Ref<Actor> self{s0};
 constexpr Int step{s1}, next{v0}, form{v0};
@@ -137,7 +137,7 @@ Answer drive_form() {
             ++self->sub_state();
             goto leave;
         }
-        // Once byte 0x800BF80F is clear it counts the occasion and plays its table; then the closing form.
+        // Once byte 0x800BF80F is clear it counts the occasion and plays its table; then form 9.
         CASE(0x80121DE4, 4) {
             step = self->sub_state();
             if (step == setting_up) {
@@ -146,7 +146,7 @@ Answer drive_form() {
                 goto set_up;
             }
             JOIN(0x80121DF4, 2);
-            if (step == playing) goto play_to_closing;
+            if (step == playing) goto play_to_form_9;
             BLOCK(0x80121DFC, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121E04, 4);
@@ -202,7 +202,7 @@ Answer drive_form() {
             BLOCK(0x80121EF0, 2);
             goto end_sequence;
         }
-        // Once byte 0x800BF80F is clear it plays its table; then the closing form. It shares the last case's steps.
+        // Once byte 0x800BF80F is clear it plays its table; then form 9. It shares the last case's steps.
         CASE(0x80121EF8, 4) {
             step = self->sub_state();
             if (step == setting_up) {
@@ -211,19 +211,19 @@ Answer drive_form() {
                 goto set_up;
             }
             JOIN(0x80121F08, 2);
-            if (step == playing) goto play_to_closing;
+            if (step == playing) goto play_to_form_9;
             BLOCK(0x80121F10, 2);
             goto clear_byte_tree;
         }
-        // Once byte 0x800BF80F is clear it plays its table; then the closing form. The table's set-up, the play to
-        // the closing form and the end of a sequence that most forms share lie in it.
+        // Once byte 0x800BF80F is clear it plays its table; then form 9. The table's set-up, the play to
+        // form 9 and the end of a sequence that most forms share lie in it.
         CASE(0x80121F30, 4) {
             step = self->sub_state();
             if (step == setting_up) goto clear_byte_set_up;
             BLOCK(0x80121F40, 2);
             if (step != playing) goto clear_byte_tree;
             BLOCK(0x80121F48, 2);
-            goto play_to_closing;
+            goto play_to_form_9;
         clear_byte_tree:
             BLOCK(0x80121F50, 2);
             if (step != waiting) goto clear_byte_leave;
@@ -249,12 +249,12 @@ Answer drive_form() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80121FB0, 2);
             self->sequence_status() = step;
             goto leave;
-        play_to_closing:
+        play_to_form_9:
             BLOCK(0x80121FB8, 2);
             CALL(resident_80041098(self), 0x80121FC0, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121FD0, 1);
-            form = closing_form;
+            form = form_9;
         store_form:
             BLOCK(0x80121FD4, 1);
             self->state() = form;

@@ -1,4 +1,5 @@
-// An object that holds to the main actor's hand through a sequence of six steps, which a saved byte follows.
+// The six-step sequence object: once the main actor reaches its state 18 it runs six steps, which a saved byte
+// follows.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -9,15 +10,15 @@ struct SequenceObject : Actor {
     NESTED(ShortVector, point_60, 0x60)
 };
 
-enum Step { waiting, turning, waiting_for_release, polling, first_motion, last_motion, step_count };
+enum Step { wait_for_main_actor, state_1, state_2, state_3, state_4, state_5, step_count };
 
-/// The saved byte that follows the sequence: `begun`, then `turned` too, then `finished`.
-constexpr u8 begun = 1, finished = 2, turned = 0x80;
+/// The saved byte that follows the sequence: 1 after state 0, bit 0x80 set after state 1, 2 after state 4.
+constexpr u8 after_state_0 = 1, after_state_4 = 2, after_state_1 = 0x80;
 
-constexpr u8 main_actor_ready_state = 18;
+constexpr u8 main_actor_state_18 = 18;
 constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
 constexpr int facing_heading = 2048, turn_step = 256, id_54 = 54;
-constexpr int motion_ended = 1, motion_settled = 2;
+constexpr int answer_1 = 1, answer_2 = 2;
 
 constexpr Table<u32> step_cases{0x801097FC};
 constexpr Routine run_sequence_step{0x801124FC};
@@ -25,7 +26,8 @@ constexpr Routine run_sequence_step{0x801124FC};
 constexpr Ref<SequenceObject> self{s0};
 constexpr Ref<MainActor> main{s1};
 
-/// One frame of the sequence, held to the main actor's hand from the second step on.
+/// One frame of the sequence; from the second step on it ends with the common tail, which hands the record to
+/// resident_8004BD64 with the main actor's words +0xDC and +0xD0.
 Answer run_sequence_step_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Local<u32> hold_offset{16};
@@ -35,16 +37,16 @@ Answer run_sequence_step_body() {
         frame.open();
         self = a0;
         main = main_actor;
-        if ((step = self->state()) >= step_count) goto hold_to_hand;
+        if ((step = self->state()) >= step_count) goto common_tail;
         BLOCK(0x8011252C, 6);
         JUMP(step_cases[step])
         CASE(0x80112544, 4) {
-            if (main->state() != main_actor_ready_state) goto finish;
+            if (main->state() != main_actor_state_18) goto finish;
             BLOCK(0x80112554, 5);
             ++self->state();
             CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(main), 0x80112570, 10);
-            progress_800BF9BF = begun;
+            progress_800BF9BF = after_state_0;
             self->point_60()->x() = point_x;
             self->point_60()->y() = point_y;
             self->point_60()->z() = point_z;
@@ -54,18 +56,18 @@ Answer run_sequence_step_body() {
             CALL(turn_actor_toward(main, facing_heading, turn_step), 0x801125A8, 2);
             if (v0 != 0) {
                 BLOCK(0x801125B0, 7);
-                progress_800BF9BF |= turned;
+                progress_800BF9BF |= after_state_1;
                 ++self->state();
             }
             JOIN(0x801125CC, 4);
             self->heading() = u16(main->heading());
-            goto hold_to_hand;
+            goto common_tail;
         }
         CASE(0x801125E0, 5) {  // until the bit is cleared from outside
-            if (progress_800BF9BF & turned) goto hold_with_a0;
+            if (progress_800BF9BF & after_state_1) goto common_tail_with_a0;
             BLOCK(0x801125F4, 3);
             ++self->state();
-            goto hold_to_hand;
+            goto common_tail;
         }
         CASE(0x80112600, 2) {
             CALL(resident_80042728(), 0x80112608, 2);
@@ -73,39 +75,39 @@ Answer run_sequence_step_body() {
                 BLOCK(0x80112610, 5);
                 ++self->state();
             }
-            goto hold_to_hand;
+            goto common_tail;
         }
         CASE(0x80112624, 3) {
             CALL(resident_8004B528(self, 0), 0x80112630, 3);
-            if (v0 != motion_ended) goto hold_to_hand;
+            if (v0 != answer_1) goto common_tail;
             BLOCK(0x8011263C, 6);
             ++self->state();
             CALL(resident_8004ED94(id_54, 65), 0x80112654, 4);
-            v0 = finished;
+            v0 = after_state_4;
             v1 = progress_page;
-            goto store_finished;
+            goto store_after_state_4;
             // The flow controller enters here, with its own v0 and v1, and runs on into the last step.
             ENTRY(0x80112660, 1);
             at<u8>(v1 - 0x641) = v0;
             goto at_0x80112664;
-        store_finished:
+        store_after_state_4:
             at<u8>(v1 - 0x641) = v0;
-            goto hold_to_hand;
+            goto common_tail;
         }
         CASE(0x80112664, 3) {
             CALL(resident_8004B528(self, 0), 0x80112670, 3);
-            if (v0 == motion_settled) {
+            if (v0 == answer_2) {
                 BLOCK(0x8011267C, 2);
                 self->main_state() = Life::released;
             }
-            goto hold_to_hand;
+            goto common_tail;
         }
         END_JUMP
 
-    hold_to_hand:
+    common_tail:
         BLOCK(0x80112684, 1);
         a0 = self;
-    hold_with_a0:
+    common_tail_with_a0:
         BLOCK(0x80112688, 5);
         hold_offset = 0;
         CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);

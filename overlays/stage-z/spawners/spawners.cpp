@@ -6,7 +6,7 @@ namespace {
 
 constexpr s32 made_depth_offset = -300, made_bias = -30;
 
-/// A made record starts at `position` turned by `rotation`, and counts as a child.
+/// A made record starts at `position` with the three angles of `rotation`, and gets bit 7 of its +0x28.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
     made->depth_bias() = made_depth_offset;
     made->x() = position->x();
@@ -148,14 +148,14 @@ struct BurstSpawner : EffectActor {
     FIELD(u8, frames, 0x05)
     FIELD(u16, level_half, 0x50)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, turn, 0x54)
+    FIELD(u32, word_54, 0x54)
 };
 
-enum Phase : u8 { setting_up, bursting, turning, ended };
+enum Phase : u8 { setting_up, bursting, counting, ended };
 
-constexpr s32 leading_record = 1550, following_record = 1553, followers = 8;
+constexpr s32 first_id = 1550, burst_id = 1553, burst_attempts = 8;
 constexpr u32 first_burst = 3, second_burst_mask = 0xF, second_burst = 7, burst_frames = 20;
-constexpr u32 turning_frames = 12, turn_step = 682;
+constexpr u32 counting_frames = 12, word_54_step = 682;
 constexpr u32 level_bits = 0xFF00, target_level = 0x7800, side_levels = 0x00100010;
 
 constexpr Ref<BurstSpawner> self{s0};
@@ -187,7 +187,7 @@ Answer burst_spawner() {
         state = self->main_state();
         PASS(0x8013892C, 2, state != bursting);
         PASS(0x80138934, 4, state == setting_up);
-        PASS(0x80138944, 3, state >= turning);
+        PASS(0x80138944, 3, state >= counting);
         PASS(0x80138950, 2, state >= ended);
         PASS(0x80138958, 2, state > ended);
         SELECT(state)
@@ -195,11 +195,11 @@ Answer burst_spawner() {
             BLOCK(0x80138960, 3);
             self->main_state() = bursting;
             self->frames() = 0;
-            self->turn() = 0;
+            self->word_54() = 0;
         }
         WHEN(bursting) {
         }
-        WHEN(turning) goto turn;
+        WHEN(counting) goto count_on;
         WHEN(ended) goto hand_over;
         else goto done;
 
@@ -212,23 +212,23 @@ Answer burst_spawner() {
                 BLOCK(0x80138AC8, 2);
                 if ((frame_number & 0xFF) == burst_frames) {
                     BLOCK(0x80138AD0, 3);
-                    self->main_state() = turning;
+                    self->main_state() = counting;
                     self->frames() = 0;
                 }
                 goto done;
             }
         }
         JOIN(0x801389D0, 3);
-        CALL(make_record(leading_record), 0x801389DC, 3);
+        CALL(make_record(first_id), 0x801389DC, 3);
         if (word(made) != 0) {
             BLOCK(0x801389E8, 21);
             place_made_here();
         }
         JOIN(0x80138A3C, 3);
-        left = followers;
+        left = burst_attempts;
         do {
             JOIN(0x80138A48, 2);
-            CALL(make_record(following_record), 0x80138A50, 3);
+            CALL(make_record(burst_id), 0x80138A50, 3);
             if (word(made) != 0) {
                 BLOCK(0x80138A5C, 21);
                 place_made_here();
@@ -238,16 +238,16 @@ Answer burst_spawner() {
         BLOCK(0x80138AC0, 2);
         goto done;
 
-    turn:
+    count_on:
         BLOCK(0x80138ADC, 8);
-        if ((count_frame() & 0xFF) >= turning_frames) {
+        if ((count_frame() & 0xFF) >= counting_frames) {
             BLOCK(0x80138AFC, 2);
             self->main_state() = ended;
             goto done;
         }
         BLOCK(0x80138B04, 5);
         self->frame_flag() = 1;
-        self->turn() += turn_step;
+        self->word_54() += word_54_step;
         goto done;
 
     hand_over:

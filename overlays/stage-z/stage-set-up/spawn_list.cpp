@@ -159,8 +159,9 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EA8, 14) {
-            const u8 leap = progress_800BF929;
-            if (leap != progress_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
+            const u8 byte_929 = progress_800BF929;
+            if (byte_929 != progress_done && (byte_929 == 0 || (byte_929 & (4u << (entry->variant() & 31)))))
+                goto spawn;
             goto step_past;
         }
         CASE(0x80111EE0, 10) {

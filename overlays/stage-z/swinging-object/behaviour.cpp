@@ -33,20 +33,20 @@ struct SwingingObject : TableSetUpActor {
 };
 
 // The object's own steps.
-constexpr Routine test_selector{0x8012DFA0}, touch{0x8012DE08}, swing{0x8012D908}, bounce{0x8012DBA0},
+constexpr Routine test_selector{0x8012DFA0}, contact_step{0x8012DE08}, swing{0x8012D908}, bounce{0x8012DBA0},
     place_on_arm{0x8012DD44}, restore_first_form{0x8012DE94}, restore_second_form{0x8012DF18},
     restore_as_it_was{0x8012DF8C};
 
-constexpr Cell<u32> model_images = resource_ptr_table[10];
+constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr Table<u16> rest_lengths{0x8013F230};
 constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
-constexpr s32 first_form_image = 12, second_form_image = 8;
-constexpr u8 second_form_draw_type = 21;
+constexpr s32 first_form_model = 12, second_form_model = 8;
+constexpr u8 second_form_byte_0B = 21;
 constexpr s16 idle = -1;
-constexpr u8 let_go = 240;
+constexpr u8 flag_clear_mark = 240;
 
 constexpr Ref<SwingingObject> self{s0};
 
@@ -58,7 +58,7 @@ void set_up_first_form() {
 }
 
 void set_up_second_form() {
-    self->flags_0B() = second_form_draw_type;
+    self->flags_0B() = second_form_byte_0B;
     self->vertical_offset() = 100;
     self->height() = 140;
     self->data_cursor() = data_block;
@@ -69,7 +69,7 @@ void set_up_second_form() {
 void set_up_common(Int one) {
     self->reach() = 40;
     self->half_82() = 80;
-    self->contact_step_byte() = let_go;
+    self->contact_step_byte() = flag_clear_mark;
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
@@ -110,17 +110,17 @@ Answer behave() {
         WHEN(MainState::set_up) {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;
-            self->resource() = model_images;
+            self->resource() = set_up_word;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(set_up_from_table(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
+                CALL(set_up_from_table(self, stage_z_model_table, first_form_model), 0x8012D708, 8);
                 set_up_first_form();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_image), 0x8012D73C, 13);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_model), 0x8012D73C, 13);
             set_up_second_form();
         common:
             JOIN(0x8012D770, 15);
@@ -173,7 +173,7 @@ Answer behave() {
         JOIN(0x8012D844, 4);
         if (progress_800BF873 != 0) goto finish;
         BLOCK(0x8012D854, 2);
-        CALL(touch(self), 0x8012D85C, 2);
+        CALL(contact_step(self), 0x8012D85C, 2);
         CALL(swing(self), 0x8012D864, 2);
         CALL(bounce(self), 0x8012D86C, 2);
         CALL(place_on_arm(self), 0x8012D874, 2);

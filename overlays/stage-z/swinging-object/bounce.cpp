@@ -17,7 +17,14 @@ struct Arm : Actor {
 
 /// Values of Arm::state.
 struct Bounce {
-    enum : s16 { idle = -1, stretch = 0, approaching = 1, above = 2, below = 3, relax = 4 };
+    enum : s16 {
+        idle = -1,
+        start_to_rest_and_30 = 0,
+        approach = 1,
+        above_target = 2,
+        below_target = 3,
+        start_to_rest = 4
+    };
 };
 
 constexpr Table<u32> bounce_steps{0x80109E6C};
@@ -65,13 +72,13 @@ Answer bounce() {
             self->speed() = first_speed;
             self->next_speed() = first_next_speed;
             self->acceleration() = first_acceleration;
-            if (state == Bounce::stretch) {
+            if (state == Bounce::start_to_rest_and_30) {
                 BLOCK(0x8012DBF4, 6);
-                self->state() = Bounce::approaching;
+                self->state() = Bounce::approach;
                 self->target() = u16(self->rest_length()) + stretch;
             } else {
                 BLOCK(0x8012DC0C, 5);
-                self->state() = Bounce::above;
+                self->state() = Bounce::above_target;
                 self->target() = u16(self->rest_length());
             }
             goto closing;
@@ -87,13 +94,13 @@ Answer bounce() {
         CASE(0x8012DC60, 11) {
             if (oscillate(self, true)) goto closing;
             BLOCK(0x8012DC8C, 3);
-            turn_to = Bounce::below;
+            turn_to = Bounce::below_target;
             goto reverse;
         }
         CASE(0x8012DC98, 12) {
             if (oscillate(self, false)) goto closing;
             BLOCK(0x8012DCC8, 2);
-            turn_to = Bounce::above;
+            turn_to = Bounce::above_target;
         }
         END_JUMP
 

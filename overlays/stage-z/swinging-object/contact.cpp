@@ -1,5 +1,5 @@
-// The swinging object's contact step: a touch stretches its arm and starts a swing, a push restarts the swing, and
-// the end of the touch lets the arm bounce back. One leaf routine, entered at four places.
+// The swinging object's contact step: the contact flag stretches its arm and starts a swing, a push direction
+// restarts the swing, and the flag's clearing lets the arm bounce back. One leaf routine, entered at four places.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {
@@ -7,7 +7,7 @@ namespace {
 
 enum Contact : u8 { free, in_contact };
 
-struct Touched : Actor {
+struct ContactRecord : Actor {
     FIELD(u8, contact_state, 0x06)
     FIELD(u8, contact_step_byte, 0x08)  // 0 once the contact flag is seen set, 240 once it is seen clear
     FIELD(s16, swing_state, 0x74)
@@ -15,10 +15,10 @@ struct Touched : Actor {
 };
 
 constexpr s16 start = 0, bounce_back = 4;
-constexpr u8 let_go = 240;
+constexpr u8 flag_clear_mark = 240;
 
-Answer touch() {
-    constexpr Ref<Touched> self{a0};
+Answer contact_step() {
+    constexpr Ref<ContactRecord> self{a0};
     constexpr Int state{v1}, flag{v0}, push{v0};
 
     ROUTINE(0x8012DE08, 4) {
@@ -26,7 +26,7 @@ Answer touch() {
         v0 = 1;
         if (state == free) goto while_free;
         BLOCK(0x8012DE18, 2);
-        if (state == in_contact) goto while_touched;
+        if (state == in_contact) goto while_in_contact;
     done_here:
         BLOCK(0x8012DE20, 2);
         return ret();
@@ -34,7 +34,7 @@ Answer touch() {
     while_free:
         BLOCK(0x8012DE28, 4);
         flag = self->contact();
-        if (flag == 0) goto untouched;
+        if (flag == 0) goto flag_clear;
         BLOCK(0x8012DE38, 7);
         {
             const u8 was = self->contact_state();
@@ -45,7 +45,7 @@ Answer touch() {
         }
         return ret();
 
-    untouched:
+    flag_clear:
         BLOCK(0x8012DE54, 4);
         push = self->event();
         if (push == 0) goto release_return;
@@ -53,12 +53,12 @@ Answer touch() {
         self->swing_state() = start;
         return ret();
 
-    while_touched:
+    while_in_contact:
         BLOCK(0x8012DE6C, 4);
-        v0 = let_go;
+        v0 = flag_clear_mark;
         if (self->contact() != 0) goto done_here;
         BLOCK(0x8012DE7C, 6);
-        self->contact_step_byte() = let_go;
+        self->contact_step_byte() = flag_clear_mark;
         self->bounce_state() = bounce_back;
         self->contact_state() = free;
     release_return:
@@ -70,4 +70,4 @@ Answer touch() {
 }  // namespace
 }  // namespace stage_z_swinging_object
 
-BODY(stage_z, func_8012DE08, stage_z_swinging_object::touch());
+BODY(stage_z, func_8012DE08, stage_z_swinging_object::contact_step());

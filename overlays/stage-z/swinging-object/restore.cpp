@@ -11,8 +11,8 @@ struct Restored : table_set_up_actor::TableSetUpActor {
     FIELD(u8, form, 0x5E)
 };
 
-constexpr Cell<u32> model_images = resource_ptr_table[10];
-constexpr s32 first_form_image = 12, second_form_image = 8;
+constexpr Cell<u32> set_up_word = resource_ptr_table[10];
+constexpr s32 first_form_model = 12, second_form_model = 8;
 constexpr s32 change_effect = 36, change_bias = -10;
 
 template <class R>
@@ -34,8 +34,8 @@ Answer restore_first_form() {
         if (self->form() == 1) {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
-            self->resource() = model_images;
-            CALL(set_up_from_table(self, stage_z_model_table, first_form_image), 0x8012DED4, 4);
+            self->resource() = set_up_word;
+            CALL(set_up_from_table(self, stage_z_model_table, first_form_model), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
             self->vertical_offset() = 40;
             self->flags_0D() = 0;
@@ -61,8 +61,8 @@ Answer restore_second_form() {
         if (form == 0) {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
-            self->resource() = model_images;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_image), 0x8012DF64, 5);
+            self->resource() = set_up_word;
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_model), 0x8012DF64, 5);
             self->vertical_offset() = 100;
             self->flags_0D() = one;
             self->height() = 140;

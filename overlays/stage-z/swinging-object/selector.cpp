@@ -1,4 +1,4 @@
-// The test by which the swinging object is shown: the scratchpad's selector, and for some of its values the zone.
+// The swinging object's selector test: the scratchpad's selector, and for some of its values the record's byte +0x2A.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {
@@ -6,12 +6,12 @@ namespace {
 
 constexpr Table<u32> selector_cases{0x80109E84};  // for selectors 4 to 8
 constexpr u32 first_case = 4, case_count = 5, selector_count = 10;
-constexpr u8 shown_zone = 6;
+constexpr u8 byte_2A_mark = 6;
 
-/// Answers 1 when the object is to be shown.
+/// Answers 1 or 0; the behaviour routine makes its two resident calls on a nonzero answer.
 Answer test_selector() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int selector{v0}, index{v1}, zone{a0};
+    constexpr Int selector{v0}, index{v1}, byte_2A{a0};
 
     ROUTINE(0x8012DFA0, 6) {
         v1 = 0x1F800000;
@@ -23,19 +23,19 @@ Answer test_selector() {
         if (word(index) >= case_count) goto answer_yes;
         BLOCK(0x8012DFD0, 7);
         JUMP(selector_cases[index], v0)
-        CASE(0x8012DFEC, 5) {  // from zone 6 up
-            v0 = u8(self->zone()) < shown_zone;
+        CASE(0x8012DFEC, 5) {  // +0x2A at 6 or more
+            v0 = u8(self->zone()) < byte_2A_mark;
             if (v0 == 0) {
                 v0 = 1;
                 goto finish;
             }
             goto answer_no;
         }
-        CASE(0x8012E008, 4) {  // in zone 6 only
-            zone = self->zone();
-            v1 = shown_zone;
+        CASE(0x8012E008, 4) {  // +0x2A at 6 only
+            byte_2A = self->zone();
+            v1 = byte_2A_mark;
             v0 = 0;
-            if (zone != shown_zone) goto finish;
+            if (byte_2A != byte_2A_mark) goto finish;
             goto answer_yes;
         }
         END_JUMP

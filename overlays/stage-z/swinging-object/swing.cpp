@@ -15,7 +15,14 @@ struct SwingRecord : Actor {
 
 /// Values of SwingRecord::state.
 struct Swing {
-    enum : s16 { idle = -1, start = 0, forward = 1, backward = 2, back_from_below = 3, back_from_above = 4 };
+    enum : s16 {
+        idle = -1,
+        start = 0,
+        positive_swing = 1,
+        negative_swing = 2,
+        approach_from_below = 3,
+        approach_from_above = 4
+    };
 };
 
 constexpr Table<u32> swing_steps{0x80109E54};
@@ -90,10 +97,10 @@ Answer swing() {
                 self->next_speed() = -first_next_speed;
                 self->speed() = first_speed;
                 self->acceleration() = -acceleration_size;
-                turn_to = Swing::forward;
+                turn_to = Swing::positive_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012D9E8, 2);
-                    turn_to = Swing::back_from_below;
+                    turn_to = Swing::approach_from_below;
                 }
                 JOIN(0x8012D9F0, 2);
             } else {
@@ -101,10 +108,10 @@ Answer swing() {
                 self->speed() = 0 - first_speed;
                 self->next_speed() = first_next_speed;
                 self->acceleration() = acceleration_size;
-                turn_to = Swing::backward;
+                turn_to = Swing::negative_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012DA14, 1);
-                    turn_to = Swing::back_from_above;
+                    turn_to = Swing::approach_from_above;
                 }
             }
             JOIN(0x8012DA18, 5);
@@ -117,25 +124,25 @@ Answer swing() {
         CASE(0x8012DA40, 11) {
             if (sway(self) < 0) goto closing;
             BLOCK(0x8012DA6C, 3);
-            self->state() = Swing::forward;
+            self->state() = Swing::positive_swing;
             goto closing;
         }
         CASE(0x8012DA78, 11) {
             if (sway(self) > 0) goto closing;
             BLOCK(0x8012DAA4, 3);
-            turn_to = Swing::backward;
+            turn_to = Swing::negative_swing;
             goto reverse;
         }
         CASE(0x8012DAB0, 11) {
             if (sway(self) > 0) goto closing;
             BLOCK(0x8012DADC, 3);
-            self->state() = Swing::backward;
+            self->state() = Swing::negative_swing;
             goto closing;
         }
         CASE(0x8012DAE8, 11) {
             if (sway(self) < 0) goto closing;
             BLOCK(0x8012DB14, 2);
-            turn_to = Swing::forward;
+            turn_to = Swing::positive_swing;
         }
         END_JUMP
 

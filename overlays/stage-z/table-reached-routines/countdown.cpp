@@ -10,8 +10,9 @@ struct CountingStep : Actor {
 };
 
 constexpr int count_frames = 60;
-/// Where the camera is placed: its focus, and its pitch and heading about it.
-constexpr int view_x = 15082, view_y = -8012, view_z = 10342, placed_pitch = 256, placed_heading = 576;
+/// The values that the first call writes into main_actor's halves +0x1C2, +0x1C6, +0x1CA, +0x1F6 and +0x1F8, addressed
+/// from 0x800E8008 (main_actor + 0x188), the record that the stage's other texts call view_record.
+constexpr int value_1C2 = 15082, value_1C6 = -8012, value_1CA = 10342, value_1F6 = 256, value_1F8 = 576;
 
 /// Answers 1 on the frame that the count runs out.
 Answer count_down() {
@@ -24,15 +25,15 @@ Answer count_down() {
         if (state == 0) {
             BLOCK(0x8011553C, 23);
             self->counting() = 1;
-            const Ptr<Camera> seen = view.as<Camera>();
-            seen->mode() = stage_objects::camera_mode_1;
-            seen->point_38()->x() = view_x;
-            seen->point_38()->y() = view_y;
-            seen->point_38()->z() = view_z;
-            seen->pitch() = placed_pitch;
+            const Ptr<Camera> record_8008 = view.as<Camera>();
+            record_8008->mode() = stage_objects::camera_mode_1;
+            record_8008->point_38()->x() = value_1C2;
+            record_8008->point_38()->y() = value_1C6;
+            record_8008->point_38()->z() = value_1CA;
+            record_8008->pitch() = value_1F6;
             const s16 base = resident_801003F8;
-            seen->heading() = placed_heading;
-            seen->distance() = 5 * base;
+            record_8008->heading() = value_1F8;
+            record_8008->distance() = 5 * base;
             self->timer() = count_frames;
             v0 = 0;
             return ret();

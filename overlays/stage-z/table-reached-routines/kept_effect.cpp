@@ -4,12 +4,12 @@
 namespace {
 
 constexpr int effect_1557 = 1557, start_sound = 56, start_sound_second = 13;
-constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
+constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
 
-/// The effect's record: where it starts and what it aims at.
+/// The effect's record: the linked record's place at +0x50, and a fixed point at +0x58.
 struct KeptRecord : Actor {
     NESTED(ShortVector, start, 0x50)
-    NESTED(ShortVector, aim, 0x58)
+    NESTED(ShortVector, point_58, 0x58)
 };
 
 Answer start_effect() {
@@ -32,9 +32,9 @@ Answer start_effect() {
             effect->start()->y() = u16(self->part(7)->cell_at<u16>(0x30));
             {
                 const u16 z = self->part(7)->cell_at<u16>(0x34);
-                effect->aim()->x() = aim_x;
-                effect->aim()->y() = aim_y;
-                effect->aim()->z() = aim_z;
+                effect->point_58()->x() = point_58_x;
+                effect->point_58()->y() = point_58_y;
+                effect->point_58()->z() = point_58_z;
                 effect->start()->z() = z;
             }
             spawned_actor_ptr = effect;

@@ -6,7 +6,7 @@ namespace three_mode_object {
 namespace {
 
 enum Mode { first_mode, second_mode, third_mode };
-enum ScriptStep { awaiting_signal, installing, playing };
+enum TableStep { awaiting_signal, installing, playing };
 
 constexpr int part_count = 15, model_resource = 15, image_resource = 14, first_motion = 16;
 constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;

@@ -10,8 +10,8 @@ namespace {
 enum Step { awaiting_signal, choosing, first_playing, second_playing, closing, step_count };
 
 constexpr Table<u32> step_cases{0x80109840};
-constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
-constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
+constexpr Address first_tables[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
+constexpr Address second_tables[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
 constexpr u8 facing_pose = 8;
 
@@ -39,25 +39,25 @@ Answer run_flag_selected_sequence() {
             ++self->sub_state();
             if (first_variant_flag) {
                 BLOCK(0x80114A3C, 6);
-                CALL(install(self, first_scripts[0]), 0x80114A54, 2);
+                CALL(install(self, first_tables[0]), 0x80114A54, 2);
                 index = 0;
             } else {
                 BLOCK(0x80114A5C, 3);
                 if (second_variant_flag) {
                     BLOCK(0x80114A68, 5);
-                    CALL(install(self, first_scripts[1]), 0x80114A7C, 2);
+                    CALL(install(self, first_tables[1]), 0x80114A7C, 2);
                     index = 1;
                 } else {
                     BLOCK(0x80114A84, 3);
                     if (third_variant_flag) {
                         BLOCK(0x80114A90, 6);
-                        CALL(install(self, first_scripts[2]), 0x80114AA8, 2);
+                        CALL(install(self, first_tables[2]), 0x80114AA8, 2);
                         index = 2;
                     } else {
                         BLOCK(0x80114AB0, 3);
                         if (!fourth_variant_flag) goto started;
                         BLOCK(0x80114ABC, 5);
-                        CALL(install(self, first_scripts[3]), 0x80114AD0, 1);
+                        CALL(install(self, first_tables[3]), 0x80114AD0, 1);
                         index = 3;
                     }
                 }
@@ -82,19 +82,19 @@ Answer run_flag_selected_sequence() {
             SELECT(index)
             WHEN(0) {
                 BLOCK(0x80114B40, 3);
-                a2 = second_scripts[0];
+                a2 = second_tables[0];
             }
             WHEN(1) {
                 BLOCK(0x80114B4C, 3);
-                a2 = second_scripts[1];
+                a2 = second_tables[1];
             }
             WHEN(2) {
                 BLOCK(0x80114B58, 3);
-                a2 = second_scripts[2];
+                a2 = second_tables[2];
             }
             WHEN(3) {
                 BLOCK(0x80114B64, 2);
-                a2 = second_scripts[3];
+                a2 = second_tables[3];
             }
             else goto second_started;
             BLOCK(0x80114B6C, 7);

@@ -14,7 +14,7 @@ enum FirstModeState {
     first_mode_states
 };
 enum SecondModeState { flag_test, second_playing_8013CA80, second_flag_selected, second_playing_8013CAB0 };
-enum ScriptStep { awaiting_signal, installing, playing };
+enum TableStep { awaiting_signal, installing, playing };
 
 constexpr Table<u32> first_mode_cases{0x80109858};
 constexpr int countdown_start = 30;
@@ -91,7 +91,7 @@ Answer run_first_mode() {
         }
         CASE(0x80114E30, 3) {
             a2 = state_table_8013CA80;
-            goto scripted;
+            goto table_sequence;
         }
         CASE(0x80114E68, 7) {
             if (u16(--self->timer()) != 0) goto finish;
@@ -115,7 +115,7 @@ Answer run_first_mode() {
         }
         CASE(0x80114ECC, 2) {
             a2 = state_table_8013CAB0;
-        scripted:
+        table_sequence:
             BLOCK(0x80114ED4, 4);
             step = self->sub_state();
             if (step == installing) {

@@ -57,7 +57,7 @@ Answer play_8013CA08() {
 }
 
 /// A table sequence that finishes by call: +6 = 0, then resident_80042310.
-Answer play_script(Address script) {
+Answer play_table(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x80115740, 9) {
@@ -67,7 +67,7 @@ Answer play_script(Address script) {
         if (step == installing) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = playing;
-            CALL(install(self, script), 0x801157D4, 2);
+            CALL(install(self, table), 0x801157D4, 2);
             self->sequence_status() = step;
             goto finish;
         }
@@ -102,6 +102,6 @@ Answer play_script(Address script) {
 }  // namespace three_mode_object
 
 BODY(stage_z, func_80115668, three_mode_object::play_8013CA08());
-BODY(stage_z, func_80115740, three_mode_object::play_script(three_mode_object::state_table_8013CA80));
-BODY(stage_z, func_80115810, three_mode_object::play_script(three_mode_object::state_table_8013CAB0));
-BODY(stage_z, func_801158E0, three_mode_object::play_script(three_mode_object::state_table_8013CAB0));
+BODY(stage_z, func_80115740, three_mode_object::play_table(three_mode_object::state_table_8013CA80));
+BODY(stage_z, func_80115810, three_mode_object::play_table(three_mode_object::state_table_8013CAB0));
+BODY(stage_z, func_801158E0, three_mode_object::play_table(three_mode_object::state_table_8013CAB0));

@@ -13,12 +13,12 @@ struct ThreeModeObject : Actor {
     FIELD(u8, variant_index, 0xBF)  // which variant's tables it played last
 };
 
-inline constexpr u8 signalled = 3;  // in `event`: a script waits for it
+inline constexpr u8 signalled = 3;  // in `event`: a state-table step waits for it
 inline constexpr Address state_table_8013CA08 = 0x8013CA08, state_table_8013CA80 = 0x8013CA80,
                          state_table_8013CAB0 = 0x8013CAB0;
 
-inline Call install(Ptr<Record> self, Address script) {
-    return resident_object_set_state_table(self, state_table_80140F7C, script);
+inline Call install(Ptr<Record> self, Address table) {
+    return resident_object_set_state_table(self, state_table_80140F7C, table);
 }
 
 }  // namespace three_mode_object

@@ -1,4 +1,4 @@
-// One segment of a hanging ribbon between two trail points: a see-through textured quad whose lower edge hangs a
+// One segment of a hanging ribbon between two trail points: a semi-transparent textured quad whose lower edge hangs a
 // fixed drop below the two points, evenly shaded in the colour that it is given.
 #include "game/draw.h"
 #include "game/transform.h"

@@ -33,7 +33,7 @@ void clear_point(Ptr<TrailPoint> at) {
 
 /// Takes the slot in hand and moves the ring's cursor on.
 void take_slot() {
-    point = self->ring(self->trail_index());
+    point = self->trail_ring(self->trail_index());
     index = self->trail_index() + 1;
 }
 
@@ -58,7 +58,7 @@ Answer trail_ring() {
             BLOCK(0x80137DCC, 2);
             CALL(resident_rand(), 0x80137DD4, 4);
             self->variant() = random & path_count_mask;
-            clearing = self->ring().address;
+            clearing = self->trail_ring().address;
             left = ring_length;
             do {
                 JOIN(0x80137DE4, 7);
@@ -84,7 +84,7 @@ Answer trail_ring() {
         }
         JOIN(0x80137E3C, 8);
         self->trail_index() = index;
-        next = self->ring(index);
+        next = self->trail_ring(index);
         step = self->trail_step() + row_step;
         self->trail_step() = step;
         if (u8(step) >= ending_at) {

@@ -5,14 +5,14 @@
 namespace {
 
 /// The record whose view is stepped. Its block at +0x38 is handed on whole.
-struct Viewer : Record {
+struct ViewedRecord : Record {
     FIELD(u8, view_held, 0x76)  // nonzero: the middle of the step is left out
 };
 
 constexpr int nearest_depth = 17534, farthest_depth = 19476;
 constexpr u32 view_block = 0x38;
 
-constexpr Ref<Viewer> self{s1};
+constexpr Ref<ViewedRecord> self{s1};
 constexpr Int block{s0};
 
 Answer step_view() {

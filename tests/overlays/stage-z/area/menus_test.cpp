@@ -5,8 +5,8 @@ namespace {
 
 constexpr Address sound = 0x80074590, centre = 0x800793C4, text = 0x80079374, cursor = 0x8007E998, box = 0x8005019C;
 constexpr Place buttons = mem.u16(0x800E7E68), choice = mem.u8(0x800BF808), gate = mem.u8(0x1F800137),
-                lock = mem.u8(0x800BF80D), transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
-                destination = mem.u16(0x800BF83A);
+                byte_80D = mem.u8(0x800BF80D), byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839),
+                half_83A = mem.u16(0x800BF83A);
 
 TEST(AreaMenus, MovesDrawsAndDecides) {
     play({"stage-z-01",
@@ -56,9 +56,9 @@ TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndNoWayOut) {
           {"at the bottom", {{buttons, 0x40}, {choice, 1}}, {}, {centre, etc}, only(), 0},
           {"not cancelled", {buttons, 0x1000}, {}, {centre, etc}, only(), 0},
           {"confirmed", {{buttons, 0x4000}, {choice, 1}}, {}, {}, only(), 2},
-          {.name = "again", .stores = {{gate, 2}, {transition, 2}, {lock, 3}, {request, 0}}, .start = 0x8010A7FC},
+          {.name = "again", .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}}, .start = 0x8010A7FC},
           {.name = "leave",
-           .stores = {{gate, 2}, {transition, 2}, {request, 3}, {lock, 0}, {destination, 0x502}},
+           .stores = {{gate, 2}, {byte_80F, 2}, {byte_839, 3}, {byte_80D, 0}, {half_83A, 0x502}},
            .start = 0x8010A824}});
 }
 
@@ -142,22 +142,22 @@ TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
 TEST(AreaMenus, EntryRunsItUntilThereIsAChoice) {
     constexpr Address menu = 0x8010A32C;
     constexpr Record modes = record(0);
-    constexpr Place step = modes.u16(0x50), paused = mem.u8(0x1F800136), last_choice = mem.u8(0x800BF9C9);
-    const Values closed{{modes.u8(0x6B), 0}, {paused, 0}, {step, 0}};
+    constexpr Place step = modes.u16(0x50), frame_hold = mem.u8(0x1F800136), last_choice = mem.u8(0x800BF9C9);
+    const Values closed{{modes.u8(0x6B), 0}, {frame_hold, 0}, {step, 0}};
     play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), modes}, {step, 1}}},
-         {{.name = "opens", .given = {step, 0}, .calls = {}, .stores = {{step, 1}, {paused, 1}, {choice, 0}}},
+         {{.name = "opens", .given = {step, 0}, .calls = {}, .stores = {{step, 1}, {frame_hold, 1}, {choice, 0}}},
           {.name = "waits", .calls = {menu}, .stores = {}},
           {.name = "result 1", .answers = {menu, 1}, .stores = closed},
           {.name = "result 2",
            .answers = {menu, 2},
-           .stores = {{gate, 2}, {transition, 2}, {lock, 3}, {request, 0}, {last_choice, 0}, closed}},
+           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {last_choice, 0}, closed}},
           {.name = "result 3",
            .answers = {menu, 3},
            .stores = {{gate, 2},
-                      {request, 3},
-                      {transition, 2},
-                      {lock, 0},
-                      {destination, 0x502},
+                      {byte_839, 3},
+                      {byte_80F, 2},
+                      {byte_80D, 0},
+                      {half_83A, 0x502},
                       {mem.u8(0x800BF9C3), 2},
                       {last_choice, 0},
                       closed}},

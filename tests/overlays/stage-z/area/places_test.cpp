@@ -35,7 +35,7 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
 
 TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     constexpr Address report_contact = 0x80022D08;
-    constexpr Place trigger_word = main.u16(0x6A), allowed = mem.u8(0x800BF81E);
+    constexpr Place trigger_word = main.u16(0x6A), byte_81E = mem.u8(0x800BF81E);
     const auto step_bit_3_set = [](int step) {
         return Values{{main.u8(7), step}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
     };
@@ -49,8 +49,8 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
           {.name = "byte 0x800BFAD5 set", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = step_bit_3_set(1)},
           {.name = "trigger code 7",
            .given = {trigger_word, 0x8700},
-           .stores = {{allowed, 0}, {main.u8(0), 3}, {main.u8(4), 2}, {trigger_word, 0}, {main.u8(5), {5, 0, 0}}}},
-          {.name = "other trigger", .given = {trigger_word, 0x8600}, .stores = {allowed, 0}}});
+           .stores = {{byte_81E, 0}, {main.u8(0), 3}, {main.u8(4), 2}, {trigger_word, 0}, {main.u8(5), {5, 0, 0}}}},
+          {.name = "other trigger", .given = {trigger_word, 0x8600}, .stores = {byte_81E, 0}}});
     for (const Values& blocking : {Values{z, 0x1928},
                                    {section, 1},
                                    {section, 3},

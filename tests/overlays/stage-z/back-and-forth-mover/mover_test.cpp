@@ -6,16 +6,16 @@ namespace {
 constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   switch_motion = 0x80114178;
-constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, animate = 0x8004190C,
-                  update = 0x800518FC, start_sequence = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
-                  align = 0x8004130C;
+constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, start_sequence = 0x80040D68, table_entry = 0x800416A8,
+                  motion = 0x80041718, align = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
                 side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
                 frozen = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
-const Calls frame_end{{step_table, self}, {animate, self}};
+const Calls frame_end{{step_table, self}, {call_8004190C, self}};
 
 TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
     const Values running{{life, 1}, phases};
@@ -30,7 +30,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {},
            {{view, self}, frame_end},
            only({self.u8(0x2B), 0})},
-          {"in view", {running, {phase, 9}, {self.u8(1), 1}}, {}, {view, frame_end, {update, self}}, only()},
+          {"in view", {running, {phase, 9}, {self.u8(1), 1}}, {}, {view, frame_end, {per_object_call, self}}, only()},
           {"chooses a wait",
            {running, {step, 3}},
            {{rand, 0x32}},
@@ -88,7 +88,8 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
                         {rise, 0},      {self.s16(0x50), 896},
                         {self.u8(1), 1}};
     const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {align, self, 0}};
-    const Calls switched{{table_entry, self, -1, 0}, {motion, self, 25, 0}}, ends{{animate, self}, {update, self}};
+    const Calls switched{{table_entry, self, -1, 0}, {motion, self, 25, 0}},
+        ends{{call_8004190C, self}, {per_object_call, self}};
     play({"stage-z", behave, {self}, held},
          {{"on the near side",
            {reference_z, 9000},

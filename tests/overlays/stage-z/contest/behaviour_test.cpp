@@ -9,8 +9,9 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address visibility = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
-                  script = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
-                  scene = 0x80042354, submit = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
+                  step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624, scene = 0x80042354, submit = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0,
+                  bout = 0x80116BE4;
 
 struct Variant {
     Address entry, set_up, table;
@@ -110,7 +111,11 @@ TEST(ContestObjects, SetUp) {
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
                  {"past the phases", {{life, 1}, {phase, 11}, {event, 3}}, {}, {{visibility, self}}, only({event, 0})},
-                 {"shown", {{life, 1}, {phase, 11}, {shown, 1}}, {}, {{visibility, self}, {update, self}}, only()},
+                 {"shown",
+                  {{life, 1}, {phase, 11}, {shown, 1}},
+                  {},
+                  {{visibility, self}, {per_object_call, self}},
+                  only()},
              });
     }
 }
@@ -174,57 +179,58 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const Values last{{life, 1}, {phase, 10}};
-        play(scene_of(*v), {
-                               {"out of view",
-                                last + Values{event, 3},
-                                {visibility, 0},
-                                {{visibility, self}, {visibility, self}},
-                                only({event, 0})},
-                               {"not triggered",
-                                last,
-                                {visibility, 1},
-                                {etc, {visibility, self}, {script, self}, {animate, self}},
-                                only()},
-                               {"triggered",
-                                last + Values{event, 3},
-                                {visibility, 1},
-                                {etc,
-                                 {visibility, self},
-                                 {scene, 1, 1},
-                                 {start, self, v->last_sequence},
-                                 {script, self},
-                                 {animate, self}},
-                                only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {event, 0}})},
-                               {"playing",
-                                last + Values{{step, 1}, {status, 2}},
-                                {},
-                                {etc, {submit, self}, {script, self}, {animate, self}, {update, self}},
-                                only({shown, 1})},
-                               {"played",
-                                last + Values{{step, 1}, {status, 255}},
-                                {},
-                                {etc, {submit, self}, {script, self}, {animate, self}, {update, self}},
-                                only({{shown, 1}, {step, 0}})},
-                           });
+        play(scene_of(*v),
+             {
+                 {"out of view",
+                  last + Values{event, 3},
+                  {visibility, 0},
+                  {{visibility, self}, {visibility, self}},
+                  only({event, 0})},
+                 {"not triggered",
+                  last,
+                  {visibility, 1},
+                  {etc, {visibility, self}, {step_table, self}, {call_8004190C, self}},
+                  only()},
+                 {"triggered",
+                  last + Values{event, 3},
+                  {visibility, 1},
+                  {etc,
+                   {visibility, self},
+                   {scene, 1, 1},
+                   {start, self, v->last_sequence},
+                   {step_table, self},
+                   {call_8004190C, self}},
+                  only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {event, 0}})},
+                 {"playing",
+                  last + Values{{step, 1}, {status, 2}},
+                  {},
+                  {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
+                  only({shown, 1})},
+                 {"played",
+                  last + Values{{step, 1}, {status, 255}},
+                  {},
+                  {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
+                  only({{shown, 1}, {step, 0}})},
+             });
         if (v == &third) continue;
         const Values closing{{life, 1}, {phase, 9}};
         play(scene_of(*v), {
                                {"the closing sequence",
                                 closing,
                                 {},
-                                {etc, {start, self, v->closing}, {animate, self}},
+                                {etc, {start, self, v->closing}, {call_8004190C, self}},
                                 only({{status, 2}, {step, 1}})},
                                {"closing",
                                 closing + Values{{step, 1}, {status, 2}},
                                 {},
-                                {etc, {script, self}, {animate, self}},
+                                {etc, {step_table, self}, {call_8004190C, self}},
                                 only()},
                                {"closed",
                                 closing + Values{{step, 1}, {status, 255}, {part, 3}},
                                 {},
-                                {etc, {script, self}, {animate, self}},
+                                {etc, {step_table, self}, {call_8004190C, self}},
                                 only({{part, 0}, {step, 0}, {phase, 10}})},
-                               {"past its steps", closing + Values{step, 2}, {}, {etc, {animate, self}}, only()},
+                               {"past its steps", closing + Values{step, 2}, {}, {etc, {call_8004190C, self}}, only()},
                            });
     }
     const Values closing{{life, 1}, {phase, 9}, {signal, 7}};
@@ -232,12 +238,12 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                               {"the first part",
                                closing,
                                {},
-                               {etc, {start, self, 0x8013D81C}, {animate, self}},
+                               {etc, {start, self, 0x8013D81C}, {call_8004190C, self}},
                                only({{status, 2}, {part, 0}, {step, 1}})},
                               {"the second part",
                                closing + Values{{step, 1}, {status, 255}},
                                {},
-                               {etc, {start, self, 0x8013D84C}, {script, self}, {animate, self}},
+                               {etc, {start, self, 0x8013D84C}, {step_table, self}, {call_8004190C, self}},
                                only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
                               {"the other second part",
                                closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
@@ -247,7 +253,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                               {"closed",
                                closing + Values{{step, 1}, {status, 255}, {part, 1}},
                                {},
-                               {etc, {script, self}, {animate, self}},
+                               {etc, {step_table, self}, {call_8004190C, self}},
                                only({{signal, 0}, {part, 0}, {step, 0}, {phase, 10}})},
                           });
 }
@@ -272,7 +278,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                {"played",
                                 waiting + Values{{step, 1}, {status, 255}},
                                 {},
-                                {etc, {animate, self}, {script, self}},
+                                {etc, {call_8004190C, self}, {step_table, self}},
                                 only({{step, 0}, {phase, 2}})},
                                {"past its steps", waiting + Values{step, 2}, {}, {{visibility, self}}, only()},
                            });

@@ -7,12 +7,12 @@ constexpr Record self = record(0), found = record(1), frame_header = record(2);
 constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
                 latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
-constexpr Address animate = 0x8004190C, script = 0x80041098, start = 0x80040D68, scene = 0x80042354,
+constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, start = 0x80040D68, scene = 0x80042354,
                   motion = 0x80041768, sound = 0x80074590, find = 0x8006FB0C;
 
 // The step table is the overlay's data: here each step leads to one case, the last back to the chain.
 const Values cases{mem.u32(0x8010986C), {0x80116C44, 0x80116D28, 0x80116DB8, 0x80116F8C, 0x80116D28}};
-const Calls pair{{script, self}, {animate, self}};
+const Calls pair{{step_table, self}, {call_8004190C, self}};
 
 Scene bout(u32 group_and_bout) {
     return {"stage-z-01", 0x80116BE4, {self, group_and_bout, 0x8013D634, 0x8013D674}, cases};
@@ -21,27 +21,27 @@ Scene bout(u32 group_and_bout) {
 TEST(ContestBout, StartCase) {
     const Values special{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
     play(bout(0x11), {
-                         {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
+                         {"past the table", {step, 5}, {}, {{call_8004190C, self}}, only(), 0},
                          {"by the trigger",
                           {event, 3},
                           {},
-                          {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
+                          {{scene, 1, 1}, {start, self, 0x800A3D40}, {call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
                           0},
                          {"upper half 0x8700",
                           {mem.u32(0x800BF808), 0x8700ABCD},
                           {},
-                          {{animate, self}},
+                          {{call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 1}})},
                          {"upper half 0x8702",
                           {mem.u32(0x800BF808), 0x8702ABCD},
                           {},
-                          {{animate, self}},
+                          {{call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 1}})},
                          {"special path, trigger code 2",
                           special + Values{{event, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
                           {find, found},
-                          {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
+                          {{scene, 1, 1}, {find, self, 0x87}, {call_8004190C, self}},
                           only({{signal, 0},
                                 {byte_9BD, 0},
                                 {mem.u16(0x800E7EB6), 0x123},
@@ -53,12 +53,12 @@ TEST(ContestBout, StartCase) {
                          {"special path, no record found",
                           special + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
                           {find, 0},
-                          {etc, {find, self, any}, {animate, self}},
+                          {etc, {find, self, any}, {call_8004190C, self}},
                           {{mem.u32(0x800BF844), 0}, {step, 3}}},
                          {"trigger code not 2",
                           special,
                           {},
-                          {{animate, self}},
+                          {{call_8004190C, self}},
                           only({{signal, 0}, {byte_9BD, 0}, {step, 4}, {latch, 0}})},
                      });
 }
@@ -131,42 +131,47 @@ TEST(ContestBout, FollowsTheSignal) {
     const Values following{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), frame_header}};
     play(bout(0x21),
          {
-             {"nothing yet", following, {}, {{animate, self}}, only(), 0},
+             {"nothing yet", following, {}, {{call_8004190C, self}}, only(), 0},
              {"the other won",
               following + Values{signal, 1},
               {},
-              {{motion, self, 40, 8}, {animate, self}},
+              {{motion, self, 40, 8}, {call_8004190C, self}},
               only({part, 1})},
-             {"the other lost", following + Values{signal, 2}, {}, {{animate, self}}, only({part, 2})},
-             {"an unknown signal", following + Values{signal, 3}, {}, {{animate, self}}, only()},
+             {"the other lost", following + Values{signal, 2}, {}, {{call_8004190C, self}}, only({part, 2})},
+             {"an unknown signal", following + Values{signal, 3}, {}, {{call_8004190C, self}}, only()},
              {"the watched half becomes 1",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}},
               {},
-              {{sound, 5, 7, -20}, {animate, self}},
+              {{sound, 5, 7, -20}, {call_8004190C, self}},
               only({latch, 1})},
              {"latch set",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}, {latch, 1}},
               {},
-              {{animate, self}},
+              {{call_8004190C, self}},
               only()},
              {"latch re-armed",
               following + Values{{part, 1}, {signal, 1}, {latch, 1}},
               {},
-              {{animate, self}},
+              {{call_8004190C, self}},
               only({latch, 0})},
              {"won once the signal clears",
               following + Values{part, 1},
               {},
-              {{motion, self, 12, 4}, {animate, self}},
+              {{motion, self, 12, 4}, {call_8004190C, self}},
               only({{part, 0}, {step, 0}, {phase, 6}}),
               1},
              {"lost once the signal clears",
               following + Values{part, 2},
               {},
-              {{animate, self}},
+              {{call_8004190C, self}},
               only({{part, 0}, {step, 0}, {phase, 2}}),
               -1},
-             {"waits while it holds", following + Values{{part, 2}, {signal, 2}}, {}, {{animate, self}}, only(), 0},
+             {"waits while it holds",
+              following + Values{{part, 2}, {signal, 2}},
+              {},
+              {{call_8004190C, self}},
+              only(),
+              0},
          });
 }
 

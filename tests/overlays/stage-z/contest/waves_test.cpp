@@ -8,9 +8,9 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 done = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
-constexpr Address start = 0x80040D68, script = 0x80041098, animate = 0x8004190C, motion = 0x80041768, rand = 0x8009A450,
-                  shuffle = 0x8011807C, spawn = 0x80133DA4;
-const Calls last{{animate, self}}, running{{script, self}, {animate, self}};
+constexpr Address start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, motion = 0x80041768,
+                  rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
+const Calls last{{call_8004190C, self}}, running{{step_table, self}, {call_8004190C, self}};
 
 TEST(ContestWaves, TheLeaderSendsWaves) {
     const Values table{

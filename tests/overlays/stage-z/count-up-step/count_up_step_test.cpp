@@ -32,7 +32,7 @@ TEST(CountUpStep, BrightensThenWaits) {
           only({{self.u8(0x18), {201, 201, 201}}, {phase, 2}}),
           0},
          {"waits", {phase, 2}, {}, {}, only(), 0},
-         {"played through",
+         {"+0x79 at 1",
           {{phase, 2}, {self.u8(0x79), 1}},
           {},
           {{table, self, 14, 0x80140F7C}, {motion, self, 4, 0}},

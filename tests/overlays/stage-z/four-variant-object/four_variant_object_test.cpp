@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), companion = record(2), ha
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
 constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, view = 0x8007778C, resident_80041194 = 0x80041194,
-                  event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, script = 0x80041098,
+                  event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, step_table = 0x80041098,
                   set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
                 entry_flag = mem.u8(0x800BF816);
@@ -107,7 +107,7 @@ TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
           {"the main actor holds on", {{step, 2}, {contact_code, 1}}, {}, {set_table}},
           {.name = "plays",
            .given = {step, 3},
-           .calls = {{view, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {script, self}},
+           .calls = {{view, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"played", {{step, 3}, {status, 255}}, {}, {{view, self}, {let_go, self}}, only({self.u8(4), 3})},
           {"past the steps", {step, 4}, {}, {}, only()}});
@@ -117,7 +117,7 @@ TEST(FourVariantObject, TheFlowControllerEntersTheHoldOnTheHand) {
     play({"stage-z-01", 0x801128BC, {}, {{mem.u16(0x1F8000C0), {7, 7, 7}}}},
          {{.name = "from the scratchpad's base",
            .given = {{v0, 0x1F800000}, {a0, 1}, {a1, 2}, {a2, 3}, {a3, 4}, {s1, self}, {stack.u32(36), caller}},
-           .calls = {{hold, 1, 2, 3, 4, 0x1F8000C0}, {script, self}},
+           .calls = {{hold, 1, 2, 3, 4, 0x1F8000C0}, {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {7, 0, 0}})}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
 constexpr Address attach = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0, path = 0x8004766C,
-                  probe = 0x80049250, change_motion = 0x80041768, update = 0x800518FC, visible = 0x8007778C,
+                  probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC, visible = 0x8007778C,
                   in_reach = 0x8012B118;
 
 TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
@@ -57,20 +57,20 @@ TEST(PartSetUpObject, StandsOnTheGround) {
             {path, self},
             {probe, self, 0, 96},
             {change_motion, self, 0, 4},
-            {update, self}},
+            {per_object_call, self}},
            only({{y, 66}, {turn_code, 0}})},
           {"falling",
            {},
            {},
-           {visible, in_reach, path, probe, {change_motion, self, 3, 4}, update},
+           {visible, in_reach, path, probe, {change_motion, self, 3, 4}, per_object_call},
            only({{y, 66}, {turn_code, 0}})},
           {"untested",
            {contact, 0x80},
            {},
-           {visible, in_reach, {change_motion, self, 0, 4}, update},
+           {visible, in_reach, {change_motion, self, 0, 4}, per_object_call},
            only({{contact, 0}, {turn_code, 0}})},
-          {"out of reach", {}, {in_reach, 0}, {visible, in_reach, update}, only({turn_code, 0})},
-          {"held still", {mem.u8(0x800BF816), 1}, {}, {{update, self}}, only({turn_code, 0})}});
+          {"out of reach", {}, {in_reach, 0}, {visible, in_reach, per_object_call}, only({turn_code, 0})},
+          {"held still", {mem.u8(0x800BF816), 1}, {}, {{per_object_call, self}}, only({turn_code, 0})}});
 }
 
 }  // namespace

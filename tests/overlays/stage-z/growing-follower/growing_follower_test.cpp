@@ -7,13 +7,13 @@ constexpr Record self = record(0), fragment = record(5);
 Record part(int i) { return record(1 + i); }
 
 constexpr Place life = self.u8(4), step = self.u8(5), cursor = self.u8(0x46), counter = self.s16(0x42),
-                pause = self.s16(0x40), held = self.u8(9);
-constexpr Place leader_z = mem.s16(0x800E7EB6), gate = mem.u8(0x1F800137), leader_flags = mem.u8(0x800E7FF7),
-                leader_status = mem.u16(0x800E7FFE), stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
-constexpr Address make_part = 0x8012E340, follow_model = 0x80051844, sound = 0x80074590, count = 0x800270F8,
-                  new_fragment = 0x8007B26C, break_up = 0x80027058;
+                pause = self.s16(0x40), byte_09 = self.u8(9);
+constexpr Place main_z = mem.s16(0x800E7EB6), gate = mem.u8(0x1F800137), main_177 = mem.u8(0x800E7FF7),
+                main_17E = mem.u16(0x800E7FFE), stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
+constexpr Address make_part = 0x8012E340, follow_call = 0x80051844, sound = 0x80074590, count = 0x800270F8,
+                  new_fragment = 0x8007B26C, fragment_call = 0x80027058;
 
-const Values may_show{{leader_z, 6441}, {leader_flags, 2}};
+const Values may_show{{main_z, 6441}, {main_177, 2}};
 
 TEST(Follower, AppearsOnlyWhereItMay) {
     play({"stage-z-02", 0x8012E454, {self}, may_show}, {{"appears",
@@ -26,10 +26,10 @@ TEST(Follower, AppearsOnlyWhereItMay) {
                                                                {cursor, 1},
                                                                {self.s16(0xB8), {4096, 4096, 4096}},
                                                                {counter, 0}})},
-                                                        {"too near", {leader_z, 6440}, {}, {}, only({life, 3})},
+                                                        {"too near", {main_z, 6440}, {}, {}, only({life, 3})},
                                                         {"gate set", {gate, 1}, {}, {}, only({life, 3})},
-                                                        {"facing away", {leader_flags, 0}, {}, {}, only({life, 3})},
-                                                        {"hidden", {leader_status, 0x40}, {}, {}, only({life, 3})},
+                                                        {"facing away", {main_177, 0}, {}, {}, only({life, 3})},
+                                                        {"hidden", {main_17E, 0x40}, {}, {}, only({life, 3})},
                                                         {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
@@ -44,12 +44,12 @@ TEST(Follower, GrowsItsPartsAndFollows) {
          {{"grows the first part",
            {cursor, 1},
            {},
-           {{follow_model, self}},
+           {{follow_call, self}},
            only({followed, {part(0).s16(0x3A), 2048}, {counter, 1}})},
           {"adds the next",
            {{cursor, 1}, {counter, 1}, {part(0).s16(0x3A), 2048}},
            {},
-           {{make_part, self, 1}, {follow_model, self}},
+           {{make_part, self, 1}, {follow_call, self}},
            only({followed, {part(0).s16(0x3A), 4096}, {counter, 2}, {cursor, 2}})},
           {.name = "counts its step before it reads the cursor",
            .given = {{cursor, 1}, {counter, 1}, {part(0).s16(0x3A), 2048}},
@@ -57,27 +57,27 @@ TEST(Follower, GrowsItsPartsAndFollows) {
           {"adds the last",
            {{cursor, 3}, {counter, 5}},
            {},
-           {{make_part, self, 3}, follow_model},
+           {{make_part, self, 3}, follow_call},
            {{cursor, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
           {"grows the last",
            {{cursor, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
            {},
-           {follow_model},
+           {follow_call},
            only({followed, {part(3).s16(0x3A), 4096}, {step, 2}})},
-          {"grown", {{cursor, 4}, {step, 2}}, {}, {follow_model}, only(followed)},
+          {"grown", {{cursor, 4}, {step, 2}}, {}, {follow_call}, only(followed)},
           {"lets go when it may not be shown",
-           {{cursor, 4}, {step, 2}, {leader_z, 0}},
+           {{cursor, 4}, {step, 2}, {main_z, 0}},
            {},
-           {follow_model},
+           {follow_call},
            only({followed, {self.s16(0x36), 0}, {life, 2}, {step, 0}})}});
 }
 
-TEST(Follower, LetsItsPartsGo) {
+TEST(Follower, ReleasesItsParts) {
     const Values releasing{{life, 2},
                            {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                            {stack_ptr, 0x80160100},
                            {stack_count, 7},
-                           {held, 4}};
+                           {byte_09, 4}};
     const Values pushed{{stack_ptr, 0x801600FC}, {stack_count, 8}};
     play({"stage-z-02",
           0x8012E454,
@@ -86,12 +86,12 @@ TEST(Follower, LetsItsPartsGo) {
          {{"breaks the newest part",
            {cursor, 4},
            {{count, 10}, {new_fragment, {fragment, 0}}},
-           Calls{{sound, 45, 11, -50}, {count, 0x80150000}, new_fragment, {break_up, fragment, 0x80150000, 0}}
-               + Calls{new_fragment, new_fragment, new_fragment, new_fragment, new_fragment, follow_model},
+           Calls{{sound, 45, 11, -50}, {count, 0x80150000}, new_fragment, {fragment_call, fragment, 0x80150000, 0}}
+               + Calls{new_fragment, new_fragment, new_fragment, new_fragment, new_fragment, follow_call},
            only({pushed,
                  {mem.u32(0x801600FC), part(3)},
                  {cursor, 3},
-                 {held, 3},
+                 {byte_09, 3},
                  {pause, 3},
                  {step, 1},
                  {fragment.u8(1), {1, 0}},
@@ -125,20 +125,20 @@ TEST(Follower, LetsItsPartsGo) {
                         store(fragment.u16(0x26)),
                         load(self.u32(0xCC)),
                         load(part(3).u32(0x40)),
-                        break_up,
+                        fragment_call,
                         load(self.u32(0xCC)),
                         etc}},
-          {"pauses", {{cursor, 3}, {step, 1}, {pause, 2}}, {}, {follow_model}, {{pause, 1}, {step, 1}}},
-          {"goes on", {{cursor, 3}, {step, 1}, {pause, 1}}, {}, {follow_model}, {{pause, 0}, {step, 0}}},
+          {"pauses", {{cursor, 3}, {step, 1}, {pause, 2}}, {}, {follow_call}, {{pause, 1}, {step, 1}}},
+          {"goes on", {{cursor, 3}, {step, 1}, {pause, 1}}, {}, {follow_call}, {{pause, 0}, {step, 0}}},
           {"the last",
-           {{cursor, 1}, {held, 1}},
+           {{cursor, 1}, {byte_09, 1}},
            {count, 0},
-           {sound, count, follow_model},
-           {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {held, 0}, {life, 3}}},
+           {sound, count, follow_call},
+           {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {byte_09, 0}, {life, 3}}},
           {"a part that was never made",
            {{cursor, 1}, {self.u32(0xC0), 0}},
            {},
-           {sound, follow_model},
+           {sound, follow_call},
            {{stack_ptr, 0x80160100}, {stack_count, 7}, {cursor, 0}, {life, 3}}}});
 }
 

@@ -12,8 +12,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place entry_flag = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD), progress = mem.u8(0x800BF9C6),
                 signal = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
-constexpr Address set_up = 0x8011EB84, prepare = 0x8007ADDC, attach = 0x800519E0, animate = 0x80077C40,
-                  blend = 0x80077CFC, random = 0x8009A450, advance = 0x80076D68, update = 0x800518FC,
+constexpr Address set_up = 0x8011EB84, prepare = 0x8007ADDC, attach = 0x800519E0, set_motion = 0x80077C40,
+                  blend = 0x80077CFC, random = 0x8009A450, advance = 0x80076D68, per_object_call = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, script = 0x80040D68, arrived = 0x80043108,
                   sound = 0x80074590, spawn = 0x8003116C, move = 0x80041A1C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Address motions = 0x80142108, parts = 0x8013BA3C;
@@ -24,7 +24,7 @@ const Values homes{
 const Values at_home{{walk, 0x7A}, {spin, 0}, {self.u16(0x54), 0}, {heading, 0x7A0},
                      {x, 1100},    {y, -512}, {z, 1300},           {phase, 1}};
 const Calls settled{
-    {prepare, self}, {attach, self, 5, 0x1234, parts, with({s0, 0x800ECF58})}, {animate, self, motions, 4}, random};
+    {prepare, self}, {attach, self, 5, 0x1234, parts, with({s0, 0x800ECF58})}, {set_motion, self, motions, 4}, random};
 
 TEST(Hopper, SetsUpAndRunsItsPhase) {
     const Values homed{homes, {variant, 5}, {arrival_skipped, 255}};
@@ -37,7 +37,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{set_up, self, 0},
             {prepare, self},
             {attach, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
-            {animate, self, motions, 4},
+            {set_motion, self, motions, 4},
             random},
            only({at_home, {image, 0x5678}, {life, 1}})},
           {"home without its image", homed, {{random, 0xA7A}, {attach, 1}}, {etc}, only({at_home, {life, 1}})},
@@ -46,13 +46,13 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
           {"at home",
            {{life, 1}, {entry_flag, 1}, {phase, 1}, {shown, 1}},
            {},
-           {{0x8011D70C, self}, {advance, self}, {update, self}},
+           {{0x8011D70C, self}, {advance, self}, {per_object_call, self}},
            only()},
           {"on its route", {{life, 1}, {entry_flag, 1}, {phase, 2}}, {}, {{0x8011DA2C, self}}, only()},
           {"no such phase",
            {{life, 1}, {entry_flag, 1}, {phase, 3}, {shown, 1}},
            {},
-           {{advance, self}, {update, self}},
+           {{advance, self}, {per_object_call, self}},
            only()},
           {"inert", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -104,12 +104,12 @@ TEST(HopperArrival, LeapsAndLands) {
           {"leaps",
            {{tick, 1}, {flight, 5}},
            {{random, {0x3FF, 1}}, {spawn, {effect, 0, effect}}},
-           {visible, random, {sound, 138, 0, -20}, {animate, self, motions, 3}, random, effects},
+           {visible, random, {sound, 138, 0, -20}, {set_motion, self, motions, 3}, random, effects},
            only({{rise, -9215}, {acceleration, 896}, {flight, 0}, {sub_step, 1}, {effect.u8(0x28), 0x80}})},
           {"leaps with one effect less",
            {tick, 1},
            {random, {0, 0}},
-           {visible, random, sound, animate, random, {spawn, 1539}, {spawn, 1541}},
+           {visible, random, sound, set_motion, random, {spawn, 1539}, {spawn, 1541}},
            only({{rise, -8192}, {acceleration, 896}, {sub_step, 1}})},
           {"rests", {sub_step, 1}, {}, {visible}, only()},
           {"rises",
@@ -152,7 +152,7 @@ TEST(HopperArrival, LeapsAndLands) {
                      {progress, 13},
                      {timer, 4}},
            .answers = {{cos, 300}, {sin, 400}, {random, {1, 0x3F}}},
-           .calls = {visible, {animate, self, motions, 1}, {cos, 2689}, {sin, 2689}, random, random},
+           .calls = {visible, {set_motion, self, motions, 1}, {cos, 2689}, {sin, 2689}, random, random},
            .stores = {{fine_y, any},
                       {rise, 100 + 224},
                       {acceleration, 0},
@@ -223,7 +223,7 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
           {"hops",
            {ground_timer, 1},
            {random, 0x5FF},
-           {visible, move, random, {sound, 138, 0, -20}, {animate, self, motions, 3}},
+           {visible, move, random, {sound, 138, 0, -20}, {set_motion, self, motions, 3}},
            only({{ground_timer, 0},
                  {speed, 0},
                  {rise, -9215 + 896},
@@ -266,7 +266,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
           {"a small burst and a hop",
            {},
            {{random, {5, 4, 0, 0x100}}, {spawn, {effect, 0}}},
-           {visible, one_burst, random, random, random, random, sound, {animate, self, motions, 3}},
+           {visible, one_burst, random, random, random, random, sound, {set_motion, self, motions, 3}},
            only({{speed, 0},
                  {timer, 21},
                  {effect.u8(0x28), 0x80},
@@ -304,23 +304,23 @@ TEST(HopperAtHome, RestsWandersAndHops) {
            {visible,
             random,
             {spawn, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
-            {animate, self, motions, 4},
+            {set_motion, self, motions, 4},
             random},
            only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
           {"rests without an effect",
            {},
            {random, 1},
-           {visible, random, {spawn, 1546}, animate, random},
+           {visible, random, {spawn, 1546}, set_motion, random},
            only({{timer, 33}, {step, 1}})},
           {"wanders",
            {},
            {random, {0, 2, 0x1C3, 0xFF}},
-           {visible, random, random, {animate, self, motions, 4}, random, random},
+           {visible, random, random, {set_motion, self, motions, 4}, random, random},
            only({{walk, 0xC3}, {walk_step, 127}, {step, 2}})},
           {"hops",
            {},
            {random, {0, 0xF1, 0x401}},
-           {visible, random, random, random, {sound, 138, 0, -20}, {animate, self, motions, 3}},
+           {visible, random, random, random, {sound, 138, 0, -20}, {set_motion, self, motions, 3}},
            only({{acceleration, 896}, {rise, -8193}, {flight, 0}, {step, 3}})},
           {"waits", {{step, 1}, {timer, 1}}, {}, {visible}, only({timer, 0})},
           {"has waited", {{step, 1}, {timer, 0}}, {}, {visible}, only({{timer, -1}, {step, 0}})},
@@ -339,7 +339,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
           {"lands at home",
            {{step, 3}, {flight, 1}, {rise, 10}, {acceleration, 224}, {y, -512}},
            {},
-           {visible, {animate, self, motions, 4}},
+           {visible, {set_motion, self, motions, 4}},
            only({{fine_y, 0xFE000000}, {rise, 0}, {acceleration, 0}, {step, 0}})}});
 }
 

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, moving_worker = 0x80116518, third_worker = 0x801165BC;
-constexpr Address view = 0x8007778C, update = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C, follow = 0x8004766C,
-                  impact = 0x800495DC, release = 0x8007A624, turned = 0x800313A0, effect = 0x8003116C;
-constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), shown = self.u8(1), stop = self.u8(0x5F),
-                current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
+constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
+constexpr Address view = 0x8007778C, per_object_call = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C,
+                  follow = 0x8004766C, call_800495DC = 0x800495DC, release = 0x8007A624, turned = 0x800313A0,
+                  effect = 0x8003116C;
+constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
+                byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
     play({"stage-z", behave, {self}, {mem.u32(0x8013F608), 0xABCD}},
@@ -25,7 +26,7 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {life, 1},
                  {worker, 0},
                  {left, 60},
-                 {stop, 0}})},
+                 {byte_5F, 0}})},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
@@ -33,31 +34,36 @@ TEST(LaunchedObject, SetsUpAndEnds) {
 TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
     const Values flying{{life, 1},
                         {left, 60},
-                        {shown, 1},
+                        {byte_01, 1},
                         {table, 0x80150000},
                         {self.u32(0x2C), {0x10000, 0, 0x7FFFFF00}},
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
-    play({"stage-z", behave, {self}, flying},
-         {{"held still, out of view", {gate, 1}, {}, {{view, self}}, only()},
-          {"held still", {gate, 1}, {{view, 1}}, {view, {update, self}}, only()},
-          {"flies",
-           {},
-           {},
-           {{probe, self, 0, 0, 0}, {follow, self}, {impact, self, 40, 0}, {submit, self}},
-           only(flown)},
-          {"hits something", {}, {{impact, 1}}, {probe, follow, impact, submit}, only({flown, {life, 2}, {worker, 1}})},
-          {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
-          {"told to stop", {stop, 1}, {}, {{submit, self}}, only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
-          {"lost", {shown, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
-          {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
+    play(
+        {"stage-z", behave, {self}, flying},
+        {{"held still, out of view", {gate, 1}, {}, {{view, self}}, only()},
+         {"held still", {gate, 1}, {{view, 1}}, {view, {per_object_call, self}}, only()},
+         {"flies",
+          {},
+          {},
+          {{probe, self, 0, 0, 0}, {follow, self}, {call_800495DC, self, 40, 0}, {submit, self}},
+          only(flown)},
+         {"resident_800495DC answers nonzero",
+          {},
+          {{call_800495DC, 1}},
+          {probe, follow, call_800495DC, submit},
+          only({flown, {life, 2}, {worker, 1}})},
+         {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
+         {"told to byte_5F", {byte_5F, 1}, {}, {{submit, self}}, only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
+         {"lost", {byte_01, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
+         {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
 }
 
 TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
     play({"stage-z", behave, {self}, {life, 2}},
          {{"first_worker", {}, {}, {{first_worker, self}, {release, self}}, only()},
-          {"moving_worker", {worker, 1}, {}, {{moving_worker, self}, release}, only()},
+          {"second_worker", {worker, 1}, {}, {{second_worker, self}, release}, only()},
           {"the third worker", {worker, 2}, {}, {{third_worker, self}, release}, only()},
           {"none", {worker, 3}, {}, {release}, only()}});
 }
@@ -67,10 +73,10 @@ TEST(LaunchedObject, ItsWorkersSendEffects) {
     play({"stage-z", first_worker, {self}},
          {{"first_worker", {}, {}, {{turned, 1542, position, -10, rotation}, {effect, 1543, position, -10}}, only()}});
     play({"stage-z",
-          moving_worker,
+          second_worker,
           {self},
           {{self.u32(0x2C), {0, 0, 0}}, {self.s16(0x4E), {1, -1, 3}}, {self.u16(0x58), 0x900}}},
-         {{"moving_worker",
+         {{"second_worker",
            {},
            {},
            {{turned, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})}, {effect, 1543, position, -10}},

@@ -3,51 +3,51 @@
 namespace test {
 namespace {
 
-constexpr Record parent = record(0), shot = record(1), source = record(2);
+constexpr Record parent = record(0), made = record(1), linked = record(2);
 constexpr Address spawn = 0x8011632C, alloc = 0x8007A980, sin = 0x80083E80, cos = 0x80083F50, sound = 0x80074590;
-constexpr Place any_pitch = parent.u8(0xBF), pitch = shot.u16(0x58), velocity = shot.s16(0x4E);
+constexpr Place any_launch_angle = parent.u8(0xBF), launch_angle = made.u16(0x58), velocity = made.s16(0x4E);
 
 /// The sine and the cosine of the angles that a row uses, as the resident routines give them.
-Answers circle(s32 sin_pitch, s32 cos_pitch, s32 cos_heading, s32 sin_heading) {
-    return {{alloc, shot}, {sin, {sin_pitch, sin_heading}}, {cos, {cos_pitch, cos_heading}}};
+Answers circle(s32 sin_angle, s32 cos_angle, s32 cos_heading, s32 sin_heading) {
+    return {{alloc, made}, {sin, {sin_angle, sin_heading}}, {cos, {cos_angle, cos_heading}}};
 }
 
 TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
     const Values scene{
-        {parent.u32(0xC4), source}, {parent.u16(0x56), 0x400}, {source.u32(0x2C), {0x12345678, 0x9ABC, 0x7FFF0001}}};
-    const Values placed{{shot.u32(0x1C), 0x801160CC}, {shot.u32(0x10), parent}, {shot.u8(2), 33},
-                        {shot.u16(0x54), {0, 0x400}}, {shot.u16(0x2E), 0x5678}, {shot.u16(0x32), 0x9ABC},
-                        {shot.u16(0x36), 0x0001}};
+        {parent.u32(0xC4), linked}, {parent.u16(0x56), 0x400}, {linked.u32(0x2C), {0x12345678, 0x9ABC, 0x7FFF0001}}};
+    const Values placed{{made.u32(0x1C), 0x801160CC}, {made.u32(0x10), parent}, {made.u8(2), 33},
+                        {made.u16(0x54), {0, 0x400}}, {made.u16(0x2E), 0x5678}, {made.u16(0x32), 0x9ABC},
+                        {made.u16(0x36), 0x0001}};
     play({"stage-z", spawn, {parent, 0, 4}, scene},
          {{"no record", {}, {alloc, 0}, {{alloc, 2, 2, 0}}, only(), 0},
           {"level, along x",
            {},
            circle(0, 4096, 4096, 0),
            {alloc, {sin, 0}, {cos, 0}, {cos, 0x400}, {sin, 0x400}},
-           only({placed, {pitch, 0}, {velocity, {1024, 0, 0}}}),
-           shot},
+           only({placed, {launch_angle, 0}, {velocity, {1024, 0, 0}}}),
+           made},
           {"a quarter turn up",
-           {{any_pitch, 1}, {a1, 1024}},
+           {{any_launch_angle, 1}, {a1, 1024}},
            circle(4096, 0, 4096, 0),
            {alloc, {sin, 1024}, etc},
-           only({placed, {pitch, 1024}, {velocity, {0, 1024, 0}}}),
-           shot},
+           only({placed, {launch_angle, 1024}, {velocity, {0, 1024, 0}}}),
+           made},
           {"a negative cosine rounds away from zero",
            {parent.u8(1), 1},
            circle(0, -1567, 0, 4096),
            {alloc, sin, cos, cos, sin, {sound, 141, 0, 0}},
-           only({placed, {pitch, 0}, {velocity, {0, 0, 448}}}),
-           shot},
-          {"no speed", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, shot}});
+           only({placed, {launch_angle, 0}, {velocity, {0, 0, 448}}}),
+           made},
+          {"no speed", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, made}});
 }
 
 TEST(LaunchedObjectSpawner, RoundsThePitchToASixteenth) {
-    play({"stage-z", spawn, {parent, 0, 1}, {parent.u32(0xC4), source}, {alloc, shot}},
-         {{"just a half turn", {a1, 1920}, {}, {etc}, {{pitch, 2048}}, shot},
-          {"below it", {a1, 1919}, {}, {etc}, {{pitch, 0}}, shot},
-          {"below it, free", {{a1, 1919}, {any_pitch, 1}}, {}, {etc}, {{pitch, 1792}}, shot},
-          {"a full turn", {a1, 3968}, {}, {etc}, {{pitch, 0}}, shot},
-          {"negative", {a1, -200}, {}, {etc}, {{pitch, 3840}}, shot}});
+    play({"stage-z", spawn, {parent, 0, 1}, {parent.u32(0xC4), linked}, {alloc, made}},
+         {{"just a half turn", {a1, 1920}, {}, {etc}, {{launch_angle, 2048}}, made},
+          {"below it", {a1, 1919}, {}, {etc}, {{launch_angle, 0}}, made},
+          {"below it, free", {{a1, 1919}, {any_launch_angle, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},
+          {"a full turn", {a1, 3968}, {}, {etc}, {{launch_angle, 0}}, made},
+          {"negative", {a1, -200}, {}, {etc}, {{launch_angle, 3840}}, made}});
 }
 
 }  // namespace

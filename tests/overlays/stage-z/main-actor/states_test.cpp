@@ -10,13 +10,13 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), c
                 vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177), held = self.u32(0x158);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), control = mem.u16(0x800ECF54),
                 pressed = mem.u16(0x800E7E68);
-constexpr Address change_state = 0x80054D14, sound = 0x80074590, animate = 0x80076D68, call_80054198 = 0x80054198,
+constexpr Address change_state = 0x80054D14, sound = 0x80074590, call_80076D68 = 0x80076D68, call_80054198 = 0x80054198,
                   call_80056B48 = 0x80056B48, call_80055D5C = 0x80055D5C, call_8005444C = 0x8005444C,
                   call_80056C00 = 0x80056C00, call_80056D44 = 0x80056D44, call_800551C4 = 0x800551C4,
                   call_80055824 = 0x80055824, call_8005314C = 0x8005314C, approach = 0x800776F8, random = 0x8009A450;
 
 TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
-    constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), registering = mem.u8(0x1F80019C);
+    constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
         posed{{call_80054198, self}, {0x80055284, self}, {change_state, self, 2, 0}};
     const Values shown{self.u8(1), 1}, waiting{shown, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
@@ -40,7 +40,7 @@ TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
           {},
           {first,
            posed,
-           {0x8001CF2C, with({registering, 3})},
+           {0x8001CF2C, with({byte_19C, 3})},
            {0x80044BD4, 0x80110F38, 30, 0, 3},
            {0x80074F24, 5},
            0x8003315C},
@@ -88,35 +88,36 @@ TEST(ScriptedMoveSequence, GoesThereAndBack) {
 TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
     constexpr Place colour = self.u8(0x18), flags_0D = self.u8(0xD);
     const Values fade_on{self.u8(0x174), 8}, fading{fade_on, {step, 5}, {flags_0D, 0x21}};
-    const Calls waits{animate, {0x80065478, self, 0}};
-    play({"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
-         {{"the walking sound", {{step, 1}, {tick, 65534}}, {}, {{animate, self}, {sound, 0, 5, 0}}},
-          {"between walking sounds", {{step, 3}, {tick, 8}}, {}, {animate}},
-          {"walking back right", {{step, 6}, {x, 0}}, {}, {animate, {change_state, self, 4, 6}, {sound, 2, 0, 0}}},
-          {"the fade starts",
-           {fade_on, {step, 4}},
-           {approach, 0x400},
-           {animate, {approach, 0x400, 0, 0x100}},
-           {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
-          {"fades",
-           {fading, {colour, 0x70}, {tick, 1}},
-           {},
-           {animate, {0x8003116C, 0x604, self + 0x2C, -50}},
-           only({colour, {0x78, 0x78, 0x78}})},
-          {"the fade ends",
-           {fading, {colour, 0x80}},
-           {},
-           {animate, {0x80058304, self, 2}},
-           only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
-          {"byte 0x800BF87D not yet matched", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {animate}, only()},
-          {"the hold, byte 0x800BF80F set", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
-          {"the hold starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},
-          {"the hold ends",
-           {{sub_state, {1, 1}}, {timer, 1}},
-           {},
-           waits,
-           only({{timer, 0}, {gate, 0}, {state, {0x20, 0}}})},
-          {"another sub-state", {sub_state, 2}, {}, {}, only()}});
+    const Calls waits{call_80076D68, {0x80065478, self, 0}};
+    play(
+        {"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
+        {{"the walking sound", {{step, 1}, {tick, 65534}}, {}, {{call_80076D68, self}, {sound, 0, 5, 0}}},
+         {"between walking sounds", {{step, 3}, {tick, 8}}, {}, {call_80076D68}},
+         {"walking back right", {{step, 6}, {x, 0}}, {}, {call_80076D68, {change_state, self, 4, 6}, {sound, 2, 0, 0}}},
+         {"the fade starts",
+          {fade_on, {step, 4}},
+          {approach, 0x400},
+          {call_80076D68, {approach, 0x400, 0, 0x100}},
+          {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
+         {"fades",
+          {fading, {colour, 0x70}, {tick, 1}},
+          {},
+          {call_80076D68, {0x8003116C, 0x604, self + 0x2C, -50}},
+          only({colour, {0x78, 0x78, 0x78}})},
+         {"the fade ends",
+          {fading, {colour, 0x80}},
+          {},
+          {call_80076D68, {0x80058304, self, 2}},
+          only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
+         {"byte 0x800BF87D not yet matched", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {call_80076D68}, only()},
+         {"the hold, byte 0x800BF80F set", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
+         {"the hold starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},
+         {"the hold ends",
+          {{sub_state, {1, 1}}, {timer, 1}},
+          {},
+          waits,
+          only({{timer, 0}, {gate, 0}, {state, {0x20, 0}}})},
+         {"another sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
 /// Stages Z and T hold the same glide, launch and brake states, each with its state table in its own overlay data,
@@ -132,7 +133,7 @@ constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_ma
 
 Rows glide_rows(const GlideSite& site) {
     const Values gliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
-    const Calls runs_on{{call_80056B48, self, 0}, {call_80055D5C, self}, {animate, self}};
+    const Calls runs_on{{call_80056B48, self, 0}, {call_80055D5C, self}, {call_80076D68, self}};
     return {
         {"starts",
          {speed, 0x300},
@@ -246,7 +247,7 @@ Rows glide_rows(const GlideSite& site) {
         {"rising",
          {{sub_state, 2}, {speed, -0x2000}, {rise, -0x400}},
          {},
-         {{call_80056B48, self, 1}, call_80055D5C, animate, 0x800541F4, call_800551C4},
+         {{call_80056B48, self, 1}, call_80055D5C, call_80076D68, 0x800541F4, call_800551C4},
          only({{speed, -0x1F20}, {rise, -0x200}, {y, -2}})},
         {"falling",
          {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
@@ -272,11 +273,11 @@ Rows glide_rows(const GlideSite& site) {
          {},
          {etc},
          {landing_mark, 2}},
-        {"landing wait", {sub_state, 3}, {animate, 2}, {animate, call_800551C4}, only()},
+        {"landing wait", {sub_state, 3}, {call_80076D68, 2}, {call_80076D68, call_800551C4}, only()},
         {"leaves the behaviour",
          {state, {9, 3, 1}},
          {},
-         {animate, call_800551C4},
+         {call_80076D68, call_800551C4},
          only({state, {0, 0, 0}}),
          any,
          {{self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
@@ -385,29 +386,29 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
            {},
            {},
            only({{x, 80}, {y, -7}, {z, -40}})},
-          {"case 0", {}, {}, {{0x80063098, self}, animate}},
-          {"case 1", {step, 1}, {}, {{0x80063158, self}, animate}},
+          {"case 0", {}, {}, {{0x80063098, self}, call_80076D68}},
+          {"case 1", {step, 1}, {}, {{0x80063158, self}, call_80076D68}},
           {"starts",
            {{step, 2}, {count, 9}},
            {},
-           {{change_state, self, 0x29, 4}, {button_check, self, other}, animate},
+           {{change_state, self, 0x29, 4}, {button_check, self, other}, call_80076D68},
            only({{step, 3}, {timer, 89}, {count, 0}})},
           {"the first countdown ends",
            {{step, 3}, {timer, 1}},
            {random, 1},
-           {random, {change_state, self, 0x27, 0}, button_check, animate},
+           {random, {change_state, self, 0x27, 0}, button_check, call_80076D68},
            only({{step, 4}, {timer, 90}})},
           {"the second countdown ends",
            {{step, 4}, {timer, 1}},
            {random, 7},
-           {{change_state, self, 0x29, 4}, random, button_check, animate},
+           {{change_state, self, 0x29, 4}, random, button_check, call_80076D68},
            only({{step, 3}, {timer, 180}, {count, 8}})},
           {"after the reaction, no button",
            {step, 5},
            {},
            {{change_state, self, 0xA9, 0}},
            only({{step, 3}, {timer, 90}, {count, 8}})},
-          {"after the reaction, the other side's button", {{step, 5}, {control, 0x80}}, {}, {animate}, only()},
+          {"after the reaction, the other side's button", {{step, 5}, {control, 0x80}}, {}, {call_80076D68}, only()},
           {"after the reaction, it lets go",
            {{step, 5}, {control, 0x80}, {side, 1}},
            {},
@@ -479,12 +480,12 @@ TEST(Airborne, SetsUpRisesAndFalls) {
     constexpr Address alloc = 0x8007A980;
     const Values spawned{{other.u32(0x1C), 0x8012E454}, {other.u8(2), 0}, {other.u8(0x28), 0x81}},
         state_1A{self.u8(4), {1, 0x1A, 0}};
-    const Calls moves{animate, {call_80056B48, self, 1}, call_80055D5C};
+    const Calls moves{call_80076D68, {call_80056B48, self, 1}, call_80055D5C};
     play({"stage-z-01", 0x801105FC, {self}, {{other.u8(0x28), 1}, {other.u8(2), 9}, {flags_177, 2}}},
          {{"set-up",
            {{vertical_motion, 2}, {side, 1}},
            {alloc, other},
-           {animate,
+           {call_80076D68,
             {sound, 0x23, 0, 0},
             {0x800312D4, 6, self + 0x2C, -80},
             0x80053D90,
@@ -495,7 +496,7 @@ TEST(Airborne, SetsUpRisesAndFalls) {
           {"step set, and no record",
            {step, 1},
            {},
-           {animate, 0x80053D90, change_state, alloc, call_800551C4},
+           {call_80076D68, 0x80053D90, change_state, alloc, call_800551C4},
            only({state_1A, {step, 0}, {self.u8(0x149), {2, 2}}})},
           {"at the top", {{sub_state, 1}, {rise, -0x400}}, {}, {moves, call_800551C4}, only({rise, 0})},
           {"over the top",
@@ -590,7 +591,7 @@ TEST(GrabTravel, FollowsTheButtons) {
            {},
            {call_80054198,
             {change_state, self, 0x40, 3},
-            animate,
+            call_80076D68,
             {change_state, self, 0x40, 4},
             {placement, self, 2},
             call_80055824},
@@ -603,29 +604,29 @@ TEST(GrabTravel, FollowsTheButtons) {
           {"button 0x10",
            {control, 0x50},
            {},
-           {animate, {change_state, self, 0x41, 0}, {placement, self, 0}, {sound, 5, 3, -60}, call_80055824}},
+           {call_80076D68, {change_state, self, 0x41, 0}, {placement, self, 0}, {sound, 5, 3, -60}, call_80055824}},
           {"button 0x40",
            {control, 0x40},
            {},
-           {animate, {change_state, self, 0x43, 0}, {placement, self, 1}, {sound, 5, -2, -60}, call_80055824}},
-          {"quietly", {{control, 0x40}, {tick, 2}}, {}, {animate, change_state, placement, call_80055824}},
+           {call_80076D68, {change_state, self, 0x43, 0}, {placement, self, 1}, {sound, 5, -2, -60}, call_80055824}},
+          {"quietly", {{control, 0x40}, {tick, 2}}, {}, {call_80076D68, change_state, placement, call_80055824}},
           {"the grab ends",
            {{held, other}, {self.u8(0x14A), 3}},
            {call_80055824, 1},
            {etc, {sound, 0x1D, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 0x14, 0}},
            only({{state, {4, 2}}, {held, 0}, {timer, 8}, {self.u8(0x149), 3}})},
-          {"waiting hold, pad button 0x10", {{sub_state, 2}, {pressed, 0x10}}, {}, {animate}, only({state, 7})},
+          {"waiting hold, pad button 0x10", {{sub_state, 2}, {pressed, 0x10}}, {}, {call_80076D68}, only({state, 7})},
           {"waiting hold, a nonzero answer",
            {sub_state, 2},
            {call_80055824, 1},
-           {animate, call_80055824},
+           {call_80076D68, call_80055824},
            only({state, 7})},
           {"back to sub-state 1",
            {{sub_state, 2}, {control, 0x40}},
            {},
-           {animate, call_80055824, {placement, self, 1}},
+           {call_80076D68, call_80055824, {placement, self, 1}},
            only({{y, 16}, {sub_state, 1}})},
-          {"holds", {sub_state, 2}, {}, {animate, call_80055824, {placement, self, 2}}, only()}});
+          {"holds", {sub_state, 2}, {}, {call_80076D68, call_80055824, {placement, self, 2}}, only()}});
 }
 
 }  // namespace

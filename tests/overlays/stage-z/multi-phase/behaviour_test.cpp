@@ -8,8 +8,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B)
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, path = 0x8004766C, probe = 0x80048894,
-                  visibility = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, animate = 0x80076D68,
-                  update = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
+                  visibility = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, call_80076D68 = 0x80076D68,
+                  per_object_call = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{visibility, self}, {zone, self}};
@@ -58,14 +58,18 @@ TEST(MultiPhase, SetsUpAtHome) {
 TEST(MultiPhase, RunsItsPhases) {
     const Values running{{life, 1}, {contact, 5}, {flag_byte, 6}};
     const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
-    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {animate, 7}}},
+    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {call_80076D68, 7}}},
          {
-             {"idles", running, {}, per_step + Calls{{animate, self}, {idle, self}}, only(cleared)},
+             {"idles", running, {}, per_step + Calls{{call_80076D68, self}, {idle, self}}, only(cleared)},
              {"faces", running + Values{phase, 1}, {}, {etc, {face, self}}, only(cleared)},
              {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
              {"fires", running + Values{phase, 3}, {}, {etc, {fire, self}}, only(cleared)},
-             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{animate, self}}, only(cleared)},
-             {"updated", running + Values{post_step, 1}, {}, {etc, {idle, self}, {update, self}}, only(cleared)},
+             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{call_80076D68, self}}, only(cleared)},
+             {"updated",
+              running + Values{post_step, 1},
+              {},
+              {etc, {idle, self}, {per_object_call, self}},
+              only(cleared)},
              {"frozen", running + Values{frozen, 1}, {}, per_step, only({listed, 1})},
              {"held by the gate", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
              {"counting down",
@@ -92,9 +96,13 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
     const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
-             {"launched", handled, {}, per_step + Calls{{animate, self}, {launch, self}}, only(cleared)},
+             {"launched", handled, {}, per_step + Calls{{call_80076D68, self}, {launch, self}}, only(cleared)},
              {"launched, frozen", handled + Values{frozen, 1}, {}, per_step, only(cleared)},
-             {"held", handled + Values{phase, 1}, {}, per_step + Calls{{animate, self}, {hold, self}}, only(cleared)},
+             {"held",
+              handled + Values{phase, 1},
+              {},
+              per_step + Calls{{call_80076D68, self}, {hold, self}},
+              only(cleared)},
              {"flying", handled + Values{phase, 2}, {}, per_step + Calls{{fly, self}}, only(cleared)},
              {"ended by the test",
               handled + Values{phase, 3},
@@ -110,7 +118,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
              {"past the table",
               handled + Values{{phase, 12}, {post_step, 1}},
               {},
-              per_step + Calls{{update, self}},
+              per_step + Calls{{per_object_call, self}},
               only(cleared)},
              {"ends", {life, 3}, {}, {{release, self}}, only()},
              {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address mover = 0x80132DE4, rand = 0x8009A450, sound = 0x80074590, motion = 0x80077C40, atan2 = 0x80085690,
                   turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC, part_set_up = 0x800519E0,
-                  visible = 0x8007778C, animate = 0x80076D68, update = 0x800518FC, release = 0x8007A624;
+                  visible = 0x8007778C, call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
-                tick = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
-                held = mem.u16(0x800E7FFE), heading = self.s16(0x60);
+                frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
+                main_17E = mem.u16(0x800E7FFE), heading = self.s16(0x60);
 
 TEST(PatrollerMover, WalksALegInSixSteps) {
     const Values at{{self.s16(0x2E), 100},
@@ -60,8 +60,8 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
              {"past the steps", {step, 6}, {}, {}, only(), 0},
          });
     const Values walking{
-        {step, 4}, {self.s16(0x44), 6144}, {self.s16(0x48), 256}, {self.s16(0x4C), -128}, {ref_x, 10}, {ref_z, 20},
-        {tick, 1}};
+        {step, 4},   {self.s16(0x44), 6144}, {self.s16(0x48), 256}, {self.s16(0x4C), -128}, {ref_x, 10},
+        {ref_z, 20}, {frame_counter, 1}};
     const auto walk = [&](int flags, int x, int z, bool arrives) {
         return Row{
             .name = "walks",
@@ -72,14 +72,14 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
     play({"stage-z-01", mover, {self, 300, 50}, at + walking},
          {
              {"a step",
-              {{a3, 0}, {tick, 8}},
+              {{a3, 0}, {frame_counter, 8}},
               {},
               {{sound, 137, 0, -20}},
               only({{self.s32(0x2C), (100 << 16) + 24 * 65536}, {self.s32(0x34), (200 << 16) - 12 * 65536}}),
               0},
              {.name = "reads each step's share before the speed",
               .given = {a3, 0},
-              .accesses = {etc, load(tick), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)),
+              .accesses = {etc, load(frame_counter), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)),
                            store(self.s32(0x34)), etc}},
              walk(0, 275, 0, false),
@@ -152,11 +152,15 @@ TEST(Patroller, IsSpawnedAndSetUp) {
 }
 
 TEST(Patroller, RunsItsKindWithEntryFlagSet) {
-    const Place entry_flag = mem.u8(0x800BF816);
+    const Place byte_816 = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
-        return Row{"kind", {kind, k}, {}, {{visible, self}, kind_call, {animate, self}, {update, self}}, only()};
+        return Row{"kind",
+                   {kind, k},
+                   {},
+                   {{visible, self}, kind_call, {call_80076D68, self}, {per_object_call, self}},
+                   only()};
     };
-    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {entry_flag, 1}}, {visible, 1}},
+    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {visible, 1}},
          {
              runs(0, {{0x80132BE4, self}}),
              runs(2, {{0x80132BE4, self}}),
@@ -164,7 +168,7 @@ TEST(Patroller, RunsItsKindWithEntryFlagSet) {
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
              {"out of sight", {kind, 0}, {visible, 0}, {visible}, only()},
-             {"entry_flag clear", {entry_flag, 0}, {}, {}, only({life, 3})},
+             {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
          });
@@ -212,7 +216,7 @@ TEST(Patroller, ShuttlesWhenTheViewerComes) {
     play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {mover, 1}},
          {
              {"sets off", {state, 0}, {}, {}, only({{step, 0}, {state, 1}})},
-             {"held", {{state, 0}, {held, 0x200}}, {}, {}, only()},
+             {"main_17E", {{state, 0}, {main_17E, 0x200}}, {}, {}, only()},
              {"out of the band", {{state, 0}, {ref_x, 12251}}, {}, {}, only()},
              {"arrives", {state, 1}, {}, {leg(11213, 17945, 3)}, only({{count, 0}, {state, 2}})},
              {"watches", {{state, 2}, {count, 5}}, {}, {atan2, turn}, only({count, 0})},
@@ -242,7 +246,7 @@ TEST(Patroller, ShuttlesWhenTheViewerComes) {
              band(2, 11820, true),
              band(2, 12100, true),
              band(2, 12101, false),
-             {"held", {{state, 0}, {ref_x, 12400}, {held, 0x200}}, {}, {}, only()},
+             {"main_17E", {{state, 0}, {ref_x, 12400}, {main_17E, 0x200}}, {}, {}, only()},
              {"goes", {state, 1}, {}, {leg(12317, 18905, 1)}, only({state, 2})},
              {"on the way", {state, 1}, {mover, 0}, {leg(12317, 18905, 1)}, only()},
              {"returns", {state, 3}, {}, {leg(12744, 18127, 0)}, only({state, 0})},

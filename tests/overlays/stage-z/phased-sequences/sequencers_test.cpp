@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 status = self.u8(0x70), shown = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
-                  start = 0x80040D68, script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
@@ -64,7 +64,7 @@ TEST(PhasedSequences, ClosePhase) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {event, 3}};
-        const Calls tail = counts ? Calls{{animate, self}} : Calls{{animate, self}, {visibility, self}};
+        const Calls tail = counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {visibility, self}};
         play(scene_of(v),
              {
                  {"the counter short of 4",
@@ -81,12 +81,12 @@ TEST(PhasedSequences, ClosePhase) {
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
                   {},
-                  {{visibility, self}, {script, self}, tail},
+                  {{visibility, self}, {step_table, self}, tail},
                   only({event, 0})},
                  {"ended",
                   running + Values{{step, 1}, {status, 255}, {counter, 255}},
                   {},
-                  {{visibility, self}, {script, self}, tail},
+                  {{visibility, self}, {step_table, self}, tail},
                   only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
                  {"a step past them", running + Values{step, 2}, {}, {{visibility, self}, tail}, only({event, 0})},
              });
@@ -101,25 +101,28 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
                               {"shown",
                                phase_0 + Values{shown, 1},
                                {},
-                               {etc, {motion_sequence, self}, {update, self}},
+                               {etc, {motion_sequence, self}, {per_object_call, self}},
                                only({event, 0})},
                               {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
                           });
     }
-    play(scene_of(first),
-         {
-             {"phase 0, out of view",
-              phase_0 + Values{shown, 1},
-              {visibility, 0},
-              {{visibility, self}, {motion_sequence, self}, {visibility, self}},
-              only({event, 0})},
-             {"in view", phase_0, {visibility, {0, 1}}, {etc, {visibility, self}, {update, self}}, only({event, 0})},
-             {"no repeating phase",
-              {{life, 1}, {phase, 2}, {event, 3}},
-              {},
-              {{visibility, self}, {visibility, self}},
-              only({event, 0})},
-         });
+    play(scene_of(first), {
+                              {"phase 0, out of view",
+                               phase_0 + Values{shown, 1},
+                               {visibility, 0},
+                               {{visibility, self}, {motion_sequence, self}, {visibility, self}},
+                               only({event, 0})},
+                              {"in view",
+                               phase_0,
+                               {visibility, {0, 1}},
+                               {etc, {visibility, self}, {per_object_call, self}},
+                               only({event, 0})},
+                              {"no repeating phase",
+                               {{life, 1}, {phase, 2}, {event, 3}},
+                               {},
+                               {{visibility, self}, {visibility, self}},
+                               only({event, 0})},
+                          });
 }
 
 TEST(PhasedSequences, RepeatOnTheTrigger) {
@@ -128,8 +131,8 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         SCOPED_TRACE(v.entry);
         const bool second_variant = v.entry == second.entry;
         const Address next = second_variant ? 0x8013D2B4 : 0x8013D35C;
-        const Calls first_ended =
-            second_variant ? Calls{{start, self, next}, {script, self}} : Calls{{script, self}, {start, self, next}};
+        const Calls first_ended = second_variant ? Calls{{start, self, next}, {step_table, self}}
+                                                 : Calls{{step_table, self}, {start, self, next}};
         play(scene_of(v), {
                               {"waiting", repeating, {}, {{visibility, self}}, only()},
                               {"triggered",
@@ -140,7 +143,7 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                               {"the first playing",
                                repeating + Values{{step, 1}, {status, 2}},
                                {},
-                               {{visibility, self}, {script, self}},
+                               {{visibility, self}, {step_table, self}},
                                only()},
                               {"the first ended",
                                repeating + Values{{step, 1}, {status, 255}},
@@ -150,12 +153,12 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                               {"the second ended",
                                repeating + Values{{step, 1}, {part, 1}, {status, 255}},
                                {},
-                               {{visibility, self}, {script, self}},
+                               {{visibility, self}, {step_table, self}},
                                only({step, 0})},
                               {"a part past them",
                                repeating + Values{{step, 1}, {part, 2}, {status, 255}},
                                {},
-                               {{visibility, self}, {script, self}},
+                               {{visibility, self}, {step_table, self}},
                                only()},
                           });
     }

@@ -11,9 +11,9 @@ constexpr Place entry_flag = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), h
                 main_shown = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
-                  resident_8004ED94 = 0x8004ED94, sound = 0x80074590, animate = 0x80077C40, submit = 0x80077E7C,
-                  update = 0x800518FC, advance = 0x80076D68, release = 0x8007A624, hand_back = 0x80124828,
-                  visible = 0x8007778C, in_reach = 0x8012B118, track = 0x8011E000;
+                  resident_8004ED94 = 0x8004ED94, sound = 0x80074590, table_entry_call = 0x80077C40,
+                  submit = 0x80077E7C, per_object_call = 0x800518FC, advance = 0x80076D68, release = 0x8007A624,
+                  hand_back = 0x80124828, visible = 0x8007778C, in_reach = 0x8012B118, track = 0x8011E000;
 
 TEST(PostObject, IsSpawnedForItsPost) {
     play({"stage-z-01", 0x8011FB18, {parent, 0x10B}},
@@ -63,7 +63,7 @@ TEST(PostObject, SetsUpAtItsPost) {
 TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
     const Values held{mem.u32(0x80109AB4),
                       {0x8011F9DC, 0x8011FA98, 0x8011F9CC, 0x8011F9DC, 0x8011F9DC, 0x8011F9DC, 0x8011F9DC}};
-    const Calls shown_again{{submit, self}, {update, self}, {advance, self}};
+    const Calls shown_again{{submit, self}, {per_object_call, self}, {advance, self}};
     play({"stage-z-01", 0x8011F7A4, {self}, {held, {life, 1}}},
          {{"free", {}, {}, {{0x8011EF40, self}}, only()},
           {"following", {phase, 1}, {}, {{0x8011F1BC, self}}, only()},
@@ -87,7 +87,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"calls out",
            {{life, 2}, {step, 1}},
            {},
-           {{sound, 139, 0, -40}, {animate, self, 0x80142108, 2}, shown_again},
+           {{sound, 139, 0, -40}, {table_entry_call, self, 0x80142108, 2}, shown_again},
            only({{sub_step, 1}, {shown, 1}})},
           {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({shown, 1})},
           {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({shown, 1})},
@@ -103,7 +103,7 @@ TEST(PostObject, ActsInItsZone) {
     const Values given{actions,      {shown, 1},    {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {tick, 1},
                        {contact, 5}, {turn_code, 2}};
     const Values cleared{{contact, 0}, {turn_code, 0}};
-    const Calls tail{{0x800493E8, self, 0, -64}, {advance, self}, {update, self}};
+    const Calls tail{{0x800493E8, self, 0, -64}, {advance, self}, {per_object_call, self}};
     play({"stage-z-01", 0x8011EF40, {self}, given, {in_reach, 1}},
          {{"held still", {entry_flag, 1}, {}, {}, only()},
           {"walks",
@@ -205,7 +205,7 @@ TEST(PostObject, IsCarriedOff) {
     const Values step_cases{mem.u32(0x80109A9C),
                             {0x8011F468, 0x8011F484, 0x8011F4D0, 0x8011F4F8, 0x8011F588, 0x8011F5BC}};
     const Values main{{mem.u32(0x800E7F5C), part}, {mem.u32(0x800E7F50), earlier}, {mem.u16(0x800E7ED6), 1024}};
-    const Calls holding{{place_on, self, 0, part, earlier, 0}, {cos, 1024}, {sin, 1024}, {update, self}};
+    const Calls holding{{place_on, self, 0, part, earlier, 0}, {cos, 1024}, {sin, 1024}, {per_object_call, self}};
     const Values moved{{x, 10}, {z, -20}, {y, -32}};
     play({"stage-z-01", 0x8011F374, {self}, {step_cases, main, {life, 1}, {phase, 3}}, {{cos, 320}, {sin, 640}}},
          {{"picked up and held at once",
@@ -264,7 +264,7 @@ TEST(PostObject, IsCarriedOff) {
             {x, 12000},
             {y, -13000}},
            {},
-           {submit, advance, {update, self}},
+           {submit, advance, {per_object_call, self}},
            only({{shown, 1},
                  {self.s16(0x4A), 6144},
                  {self.s32(0x30), -13000 * 65536 + 5500 * 256},
@@ -277,14 +277,14 @@ TEST(PostObject, IsCarriedOff) {
           {"bounces",
            {{step, 3}, {x, 12000}, {y, -12174}},
            {random, 0x1FFF},
-           {submit, advance, random, {sound, 138, 0, -20}, update},
+           {submit, advance, random, {sound, 138, 0, -20}, per_object_call},
            only({{shown, 1}, {self.s16(0x4A), -6145}, {self.s32(0x30), any}})},
           {"lands by the point",
            {{step, 3}, {x, 11933}, {y, -13000}, {variant, 1}},
            {},
-           {submit, advance, {0x801335A0, self, 53}, update},
+           {submit, advance, {0x801335A0, self, 53}, per_object_call},
            only({{shown, 1}, {self.s16(0x4A), 896}, {signal_byte, 8}, {life, 3}})},
-          {"no such step", {step, 4}, {}, {submit, advance, update}, only({shown, 1})}});
+          {"no such step", {step, 4}, {}, {submit, advance, per_object_call}, only({shown, 1})}});
 }
 
 }  // namespace

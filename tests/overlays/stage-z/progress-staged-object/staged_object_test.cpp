@@ -10,9 +10,9 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event 
                 heading = self.u16(0x56), shown = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
-constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+constexpr Address attach = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
-                  submit = 0x80077E7C, motion = 0x8004190C, update = 0x800518FC, tail_spawn = 0x801327A4,
+                  submit = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC, tail_spawn = 0x801327A4,
                   release = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
@@ -25,7 +25,7 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
         return Row{name,
                    given,
                    {},
-                   {attach, {animate, self, data, animation}},
+                   {attach, {set_motion, self, data, animation}},
                    only({prepared, {stage, expected}, {heading, turned}})};
     };
     play({"stage-z-01",
@@ -33,7 +33,7 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
          {{"refused", {}, {attach, 1}, {{attach, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts", {areas, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, animate}},
+          {"with the other parts", {areas, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, set_motion}},
           staged("nothing yet", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),
@@ -52,7 +52,7 @@ TEST(StagedObject, IdlesOrIsReleased) {
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-const Calls tail{{submit, self, with({shown, 1})}, {motion, self}, {update, self}};
+const Calls tail{{submit, self, with({shown, 1})}, {motion, self}, {per_object_call, self}};
 
 Values running(u32 handler) {
     return {{life, 1},
@@ -119,7 +119,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
          {{"untriggered, the progress byte far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}},
            {},
-           Calls{{animate, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
+           Calls{{set_motion, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{shown, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, the saved game far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {event, 3}},
@@ -130,7 +130,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
           {"turning",
            running(0x80120834) + Values{{step, 0}},
            {},
-           Calls{{animate, self, data, 23, with({step, 1})}} + tail,
+           Calls{{set_motion, self, data, 23, with({step, 1})}} + tail,
            only({{shown, 1}, {step, 1}, {heading, -200}})}});
 }
 
@@ -151,7 +151,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
          {{"turning",
            {step, 0},
            {},
-           {{animate, self, data, 23, with({step, 1})}},
+           {{set_motion, self, data, 23, with({step, 1})}},
            only({{step, 1}, {heading, -512}}),
            0},
           {"untouched", {{step, 1}, {event, 2}}, {}, {}, only(), 0},

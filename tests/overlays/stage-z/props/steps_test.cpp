@@ -149,18 +149,18 @@ TEST(PropModelSteps, BindTheirModels) {
 }
 
 TEST(PropModelSteps, RunTheirModelSteps) {
-    constexpr Address launch = 0x8012FF54, animate = 0x80077B5C;
-    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {animate, 9}},
-         {{"never launches", {}, {}, {{animate, self, with({visible, 1})}}, only({visible, 1}), 9}});
+    constexpr Address launch = 0x8012FF54, call_80077B5C = 0x80077B5C;
+    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {call_80077B5C, 9}},
+         {{"never launches", {}, {}, {{call_80077B5C, self, with({visible, 1})}}, only({visible, 1}), 9}});
     for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
-        play({"stage-z-02", entry, {self}, {}, {animate, 9}},
+        play({"stage-z-02", entry, {self}, {}, {call_80077B5C, 9}},
              {{"the first sub-type launches",
                {},
                {},
-               {{launch, self}, {animate, self, with({visible, 1})}},
+               {{launch, self}, {call_80077B5C, self, with({visible, 1})}},
                only({visible, 1}),
                9},
-              {"a later one does not", {self.u8(0x5E), 2}, {}, {{animate, self}}, only({visible, 1}), 9}});
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{call_80077B5C, self}}, only({visible, 1}), 9}});
     }
 }
 

@@ -6,13 +6,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), shown = self.u8(1);
-constexpr Place challenge = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D), second_done = mem.u8(0x800BF92E),
-                closing = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
+                status = self.u8(0x70), byte_01 = self.u8(1);
+constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
+                byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
-constexpr Address attach = 0x800519E0, resident_80041194 = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
+constexpr Address attach = 0x800519E0, resident_80041194 = 0x80041194, set_motion = 0x80077C40, visible = 0x8007778C,
                   driver = 0x80121BA0, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, motion = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+                  resident_80042310 = 0x80042310, motion = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
 
 const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15},      {self.u8(0), 9}, {self.u16(0x84), 128}, {event, 0},
@@ -23,7 +24,7 @@ Row formed(const char* name, Values given, int picked) {
     return {name,
             Values{{variant, 1}} + given,
             {},
-            {attach, {animate, self, data, 1}},
+            {attach, {set_motion, self, data, 1}},
             only(common + plain_extents + Values{{form, picked}})};
 }
 
@@ -38,11 +39,11 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
            {},
            {{attach, self, 15, 0x5678, 0x8013B894}},
            only(common)},
-          {"single sequence", {variant, 0}, {}, {attach, {animate, self, data, 6}}, only(common + plain_extents)},
+          {"single sequence", {variant, 0}, {}, {attach, {set_motion, self, data, 6}}, only(common + plain_extents)},
           {"the challenge",
-           {{variant, 1}, {challenge, 0x81}, {second_done, 255}},
+           {{variant, 1}, {challenge, 0x81}, {byte_92E, 255}},
            {},
-           {attach, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {animate, self, data, 1}},
+           {attach, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {set_motion, self, data, 1}},
            only(common
                 + Values{{countdown, 2700},
                          {form, 4},
@@ -53,29 +54,33 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
                          {self.u16(0x80), 64},
                          {self.u16(0x82), 128}})},
           {"placed",
-           {{variant, 1}, {first_done, 255}},
+           {{variant, 1}, {byte_92D, 255}},
            {},
-           {attach, {animate, self, data, 20, with({form, 6})}},
+           {attach, {set_motion, self, data, 20, with({form, 6})}},
            only(common + plain_extents
                 + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
-          formed("form 7", {{second_done, 255}}, 7),
-          formed("closing", {{second_done, 255}, {closing, 255}}, 9),
-          formed("after the second", {{second_done, 255}, {closing, 4}}, 3),
+          formed("form 7", {{byte_92E, 255}}, 7),
+          formed("form 9", {{byte_92E, 255}, {byte_92F, 255}}, 9),
+          formed("0x800BF92E at 255, other 0x800BF92F", {{byte_92E, 255}, {byte_92F, 4}}, 3),
           formed("opening", {}, 0),
-          formed("after the first", {first_done, 1}, 3),
+          formed("after the first", {byte_92D, 1}, 3),
           formed("counted twice", {{challenge, 1}, {counted, 2}}, 5),
           formed("counted through", {{challenge, 1}, {counted, 9}}, 8),
-          formed("counted through, closing", {{challenge, 1}, {counted, 9}, {closing, 255}}, 10),
+          formed("counted through, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),
           formed("counted otherwise", {{challenge, 1}, {counted, 3}}, 1),
           formed("late", {challenge, 2}, 2),
-          formed("late, closing", {{challenge, 127}, {closing, 255}}, 11)});
+          formed("from 2, 0x800BF92F at 255", {{challenge, 127}, {byte_92F, 255}}, 11)});
 }
 
 TEST(ScriptedEventObject, RunsItsFrame) {
-    const Calls shown_end{{motion, self}, {update, self}};
+    const Calls byte_01_end{{motion, self}, {per_object_call, self}};
     play({"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {event, 3}}},
          {{"forms", {variant, 1}, {}, {visible, {driver, self, with({event, 3})}}, only({event, 0})},
-          {"forms, shown", {{variant, 1}, {shown, 1}}, {}, Calls{visible, driver} + shown_end, only({event, 0})},
+          {"forms, byte +0x01 set",
+           {{variant, 1}, {byte_01, 1}},
+           {},
+           Calls{visible, driver} + byte_01_end,
+           only({event, 0})},
           {"other variant", {variant, 2}, {}, {visible}, only({event, 0})},
           {"triggered",
            {variant, 0},

@@ -10,7 +10,7 @@ constexpr Place step = self.u8(7), frames = self.u16(0x40), held_companion = sel
 constexpr Place actor_zone = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
                 actor_byte_61 = mem.u8(0x800E7EE1);
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
-                held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), transition = mem.u8(0x800BF80F),
+                held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
 constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, sound = 0x80074590, ask = 0x8010A530,
                   again = 0x8010A7FC, leave = 0x8010A824;
@@ -101,13 +101,13 @@ TEST(Challenge, AsksWhetherToTryAgain) {
            at(0x80121478) + Values{{frames, 1}, {outcome, 2}, {cursor, 1}},
            {},
            {},
-           only({{frames, 28}, {step, 8}, {cursor, 0}, {transition, 2}})},
+           only({{frames, 28}, {step, 8}, {cursor, 0}, {byte_80F, 2}})},
           {"leaving", at(0x801214E0), {}, {{leave, with({step, 4})}}, only({step, 4})},
           {"before the question",
-           at(0x801214FC) + Values{{frames, 1}, {transition, 2}},
+           at(0x801214FC) + Values{{frames, 1}, {byte_80F, 2}},
            {},
            {},
-           only({{frames, 0}, {step, 4}, {transition, 0x82}})},
+           only({{frames, 0}, {step, 4}, {byte_80F, 0x82}})},
           {"no answer", at(0x8012153C), {}, {ask}, only()},
           {"again",
            at(0x8012153C) + Values{{finish, 255}},

@@ -9,7 +9,7 @@ constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), choice = self.u8(0x7A),
                 timer = self.u16(0x40);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
-                closing = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), pose = mem.u8(0x800E806C);
+                byte_92F = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), main_byte_1EC = mem.u8(0x800E806C);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
                   step_table = 0x80041098, focus = 0x8006CBA8;
 constexpr u32 data = 0x80140F7C;
@@ -51,8 +51,10 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
           {"first played",
            {{step, 2}, {status, 255}},
            {},
-           {step_table, {focus, self + 0x2C, with({pose, 8})}, {set_table, self, data, 0x8013E8E8, with({step, 3})}},
-           only({{pose, 8}, {step, 3}, {status, 1}}),
+           {step_table,
+            {focus, self + 0x2C, with({main_byte_1EC, 8})},
+            {set_table, self, data, 0x8013E8E8, with({step, 3})}},
+           only({{main_byte_1EC, 8}, {step, 3}, {status, 1}}),
            1},
           {"second playing", {{step, 3}, {status, 0}}, {}, {{focus, self + 0x2C}, step_table}, only(), 0xFF},
           by_count("second played, one", 1, 0x8013E9B0, 4),
@@ -100,8 +102,8 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
           {"first played",
            {{step, 2}, {status, 255}},
            {},
-           {step_table, {focus, self + 0x2C, with({pose, 8})}, {set_table, self, data, 0x8013E8E8}},
-           only({{pose, 8}, {step, 3}, {status, 1}}),
+           {step_table, {focus, self + 0x2C, with({main_byte_1EC, 8})}, {set_table, self, data, 0x8013E8E8}},
+           only({{main_byte_1EC, 8}, {step, 3}, {status, 1}}),
            1},
           {"second playing", {{step, 3}, {status, 0}}, {focus, 4}, {step_table, {focus, self + 0x2C}}, only(), 4},
           second_by_count("second played, one", 1, 0x8013EA58, 12),
@@ -115,8 +117,8 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
            {step_table, resident_80042310},
            only({{form, 3}, {step, 0}}),
            3},
-          {"last played, closing due",
-           {{step, 4}, {status, 255}, {closing, 255}},
+          {"last played, 0x800BF92F at 255",
+           {{step, 4}, {status, 255}, {byte_92F, 255}},
            {},
            {step_table, resident_80042310},
            only({{form, 9}, {step, 0}}),

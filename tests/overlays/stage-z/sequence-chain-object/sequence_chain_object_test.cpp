@@ -13,7 +13,7 @@ constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), companio
                 late = mem.u8(0x800BFAD9), answered = mem.u8(0x800BFB1F), seen = mem.u8(0x800BF881),
                 area_actor = mem.u32(0x800BF860);
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, spawn = 0x80129924, set_motion = 0x80041718,
-                  animate = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, update = 0x800518FC,
+                  table_entry_call = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, per_object_call = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, script = 0x80040D68, submit = 0x80077E7C, music = 0x800782F0,
                   step_table = 0x80041098, motion = 0x8004190C;
@@ -58,7 +58,7 @@ TEST(SequenceChainObject, SetsUpByVariant) {
           {"the single variant",
            {variant, 1},
            {},
-           {attach, {animate, self, 0x80140F7C, 0}},
+           {attach, {table_entry_call, self, 0x80140F7C, 0}},
            only({prepared, {draw, 0x80}})},
           {"another variant", {variant, 2}, {}, {attach}, only({prepared, {draw, 0x80}})}});
 }
@@ -66,8 +66,12 @@ TEST(SequenceChainObject, SetsUpByVariant) {
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
     play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {event, 3}}},
          {{"chained", {variant, 0}, {}, {{chain, self}}, only({event, 0})},
-          {"single and shown", {{variant, 1}, {shown, 1}}, {}, {{single, self}, {update, self}}, only({event, 0})},
-          {"another variant, shown", {{variant, 7}, {shown, 1}}, {}, {{update, self}}, only({event, 0})},
+          {"single and shown",
+           {{variant, 1}, {shown, 1}},
+           {},
+           {{single, self}, {per_object_call, self}},
+           only({event, 0})},
+          {"another variant, shown", {{variant, 7}, {shown, 1}}, {}, {{per_object_call, self}}, only({event, 0})},
           {"ending", {life, 2}, {}, {{release, self}}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});

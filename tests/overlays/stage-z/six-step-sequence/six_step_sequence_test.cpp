@@ -3,15 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hand = record(1), arm = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2), main_actor{0x800E7E80};
 constexpr Address behave = 0x801126C0, run_steps = 0x801124FC, fixed_entry = 0x80112660;
-constexpr Address hold = 0x8004BD64, show = 0x80077EFC, turn = 0x80041438, poll = 0x80042728, motion = 0x8004B528;
+constexpr Address call_8004BD64 = 0x8004BD64, call_80077EFC = 0x80077EFC, turn = 0x80041438, call_80042728 = 0x80042728,
+                  call_8004B528 = 0x8004B528;
 constexpr Place life = self.u8(4), step = self.u8(5), progress = mem.u8(0x800BF9BF);
 
 const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x80112600, 0x80112624, 0x80112664}},
-                   {main_actor.u32(0xDC), hand},
-                   {main_actor.u32(0xD0), arm}};
-const Calls tail{{hold, self, 0, hand, arm, 0}, {show, self}};
+                   {main_actor.u32(0xDC), word_DC},
+                   {main_actor.u32(0xD0), word_D0}};
+const Calls tail{{call_8004BD64, self, 0, word_DC, word_D0, 0}, {call_80077EFC, self}};
 const Values shown{self.u8(1), 1};
 
 TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
@@ -25,44 +26,57 @@ TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
 }
 
 TEST(SixStepSequence, StepsThroughTheScene) {
-    constexpr Place ready = main_actor.u8(5);
-    play({"stage-z", run_steps, {self}, steps},
-         {{"main actor not there yet", {ready, 17}, {}, {}, only()},
-          {"main actor past it", {ready, 19}, {}, {}, only()},
-          {.name = "begins",
-           .given = {ready, 18},
-           .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
-           .holds = only({{step, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
-          {.name = "turning",
-           .given = {{step, 1}, {main_actor.u16(0x56), 0x123}},
-           .calls = {{turn, main_actor, 2048, 256}, tail},
-           .holds = only({shown, {self.u16(0x56), 0x123}})},
-          {.name = "turned",
-           .given = {{step, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
-           .answers = {turn, 1},
-           .holds = only({shown, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
-          {"still turned", {{step, 2}, {progress, 0x81}}, {}, tail, only(shown)},
-          {"released", {{step, 2}, {progress, 1}}, {}, tail, only({shown, {step, 3}})},
-          {"step 3, the poll answering 0", {step, 3}, {}, {poll, tail}, only(shown)},
-          {"step 3, the poll answering 1", {step, 3}, {{poll, 1}}, {poll, tail}, only({shown, {step, 4}})},
-          {.name = "first motion ends",
-           .given = {step, 4},
-           .answers = {motion, 1},
-           .calls = {{motion, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
-           .holds = only({shown, {step, 5}, {progress, 2}})},
-          {"first motion settled too soon", {step, 4}, {{motion, 2}}, {{motion, self, 0}, tail}, only(shown)},
-          {"last motion not yet", {step, 5}, {{motion, 1}}, {{motion, self, 0}, tail}, only(shown)},
-          {"last motion settled", {step, 5}, {{motion, 2}}, {{motion, self, 0}, tail}, only({shown, {life, 3}})},
-          {"past the steps", {step, 6}, {}, tail, only(shown)},
-          {"far past", {step, 255}, {}, tail, only(shown)}});
+    constexpr Place main_byte_5 = main_actor.u8(5);
+    play(
+        {"stage-z", run_steps, {self}, steps},
+        {{"main actor not there yet", {main_byte_5, 17}, {}, {}, only()},
+         {"main actor past it", {main_byte_5, 19}, {}, {}, only()},
+         {.name = "begins",
+          .given = {main_byte_5, 18},
+          .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
+          .holds = only({{step, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
+         {.name = "turning",
+          .given = {{step, 1}, {main_actor.u16(0x56), 0x123}},
+          .calls = {{turn, main_actor, 2048, 256}, tail},
+          .holds = only({shown, {self.u16(0x56), 0x123}})},
+         {.name = "state 1 done",
+          .given = {{step, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
+          .answers = {turn, 1},
+          .holds = only({shown, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
+         {"bit 0x80 still set", {{step, 2}, {progress, 0x81}}, {}, tail, only(shown)},
+         {"released", {{step, 2}, {progress, 1}}, {}, tail, only({shown, {step, 3}})},
+         {"step 3, the call_80042728 answering 0", {step, 3}, {}, {call_80042728, tail}, only(shown)},
+         {"step 3, the call_80042728 answering 1",
+          {step, 3},
+          {{call_80042728, 1}},
+          {call_80042728, tail},
+          only({shown, {step, 4}})},
+         {.name = "first call_8004B528 ends",
+          .given = {step, 4},
+          .answers = {call_8004B528, 1},
+          .calls = {{call_8004B528, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
+          .holds = only({shown, {step, 5}, {progress, 2}})},
+         {"first call_8004B528 settled too soon",
+          {step, 4},
+          {{call_8004B528, 2}},
+          {{call_8004B528, self, 0}, tail},
+          only(shown)},
+         {"last call_8004B528 not yet", {step, 5}, {{call_8004B528, 1}}, {{call_8004B528, self, 0}, tail}, only(shown)},
+         {"last call_8004B528 settled",
+          {step, 5},
+          {{call_8004B528, 2}},
+          {{call_8004B528, self, 0}, tail},
+          only({shown, {life, 3}})},
+         {"past the steps", {step, 6}, {}, tail, only(shown)},
+         {"far past", {step, 255}, {}, tail, only(shown)}});
 }
 
 TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
     play({"stage-z-01", fixed_entry, {}, steps},
          {{.name = "stores as told, then the last step",
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
-           .answers = {motion, 2},
-           .calls = {{motion, self, 0}, tail},
+           .answers = {call_8004B528, 2},
+           .calls = {{call_8004B528, self, 0}, tail},
            .holds = only({{mem.u8(0x800BF9CF), 0x34}, shown, {life, 3}})}});
 }
 

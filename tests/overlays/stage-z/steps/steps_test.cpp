@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place half = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), roll = self.u16(0x58),
                 reversed = self.u8(0xBE);
-constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2);
-constexpr Address animate = 0x80076D68;
+constexpr Place angle = mem.u16(0x1F8001A0), angle_1A2 = mem.u16(0x1F8001A2);
+constexpr Address call_80076D68 = 0x80076D68;
 
 TEST(ApproachStep, SnapsStepsAndJumps) {
     play({"stage-z-01", 0x8011EDCC, {7, 1016, self + 0x10, 0}, {half, 1000}},
@@ -17,14 +17,14 @@ TEST(ApproachStep, SnapsStepsAndJumps) {
           {"steps back", {a1, 900}, {}, {}, only({half, 987}), 0},
           {"steps fast", {{a1, 1200}, {a3, 1}}, {}, {}, only({half, 1050}), 0},
           {"snaps fast", {{a1, 1032}, {a3, 1}}, {}, {}, only({half, 1032}), 1},
-          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{animate, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
-          {"jumps back", {a1, 700}, {}, {{animate, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
+          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{call_80076D68, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
+          {"jumps back", {a1, 700}, {}, {{call_80076D68, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
           {"goes the short way round", {{half, 0x10}, {a1, 0xFFF0}}, {}, {}, only({half, 4}), 0},
           {"snaps the short way round", {{half, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({half, 0xFFF0}), 1}});
 }
 
 TEST(FacingSetters, PointTheSpeedAndAngles) {
-    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {slope, 100}}},
+    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {angle_1A2, 100}}},
          {{"speed forward", {}, {}, {}, only({speed, 300})},
           {.name = "speed reversed", .given = {reversed, 1}, .holds = only({speed, -300})},
           {.name = "heading", .given = {a1, 0}, .holds = only({heading, 3000}), .start = 0x8011EEDC},
@@ -38,7 +38,7 @@ TEST(FacingSetters, PointTheSpeedAndAngles) {
            .holds = only({{heading, 952}, {roll, 3996}}),
            .start = 0x8011EEDC},
           {.name = "reversed flat roll",
-           .given = {{reversed, 1}, {slope, 0}},
+           .given = {{reversed, 1}, {angle_1A2, 0}},
            .holds = only({{heading, 952}, {roll, 0}}),
            .start = 0x8011EEDC},
           {.name = "at the return", .holds = only(), .start = 0x8011EF38}});

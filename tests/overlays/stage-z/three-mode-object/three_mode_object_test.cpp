@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
-                  watch = 0x8006CBA8, view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC;
+                  watch = 0x8006CBA8, view = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
@@ -41,7 +41,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
 }
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
-    const Calls frame{{view, self}, {animate, self}, {update, self}};
+    const Calls frame{{view, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values running{{life, 1}, {signal, 3}};
     play({"stage-z", behave, {self}, running},
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
@@ -139,8 +139,8 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
            only({{step, 2}, {index, 3}, {status, 1}}),
            0},
           {"no flag", {{step, 1}, {index, 2}}, {}, {}, only({{step, 2}, {status, 1}}), 0},
-          {"first script plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {.name = "second script",
+          {"first table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {.name = "second table",
            .given = {{step, 2}, {status, 255}, {index, 2}},
            .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {watch, self + 0x2C}},
            .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
@@ -174,7 +174,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"beyond", {step, 5}, {}, {}, only(), 0}});
 }
 
-TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
+TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
     play({"stage-z-01", 0x80114B90, {}, {}}, {{.name = "from its registers",
                                                .given = {{s0, self}, {v0, 6}, {a0, 0x1234}, {stack.u32(20), caller}},
                                                .calls = {{watch, 0x1234}},
@@ -182,7 +182,7 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
                                                .result = 0}});
 }
 
-TEST(ThreeModeObject, PlaysEachScriptOnItsOwn) {
+TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
     const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
                     {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1})},
                     {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},

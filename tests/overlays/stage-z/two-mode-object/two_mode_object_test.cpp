@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
-constexpr Address view = 0x8007778C, animate = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012BCE8;
+constexpr Address view = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
 constexpr Place held = mem.u8(0x800BF809);
@@ -37,29 +37,29 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
                  {"touched",
                   {{event, 3}, {self.u8(0x5E), 1}},
                   {},
-                  {view, {animate, self}, {resident_8004ED94, 97, 65}, tail},
+                  {view, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
                   only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
                  {"touched when done",
                   {event, 3},
                   {},
-                  {view, animate, {resident_8004ED94, 98, 65}, tail},
+                  {view, call_80076D68, {resident_8004ED94, 98, 65}, tail},
                   only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
                  {"timer running",
                   {{step, 1}, {timer, 5}, {event, 3}},
                   {},
-                  {view, animate, tail},
+                  {view, call_80076D68, tail},
                   only({{timer, 4}, {self.u8(0x29), 0}, {event, 0}})},
                  {"timer ended",
                   {{step, 1}, {timer, 1}},
                   {},
-                  {view, animate, tail},
+                  {view, call_80076D68, tail},
                   only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
                  {"again",
                   {{step, 2}, {held, 1}, {event, 3}},
                   {},
-                  {view, animate, resident_8004ED94, tail},
+                  {view, call_80076D68, resident_8004ED94, tail},
                   only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"other step", {step, 3}, {}, {view, animate, tail}, only({self.u8(0x29), 0})},
+                 {"other step", {step, 3}, {}, {view, call_80076D68, tail}, only({self.u8(0x29), 0})},
                  {"released", {life, 3}, {}, {{release, self}}, only({})},
                  {"idle", {life, 2}, {}, {}, only()}});
 }

@@ -4,14 +4,14 @@
 
 namespace {
 
-enum Step { first_setting_up, first_script, second_script };
+enum Step { first_setting_up, playing_first, playing_second };
 
-constexpr Address motions = 0x80141AF8, opening_script = 0x8013C748, closing_script = 0x8013C83C;
+constexpr Address motions = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int step{s0}, one{s2};
 
-Answer play_two_scripts() {
+Answer play_two_tables() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Int answer{v0};
 
@@ -20,19 +20,19 @@ Answer play_two_scripts() {
         self = a0;
         step = self->sub_state();
         one = 1;
-        if (step == first_script) {
+        if (step == playing_first) {
             BLOCK(0x80114664, 2);
             CALL(resident_80041098(self), 0x8011466C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8011467C, 6);
-            CALL(resident_object_set_state_table(self, motions, closing_script), 0x80114694, 5);
+            CALL(resident_object_set_state_table(self, motions, second_table), 0x80114694, 5);
             v0 = self->sub_state();
             self->sequence_status() = step;
             self->sub_state() = v0 + 1;
             goto not_yet;
         }
         BLOCK(0x8011461C, 3);
-        if (step == second_script) {
+        if (step == playing_second) {
             BLOCK(0x801146A8, 2);
             CALL(resident_80041098(self), 0x801146B0, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
@@ -45,7 +45,7 @@ Answer play_two_scripts() {
         if (step != first_setting_up) goto not_yet;
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
-        CALL(resident_object_set_state_table(self, motions, opening_script), 0x8011465C, 2);
+        CALL(resident_object_set_state_table(self, motions, first_table), 0x8011465C, 2);
         self->sequence_status() = one;
     not_yet:
         BLOCK(0x801146CC, 1);
@@ -58,4 +58,4 @@ Answer play_two_scripts() {
 
 }  // namespace
 
-BODY(stage_z, func_801145F0, play_two_scripts());
+BODY(stage_z, func_801145F0, play_two_tables());

@@ -10,14 +10,14 @@ struct StateTableObject : Actor {
 };
 
 enum Phase { waiting, playing_out };
-enum Step { awaiting_signal, first_script, second_script };
+enum Step { awaiting_signal, playing_first, playing_second };
 
 constexpr u8 signalled = 3;     // in `event`
 constexpr u8 set_up_flags = 9;  // in `flags`
 constexpr u8 figure_draw_type = 15;
 constexpr int part_count = 13, model_resource = 34, image_resource = 35;
 constexpr Address part_table = 0x8013BA8C, motions = 0x80141AF8;
-constexpr Address opening_script = 0x8013C748, closing_script = 0x8013C83C;
+constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
 constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_reply = 0x8013C810;
 
 constexpr u8 played_out = 0x80;
@@ -26,9 +26,9 @@ constexpr Routine answer_signals{0x801141F8};
 
 constexpr Ref<StateTableObject> self{s0};
 
-Call start_script(Address script) { return resident_object_set_state_table(self, motions, script); }
+Call start_table(Address table) { return resident_object_set_state_table(self, motions, table); }
 
-/// Answers 1 on the call on which the second script has run out.
+/// Answers 1 on the call on which the second state table has run out.
 Answer answer_signals_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, answer{v0};
@@ -46,10 +46,10 @@ Answer answer_signals_body() {
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
-            CALL(start_script(opening_script), 0x8011427C, 2);
+            CALL(start_table(first_table), 0x8011427C, 2);
             self->sequence_status() = one;
         }
-        WHEN(first_script) {
+        WHEN(playing_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
@@ -68,12 +68,12 @@ Answer answer_signals_body() {
                 }
             }
             JOIN(0x801142E0, 8);
-            CALL(start_script(a2), 0x80114300, 5);
+            CALL(start_table(a2), 0x80114300, 5);
             v0 = self->sub_state();  // read before the status is stored
             self->sequence_status() = one;
             self->sub_state() = v0 + 1;
         }
-        WHEN(second_script) {
+        WHEN(playing_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
@@ -113,7 +113,7 @@ Answer set_up() {
     }
 }
 
-/// Its own two scripts, one after the other; the step goes on from where answering a signal left it.
+/// Its own two state tables, one after the other; the step goes on from where answering a signal left it.
 Answer play_out() {
     constexpr Int step{v1};
 
@@ -124,22 +124,22 @@ Answer play_out() {
         SELECT(step)
         WHEN(awaiting_signal) {
             BLOCK(0x801144BC, 7);
-            self->sub_state() = first_script;
-            CALL(start_script(opening_script), 0x801144D8, 2);
+            self->sub_state() = playing_first;
+            CALL(start_table(first_table), 0x801144D8, 2);
             self->sequence_status() = SequenceStatus::started;
         }
-        WHEN(first_script) {
+        WHEN(playing_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x801144F8, 6);
-                CALL(start_script(closing_script), 0x80114510, 5);
+                CALL(start_table(second_table), 0x80114510, 5);
                 v0 = self->sub_state();
                 self->sequence_status() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
-        WHEN(second_script) {
+        WHEN(playing_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {

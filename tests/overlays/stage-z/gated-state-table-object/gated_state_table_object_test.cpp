@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, answer_signals = 0x801141F8;
 constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC, scene = 0x80042354;
+                  view = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC, scene = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
-TEST(GatedScriptObject, SetsUpOnceThereAreParts) {
+TEST(GatedStateTableObject, SetsUpOnceThereAreParts) {
     const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
     play({"stage-z", behave, {self}, resources},
          {{.name = "too few parts",
@@ -32,23 +32,23 @@ TEST(GatedScriptObject, SetsUpOnceThereAreParts) {
           {"unknown", {life, 9}, {}, {}, only()}});
 }
 
-TEST(GatedScriptObject, AnswersSignalsThenPlaysOut) {
-    const Calls tail{{view, self}, {animate, self}, {update, self}};
+TEST(GatedStateTableObject, AnswersSignalsThenPlaysOut) {
+    const Calls tail{{view, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values active{life, 1};
     play({"stage-z", behave, {self}, active, {{view, 1}}},
          {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
           {"out of view", {}, {{view, 0}}, {{answer_signals, self}, {view, self}}, only()},
           {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
-          {.name = "first script",
+          {.name = "first table",
            .given = {phase, 1},
            .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
            .holds = only({{step, 1}, {status, 1}})},
-          {"first script plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
-          {.name = "second script",
+          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
+          {.name = "second table",
            .given = {{phase, 1}, {step, 1}, {status, 255}},
            .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
            .holds = only({{step, 2}, {status, 1}})},
-          {"second script plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
+          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
           {"played out",
            {{phase, 1}, {step, 2}, {status, 255}},
            {},
@@ -58,7 +58,7 @@ TEST(GatedScriptObject, AnswersSignalsThenPlaysOut) {
           {"unknown phase", {phase, 2}, {}, tail, only()}});
 }
 
-TEST(GatedScriptObject, AnswersASignalWithAScene) {
+TEST(GatedStateTableObject, AnswersASignalWithAScene) {
     constexpr Place signal = self.u8(0x2B), progress_byte = mem.u8(0x800BF924), late = mem.u8(0x800BFB18);
     const Values second{{step, 1}, {status, 255}};
     auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
@@ -69,7 +69,7 @@ TEST(GatedScriptObject, AnswersASignalWithAScene) {
            .calls = {{scene, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
-          {"first script plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
+          {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
           {.name = "early reply",
            .given = {second, {late, 1}},
            .calls = replies(0x8013C768),
@@ -88,7 +88,7 @@ TEST(GatedScriptObject, AnswersASignalWithAScene) {
           {"unknown step", {step, 3}, {}, {}, only(), 0}});
 }
 
-TEST(GatedScriptObject, PlaysItsTwoScriptsOnTheirOwn) {
+TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
     const Calls second_table{{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}};
     play({"stage-z", 0x801145F0, {self}},
          {{.name = "first",

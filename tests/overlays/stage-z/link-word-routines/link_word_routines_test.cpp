@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-TEST(LinkedParts, GivesEachPartItsModel) {
+TEST(LinkWordRoutines, HandsEachLinkWordOn) {
     Machine machine("stage-z");
     machine.given({self.u32(0xC0), {100, 101, 0, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113}});
     EXPECT_EQ(machine.call(0x801145A0, self), 1);
@@ -17,14 +17,14 @@ TEST(LinkedParts, GivesEachPartItsModel) {
     }
 }
 
-TEST(LinkedParts, BurstsWhenTouched) {
-    const Calls burst{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
+TEST(LinkWordRoutines, ActsOnItsFlagBytes) {
+    const Calls action{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
     play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 0x4444}}},
-         {{"untouched", {}, {}, {}, only(), 128},
+         {{"+0x29 at 0x80", {}, {}, {}, only(), 128},
           {"marked only", {self.u8(0x29), 0x80}, {}, {}, only(), 128},
-          {"touched", {self.u8(0x29), 0x81}, {}, burst, only({self.u8(4), 3}), 3},
-          {"touched lightly", {self.u8(0x29), 1}, {}, burst, only({self.u8(4), 3}), 3},
-          {"pushed aside", {self.u8(0x5F), 2}, {}, burst, only({self.u8(4), 3}), 3}});
+          {"+0x29 at 0x81", {self.u8(0x29), 0x81}, {}, action, only({self.u8(4), 3}), 3},
+          {"+0x29 at 1", {self.u8(0x29), 1}, {}, action, only({self.u8(4), 3}), 3},
+          {"+0x5F set", {self.u8(0x5F), 2}, {}, action, only({self.u8(4), 3}), 3}});
 }
 
 }  // namespace

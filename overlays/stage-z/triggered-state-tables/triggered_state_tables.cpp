@@ -3,7 +3,7 @@
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_z::triggered_scripts {
+namespace stage_z::triggered_state_tables {
 namespace {
 
 enum Step : u8 { waiting_for_trigger, setting_up, playing };
@@ -201,7 +201,7 @@ Answer play_table_or_take_state_7() {
     }
 }
 
-/// Once the screen has settled it raises the challenge, plays its table and hands itself on.
+/// Once byte 0x800BF80F is clear it raises the challenge, plays its table and hands itself on.
 Answer count_and_play_table() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1}, count{v0};
@@ -248,7 +248,7 @@ Answer count_and_play_table() {
     }
 }
 
-/// Once the screen has settled it plays its table and hands itself on.
+/// Once byte 0x800BF80F is clear it plays its table and hands itself on.
 Answer play_table_and_hand_on(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1};
@@ -290,14 +290,14 @@ Answer play_table_and_hand_on(Address table) {
 }
 
 }  // namespace
-}  // namespace stage_z::triggered_scripts
+}  // namespace stage_z::triggered_state_tables
 
-BODY(stage_z, func_801223FC, stage_z::triggered_scripts::play_table_and_end());
-BODY(stage_z, func_801225CC, stage_z::triggered_scripts::play_once(0x8013E820));
-BODY(stage_z, func_801226A4, stage_z::triggered_scripts::play_table_once());
-BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_table_or_take_state_7());
-BODY(stage_z, func_80122888, stage_z::triggered_scripts::play_once(0x8013E868));
-BODY(stage_z, func_80122960, stage_z::triggered_scripts::count_and_play_table());
-BODY(stage_z, func_80122A54, stage_z::triggered_scripts::play_table_on_every_touch());
-BODY(stage_z, func_80122B24, stage_z::triggered_scripts::play_table_and_hand_on(0x8013EDD0));
-BODY(stage_z, func_80122BFC, stage_z::triggered_scripts::play_table_and_hand_on(0x8013EE10));
+BODY(stage_z, func_801223FC, stage_z::triggered_state_tables::play_table_and_end());
+BODY(stage_z, func_801225CC, stage_z::triggered_state_tables::play_once(0x8013E820));
+BODY(stage_z, func_801226A4, stage_z::triggered_state_tables::play_table_once());
+BODY(stage_z, func_80122780, stage_z::triggered_state_tables::play_table_or_take_state_7());
+BODY(stage_z, func_80122888, stage_z::triggered_state_tables::play_once(0x8013E868));
+BODY(stage_z, func_80122960, stage_z::triggered_state_tables::count_and_play_table());
+BODY(stage_z, func_80122A54, stage_z::triggered_state_tables::play_table_on_every_touch());
+BODY(stage_z, func_80122B24, stage_z::triggered_state_tables::play_table_and_hand_on(0x8013EDD0));
+BODY(stage_z, func_80122BFC, stage_z::triggered_state_tables::play_table_and_hand_on(0x8013EE10));

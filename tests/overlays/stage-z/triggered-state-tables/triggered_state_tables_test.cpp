@@ -22,7 +22,7 @@ Rows life(Address table, const Calls& ending, const Values& ended) {
             {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}};
 }
 
-TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
+TEST(TriggeredStateTables, PlayTheirTablesOnceTouched) {
     play({"stage-z-01", 0x801225CC, {self}}, life(0x8013E820, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x80122888, {self}}, life(0x8013E868, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x801226A4, {self}},
@@ -31,7 +31,7 @@ TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
          life(0x8013ED98, {{resident_80042310, with({sub_state, 0})}}, only({sub_state, 0})));
 }
 
-TEST(TriggeredScripts, EndHandOnOrTakeState7) {
+TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
          {{"touched",
@@ -72,10 +72,10 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
            {},
            {step_table, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
-    constexpr Place transition = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
-    const Rows after_the_screen{
-        {.name = "while the screen changes", .given = {transition, 1}, .calls = {}, .holds = only()},
-        {"settled",
+    constexpr Place byte_80F = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    const Rows after_byte_80F{
+        {.name = "while byte 0x800BF80F is set", .given = {byte_80F, 1}, .calls = {}, .holds = only()},
+        {"0x800BF80F clear",
          {{challenge, 5}, {counted, 9}},
          {},
          {{resident_80042354, 1, 1, with({sub_state, 1})}},
@@ -85,9 +85,9 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
          {},
          {step_table, {resident_80042310, with({{state, 9}, {sub_state, 0}})}},
          only({{state, 9}, {sub_state, 0}})}};
-    play({"stage-z-01", 0x80122B24, {self}}, after_the_screen);
-    play({"stage-z-01", 0x80122BFC, {self}}, after_the_screen);
-    play({"stage-z-01", 0x80122960, {self}}, after_the_screen);
+    play({"stage-z-01", 0x80122B24, {self}}, after_byte_80F);
+    play({"stage-z-01", 0x80122BFC, {self}}, after_byte_80F);
+    play({"stage-z-01", 0x80122960, {self}}, after_byte_80F);
     play({"stage-z-01", 0x80122960, {self}},
          {{.name = "counted", .given = {counted, 0}, .holds = {counted, 1}},
           {.name = "counted up to nine", .given = {counted, 8}, .holds = {counted, 9}},
@@ -99,7 +99,7 @@ TEST(TriggeredScripts, EndHandOnOrTakeState7) {
          {{"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013EE10}}}});
 }
 
-TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
+TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11),
                     challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Values played{{sub_state, 2}, {status, 0xFF}};
@@ -124,7 +124,7 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played + Values{{mem.u8(0x800BF92E), 0xFF}},
            .stores = {{state, 7, marked(0x8012286C)}, {sub_state, 0, marked(0x80122874)}}}});
     play({"stage-z-01", 0x80122960, {self}},
-         {{.name = "settled",
+         {{.name = "0x800BF80F clear",
            .stores = {{sub_state, 1, marked(0x801229C8)},
                       {counted, 1, marked(0x801229E8)},
                       {challenge, 0, marked(0x801229F0)}}},
@@ -132,13 +132,14 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played,
            .stores = {{state, 9, marked(0x80122A34)}, {sub_state, 0, marked(0x80122A3C)}}}});
     play({"stage-z-01", 0x80122BFC, {self}},
-         {{.name = "settled", .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
+         {{.name = "0x800BF80F clear",
+           .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
           {.name = "set up",
            .given = {sub_state, 1},
            .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});
 }
 
-TEST(TriggeredScripts, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
+TEST(TriggeredStateTables, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
     play({"stage-z-01", 0x801225CC, {self}, {{sub_state, 2}, {status, 0xFF}}, {{step_table, sets({sub_state, 7}, 0)}}},
          {{"moved on from where the table left it", {}, {}, {step_table}, {sub_state, 8}}});
 }

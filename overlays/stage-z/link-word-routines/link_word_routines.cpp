@@ -1,0 +1,66 @@
+// Routines over an actor's link words: the thirteen handed to resident_80051B04 with their indexes, and the two
+// resident calls that two bytes of the record call for.
+#include "game/game.h"
+
+namespace {
+
+constexpr int part_count = 13, part_second = 33;
+constexpr int mark_a2 = 1792, mark_a3 = 8, action_sound = 12;
+constexpr u8 no_action_flag = 0x80;  // in `contact`: no action, like 0
+
+/// Hands link word i, with i, to resident_80051B04.
+Answer set_part_ids() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int index{s0}, link{s1};
+
+    ROUTINE(0x801145A0, 6) {
+        frame.open();
+        link = a0;
+        index = 0;
+    next_part:
+        BLOCK(0x801145B8, 6);
+        a0 = at<u32>(link + 0xC0);
+        link += 4;
+        a2 = index;
+        index = index + 1;
+        CALL(set_part_id(a0.as<Record>(), part_second, a2), 0x801145D0, 3);
+        v0 = 1;
+        if (index < part_count) goto next_part;
+        BLOCK(0x801145DC, 5);
+        return frame.ret();
+    }
+}
+
+/// Acts when byte +0x5F is nonzero, or the flag byte +0x29 is neither 0 nor 0x80. Answers 3 after the action, else
+/// 128.
+Answer act_on_flag_bytes() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int place{a1}, flag{v1};
+
+    ROUTINE(0x80114934, 7) {
+        frame.open();
+        self = a0;
+        place = word(self) + 0x2C;
+        if (self->turn_code() == 0) {
+            BLOCK(0x80114950, 4);
+            v0 = no_action_flag;
+            if ((flag = self->contact()) == 0) goto finish;
+            BLOCK(0x80114960, 2);
+            if (flag == no_action_flag) goto finish;
+        }
+        BLOCK(0x80114968, 6);
+        CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), mark_a2, mark_a3), 0x80114980, 4);
+        CALL(play_sound(action_sound, 0, 0), 0x80114990, 2);
+        v0 = Life::released;
+        self->main_state() = v0;
+    finish:
+        JOIN(0x80114998, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801145A0, set_part_ids());
+BODY(stage_z, func_80114934, act_on_flag_bytes());
