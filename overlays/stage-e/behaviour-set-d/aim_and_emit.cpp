@@ -1,5 +1,6 @@
 // The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
-// child from the point of its fourth part, then closes with three entries of its table and goes back to its wake-up state.
+// child from the point of its fourth part, then closes with three entries of its table and goes back to its wake-up
+// state.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
