@@ -1,5 +1,5 @@
-// Binds stage E's cell list to its grid, and lists the cells that lie under the wedge in front of the viewer. Later in
-// the stage the list takes the second grid, and only the cells that the main actor's zone may see.
+// Sets stage E's cell list up on its first cell table, and lists the cells that lie inside the view wedge. From the
+// progress value 15 on the list takes the second cell table and the visibility mask that main_actor's +0x2A picks.
 #include "overlays/stage-e/view-wedge/view_wedge.h"
 
 #include "game/maths.h"
@@ -12,14 +12,14 @@ namespace {
 
 constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
 constexpr u8 second_grid_section = 15;  // from this area_section on
-constexpr u8 first_masked_zone = 27;
+constexpr u8 first_masked_value = 27;
 
 constexpr Cell<u32> first_grid = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
                     second_grid = resource_ptr_table[32];
-constexpr Table<u8> cell_mask_table{0x801388BC};  // by main actor zone, from first_masked_zone on
+constexpr Table<u8> cell_mask_table{0x801388BC};  // by main_actor's byte +0x2A, from first_masked_value on
 constexpr Routine cover_triangle{0x8012F188};
 
-Answer bind_to_first_grid() {
+Answer set_up_cell_list() {
     constexpr Ref<CellList> list{a0};
     constexpr Ref<GridModel> grid{v0};
 
@@ -53,7 +53,7 @@ Answer list_cells_in_view() {
     second:
         BLOCK(0x8012EE60, 8);
         list->model() = second_grid;
-        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_zone];
+        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
     sized:
         JOIN(0x8012EE80, 27);
         s1 = s2 = wedge_page, s0 = view_record;
@@ -100,5 +100,5 @@ Answer list_cells_in_view() {
 }  // namespace
 }  // namespace stage_e::view_wedge
 
-BODY(stage_e, func_8012F89C, stage_e::view_wedge::bind_to_first_grid());
+BODY(stage_e, func_8012F89C, stage_e::view_wedge::set_up_cell_list());
 BODY(stage_e, func_8012EE14, stage_e::view_wedge::list_cells_in_view());
