@@ -11,11 +11,11 @@ namespace stage_e::view_wedge {
 namespace {
 
 constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
-constexpr u8 second_grid_section = 15;  // from this area_section on
+constexpr u8 second_table_section = 15;  // from this area_section on
 constexpr u8 first_masked_value = 27;
 
-constexpr Cell<u32> first_grid = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
-                    second_grid = resource_ptr_table[32];
+constexpr Cell<u32> first_cell_table = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
+                    second_cell_table = resource_ptr_table[32];
 constexpr Table<u8> cell_mask_table{0x801388BC};  // by main_actor's byte +0x2A, from first_masked_value on
 constexpr Routine cover_triangle{0x8012F188};
 
@@ -24,7 +24,7 @@ Answer set_up_cell_list() {
     constexpr Ref<GridModel> grid{v0};
 
     ROUTINE(0x8012F89C, 15) {
-        grid = first_grid;
+        grid = first_cell_table;
         list->model() = grid;
         list->columns() = grid->columns();
         list->cleared_07() = 0;
@@ -45,14 +45,14 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         section = area_section;
-        if (u32(section) >= second_grid_section) goto second;
+        if (u32(section) >= second_table_section) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
-        list->model() = first_grid;
+        list->model() = first_cell_table;
         goto sized;
     second:
         BLOCK(0x8012EE60, 8);
-        list->model() = second_grid;
+        list->model() = second_cell_table;
         cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
     sized:
         JOIN(0x8012EE80, 27);
