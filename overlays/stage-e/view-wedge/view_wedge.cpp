@@ -21,14 +21,14 @@ constexpr Routine cover_triangle{0x8012F188};
 
 Answer set_up_cell_list() {
     constexpr Ref<CellList> list{a0};
-    constexpr Ref<GridModel> grid{v0};
+    constexpr Ref<GridModel> table{v0};
 
     ROUTINE(0x8012F89C, 15) {
-        grid = first_cell_table;
-        list->model() = grid;
-        list->columns() = grid->columns();
+        table = first_cell_table;
+        list->model() = table;
+        list->columns() = table->columns();
         list->cleared_07() = 0;
-        list->rows() = grid->rows();
+        list->rows() = table->rows();
         cell_visibility_grid_ptr = visibility_grid;
         return ret();
     }
@@ -39,7 +39,7 @@ constexpr Ref<CellList> list{s4};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
-    constexpr Ref<GridModel> grid{v0};
+    constexpr Ref<GridModel> table{v0};
 
     ROUTINE(0x8012EE14, 13) {
         frame.open();
@@ -57,10 +57,10 @@ Answer list_cells_in_view() {
     sized:
         JOIN(0x8012EE80, 27);
         s1 = s2 = wedge_page, s0 = view_record;
-        grid = list->model();
-        list->columns() = grid->columns();
+        table = list->model();
+        list->columns() = table->columns();
         view_far_distance = depth;
-        list->rows() = grid->rows();
+        list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
         // The first corner keeps the game's own half angle; only the second follows a widened one.
         angle = (view_direction() - half_angle) & angle_mask;
