@@ -10,7 +10,7 @@ enum Play : u8 { awaiting, playing };
 /// Values of Actor::sub_state while playing.
 enum Sequence : u8 { first_sequence, second_sequence };
 
-constexpr Address part_set_up_data = 0x80136084, second_sequence = 0x801360FC;
+constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x801360FC;
 constexpr s32 part_count = 15, idle_motion = 5;
 constexpr s16 unit_scale = 2048;
 
@@ -103,7 +103,7 @@ Answer behave() {
     second:
         BLOCK(0x8011AD34, 4);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, second_sequence), 0x8011AD44, 4);
+        CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
@@ -165,7 +165,7 @@ Answer run_alone() {
     second:
         BLOCK(0x8011AE5C, 4);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, second_sequence), 0x8011AE6C, 4);
+        CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
