@@ -92,7 +92,7 @@ Answer run_parented() {
     }
 }
 
-/// A rise: the launch values on the first call, then 20 calls of motion, the last of which ends the object.
+/// The vertical launch: the launch values on the first call, then 20 calls of motion, the last ending the object.
 Answer run_type_9() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetObject> self{a2};

@@ -21,7 +21,7 @@ enum Type : u8 {
     ranged,
     launcher,
     parented,
-    rising,
+    vertical_launch,
     types
 };
 

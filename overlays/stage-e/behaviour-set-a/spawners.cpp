@@ -51,7 +51,7 @@ Answer spawn_launcher() {
     }
 }
 
-/// A type-9 object; a1's low byte picks how fast its rise slows.
+/// A type-9 object; a1's low byte picks the acceleration of its vertical launch.
 Answer spawn_type_9() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
@@ -64,7 +64,7 @@ Answer spawn_type_9() {
         if (v0 == 0) goto done;
         BLOCK(0x801160D0, 5);
         child->behaviour() = set_a_behaviour;
-        child->variant() = rising;
+        child->variant() = vertical_launch;
         child->selector() = u8(parameter);
     done:
         JOIN(0x801160E4, 5);

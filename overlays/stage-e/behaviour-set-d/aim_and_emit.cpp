@@ -1,5 +1,6 @@
 // The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
-// child from the point of its fourth part, then closes with three entries of its table and goes back to waking.
+// child from the point of its fourth part, then closes with three entries of its table and goes back to its wake-up
+// state.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
@@ -100,7 +101,7 @@ Answer aim_and_emit_body() {
             goto closing_entry;
         }
         CASE(0x8011CBCC, 4) {
-            entry = Entry::waking_1;
+            entry = Entry::wake_up_1;
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
@@ -126,7 +127,7 @@ Answer aim_and_emit_body() {
             CALL(run_motion_step(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
-            CALL(start(self, Entry::resting, closing_parameter), 0x8011CC80, 3);
+            CALL(start(self, Entry::entry_0, closing_parameter), 0x8011CC80, 3);
             CALL(set_offset_index(self, resting_pair), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;

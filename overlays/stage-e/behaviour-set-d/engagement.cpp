@@ -21,7 +21,7 @@ constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
 constexpr s32 aim_at_partner = 1, release_cue = 8, release_cue_second = 18, completion_event = 101;
 constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
-constexpr s16 resting_offset_y = 60, high_aim = 3;
+constexpr s16 reset_offset_y = 60, high_aim = 3;
 
 Answer engagement_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -43,10 +43,10 @@ Answer engagement_body() {
         if (partner->event() == 0) goto by_step;
         BLOCK(0x8011CD00, 4);
         self->partner() = 0;
-        CALL(start(self, Entry::resting, 12), 0x8011CD10, 8);
+        CALL(start(self, Entry::entry_0, 12), 0x8011CD10, 8);
         self->mode() = 0;
         self->offset_x() = 0;
-        self->offset_y() = resting_offset_y;
+        self->offset_y() = reset_offset_y;
         self->offset_z() = 0;
         self->state() = waking;
         self->sub_state() = 0;
@@ -150,8 +150,8 @@ Answer engagement_body() {
 
         start_over:
             BLOCK(0x8011CF40, 7);
-            CALL(start(self, Entry::resting, 16), 0x8011CF5C, 5);
-            self->offset_y() = resting_offset_y;
+            CALL(start(self, Entry::entry_0, 16), 0x8011CF5C, 5);
+            self->offset_y() = reset_offset_y;
             self->offset_x() = 0;
             self->offset_z() = 0;
             self->aim_step() = 255;

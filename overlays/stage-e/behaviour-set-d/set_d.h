@@ -57,11 +57,11 @@ inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and
 /// Entries of the set's table at 0x80139FE0, named for where the set's routines start them.
 struct Entry {
     enum : s32 {
-        resting = 0,  // at set-up, and when a cycle ends or starts over
-        waking_1,     // the four entries of the wake-up sequence, one after the other; the aim cycle closes with 1 too
-        waking_2,
-        waking_3,
-        waking_4,
+        entry_0 = 0,  // at set-up, and when a cycle ends or starts over
+        wake_up_1,    // the four entries of the wake-up sequence, one after the other; the aim cycle closes with 1 too
+        wake_up_2,
+        wake_up_3,
+        wake_up_4,
         thrown_off = 9,
         completed = 10,      // a completed variant's, at set-up and when the engagement records the completion
         closing = 15,        // the aim cycle's last closing entry, and the first call of a reaction

@@ -41,7 +41,7 @@ Answer set_up_object_body() {
 
     waiting:
         BLOCK(0x8011C774, 4);
-        CALL(start_animation(self, entry_table, Entry::resting), 0x8011C784, 4);
+        CALL(start_animation(self, entry_table, Entry::entry_0), 0x8011C784, 4);
         window = wide_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);
@@ -114,7 +114,7 @@ Answer wake_up_body() {
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
-        CALL(start(self, Entry::waking_1, first_parameter), 0x8011C8D4, 6);
+        CALL(start(self, Entry::wake_up_1, first_parameter), 0x8011C8D4, 6);
         {
             const u8 sub_state = self->sub_state();
             self->phase_counter() = u16(one);
@@ -129,12 +129,12 @@ Answer wake_up_body() {
         BLOCK(0x8011C8FC, 6);
         if (u16(--self->phase_counter()) != 0) goto done;
         BLOCK(0x8011C914, 2);
-        entry = Entry::waking_2;
+        entry = Entry::wake_up_2;
         goto next_entry;
 
     third:
         BLOCK(0x8011C91C, 4);
-        entry = Entry::waking_3;
+        entry = Entry::wake_up_3;
         if (self->status() != one) goto done;
     next_entry:
         BLOCK(0x8011C92C, 3);
@@ -147,7 +147,7 @@ Answer wake_up_body() {
         status = self->status();
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
-        CALL(start(self, Entry::waking_4, last_parameter), 0x8011C96C, 3);
+        CALL(start(self, Entry::wake_up_4, last_parameter), 0x8011C96C, 3);
         CALL(set_offset_index(self, aim_pair), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;

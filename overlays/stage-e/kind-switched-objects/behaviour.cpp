@@ -18,24 +18,25 @@ constexpr int set_up_argument = 12, plain_set_up_id = 24;
 constexpr s16 plain_heading = 3072;
 constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
 
-// Kind 1 takes its model and its size from a record of the resident program.
+// Kind 1 takes its set-up arguments and its sizes from a record of the resident program.
 struct SizedParameters : Record {
-    FIELD(s16, model, 0)
-    FIELD(s16, bank, 2)
+    FIELD(s16, set_up_id, 0)
+    FIELD(s16, set_up_argument, 2)
     FIELD(u8, reach, 4)
     FIELD(u8, top, 5)
     FIELD(u16, value, 6)
 };
-constexpr s16 sized_roll = 3910;
+constexpr s16 kind_1_angle_58 = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handlers{0x801096F0};
-constexpr int plain_sound = 43, plain_event = 17, valued_event = 80, counted_sound = 62, counted_event = 101;
-constexpr int finish_sound = 127;
+constexpr int plain_8004D4C4_value = 43, plain_event = 17, valued_event = 80, counted_8004D4C4_value = 62,
+              counted_event = 101;
+constexpr int finish_8004D4C4_value = 127;
 // Of finished_entry_bits, and of removal_bits.
 constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
 
-constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_partners{0x80112BB8};
+constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
 
 constexpr Ref<KindSwitched> self{s1};
 constexpr Int one{s2};
@@ -98,8 +99,8 @@ Answer set_up() {
     sized_kind:
         BLOCK(0x80112270, 6);
         sized = kind_1_set_up_parameters;
-        a1 = sized->bank();
-        a2 = sized->model();
+        a1 = sized->set_up_argument();
+        a2 = sized->set_up_id();
         CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
@@ -110,7 +111,7 @@ Answer set_up() {
         self->height() = 2 * sized->top();
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->rotation_z() = sized_roll;
+        self->rotation_z() = kind_1_angle_58;
         self->parent() = 0;
         self->value() = sized->value();
         CALL(resident_8004B354(self, 1), 0x801122EC, 2);
@@ -118,7 +119,7 @@ Answer set_up() {
 
     second_kind:
         BLOCK(0x801122F4, 18);
-        set_up_image(self, 17, true);
+        set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
@@ -131,16 +132,16 @@ Answer set_up() {
 
     placed_kind:
         BLOCK(0x8011237C, 18);
-        set_up_image(self, 17, true);
+        set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x801123C4, 9);
         take_part(self);
         return done();
 
     gated_kind:
         BLOCK(0x801123E8, 4);
-        if (area_section != gated_section) goto shut_out;
+        if (area_section != gated_section) goto not_set_up;
         BLOCK(0x801123F8, 13);
-        set_up_image(self, 16, false);
+        set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
@@ -157,7 +158,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         return done();
 
-    shut_out:
+    not_set_up:
         BLOCK(0x80112490, 3);
         self->main_state() = Life::released;
         return done();
@@ -175,7 +176,7 @@ Answer run() {
         BLOCK(0x801124AC, 3);
         if (kind >= first_value) goto valued;
         BLOCK(0x801124B8, 2);
-        if (kind == plain) goto modelled;
+        if (kind == plain) goto kind_0_set_up;
         BLOCK(0x801124C0, 3);
         if (kind == second) goto second_kind;
         BLOCK(0x801124CC, 2);
@@ -194,8 +195,8 @@ Answer run() {
 
     sized_kind:  // outside a room it has no part to play
         BLOCK(0x80112508, 2);
-        if (!entry_flag) goto shut_out;
-    modelled:
+        if (!entry_flag) goto not_set_up;
+    kind_0_set_up:
         BLOCK(0x80112510, 2);
         CALL(resident_test(self), 0x80112518, 2);
         if (!v0) return done();
@@ -224,7 +225,7 @@ Answer run() {
         return done();
     follow:
         BLOCK(0x8011258C, 2);
-        CALL(follow_partners(self), 0x80112594, 2);
+        CALL(follow_sequence(self), 0x80112594, 2);
         return done();
 
     placed_kind:
@@ -246,7 +247,7 @@ Answer run() {
         CALL(resident_8004B374(self, 0), 0x801125D4, 2);
         return done();
 
-    shut_out:
+    not_set_up:
         BLOCK(0x801125DC, 3);
         self->main_state() = Life::released;
         return done();
@@ -265,7 +266,7 @@ Answer finish() {
         BLOCK(0x801125F8, 5);
         JUMP(finish_handlers[kind])
         CASE(0x8011260C, 3) {
-            CALL(resident_8004D4C4(plain_sound, 1), 0x80112618, 2);
+            CALL(resident_8004D4C4(plain_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
             CALL(resident_80040C00(plain_event), 0x80112628, 6);
             self->main_state() = Life::released;
@@ -283,7 +284,7 @@ Answer finish() {
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
-            CALL(resident_8004D4C4(finish_sound, 1), 0x80112674, 2);
+            CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(self), 0x8011267C, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
@@ -309,9 +310,9 @@ Answer finish() {
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
-            CALL(resident_8004D4C4(counted_sound, 1), 0x801126E4, 2);
+            CALL(resident_8004D4C4(counted_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(self), 0x801126EC, 11);
-            count_instance(self);
+            add_to_bit_pair(self);
             answer = Life::released;
             return continue_at(state_is_answer);
         }

@@ -10,7 +10,7 @@ namespace {
 constexpr int gated_section = 26;  // kind 8 is only set up in this section of the area
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
-constexpr int finish_sound = 127, counted_sound = 62, counted_event = 101;
+constexpr int finish_8004D4C4_value = 127, counted_8004D4C4_value = 62, counted_event = 101;
 constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 
 constexpr Ref<KindSwitched> self{s0};
@@ -21,7 +21,7 @@ Answer set_up_second() {
     ROUTINE(0x80112990, 21) {
         frame.open();
         self = a0;
-        set_up_image(self, 17, true);
+        set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
@@ -48,7 +48,7 @@ Answer finish_with_sound() {
     ROUTINE(0x80112A50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(finish_sound, 1), 0x80112A6C, 2);
+        CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112A6C, 2);
         CALL(resident_8004B0D8(self), 0x80112A74, 6);
         v0 = Life::released;
         self->main_state() = Life::released;
@@ -62,10 +62,10 @@ Answer set_up_placed() {
     ROUTINE(0x80112E58, 21) {
         frame.open();
         self = a0;
-        set_up_image(self, 17, true);
+        set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x80112EAC, 12);
         take_part(self);
-        v0 = image_height;
+        v0 = extent_height;
         return frame.ret();
     }
 }
@@ -90,9 +90,9 @@ Answer finish_counted() {
         CALL(resident_80040C00(counted_event), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
-        CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);
+        CALL(resident_8004D4C4(counted_8004D4C4_value, 1), 0x80112F24, 2);
         CALL(resident_8004B0D8(self), 0x80112F2C, 10);
-        count_instance(self);
+        add_to_bit_pair(self);
     released:
         JOIN(0x80112F54, 6);
         v0 = Life::released;
@@ -114,7 +114,7 @@ Answer set_up_gated() {
         goto finish;
     set_up:
         BLOCK(0x80112F98, 14);
-        set_up_image(self, 16, false);
+        set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x80112FD0, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);

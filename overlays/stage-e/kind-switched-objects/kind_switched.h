@@ -34,8 +34,8 @@ enum ObjectKind : u8 {
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
 enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 };
 
-inline constexpr Cell<u32> object_images = resource_ptr_table[10];
-inline constexpr int image_scale = 7168;
+inline constexpr Cell<u32> set_up_word = resource_ptr_table[10];
+inline constexpr int factor_value = 7168;
 
 struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
@@ -43,31 +43,32 @@ struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(s16, value, 0x68)
 };
 
-/// The image fields of the kinds that show one, up to the resource. `scaled` kinds also set their scale.
-inline void set_up_image(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled) {
+/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to the set-up word; `scaled` kinds
+/// also set the three factors at +0x7A.
+inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled) {
     self->flags_0B() = flags_0B_value;
     if (scaled) {
-        self->factors_7A()->x() = image_scale;
-        self->factors_7A()->y() = image_scale;
-        self->factors_7A()->z() = image_scale;
+        self->factors_7A()->x() = factor_value;
+        self->factors_7A()->y() = factor_value;
+        self->factors_7A()->z() = factor_value;
     }
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    self->resource() = object_images;
+    self->resource() = set_up_word;
 }
 
-inline constexpr int image_reach = 32, image_height = 64;
+inline constexpr int extent_reach = 32, extent_height = 64;
 
-/// What the image kinds set once their frames are bound.
+/// What those kinds set after their resident_80077B38 call.
 inline void take_part(Ptr<KindSwitched> self) {
     self->flags() = ActorFlag::active;
-    set_extents(self, image_reach, 2 * image_reach, image_reach, image_height);
+    set_extents(self, extent_reach, 2 * extent_reach, extent_reach, extent_height);
 }
 
-/// The finish of the kinds that count their instances: one more in the bit pair of the kind's parity.
-inline void count_instance(Ptr<KindSwitched> self) {
+/// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
+inline void add_to_bit_pair(Ptr<KindSwitched> self) {
     const u8 kind = self->variant();
     instance_counters = instance_counters + (1 << (2 * (kind & 1)));
 }

@@ -1,6 +1,6 @@
 // The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of the event kinds, which stand between the main actor's two partners until their script
-// lets them go.
+// and the follow sequence of the event kinds, which are placed between the two records that main_actor links until
+// their sequence lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -14,12 +14,12 @@ enum FlagStep : u8 { armed, flag_seen };
 enum Following : u8 { following, following_down, waiting_to_end };
 
 constexpr int valued_scale = 5632;
-constexpr Address event_script = 0x80135628;
+constexpr Address event_sequence = 0x80135628;
 constexpr int event_flags = 2;  // the flags byte of an event kind while its sequence runs
 constexpr s16 following_z = 9024;
-constexpr u8 script_ended = 255;
+constexpr u8 sequence_ended = 255;
 
-constexpr Routine advance_value{0x80112B10}, place_between_partners{0x80112CB8};
+constexpr Routine advance_value{0x80112B10}, place_between_linked_records{0x80112CB8};
 
 constexpr Ref<KindSwitched> self{s0};
 
@@ -32,7 +32,7 @@ Answer set_up_valued() {
         frame.open();
         self = a0;
         self->half_5C() = 0;
-        self->resource() = object_images;
+        self->resource() = set_up_word;
         if ((kind = self->variant() & 0x7F) == second_value) goto second;
         BLOCK(0x80111FC8, 3);
         if (kind == third_value) goto third;
@@ -128,7 +128,7 @@ Answer advance_value_body() {
         BLOCK(0x80112B30, 2);
         if (value != lowest_value) goto finish;
         BLOCK(0x80112B38, 10);
-        self->resource() = object_images;
+        self->resource() = set_up_word;
         CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112B60, 5);
         self->value() = middle_value;
         self->variant() = second_value;
@@ -136,7 +136,7 @@ Answer advance_value_body() {
         goto leave_choice;
     from_middle:
         BLOCK(0x80112B74, 5);
-        self->resource() = object_images;
+        self->resource() = set_up_word;
         CALL(set_up_from_table(self, stage_e_table_80139294, 8), 0x80112B88, 6);
         self->flags_0D() = 1;
         self->value() = highest_value;
@@ -151,9 +151,9 @@ Answer advance_value_body() {
     }
 }
 
-/// The event kinds' sequence: follow the partners until the script ends, then once it runs again, then wait for its
-/// end; after that the object is one of the valued kinds.
-Answer follow_partners() {
+/// The event kinds' sequence: stay between the linked records until the sequence ends, then once it runs again, then
+/// wait for its end; after that the object is one of the valued kinds.
+Answer follow_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1};
 
@@ -166,17 +166,17 @@ Answer follow_partners() {
         SELECT(step)
         WHEN(following) {
             BLOCK(0x80112C0C, 2);
-            CALL(place_between_partners(self), 0x80112C14, 4);
-            if (self->script_flags() != script_ended) goto finish;
+            CALL(place_between_linked_records(self), 0x80112C14, 4);
+            if (self->script_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C24, 3);
-            CALL(start_sequence_table(self, event_script), 0x80112C30, 5);
+            CALL(start_sequence_table(self, event_sequence), 0x80112C30, 5);
             self->sequence_status() = 1;
             ++self->sub_state();
             goto finish;
         }
         WHEN(following_down) {
             BLOCK(0x80112C44, 2);
-            CALL(place_between_partners(self), 0x80112C4C, 3);
+            CALL(place_between_linked_records(self), 0x80112C4C, 3);
             if (self->script_flags() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             self->z() = following_z;
@@ -186,7 +186,7 @@ Answer follow_partners() {
         }
         WHEN(waiting_to_end) {
             BLOCK(0x80112C74, 4);
-            if (self->script_flags() != script_ended) goto finish;
+            if (self->script_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C84, 8);
             self->flags() = ActorFlag::active;
             self->run_step() = 0;
@@ -200,8 +200,9 @@ Answer follow_partners() {
     }
 }
 
-/// Midway between the main actor's partners, a little ahead along its heading and a little above.
-Answer place_between_partners_body() {
+/// Midway between the two records that main_actor links at +0xD0 and +0xDC, a little ahead along its heading and a
+/// little above.
+Answer place_between_linked_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80112CB8, 39) {
@@ -225,5 +226,5 @@ Answer place_between_partners_body() {
 BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_valued());
 BODY(stage_e, func_80112A8C, stage_e_kind_switched::step_on_flag());
 BODY(stage_e, func_80112B10, stage_e_kind_switched::advance_value_body());
-BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_partners());
-BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between_partners_body());
+BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_sequence());
+BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between_linked_records_body());

@@ -17,7 +17,7 @@ struct Member : Actor {
     FIELD(u8, role, 0x47)
     FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
     FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
-    FIELD(s16, pulse, 0x60)  // frames since the last drive sound
+    FIELD(s16, pulse, 0x60)  // the step's pulse counter: calls since the last resident_80074590
 };
 
 constexpr u8 driving_kind = 19, child_kind = 23;
@@ -26,7 +26,7 @@ constexpr Routine drive_placed{0x80126D50}, drive_partner{0x801273AC}, attached_
 // ---- building the group ----
 
 /// Copies what every child takes from the parent; the last store is the caller's to place.
-void adopt(Ptr<Member> child, Routine behaviour, u8 kind, u8 role, Ptr<Member> parent) {
+void copy_from_parent(Ptr<Member> child, Routine behaviour, u8 kind, u8 role, Ptr<Member> parent) {
     child->behaviour() = behaviour;
     child->kind() = kind;
     child->role() = role;
@@ -80,13 +80,13 @@ Answer spawn_linked_group() {
         second = v0;
         if (second == 0) goto finish;
         BLOCK(0x801266BC, 13);
-        adopt(second, attached_object_behaviour, child_kind, 0, parent);
+        copy_from_parent(second, attached_object_behaviour, child_kind, 0, parent);
         second->zone() = parent->zone();
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266F0, 3);
         third = v0;
         if (third == 0) goto finish;
         BLOCK(0x801266FC, 12);
-        adopt(third, attached_object_behaviour, child_kind, 1, parent);
+        copy_from_parent(third, attached_object_behaviour, child_kind, 1, parent);
         third->zone() = parent->zone();
         variant = parent->variant();
         a0 = 1;
@@ -111,7 +111,7 @@ Answer spawn_linked_group() {
             if (none) goto finish;
         }
         BLOCK(0x80126760, 24);
-        adopt(fourth, attached_object_behaviour, child_kind, 2, parent);
+        copy_from_parent(fourth, attached_object_behaviour, child_kind, 2, parent);
         v0 = parent->zone();  // it stays in v0 to the end
         fourth->zone() = u8(v0);
         parent->partner() = first;
@@ -136,9 +136,9 @@ Answer spawn_linked_group() {
 // ---- taking the part records ----
 
 constexpr Array<PartDescription> part_descriptions{0x801375C4};
-constexpr Table<u8> zone_of_variant{0x801375E4};  // every second byte
+constexpr Table<u8> byte_2A_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
-constexpr u8 last_part = 2, lit_draw_mode = 64, part_code = 12;
+constexpr u8 last_part = 2, third_part_byte_3F = 64, part_code = 12;
 
 /// Takes two part records, or three, when the pool has them; else the member ends.
 Answer take_parts() {
@@ -181,7 +181,7 @@ Answer take_parts() {
             self->backward() = 0;
             self->main_state() = life + 1;
         }
-        self->zone() = zone_of_variant[u32(self->variant()) * 2];
+        self->zone() = byte_2A_of_variant[u32(self->variant()) * 2];
         index = 0;
         if (s32(self->part_count()) <= 0) goto parts_taken;
         BLOCK(0x80126B38, 3);
@@ -195,15 +195,15 @@ Answer take_parts() {
         a1 = part_code;
         a2 = part_descriptions[u32(index)]->model();
         CALL(set_part_id(), 0x80126BC0, 3);
-        if (index == last_part) goto light_last;
+        if (index == last_part) goto third_part;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));
         v0 = 0;
         goto mark;
-    light_last:
+    third_part:
         BLOCK(0x80126BD8, 3);
         v1 = self->part(last_part);
-        v0 = lit_draw_mode;
+        v0 = third_part_byte_3F;
     mark:
         JOIN(0x80126BE4, 6);
         Ptr<Part>(v1)->byte_3F() = u8(v0);

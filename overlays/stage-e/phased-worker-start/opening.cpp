@@ -6,10 +6,10 @@
 namespace stage_e::phased_worker {
 namespace {
 
-enum Phase0Step : u8 { awaiting_main_actor, counting_down, counted };
+enum Phase0Step : u8 { awaiting_match, counting_down, counted };
 
 constexpr u8 phase_0_skipped = 0x01;  // in finished_entry_bits: go straight to phase 1
-constexpr s16 hold_runs = 8;          // counted down to -1: nine runs
+constexpr s16 countdown_start = 8;    // counted down to -1: nine runs
 constexpr s32 id_8004ED94 = 52;
 constexpr s32 phase_0_sound = 25;
 /// What the main actor is set to when the hold ends: its state word's first three bytes.
@@ -41,7 +41,7 @@ Answer phase_0_start() {
         BLOCK(0x80124048, 2);
         if (step >= 2) goto after_hold;
         BLOCK(0x80124050, 2);
-        if (step == awaiting_main_actor) goto await;
+        if (step == awaiting_match) goto await;
         BLOCK(0x80124058, 2);
         goto last_call;
     after_hold:
@@ -56,7 +56,7 @@ Answer phase_0_start() {
         BLOCK(0x80124084, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x80124094, 9);
-        self->counter() = hold_runs;
+        self->counter() = countdown_start;
         self->sequence_state() = one;
         object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
@@ -77,9 +77,9 @@ Answer phase_0_start() {
         main_actor->state() = turned_state;
         main_actor->sub_state() = 0;
         {
-            const u8 side = self->side();
+            const u8 byte_5F = self->byte_5F();
             object_gate_byte = 0;
-            side_flag_byte = side_code(side);
+            side_flag_byte = shifted_by_4(byte_5F);
         }
         goto last_call;
 
@@ -87,7 +87,7 @@ Answer phase_0_start() {
         BLOCK(0x80124130, 5);
         if (self->zone() == main_actor->zone()) goto last_call;
         BLOCK(0x80124144, 1);
-        self->sequence_state() = awaiting_main_actor;
+        self->sequence_state() = awaiting_match;
     last_call:
         JOIN(0x80124148, 1);
         a0 = self;

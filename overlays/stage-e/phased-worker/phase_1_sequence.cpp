@@ -138,7 +138,7 @@ Answer phase_1_sequence() {
         CASE(0x801244B8, 2) {
             CALL(resident_80042310(), 0x801244C0, 5);
             self->phase() = phase_2;
-            self->landed() = 0;
+            self->byte_BF() = 0;
             self->sequence_state() = 0;
             self->sub_state_6() = 0;
         }

@@ -1,6 +1,6 @@
 // The phased worker of behaviour set G: three phases on +0x5E. Phase 0 waits for the main actor's +0x2A and runs a
 // countdown under object_gate_byte, phase 1 runs the six-state sequence that moves the linked record, and phase 2
-// waits on the group bytes and calls resident_80073328 until it reports completion.
+// waits for that match again and calls resident_80073328 until it reports completion.
 #pragma once
 
 #include "game/game.h"
@@ -13,21 +13,21 @@ struct PhasedActor : Actor {
     FIELD(u8, sub_state_6, 0x06)     // Step190, the sub-state of func_80124164
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
-    FIELD(u8, phase, 0x5E)  // Phase
-    FIELD(u8, side, 0x5F)   // which side of it the main actor is sent to
-    FIELD(u8, landed, 0xBF)
+    FIELD(u8, phase, 0x5E)    // Phase
+    FIELD(u8, byte_5F, 0x5F)  // its value shifted left by 4 goes to side_flag_byte
+    FIELD(u8, byte_BF, 0xBF)  // cleared at the end of phase 1
     FIELD(Ptr<Part>, linked, 0xC0)
 };
 
 enum Phase : u8 { phase_0, phase_1, phase_2 };
 
-/// Its waits in phases 0 and 2 begin when the main actor has entered its zone and is at rest.
-inline bool main_actor_arrived(Ptr<Actor> self) {
+/// Its waits in phases 0 and 2 end when the main actor's +0x2A equals its own and the main actor's +5 is 0.
+inline bool main_actor_matches(Ptr<Actor> self) {
     return main_actor->zone() == self->zone() && main_actor->state() == 0;
 }
 
-/// The main actor's side, times 16, as side_flag_byte keeps it.
-inline u8 side_code(s32 side) { return u8(side << 4); }
+/// The low 8 bits of a value shifted left by 4, as side_flag_byte receives it.
+inline u8 shifted_by_4(s32 value) { return u8(value << 4); }
 
 constexpr s32 resident_800735F4_number = 72;  // what resident_800735F4 is given with the actor
 

@@ -1,12 +1,12 @@
-// The phased worker itself: phases 0 and 1 are routines of their own; phase 2 holds the stage and runs a resident
-// step to its end each time the main actor enters the worker's zone at rest.
+// The phased worker itself: phases 0 and 1 are routines of their own; phase 2 raises object_gate_byte and calls
+// resident_80073328 until it reports completion, each time the main actor's +0x2A matches its own with its +5 at 0.
 #include "game/kind_table_object.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
 namespace {
 
-enum HandOver : u8 { awaiting_main_actor, starting, awaiting_completion, done_until_left };
+enum Phase2Step : u8 { awaiting_match, starting, awaiting_completion, awaiting_difference };
 
 constexpr Routine phase_0_start{0x80123FF8}, phase_1_sequence{0x80124250};
 
@@ -51,14 +51,14 @@ Answer phased_worker() {
         BLOCK(0x80124560, 3);
         if (v0 == 0) goto later_steps;
         BLOCK(0x8012456C, 2);
-        if (step == awaiting_main_actor) goto await;
+        if (step == awaiting_match) goto await;
         BLOCK(0x80124574, 2);
         goto last_call;
     later_steps:
         BLOCK(0x8012457C, 2);
         if (step == awaiting_completion) goto await_completion;
         BLOCK(0x80124584, 2);
-        if (step == done_until_left) goto rearm;
+        if (step == awaiting_difference) goto rearm;
         BLOCK(0x8012458C, 2);
         goto last_call;
 
@@ -75,10 +75,10 @@ Answer phased_worker() {
     start:
         BLOCK(0x801245C8, 7);
         {
-            const u8 side = self->side();
+            const u8 byte_5F = self->byte_5F();
             self->sequence_state() = awaiting_completion;
             self->contact() = 1;
-            side_flag_byte = side_code(1 - side);  // the other side from the one that phase 0 chose
+            side_flag_byte = shifted_by_4(1 - byte_5F);
         }
     await_completion:
         JOIN(0x801245E4, 2);
@@ -92,7 +92,7 @@ Answer phased_worker() {
         BLOCK(0x80124608, 5);
         if (self->zone() == main_actor->zone()) goto keep;
         BLOCK(0x8012461C, 1);
-        self->sequence_state() = awaiting_main_actor;
+        self->sequence_state() = awaiting_match;
     keep:
         JOIN(0x80124620, 1);
     last_call:

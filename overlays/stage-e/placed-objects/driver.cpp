@@ -14,7 +14,7 @@ constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, flag
 constexpr u8 swing_start_stage = 24;  // of progress_800BF9FA: the second type starts at its swing
 constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
 constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024;
-constexpr s16 companion_offset = -128;
+constexpr s16 companion_half_60 = -128;
 
 constexpr Ref<PlacedObject> self{s0};
 
@@ -76,7 +76,7 @@ Answer placed_object_behaviour_body() {
     place_first:
         BLOCK(0x8011F8CC, 16);
         self->flags() = first_type_flags;
-        self->zone() = first_type_zone;
+        self->zone() = first_type_trigger_value;
         self->x() = first_x;
         self->y() = first_y;
         self->z() = first_z;
@@ -91,8 +91,8 @@ Answer placed_object_behaviour_body() {
         self->companion() = companion;
         if (v0 == 0) goto at_0x8011F998;
         BLOCK(0x8011F97C, 7);
-        companion->hold_mode() = 0;
-        companion->hold_offset() = companion_offset;
+        companion->byte_BE() = 0;
+        companion->half_60() = companion_half_60;
         companion->selector() = type;
         companion->turn_code() |= 1;
         JOIN(0x8011F998, 6);
@@ -110,7 +110,7 @@ Answer placed_object_behaviour_body() {
     second_placed:
         JOIN(0x8011F9E4, 12);
         self->flags() = second_type_flags;
-        self->zone() = second_type_zone;
+        self->zone() = second_type_trigger_value;
         self->y() = second_y;
         self->z() = second_z;
         self->heading() = half_turn;

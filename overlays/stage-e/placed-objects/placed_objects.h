@@ -18,8 +18,8 @@ struct SwungCompanion : Actor {
     FIELD(s16, anchor_y, 0x4A)
     FIELD(u16, swing_count, 0x4C)  // calls counted, or the angular speed while it turns
     FIELD(s16, angle, 0x58)
-    FIELD(s16, hold_offset, 0x60)  // -128 while it waits, 0 once it swings
-    FIELD(u8, hold_mode, 0xBE)
+    FIELD(s16, half_60, 0x60)  // -128 from the set-up, 0 from the swing's first inner step
+    FIELD(u8, byte_BE, 0xBE)
 };
 
 /// Values of Actor::variant.
@@ -30,7 +30,7 @@ enum Type : u8 { first_type = 0, second_type = 3 };
 // game/progress.h.
 inline constexpr u8 first_type_ended = 2, fired_once_bit = 1;
 
-/// scratch_code_byte values at which the main actor can set each type off.
-inline constexpr u8 first_type_zone = 16, second_type_zone = 10;
+/// The value V of each type's range trigger for scratch_code_byte, also its byte +0x2A from the set-up.
+inline constexpr u8 first_type_trigger_value = 16, second_type_trigger_value = 10;
 
 }  // namespace stage_e::placed_objects

@@ -19,7 +19,7 @@ constexpr s16 swing_start_x = 18551;  // the object's own x below which inner st
 constexpr s16 raised_y = -7052, rise_step = 30;
 constexpr u16 turn_acceleration = 32;
 constexpr s16 swing_radius = 192;
-constexpr s32 swing_sound = 152, main_actor_motion = 32948, main_actor_blend = 4;
+constexpr s32 swing_sound = 152, main_actor_motion = 32948, main_actor_parameter = 4;
 
 constexpr Ref<PlacedObject> self{s0};
 
@@ -48,7 +48,7 @@ Answer type_3_first_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F2E0, 5);
-        if (scratch_code_byte != second_type_zone) goto tail;
+        if (scratch_code_byte != second_type_trigger_value) goto tail;
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < x_bound) goto tail;
         BLOCK(0x8011F304, 4);
@@ -99,7 +99,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F40C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
-        if (scratch_code_byte != second_type_zone) goto back_to_waiting;
+        if (scratch_code_byte != second_type_trigger_value) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
         if (ref_position->x() >= x_bound) goto tail;
     back_to_waiting:
@@ -189,7 +189,7 @@ Answer swing_stage() {
             if (self->x() >= swing_start_x) goto at_0x8011F720;
             BLOCK(0x8011F5CC, 11);
             const s16 x = companion->x(), y = companion->y();
-            companion->hold_offset() = 0;
+            companion->half_60() = 0;
             companion->state() = 1;
             companion->anchor_x() = x;
             companion->anchor_y() = y;
@@ -225,7 +225,7 @@ Answer swing_stage() {
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(swing_sound, 0), 0x8011F68C, 5);
-            CALL(resident_800440E4(main_actor, main_actor_motion, main_actor_blend), 0x8011F6A0, 5);
+            CALL(resident_800440E4(main_actor, main_actor_motion, main_actor_parameter), 0x8011F6A0, 5);
             CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;

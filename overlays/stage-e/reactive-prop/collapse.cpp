@@ -1,5 +1,5 @@
 // The reactive prop's collapses and its event. Variant 3's collapse also moves a point held in the main actor (+0x1C2,
-// +0x1C6, +0x1CA, the camera's focus), lowers its y, sets bit 0x08 of 0x800BFA06 and waits 90 runs before the prop
+// +0x1C6, +0x1CA), lowers its y, sets bit 0x08 of 0x800BFA06 and waits 90 runs before the prop
 // ends. The collapse of variant 1 and the event of variant 2 also
 // stand as routines of their own, beside their copies in the behaviour routine.
 #include "game/stage_objects.h"

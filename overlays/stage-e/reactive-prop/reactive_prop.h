@@ -18,9 +18,9 @@ enum PropState : u8 { setting_up, idle, acting, ending };
 /// Values of the prop's variant byte.
 enum Variant : u8 { pulse_prop, collapse_prop, event_prop, long_collapse_prop, companion_pulse_prop, variant_count };
 
-/// The record that the companion pulse keeps beside it; the prop raises its flag as the pulse starts.
+/// The prop companion of variant 4; the pulse's first step writes 1 to its byte +0xBF.
 struct PropCompanion : Actor {
-    FIELD(u8, raised, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 struct ReactiveProp : Actor {

@@ -1,6 +1,6 @@
 // The reactive prop's height pulse: on the trigger it shrinks in steps of an eighth, holds, grows back to full size
-// and goes back to idle, its top and height following its vertical scale. Variant 0 starts an effect as it begins
-// from a good height; variant 4 raises its companion's flag instead.
+// and goes back to idle, its top and height following its vertical scale. Variant 0 spawns through func_80133900 as
+// it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its companion's byte +0xBF instead.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
@@ -100,7 +100,7 @@ Answer pulse() {
     }
 }
 
-/// Variant 4's pulse: a longer shrink, a shorter hold, and its companion's flag in place of the effect.
+/// Variant 4's pulse: a longer shrink, a shorter hold, and its companion's byte +0xBF in place of the spawn.
 Answer companion_pulse() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> self{a0};
@@ -130,7 +130,7 @@ Answer companion_pulse() {
         // The game writes through the pointer untested; with no companion that byte lies in the kernel's memory.
         {
             const Ptr<PropCompanion> companion = self->prop_companion();
-            if (companion) companion->raised() = one;
+            if (companion) companion->byte_BF() = one;
         }
     shrink:
         JOIN(0x8012BAD8, 5);

@@ -12,7 +12,7 @@ constexpr s16 emitting_climb = 440;
 constexpr s32 emit_spread = 95;  // sixteenths of the direction halves that the children are given as their direction
 constexpr s32 emit_sound = 138, emit_sound_second = 7;
 constexpr u8 settling_sequence = 9, emitting_sequence = 14, returning_sequence = 8;
-constexpr s32 settling_blend = 4, emitting_blend = 7, returning_blend = 30;
+constexpr s32 settling_parameter = 4, emitting_parameter = 7, returning_parameter = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 
 /// Answers 1 in every frame from the one after the returning countdown's last.
@@ -21,7 +21,7 @@ Answer aim_and_emit_sequence() {
     constexpr Ref<WindowedActor> self{s2};
     constexpr Ref<WindowedLinkedRecord> linked{v1};
     constexpr LocalRecord<ShortVector> place{0x10}, direction{0x18};
-    constexpr Int steering{s3}, over{s4}, height{s1}, goal{s1};
+    constexpr Int steering{s3}, over{s4}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, was_left{v0}, sine{v0}, cosine{v0}, drawn{v0}, gap{v0}, heading{v0};
 
     ROUTINE(0x80117BCC, 14) {
@@ -53,7 +53,7 @@ Answer aim_and_emit_sequence() {
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117C7C, 6);
         self->step_countdown() = settling_frames;
-        RUN(0x80117C94, 0x80117C94, start_sequence(self, settling_sequence, settling_blend, 12));
+        RUN(0x80117C94, 0x80117C94, start_sequence(self, settling_sequence, settling_parameter, 12));
         BLOCK(0x80117CC4, 3);
         step = self->step() + 1;
         goto advance;
@@ -81,7 +81,7 @@ Answer aim_and_emit_sequence() {
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117D24, 6);
         self->step_countdown() = emitting_frames;
-        RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_blend, 12));
+        RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_parameter, 12));
         BLOCK(0x80117D6C, 4);
         CALL(play_sound(emit_sound, emit_sound_second, 0), 0x80117D7C, 3);
         step = self->step() + 1;
@@ -103,7 +103,7 @@ Answer aim_and_emit_sequence() {
         self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117E74, 4);
-        RUN(0x80117E84, 0x80117E84, start_sequence(self, returning_sequence, returning_blend, 12));
+        RUN(0x80117E84, 0x80117E84, start_sequence(self, returning_sequence, returning_parameter, 12));
         BLOCK(0x80117EB4, 4);
         self->step_countdown() = returning_frames;
         step = self->step() + 1;
@@ -138,10 +138,10 @@ Answer aim_and_emit_sequence() {
         RUN(0x80117F64, 0x80117FFC, variant_height(self, emit_height_rules, height));
         JOIN(0x80118000, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x8011800C, 3);
-        goal = (cosine >> 5) + height;
+        bobbed_target = (cosine >> 5) + height;
         CALL(resident_rand(), 0x80118018, 9);
         self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
-        gap = goal - self->y();
+        gap = bobbed_target - self->y();
         if (gap < 0) {
             BLOCK(0x8011803C, 1);
             gap = gap + 15;

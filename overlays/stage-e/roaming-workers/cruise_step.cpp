@@ -8,7 +8,7 @@ namespace {
 enum CruiseStep : u8 { not_set_up, cruising };
 
 constexpr u8 cruise_sequence = 2;
-constexpr s32 cruise_blend = 6;
+constexpr s32 cruise_parameter = 6;
 constexpr s16 cruise_speed = 112;
 constexpr Address cruise_height_rules = 0x80109884;
 
@@ -20,7 +20,7 @@ constexpr u8 no_pick_state = 1;
 Answer cruise_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int steering{s3}, position{s0}, height{s1}, goal{s1}, old_y{s0}, table{s0};
+    constexpr Int steering{s3}, position{s0}, height{s1}, bobbed_target{s1}, old_y{s0}, table{s0};
     constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, status{v1};
     constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
 
@@ -39,7 +39,7 @@ Answer cruise_step() {
     set_up:
         BLOCK(0x801172D4, 4);
         self->rotation_x() = 0;
-        RUN(0x801172E4, 0x801172E4, start_sequence(self, cruise_sequence, cruise_blend, 13));
+        RUN(0x801172E4, 0x801172E4, start_sequence(self, cruise_sequence, cruise_parameter, 13));
         BLOCK(0x80117318, 4);
         self->step() = self->step() + 1;
 
@@ -56,11 +56,11 @@ Answer cruise_step() {
         RUN(0x80117360, 0x801173F8, variant_height(self, cruise_height_rules, height));
         JOIN(0x801173FC, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x80117408, 5);
-        goal = (cosine >> 5) + height;
+        bobbed_target = (cosine >> 5) + height;
         old_y = self->y();
         CALL(resident_rand(), 0x8011741C, 9);
         self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
-        gap = goal - self->y();
+        gap = bobbed_target - self->y();
         if (gap < 0) {
             BLOCK(0x80117440, 1);
             gap = gap + 31;
@@ -99,9 +99,9 @@ Answer cruise_step() {
         distance = v0;
         status = main_actor->status() & MainStatus::blocks_range_tests;
         {
-            const bool forbidden = status != 0;
+            const bool bits_set = status != 0;
             pick = 0;
-            if (forbidden) goto first_picked;
+            if (bits_set) goto first_picked;
         }
         BLOCK(0x80117524, 3);
         if (distance >= near_pick_below) goto not_near;

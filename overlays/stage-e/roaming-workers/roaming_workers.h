@@ -24,7 +24,7 @@ inline s32 steering_difference(Ptr<WindowedActor> self, bool turned) {
 
 /// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's
 /// block of `count` instructions: RUN(first, first, ...); its call returns to the caller's block at first + 4 count.
-inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 blend, u32 count) {
+inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 parameter, u32 count) {
     constexpr Int block{v1}, offset{v0};
 
     SECTION(0) {
@@ -34,7 +34,7 @@ inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 blend, u3
         block = windowed_sequence_block;
         offset = at<u32>(block + sequence_data_offset);
         self->linked()->sequence_data() = block + offset;
-        return leave_to_callee(resident_80077CFC(self, windowed_sequence_set, sequence, blend), 4 * count);
+        return leave_to_callee(resident_80077CFC(self, windowed_sequence_set, sequence, parameter), 4 * count);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, goal{s1};
+    constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, gap{v0}, left{v0}, tipped{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
 
     ROUTINE(0x801175D0, 14) {
@@ -155,10 +155,10 @@ Answer turn_back_manoeuvre() {
         RUN(0x801178F4, 0x8011798C, variant_height(self, manoeuvre_height_rules, height));
         JOIN(0x80117990, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x8011799C, 3);
-        goal = (cosine >> 5) + height;
+        bobbed_target = (cosine >> 5) + height;
         CALL(resident_rand(), 0x801179A8, 9);
         self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
-        gap = goal - self->y();
+        gap = bobbed_target - self->y();
         if (gap < 0) {
             BLOCK(0x801179CC, 1);
             gap = gap + 15;

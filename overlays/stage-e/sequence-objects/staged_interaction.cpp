@@ -11,15 +11,16 @@ enum Stage : u8 { first_stage, second_stage, final_stage, inert_stage };
 /// Values of Actor::sub_state.
 enum Step : u8 { awaiting, starting, playing };
 
-constexpr Address model_parts = 0x80135A0C, class_table = 0x8013995C;
-constexpr Address first_script = 0x80135D88, second_script = 0x80135F24;
-constexpr Address early_final_script = 0x8013603C, late_final_script = 0x80136054, exact_final_script = 0x8013606C;
+constexpr Address part_set_up_data = 0x80135A0C, class_table = 0x8013995C;
+constexpr Address first_sequence = 0x80135D88, second_sequence = 0x80135F24;
+constexpr Address early_final_sequence = 0x8013603C, late_final_sequence = 0x80136054,
+                  exact_final_sequence = 0x8013606C;
 constexpr s32 part_count = 13, byte_873_entry = 6, plain_entry = 0;
 constexpr u8 byte_873_kind = 2, plain_kind = 9;
 constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
-// Each of these tasks done lowers the count by one.
+// Each of these bytes that reads 0xFF lowers the count by one.
 constexpr Cell<u8> count_deductions[] = {first_counted_byte, second_counted_byte, third_counted_byte,
                                          fourth_counted_byte};
 
@@ -31,7 +32,7 @@ constexpr Int step{s0}, ended{v0};
 Answer play_final_stage_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> object{s0};
-    constexpr Int count{a0}, script{a2};
+    constexpr Int count{a0}, chosen{a2};
 
     ROUTINE(0x8011A4AC, 8) {
         frame.open();
@@ -87,18 +88,18 @@ Answer play_final_stage_body() {
         BLOCK(0x8011A588, 6);
         if (count < late_count) {
             BLOCK(0x8011A5A0, 2);
-            script = early_final_script;
+            chosen = early_final_sequence;
             goto play;
         }
         BLOCK(0x8011A5A8, 5);
-        script = late_final_script;
+        chosen = late_final_sequence;
         goto play;
     exact:
         BLOCK(0x8011A5BC, 4);
-        script = exact_final_script;
+        chosen = exact_final_sequence;
     play:
         JOIN(0x8011A5CC, 2);
-        CALL(set_state_table(object, class_table, script), 0x8011A5D4, 3);
+        CALL(set_state_table(object, class_table, chosen), 0x8011A5D4, 3);
         object->sequence_status() = SequenceStatus::started;
         goto not_ended;
     not_ended:
@@ -112,7 +113,7 @@ Answer play_final_stage_body() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, stage{v1}, kind{v0}, script{a2};
+    constexpr Int life{v1}, stage{v1}, kind{v0}, chosen{a2};
 
     ROUTINE(0x8011A61C, 9) {
         frame.open();
@@ -126,7 +127,7 @@ Answer behave() {
             if (progress_800BF873 == 0) goto plain_set_up;
             BLOCK(0x8011A684, 7);
             s0 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[35], part_set_up_data), 0x8011A6A0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
@@ -136,7 +137,7 @@ Answer behave() {
         plain_set_up:
             BLOCK(0x8011A6C8, 7);
             s0 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[33], part_set_up_data), 0x8011A6E4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];
@@ -195,8 +196,8 @@ Answer behave() {
             if (step == starting) {
                 BLOCK(0x8011A838, 6);
                 self->sub_state() = playing;
-                script = first_script;
-                goto start_script;
+                chosen = first_sequence;
+                goto start_sequence;
             }
             RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(step));
             SELECT(step)
@@ -256,10 +257,10 @@ Answer behave() {
     second_start:
         BLOCK(0x8011A8D0, 5);
         self->sub_state() = playing;
-        script = second_script;
-    start_script:
+        chosen = second_sequence;
+    start_sequence:
         JOIN(0x8011A8E4, 3);
-        CALL(set_state_table(self, class_table, script), 0x8011A8F0, 2);
+        CALL(set_state_table(self, class_table, chosen), 0x8011A8F0, 2);
         self->sequence_status() = step;
         ended = 0;
         goto check_end;

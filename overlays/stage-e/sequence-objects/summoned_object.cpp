@@ -17,8 +17,8 @@ constexpr u8 full_object = 0;
 /// Values of Actor::state in the full object.
 enum Run : u8 { opening, facing, closing };
 
-constexpr Address model_parts = 0x801356AC;
-constexpr Address opening_script = 0x80135C48, closing_script = 0x80135D20;
+constexpr Address part_set_up_data = 0x801356AC;
+constexpr Address opening_sequence = 0x80135C48, closing_sequence = 0x80135D20;
 constexpr s32 part_count = 15, idle_motion = 20, opening_motion = 8;
 constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
 constexpr s16 placed_heading = 3072;
@@ -68,7 +68,7 @@ Answer face_requester_body() {
         v0 = 1;
         if (signal_byte != 1) goto show_marked;
         BLOCK(0x8011A208, 4);
-        CALL(start_sequence_table(self, closing_script), 0x8011A218, 6);
+        CALL(start_sequence_table(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;
         ++self->state();
         goto show;
@@ -108,7 +108,7 @@ Answer summoned_behaviour() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A2D4, 7);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], part_set_up_data), 0x8011A2F0, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
@@ -131,7 +131,7 @@ Answer summoned_behaviour() {
             place(self);
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
             CALL(resident_80041718(self, opening_motion, 0), 0x8011A3B8, 4);
-            CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
+            CALL(start_sequence_table(self, opening_sequence), 0x8011A3C8, 2);
             self->sequence_status() = 2;
         count_up:
             JOIN(0x8011A3D0, 5);

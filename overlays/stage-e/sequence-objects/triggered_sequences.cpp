@@ -10,7 +10,7 @@ enum Play : u8 { awaiting, playing };
 /// Values of Actor::sub_state while playing.
 enum Sequence : u8 { first_sequence, second_sequence };
 
-constexpr Address model_parts = 0x80136084, second_script = 0x801360FC;
+constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x801360FC;
 constexpr s32 part_count = 15, idle_motion = 5;
 constexpr s16 unit_scale = 2048;
 
@@ -38,7 +38,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011ABDC, 7);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[15], part_set_up_data), 0x8011ABF8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
@@ -103,7 +103,7 @@ Answer behave() {
     second:
         BLOCK(0x8011AD34, 4);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, second_script), 0x8011AD44, 4);
+        CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
@@ -165,7 +165,7 @@ Answer run_alone() {
     second:
         BLOCK(0x8011AE5C, 4);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, second_script), 0x8011AE6C, 4);
+        CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;

@@ -13,7 +13,7 @@ constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
 
-constexpr Ref<StageController> owner{s4};
+constexpr Ref<StageController> spawner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
@@ -22,14 +22,15 @@ bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 /// The two bits of instance_counters that begin at bit `pair` times two.
 u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
 
-/// Takes the owner and a table number. The children of a table other than the base one replace those listed before.
+/// Takes the spawner record and a spawn table index. The children of a table other than the base one replace those
+/// listed before.
 Answer walk_spawn_list_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Int code{v1}, variant{v1}, bits{v0}, gate{a0}, start_y{v1};
 
     ROUTINE(0x80110D88, 16) {
         frame.open();
-        owner = a0;
+        spawner = a0;
         list_number = a1;
         if (area_section < late_sections) {
             BLOCK(0x80110DC8, 6);
@@ -39,12 +40,12 @@ Answer walk_spawn_list_body() {
             entry = spawn_table_fixed;
         }
         JOIN(0x80110DE8, 5);
-        owner->spawned_count() = 0;
+        spawner->spawned_count() = 0;
         if ((v1 = entry->pool()) == end_of_list) goto finish;
         BLOCK(0x80110DFC, 6);
         s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
 
-    judge_entry:
+    test_entry:
         JOIN(0x80110E14, 4);
         if ((gate = entry->gate()) == unless_area_bit) {
             BLOCK(0x80110E24, 7);
@@ -61,7 +62,7 @@ Answer walk_spawn_list_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (list_number != base_list, AND(0x80110E6C, 4, owner->spawned_count() >= StageController::most_children))
+        IF (list_number != base_list, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;
@@ -162,7 +163,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80111090, 2);
             goto spawn;
         }
-        CASE(0x80111098, 4) {  // until both tasks are done
+        CASE(0x80111098, 4) {  // unless bytes 0x800BF910 and 0x800BF8EF both read 255
             if (lookup_object_progress != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
@@ -195,7 +196,7 @@ Answer walk_spawn_list_body() {
         }
         CASE(0x8011116C, 7) {
             {
-                const u32 variant = entry->variant();  // read before the removed bits
+                const u32 variant = entry->variant();  // read before the bits of 0x800BFA23
                 if (bit_of(completed_instance_bits, variant)) goto step_past;
             }
             BLOCK(0x80111188, 2);
@@ -225,12 +226,12 @@ Answer walk_spawn_list_body() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x801111E8, 0x80111258, spawn_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x801111E8, 0x80111258, spawn_entry(spawner, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x8011127C, 5);
         ++entry;
-        if ((v1 = entry->pool()) != end_of_list) goto judge_entry;
+        if ((v1 = entry->pool()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x80111290, 11);

@@ -1,6 +1,6 @@
 // Adds to stage E's cell list the cells that a triangle covers, row by row between two 16.16 edges. A cell is listed
-// when it is not empty and, with a mask set, when its visibility byte shares a bit with the mask; in one stretch of the
-// stage the columns left of the gate are never listed.
+// when it is not empty and, with a mask set, when its visibility byte shares a bit with the mask; with the progress
+// byte at 21, no column below 27 is listed.
 #include "overlays/stage-e/view-wedge/view_wedge.h"
 
 using namespace ground_cells;
@@ -8,8 +8,8 @@ using namespace ground_cells;
 namespace stage_e::view_wedge {
 namespace {
 
-constexpr u8 gated_section = 21;  // of area_section: no column left of first_open_column is listed
-constexpr s32 first_open_column = 27;
+constexpr u8 column_limit_section = 21;  // of area_section: no column below first_listed_column is listed
+constexpr s32 first_listed_column = 27;
 
 constexpr Routine test_cell_visibility{0x8012F864};
 
@@ -64,11 +64,11 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 column = 0;
             }
             JOIN(0x4C, 5);
-            if (area_section == gated_section) {
+            if (area_section == column_limit_section) {
                 BLOCK(0x60, 3);
-                if (column < first_open_column) {
+                if (column < first_listed_column) {
                     BLOCK(0x6C, 1);
-                    column = first_open_column;
+                    column = first_listed_column;
                 }
             }
             JOIN(0x70, 11);

@@ -1,5 +1,5 @@
-// Binds stage E's cell list to its grid, and lists the cells that lie under the wedge in front of the viewer. Later in
-// the stage the list takes the second grid, and only the cells that the main actor's zone may see.
+// Sets stage E's cell list up on its first cell table, and lists the cells that lie inside the view wedge. From the
+// progress value 15 on the list takes the second cell table and the visibility mask that main_actor's +0x2A picks.
 #include "overlays/stage-e/view-wedge/view_wedge.h"
 
 #include "game/maths.h"
@@ -11,24 +11,24 @@ namespace stage_e::view_wedge {
 namespace {
 
 constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
-constexpr u8 second_grid_section = 15;  // from this area_section on
-constexpr u8 first_masked_zone = 27;
+constexpr u8 second_table_section = 15;  // from this area_section on
+constexpr u8 first_masked_value = 27;
 
-constexpr Cell<u32> first_grid = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
-                    second_grid = resource_ptr_table[32];
-constexpr Table<u8> cell_mask_table{0x801388BC};  // by main actor zone, from first_masked_zone on
+constexpr Cell<u32> first_cell_table = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
+                    second_cell_table = resource_ptr_table[32];
+constexpr Table<u8> cell_mask_table{0x801388BC};  // by main_actor's byte +0x2A, from first_masked_value on
 constexpr Routine cover_triangle{0x8012F188};
 
-Answer bind_to_first_grid() {
+Answer set_up_cell_list() {
     constexpr Ref<CellList> list{a0};
-    constexpr Ref<GridModel> grid{v0};
+    constexpr Ref<GridModel> table{v0};
 
     ROUTINE(0x8012F89C, 15) {
-        grid = first_grid;
-        list->model() = grid;
-        list->columns() = grid->columns();
+        table = first_cell_table;
+        list->model() = table;
+        list->columns() = table->columns();
         list->cleared_07() = 0;
-        list->rows() = grid->rows();
+        list->rows() = table->rows();
         cell_visibility_grid_ptr = visibility_grid;
         return ret();
     }
@@ -39,28 +39,28 @@ constexpr Ref<CellList> list{s4};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
-    constexpr Ref<GridModel> grid{v0};
+    constexpr Ref<GridModel> table{v0};
 
     ROUTINE(0x8012EE14, 13) {
         frame.open();
         list = a0;
         section = area_section;
-        if (u32(section) >= second_grid_section) goto second;
+        if (u32(section) >= second_table_section) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
-        list->model() = first_grid;
+        list->model() = first_cell_table;
         goto sized;
     second:
         BLOCK(0x8012EE60, 8);
-        list->model() = second_grid;
-        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_zone];
+        list->model() = second_cell_table;
+        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
     sized:
         JOIN(0x8012EE80, 27);
         s1 = s2 = wedge_page, s0 = view_record;
-        grid = list->model();
-        list->columns() = grid->columns();
+        table = list->model();
+        list->columns() = table->columns();
         view_far_distance = depth;
-        list->rows() = grid->rows();
+        list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
         // The first corner keeps the game's own half angle; only the second follows a widened one.
         angle = (view_direction() - half_angle) & angle_mask;
@@ -100,5 +100,5 @@ Answer list_cells_in_view() {
 }  // namespace
 }  // namespace stage_e::view_wedge
 
-BODY(stage_e, func_8012F89C, stage_e::view_wedge::bind_to_first_grid());
+BODY(stage_e, func_8012F89C, stage_e::view_wedge::set_up_cell_list());
 BODY(stage_e, func_8012EE14, stage_e::view_wedge::list_cells_in_view());

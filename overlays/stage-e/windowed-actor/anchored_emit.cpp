@@ -8,7 +8,7 @@ namespace {
 
 enum EmitStep : u8 { starting, first_phase, second_phase };
 constexpr u8 first_sequence = 9, emit_sequence = 12;
-constexpr s32 first_blend = 10, emit_blend = 7;
+constexpr s32 first_parameter = 10, emit_parameter = 7;
 constexpr u16 phase_steps = 45;
 constexpr s16 quiet_steps = 40;  // the second phase emits once its countdown is below this
 
@@ -44,7 +44,7 @@ Answer emit_sequence_step_body() {
         self->sequence_id() = first_sequence;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, first_sequence, first_blend), 0x80119194);
+        CALL(resident_80077CFC(self, windowed_sequence_set, first_sequence, first_parameter), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
@@ -61,7 +61,7 @@ Answer emit_sequence_step_body() {
         self->sequence_id() = emit_sequence;
         block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, emit_sequence, emit_blend), 0x80119208);
+        CALL(resident_80077CFC(self, windowed_sequence_set, emit_sequence, emit_parameter), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
         ++self->step();

@@ -7,7 +7,7 @@ namespace stage_e::windowed {
 namespace {
 
 enum HoverStep : u8 { starting, hovering };
-constexpr s32 hover_blend = 6;
+constexpr s32 hover_parameter = 6;
 
 /// 1 once the countdown that the first call loads has run out.
 Answer anchored_hover_body() {
@@ -67,7 +67,7 @@ Answer anchored_hover_body() {
     start_sequence:
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_blend), 0x80119074);
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_parameter), 0x80119074);
     countdown:
         BLOCK(0x80119074, 4);
         self->step_countdown() = u16(frames_or_height);

@@ -48,7 +48,7 @@ Answer travel_step() {
 }
 
 constexpr Table<u32> level_rules{0x8010983C};  // by variant
-constexpr s32 hover_blend = 4;
+constexpr s32 hover_parameter = 4;
 
 /// 1 once the countdown that the first call loads has run out.
 Answer roaming_hover_body() {
@@ -106,7 +106,7 @@ Answer roaming_hover_body() {
     start_sequence:
         JOIN(0x801167FC, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_blend), 0x80116828);
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_parameter), 0x80116828);
     countdown:
         BLOCK(0x80116828, 4);
         self->step_countdown() = u16(frames_or_level);

@@ -11,8 +11,8 @@ namespace {
 
 using namespace ::stage_set_up;
 
-constexpr s32 all_layers = 0x1FFF;
-/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
+constexpr s32 resident_80075D24_value = 0x1FFF;
+/// (parent, list number): spawns one list; list 0 lists none of its actors in the parent. Every stage holds it at the
 /// same distance from its set-up routine.
 constexpr Routine spawn_table{0x8010B9E0};
 
@@ -44,7 +44,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
             CALL(moved(spawn_table)(self, base_list), 0x8010BBBC, 3);
             CALL(resident_8004D8D8(stage.start_code, 0), 0x8010BBC8, 2);
             CALL(resident_800752B4(0), 0x8010BBD0, 2);
-            CALL(resident_80075D24(all_layers), 0x8010BBD8, 2);
+            CALL(resident_80075D24(resident_80075D24_value), 0x8010BBD8, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8010BBE0, 2);

@@ -68,7 +68,7 @@ TEST(Carrier, CarriesTheMainActorUp) {
               {},
               {{place_view, self + 0x2C, with({countdown, 0})}},
               only({{state, 2}, {input, 0}, {mem.s16(0x800E8074), {1750, 96, 1024}}, {view_mode, 1}, {countdown, 1}})},
-             {"rising",
+             {"carry step",
               carrying,
               {},
               {{place_view, self + 0x2C}},

@@ -85,10 +85,14 @@ Rows type_9_rows(Values also) {
                          {self.s16(0x36), 7520}};
     const Values cleared{{self.u8(0x0D), 0}, {self.s16(0x5A), {0, 0}}, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values set{{mem.u32(0x800ECF80), 0xABC}, fill(self + 0x40, 0x20, 0xEE), {self.u8(8), 2}, {self.u8(0x0D), 2}};
-    return {{"rising", set, {rand, 7}, {rand, {start_entry, self, 0x80139294, 17}}, only({also, started, cleared})},
-            {"rising, negative", set, {rand, -7}, {rand, {start_entry, self, 0x80139294, 15}}},
-            {"rising, zero", set, {rand, 0}, {rand, {start_entry, self, 0x80139294, 16}}},
-            {"rising, five", set, {rand, 5}, {rand, {start_entry, self, 0x80139294, 18}}}};
+    return {{"vertical launch",
+             set,
+             {rand, 7},
+             {rand, {start_entry, self, 0x80139294, 17}},
+             only({also, started, cleared})},
+            {"vertical launch, negative", set, {rand, -7}, {rand, {start_entry, self, 0x80139294, 15}}},
+            {"vertical launch, zero", set, {rand, 0}, {rand, {start_entry, self, 0x80139294, 16}}},
+            {"vertical launch, five", set, {rand, 5}, {rand, {start_entry, self, 0x80139294, 18}}}};
 }
 
 TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {

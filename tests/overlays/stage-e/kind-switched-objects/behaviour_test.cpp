@@ -6,29 +6,34 @@ namespace {
 constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
 constexpr Record main_actor{0x800E7E80}, sized{0x800A2A74};
 constexpr Address behave = 0x80112100, alloc = 0x80072DDC, attach = 0x80077B38, visible = 0x8007778C;
-constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, model = 0x80051B70, sound = 0x8004D4C4, show = 0x8004B0D8;
+constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, set_up_gate = 0x80051B70, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8;
 constexpr Address event = 0x80040C00, close = 0x8004A3D4, table = 0x801096F0;
-constexpr Place state = self.u8(4), kind = self.u8(3), images = mem.u32(0x800ECF80);
+constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80);
 
-const Values image = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
-                      {self.u16(0x5A), 0},         {self.u8(0x47), 0},
-                      {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
-                      {self.u32(0x3C), 0x80170000}};
+const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
+                                {self.u16(0x5A), 0},         {self.u8(0x47), 0},
+                                {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
+                                {self.u32(0x3C), 0x80170000}};
 const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSwitchedObject, SetsEachKindUp) {
-    const Values gated_image = {{self.u8(0x0B), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0},
-                                {self.u16(0x5C), 0}, {self.u8(0x0D), 0},  {self.u32(0x3C), 0x80170000}};
+    const Values kind_8_fields = {{self.u8(0x0B), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0},
+                                  {self.u16(0x5C), 0}, {self.u8(0x0D), 0},  {self.u32(0x3C), 0x80170000}};
     const Values sized_record = {{sized.s16(0), 7}, {sized.s16(2), 9}, {sized.u8(4), {10, 12}}, {sized.u16(6), 77}};
     play({"stage-e-02",
           behave,
           {self},
-          {{images, 0x80170000}, {self.u16(0x2E), 100}, {self.u16(0x32), 200}, {self.u16(0x36), 300}, sized_record}},
+          {{set_up_word, 0x80170000},
+           {self.u16(0x2E), 100},
+           {self.u16(0x32), 200},
+           {self.u16(0x36), 300},
+           sized_record}},
          {
              {"kind 0 and its child",
               {},
               {{alloc, child}},
-              {{model, self, 12, 24, with({state, 1})}, {b354, self, 1}, {alloc, self, 130, 3, 16}},
+              {{set_up_gate, self, 12, 24, with({state, 1})}, {b354, self, 1}, {alloc, self, 130, 3, 16}},
               only({{state, 1},
                     {self.u16(0x80), {20, 40, 20, 40}},
                     {self.u8(0), 1},
@@ -39,31 +44,35 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
                     {child.u16(0x32), 200},
                     {child.u16(0x36), 400},
                     {child.u32(0x1C), 0x801156A4}})},
-             {"kind 0 without a child", {}, {alloc, 0}, {model, b354, alloc}, {{self.u32(0x10), 0}}},
-             {"kind 0 without its model", {}, {model, 1}, {model}, only({state, 1})},
+             {"kind 0 without a child", {}, {alloc, 0}, {set_up_gate, b354, alloc}, {{self.u32(0x10), 0}}},
+             {"kind 0 refused by its set-up", {}, {set_up_gate, 1}, {set_up_gate}, only({state, 1})},
              {.name = "kind 1",
               .given = {kind, 1},
-              .calls = {{model, self, 9, 7}, {b354, self, 1}},
+              .calls = {{set_up_gate, self, 9, 7}, {b354, self, 1}},
               .holds = only({{state, 1},
                              {self.u8(0), 1},
                              {self.u16(0x80), {10, 20, 12, 24}},
                              {self.u16(0x54), {0, 0, 3910}},
                              {self.u32(0x10), 0},
                              {self.u16(0x68), 77}}),
-              .accesses = {etc, load(sized.s16(2)), load(sized.s16(0)), model, etc}},  // in argument order
+              .accesses = {etc, load(sized.s16(2)), load(sized.s16(0)), set_up_gate, etc}},  // in argument order
              {"kind 2",
               {kind, 2},
               {},
-              {{attach, self, 0x80139294, 4, with(image)}, {b354, self, 0}},
-              only({{state, 1}, image, part})},
+              {{attach, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
+              only({{state, 1}, resource_fields, part})},
              {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, self}}, only({state, 1})},
              {"the event kinds", {kind, 132}, {}, {{0x80111F94, self}}, only({state, 1})},
-             {"kinds 6 and 7", {kind, 7}, {}, {{attach, self, 0x80139294, 12}}, only({{state, 1}, image, part})},
+             {"kinds 6 and 7",
+              {kind, 7},
+              {},
+              {{attach, self, 0x80139294, 12}},
+              only({{state, 1}, resource_fields, part})},
              {"kind 8",
               {{kind, 8}, {mem.u8(0x800BF871), 26}},
               {},
               {{attach, self, 0x80139294, 14}, {b354, self, 0}},
-              only({{state, 1}, gated_image, part, {self.u16(0x68), 146}})},
+              only({{state, 1}, kind_8_fields, part, {self.u16(0x68), 146}})},
              {"kind 8 elsewhere", {{kind, 8}, {mem.u8(0x800BF871), 25}}, {}, {}, only({state, 3})},
              {"kind 9",
               {kind, 9},
@@ -101,48 +110,54 @@ TEST(KindSwitchedObject, RunsEachKind) {
 
 TEST(KindSwitchedObject, FinishesThroughItsHandler) {
     const auto handler = [](Address at) { return Values{{state, 2}, {mem.u32(table + 4 * 3), at}, {kind, 3}}; };
-    play({"stage-e-02", behave, {self}, {}, {event, 0}},
-         {
-             {"F1",
-              {handler(0x8011260C), {self.u32(0x10), linked}},
-              {},
-              {{sound, 43, 1}, {show, self}, {event, 17}},
-              only({{state, 3}, {linked.u8(4), 3}, {mem.u8(0x800BF9FC), 2}})},
-             {"F1 alone", handler(0x8011260C), {}, {sound, show, event}, only({{state, 3}, {mem.u8(0x800BF9FC), 2}})},
-             {"F2", handler(0x80112658), {}, {{close, self}}, only({state, 3})},
-             {"F3", handler(0x80112668), {}, {{sound, 127, 1}, {show, self}}, only({state, 3})},
-             {"F4",
-              {handler(0x80112684), {mem.u8(0x800BF9FF), 4}},
-              {},
-              {{close, self}},
-              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
-             {"F4 at the highest value",
-              {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
-              {},
-              {{event, 80}, {close, self}},
-              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
-             {"F4 refused", {handler(0x80112684), {self.s16(0x68), 126}}, {event, -1}, {{event, 80}}, only({state, 3})},
-             {.name = "F5 on an odd kind",
-              .given = {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
-              .calls = {{event, 101}, {sound, 62, 1}, {show, self}},
-              .holds = only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}}),
-              .accesses = {etc, show, load(kind), load(mem.u8(0x800BF9EC)), etc}},  // the kind, then the counters
-             {"F5 on an even kind",
-              {handler(0x801126C8), {kind, 6}, {mem.u32(table + 4 * 6), 0x801126C8}},
-              {},
-              {etc},
-              only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
-             {"F5 refused", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
-             {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
-             {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
-             {"F7",
-              handler(0x80112734),
-              {0x8004A118, 1},
-              {{0x8004A118, self}},
-              only({{state, 3}, {mem.u8(0x800BFA06), 0x20}})},
-             {"no handler for the event kinds", {{state, 2}, {kind, 131}}, {}, {}, only()},
-             {.name = "a foreign word", .given = {handler(0x80123456)}, .exit = 0x80123456},
-         });
+    play(
+        {"stage-e-02", behave, {self}, {}, {event, 0}},
+        {
+            {"F1",
+             {handler(0x8011260C), {self.u32(0x10), linked}},
+             {},
+             {{resident_8004D4C4, 43, 1}, {resident_8004B0D8, self}, {event, 17}},
+             only({{state, 3}, {linked.u8(4), 3}, {mem.u8(0x800BF9FC), 2}})},
+            {"F1 alone",
+             handler(0x8011260C),
+             {},
+             {resident_8004D4C4, resident_8004B0D8, event},
+             only({{state, 3}, {mem.u8(0x800BF9FC), 2}})},
+            {"F2", handler(0x80112658), {}, {{close, self}}, only({state, 3})},
+            {"F3", handler(0x80112668), {}, {{resident_8004D4C4, 127, 1}, {resident_8004B0D8, self}}, only({state, 3})},
+            {"F4",
+             {handler(0x80112684), {mem.u8(0x800BF9FF), 4}},
+             {},
+             {{close, self}},
+             only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
+            {"F4 at the highest value",
+             {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
+             {},
+             {{event, 80}, {close, self}},
+             only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
+            {"F4 refused", {handler(0x80112684), {self.s16(0x68), 126}}, {event, -1}, {{event, 80}}, only({state, 3})},
+            {.name = "F5 on an odd kind",
+             .given = {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
+             .calls = {{event, 101}, {resident_8004D4C4, 62, 1}, {resident_8004B0D8, self}},
+             .holds = only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}}),
+             .accesses = {etc, resident_8004B0D8, load(kind), load(mem.u8(0x800BF9EC)),
+                          etc}},  // the kind, then the counters
+            {"F5 on an even kind",
+             {handler(0x801126C8), {kind, 6}, {mem.u32(table + 4 * 6), 0x801126C8}},
+             {},
+             {etc},
+             only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
+            {"F5 refused", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
+            {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
+            {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
+            {"F7",
+             handler(0x80112734),
+             {0x8004A118, 1},
+             {{0x8004A118, self}},
+             only({{state, 3}, {mem.u8(0x800BFA06), 0x20}})},
+            {"no handler for the event kinds", {{state, 2}, {kind, 131}}, {}, {}, only()},
+            {.name = "a foreign word", .given = {handler(0x80123456)}, .exit = 0x80123456},
+        });
 }
 
 TEST(KindSwitchedObject, TheHostMayResumeAfterTheSecondHandlersCall) {
@@ -164,7 +179,7 @@ TEST(ValuedKinds, SetUpByTheirKind) {
                            {self.u16(0x5C), 0},
                            {self.u32(0x3C), 0x80170000},
                            {self.u16(0x7A), {5632, 5632, 5632}}};
-    play({"stage-e-02", 0x80111F94, {self}, {{images, 0x80170000}, fill(self, 0x70, 0)}},
+    play({"stage-e-02", 0x80111F94, {self}, {{set_up_word, 0x80170000}, fill(self, 0x70, 0)}},
          {
              {"kind 3",
               {kind, 3},
@@ -201,7 +216,7 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
              {"seen, gone", {step, 1}, {}, {}, only({step, 0})},
              {"other steps", {{step, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
          });
-    play({"stage-e-02", 0x80112B10, {self}, {images, 0x80170000}},
+    play({"stage-e-02", 0x80112B10, {self}, {set_up_word, 0x80170000}},
          {
              {"from the lowest",
               {self.s16(0x68), 124},
@@ -244,15 +259,15 @@ TEST(EventKinds, FollowThePartnersUntilTheirScriptEnds) {
 }
 
 TEST(EventKinds, StandBetweenThePartners) {
-    const Values partners = {{main_actor.u32(0xD0), first},
-                             {main_actor.u32(0xDC), second},
-                             {first.s32(0x2C), {3, -3, 10}},
-                             {second.s32(0x2C), {4, -4, 20}}};
-    play({"stage-e-02", 0x80112CB8, {self}, partners, {0x80083F50, 4096}},
+    const Values linked_records = {{main_actor.u32(0xD0), first},
+                                   {main_actor.u32(0xDC), second},
+                                   {first.s32(0x2C), {3, -3, 10}},
+                                   {second.s32(0x2C), {4, -4, 20}}};
+    play({"stage-e-02", 0x80112CB8, {self}, linked_records, {0x80083F50, 4096}},
          {{.name = "midway, then along the heading",
            .calls = {{0x80083F50, 0}, {0x80083F50, 0}},
            .holds = only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}}),
-           // the first partner's word before the second's
+           // the word at +0xD0 before the one at +0xDC
            .accesses = {load(main_actor.u32(0xD0)), load(first.s32(0x2C)), load(main_actor.u32(0xDC)),
                         load(second.s32(0x2C)), store(self.s16(0x2E)), etc}}});
 }

@@ -5,22 +5,27 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, visible = 0x8007778C;
-constexpr Place state = self.u8(4), kind = self.u8(3), images = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
+constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
 
-const Values image = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
-                      {self.u16(0x5A), 0},         {self.u8(0x47), 0},
-                      {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
-                      {self.u32(0x3C), 0x80170000}};
+const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
+                                {self.u16(0x5A), 0},         {self.u8(0x47), 0},
+                                {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
+                                {self.u32(0x3C), 0x80170000}};
 const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSteps, SetUpTheirKinds) {
-    const Values given = {{images, 0x80170000}, fill(self, 0, 0xEE)};
+    const Values given = {{set_up_word, 0x80170000}, fill(self, 0, 0xEE)};
     play({"stage-e-02", 0x80112990, {self}, given, {b354, 0x55}},
          {
-             {"kind 2", {}, {}, {{attach, self, 0x80139294, 4, with(image)}, {b354, self, 0}}, {image, part}, 0x55},
+             {"kind 2",
+              {},
+              {},
+              {{attach, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
+              {resource_fields, part},
+              0x55},
              {.name = "kinds 6 and 7",
               .calls = {{attach, self, 0x80139294, 12}},
-              .holds = {image, part},
+              .holds = {resource_fields, part},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",
@@ -44,8 +49,8 @@ TEST(KindSteps, SetUpTheirKinds) {
 }
 
 TEST(KindSteps, RunTheirKinds) {
-    const Rows image_step = {{"runs", {}, {}, {{visible, self}, {b374, self, 0}}, only(), 0x66}};
-    for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, image_step);
+    const Rows kind_step = {{"runs", {}, {}, {{visible, self}, {b374, self, 0}}, only(), 0x66}};
+    for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, kind_step);
     play({"stage-e-02", 0x80112EDC, {self}, {}, {visible, 0x77}},
          {{"placed", {}, {}, {{visible, self}}, only(), 0x77}});
     play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},

@@ -4,43 +4,44 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bounds = 0x8010C2EC,
-                  zone_exit = 0x8010C6EC;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
+constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, surface = 0x8010C7BC,
+                  bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), height_limit = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
                 style = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
-constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
-                request = self.u16(0x6A), busy = self.u8(0x17B);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62),
+                byte_2A = self.u8(0x2A), request = self.u16(0x6A), busy = self.u8(0x17B);
 
-Values exit_to(int s, int code) {
+Values group_with(int s, int code) {
     return {{style, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {destination, code}};
 }
 
 TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
-    const Values in_a_room{{entry_flag, 1}, {floor_y, 500}, {foot, 100}, {x, 0x2BC}};
-    play({"stage-e-01", 0x8010C928, {self}, in_a_room},
+    const Values limit_set{{entry_flag, 1}, {height_limit, 500}, {foot, 100}, {x, 0x2BC}};
+    play({"stage-e-01", 0x8010C928, {self}, limit_set},
          {
-             {.name = "at the floor",
+             {.name = "at the height limit",
               .given = {y, 400},
-              .calls = {{land, self, 500}, {bounds, self}},
+              .calls = {{resident_80022C78, self, 500}, {bounds, self}},
               .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
-              .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), land, etc}},  // read once
+              .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), resident_80022C78,
+                           etc}},  // read once
              {"above it", {y, 399}, {}, {bounds}, only()},
              {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
-             {"deep room, far in",
+             {"mode 2, far in",
               {{entry_byte, 2}, {z, 0x41E7}, {y, 445}},
               {},
-              {{land, self, 540}, bounds},
+              {{resident_80022C78, self, 540}, bounds},
               {{y, 440}}},
-             {"deep room, at the edge",
+             {"mode 2, at the edge",
               {{entry_byte, 2}, {z, 0x41E6}, {y, 445}},
               {},
-              {{land, self, 500}, bounds},
+              {{resident_80022C78, self, 500}, bounds},
               {{y, 400}}},
-             {"clamped room", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
-             {"clamped room, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+             {"mode 5", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+             {"mode 5, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
              {"outside", {entry_flag, 0}, {}, {{surface, self}, {bounds, self}}, only()},
              {"outside, object_gate_byte set", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
          });
@@ -49,27 +50,35 @@ TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
 TEST(Bounds, KeepsTheMainActorWithinTheStage) {
     play({"stage-e-01", 0x8010C2EC, {self}, {{x, 0x2BC}, {y, 0}, {z, 0}}},
          {
-             {"least x is an exit", {x, 0x2BB}, {}, {}, only(exit_to(1, 7))},
+             {"least x writes the progress group", {x, 0x2BB}, {}, {}, only(group_with(1, 7))},
              {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
-             {"least x in a room", {{x, -5}, {entry_flag, 1}}, {}, {}, only()},
+             {"least x with 0x800BF816 set", {{x, -5}, {entry_flag, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
-             {"far z from a room", {{z, 0x4E21}, {y, -0x12BF}, {entry_flag, 1}}, {}, {}, only(exit_to(2, 0x300))},
+             {"far z with 0x800BF816 set",
+              {{z, 0x4E21}, {y, -0x12BF}, {entry_flag, 1}},
+              {},
+              {},
+              only(group_with(2, 0x300))},
              {"far z outside", {z, 0x4E21}, {}, {}, only()},
              {"far z too late", {{z, 0x4E21}, {entry_flag, 1}, {far_stage, 3}}, {}, {}, only()},
              {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {entry_flag, 1}}, {}, {}, only()},
-             {"zone bound is an exit",
-              {{zone, 0x10}, {z, 0x3CBE}},
+             {"byte_2A bound writes the progress group",
+              {{byte_2A, 0x10}, {z, 0x3CBE}},
               {},
-              {{halt, self}},
-              only({exit_to(1, 0x200), {z, 0x3CBE}})},
-             {"zone bound while held",
-              {{zone, 0x10}, {z, 0x4000}, {progress_800BF80D, -1}},
+              {{resident_80054198, self}},
+              only({group_with(1, 0x200), {z, 0x3CBE}})},
+             {"byte_2A bound while held",
+              {{byte_2A, 0x10}, {z, 0x4000}, {progress_800BF80D, -1}},
               {},
-              {halt},
+              {resident_80054198},
               only({z, 0x3CBE})},
-             {"zone bound too high", {{zone, 0x10}, {z, 0x4000}, {y, -0x1856}}, {}, {halt}, only({z, 0x3CBE})},
-             {"zone bound short of it", {{zone, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
+             {"byte_2A bound too high",
+              {{byte_2A, 0x10}, {z, 0x4000}, {y, -0x1856}},
+              {},
+              {resident_80054198},
+              only({z, 0x3CBE})},
+             {"byte_2A bound short of it", {{byte_2A, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
          });
 }
 
@@ -78,15 +87,15 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
-             {"zone exit", with_area_1_bit, {}, {{zone_exit, self}}, only()},
+             {"the progress code routine", with_area_1_bit, {}, {{progress_code_routine, self}}, only()},
              {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
              {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
-             {"an exit under way", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
-             {"exit surface", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
-             {"exit surface with contact code 1",
+             {"byte 0x800BF839 already set", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
+             {"code 0x0700 in +0x6A", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
+             {"code 0x0700 in +0x6A with contact code 1",
               {with_area_1_bit, {request, 0x8700}, {self.u8(0x164), 1}},
               {},
-              {zone_exit}},
+              {progress_code_routine}},
              {"other surface", {with_area_1_bit, {request, 0x8600}}, {}, {}, only()},
              {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
          });
@@ -107,20 +116,21 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
 
 TEST(Bounds, PicksTheZoneExitByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
-    const auto exit = [](int code) {
+    const auto progress_group = [](int code) {
         return only({{destination, code}, {gate, 2}, {transition, 2}, {boundary_request, 3}});
     };
-    play({"stage-e-01", 0x8010C6EC, {self}, table}, {
-                                                        {"first, near", {{zone, 2}, {x, 0x23D5}}, {}, {}, exit(0x111)},
-                                                        {"first, far", {{zone, 2}, {x, 0x23D6}}, {}, {}, exit(0x112)},
-                                                        {"second", {zone, 3}, {}, {}, exit(0x11A)},
-                                                        {"third, far", {{zone, 4}, {x, 0x4290}}, {}, {}, exit(0x115)},
-                                                        {"fourth", {zone, 5}, {}, {}, exit(0x113)},
-                                                        {"fifth", {zone, 6}, {}, {}, exit(0x10F)},
-                                                        {"sixth", {zone, 7}, {}, {}, exit(0x110)},
-                                                        {"below the table", {zone, 1}, {}, {}, exit(0x113)},
-                                                        {"above it", {zone, 25}, {}, {}, exit(0x113)},
-                                                    });
+    play({"stage-e-01", 0x8010C6EC, {self}, table},
+         {
+             {"first, near", {{byte_2A, 2}, {x, 0x23D5}}, {}, {}, progress_group(0x111)},
+             {"first, far", {{byte_2A, 2}, {x, 0x23D6}}, {}, {}, progress_group(0x112)},
+             {"second", {byte_2A, 3}, {}, {}, progress_group(0x11A)},
+             {"third, far", {{byte_2A, 4}, {x, 0x4290}}, {}, {}, progress_group(0x115)},
+             {"fourth", {byte_2A, 5}, {}, {}, progress_group(0x113)},
+             {"fifth", {byte_2A, 6}, {}, {}, progress_group(0x10F)},
+             {"sixth", {byte_2A, 7}, {}, {}, progress_group(0x110)},
+             {"below the table", {byte_2A, 1}, {}, {}, progress_group(0x113)},
+             {"above it", {byte_2A, 25}, {}, {}, progress_group(0x113)},
+         });
 }
 
 }  // namespace

@@ -4,27 +4,27 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor = mover, anchor = part;
-constexpr Address pass = 0x80110214, plain_hold = 0x80110504, height_hold = 0x80110A18, nearest = 0x80110788;
-constexpr Address grip = 0x80024BD8, within = 0x8002300C;
+constexpr Address pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18, nearest = 0x80110788;
+constexpr Address resident_80024BD8 = 0x80024BD8, within = 0x8002300C;
 constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
                 gate = mem.u8(0x1F800137), pad = mem.u16(0x1F800166), input = mem.u16(0x1F800190);
 
 const Values reaches{{actor.u16(0x80), 30}, {first.u16(0x80), 40}, {second.u16(0x80), 50}};
-const Values plainly_held{
+const Values kind_17_written{
     {first.u8(0x29), 1}, {actor.u8(0x164), 1}, {selected, first}, {left, 0}, {actor.u16(0x152), 58}};
-const Values held_high{
+const Values kind_16_written{
     {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}};
 const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
 
-TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
+TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given = reaches + listed(objects_b, {first, second}) + active(first, 0x17) + active(second, 0x16)
                          + Values{{first.u32(0xC0), anchor}, {second.u8(0xBF), 1}, {selected, 0x1234}, {left, 9}};
     play(
-        {"stage-e-05", pass, {actor}, given, {grip, 1}},
+        {"stage-e-05", pass, {actor}, given, {resident_80024BD8, 1}},
         {
-            {.name = "a plain hold",
-             .calls = {{grip, actor, first, anchor}},
-             .holds = only(plainly_held),
+            {.name = "a kind-0x17 record",
+             .calls = {{resident_80024BD8, actor, first, anchor}},
+             .holds = only(kind_17_written),
              .result = first,
              .stores = {{left, 2},
                         {left, 1},
@@ -41,8 +41,8 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
             {"a variant above 10 makes the gate writes",
              {first.u8(3), 11},
              {},
-             {{grip}},
-             only(plainly_held + gate_written),
+             {{resident_80024BD8}},
+             only(kind_17_written + gate_written),
              first,
              {{left, 2},
               {left, 1},
@@ -56,16 +56,19 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
               {actor.u8(4), 4},
               {pad, 0},
               {input, 0}}},
-            {"variant 10 does not", {first.u8(3), 10}, {}, {{grip}}, only(plainly_held), first},
-            {"a refusal goes on to the hold at a height",
+            {"variant 10 does not", {first.u8(3), 10}, {}, {{resident_80024BD8}}, only(kind_17_written), first},
+            {"a refusal goes on to the kind-0x16 step",
              {},
-             {grip, {0, 1}},
-             {{grip, actor, first, anchor}, {grip, actor, second}},
+             {resident_80024BD8, {0, 1}},
+             {{resident_80024BD8, actor, first, anchor}, {resident_80024BD8, actor, second}},
              only(
                  {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, second}, {left, 0}, {actor.u16(0x152), 40}}),
              second},
-            {"an anchored record is passed over without a test", {first.u8(0x47), 2}, {}, {{grip, actor, second}}},
-            {"so is one that offers no hold",
+            {"an anchored record is passed over without a test",
+             {first.u8(0x47), 2},
+             {},
+             {{resident_80024BD8, actor, second}}},
+            {"so is one that passes neither step",
              {{first.u8(2), 0x16}, {second.u8(0xBF), 0}, {first.u8(0xBF), 0}},
              {},
              {},
@@ -76,38 +79,47 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
             {"the distance wraps",
              {{first.u16(0x80), 8}, {actor.u16(0x80), 2}},
              {},
-             {{grip}},
-             only(plainly_held + Values{actor.u16(0x152), 0xFFFE})},
+             {{resident_80024BD8}},
+             only(kind_17_written + Values{actor.u16(0x152), 0xFFFE})},
         });
 }
 
-TEST(StageEHoldPass, EachHoldAlone) {
+TEST(StageESecondListPass, EachStepAlone) {
     const Values given = reaches + Values{{first.u32(0xC0), anchor}, {first.u8(2), 0x30}};
-    play(
-        {"stage-e-05", plain_hold, {actor, first}, given, {grip, 1}},
-        {
-            // v0 is left as the game leaves it: the scratchpad's address, the form tested, or the refusal's 1.
-            {"a plain hold, whatever the kind", {}, {}, {{grip, actor, first, anchor}}, only(plainly_held), 0x1F800000},
-            {"and the gate writes", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + gate_written), 0x1F800000},
-            {"an anchored record", {first.u8(0x47), 2}, {}, {}, only(), 2},
-            {"a refusal", {}, {grip, 0}, {{grip}}, only(), 1},
-        });
-    play({"stage-e-05", height_hold, {actor, first}, given + Values{first.u8(0xBF), 1}, {grip, 1}},
+    play({"stage-e-05", kind_17_step, {actor, first}, given, {resident_80024BD8, 1}},
          {
-             {"a hold at a height",
+             // v0 is left as the game leaves it: the scratchpad's address, the form tested, or the refusal's 1.
+             {"the kind-0x17 step, whatever the kind",
               {},
               {},
-              {{grip, actor, first, anchor}},
-              only(held_high),
+              {{resident_80024BD8, actor, first, anchor}},
+              only(kind_17_written),
+              0x1F800000},
+             {"and the gate writes",
+              {first.u8(3), 200},
+              {},
+              {{resident_80024BD8}},
+              only(kind_17_written + gate_written),
+              0x1F800000},
+             {"an anchored record", {first.u8(0x47), 2}, {}, {}, only(), 2},
+             {"a refusal", {}, {resident_80024BD8, 0}, {{resident_80024BD8}}, only(), 1},
+         });
+    play({"stage-e-05", take_at_once, {actor, first}, given + Values{first.u8(0xBF), 1}, {resident_80024BD8, 1}},
+         {
+             {"taken at once",
+              {},
+              {},
+              {{resident_80024BD8, actor, first, anchor}},
+              only(kind_16_written),
               0x1F800000,
               {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}}},
              {"none offered", {first.u8(0xBF), 0}, {}, {}, only(), 0},
-             {"a refusal", {}, {grip, 0}, {{grip}}, only(), 0x14},
+             {"a refusal", {}, {resident_80024BD8, 0}, {{resident_80024BD8}}, only(), 0x14},
              {"the distance wraps",
               {{first.u16(0x80), 10}, {actor.u16(0x80), 20}},
               {},
-              {{grip}},
-              only(held_high + Values{actor.u16(0x152), 0xFFF6})},
+              {{resident_80024BD8}},
+              only(kind_16_written + Values{actor.u16(0x152), 0xFFF6})},
          });
 }
 

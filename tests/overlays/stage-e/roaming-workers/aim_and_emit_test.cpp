@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
 constexpr Address aim_and_emit_sequence = 0x80117BCC, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
-constexpr Address blend = 0x80077CFC, sound = 0x80074590, spawn = 0x80133CAC;
+constexpr Address sequence_start = 0x80077CFC, sound = 0x80074590, spawn = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
@@ -47,7 +47,9 @@ TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
              {"then starts the settling sequence",
               {countdown, 0},
               {},
-              {{blend, self, 0x80139B24, 9, 4, with({{sequence_data, block + 0x80}, {countdown, 30}})}, cos, rand},
+              {{sequence_start, self, 0x80139B24, 9, 4, with({{sequence_data, block + 0x80}, {countdown, 30}})},
+               cos,
+               rand},
               {{sequence, 9}, {step, 2}}},
          });
 }
@@ -65,7 +67,7 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
              {"then the emitting sequence and its sound",
               {countdown, 0},
               {},
-              {sin, {blend, self, 0x80139B24, 14, 7, with({countdown, 180})}, {sound, 138, 7, 0}, cos, rand},
+              {sin, {sequence_start, self, 0x80139B24, 14, 7, with({countdown, 180})}, {sound, 138, 7, 0}, cos, rand},
               {{countdown, 180}, {sequence, 14}, {step, 3}, {sequence_data, block + 0x80}}},
              {"a sequence that plays already is not started again",
               {{countdown, 0}, {sequence, 14}},
@@ -90,7 +92,7 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
              {"the last also starts the returning sequence",
               {countdown, 0},
               {},
-              {sin, spawn, {blend, self, 0x80139B24, 8, 30}, cos, rand},
+              {sin, spawn, {sequence_start, self, 0x80139B24, 8, 30}, cos, rand},
               {{countdown, 60}, {sequence, 8}, {step, 4}}},
          });
 }

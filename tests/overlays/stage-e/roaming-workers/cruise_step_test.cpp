@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
 constexpr Address cruise = 0x80117290, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
-constexpr Address blend = 0x80077CFC, zone_check = 0x80117188, length = 0x800781E0;
+constexpr Address sequence_start = 0x80077CFC, zone_check = 0x80117188, length = 0x800781E0;
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
 constexpr Place heading = self.u16(0x56), climb = self.s16(0x58), target = self.u16(0x64);
@@ -27,7 +27,9 @@ TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
              {"once",
               {},
               {},
-              {{blend, self, 0x80139B24, 2, 6, with({{linked.u32(0x40), block + 0x300}, {sequence, 2}})}, cos, etc},
+              {{sequence_start, self, 0x80139B24, 2, 6, with({{linked.u32(0x40), block + 0x300}, {sequence, 2}})},
+               cos,
+               etc},
               {{step, 1}, {self.u16(0x54), 0}, {sequence, 2}}},
              {"not again while it plays", {sequence, 2}, {}, {cos, etc}, {{step, 1}, {linked.u32(0x40), 0}}},
              {"any other step only counts down", {{step, 2}, {countdown, 50}}, {}, {etc}, only({countdown, 49}), 0},

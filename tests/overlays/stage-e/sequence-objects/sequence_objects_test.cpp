@@ -4,10 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requester = record(1), made = record(2);
-constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, pose = 0x800416A8,
-                  script = 0x80040D68, submit = 0x80077E7C, run = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, visibility = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, animation = 0x80077C40, alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624, visibility = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
+                  alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B),
                 contact = self.u8(0x29), visible = self.u8(1);
 const Values resources{
@@ -22,10 +24,10 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {},
               {parts,
                {state_table, self, 0x801393C0, 0x800A3D18},
-               {motion, self, 20, 0},
-               {pose, self, -1, 0},
-               {motion, self, 8, 0},
-               {script, self, 0x80135C48}},
+               {resident_80041718, self, 20, 0},
+               {resident_800416A8, self, -1, 0},
+               {resident_80041718, self, 8, 0},
+               {resident_80040D68, self, 0x80135C48}},
               only({{self.u32(0x3C), 0x111},
                     {self.u8(0x7B), 20},
                     {self.u8(0x0B), 64},
@@ -38,7 +40,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"another kind",
               {{self.u8(3), 5}, {self.s16(0x54), {1, 2, 3}}},
               {},
-              {parts, state_table, {motion, self, 20, 0}},
+              {parts, state_table, {resident_80041718, self, 20, 0}},
               {{self.u32(0x2C), 0}, {self.s16(0x54), {0, 0, 0}}, {status, 0}, {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -46,7 +48,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"another kind running",
               {{life, 1}, {self.u8(3), 5}, {visible, 1}, {event, 3}, {contact, 1}},
               {},
-              {{jointed, self}},
+              {{per_object_call, self}},
               only({{event, 0}, {contact, 0}})},
              {"running", {life, 1}, {}, {{0x8011A168, self}}},
          });
@@ -55,7 +57,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
                         {self.s16(0x36), 80},
                         {requester.s16(0x2E), 100},
                         {requester.s16(0x36), 50}};
-    const Calls shown{{submit, self}, {run, self}, {animate, self}};
+    const Calls shown{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
              {"the opening plays", {status, 1}, {}, shown, only({visible, 1})},
@@ -73,7 +75,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"the signal",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
-              {0x80085690, {script, self, 0x80135D20}, shown},
+              {0x80085690, {resident_80040D68, self, 0x80135D20}, shown},
               {{status, 2}, {state, 2}}},
              {.name = "the requester read once, the differences in the game's order",
               .given = {state, 1},
@@ -91,7 +93,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
              {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, staged},
               {},
-              {{parts, self, 13, 0x666, 0x80135A0C}, {animation, self, 0x8013995C, 6}},
+              {{parts, self, 13, 0x666, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 6}},
               only({{self.u32(0x3C), 0x555},
                     {self.u8(0), 2},
                     {self.s16(0x80), {150, 300, 128, 256}},
@@ -101,16 +103,16 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
              {"plain",
               {{mem.u8(0x800BFA3E), 3}, staged},
               {},
-              {{parts, self, 13, 0x444, 0x80135A0C}, {animation, self, 0x8013995C, 0}},
+              {{parts, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
               {{self.u8(0), 9}, {state, 2}}},
-             {"the second stage", {{mem.u8(0x800BFA3E), 2}, staged}, {}, {parts, animation}, {{state, 1}}},
-             {"the first stage", {{mem.u8(0x800BFA3E), 2}, {state, 7}}, {}, {parts, animation}, {{state, 0}}},
+             {"the second stage", {{mem.u8(0x800BFA3E), 2}, staged}, {}, {parts, resident_80077C40}, {{state, 1}}},
+             {"the first stage", {{mem.u8(0x800BFA3E), 2}, {state, 7}}, {}, {parts, resident_80077C40}, {{state, 0}}},
              {"deferred", {}, {parts, 1}, {parts}, only()},
          });
 }
 
 TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
-    const Calls each{{visibility, self}, {animate, self}, {jointed, self}};
+    const Calls each{{visibility, self}, {resident_8004190C, self}, {per_object_call, self}};
     play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {event, 3}}},
          {
              {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{step, 1}, {event, 0}})},
@@ -121,11 +123,15 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
               {{state_table, self, 0x8013995C, 0x80135D88}, each},
               only({{step, 2}, {status, 1}, {event, 0}})},
              {"the second stage's", {{state, 1}, {step, 1}}, {}, {{state_table, self, 0x8013995C, 0x80135F24}, each}},
-             {"ignores a trigger while it plays", {{step, 2}, {status, 1}}, {}, {{run, self}, each}, only({event, 0})},
+             {"ignores a trigger while it plays",
+              {{step, 2}, {status, 1}},
+              {},
+              {{resident_80041098, self}, each},
+              only({event, 0})},
              {"moves on",
               {{step, 2}, {status, 255}},
               {},
-              {run, resident_80042310, each},
+              {resident_80041098, resident_80042310, each},
               only({{step, 0}, {state, 1}, {event, 0}})},
              {"the final stage", {state, 2}, {}, {{0x8011A4AC, self}, each}},
              {"inert", {state, 3}, {}, each, only({event, 0})},
@@ -150,8 +156,8 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
          {
              {"triggered", {event, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
              {"not yet", {}, {}, {}, only(), 0},
-             {"still playing", {{step, 2}, {status, 1}}, {}, {{run, self}}, only(), 0},
-             {"ended", {{step, 2}, {status, 255}}, {}, {run, resident_80042310}, only({step, 0}), 1},
+             {"still playing", {{step, 2}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"ended", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only({step, 0}), 1},
              {"another step", {step, 3}, {}, {}, only(), 0},
          });
     // Another module enters at the return from the sequence's end: the step answers 1 and leaves through its frame.
@@ -160,44 +166,45 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
 }
 
 TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
-    play({"stage-e-01", 0x8011AB80, {self}, resources},
-         {
-             {"set up",
-              {},
-              {},
-              {{parts, self, 15, 0x222, 0x80136084}, {state_table, self, 0x8001B4DC, 0x800A3D18}, {motion, self, 5, 0}},
-              only({{self.u32(0x3C), 0x333},
-                    {self.u8(0x7B), 5},
-                    {self.s16(0xB8), {2048, 2048, 2048}},
-                    {self.s16(0x56), 1024},
-                    {self.u8(0), 9},
-                    {self.s16(0x80), {90, 180, 80, 144}},
-                    {life, 1}})},
-             {"deferred", {}, {parts, 1}, {parts}, only()},
-         });
-    const Calls ends{{animate, self}};
+    play({"stage-e-01", 0x8011AB80, {self}, resources}, {
+                                                            {"set up",
+                                                             {},
+                                                             {},
+                                                             {{parts, self, 15, 0x222, 0x80136084},
+                                                              {state_table, self, 0x8001B4DC, 0x800A3D18},
+                                                              {resident_80041718, self, 5, 0}},
+                                                             only({{self.u32(0x3C), 0x333},
+                                                                   {self.u8(0x7B), 5},
+                                                                   {self.s16(0xB8), {2048, 2048, 2048}},
+                                                                   {self.s16(0x56), 1024},
+                                                                   {self.u8(0), 9},
+                                                                   {self.s16(0x80), {90, 180, 80, 144}},
+                                                                   {life, 1}})},
+                                                            {"deferred", {}, {parts, 1}, {parts}, only()},
+                                                        });
+    const Calls ends{{resident_8004190C, self}};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {event, 3}}},
          {
              {"triggered",
               {},
               {},
-              {{visibility, self}, {resident_80042354, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              {{visibility, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}, {event, 0}})},
              {"waits", {event, 2}, {}, {visibility, ends}, only({event, 0})},
              {"plays",
               {{state, 1}, {status, 1}},
               {},
-              {{submit, self}, {run, self}, ends, {jointed, self}},
+              {{resident_80077E7C, self}, {resident_80041098, self}, ends, {per_object_call, self}},
               only({{visible, 1}, {event, 0}})},
              {"the second",
               {{state, 1}, {status, 255}, {self.u8(0x7A), 4}},
               {},
-              {submit, run, {script, self, 0x801360FC}, ends, jointed},
+              {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x801360FC}, ends, per_object_call},
               only({{visible, 1}, {self.u8(0x7A), 0}, {status, 2}, {step, 1}, {event, 0}})},
              {"a trigger at the end is lost",
               {{state, 1}, {step, 1}, {status, 255}},
               {},
-              {submit, run, ends, jointed},
+              {resident_80077E7C, resident_80041098, ends, per_object_call},
               only({{visible, 1}, {state, 0}, {event, 0}})},
          });
     play({"stage-e-01", 0x8011ADA0, {self}, {{event, 3}}},
@@ -205,18 +212,18 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered alone",
               {},
               {},
-              {{visibility, self}, {resident_80042354, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              {{visibility, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
               {{state, 1}, {step, 1}, {status, 255}},
               {},
-              {submit, run, ends},
+              {resident_80077E7C, resident_80041098, ends},
               only({{visible, 1}, {state, 0}})},
          });
 }
 
 TEST(TriggeredSequences, ReadsTheStepOnceWhenASequenceEnds) {
-    const Accesses ended{etc, run, load(status), load(step), store(state, 0), etc};
+    const Accesses ended{etc, resident_80041098, load(status), load(step), store(state, 0), etc};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {step, 1}, {status, 255}}},
          {{.name = "the driver", .accesses = ended}});
     play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {step, 1}, {status, 255}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
-constexpr Address cover = 0x8012F188, visible = 0x8012F864, refresh = 0x8012EE14, bind = 0x8012F89C;
+constexpr Address cover = 0x8012F188, visible = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
 constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
 constexpr Place section = mem.u8(0x800BF871);
@@ -51,7 +51,11 @@ TEST(TriangleCover, ListsTheCoveredCells) {
               {},
               {},
               {{count, 5}, {list.u16(0x10), {120, 111, 121, 112, 122}}}},
-             {"gated stretch", corners(1, 2, 1, 0, 1, 1) + Values{{section, 21}}, {}, {}, only()},
+             {"progress byte 21 lists no column below 27",
+              corners(1, 2, 1, 0, 1, 1) + Values{{section, 21}},
+              {},
+              {},
+              only()},
              {"full list", corners(1, 2, 1, 0, 1, 1) + Values{{count, 254}}, {}, {}, only()},
              {"fills up",
               corners(1, 2, 1, 0, 1, 1) + Values{{count, 250}},
@@ -74,7 +78,7 @@ TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
 
 TEST(ViewWedge, BindsToTheFirstGrid) {
     play({"stage-e-01",
-          bind,
+          set_up,
           {list},
           {{mem.u32(0x800ECF78), {grid, 0x80150000}}, {grid.u16(0), {4, 3}}, {list.u8(7), 9}}},
          {{"bound",
@@ -131,7 +135,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               {{sin_, [](Machine& m) { return m[a0] == 1024 ? 4096 : 0; }}, {cos_, 4096}},
               {etc, {cover, list, words({1, -9}), words({1, 27}), words({1, 27})}},
               {}},
-             {"second grid with the zone's mask",
+             {"second table with the mask of main_actor's +0x2A",
               {{section, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
               level,
               {etc},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address blend = 0x80077CFC, rand_ = 0x8009A450, cos_ = 0x80083F50, spawn = 0x80133CAC;
+constexpr Address sequence_start = 0x80077CFC, rand_ = 0x8009A450, cos_ = 0x80083F50, spawn = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
 constexpr u32 data = 0x80200000;
@@ -25,7 +25,7 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
              {"starts",
               {},
               {},
-              {{blend, self, 0x80139B24, 13, 6}, rand_, {cos_, 9}},
+              {{sequence_start, self, 0x80139B24, 13, 6}, rand_, {cos_, 9}},
               only({{id, 13}, {sequence, data + 0x200}, {countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
               0},
              {"the same sequence again",
@@ -68,7 +68,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         {"starts",
          {},
          {},
-         {{blend, self, 0x80139B24, 9, 10}},
+         {{sequence_start, self, 0x80139B24, 9, 10}},
          only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}),
          0},
         {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
@@ -76,7 +76,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         {"second sequence",
          {{step, 1}, {countdown, 0}, {id, 9}},
          {},
-         {{blend, self, 0x80139B24, 12, 7}},
+         {{sequence_start, self, 0x80139B24, 12, 7}},
          only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
          0},
         {"second sequence already",

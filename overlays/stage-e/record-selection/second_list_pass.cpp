@@ -1,5 +1,5 @@
-// The records that the main actor's hands take hold of: the pass over the second descriptor's list B, the plain
-// hold on its own, and the hold at a height on its own. An accepted hold selects the record and ends the walk.
+// The second-list contact pass: the pass over list B of the second descriptor with its kind-0x17 and kind-0x16 steps,
+// the kind-0x17 step on its own, and the routine that takes a record at once. An accepted record ends the walk.
 #include "game/input.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
@@ -7,44 +7,44 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// The kinds of record that the pass holds, and the contact code that each leaves.
-constexpr u8 plain_hold_kind = 0x17, height_hold_kind = 0x16;
+/// The kinds of record that the pass steps on, and the contact code that each leaves.
+constexpr u8 kind_17 = 0x17, kind_16 = 0x16;
 constexpr u8 held_plainly = 1, held_at_height = 2;
-constexpr s16 plain_hold_gap = 0xC, height_hold_gap = 0x28;  // taken off the two reaches
-constexpr s16 hold_height = 0x14;
+constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reaches
+constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
-constexpr u8 gated_hold_state = 4;
+constexpr u8 kind_17_state = 4;
 
-/// After a plain hold: the record touched, the actor told, the record selected and the walk ended.
-void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
+/// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
+void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->contact() = 1;
     actor->contact_code() = held_plainly;
     actor->hold_mode() = 0;
     selected_object_ptr = object;
     end_walk();
     const u16 reach = object->reach();
-    actor->hold_distance() = reach + u16(actor->reach()) - plain_hold_gap;
+    actor->hold_distance() = reach + u16(actor->reach()) - kind_17_gap;
 }
 
 /// The gate writes for a record above variant 10: object_gate_byte, X's +4 and the two scratchpad halves.
 void gate_writes(Ptr<MainActor> actor) {
     object_gate_byte = object_gate_2;
-    actor->main_state() = gated_hold_state;
+    actor->main_state() = kind_17_state;
     substitute_pad_buttons = 0;
     substitute_input_bits = 0;
 }
 
-void take_hold_at_height(Ptr<MainActor> actor, Ptr<ListedObject> object) {
-    actor->hold_height() = hold_height;
+void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
+    actor->hold_height() = kind_16_value_156;
     const u16 reach = object->reach();
-    const s32 distance = reach + u16(actor->reach()) - height_hold_gap;
+    const s32 distance = reach + u16(actor->reach()) - kind_16_gap;
     actor->contact_code() = held_at_height;
     selected_object_ptr = object;
     end_walk();
     actor->hold_distance() = distance;
 }
 
-Answer pass_over_holds() {
+Answer second_list_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ListedObject> object{s0};
     constexpr Ref<MainActor> actor{s1};
@@ -68,28 +68,28 @@ Answer pass_over_holds() {
             JOIN(0x8011026C, 9);
             if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x80110290, 4);
-            if ((kind = object->kind()) == height_hold_kind) goto height_hold;
+            if ((kind = object->kind()) == kind_16) goto kind_16_step;
             BLOCK(0x801102A0, 2);
-            if (kind != plain_hold_kind) goto next;
+            if (kind != kind_17) goto next;
             BLOCK(0x801102A8, 4);
             if (object->contact_form() == ListedObject::anchored) goto next;
             BLOCK(0x801102B8, 3);
             CALL(test_contact_with_reference(actor, object, object->part(0)), 0x801102C4, 2);
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
-            take_plain_hold(actor, object);
+            kind_17_writes(actor, object);
             if (object->variant() <= last_plain_variant) goto next;
             BLOCK(0x80110308, 9);
             gate_writes(actor);
             goto held;
-        height_hold:
+        kind_16_step:
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
             BLOCK(0x8011033C, 4);
             CALL(test_contact_with_reference(actor, object, object->part(0)), 0x8011034C, 2);
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
-            take_hold_at_height(actor, object);
+            kind_16_writes(actor, object);
         held:
             JOIN(0x8011037C, 1);
         next:
@@ -102,8 +102,8 @@ Answer pass_over_holds() {
     }
 }
 
-/// The plain hold of one record, whatever its kind.
-Answer take_plain_hold_of() {
+/// The kind-0x17 step on one record, whatever its kind.
+Answer kind_17_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ListedObject> object{s0};
     constexpr Ref<MainActor> actor{s1};
@@ -126,7 +126,7 @@ Answer take_plain_hold_of() {
         }
         BLOCK(0x80110540, 17);
         v0 = scratchpad;
-        take_plain_hold(actor, object);
+        kind_17_writes(actor, object);
         if (object->variant() <= last_plain_variant) goto out;
         BLOCK(0x80110584, 7);
         gate_writes(actor);
@@ -136,8 +136,8 @@ Answer take_plain_hold_of() {
     }
 }
 
-/// The hold at a height of one record that offers it; answers nothing of use.
-Answer take_height_hold_of() {
+/// Takes one record at once when its bytes allow it; answers nothing of use.
+Answer take_at_once() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
     constexpr Ref<MainActor> actor{s1};
@@ -152,11 +152,11 @@ Answer take_height_hold_of() {
         BLOCK(0x80110A3C, 3);
         CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110A48, 2);
         if (!answer) {
-            v0 = hold_height;
+            v0 = kind_16_value_156;
             goto out;
         }
         BLOCK(0x80110A50, 12);
-        take_hold_at_height(actor, object);
+        kind_16_writes(actor, object);
         v0 = scratchpad;
     out:
         JOIN(0x80110A80, 5);
@@ -167,6 +167,6 @@ Answer take_height_hold_of() {
 }  // namespace
 }  // namespace stage_e_record_selection
 
-BODY(stage_e, func_80110214, stage_e_record_selection::pass_over_holds());
-BODY(stage_e, func_80110504, stage_e_record_selection::take_plain_hold_of());
-BODY(stage_e, func_80110A18, stage_e_record_selection::take_height_hold_of());
+BODY(stage_e, func_80110214, stage_e_record_selection::second_list_pass());
+BODY(stage_e, func_80110504, stage_e_record_selection::kind_17_step());
+BODY(stage_e, func_80110A18, stage_e_record_selection::take_at_once());

@@ -1,0 +1,66 @@
+// Stage S's scratch point routine: a record that sets the scratch point to a fixed x and z, then every frame hands
+// the main actor's position to resident_8006E3F4 and keeps the point 220 above the main actor, its z going back by
+// half of how far the main actor's z is past 3800.
+#include "game/main_actor.h"
+#include "game/resident.h"
+#include "game/view_follower.h"
+
+namespace stage_s::scratch_point_routine {
+namespace {
+
+constexpr s16 first_half_1E = -1750;  // in camera_distance, the scratch point's +0x1E
+constexpr s16 point_x = 3433, point_z = 3700;
+/// The point stays this far above the main actor.
+constexpr s32 height_above = 220;
+/// Past this z the point goes back by half of how far the main actor's z is past it.
+constexpr s32 z_line = 3800;
+
+Answer follow_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ViewFollower> self{a1};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Int state{v1};
+    constexpr Var<s16> beyond{v0};
+
+    ROUTINE(0x8010A1D0, 10) {
+        frame.open();
+        actor = main_actor;
+        self = a0;
+        state = self->state();
+        if (state == Life::set_up) goto set_up_point;
+        BLOCK(0x8010A1F8, 2);
+        if (state == Life::running) goto follow;
+        BLOCK(0x8010A200, 2);  // any other state
+        goto finish;
+
+    set_up_point:
+        BLOCK(0x8010A208, 16);
+        self->heading() = 0;
+        camera_distance = first_half_1E;
+        self->state() = state + 1;
+        scratch_point->x() = point_x;
+        scratch_point->z() = point_z;
+        scratch_point->y() = u16(actor->y()) - height_above;
+
+    follow:
+        JOIN(0x8010A248, 3);
+        CALL(resident_8006E3F4(self, actor->position()), 0x8010A254, 7);
+        beyond = u16(actor->z()) - z_line;
+        if (beyond < 0) {
+            BLOCK(0x8010A270, 1);
+            beyond = 0;
+        }
+        JOIN(0x8010A274, 12);
+        scratch_point->z() = point_z - (beyond >> 1);
+        scratch_point->y() = u16(actor->y()) - height_above;
+
+    finish:
+        JOIN(0x8010A2A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::scratch_point_routine
+
+BODY(stage_s, func_8010A1D0, stage_s::scratch_point_routine::follow_main_actor());
