@@ -20,7 +20,8 @@ constexpr u8 plain_state = 15;      // the main actor's state in which it has no
 /// How far the actor's and the object's heights may overlap unnoticed: none in the plain state, less while the
 /// status is negative.
 constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
-constexpr s32 small_low_side_allowance = 55, full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
+constexpr s32 small_low_side_allowance = 55,
+              full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
 
 s32 height_lead(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
     return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());

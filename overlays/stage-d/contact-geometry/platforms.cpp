@@ -7,13 +7,13 @@ namespace {
 
 /// A platform, with the turned part whose heading the record follows when it stands on it.
 struct Platform : Actor {
-    static constexpr u16 can_be_stood_on = 2;  // in `platform_flags`: the object can be recorded as stood on
+    static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
     static constexpr u8 state_change_from = 2;  // a `selector` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
 };
 
-constexpr int least_push = 3;       // a smaller sideways depth is always a push
-constexpr int wall_depth = 146;     // from this vertical depth on, a push blocks the record
+constexpr int least_push = 3;        // a smaller sideways depth is always a push
+constexpr int wall_depth = 146;      // from this vertical depth on, a push blocks the record
 constexpr int stood_on_radius = 81;  // nearer the axis than this, the object is recorded as stood on
 constexpr u8 push_out_state = 19;
 
@@ -92,7 +92,8 @@ Answer meet_support_part() {
             place_at_height(record, link->world_y() + h(end_offset));
             CALL(report_landing(record, h(end_offset)), 0x801120B0, 5);
             v0 = Contact::low_side;
-            IF (platform->platform_flags() & Platform::can_be_stood_on, AND(0x801120C4, 3, s16(distance) < stood_on_radius)) {
+            IF (platform->platform_flags() & Platform::can_be_stood_on,
+                AND(0x801120C4, 3, s16(distance) < stood_on_radius)) {
                 JOIN(0x801120D0, 17);
                 support_part_code = 1;
                 support_object_ptr = platform;

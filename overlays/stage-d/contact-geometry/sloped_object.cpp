@@ -8,7 +8,7 @@ namespace {
 /// The object stood on. Its third and fourth links are its ends.
 struct SlopedObject : Actor {
     static constexpr u8 placed_mark = 4;  // in `contact`
-    FIELD(s16, record_offset, 0x44)  // the record's z offset from the link point, negated
+    FIELD(s16, record_offset, 0x44)       // the record's z offset from the link point, negated
 };
 
 /// Values of the ground mode: bit 0 clamps the z offset to a band.

@@ -10,7 +10,9 @@ constexpr Place slope = mover.s16(0x142), placed_mark = object.u8(0x29), record_
 Values standing(int dz, int y_at = 1890) {
     return {link_at(1000, 2000, 3000), {z, 3000 + dz}, {y, y_at}, {mover.s16(0x62), 10}, {x, 7}};
 }
-Values set(int dz, int y_at = 1890) { return {{x, 1000}, {y, y_at}, {slope, 0}, {placed_mark, 4}, {record_offset, -dz}}; }
+Values set(int dz, int y_at = 1890) {
+    return {{x, 1000}, {y, y_at}, {slope, 0}, {placed_mark, 4}, {record_offset, -dz}};
+}
 
 TEST(SlopedObject, KeepsTheRecordOnIt) {
     play({"stage-d", 0x80111B34, {mover, object, link}},
