@@ -5,8 +5,9 @@
 namespace stage_d::area_checks {
 namespace {
 
-/// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte lets go.
-constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
+/// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte is 0; and
+/// the value that the bytes 0x800BF9D2 and 0x800BF830 are compared with.
+constexpr u8 all_bits = 255, fired_latch = 0x41, held_bit = 0x40;
 /// The state that the first trigger puts the main actor in, and the object state that it passes on.
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
 constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
@@ -36,13 +37,13 @@ Answer watch_main_actor() {
         parts = turned_parts;  // read once for both tests
         if (parts != 0) {
             BLOCK(0x801160EC, 2);
-            if (parts != gate_open) goto after_first;
+            if (parts != all_bits) goto after_first;
         }
         BLOCK(0x801160F4, 2);
         CALL(resident_8005308C(), 0x801160FC, 2);
         if (v0 == 0) goto after_first;
         BLOCK(0x80116104, 4);
-        if (at<u8>(progress_800BF830.address) != gate_open) goto after_first;
+        if (at<u8>(progress_800BF830.address) != all_bits) goto after_first;
         BLOCK(0x80116114, 4);
         if (main->contact_code() == 0) {
             BLOCK(0x80116124, 9);
@@ -85,7 +86,7 @@ Answer watch_main_actor() {
         CALL(resident_8005308C(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
         BLOCK(0x80116218, 4);
-        if (at<u8>(progress_800BF830.address) != gate_open) {
+        if (at<u8>(progress_800BF830.address) != all_bits) {
             v0 = second_trigger_min_z;
             goto store_z;
         }

@@ -6,7 +6,8 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int room_list = 3, listed_room = 2, room_list_out = 3;  // the last in `state`
+/// With the start flag set and entry mode 2, the set-up also spawns list 3, and writes 3 to `state`.
+constexpr int extra_list = 3, extra_list_entry_mode = 2, extra_list_state = 3;
 
 constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, build_circle{0x8013EDD0};
 /// a0 = restart_palettes or step_palettes.
@@ -29,11 +30,11 @@ Answer keep_area() {
         WHEN(Life::set_up) {
             BLOCK(0x80116800, 3);
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
-            IF (start_flag, AND(0x80116824, 4, entry_mode == listed_room)) {
+            IF (start_flag, AND(0x80116824, 4, entry_mode == extra_list_entry_mode)) {
                 BLOCK(0x80116834, 4);
-                v0 = room_list;  // the list number is stored from v0, as the state is from a2
+                v0 = extra_list;  // the list number is stored from v0, as the state is from a2
                 CALL(spawn_list(self, self->list_number() = u8(v0)), 0x80116844, 2);
-                self->state() = room_list_out;
+                self->state() = extra_list_state;
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);

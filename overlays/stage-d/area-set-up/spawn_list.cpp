@@ -46,7 +46,7 @@ Answer spawn_list() {
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x80115D4C, 7);
         JUMP(spawn_tests[code])
-        CASE(0x80115D68, 9) {  // the room that the list belongs to
+        CASE(0x80115D68, 9) {  // the entry's position becomes the start point
             start_point_x = entry->position()->x();
             start_point_y = entry->position()->y();
             start_point_z = entry->position()->z();

@@ -1,5 +1,5 @@
 // The box object: it spawns its children by kind, stands at the centre of its kind's box and keeps a row of points
-// built from the box, rebuilt while the reference zone lies in a window.
+// built from the box, rebuilt while a scratchpad byte lies in a window.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -7,7 +7,7 @@ namespace stage_d::box_object {
 namespace {
 
 struct BoxObject : Actor {
-    FIELD(u32, shape_data, 0x18)
+    FIELD(u32, word_18, 0x18)
     FIELD(u16, centre_x, 0x4E)
     FIELD(u16, first_height, 0x50)
     FIELD(u16, second_height, 0x52)
@@ -18,8 +18,8 @@ struct BoxObject : Actor {
 };
 
 constexpr Routine spawn_low_kind_child{0x801360F4}, spawn_pair_child{0x80139838}, spawn_high_kind_child{0x8013AC34};
-constexpr Address box_shape{0x8013EA64};
-constexpr u8 first_refresh_zone = 25, last_refresh_zone = 31;
+constexpr Address word_18_value{0x8013EA64};  // an address in the overlay's data
+constexpr u8 first_refresh_value = 25, last_refresh_value = 31;
 constexpr u8 low_kinds = 2, paired_children = 2;
 
 /// The mean of two bounds, truncated toward zero.
@@ -50,7 +50,7 @@ Answer keep_box() {
         self->main_state() = Life::running;
         self->part_count() = 0;
         self->second_part_count() = 0;
-        self->shape_data() = box_shape;
+        self->word_18() = word_18_value;
         a1 = self->variant();
         if (a1 >= low_kinds) goto high_kind_child;
         BLOCK(0x8012A134, 3);
@@ -91,7 +91,7 @@ Answer keep_box() {
     refresh:
         BLOCK(0x8012A294, 6);
         v0 = scratch_code_byte;
-        if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
+        if (u32(v0 - first_refresh_value) > last_refresh_value - first_refresh_value) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_arc_points(self), 0x8012A2B4, 2);
         self->visible() = 1;

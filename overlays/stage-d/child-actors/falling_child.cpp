@@ -1,4 +1,5 @@
-// The falling child: it starts below its parent's reference point and falls ever faster until it meets the ground.
+// The falling child: it starts below its parent's reference point and falls ever faster until the contact test reports
+// contact.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 

@@ -5,11 +5,11 @@
 namespace stage_d::commanded_hop {
 namespace {
 
-struct Hopper : Actor {
+struct HopRecord : Actor {
     FIELD(u8, phase, 0x06)
     FIELD(u8, command, 0x29)  // served, and cleared, on every step
-    FIELD(s16, hop_speed, 0x4A)
-    FIELD(s16, hop_acceleration, 0x50)
+    FIELD(s16, vertical_speed, 0x4A)
+    FIELD(s16, vertical_acceleration, 0x50)
 };
 
 enum Phase : u8 { waiting, short_rise, short_fall, high_rise, high_fall, phase_count };
@@ -21,18 +21,18 @@ constexpr s16 short_turn = -15, high_turn = -23;  // a speed below these turns t
 constexpr u8 can_high_hop = 1;
 
 /// Moves the actor by its speed and the speed by its acceleration; answers the new speed.
-s16 hop_step(Ref<Hopper> self, Int acceleration) {
-    const u16 speed = u16(self->hop_speed());
-    acceleration = u16(self->hop_acceleration());
+s16 hop_step(Ref<HopRecord> self, Int acceleration) {
+    const u16 speed = u16(self->vertical_speed());
+    acceleration = u16(self->vertical_acceleration());
     const u16 next = u16(speed + u16(acceleration));
-    self->hop_speed() = next;
+    self->vertical_speed() = next;
     self->y() = u16(self->y()) + speed;
     return s16(next);
 }
 
 Answer hop() {
-    constexpr Ref<Hopper> self{a2};
-    constexpr Ref<MainActor> rider{a0};
+    constexpr Ref<HopRecord> self{a2};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int phase{v1}, command{v1}, speed{v0}, next_phase{v1}, turned{v0}, acceleration{a3};
     constexpr Var<s16> next{a1};
 
@@ -40,7 +40,7 @@ Answer hop() {
         self = a0;
         if (scratchpad_gate != 0) goto out;
         BLOCK(0x801347F8, 6);
-        rider = main_actor;
+        main = main_actor;
         phase = self->phase();
         if (u32(phase) >= phase_count) goto clear;
         BLOCK(0x80134810, 7);
@@ -51,15 +51,15 @@ Answer hop() {
             BLOCK(0x8013483C, 4);
             speed = short_speed;
             next_phase = short_rise;
-            if (rider->speed() == 0) goto standing_rider;
+            if (main->speed() == 0) goto main_speed_zero;
             BLOCK(0x8013484C, 4);
-            self->hop_speed() = speed;
+            self->vertical_speed() = speed;
             self->phase() = next_phase;
             speed = start_acceleration;
             goto set_acceleration;
-        standing_rider:
+        main_speed_zero:
             BLOCK(0x8013485C, 4);
-            if (rider->vertical_motion() != can_high_hop) goto clear;
+            if (main->vertical_motion() != can_high_hop) goto clear;
             BLOCK(0x8013486C, 3);
             self->phase() = high_rise;
             speed = high_speed;
@@ -92,7 +92,7 @@ Answer hop() {
             if (turned == 0) goto clear;
             BLOCK(0x80134920, 7);
             self->phase() = self->phase() + 1;
-            self->hop_acceleration() = 0 - s32(s16(acceleration));
+            self->vertical_acceleration() = 0 - s32(s16(acceleration));
             goto clear;
         }
         CASE(0x8013493C, 12) {
@@ -105,11 +105,11 @@ Answer hop() {
         END_JUMP
     start_high_hop:
         JOIN(0x80134978, 2);
-        self->hop_speed() = speed;
+        self->vertical_speed() = speed;
         speed = start_acceleration;
     set_acceleration:
         JOIN(0x80134980, 1);
-        self->hop_acceleration() = speed;
+        self->vertical_acceleration() = speed;
     clear:
         JOIN(0x80134984, 1);
         self->command() = 0;

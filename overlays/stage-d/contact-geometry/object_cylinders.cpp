@@ -20,7 +20,8 @@ constexpr u8 plain_state = 15;      // the main actor's state in which it has no
 /// How far the actor's and the object's heights may overlap unnoticed: none in the plain state, less while the
 /// status is negative.
 constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
-constexpr s32 small_hang = 55, full_hang = 110;  // how far below the object's low end it hangs
+constexpr s32 small_low_side_allowance = 55,
+              full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
 
 s32 height_lead(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
     return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());
@@ -149,10 +150,10 @@ Answer meet_circling_cylinder() {
             JOIN(0x8010EF88, 4);
             if (actor->state() != plain_state) {
                 BLOCK(0x8010EF98, 4);
-                v1 = full_hang;
+                v1 = full_low_side_allowance;
                 if (actor->status() < 0) {
                     BLOCK(0x8010EFA8, 1);
-                    v1 = small_hang;
+                    v1 = small_low_side_allowance;
                 }
                 JOIN(0x8010EFAC, 5);
                 v0 = centre_y - (u16(object->vertical_offset()) + v1);
@@ -282,10 +283,10 @@ Answer meet_linked_cylinder() {
             CALL(resident_80054E24(actor, 0, 0), 0x8010F2C8, 4);
             if (actor->state() != plain_state) {
                 BLOCK(0x8010F2D8, 4);
-                v1 = full_hang;
+                v1 = full_low_side_allowance;
                 if (actor->status() < 0) {
                     BLOCK(0x8010F2E8, 1);
-                    v1 = small_hang;
+                    v1 = small_low_side_allowance;
                 }
                 JOIN(0x8010F2EC, 6);
                 v0 = u16(link->y()) - (u16(object->vertical_offset()) + v1);

@@ -7,15 +7,15 @@ namespace {
 
 /// A platform, with the turned part whose heading the record follows when it stands on it.
 struct Platform : Actor {
-    static constexpr u16 bears = 2;  // in `platform_flags`: what stands near its axis is noted
-    static constexpr u8 shoves = 2;  // a `selector` from this up knocks the record back after a push
+    static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
+    static constexpr u8 state_change_from = 2;  // a `selector` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
 };
 
-constexpr int least_push = 3;       // a smaller sideways depth is always a push
-constexpr int wall_depth = 146;     // from this vertical depth on, a push blocks the record
-constexpr int bearing_radius = 81;  // nearer the axis than this, the record stands on the platform
-constexpr u8 knocked_back = 19;
+constexpr int least_push = 3;        // a smaller sideways depth is always a push
+constexpr int wall_depth = 146;      // from this vertical depth on, a push blocks the record
+constexpr int stood_on_radius = 81;  // nearer the axis than this, the object is recorded as stood on
+constexpr u8 push_out_state = 19;
 
 /// a0 the record, a1 the platform, a2 its link. Answers a Contact.
 Answer meet_support_part() {
@@ -72,10 +72,10 @@ Answer meet_support_part() {
             CALL(measure_turn(record->facing()), 0x8011201C, 6);
             set_turn_code(record, v0);
             v0 = Contact::sideways;
-            IF (platform->selector() >= Platform::shoves, AND(0x80112034, 4, record->main_state() == 1),
-                AND(0x80112044, 4, record->state() != knocked_back)) {
+            IF (platform->selector() >= Platform::state_change_from, AND(0x80112034, 4, record->main_state() == 1),
+                AND(0x80112044, 4, record->state() != push_out_state)) {
                 JOIN(0x80112054, 12);
-                record->state() = knocked_back;
+                record->state() = push_out_state;
                 record->sub_state() = 0;
                 record->step() = 0;
                 record->event() = to_byte_angle(contact_angle);
@@ -92,7 +92,8 @@ Answer meet_support_part() {
             place_at_height(record, link->world_y() + h(end_offset));
             CALL(report_landing(record, h(end_offset)), 0x801120B0, 5);
             v0 = Contact::low_side;
-            IF (platform->platform_flags() & Platform::bears, AND(0x801120C4, 3, s16(distance) < bearing_radius)) {
+            IF (platform->platform_flags() & Platform::can_be_stood_on,
+                AND(0x801120C4, 3, s16(distance) < stood_on_radius)) {
                 JOIN(0x801120D0, 17);
                 support_part_code = 1;
                 support_object_ptr = platform;

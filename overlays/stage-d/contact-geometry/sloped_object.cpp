@@ -7,8 +7,8 @@ namespace {
 
 /// The object stood on. Its third and fourth links are its ends.
 struct SlopedObject : Actor {
-    static constexpr u8 ridden = 4;  // in `contact`
-    FIELD(s16, rider_offset, 0x44)   // the rider's z offset from the link point, negated
+    static constexpr u8 placed_mark = 4;  // in `contact`
+    FIELD(s16, record_offset, 0x44)       // the record's z offset from the link point, negated
 };
 
 /// Values of the ground mode: bit 0 clamps the z offset to a band.
@@ -28,16 +28,16 @@ constexpr u8 edge_byte = 0x46, settled_state = 20, edge_path = 0x41, edge_state 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
 Answer ride_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<Player> rider{s0};
+    constexpr Ref<Player> record{s0};
     constexpr Ref<SlopedObject> object{s1};
     constexpr Ref<Link> link{s2};
     constexpr Int offset{s3}, mode{s4}, edge{s5}, end{s6}, band{s7}, across{s7}, drop{v1}, height{a1};
 
     ROUTINE(0x80111B34, 20) {
         frame.open();
-        rider = a0, object = a1, link = a2;
-        offset = u16(rider->z()) - u16(link->z());
-        mode = rider->riding();
+        record = a0, object = a1, link = a2;
+        offset = u16(record->z()) - u16(link->z());
+        mode = record->riding();
         edge = BandEdge::inside;
         end = high_end;
         if (mode & SlopeMode::banded) {
@@ -69,7 +69,7 @@ Answer ride_part() {
                 edge = BandEdge::low_edge;
             }
             BLOCK(0x80111C4C, 4);
-            rider->z() = u16(link->z()) + band;
+            record->z() = u16(link->z()) + band;
             offset = band;
         }
     along:
@@ -78,49 +78,49 @@ Answer ride_part() {
         across = fixed_mul(v0, h(offset));
         CALL(resident_sin(link->angle_08()), 0x80111C88, 8);
         drop = fixed_mul(v0, h(offset));
-        rider->x() = u16(link->x()) + across;
+        record->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
             BLOCK(0x80111CA8, 12);
-            height = u16(object->part(end)->y()) - u16(rider->height_62()) - u16(object->vertical_offset());
+            height = u16(object->part(end)->y()) - u16(record->height_62()) - u16(object->vertical_offset());
         } else {
             BLOCK(0x80111CD8, 9);
-            height = u16(link->y()) - drop - u16(rider->height_62()) - slope_clearance;
+            height = u16(link->y()) - drop - u16(record->height_62()) - slope_clearance;
         }
         JOIN(0x80111CFC, 4);
-        if (rider->y() < h(height)) goto finish;
+        if (record->y() < h(height)) goto finish;
         BLOCK(0x80111D0C, 3);
-        if (rider->vertical_motion() & 1) goto finish;
+        if (record->vertical_motion() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);
             progress_800BF840 = edge_byte;
         }
         JOIN(0x80111D28, 3);
-        rider->y() = height;
-        CALL(report_landing(rider, height), 0x80111D34, 9);
+        record->y() = height;
+        CALL(report_landing(record, height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
-            rider->slope() = v1;
+            record->slope() = v1;
         } else {
             BLOCK(0x80111D58, 7);
-            rider->slope() = v1 - full_turn;
+            record->slope() = v1 - full_turn;
         }
         JOIN(0x80111D74, 8);
-        object->contact() = SlopedObject::ridden;
-        object->rider_offset() = -offset;
+        object->contact() = SlopedObject::placed_mark;
+        object->record_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_state),
-            AND(0x80111DAC, 2, rider->side() == edge)) {
+            AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->pose() != settled_state),
+            AND(0x80111DAC, 2, record->side() == edge)) {
             BLOCK(0x80111DB4, 14);
-            target_heading = rider->facing();
-            v1 = rider->flags();
-            rider->code_61() = edge_path;
-            rider->main_state() = 1;
-            rider->state() = edge_state;
-            rider->sub_state() = 0;
-            rider->step() = 0;
-            rider->byte_146() = 0;
-            rider->flags() = v1 | 4;
+            target_heading = record->facing();
+            v1 = record->flags();
+            record->code_61() = edge_path;
+            record->main_state() = 1;
+            record->state() = edge_state;
+            record->sub_state() = 0;
+            record->step() = 0;
+            record->byte_146() = 0;
+            record->flags() = v1 | 4;
         }
     finish:
         JOIN(0x80111DEC, 11);

@@ -10,8 +10,8 @@ namespace {
 enum TouchSide : u8 { touched_on_turn = 4, touched_straight = 2 };
 /// The state that a touched object starts again in.
 constexpr u8 restarted = 2;
-/// The hold state in which the acting record leaves alone an object of its own side.
-constexpr u8 sided_hold = 5;
+/// The acting record's contact code with which it compares its side byte with the object's +0x47.
+constexpr u8 side_compare_code = 5;
 
 /// Marks the object with the side of the touch; answers 1 for a touch, else 0.
 Answer mark_touch_side() {
@@ -53,7 +53,8 @@ void restart(Ptr<Actor> object) {
     object->state() = 0;
 }
 
-/// Restarts a touched object, unless the acting record holds on in its sided hold and the object is of its side.
+/// Restarts a touched object, unless the acting record's contact code is 5 and its side byte matches the object's
+/// +0x47.
 Answer restart_touched() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> actor{a0};
@@ -62,7 +63,7 @@ Answer restart_touched() {
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (actor->contact_code() == sided_hold) {
+        if (actor->contact_code() == side_compare_code) {
             BLOCK(0x80114E90, 5);
             if (actor->side() == object->turn_answer()) goto out;
         }

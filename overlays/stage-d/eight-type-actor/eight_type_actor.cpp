@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> set_up_bodies{0x80109DAC}, working_bodies{0x80109DCC};
 constexpr u32 type_count = 8;
-/// The code that the card file overlay leaves in high RAM; the host runs whatever is there.
+/// An address in the card file overlay's region that no module holds; the host runs whatever is there.
 constexpr Routine high_ram_step{0x8018C574};
 
 constexpr Ref<TypedActor> self{s0};
@@ -55,15 +55,15 @@ Answer eight_type_behaviour() {
             CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012DAC8, 2);
             if (v0 != 0) goto back;
             BLOCK(0x8012DAD0, 4);
-            if (self->variant() == leaning_one_way) goto lean_one_way;
+            if (self->variant() == positive_angle_type) goto positive_angle;
             BLOCK(0x8012DAE0, 2);
-            if (self->variant() != leaning_other_way) goto update;
+            if (self->variant() != negative_angle_type) goto update;
             BLOCK(0x8012DAE8, 4);
-            self->part(0)->angle_08() = -lean;
+            self->part(0)->angle_08() = -angle_8_value;
             goto update;
-        lean_one_way:
+        positive_angle:
             BLOCK(0x8012DAF8, 4);
-            self->part(0)->angle_08() = lean;
+            self->part(0)->angle_08() = angle_8_value;
             goto update;
         }
         CASE(0x8012DB08, 4) {
@@ -94,7 +94,7 @@ Answer eight_type_behaviour() {
             if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         keep_on_main_actor:
@@ -121,7 +121,7 @@ Answer eight_type_behaviour() {
         start_for_good:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DC64, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.table_entry), 0x8012DC64, 5);
             set_offset(self, attach_for_good);
         keep_for_good:
             JOIN(0x8012DC78, 7);
@@ -144,7 +144,7 @@ Answer eight_type_behaviour() {
         start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.sprite), 0x8012DCF4, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.table_entry), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
         keep_until_5:
             JOIN(0x8012DD08, 7);
@@ -166,7 +166,7 @@ Answer eight_type_behaviour() {
         start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.sprite), 0x8012DD90, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.table_entry), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
         keep_until_6:
             JOIN(0x8012DDA4, 7);

@@ -22,9 +22,9 @@ struct AttachStep {
     enum : u8 { starting, attached };
 };
 
-/// One attaching body: its sprite, its offset from the parent's part, and the progress value that closes it.
+/// One attaching body: its table entry, its offset from the parent's part, and the progress value that closes it.
 struct AttachRow {
-    s32 sprite;
+    s32 table_entry;
     s16 x, y, z;
     u8 closing_value = 0;
     s32 close_code = 0;
@@ -33,8 +33,8 @@ inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_for_good
     attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
 inline constexpr s32 set_up_argument = 12, linked_set_up_id = 79, plain_set_up_id = 7;
-inline constexpr s16 lean = 182;  // of the linked record, one way for type 3 and the other for type 4
-inline constexpr u8 leaning_one_way = 3, leaning_other_way = 4;
+inline constexpr s16 angle_8_value = 182;  // of the linked record: this for type 3, its negation for type 4
+inline constexpr u8 positive_angle_type = 3, negative_angle_type = 4;
 inline constexpr u8 ending_type = 2;
 inline constexpr s32 ending_close_code = 29;
 

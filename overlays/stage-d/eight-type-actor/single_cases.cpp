@@ -32,7 +32,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:
@@ -86,7 +86,7 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DFA8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.table_entry), 0x8012DFA8, 5);
         set_offset(self, attach_for_good);
     keep:
         JOIN(0x8012DFBC, 7);
@@ -137,18 +137,18 @@ Answer linked_set_up() {
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();
-        if (type == leaning_one_way) goto lean_one_way;
+        if (type == positive_angle_type) goto positive_angle;
         BLOCK(0x8012E090, 2);
-        if (type == leaning_other_way) goto lean_other_way;
+        if (type == negative_angle_type) goto negative_angle;
         BLOCK(0x8012E098, 2);
         goto update;
-    lean_one_way:
+    positive_angle:
         BLOCK(0x8012E0A0, 4);
-        self->part(0)->angle_08() = lean;
+        self->part(0)->angle_08() = angle_8_value;
         goto update;
-    lean_other_way:
+    negative_angle:
         BLOCK(0x8012E0B0, 2);
-        self->part(0)->angle_08() = -lean;
+        self->part(0)->angle_08() = -angle_8_value;
     update:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);
@@ -179,7 +179,7 @@ Answer attach_until_progress(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, stage_d_entry_table, row.sprite), 0x8012E164, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, row.table_entry), 0x8012E164, 5);
         set_offset(self, row);
     keep:
         JOIN(0x8012E178, 7);

@@ -10,14 +10,14 @@ enum State { setting_up, following };
 
 constexpr Ref<Actor> follower{s0};
 
-/// Placed by the resident program at an offset from a carrier, once the carrier lets it go.
+/// Placed by the resident program at an offset from the linked record, while that record's byte +0x3F is nonzero.
 Answer follow_through_offset() {
     struct OffsetFollower : table_set_up_actor::TableSetUpActor {
         NESTED(ShortVector, offset, 0x88)
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
-    constexpr Ref<ReleasingParent> carrier{s0};
+    constexpr Ref<ReleasingParent> linked{s0};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int state{v1};
     constexpr s16 offset_x = -56, offset_y = 32;
@@ -25,7 +25,7 @@ Answer follow_through_offset() {
     ROUTINE(0x80119350, 10) {
         frame.open();
         self = a0;
-        carrier = self->parent();
+        linked = self->parent();
         state = self->state();
         if (state == setting_up) {
             BLOCK(0x80119388, 14);
@@ -45,8 +45,8 @@ Answer follow_through_offset() {
             }
         }
         JOIN(0x801193C0, 6);
-        carrier = self->parent();
-        if (carrier->half_16() == 2) {
+        linked = self->parent();
+        if (linked->half_16() == 2) {
             BLOCK(0x801193D8, 2);
             self->flags() = 2;
         } else {
@@ -54,12 +54,12 @@ Answer follow_through_offset() {
             self->flags() = 1;
         }
         JOIN(0x801193E4, 4);
-        if (carrier->releasing() == 0) goto back;
+        if (linked->releasing() == 0) goto back;
         BLOCK(0x801193F4, 3);
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
-        a0 = carrier;
+        a0 = linked;
         placed = scratch_offset_vector;
         CALL(resident_80051D90(a0, word(self->offset()), placed), 0x80119418, 9);
         self->x() = placed->x();
@@ -71,7 +71,7 @@ Answer follow_through_offset() {
     }
 }
 
-/// Stands a little above the linked part, and runs its animation while it is in view.
+/// Stands 20 above the linked record's point, and calls resident_80051844 when resident_8007778C answers nonzero.
 Answer follow_by_copy() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Part> linked{s1};

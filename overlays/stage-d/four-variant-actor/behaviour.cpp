@@ -13,16 +13,16 @@ constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
 
 constexpr int finish_event = 5, variant_2_finish_event = 78;
 constexpr int variant_0_id = 36, variant_1_id = 69, variant_2_id = 120, variant_3_id = 83;
-constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
+constexpr u8 variant_1_done_bit = 0x20, variant_3_done_bit = 0x02;
 constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
-constexpr s8 held_depth_bias = -16;
-constexpr s32 rider_activity_copied = 2;  // a parent's half_16 of 2 shows in the rider's flags
+constexpr s8 mode_1_byte_08 = -16;       // 240
+constexpr s32 parent_half_16_value = 2;  // a parent's half_16 of 2 makes the actor's +0x00 2, else 1
 
 constexpr Ref<FourVariantActor> self{s2};
 constexpr Int one{s1}, variant{s0};
 
-/// The fields that the sprite variants clear.
-void clear_for_sprite() {
+/// The fields that the set-ups clear.
+void clear_set_up_fields() {
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
@@ -42,7 +42,7 @@ Answer set_up() {
         SELECT(which)
         WHEN(variant_0) {
             BLOCK(0x801182E0, 13);
-            clear_for_sprite();
+            clear_set_up_fields();
             CALL(set_up_from_table(self, stage_d_entry_table, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
@@ -53,7 +53,7 @@ Answer set_up() {
         }
         WHEN(variant_1) {
             BLOCK(0x80118334, 14);
-            clear_for_sprite();
+            clear_set_up_fields();
             CALL(set_up_from_table(self, stage_d_entry_table, 0), 0x8011836C, 7);
             self->x() = 17260;
             self->y() = -1900;
@@ -80,7 +80,7 @@ Answer set_up() {
         }
         WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
-            clear_for_sprite();
+            clear_set_up_fields();
             CALL(set_up_from_table(self, stage_d_entry_table, 26), 0x80118428, 10);
             self->reach() = 32;
             self->half_82() = 64;
@@ -139,7 +139,7 @@ Answer run() {
             self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
             v1 = first_parent->half_16();
-            v0 = rider_activity_copied;  // resident_80051D90 finds it
+            v0 = parent_half_16_value;  // resident_80051D90 finds it
             if (v1 == v0) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
@@ -181,13 +181,13 @@ Answer run() {
             BLOCK(0x80118580, 4);
             if ((v0 = self->first_run_done()) == 0) {
                 BLOCK(0x801185A0, 8);
-                v0 = u8(held_depth_bias);
+                v0 = u8(mode_1_byte_08);
                 self->first_run_done() = one;
                 self->byte_47() = one;
                 self->first_offset()->x() = 0;
                 self->first_offset()->y() = 0;
                 self->first_offset()->z() = 0;
-                self->byte_08() = held_depth_bias;
+                self->byte_08() = mode_1_byte_08;
                 return done();
             }
             BLOCK(0x80118590, 2);
@@ -268,7 +268,7 @@ Answer run() {
 /// Clears the bit of variant 2 and the one four above it, storing the byte after each. The flags' base, the 1 and the
 /// second mask lie in the registers that each copy's code gives them; v1 holds the byte and v0 the first mask, then
 /// the second number.
-void clear_rider_flags(Ptr<FourVariantActor> actor, Int base, Int bit, Int second_mask) {
+void clear_variant_2_bits(Ptr<FourVariantActor> actor, Int base, Int bit, Int second_mask) {
     base = area_number.address;
     v0 = actor->flag_number();
     v1 = progress_800BF9EA;
@@ -314,7 +314,7 @@ Answer finish() {
             v0 = Life::released;
             v1 = area_number.address;
             self->main_state() = Life::released;
-            v0 = progress_800BF9DF | held_one_done;
+            v0 = progress_800BF9DF | variant_1_done_bit;
             progress_800BF9DF = u8(v0);
             return done();
         }
@@ -323,7 +323,7 @@ Answer finish() {
             self->main_state() = v0 = Life::released;
             CALL(resident_8004D4C4(variant_2_id, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
-            clear_rider_flags(self, Int{a1}, one, Int{v0});
+            clear_variant_2_bits(self, Int{a1}, one, Int{v0});
             CALL(resident_80040C00(variant_2_finish_event), 0x801187F0, 2);
             return done();
         }
@@ -334,7 +334,7 @@ Answer finish() {
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             v1 = area_number.address;
             self->main_state() = variant;
-            v0 = stage_d_finish_bits | shown_one_done;
+            v0 = stage_d_finish_bits | variant_3_done_bit;
             stage_d_finish_bits = u8(v0);
             return done();
         }
@@ -384,7 +384,7 @@ Answer finish_variant_2() {
         CALL(resident_8004D4C4(variant_2_id, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(actor), 0x801188CC, 17);
         a1 = 1;
-        clear_rider_flags(actor, Int{a2}, Int{a1}, Int{a1});
+        clear_variant_2_bits(actor, Int{a2}, Int{a1}, Int{a1});
         CALL(resident_80040C00(variant_2_finish_event), 0x80118910, 4);
         return frame.ret();
     }

@@ -1,5 +1,5 @@
-// The four-variant actor: variants 0 and 2 keep an offset from their parent until it releases them, variant 1 stands or
-// is held by the main actor in mode 1, and variant 3 only shows itself.
+// The four-variant actor: variants 0 and 2 keep an offset from their parent until it releases them, variant 1 runs in
+// one of two modes, and variant 3 only sets itself up.
 #pragma once
 
 #include "game/game.h"
@@ -9,9 +9,10 @@ namespace four_variant_actor {
 
 struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, first_run_done, 0x05)
-    FIELD(u8, mode, 0x5E)                     // of the held variant: 0 stands, 1 is held by the main actor
-    FIELD(s16, flag_number, 0x60)             // of variant 2: its two bits of progress_800BF9EA
-    NESTED(ShortVector, first_offset, 0x60)   // from the parent, of variant 0; variant 1's grip offset in mode 1
+    FIELD(u8, mode, 0x5E)          // of variant 1: 0 or 1, written by its spawner
+    FIELD(s16, flag_number, 0x60)  // of variant 2: its two bits of progress_800BF9EA
+    NESTED(ShortVector, first_offset,
+           0x60)  // from the parent, of variant 0; in variant 1's mode 1, the fifth argument of resident_8004BD64
     NESTED(ShortVector, second_offset, 0x64)  // from the parent, of variant 2
 };
 

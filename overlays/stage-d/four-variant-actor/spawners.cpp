@@ -32,7 +32,7 @@ Answer spawn_variant_2() {
     }
 }
 
-Answer spawn_held_one() {
+Answer spawn_variant_1() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
 
@@ -78,5 +78,5 @@ Answer spawn_variant_0() {
 }  // namespace four_variant_actor
 
 BODY(stage_d, func_8011884C, four_variant_actor::spawn_variant_2());
-BODY(stage_d, func_80118920, four_variant_actor::spawn_held_one());
+BODY(stage_d, func_80118920, four_variant_actor::spawn_variant_1());
 BODY(stage_d, func_80118974, four_variant_actor::spawn_variant_0());

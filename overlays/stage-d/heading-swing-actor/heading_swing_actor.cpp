@@ -1,5 +1,5 @@
 // The heading swing actor: its heading swings back and forth about a centre heading, at a rate that a schedule on
-// two progress bytes slows down as the stage goes on; the variant picks how wide and to which side it swings.
+// two progress bytes lowers in steps; the variant picks how wide and to which side it swings.
 #include "game/game.h"
 
 namespace stage_d::heading_swing_actor {
@@ -23,7 +23,7 @@ constexpr Table<u32> schedule_steps{0x80109D7C};
 constexpr u32 schedule_length = 6;
 constexpr s32 set_up_argument = 12;
 
-/// A task byte: once it is done, the schedule starts at its end.
+/// Values of script_progress that the schedule compares with; progress_800BF8B8 at 255 starts it at its end.
 constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
 constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
 constexpr s16 first_slow_step = 16, second_slow_step = 8;

@@ -39,7 +39,7 @@ constexpr s32 set_up_argument = 12, upward_set_up_id = 4,
               downward_set_up_id = 5;  // of the linked record, as it crosses crossing_value
 constexpr s32 approach_mode = 1, restart_mode = 0;
 constexpr s16 idle_amplitude = 20, slowest_second_step = 0x20;
-constexpr s16 main_actor_lift = 5;
+constexpr s16 main_actor_push = 5;
 
 /// Both values step to their targets.
 void snap_to_targets(Ptr<IndexedActor> self) {
@@ -135,7 +135,7 @@ Answer oscillate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<IndexedActor> self{s0};
     constexpr Ref<Linked> linked{v1};
-    constexpr Ref<MainActor> rider{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int direction{v1}, bound_reached{a2}, bound{v0}, value{a1}, amplitude{v0};
 
     ROUTINE(0x80132EDC, 8) {
@@ -227,12 +227,12 @@ Answer oscillate() {
         BLOCK(0x801330A8, 4);
         if (self->direction() != growing) goto slow_down;
         BLOCK(0x801330B8, 6);
-        rider = main_actor;
-        if ((rider->vertical_motion() & 1) != 0) goto slow_down;
+        main = main_actor;
+        if ((main->vertical_motion() & 1) != 0) goto slow_down;
         BLOCK(0x801330D0, 4);
-        if (rider->contact_code() != 0) goto slow_down;
+        if (main->contact_code() != 0) goto slow_down;
         BLOCK(0x801330E0, 5);
-        rider->y() = u16(rider->y()) + main_actor_lift;
+        main->y() = u16(main->y()) + main_actor_push;
         goto slow_down;
     start_new:
         BLOCK(0x801330F4, 3);

@@ -15,8 +15,8 @@ enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, res
 
 constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
 constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800, widest_push = 3072;
-constexpr int deep_rest = -20, shallow_rest = -10, trail_distance = 100, trail_height = 30;
-constexpr int trail_effect = 8, trail_bias = -80, effect_bias = -10;
+constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
+constexpr int rear_point_effect = 8, rear_point_bias = -80, effect_bias = -10;
 
 /// The effects of the apex and of the landing, by area; other areas make none.
 enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
@@ -65,7 +65,7 @@ Answer land(bool clears_speed) {
 
 Answer leap(Table<u32> steps) {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr LocalRecord<Position> trail{16};
+    constexpr LocalRecord<Position> rear_point{16};
     constexpr Int angle{a0};
     constexpr Var<s16> push{v0};
     constexpr Int speed{v1};      // the vertical speed, read once per step
@@ -181,17 +181,17 @@ Answer leap(Table<u32> steps) {
                     }
                 }
                 JOIN(0x8010A6FC, 5);
-                pacing = pacing ? 7 : 3;  // from here s1 holds the trail mask
+                pacing = pacing ? 7 : 3;  // from here s1 holds the rear-point mask
                 if (!(run_pass_count & pacing)) {
                     BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);
-                    trail->x() = u16(self->x()) + (s32(word(v0) * trail_distance) >> 12);
+                    rear_point->x() = u16(self->x()) + (s32(word(v0) * rear_point_distance) >> 12);
                     angle = self->heading() + half_turn;
                     CALL(resident_sin(angle), 0x8010A76C, 13);
-                    trail->z() = u16(self->z()) - (s32(word(v0) * trail_distance) >> 12);
-                    trail->y() = u16(surface_level) + trail_height;
-                    CALL(spawn_effect_at(trail_effect, word(trail), trail_bias), 0x8010A7A0, 2);
+                    rear_point->z() = u16(self->z()) - (s32(word(v0) * rear_point_distance) >> 12);
+                    rear_point->y() = u16(surface_level) + rear_point_height;
+                    CALL(spawn_effect_at(rear_point_effect, word(rear_point), rear_point_bias), 0x8010A7A0, 2);
                 }
             }
             END_JUMP

@@ -1,10 +1,10 @@
-// Spawners of the record that trails another: each links what it makes to a point 0x60 bytes into its caller's record.
+// Spawners of a linked record: each links what it makes to a point 0x60 bytes into its caller's record.
 #include "game/game.h"
 
 namespace {
 
 /// Its link word points into the record that spawned it, not at that record.
-struct TrailingRecord : Actor {
+struct LinkedRecord : Actor {
     FIELD(u32, link, 0x10)
 };
 
@@ -13,7 +13,7 @@ constexpr u32 link_offset = 0x60;
 constexpr int kind = 2, pool = 5;
 
 constexpr Ref<Actor> source{s0};
-constexpr Ref<TrailingRecord> made{v0};
+constexpr Ref<LinkedRecord> made{v0};
 
 void link_to_source(u8 variant) {
     made->behaviour() = behave;

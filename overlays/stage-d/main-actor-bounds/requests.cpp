@@ -1,5 +1,5 @@
 // The main actor's requests, which move it into new states, and its zones: the circle about a fixed point, and the
-// two codes whose y snap sets it to a fixed level, with an effect.
+// two codes whose y snap sets it to a fixed y, with an effect.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/main-actor-bounds/bounds.h"
 
@@ -7,23 +7,23 @@ namespace stage_d::bounds {
 namespace {
 
 inline constexpr Cell<s32> zone_angle{0x1F800080};
-inline constexpr Table<u16> level_triples{0x80146EF8};  // two triples, for the codes 0x1D and 0x1F
+inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the codes 0x1D and 0x1F
 inline constexpr Routine zone_test = resident_80023290;
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
-constexpr u8 circle_zone = 0x1C, first_level_zone = 0x1D, second_level_zone = 0x1F;
+constexpr u8 circle_zone = 0x1C, first_snap_code = 0x1D, second_snap_code = 0x1F;
 constexpr u8 blocking_146_value = 4;
 
 // the circle
 constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
 constexpr s32 circle_depth = 3046, circle_span = 160;
 
-// the level
-constexpr s16 level = -2020, level_entry_y = -2626;
-constexpr s16 first_level_x = 16700, first_level_start_x = 16800;
-constexpr s16 second_level_z = 10242;
+// the y snap
+constexpr s16 snap_y = -2020, snap_triple_y = -2626;
+constexpr s16 first_snap_x_limit = 16700, first_snap_x = 16800;
+constexpr s16 second_snap_z_limit = 10242;
 constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
-constexpr int level_effect = 263, level_effect_bias = -10, level_effect_rise = 130, level_sound = 7;
+constexpr int snap_effect = 263, snap_effect_bias = -10, snap_effect_rise = 130, snap_sound = 7;
 
 /// Its status bit 8 picks the way that a request or a snap is served.
 bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
@@ -107,9 +107,9 @@ Answer serve_main_actor_requests() {
         self->side() = 0;
         self->state() = 3;
         index = 0;
-        if (zone != first_level_zone) {
+        if (zone != first_snap_code) {
             BLOCK(0x8010E588, 2);
-            if (zone != second_level_zone) {
+            if (zone != second_snap_code) {
                 BLOCK(0x8010E5E0, 14);
                 self->triple_7A() = default_triple[0];
                 self->triple_7C() = default_triple[1];
@@ -121,9 +121,9 @@ Answer serve_main_actor_requests() {
             index = 3;
         }
         JOIN(0x8010E594, 19);
-        self->triple_7A() = level_triples[index];
-        self->triple_7C() = level_triples[index + 1];
-        self->triple_7E() = level_triples[index + 2];
+        self->triple_7A() = snap_triples[index];
+        self->triple_7C() = snap_triples[index + 1];
+        self->triple_7E() = snap_triples[index + 2];
         goto finish;
 
     zones:
@@ -164,30 +164,30 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E730, 5);
         if (self->vertical_motion() & 1) goto finish;
         BLOCK(0x8010E744, 2);
-        if (zone != first_level_zone) {
+        if (zone != first_snap_code) {
             BLOCK(0x8010E74C, 5);
-            if (zone != second_level_zone) goto finish;
+            if (zone != second_snap_code) goto finish;
         }
         BLOCK(0x8010E760, 5);
-        if (self->y() < level + 1) goto finish;
+        if (self->y() < snap_y + 1) goto finish;
         BLOCK(0x8010E774, 2);
-        self->y() = level;
+        self->y() = snap_y;
         JOIN(0x8010E77C, 6);
-        if (zone == first_level_zone) {
-            if (self->x() < first_level_x) {
+        if (zone == first_snap_code) {
+            if (self->x() < first_snap_x_limit) {
                 BLOCK(0x8010E794, 4);
-                self->x() = first_level_start_x;
+                self->x() = first_snap_x;
             }
             triple_x = first_triple_x;
             triple_z = first_triple_z;
-            goto level_reached;
+            goto snapped;
         }
         BLOCK(0x8010E7A4, 2);
         JOIN(0x8010E7AC, 11);
-        if (self->z() > second_level_z) self->z() = second_level_z;
+        if (self->z() > second_snap_z_limit) self->z() = second_snap_z_limit;
         triple_x = second_triple_x;
         triple_z = second_triple_z;
-    level_reached:
+    snapped:
         BLOCK(0x8010E7D8, 2);
         state_6_request_allowed = 0;
         JOIN(0x8010E7E0, 5);
@@ -218,7 +218,7 @@ Answer serve_main_actor_requests() {
             self->main_state() = 2;
             self->state() = 3;
             self->triple_7A() = triple_x;
-            self->triple_7C() = level_entry_y;
+            self->triple_7C() = snap_triple_y;
             self->side() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
@@ -227,10 +227,10 @@ Answer serve_main_actor_requests() {
         JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);
         spot->x() = self->x();
-        spot->y() = self->y() + level_effect_rise;
+        spot->y() = self->y() + snap_effect_rise;
         spot->z() = self->z();
-        CALL(spawn_effect_at(level_effect, word(spot), level_effect_bias), 0x8010E8DC, 4);
-        CALL(play_sound(level_sound, 0, 0), 0x8010E8EC);
+        CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_bias), 0x8010E8DC, 4);
+        CALL(play_sound(snap_sound, 0, 0), 0x8010E8EC);
     finish:
         BLOCK(0x8010E8EC, 6);
         return frame.ret();

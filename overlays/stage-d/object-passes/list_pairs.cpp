@@ -12,9 +12,9 @@ constexpr int skipped_flags = 2, out_of_pairs = 0x08;  // a list-0 object's flag
 constexpr int reacting_type = 3;
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
 constexpr int first_walked_part = 2;
-constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the objects that a list-2 object meets
-constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
-constexpr int out_of_lists = 7;                                   // a list-0 object's flags
+constexpr int face_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
+constexpr int face_taken = 2;    // the answer of a face test that copies the selector
+constexpr int out_of_lists = 7;  // a list-0 object's flags
 
 constexpr Routine place_mover{0x80134DE8}, run_meet_faces{0x801114F4};
 
@@ -217,14 +217,14 @@ Answer list_2_meets_lists() {
             JOIN(0x80112AA8, 9);
             if (!take_active(entry, object)) goto dealt_with;
             BLOCK(0x80112ACC, 4);
-            if ((type = object->kind()) == carried_type) {
+            if ((type = object->kind()) == direct_call_type) {
                 BLOCK(0x80112ADC, 2);
                 CALL(resident_8002423C(listed, object), 0x80112AE4, 2);
                 v1 = scratchpad;
                 goto next;
             }
             BLOCK(0x80112AEC, 2);
-            if (type != faced_type) goto next;
+            if (type != face_tested_type) goto next;
             BLOCK(0x80112AF4, 5);
             CALL(resident_80023D48(listed, object, object->part(2), 0), 0x80112B08, 2);
             if (!answer) goto second_face;
@@ -254,10 +254,10 @@ Answer list_2_meets_lists() {
         s1 = scratchpad;
         if (!begin_list_a(second_entry, actor_lists)) goto finish;
         BLOCK(0x80112B98, 1);
-        s2 = bearer_type;
+        s2 = type_8;
         do {
             JOIN(0x80112B9C, 9);
-            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, bearer_type, resident_8002423C));
+            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, type_8, resident_8002423C));
         } while (passed());
     finish:
         BLOCK(0x80112BEC, 8);
@@ -282,7 +282,7 @@ Answer pairs_within_list_0() {
         fp = 2;
         if ((outer_pass_cursor = count - 1) == 0) goto finish;
         BLOCK(0x80112F78, 5);
-        s3 = 7, s4 = s7 = scratchpad, s6 = 3, s5 = bearer_type;
+        s3 = 7, s4 = s7 = scratchpad, s6 = 3, s5 = type_8;
         do {
             JOIN(0x80112F8C, 6);
             first = outer->actor(), ++outer;
@@ -307,15 +307,15 @@ Answer pairs_within_list_0() {
                 PASS(0x80113004, 2, type < 7);
                 PASS(0x8011300C, 2, type < 7 && type != reacting_type);
                 PASS(0x80113014, 2, type > 7);
-                PASS(0x8011301C, 2, type > bearer_type);
+                PASS(0x8011301C, 2, type > type_8);
                 if (type == reacting_type || type == 7) {
                     BLOCK(0x80113024, 4);
-                    if (second->kind() != bearer_type) goto next;
+                    if (second->kind() != type_8) goto next;
                     BLOCK(0x80113034, 2);
                     a0 = first;
                     goto meet;
                 }
-                if (type != bearer_type) goto next;
+                if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = second;
                 if ((type = second->kind()) == reacting_type) goto bearer_second;

@@ -8,7 +8,7 @@ namespace parent_placement {
 struct PlacedActor : Actor {
     FIELD(u16, wait, 0x40)
     FIELD(s16, swing_speed, 0x48)  // of the offset's x
-    FIELD(s16, swing_pull, 0x4E)
+    FIELD(s16, swing_acceleration, 0x4E)
     NESTED(ShortVector, offset, 0x64)  // from the parent's first part
     FIELD(s16, offset_x, 0x64)
     FIELD(s16, offset_z, 0x68)

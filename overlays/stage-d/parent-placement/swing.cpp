@@ -1,5 +1,5 @@
 // The swing: after a set-up, 90-frame waits alternate with half turns of the heading, out to 2048 and back to 0 at
-// 128 a frame, while the offset's x swings with a speed that the pull turns round.
+// 128 a frame, while the offset's x swings with a speed that the acceleration turns round.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
@@ -12,13 +12,13 @@ enum SwingStep : u8 { setting_up, swing_steps = 5 };
 
 constexpr Table<u32> swing_branch_table{0x80109B18};
 constexpr u16 wait_frames = 90;
-constexpr s16 swing_start_speed = 16, swing_start_pull = -2, turn_step = 128, turned_out = 2048;
+constexpr s16 swing_start_speed = 16, swing_start_acceleration = -2, turn_step = 128, turned_out = 2048;
 
-/// Moves the offset's x by the swing speed, and the speed by the pull.
+/// Moves the offset's x by the swing speed, and the speed by the acceleration.
 template <class View>
 void swing_offset(const View& self) {
     self->offset_x() = u16(self->offset_x()) + u16(self->swing_speed());
-    self->swing_speed() = u16(self->swing_speed()) + u16(self->swing_pull());
+    self->swing_speed() = u16(self->swing_speed()) + u16(self->swing_acceleration());
 }
 
 /// Answers what the sprite animation answers.
@@ -39,7 +39,7 @@ Answer swing() {
             CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x80123EFC, 13);
             self->wait() = wait_frames;
             self->swing_speed() = swing_start_speed;
-            self->swing_pull() = swing_start_pull;
+            self->swing_acceleration() = swing_start_acceleration;
             self->offset_x() = 0;
             self->offset_z() = 0;
             LANDING(0x80123F1C, 5);
@@ -56,7 +56,7 @@ Answer swing() {
             BLOCK(0x80123F80, 9);
             self->wait() = wait_frames;
             self->swing_speed() = -swing_start_speed;
-            self->swing_pull() = -swing_start_pull;
+            self->swing_acceleration() = -swing_start_acceleration;
             ++self->state();
         }
         CASE(0x80123FA4, 12) {
@@ -68,7 +68,7 @@ Answer swing() {
             self->state() = 1;
             self->wait() = wait_frames;
             self->swing_speed() = swing_start_speed;
-            self->swing_pull() = swing_start_pull;
+            self->swing_acceleration() = swing_start_acceleration;
         }
         END_JUMP
     animate:

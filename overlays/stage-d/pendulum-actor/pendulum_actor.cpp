@@ -1,5 +1,5 @@
 // The pendulum actor: it swings about its home z on the angle of a linked record, carries the main actor while it
-// is touched, and keeps an effect running while it swings fast. It waits while the stage holds it.
+// has its contact flag set, and keeps an effect running while it swings fast. It waits while the stage holds it.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -12,7 +12,7 @@ struct SwingRecord : Record {
 };
 
 struct PendulumActor : Actor {
-    FIELD(s16, push, 0x60)  // while touched, a quarter of it drives the swing
+    FIELD(s16, push, 0x60)  // with the contact flag set, a quarter of it drives the swing
     FIELD(u16, reset_word, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
@@ -29,17 +29,17 @@ constexpr s32 speed_limit = 1280, speed_brake = 32, speed_ceiling = 16384;
 constexpr s32 angle_limit = 1024, start_angle = 256;
 constexpr u32 swing_reach = 832;
 constexpr s32 fast_swing = 255, effect_id = 129;
-constexpr u8 last_holding_zone = 23, touched = 1;
-constexpr u8 near_zone = 31, unwatched_zone = 34;
+constexpr u8 last_holding_value = 23, contact_set = 1;
+constexpr u8 first_call_zone = 31, no_call_zone = 34;  // of the main actor's zone byte
 constexpr u16 contact_reach = 576, contact_width = 1152;
 
 constexpr Ref<PendulumActor> self{s0};
 constexpr Int speed{s1}, angle{s2}, old_z{s3};
 
-/// The stage holds the pendulum while the reference zone is low, or in the first room.
+/// The hold condition: the scratchpad byte at 23 or less, or the start flag at 1.
 Answer holding() {
     SECTION(0x00) {
-        if (u32(scratch_code_byte) <= last_holding_zone) return done(true);
+        if (u32(scratch_code_byte) <= last_holding_value) return done(true);
         BLOCK(0x00, 5);
         return done(start_flag == 1);
     }
@@ -149,7 +149,7 @@ Answer behaviour() {
 
     drive:
         JOIN(0x80136350, 5);
-        if (self->contact() != touched) goto pull_back;
+        if (self->contact() != contact_set) goto pull_back;
         BLOCK(0x80136364, 6);
         self->timer() = 0;
         speed = speed + (s32(self->push()) >> 2);
@@ -191,7 +191,7 @@ Answer behaviour() {
         z = self->home_z() + (s32(u32(v0) * swing_reach) >> 12);
         self->z() = z;
         v1 = z;
-        if (self->contact() != touched) goto carried;
+        if (self->contact() != contact_set) goto carried;
         BLOCK(0x8013645C, 6);
         main_actor->z() = main_actor->z() + (u16(v1) - u16(old_z));
     carried:
@@ -210,13 +210,13 @@ Answer behaviour() {
     free:
         BLOCK(0x801364C4, 4);
         v1 = main_actor->zone();
-        if (v1 != near_zone) goto other_zone;
+        if (v1 != first_call_zone) goto other_zone;
         BLOCK(0x801364D4, 4);
         CALL(resident_8007703C(self), 0x801364E4, 2);
         goto drawn;
     other_zone:
         BLOCK(0x801364EC, 2);
-        if (v1 == unwatched_zone) goto drawn;
+        if (v1 == no_call_zone) goto drawn;
         BLOCK(0x801364F4, 2);
         CALL(resident_test(self), 0x801364FC);
     drawn:

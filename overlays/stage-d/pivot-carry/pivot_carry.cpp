@@ -1,17 +1,17 @@
 // The carry of a position around the pivot record, as a point riding on a turning object is carried: turned by the
-// pivot's turn, pushed outward while it is near, lowered with the turn and kept above the pivot's floor.
+// pivot's turn, pushed outward while it is near, lowered with the turn and kept from going below a height limit.
 #include "game/game.h"
 
 namespace stage_d::pivot_carry {
 namespace {
 
-/// The pivot's link record: the turn that carries positions round, and the height of its floor.
+/// The pivot's link record: the turn that carries positions round, and the height offset of the limit.
 struct PivotLink : Part {
-    FIELD(s16, floor_offset, 0x02)
+    FIELD(s16, height_offset, 0x02)
     FIELD(s16, turn, 0x16)
 };
 
-constexpr s16 near_distance = 610, push_out = 4, floor_clearance = 300;
+constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
 
 Answer carry() {
     constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
@@ -55,7 +55,7 @@ Answer carry() {
         v0 = point->y();
         point->y() = v0 - (link->turn() >> 6);
         v0 = pivot->y();
-        limit = v0 + link->floor_offset() - floor_clearance;
+        limit = v0 + link->height_offset() - limit_margin;
         if (point->y() < s32(limit)) {
             BLOCK(0x8012A960, 2);
             point->y() = limit;

@@ -12,7 +12,7 @@ struct NineStepObject : Actor {
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};
-constexpr Routine spawn_held_one{0x80118920};
+constexpr Routine spawn_variant_1{0x80118920};
 constexpr int level_offset = 1280, lowest_speed = -80, speed_floor = 8, speed_step = 2;
 constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
 
@@ -64,7 +64,7 @@ Answer nine_steps_body() {
         CASE(0x80128E30, 3) {
             if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128E3C, 3);
-            CALL(spawn_held_one(self, 0), 0x80128E48, 9);
+            CALL(spawn_variant_1(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | helper_bits;
             CALL(play_sound(144, -23, 56), 0x80128E6C, 3);
             ++self->sub_state();

@@ -8,18 +8,18 @@ namespace stage_d::timed_move_sequence {
 namespace {
 
 /// A record that the actor carries: only its angle is moved here.
-struct Carried : Record {
+struct LinkedRecord : Record {
     FIELD(u16, angle, 0x08)  // 4096 to the turn
 };
 
 struct Mover : Actor {
     FIELD(u8, phase, 0x06)
-    FIELD(u8, carried_count, 0x08)
+    FIELD(u8, linked_count, 0x08)
     FIELD(u16, phase_timer, 0x40)
     FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, bounce_acceleration, 0x50)
-    FIELD(u16, turn, 0x54)  // advanced while it moves, then handed to the first carried record
-    TABLE(Ptr<Carried>, carried, 0xC0)
+    FIELD(u16, turn, 0x54)  // advanced while it moves, then handed to the first linked record
+    TABLE(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
@@ -28,14 +28,14 @@ constexpr u8 progress_to_start = 14, progress_done = 15, camera_mode = 10;
 constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
 constexpr s32 first_rise = -644437, second_rise = -966656, second_approach = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
-constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, focus_z_offset = 300;
+constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
 void hold_camera_on(Ptr<Mover> self) {
     camera->mode() = camera_mode;
     camera->point_38()->x() = u16(self->x());
     camera->point_38()->y() = u16(self->y());
-    camera->point_38()->z() = u16(self->z()) + focus_z_offset;
+    camera->point_38()->z() = u16(self->z()) + z_copy_offset;
 }
 
 /// Counts the phase timer down; answers whether it has run out.
@@ -50,7 +50,7 @@ void advance(Ptr<Mover> self) { self->phase() = self->phase() + 1; }
 Answer timed_move_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Mover> self{s0};
-    constexpr Ref<Carried> carried{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
     constexpr Int phase{v1}, i{a0}, speed{v1}, acceleration{a0}, turned{v0};
 
     ROUTINE(0x801344AC, 9) {
@@ -86,7 +86,7 @@ Answer timed_move_sequence() {
             camera->point_38()->y() = u16(self->y());
             goto out;
         }
-        CASE(0x801345DC, 7) {  // the second rise, toward the viewer, while the carried records ease back
+        CASE(0x801345DC, 7) {  // the second rise, with z falling too, while the linked records ease back
             if (!count_down(self)) goto second_rise_step;
             BLOCK(0x801345F8, 4);
             advance(self);
@@ -96,13 +96,13 @@ Answer timed_move_sequence() {
             self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
             self->fine_z() = self->fine_z() + second_approach;
             camera->point_38()->y() = u16(self->y());
-            if (self->carried_count() == 0) goto out;
+            if (self->linked_count() == 0) goto out;
             BLOCK(0x80134658, 1);
             i = 0;
             do {
                 JOIN(0x8013465C, 8);
-                carried = self->carried(s16(i));
-                v0 = carried->angle();
+                linked = self->linked(s16(i));
+                v0 = linked->angle();
                 if (s16(v0) == 0) goto eased;
                 BLOCK(0x8013467C, 2);
                 if (s16(v0) > s16(half_turn)) {
@@ -113,35 +113,35 @@ Answer timed_move_sequence() {
                 v0 = u16(v0) - ease_step;
             store_angle:
                 JOIN(0x80134688, 2);
-                carried->angle() = v0 & 0xFFE;
+                linked->angle() = v0 & 0xFFE;
             eased:
                 JOIN(0x80134690, 8);
                 i = s16(i + 1);
-            } while (s32(i) < s32(self->carried_count()));
+            } while (s32(i) < s32(self->linked_count()));
             BLOCK(0x801346B0, 2);
             goto out;
         }
-        CASE(0x801346B8, 21) {  // placed at the end point, with the carried records at their start angles
+        CASE(0x801346B8, 21) {  // placed at the end point, with the linked records at their start angles
             {
-                // The first carried record's word is read once for the turn, then once more for the mask.
-                const Ptr<Carried> turned_first = self->carried(0);
+                // The first linked record's word is read once for the turn, then once more for the mask.
+                const Ptr<LinkedRecord> turned_first = self->linked(0);
                 const u16 angle = turned_first->angle();
                 turned_first->angle() = angle + u16(self->turn());
-                const Ptr<Carried> masked_first = self->carried(0);
+                const Ptr<LinkedRecord> masked_first = self->linked(0);
                 masked_first->angle() = u16(masked_first->angle()) & 0xFFF;
             }
             self->x() = end_x;
             self->y() = end_y;
             self->turn() = 0;
             self->z() = end_z;
-            if (self->carried_count() == 0) goto start_bounce;
+            if (self->linked_count() == 0) goto start_bounce;
             BLOCK(0x8013470C, 3);
             i = 0;
             do {
                 JOIN(0x80134718, 10);
-                self->carried(i)->angle() = surface_final_angles[i];
+                self->linked(i)->angle() = surface_final_angles[i];
                 i = i + 1;
-            } while (s32(i) < s32(self->carried_count()));
+            } while (s32(i) < s32(self->linked_count()));
         start_bounce:
             BLOCK(0x80134740, 19);
             self->bounce_speed() = bounce_start;

@@ -1,12 +1,13 @@
 // The workers of variants 97 and 0: each sets its record up, then plays state tables when the resident object routines
-// signal through the event and script-status bytes. That of variant 0 also holds the main actor back in z.
+// signal through the event and script-status bytes. That of variant 0 also clamps the main actor's z.
 #include "game/game.h"
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
 namespace stage_d::variant_controller {
 namespace {
 
-constexpr u8 placed_kind = 9, unplaced_kind = 2;
+/// The kind byte that the set-ups write: 9, or 2 while the progress byte is 0.
+constexpr u8 usual_kind = 9, other_kind = 2;
 
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
@@ -23,7 +24,7 @@ void set_extents(s16 reach, s16 width) {
 
 // ---- variant 97 ----
 
-constexpr Address signalled_table = 0x801494D0;
+constexpr Address variant_97_table = 0x801494D0;
 
 Answer variant_97_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -38,7 +39,7 @@ Answer variant_97_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80121D4C, 17);
-            self->flags() = placed_kind;
+            self->flags() = usual_kind;
             set_extents(80, 160);
             self->flags_0B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
@@ -47,7 +48,7 @@ Answer variant_97_worker() {
         WHEN(2) {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
-            CALL(play(signalled_table), 0x80121DDC, 2);
+            CALL(play(variant_97_table), 0x80121DDC, 2);
             self->sequence_status() = one;
             goto closing;
         }
@@ -81,14 +82,14 @@ Answer variant_97_worker() {
 
 // ---- variant 0 ----
 
-constexpr u8 first_zone = 16;  // it and the next zone are held back
+constexpr u8 first_zone = 16;  // in it and the next zone the main actor's z is clamped
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> main{a0};
 constexpr Int progress{a1}, base{s2}, zone{v1}, event{s1};
 
-/// Nonzero when the main actor is in one of the two guarded zones.
-bool in_guarded_zone() {
+/// Nonzero when the main actor is in one of the two clamping zones.
+bool in_clamping_zone() {
     zone = main->zone();
     return u32(zone - first_zone) < 2;
 }
@@ -113,16 +114,16 @@ Answer variant_0_worker() {
         }
         BLOCK(0x8012260C, 4);
         state = self->state();
-        if (state == one) goto guarding;
+        if (state == one) goto clamping;
         RUN(0x8012261C, 0x80122648, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80122650, 12);
             set_extents(60, 120);
-            v0 = placed_kind;
+            v0 = usual_kind;
             if (variant_controller_progress == 0) {
                 BLOCK(0x80122680, 1);
-                v0 = unplaced_kind;
+                v0 = other_kind;
             }
             JOIN(0x80122684, 18);
             self->flags() = v0;
@@ -181,7 +182,7 @@ Answer variant_0_worker() {
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
             self->state() = one;
-            self->flags() = placed_kind;
+            self->flags() = usual_kind;
             goto closing;
         }
         WHEN(3) {
@@ -223,11 +224,11 @@ Answer variant_0_worker() {
         }
         else goto closing;
 
-    guarding:
+    clamping:
         BLOCK(0x801226DC, 2);
-        if (progress != 0) goto guarding_later;
+        if (progress != 0) goto clamping_later;
         BLOCK(0x801226E4, 6);
-        if (!in_guarded_zone()) goto closing;
+        if (!in_clamping_zone()) goto closing;
         BLOCK(0x801226FC, 5);
         if (main->z() <= first_limit) goto closing;
         BLOCK(0x80122710, 4);
@@ -237,9 +238,9 @@ Answer variant_0_worker() {
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
         goto after_take_over;
-    guarding_later:
+    clamping_later:
         BLOCK(0x80122734, 6);
-        if (!in_guarded_zone()) goto waiting_for_cue;
+        if (!in_clamping_zone()) goto waiting_for_cue;
         BLOCK(0x8012274C, 5);
         if (main->z() <= second_limit) goto waiting_for_cue;
         BLOCK(0x80122760, 2);

@@ -1,5 +1,5 @@
-// A five-step sequence that places the view's point and target, waits, lets the camera follow them while the target
-// sinks, and settles once the area's progress allows it.
+// A five-step sequence that places the view's point and target, waits, lets the camera follow them while the
+// point's y grows, and settles once the area's progress allows it.
 #include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
@@ -15,8 +15,8 @@ struct Sequencer : Actor {
 enum Step : u8 { placing, waiting, following, drifting, settled, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
-constexpr u8 released = 15;
-constexpr int delay_frames = 40, rise_speed = 16, highest_y = -200;
+constexpr u8 settle_progress = 15;
+constexpr int delay_frames = 40, y_step = 16, y_limit = -200;
 
 Call follow_points(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
 
@@ -62,18 +62,18 @@ Answer run_sequence() {
             }
         }
         CASE(0x8010D9D4, 5) {
-            if (stage_d_progress == released) {
+            if (stage_d_progress == settle_progress) {
                 BLOCK(0x8010D9E8, 5);
                 ++self->main_state();
             }
             JOIN(0x8010D9FC, 6);
             if (view_target->y() < -890) {
                 BLOCK(0x8010DA14, 9);
-                a0 = u16(view_origin->y()) + rise_speed;
+                a0 = u16(view_origin->y()) + y_step;
                 view_origin->y() = a0;
-                if (s16(a0) >= highest_y + 1) {
+                if (s16(a0) >= y_limit + 1) {
                     BLOCK(0x8010DA38, 2);
-                    view_origin->y() = highest_y;
+                    view_origin->y() = y_limit;
                 }
             }
             JOIN(0x8010DA40, 2);

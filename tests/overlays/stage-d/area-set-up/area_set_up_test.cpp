@@ -16,14 +16,18 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
          {{.name = "outside",
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
            .holds = only({life, 1})},
-          {.name = "the listed room",
+          {.name = "entry mode 2 spawns list 3",
            .given = {{entry_flag, 1}, {entry_byte, 2}},
            .calls = {{spawn_list, owner, 0},
                      {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
            .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
-          {"another room", {{entry_flag, 1}, {entry_byte, 3}}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})},
-          {"outside, room 2 kept", {entry_byte, 2}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})}});
+          {"another entry mode",
+           {{entry_flag, 1}, {entry_byte, 3}},
+           {},
+           {{spawn_list, owner, 0}, opening},
+           only({life, 1})},
+          {"start flag clear, entry mode 2", {entry_byte, 2}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})}});
 }
 
 TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
@@ -111,7 +115,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
     constexpr Place children = mem.u8(0x800BF9E3), stage = mem.u8(0x800BF9E5), gate = mem.u8(0x800BF8BC),
                     choice = mem.u8(0x800BF9EF), first_gate = mem.u8(0x800BF8B8);
     for (const Case& c : std::initializer_list<Case>{
-             {"room", 0, 0, {}, true},
+             {"start point copy", 0, 0, {}, true},
              {"opening", 1, 0, {mem.u8(0x800BF89C), 2}, true},
              {"not the opening", 1, 0, {mem.u8(0x800BF89C), 4}, false},
              {"gate not reached", 2, 4, {{gate, 0xFF}, {children, 0xFF}}, false},

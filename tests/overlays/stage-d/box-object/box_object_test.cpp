@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), kind = self.u8(3), zone = mem.u8(0x1F800207);
+constexpr Place life = self.u8(4), kind = self.u8(3), window_byte = mem.u8(0x1F800207);
 constexpr Address points = 0x80129E8C;
 
 /// Boxes 1 and 2: bounds whose sums are odd and negative.
@@ -37,10 +37,10 @@ TEST(BoxObject, SetsUp) {
 TEST(BoxObject, Refreshes) {
     play({"stage-d-41", 0x8012A0B8, {self}, {life, 1}},
          {
-             {"below the window", {zone, 24}, {}, {}, only()},
-             {"first", {zone, 25}, {}, {{points, self}}, only({self.u8(1), 1})},
-             {"last", {zone, 31}, {}, {points}, only({self.u8(1), 1})},
-             {"above the window", {zone, 32}, {}, {}, only()},
+             {"below the window", {window_byte, 24}, {}, {}, only()},
+             {"first", {window_byte, 25}, {}, {{points, self}}, only({self.u8(1), 1})},
+             {"last", {window_byte, 31}, {}, {points}, only({self.u8(1), 1})},
+             {"above the window", {window_byte, 32}, {}, {}, only()},
              {"ends", {life, 2}, {}, {{0x8007A624, self}}, only()},
              {"ends too", {life, 3}, {}, {0x8007A624}, only()},
              {"idle", {life, 4}, {}, {}, only()},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), rider = Record{0x800E7E80};
+constexpr Record self = record(0), main = Record{0x800E7E80};
 constexpr Place phase = self.u8(6), command = self.u8(0x29), y = self.u16(0x32), speed = self.s16(0x4A),
                 acceleration = self.s16(0x50), gate = mem.u8(0x1F80027A);
 const Values table = {{mem.u32(0x80109E8C), {0x8013482C, 0x8013488C, 0x801348B8, 0x801348F0, 0x8013493C}},
@@ -17,18 +17,18 @@ TEST(CommandedHop, Commands) {
               {phase, 5},
               {},
               {},
-              only({{command, 0}, {a0, rider}, {a2, self}})},
-             {"short hop while the rider moves",
-              {{command, 1}, {rider.s16(0x44), 3}},
+              only({{command, 0}, {a0, main}, {a2, self}})},
+             {"short hop while the main actor moves",
+              {{command, 1}, {main.s16(0x44), 3}},
               {},
               {},
               only({{speed, 16}, {phase, 1}, {acceleration, -4}, {command, 0}})},
-             {"high hop for a ready rider",
-              {{command, 1}, {rider.u8(0x145), 1}},
+             {"high hop with the main actor's +0x145 at 1",
+              {{command, 1}, {main.u8(0x145), 1}},
               {},
               {},
               only({{speed, 24}, {phase, 3}, {acceleration, -4}, {command, 0}})},
-             {"no hop for a rider not ready", {{command, 1}, {rider.u8(0x145), 2}}, {}, {}, only({command, 0})},
+             {"no hop with +0x145 at another value", {{command, 1}, {main.u8(0x145), 2}}, {}, {}, only({command, 0})},
              {"high hop", {command, 2}, {}, {}, only({{speed, 24}, {phase, 3}, {acceleration, -4}, {command, 0}})},
              {"other commands", {command, 3}, {}, {}, only({command, 0})},
              {.name = "a table word outside the body leaves for it",

@@ -65,7 +65,7 @@ TEST(Platform, KnocksBackAndNotesWhatBearsTheRecord) {
          {
              {"near the axis", platform(80, -190), {}, {etc}, only({below, noted}), 2},
              {"off it", platform(81, -190), {}, {etc}, only(below), 2},
-             {"not a bearing platform", {platform(0, -190), {flags, 1}}, {}, {etc}, only(below), 2},
+             {"not flagged as stood on", {platform(0, -190), {flags, 1}}, {}, {etc}, only(below), 2},
              {"knocked back", {platform(100, 0), running}, {}, {etc}, knocked, 1},
              {"already knocked back",
               {platform(100, 0), running, {mover.u8(5), 19}},

@@ -3,23 +3,25 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place slope = mover.s16(0x142), ridden = object.u8(0x29), rider_offset = object.s16(0x44),
+constexpr Place slope = mover.s16(0x142), placed_mark = object.u8(0x29), record_offset = object.s16(0x44),
                 mode = mover.u8(0x16B), side = mover.u8(0x147), progress_byte = mem.u8(0x800BF840);
 
 /// The record at z offset `dz` from the link point, its y at `y_at`, standing 10 above its feet.
-Values riding(int dz, int y_at = 1890) {
+Values standing(int dz, int y_at = 1890) {
     return {link_at(1000, 2000, 3000), {z, 3000 + dz}, {y, y_at}, {mover.s16(0x62), 10}, {x, 7}};
 }
-Values set(int dz, int y_at = 1890) { return {{x, 1000}, {y, y_at}, {slope, 0}, {ridden, 4}, {rider_offset, -dz}}; }
+Values set(int dz, int y_at = 1890) {
+    return {{x, 1000}, {y, y_at}, {slope, 0}, {placed_mark, 4}, {record_offset, -dz}};
+}
 
 TEST(SlopedObject, KeepsTheRecordOnIt) {
     play({"stage-d", 0x80111B34, {mover, object, link}},
          {
-             {"on its height", riding(50), {}, {math::sin, math::sin, {land, mover, 1890}}, only(set(50))},
-             {"above it", riding(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
-             {"rising", {riding(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
-             {"tilted a half turn", {riding(0), {link.u16(0x08), 2048}}, {}, {etc}, only({set(0), {slope, 2048}})},
-             {"just past it", {riding(0), {link.u16(0x08), 2049}}, {}, {etc}, only({set(0), {slope, -2047}})},
+             {"on its height", standing(50), {}, {math::sin, math::sin, {land, mover, 1890}}, only(set(50))},
+             {"above it", standing(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
+             {"rising", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
+             {"tilted a half turn", {standing(0), {link.u16(0x08), 2048}}, {}, {etc}, only({set(0), {slope, 2048}})},
+             {"just past it", {standing(0), {link.u16(0x08), 2049}}, {}, {etc}, only({set(0), {slope, -2047}})},
          });
 }
 
@@ -34,28 +36,28 @@ TEST(SlopedObject, ClampsToItsBandAndTakesTheEdgeState) {
     play({"stage-d", 0x80111B34, {mover, object, link}, banded},
          {
              {"at the +z edge",
-              {riding(600), {side, 1}},
+              {standing(600), {side, 1}},
               {},
               {math::cos, math::cos, etc},
               only({set(580), {z, 3580}, {progress_byte, 0x46}, edge_state})},
-             {"on the other side", riding(600), {}, {etc}, only({set(580), {z, 3580}, {progress_byte, 0x46}})},
+             {"on the other side", standing(600), {}, {etc}, only({set(580), {z, 3580}, {progress_byte, 0x46}})},
              {"inside the band",
-              {riding(580), {side, 2}},
+              {standing(580), {side, 2}},
               {},
               {etc},
               only({set(580), {progress_byte, 0x46}, edge_state})},
              {"at the -z edge",
-              riding(-600),
+              standing(-600),
               {},
               {etc},
               only({set(-580), {z, 2420}, {progress_byte, 0x46}, edge_state})},
              {"object_gate_byte set",
-              {riding(-600), {gate, 1}},
+              {standing(-600), {gate, 1}},
               {},
               {etc},
               only({set(-580), {z, 2420}, {progress_byte, 0x46}})},
              {"settled",
-              {riding(-600), {mover.u8(0x46), 20}},
+              {standing(-600), {mover.u8(0x46), 20}},
               {},
               {etc},
               only({set(-580), {z, 2420}, {progress_byte, 0x46}})},
@@ -65,7 +67,7 @@ TEST(SlopedObject, ClampsToItsBandAndTakesTheEdgeState) {
           {mover, object, link},
           {{mode, 3}, {object.u32(0xCC), second}, {second.s16(0x30), 2500}, {object.s16(0x84), 40}}},
          {
-             {"on the wide band's end", riding(900, 2450), {}, {etc}, only({set(850, 2450), {z, 3850}})},
+             {"on the wide band's end", standing(900, 2450), {}, {etc}, only({set(850, 2450), {z, 3850}})},
          });
 }
 

@@ -38,7 +38,7 @@ TEST(EightTypeActor, Lifecycle) {
 TEST(EightTypeActor, SetUpBodies) {
     play({"stage-d-01", 0x8012DA04, {self}, parented},
          {
-             {"clears for a sprite",
+             {"clears its set-up fields",
               tables(5, 0x8012DA90, 0),
               {},
               {},
@@ -50,12 +50,12 @@ TEST(EightTypeActor, SetUpBodies) {
                     {self.u8(0x47), 0},
                     {self.u16(0x60), 0},
                     {self.u8(8), 0xF0}})},
-             {"type 3 leans its linked record",
+             {"type 3 sets its linked record's angle to 182",
               tables(3, 0x8012DAB8, 0),
               {{0x80051B70, 0}},
               {{0x80051B70, self, 12, 79}, {0x800517F8, self}},
               only({{life, 1}, {linked.s16(8), 182}})},
-             {"type 4 leans the other way",
+             {"type 4 sets it to -182",
               tables(4, 0x8012DAB8, 0),
               {{0x80051B70, 0}},
               {etc},

@@ -33,7 +33,7 @@ TEST(SingleCases, Spawner) {
 }
 
 TEST(SingleCases, SetUps) {
-    play({"stage-d-03", 0x8012E034, {self}}, {{"readies a sprite",
+    play({"stage-d-03", 0x8012E034, {self}}, {{"sets up from its table entry",
                                                {},
                                                {},
                                                {},

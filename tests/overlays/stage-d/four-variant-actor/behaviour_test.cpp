@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address actor = 0x80118240, start_entry = 0x80077B38, settle = 0x8004B354, place = 0x80051D90,
-                  follow = 0x8004B374, show = 0x80077EFC, view = 0x8007778C, entry_step = 0x80077B5C, hold = 0x8004BD64,
-                  give = 0x8004D4C4, shown = 0x8004B0D8, event = 0x80040B48, tell = 0x80040C00;
+                  follow = 0x8004B374, show = 0x80077EFC, view = 0x8007778C, entry_step = 0x80077B5C,
+                  mode_1_call = 0x8004BD64, give = 0x8004D4C4, finish_call = 0x8004B0D8, event = 0x80040B48,
+                  tell = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
                 flag_bits = mem.u8(0x800BF9EA);
 
@@ -89,20 +90,20 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
-    const Values held{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
+    const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
     play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{view, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
           {"standing", {first, 1}, {}, {{view, self}, {entry_step, self}}, only()},
-          {"held, first frame",
-           held,
+          {"mode 1, first frame",
+           mode_1,
            {},
            {},
            only({{first, 1}, {self.u8(0x47), 1}, {self.u16(0x60), {0, 0, 0}}, {self.u8(8), 240}})},
-          {"held, not allowed", {held, {first, 1}}, {}, {}, only({life, 3})},
-          {"held",
-           {held, {first, 1}, {allowed, 1}},
+          {"mode 1, not allowed", {mode_1, {first, 1}}, {}, {}, only({life, 3})},
+          {"mode 1",
+           {mode_1, {first, 1}, {allowed, 1}},
            {},
-           {{hold, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {entry_step, self}},
+           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {entry_step, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
           {"variant 3 in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
@@ -110,7 +111,7 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
 }
 
 TEST(FourVariantActor, FinishesByVariant) {
-    const Calls handed = {{shown, self}};
+    const Calls handed = {{finish_call, self}};
     play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
          {{"variant 0", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
           {"variant 0 refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
@@ -121,7 +122,7 @@ TEST(FourVariantActor, FinishesByVariant) {
            .stores = {{life, 3}, {flag_bits, 0xFB}, {flag_bits, 0xBB}}},
           {.name = "variant 2 with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
-           .calls = {give, shown, tell},
+           .calls = {give, finish_call, tell},
            .stores = {{life, 3}, {flag_bits, 0xFF}, {flag_bits, 0xFF}}},
           {"variant 3", {variant, 3}, {}, {{give, 83, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
           {"another", {variant, 4}, {}, {}, only()},
@@ -137,26 +138,32 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
     // The compare trees' delay slots, the bytes that a test loads, the values that a store passes through v0 (the new
     // state at the end of every set-up) and the flag masks reach the calls and the return.
     const Values running{{life, 1}, {self.u32(0x10), parent}};
-    play({"stage-d-34", actor, {self}, {}},
-         {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
-          {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
-          {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
-          {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
-          {"waiting for the parent", running, {}, {}, Values{v0, 0}},
-          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
-          {"held, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
-          {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{view, with({v0, 1})}, entry_step}},
-          {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
-          {"finish of variant 1", {{life, 2}, {variant, 1}}, {}, {give, shown}, Values{{v0, 0x20}, {v1, 0x800BF870}}},
-          {"finish of variant 2",
-           {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
-           {},
-           {give, shown, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
-          {"finish of variant 3", {{life, 2}, {variant, 3}}, {}, {give, shown}, Values{{v0, 2}, {v1, 0x800BF870}}},
-          {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
-          {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
+    play(
+        {"stage-d-34", actor, {self}, {}},
+        {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
+         {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
+         {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
+         {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
+         {"waiting for the parent", running, {}, {}, Values{v0, 0}},
+         {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
+         {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
+         {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{view, with({v0, 1})}, entry_step}},
+         {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
+         {"finish of variant 1",
+          {{life, 2}, {variant, 1}},
+          {},
+          {give, finish_call},
+          Values{{v0, 0x20}, {v1, 0x800BF870}}},
+         {"finish of variant 2",
+          {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
+          {},
+          {give, finish_call, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
+         {"finish of variant 3", {{life, 2}, {variant, 3}}, {}, {give, finish_call}, Values{{v0, 2}, {v1, 0x800BF870}}},
+         {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
+         {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
     play({"stage-d-34", 0x801188A0, {self}, {{self.s16(0x60), 1}}},
-         {{.name = "the finish alone", .calls = {give, shown, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
+         {{.name = "the finish alone",
+           .calls = {give, finish_call, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), rider = Record{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), main = Record{0x800E7E80};
 constexpr Address set_up = 0x80133610, trigger_answer = 0x80133700, extents = 0x80133774, part_set_up = 0x80051B04;
 constexpr Place run_state = self.u8(5), direction = self.u8(6), trigger = self.u8(0x29), amplitude = self.s16(0x40),
                 shrink = self.u16(0x4A), first_step = self.s16(0x4E), second_step = self.s16(0x50),
@@ -118,7 +118,7 @@ TEST(IndexedOscillation, Oscillates) {
 TEST(IndexedOscillation, AroundTheOscillation) {
     constexpr Address oscillate = 0x80132EDC;
     const Values quiet = targets + Values{{run_state, 3},   {direction, 0},  {amplitude, 0x40},
-                                          {second_step, 0}, {second, 0x280}, {rider.u16(0x32), 100}};
+                                          {second_step, 0}, {second, 0x280}, {main.u16(0x32), 100}};
     play({"stage-d-63", oscillate, {self}, quiet},
          {
              {"a trigger answer of 0x10000 is none",
@@ -132,9 +132,9 @@ TEST(IndexedOscillation, AroundTheOscillation) {
               {{trigger_answer, self}, {set_up, self, 0}, {extents, self}},
               only({{first, 0x1000}, {second, 0x300}, {direction, 0}, {started, 0}})},
              {"a new mode", {mode, 2}, {}, {{set_up, self, 2}, {extents, self}}, only({{direction, 1}, {started, 1}})},
-             {"pushes the main actor", {trigger, 1}, {}, {{{extents, self}}}, only({rider.u16(0x32), 105})},
-             {"not while it jumps", {{trigger, 1}, {rider.u8(0x145), 3}}, {}, {{{extents, self}}}, only()},
-             {"not while it holds on", {{trigger, 1}, {rider.u8(0x164), 1}}, {}, {{{extents, self}}}, only()},
+             {"pushes the main actor", {trigger, 1}, {}, {{{extents, self}}}, only({main.u16(0x32), 105})},
+             {"not with +0x145 bit 0 set", {{trigger, 1}, {main.u8(0x145), 3}}, {}, {{{extents, self}}}, only()},
+             {"not with +0x164 set", {{trigger, 1}, {main.u8(0x164), 1}}, {}, {{{extents, self}}}, only()},
              {"not while shrinking", {{trigger, 1}, {direction, 1}}, {}, {{{extents, self}}}, only()},
          });
 }

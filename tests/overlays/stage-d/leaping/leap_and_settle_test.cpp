@@ -69,18 +69,18 @@ TEST(Leap, RisesFallsAndLands) {
 
 TEST(Leap, LeavesATrailWhileItRests) {
     const Values resting{table, {step, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
-    const Calls trail{
+    const Calls rear_point{
         {0x80083F50, 2048},
         {0x80083E80, 2048},
         {effect, 8, points_to({{pointee.s16(2), 900}, {pointee.s16(6), 130}, {pointee.s16(10), 2000}}), -80}};
     play({"stage-d-09", 0x8010A33C, {self, 0}, resting}, {
-                                                             {"every fourth pass", {pace, 4}, {}, trail},
+                                                             {"every fourth pass", {pace, 4}, {}, rear_point},
                                                              {"not between", {pace, 2}, {}, {}},
                                                              {"every eighth", {{pace, 4}, {a1, 1}}, {}, {}},
                                                              {"and when it settles",
                                                               {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
                                                               {},
-                                                              {{effect, 269}, trail},
+                                                              {{effect, 269}, rear_point},
                                                               {{y, 80}, {speed, 0}, {step, 6}}},
                                                          });
 }

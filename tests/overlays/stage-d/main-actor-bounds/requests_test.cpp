@@ -44,7 +44,7 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
              {"selector 1", {request, 0x9100}, {}, {}, only(second_way)},
              {"selector 5", {request, 0xD100}, {}, {}, only({second_way, {self.u8(0), 3}, {state, 4}})},
              {"selector 7", {request, 0xF100}, {}, {}, only(second_way)},
-             {"selector 2 at the first level",
+             {"selector 2 with the first snap code",
               {{request, 0xA100}, {zone, 0x1D}, {self.u8(0x147), 1}},
               {},
               {},
@@ -94,7 +94,7 @@ TEST(Requests, SnapToTheLevel) {
         {self.u8(0), 7}, {main_state, 2}, {state, 3}, {triple, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
     play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {request_allowed, 5}}},
          {
-             {"first level",
+             {"first snap code",
               {},
               {},
               {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {sound, 7, 0, 0}},
@@ -112,7 +112,7 @@ TEST(Requests, SnapToTheLevel) {
                     {state, 50},
                     {steering, 3},
                     {mem.s16(0x1F80019E), -2020}})},
-             {"second level",
+             {"second snap code",
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},
               {},
               {effect, sound},

@@ -30,7 +30,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
               {{touch, mover, first}, {rebound, mover, first, 0, 0}, {touch, next_record, first}},
               {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
              {"without a touch both records try", {}, {}, {{touch, mover, first}, {touch, next_record, first}}},
-             {"a record that has hit is passed over", {mover.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
+             {"a record with +0x2B set is passed over", {mover.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
              {"no handler from type 48", {first.u8(2), 48}, {}, {}},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
          });
@@ -48,7 +48,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
     play({"stage-d-05", list_1_pass, {}, list_1_case(4, 0x80113AC0)},
          {
              {"the marking block alone", {angle, 0x0AB0}, {}, {}, {{first.u8(0x2B), 1}, {first.u8(0x46), 0xAB}}},
-             {"a strong record marks harder",
+             {"a record with +0x5E set marks 0x81",
               {{mover.u8(0x5E), 1}, {mover.u32(0x24), 0}},
               {},
               {},

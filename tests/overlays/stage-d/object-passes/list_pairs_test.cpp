@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, list_2_pass = 0x80112A60, pairs = 0x80112F14;
-constexpr Address barrier = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, carried = 0x8002423C,
+constexpr Address obstacle_test = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, call_2423C = 0x8002423C,
                   turn = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
 
@@ -20,7 +20,7 @@ TEST(ListPairs, List0MeetsList1ByType) {
     play({"stage-d-05", pair_pass, {}, given},
          {
              {.name = "each object its handler",
-              .calls = {{barrier, mover, first, part, 1}, {0x80134DE8, mover, second}},
+              .calls = {{obstacle_test, mover, first, part, 1}, {0x80134DE8, mover, second}},
               .holds = {{outer_left, 0}, {left, 0}},
               // s7 is saved before the counts are read, the others after
               .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
@@ -28,18 +28,18 @@ TEST(ListPairs, List0MeetsList1ByType) {
                            store(outer_left), etc}},
              {"a contact with a waiting object starts the reaction",
               {first.u8(0x5F), 1},
-              {barrier, 1},
-              {barrier},
+              {obstacle_test, 1},
+              {obstacle_test},
               reacting},
              {"a contact with another ends the walk only",
               {},
-              {barrier, 1},
-              {barrier},
+              {obstacle_test, 1},
+              {obstacle_test},
               {{mover.u8(0), 1}, {mover.u8(4), 0}}},
              {"an object of another type tests without a4",
               {mover.u8(2), 5},
               {},
-              {{barrier, mover, first, part, 0}, etc}},
+              {{obstacle_test, mover, first, part, 0}, etc}},
              {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
              {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
              {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
@@ -142,20 +142,20 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
              {"both lists",
               {},
               {},
-              {{face_test, mover, first, part, 0}, {carried, mover, second}, {carried, mover, third}}},
+              {{face_test, mover, first, part, 0}, {call_2423C, mover, second}, {call_2423C, mover, third}}},
              {"a contact of 2 copies the selector and ends list 1",
               {},
               {face_test, 2},
-              {face_test, {carried, mover, third}},
+              {face_test, {call_2423C, mover, third}},
               {copied, 9}},
-             {"another contact ends list 1 without a copy", {}, {face_test, 3}, {face_test, carried}, {copied, 0}},
+             {"another contact ends list 1 without a copy", {}, {face_test, 3}, {face_test, call_2423C}, {copied, 0}},
              {"the second face ends it only with 2",
               {first.u16(0x60), 2},
               {face_test, {0, 1}},
-              {face_test, {face_test, mover, first, fourth, 0}, {carried, mover, second}, carried},
+              {face_test, {face_test, mover, first, fourth, 0}, {call_2423C, mover, second}, call_2423C},
               {copied, 0}},
-             {"list 0 passes only its bearers", {third.u8(2), 7}, {}, {face_test, carried}},
-             {"empty list 1", {mem.u8(objects.count), 0}, {}, {{carried, mover, third}}},
+             {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {face_test, call_2423C}},
+             {"empty list 1", {mem.u8(objects.count), 0}, {}, {{call_2423C, mover, third}}},
          });
 }
 
@@ -168,7 +168,7 @@ TEST(ListPairs, PairsWithinList0) {
               {},
               {{resident_80023A04, first, mover, 0}, {resident_80023A04, second, mover, 0}},
               {{outer_left, 0}, {left, 0}}},
-             {"a pair of bearers meets nothing",
+             {"a pair of type-8 objects meets nothing",
               {first.u8(2), 8},
               {},
               {{resident_80023A04, second, mover, 0}, {resident_80023A04, second, first, 0}}},

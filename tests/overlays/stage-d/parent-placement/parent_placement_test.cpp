@@ -58,7 +58,7 @@ TEST(Placement, FollowsItsParentWithABob) {
 }
 
 TEST(Swing, WaitsAndTurnsBackAndForth) {
-    constexpr Place step = self.u8(5), wait = self.u16(0x40), speed = self.s16(0x48), pull = self.s16(0x4E),
+    constexpr Place step = self.u8(5), wait = self.u16(0x40), speed = self.s16(0x48), acceleration = self.s16(0x4E),
                     heading = self.s16(0x56), swing_x = self.s16(0x64);
     const Values table = {mem.u32(0x80109B18), {0x80123EDC, 0x80123F1C, 0x80123F44, 0x80123F1C, 0x80123FA4}};
     play({"stage-d-02", 0x80123E9C, {self}, table, {{entry_step, 0x77}}},
@@ -67,12 +67,12 @@ TEST(Swing, WaitsAndTurnsBackAndForth) {
               {{swing_x, 5}, {self.s16(0x68), 6}},
               {},
               {{start_entry, self, 0x8014C808, 3, with({step, 1})}, {entry_step, self}},
-              only({{step, 1}, {wait, 89}, {speed, 16}, {pull, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
+              only({{step, 1}, {wait, 89}, {speed, 16}, {acceleration, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
               0x77},
              {"waits out", {{step, 1}, {wait, 1}}, {}, {entry_step}, only({{wait, 0}, {step, 2}}), 0x77},
              {"a wait from 0 wraps", {{step, 3}, {wait, 0}}, {}, {entry_step}, only({wait, 0xFFFF}), 0x77},
              {"turns out",
-              {{step, 2}, {speed, 16}, {pull, -2}, {heading, 128}},
+              {{step, 2}, {speed, 16}, {acceleration, -2}, {heading, 128}},
               {},
               {entry_step},
               only({{swing_x, 16}, {speed, 14}, {heading, 256}}),
@@ -86,10 +86,10 @@ TEST(Swing, WaitsAndTurnsBackAndForth) {
               .answers = {entry_step, 0x77},
               .accesses = {etc, store(heading, 128), entry_step, etc}},
              {"has turned out",
-              {{step, 2}, {speed, -14}, {pull, -2}, {heading, 1920}, {swing_x, 30}},
+              {{step, 2}, {speed, -14}, {acceleration, -2}, {heading, 1920}, {swing_x, 30}},
               {},
               {entry_step},
-              only({{swing_x, 16}, {heading, 2048}, {wait, 90}, {speed, -16}, {pull, 2}, {step, 3}}),
+              only({{swing_x, 16}, {heading, 2048}, {wait, 90}, {speed, -16}, {acceleration, 2}, {step, 3}}),
               0x77},
              {"passes 2048 when off the grid",
               {{step, 2}, {heading, 1930}},
@@ -98,10 +98,10 @@ TEST(Swing, WaitsAndTurnsBackAndForth) {
               only({heading, 2058}),
               0x77},
              {"has turned back",
-              {{step, 4}, {heading, 128}, {speed, 14}, {pull, 2}},
+              {{step, 4}, {heading, 128}, {speed, 14}, {acceleration, 2}},
               {},
               {entry_step},
-              only({{swing_x, 14}, {heading, 0}, {step, 1}, {wait, 90}, {speed, 16}, {pull, -2}}),
+              only({{swing_x, 14}, {heading, 0}, {step, 1}, {wait, 90}, {speed, 16}, {acceleration, -2}}),
               0x77},
              {"no such step", {step, 5}, {}, {{entry_step, self}}, only(), 0x77},
          });

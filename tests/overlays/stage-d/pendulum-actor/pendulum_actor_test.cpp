@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048
                   start_effect = 0x80074590, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
-                hold_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
+                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
                 main_z = mem.s16(0x800E7EB6);
 
 TEST(PendulumActor, SetsUpAndStartsItsSwing) {
@@ -28,12 +28,12 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
          {
              {"refused", {}, {attach, 1}, {{attach, self, 12, 6}}, only()},
              {"held",
-              {hold_zone, 23},
+              {hold_byte, 23},
               {},
               {{attach, self, 12, 6}, {follow, self}, {heading_of, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
-              .given = {hold_zone, 24},
+              .given = {hold_byte, 24},
               .answers = {sine, 4096},
               .calls = {attach, follow, heading_of, {sine, 255}, {view, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
@@ -68,7 +68,7 @@ TEST(PendulumActor, Swings) {
               .given = {{contact, 1}, {self.s16(0x60), -3}, {self.u16(0x40), 9}, {main_z, 100}, {z, 400}},
               .answers = {sine, 4096},
               .holds = {{speed, -1}, {angle, -1}, {z, 1332}, {main_z, 1032}, {contact, 0}, {self.u16(0x40), 0}}},
-             {.name = "untouched leaves the main actor",
+             {.name = "without the contact flag the main actor stays",
               .given = {{contact, 2}, {main_z, 100}},
               .holds = {{main_z, 100}, {contact, 0}, {z, 500}}},
              {.name = "frozen",
@@ -79,7 +79,7 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
-    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_zone, 24},
+    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_byte, 24},
                               {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
     const Calls drawn = {{sine, 1}, {resident_8007703C, self}, {draw, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {start_effect, 0x99}}},
@@ -100,14 +100,14 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {},
               {{sine, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"unwatched zone", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
+             {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
              {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {view, self}}},
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},
               {{resident_8007703C, self}, {draw, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"in the first room",
+             {"start flag at 1",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},
               {},
               {{sine, 1}},

@@ -19,7 +19,7 @@ const Values placed{{mem.u32(0x1F800218), pivot},
 TEST(PivotCarry, CarriesAPositionRoundThePivot) {
     const Rows rows{
         {"pushed out while near", {}, {}, {{0x80085690, 0, 100}, {0x80084080, 10000}, etc}, only({{px, 1104}}), any},
-        {"lowered with the turn, not below the floor",
+        {"lowered with the turn, not below the height limit",
          {{turn, 64}, {py, -300 + 0}, {link.s16(2), 0}},
          {{0x80084080, 100}, {0x80083F50, 4096}, {0x80083E80, 0}},
          {{0x80085690}, {0x80084080}, {0x80083F50, 16}, {0x80083E80, 16}},

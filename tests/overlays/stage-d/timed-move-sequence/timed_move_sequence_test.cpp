@@ -53,7 +53,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
     const Values rising = started + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
     play({"stage-d-16", 0x801344AC, {self}, rising},
          {
-             {"nothing carried",
+             {"no linked records",
               {{count, 0}, {first.u16(8), 3}},
               {},
               {},
@@ -111,7 +111,7 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
                     {speed, 20},
                     {acceleration, -4},
                     {phase, 5}})},
-             {"placed with nothing carried still turns the first",
+             {"placed with no linked records still turns the first",
               {{phase, 4}, {count, 0}},
               {},
               {},
