@@ -37,7 +37,7 @@ Answer ride_part() {
         frame.open();
         rider = a0, object = a1, link = a2;
         offset = u16(rider->z()) - u16(link->z());
-        mode = rider->riding();
+        mode = rider->ground_mode();
         edge = BandEdge::inside;
         end = high_end;
         if (mode & SlopeMode::banded) {
