@@ -270,7 +270,7 @@ Answer spawn_list() {
         RUN(0x80114D30, 0x80114D84, choose_list());
         JOIN(0x80114D98, 5);
         owner->spawned_count() = 0;
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
         s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;
         do {
@@ -288,7 +288,7 @@ Answer spawn_list() {
         next:
             JOIN(0x801152B0, 4);
             ++entry;
-        } while (entry->pool() != end_of_list);
+        } while (entry->alloc_a1() != end_of_list);
     finish:
         BLOCK(0x801152C0, 12);
         return frame.ret(end_of_list);

@@ -223,7 +223,7 @@ Answer spawn_list() {
         }
         JOIN(0x801163D0, 5);
         owner->spawned_count() = 0;
-        if (list->pool() != end_of_list) {
+        if (list->alloc_a1() != end_of_list) {
             BLOCK(0x801163E4, 6);
             entry = list;
             s1 = area_number.address, s6 = progress_flags, fp = progress_page, s5 = end_of_list, s3 = 1;
@@ -235,7 +235,7 @@ Answer spawn_list() {
                 ++entry;
             next_entry:
                 JOIN(0x80116844, 4);
-            } while (entry->pool() != end_of_list);
+            } while (entry->alloc_a1() != end_of_list);
         }
         BLOCK(0x80116854, 12);
         return frame.ret(end_of_list);

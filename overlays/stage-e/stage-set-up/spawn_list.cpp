@@ -40,7 +40,7 @@ Answer walk_spawn_list_body() {
         }
         JOIN(0x80110DE8, 5);
         owner->spawned_count() = 0;
-        if ((v1 = entry->pool()) == end_of_list) goto finish;
+        if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80110DFC, 6);
         s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
 
@@ -230,7 +230,7 @@ Answer walk_spawn_list_body() {
     step_past:
         JOIN(0x8011127C, 5);
         ++entry;
-        if ((v1 = entry->pool()) != end_of_list) goto judge_entry;
+        if ((v1 = entry->alloc_a1()) != end_of_list) goto judge_entry;
 
     finish:
         BLOCK(0x80111290, 11);

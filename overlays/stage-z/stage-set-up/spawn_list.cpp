@@ -45,7 +45,7 @@ Answer spawn_list() {
         }
         JOIN(0x80111BB0, 4);
         owner->spawned_count() = 0;
-        if ((v0 = entry->pool()) == end_of_list) goto finish;
+        if ((v0 = entry->alloc_a1()) == end_of_list) goto finish;
 
     test_entry:
         BLOCK(0x80111BC0, 4);
@@ -184,7 +184,7 @@ Answer spawn_list() {
     step_past:
         BLOCK(0x80111FE0, 4);
         ++entry;
-        if ((v0 = entry->pool()) != end_of_list) goto test_entry;
+        if ((v0 = entry->alloc_a1()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x80111FF0, 11);
