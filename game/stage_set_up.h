@@ -38,7 +38,7 @@ inline constexpr int base_list = 0;
 inline constexpr int end_of_list = 0xFF;
 
 /// SpawnEntry::gate: skip the entry while the area bit is set, or while progress_800BF873 is nonzero.
-enum Gate { unless_area_bit = 1, unless_grey_mode };
+enum Gate { unless_area_bit = 1, unless_progress_800BF873 };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 16;

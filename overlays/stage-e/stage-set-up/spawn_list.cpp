@@ -55,7 +55,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80110E40, 2);
         } else {
             BLOCK(0x80110E48, 3);
-            if (gate == unless_grey_mode) {
+            if (gate == unless_progress_800BF873) {
                 BLOCK(0x80110E54, 4);
                 if (progress_800BF873 != 0) goto step_past;
             }

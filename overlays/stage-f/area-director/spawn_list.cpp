@@ -53,7 +53,7 @@ Answer spawn_list() {
             goto limit;
         }
         BLOCK(0x80113974, 4);
-        if (gate == unless_grey_mode) {
+        if (gate == unless_progress_800BF873) {
             BLOCK(0x80113984, 2);
             if (progress_800BF873) goto step_past;
         }
