@@ -832,7 +832,6 @@ inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
 inline constexpr Cell<u8> progress_800BFA45{0x800BFA45};
-inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F's triggered animation, two-sequence response
 inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three-phase event actor
 inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
 inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
