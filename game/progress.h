@@ -653,10 +653,10 @@ inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-/// Which slots of the area's actors are taken: stage D's spawn controller and slot actor spawner read them, a slot in
-/// each nibble, and its dropping walkers set them as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40
-/// when its +3 is nonzero, as the flag of its set-up.
-inline constexpr Cell<u8> slot_bits{0x800BF9F3};
+/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its dropping walkers set bits in
+/// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
+/// set-up.
+inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class

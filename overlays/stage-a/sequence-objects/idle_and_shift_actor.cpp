@@ -43,10 +43,10 @@ Answer set_up() {
         ++self->main_state();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);
-            flag_bits = slot_bits >> 4;
+            flag_bits = progress_800BF9F3 >> 4;
         } else {
             BLOCK(0x8012B4C4, 5);
-            flag_bits = slot_bits;
+            flag_bits = progress_800BF9F3;
         }
         JOIN(0x8012B4D8, 5);
         self->flag_5E() = flag_bits & 4;
