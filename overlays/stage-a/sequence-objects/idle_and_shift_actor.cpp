@@ -180,7 +180,7 @@ Answer idle_and_shift_actor() {
         WHEN(one_shot_mode) {
             IF (AT(0x8012B6E4, 5, !object_gate_byte)) {
                 BLOCK(0x8012B6F8, 4);
-                shift_actor_flags = one_shot_value;
+                progress_800BFA47 = one_shot_value;
                 CALL(resident_80040C00(one_shot_argument), 0x8012B708, 2);
                 self->state() = idle_mode;
             }

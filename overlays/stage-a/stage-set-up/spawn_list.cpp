@@ -209,7 +209,7 @@ Answer run_own_test() {
             return done(verdict());
         }
         CASE(0x80115124, 3) {
-            finding = shift_actor_flags & bit_0x80;
+            finding = progress_800BFA47 & bit_0x80;
             goto wanted_if_found;
         }
         CASE(0x80115130, 5) {
