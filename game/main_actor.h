@@ -69,6 +69,7 @@ struct MainActor : Actor {
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, slope, 0x142)                // 0x800E7FC2
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
+    FIELD(s16, input_or_turn, 0x142)        // stage B's large records: the signed input or turn value
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
