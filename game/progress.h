@@ -832,9 +832,9 @@ inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
 inline constexpr Cell<u8> progress_800BFA45{0x800BFA45};
-inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three-phase event actor
-inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
-inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
+inline constexpr Cell<u8> event_start_bits{0x800BFA45};  // stage F's three-phase event actor
+inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};   // stage F's area director
+inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown object
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};

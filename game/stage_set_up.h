@@ -44,7 +44,7 @@ struct SpawnEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, alloc_a1, 0)  // a1 of resident_actor_alloc; end_of_list ends it
     FIELD(u8, alloc_a2, 1)  // a2 of resident_actor_alloc
-    FIELD(u8, kind, 2)  // a3 of resident_actor_alloc
+    FIELD(u8, kind, 2)      // a3 of resident_actor_alloc
     FIELD(u8, variant, 3)
     NESTED(ShortVector, position, 4)
     FIELD(u8, test, 10)  // one of the stage's own

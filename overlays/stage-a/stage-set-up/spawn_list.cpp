@@ -53,7 +53,8 @@ Answer pass_gates() {
         JOIN(0x80114DC4, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80114DD4, 7, area_bits >> (area_number & 31) & 1)) return done(false);
-        IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873)) return done(false);
+        IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873))
+            return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
             AND(0x80114E10, 5, owner->spawned_count() >= StageController::most_children))
             return done(false);

@@ -188,7 +188,8 @@ Answer gate_and_test_entry() {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
-        IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873)) return done(skip);
+        IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
+            return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),
             AND(0x80116448, 5, owner->spawned_count() >= StageSetupRecord::most_children))
             return done(skip);

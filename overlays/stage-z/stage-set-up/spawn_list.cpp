@@ -51,7 +51,8 @@ Answer spawn_list() {
         BLOCK(0x80111BC0, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80111BD0, 8, stage_objects::area_bit_set())) goto step_past;
-        IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0)) goto step_past;
+        IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0))
+            goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
             AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;

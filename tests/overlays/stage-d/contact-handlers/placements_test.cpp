@@ -96,7 +96,8 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
 }
 
 TEST(SupportAndFaces, TheRiddenObjectSlides) {
-    const Values support_flagged{{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
+    const Values support_flagged{
+        {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
     play({"stage-d-05", support_or_faces, {mover, first}, support_flagged},
          {
              {.name = "down the slope",
