@@ -118,6 +118,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
+    FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it

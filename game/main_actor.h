@@ -69,6 +69,7 @@ struct MainActor : Actor {
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, slope, 0x142)                // 0x800E7FC2
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
+    FIELD(s16, input_or_turn, 0x142)        // stage B's large records: the signed input or turn value
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -115,7 +116,7 @@ struct MainActor : Actor {
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
     // as their mode: bit 0 the band clamp, 3 the wide band
     FIELD(u8, ground_mode, 0x16B)
-    FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
+    FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D

@@ -653,10 +653,10 @@ inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-/// Which slots of the area's actors are taken: stage D's spawn controller and slot actor spawner read them, a slot in
-/// each nibble, and its dropping walkers set them as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40
-/// when its +3 is nonzero, as the flag of its set-up.
-inline constexpr Cell<u8> slot_bits{0x800BF9F3};
+/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its dropping walkers set bits in
+/// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
+/// set-up.
+inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
@@ -832,15 +832,14 @@ inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
 inline constexpr Cell<u8> progress_800BFA45{0x800BFA45};
-inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F's triggered animation, two-sequence response
-inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three-phase event actor
-inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
-inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
+inline constexpr Cell<u8> event_start_bits{0x800BFA45};  // stage F's three-phase event actor
+inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};   // stage F's area director
+inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown object
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 /// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
-inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
+inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage D: the dropping walker's variant 5 writes 1 as it ends; the waypoint actor waits for the 1 and writes 128.
 inline constexpr Cell<u8> variant_5_mark{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact

@@ -93,10 +93,6 @@ inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): nonzero when a step that waits on the camera may go on.
 inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 
-// The camera's services that move a view point or place the camera record.
-/// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.
-inline constexpr Routine move_view_towards = resident_8006CEC4;
-
 // Effects at points, the ground's height and projection.
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;

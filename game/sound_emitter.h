@@ -11,7 +11,7 @@ struct EmitterEntry : Record {
     NESTED(ShortVector, position, 0)
     FIELD(s16, range, 6)  // in range only while the distance value is below it, compared unsigned
     FIELD(s16, distance_shift, 8)
-    FIELD(s16, peak_level, 10)
+    FIELD(s16, base_level, 10)    // the level at distance 0
     FIELD(s16, level_weight, 12)  // in 128ths
     FIELD(u8, run_flag, 14)       // stage A's texts: 0 starts it on this visit, 1 running
     FIELD(u8, voice_state, 14)    // stage F's texts: 0 not started, 1 playing

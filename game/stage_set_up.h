@@ -38,13 +38,13 @@ inline constexpr int base_list = 0;
 inline constexpr int end_of_list = 0xFF;
 
 /// SpawnEntry::gate: skip the entry while the area bit is set, or while progress_800BF873 is nonzero.
-enum Gate { unless_area_bit = 1, unless_grey_mode };
+enum Gate { unless_area_bit = 1, unless_progress_800BF873 };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, pool, 0)  // end_of_list ends it
-    FIELD(u8, category, 1)
-    FIELD(u8, kind, 2)
+    FIELD(u8, alloc_a1, 0)  // a1 of resident_actor_alloc; end_of_list ends it
+    FIELD(u8, alloc_a2, 1)  // a2 of resident_actor_alloc
+    FIELD(u8, kind, 2)      // a3 of resident_actor_alloc
     FIELD(u8, variant, 3)
     NESTED(ShortVector, position, 4)
     FIELD(u8, test, 10)  // one of the stage's own
@@ -61,7 +61,7 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
                           Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x14, 3);
+        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->kind()), 0x14, 3);
         if (!(actor = v0)) return done();
         BLOCK(0x20, 20);
         actor->fine_x() = entry->position()->x() << 16;

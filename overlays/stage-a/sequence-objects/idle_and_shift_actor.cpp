@@ -43,10 +43,10 @@ Answer set_up() {
         ++self->main_state();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);
-            flag_bits = slot_bits >> 4;
+            flag_bits = progress_800BF9F3 >> 4;
         } else {
             BLOCK(0x8012B4C4, 5);
-            flag_bits = slot_bits;
+            flag_bits = progress_800BF9F3;
         }
         JOIN(0x8012B4D8, 5);
         self->flag_5E() = flag_bits & 4;
@@ -180,7 +180,7 @@ Answer idle_and_shift_actor() {
         WHEN(one_shot_mode) {
             IF (AT(0x8012B6E4, 5, !object_gate_byte)) {
                 BLOCK(0x8012B6F8, 4);
-                shift_actor_flags = one_shot_value;
+                progress_800BFA47 = one_shot_value;
                 CALL(resident_80040C00(one_shot_argument), 0x8012B708, 2);
                 self->state() = idle_mode;
             }

@@ -43,7 +43,7 @@ Answer measure_pair() {
         if (distance >= word(emitter->range())) return done();
 
         BLOCK(0x801157A4, 6);
-        if ((level = word(emitter->peak_level()) - (distance >> (emitter->distance_shift() & 31))) >= 0) {
+        if ((level = word(emitter->base_level()) - (distance >> (emitter->distance_shift() & 31))) >= 0) {
             BLOCK(0x801157BC, 2);
             if (level > top_level) {
                 BLOCK(0x801157C4, 1);

@@ -53,7 +53,8 @@ Answer pass_gates() {
         JOIN(0x80114DC4, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80114DD4, 7, area_bits >> (area_number & 31) & 1)) return done(false);
-        IF (AT(0x80114DF0, 2, gate == unless_grey_mode), AND(0x80114DF8, 4, progress_800BF873)) return done(false);
+        IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873))
+            return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
             AND(0x80114E10, 5, owner->spawned_count() >= StageController::most_children))
             return done(false);
@@ -209,7 +210,7 @@ Answer run_own_test() {
             return done(verdict());
         }
         CASE(0x80115124, 3) {
-            finding = shift_actor_flags & bit_0x80;
+            finding = progress_800BFA47 & bit_0x80;
             goto wanted_if_found;
         }
         CASE(0x80115130, 5) {
@@ -270,7 +271,7 @@ Answer spawn_list() {
         RUN(0x80114D30, 0x80114D84, choose_list());
         JOIN(0x80114D98, 5);
         owner->spawned_count() = 0;
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
         s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;
         do {
@@ -288,7 +289,7 @@ Answer spawn_list() {
         next:
             JOIN(0x801152B0, 4);
             ++entry;
-        } while (entry->pool() != end_of_list);
+        } while (entry->alloc_a1() != end_of_list);
     finish:
         BLOCK(0x801152C0, 12);
         return frame.ret(end_of_list);

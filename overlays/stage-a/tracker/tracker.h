@@ -29,6 +29,6 @@ inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
 
 inline Call follow_call(Ptr<Camera> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
 /// Hands the target vector with the scratch point to the resident routine, which answers zero or nonzero.
-inline Call target_call(s32 a2) { return move_view_towards(scratch_point, target_vector, a2); }
+inline Call target_call(s32 a2) { return resident_8006CEC4(scratch_point, target_vector, a2); }
 
 }  // namespace stage_a_tracker

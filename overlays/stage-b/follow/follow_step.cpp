@@ -192,7 +192,7 @@ Answer case_dispatch() {
         local_vector_call:
             JOIN(0x8011251C, 2);
             local_vector->z() = local_vector_z;
-            CALL(move_view_towards(scratch_position_record, local_vector, target_call_a2), 0x80112524, 2);
+            CALL(resident_8006CEC4(scratch_position_record, local_vector, target_call_a2), 0x80112524, 2);
             return go_to_final_ceiling();
         }
         CASE(0x8011252C, 5) {

@@ -96,7 +96,7 @@ Answer follow_58() {
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114284, 3);
         CALL(resident_80056C00(self, 1), 0x80114290, 4);
-        IF (self->contact(), AND(0x801142A0, 4, self->slope() == 0)) {
+        IF (self->contact(), AND(0x801142A0, 4, self->input_or_turn() == 0)) {
             BLOCK(0x801142B0, 5);
             ++self->sub_state();
         }
@@ -114,13 +114,13 @@ Answer follow_142() {
         RUN(0x80114304, 0x80114314, motion_calls(self, 0, 5));
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114328, 10);
-        if ((self->speed() += 4 * self->slope()) > least_speed) {
+        if ((self->speed() += 4 * self->input_or_turn()) > least_speed) {
             BLOCK(0x80114350, 2);
             self->speed() = least_speed;
         }
         JOIN(0x80114358, 2);
         CALL(resident_80056C00(self, 1), 0x80114360, 4);
-        IF (self->contact(), AND(0x80114370, 5, self->slope() > angle_limit)) {
+        IF (self->contact(), AND(0x80114370, 5, self->input_or_turn() > angle_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -212,7 +212,7 @@ Answer start() {
             self->y() = y + y_step;
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
-        v0 = self->slope();  // for choose_start_speed, read before the contact byte is cleared
+        v0 = self->input_or_turn();  // for choose_start_speed, read before the contact byte is cleared
         self->contact() = 0;
         RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.with_input = 5120, .from_rest = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
@@ -269,7 +269,7 @@ Answer grow_speed() {
     constexpr Int input{v1}, speed{v1};
 
     SECTION(0x80114758) {
-        if ((input = self->slope()) != 0) {
+        if ((input = self->input_or_turn()) != 0) {
             BLOCK(0x80114790, 3);
             new_speed = self->speed() + (input >> 1);
         } else IF (AT(0x80114758, 4, (speed = self->speed()) == 0)) {

@@ -111,7 +111,7 @@ Answer set_value_by_contact() {
                 BLOCK(0x80110DB8, 3);
                 value = -side_value;
             }
-            first->slope() = value;
+            first->input_or_turn() = value;
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
@@ -134,7 +134,7 @@ Answer set_value_by_contact() {
         value = -vertical_value;
     store:
         JOIN(0x80110E00, 3);
-        first->slope() = value;
+        first->input_or_turn() = value;
         v0 = count_10;
         first->code_16A() = v0;
     finish:
@@ -162,10 +162,10 @@ Answer set_negative_value_by_stage() {
                 if (v1 == ContactResult::beside) {
                     BLOCK(0x80110E60, 3);
                     v0 = -side_value;
-                    first->slope() = v0;
+                    first->input_or_turn() = v0;
                 } else {
                     BLOCK(0x80110E6C, 3);
-                    first->slope() = -vertical_value;
+                    first->input_or_turn() = -vertical_value;
                     v0 = count_10;
                     first->code_16A() = v0;
                 }

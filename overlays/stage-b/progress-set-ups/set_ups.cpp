@@ -186,7 +186,7 @@ Answer second_set_up_by_step() {
 constexpr Ref<MainActor> self{s2};
 
 void clear_angles() {
-    self->slope() = 0;
+    self->input_or_turn() = 0;
     self->rotation_z() = 0;
 }
 

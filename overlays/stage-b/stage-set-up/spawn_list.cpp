@@ -188,7 +188,8 @@ Answer gate_and_test_entry() {
         JOIN(0x801163FC, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
-        IF (AT(0x80116428, 2, gate == unless_grey_mode), AND(0x80116430, 4, progress_800BF873)) return done(skip);
+        IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
+            return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),
             AND(0x80116448, 5, owner->spawned_count() >= StageSetupRecord::most_children))
             return done(skip);
@@ -223,7 +224,7 @@ Answer spawn_list() {
         }
         JOIN(0x801163D0, 5);
         owner->spawned_count() = 0;
-        if (list->pool() != end_of_list) {
+        if (list->alloc_a1() != end_of_list) {
             BLOCK(0x801163E4, 6);
             entry = list;
             s1 = area_number.address, s6 = progress_flags, fp = progress_page, s5 = end_of_list, s3 = 1;
@@ -235,7 +236,7 @@ Answer spawn_list() {
                 ++entry;
             next_entry:
                 JOIN(0x80116844, 4);
-            } while (entry->pool() != end_of_list);
+            } while (entry->alloc_a1() != end_of_list);
         }
         BLOCK(0x80116854, 12);
         return frame.ret(end_of_list);

@@ -33,7 +33,7 @@ Answer spawn_list() {
         list_number = a1;
         owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
-        if ((v1 = entry->pool()) == end_of_list) goto finish;
+        if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80115D08, 5);
         s5 = progress_flags, s1 = area_number.address, s3 = end_of_list;
         entry_tail = word(entry) + 12;
@@ -182,7 +182,7 @@ Answer spawn_list() {
         ++entry;
         JOIN(0x8011605C, 4);
         entry_tail += SpawnEntry::size;
-        if ((v1 = entry->pool()) != end_of_list) goto judge_entry;
+        if ((v1 = entry->alloc_a1()) != end_of_list) goto judge_entry;
 
     finish:
         BLOCK(0x8011606C, 10);

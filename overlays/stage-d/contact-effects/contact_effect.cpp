@@ -9,10 +9,10 @@ namespace {
 struct Watcher : Actor {
     FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
     FIELD(u16, hold_timer, 0x0E)
-    FIELD(u8, latch, 0x5F)  // the watched record's `riding`, as last tested
+    FIELD(u8, latch, 0x5F)  // the watched record's `support_flag`, as last tested
 };
 
-/// The record watched: its `riding` byte arms the trigger, `vertical_offset` lifts its y for the second kind.
+/// The record watched: its `support_flag` byte arms the trigger, `vertical_offset` lifts its y for the second kind.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold.

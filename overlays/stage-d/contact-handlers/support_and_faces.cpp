@@ -36,7 +36,7 @@ Answer meet_support_or_faces() {
         mark{v0}, placement{v0}, across{v1};
 
     ROUTINE(0x801125EC, 13) {
-        v0 = main_actor->riding();
+        v0 = main_actor->support_flag();
         frame.open();
         record = a0, object = a1, s4 = record + 0x60;
         if (!v0) goto faces;
@@ -97,7 +97,7 @@ Answer meet_support_or_faces() {
     touched:
         BLOCK(0x801127A0, 4);
         part = object->part(face);
-        if (main_actor->riding()) {
+        if (main_actor->support_flag()) {
             a0 = record, a1 = object, a2 = part, a3 = 0;
             goto report_call;
         }

@@ -23,7 +23,7 @@ Answer bear_acting_record() {
         actor = a0;
         object = a1;
         object->contact() = 0;
-        if (actor->riding() != 0) {
+        if (actor->support_flag() != 0) {
             BLOCK(0x80114FC0, 4);
             if (support_object_ptr != object) goto out;
             BLOCK(0x80114FD0, 3);

@@ -82,11 +82,11 @@ Answer state_3_worker() {
             ++self->variant();
             if (self->side() == 0) {
                 BLOCK(0x801270E0, 5);
-                slot_bits = slot_bits | 0x02;
+                progress_800BF9F3 = progress_800BF9F3 | 0x02;
                 goto sided;
             }
             BLOCK(0x801270F4, 5);
-            slot_bits = slot_bits | 0x20;
+            progress_800BF9F3 = progress_800BF9F3 | 0x20;
         sided:
             JOIN(0x80127108, 6);
             self->side() = self->side() | 2;
@@ -132,7 +132,7 @@ Answer state_3_worker() {
         if ((bits & mask) != 0) {
             BLOCK(0x801271D0, 10);
             pairing_bits = bits | (mask << 1);
-            slot_bits = slot_bits | (mask << 2);
+            progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
             CALL(spawn_effect_at(pair_effect, self + 0x2C, pair_effect_bias), 0x801271F8, 6);
             self->timer() = 2;
             ++self->sub_state();

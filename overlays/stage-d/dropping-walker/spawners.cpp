@@ -14,7 +14,7 @@ constexpr u8 all_done = 0xFF;
 
 /// Slot bits, a nibble a slot.
 constexpr int slot_made = 1, slot_wanted = 2, slot_selector = 4, slot_follower = 8;
-constexpr int slot_offset = 0x183;  // of slot_bits from area_number
+constexpr int slot_offset = 0x183;  // of progress_800BF9F3 from area_number
 
 constexpr int first_id = 56, second_id = 57, pair_event = 61;
 constexpr int answering_id = 77, answering_id_8004ED94 = 77, plain_id_8004ED94 = 78, last_id = 84;
@@ -87,7 +87,7 @@ Answer select_spawn() {
         case_byte = empty_walker_case;
         if (case_byte == 1) {
             BLOCK(0x80126DAC, 3);
-            slot = slot_bits >> 4;
+            slot = progress_800BF9F3 >> 4;
             goto slot_test;
         }
         BLOCK(0x80126D34, 3);
@@ -95,7 +95,7 @@ Answer select_spawn() {
             BLOCK(0x80126D50, 2);
             if (case_byte == 2) {
                 BLOCK(0x80126DB8, 3);
-                slot = slot_bits & 0x0F;
+                slot = progress_800BF9F3 & 0x0F;
                 goto slot_test;
             }
             BLOCK(0x80126D58, 2);
@@ -263,7 +263,7 @@ Answer spawn_by_id() {
         }
         JOIN(0x801275B8, 8);
         bits = bits | walker->selector();
-        if (slot_bits == 0) {
+        if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
             walker->side() = 0;
             wait = short_wait;
@@ -276,7 +276,7 @@ Answer spawn_by_id() {
         }
         JOIN(0x801275FC, 8);
         self->countdown() = wait;
-        slot_bits = slot_bits | bits;
+        progress_800BF9F3 = progress_800BF9F3 | bits;
         v0 = 1;
     out:
         JOIN(0x80127620, 7);
@@ -308,14 +308,14 @@ Answer spawn_answering_walker() {
             BLOCK(0x801276A4, 8);
             walker->side() = 0;
             {
-                const u8 pairing = pairing_bits, slots = slot_bits;
+                const u8 pairing = pairing_bits, slots = progress_800BF9F3;
                 pairing_bits = pairing | 0x10;
                 walker->selector() = slots & slot_selector;
             }
         } else {
             BLOCK(0x801276C4, 6);
             walker->side() = 1;
-            walker->selector() = (slot_bits >> 4) & slot_selector;
+            walker->selector() = (progress_800BF9F3 >> 4) & slot_selector;
         }
         JOIN(0x801276DC, 4);
         a0 = plain_id_8004ED94;

@@ -142,7 +142,7 @@ Answer main_actor_meets_second_list() {
             JUMP(second_list_cases[index])
             CASE(0x801133F8, 5) {
                 object->contact() = 0;
-                if (actor->riding()) {
+                if (actor->support_flag()) {
                     BLOCK(0x8011340C, 4);
                     if (support_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);

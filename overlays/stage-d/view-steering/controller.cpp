@@ -22,7 +22,7 @@ Call take_main_actor_position() {
     return resident_8006E3F4(self, self->target());
 }
 
-Call aim_at(Ptr<Position> spot) { return move_view_towards(view_origin, spot, point_reach); }
+Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(view_origin, spot, point_reach); }
 
 void set_state(s32 state) { self->area_state() = state; }
 

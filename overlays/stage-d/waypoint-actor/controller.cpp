@@ -111,7 +111,7 @@ Answer choose_variant() {
             x = ref_position->x();
             if (x <= first_end) {
                 BLOCK(0x80121100, 4);
-                if (slot_bits & first_slot_set) goto decided;
+                if (progress_800BF9F3 & first_slot_set) goto decided;
                 BLOCK(0x80121110, 3);
                 if (x < early_end) {
                     BLOCK(0x8012111C, 3);
@@ -133,7 +133,7 @@ Answer choose_variant() {
                 goto decided;
             }
             BLOCK(0x8012115C, 6);  // the test of the route and the position again, with the same outcome
-            x = slot_bits;
+            x = progress_800BF9F3;
             x = ref_position->x();
             goto decided;
         }
@@ -141,7 +141,7 @@ Answer choose_variant() {
         if (zone == 10) {
             BLOCK(0x80121180, 4);
             x = ref_position->x();
-            if (slot_bits & first_slot_set) {
+            if (progress_800BF9F3 & first_slot_set) {
                 BLOCK(0x80121190, 3);
                 if (x < second_end) code = 5;
                 goto decided;
@@ -156,7 +156,7 @@ Answer choose_variant() {
             BLOCK(0x801211B4, 3);
             if (controller->condition_flag()) goto decided;
             BLOCK(0x801211C0, 4);
-            if (slot_bits & first_slot_set) code = 5;
+            if (progress_800BF9F3 & first_slot_set) code = 5;
             goto decided;
         }
         BLOCK(0x801211D0, 3);
@@ -218,7 +218,7 @@ Answer decide_release() {
                 signal = 1;
             } else {
                 BLOCK(0x801212C0, 4);
-                if (slot_bits & first_slot_set) signal = 1;
+                if (progress_800BF9F3 & first_slot_set) signal = 1;
             }
             goto signalled;
         }

@@ -72,7 +72,7 @@ constexpr int release_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
 /// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
-constexpr int first_slot_set = 0x02;  // in slot_bits
+constexpr int first_slot_set = 0x02;  // in progress_800BF9F3
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;

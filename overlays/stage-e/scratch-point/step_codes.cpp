@@ -58,7 +58,7 @@ Answer place_by_variant() {
             vector->y() = placement_table[entry + 1];
             vector->z() = placement_table[entry + 2];
         }
-        CALL(move_view_towards(scratch_point, vector, 0), 0x8010AEDC, 4);
+        CALL(resident_8006CEC4(scratch_point, vector, 0), 0x8010AEDC, 4);
         self->flags_66() = placed;
         v0 = 1;
         goto finish;

@@ -54,7 +54,7 @@ Answer gated_placing_case(Ref<Camera> self, Ref<MainActor> q, s32 x, s32 y, s32 
         place_from_q(self, q);
         CALL(resident_8006E3F4(self, self->target()), 0x54, 11);
         write_target(slot, x, y, z);
-        CALL(move_view_towards(scratch_point, sp + slot, target_call_a2), 0x80, 2);
+        CALL(resident_8006CEC4(scratch_point, sp + slot, target_call_a2), 0x80, 2);
         return done();
     }
 }
@@ -156,14 +156,14 @@ Answer select_target() {
             self->target()->z() = q->z();
             CALL(resident_8006E3F4(self, self->target()), 0x8010B358, 11);
             write_target(0x40, 0x2910, -0x9FE, 0x1A1B);
-            CALL(move_view_towards(scratch_point, sp + 0x40, target_call_a2), 0x8010B384, 2);
+            CALL(resident_8006CEC4(scratch_point, sp + 0x40, target_call_a2), 0x8010B384, 2);
             goto placing_done;
         }
         CASE(0x8010B38C, 14) {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
             write_target_below(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
-            CALL(move_view_towards(scratch_point, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
+            CALL(resident_8006CEC4(scratch_point, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
             goto placing_done;
         }
         CASE(0x8010B3FC, 5) {
@@ -175,7 +175,7 @@ Answer select_target() {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B464, 11);
             write_target(0x60, 0x36D5, -0x87B, 0x1EDB);
-            CALL(move_view_towards(scratch_point, sp + 0x60, target_call_a2), 0x8010B490, 2);
+            CALL(resident_8006CEC4(scratch_point, sp + 0x60, target_call_a2), 0x8010B490, 2);
             goto placing_done;
         }
         ALSO(0x8010B42C);
@@ -188,7 +188,7 @@ Answer select_target() {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
             write_target_below(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
-            CALL(move_view_towards(scratch_point, sp + 0x70, target_call_a2), 0x8010B530, 2);
+            CALL(resident_8006CEC4(scratch_point, sp + 0x70, target_call_a2), 0x8010B530, 2);
             goto placing_done;
         }
         ALSO(0x8010B4C8);

@@ -41,7 +41,7 @@ Answer walk_spawn_list_body() {
         }
         JOIN(0x80110DE8, 5);
         spawner->spawned_count() = 0;
-        if ((v1 = entry->pool()) == end_of_list) goto finish;
+        if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80110DFC, 6);
         s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
 
@@ -56,7 +56,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80110E40, 2);
         } else {
             BLOCK(0x80110E48, 3);
-            if (gate == unless_grey_mode) {
+            if (gate == unless_progress_800BF873) {
                 BLOCK(0x80110E54, 4);
                 if (progress_800BF873 != 0) goto step_past;
             }
@@ -231,7 +231,7 @@ Answer walk_spawn_list_body() {
     step_past:
         JOIN(0x8011127C, 5);
         ++entry;
-        if ((v1 = entry->pool()) != end_of_list) goto test_entry;
+        if ((v1 = entry->alloc_a1()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x80111290, 11);

@@ -36,7 +36,7 @@ Answer spawn_list() {
         list_number = a1;
         owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
         s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = progress_page;
 
@@ -53,7 +53,7 @@ Answer spawn_list() {
             goto limit;
         }
         BLOCK(0x80113974, 4);
-        if (gate == unless_grey_mode) {
+        if (gate == unless_progress_800BF873) {
             BLOCK(0x80113984, 2);
             if (progress_800BF873) goto step_past;
         }
@@ -152,7 +152,7 @@ Answer spawn_list() {
         JOIN(0x80113BE0, 1);
         ++entry;
         JOIN(0x80113BE4, 4);
-        if (entry->pool() != end_of_list) goto judge_entry;
+        if (entry->alloc_a1() != end_of_list) goto judge_entry;
 
     finish:
         BLOCK(0x80113BF4, 11);

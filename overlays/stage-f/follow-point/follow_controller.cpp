@@ -115,7 +115,7 @@ Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
         point->x() = chosen->x();
         point->y() = chosen->y();
         point->z() = chosen->z();
-        CALL(move_view_towards(follow_point, word(point), mode), 0x80113254, 2);
+        CALL(resident_8006CEC4(follow_point, word(point), mode), 0x80113254, 2);
         return done();
     }
 }

@@ -37,7 +37,7 @@ Answer measure_levels() {
         if (distance >= u32(s32(emitter->range()))) goto out_of_range;
 
         BLOCK(0x80113EC0, 7);
-        level = emitter->peak_level() - (distance >> (emitter->distance_shift() & 31));
+        level = emitter->base_level() - (distance >> (emitter->distance_shift() & 31));
         if (level < 0) goto below_zero;
         BLOCK(0x80113EDC, 3);
         if (level > top_level) {

@@ -95,7 +95,7 @@ Answer triggered_animation() {
         BLOCK(0x8011B5C8, 4);
         if (self->sequence_status() != 0xFF) goto step_table;
         BLOCK(0x8011B5D8, 6);
-        animation_actor_flags = animation_actor_flags | progress_bit;
+        progress_800BFA45 = progress_800BFA45 | progress_bit;
         self->main_state() = State::closing;
     step_table:
         JOIN(0x8011B5F0, 2);

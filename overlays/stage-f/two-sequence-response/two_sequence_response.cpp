@@ -30,7 +30,7 @@ struct SecondStep {
     enum : u8 { choosing_code, turning_back };
 };
 
-constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
+constexpr u8 animation_played = 0x02;  // in progress_800BFA45: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
 constexpr u8 trigger_event = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
@@ -262,7 +262,7 @@ Answer two_sequence_response() {
 Answer response_progress() {
     ROUTINE(0x801278F8, 6) {
         v0 = 2;
-        if ((animation_actor_flags & animation_played) == 0) goto finish;
+        if ((progress_800BFA45 & animation_played) == 0) goto finish;
         BLOCK(0x80127910, 1);
         v0 = 3;
     finish:

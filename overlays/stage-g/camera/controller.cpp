@@ -204,7 +204,7 @@ Answer run_camera_controller() {
             point->z() = chosen->z();
         hand_point:
             JOIN(0x80116674, 5);
-            CALL(move_view_towards(camera_position, word(point), 0), 0x80116688);
+            CALL(resident_8006CEC4(camera_position, word(point), 0), 0x80116688);
         fixed:
             BLOCK(0x80116688, 3);
             record->arrived() = CameraArrived::fully;

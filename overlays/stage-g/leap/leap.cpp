@@ -9,8 +9,8 @@ namespace {
 /// The sub-state in which the object arrives picks the direction; the leap then rises and falls.
 enum SubState : u8 { toward_minus_x, toward_plus_x, rising, falling };
 
-/// Values of ActorSetActor::jump_phase.
-enum LeapPhase : u8 { landed, airborne, descending };
+/// Values of ActorSetActor::leap_phase.
+enum LeapPhase : u8 { landed, leap_rising, leap_falling };
 
 constexpr s16 leap_speed = 5120;        // 8.8 along x
 constexpr s16 take_off_speed = -11776;  // 8.8 upward
@@ -44,7 +44,7 @@ Answer leap() {
             self->sub_state() = rising;
             self->vertical_speed() = take_off_speed;
             self->goal_heading() = facing_minus_x;
-            self->jump_phase() = one;
+            self->leap_phase() = one;
         }
         WHEN(toward_plus_x) {
             BLOCK(0x8010E284, 4);
@@ -52,7 +52,7 @@ Answer leap() {
             self->speed() = leap_speed;
             self->vertical_speed() = take_off_speed;
             self->goal_heading() = facing_plus_x;
-            self->jump_phase() = step;  // 1, the sub-state that it leaves
+            self->leap_phase() = step;  // 1, the sub-state that it leaves
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(rising) {
@@ -64,7 +64,7 @@ Answer leap() {
             self->vertical_speed() = rise;
             if (s16(rise) > 0) {
                 BLOCK(0x8010E2F0, 4);
-                self->jump_phase() = step;  // 2, the sub-state that it leaves
+                self->leap_phase() = step;  // 2, the sub-state that it leaves
                 self->sub_state() = self->sub_state() + 1;
             }
             JOIN(0x8010E300, 11);
@@ -87,7 +87,7 @@ Answer leap() {
             if (v0 == 0) goto leave;
             BLOCK(0x8010E3A4, 3);
             CALL(play_sound(hard_landing_sound, 0, 0), 0x8010E3B0, 4);
-            self->jump_phase() = landed;
+            self->leap_phase() = landed;
             self->speed() = 0;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;

@@ -30,7 +30,7 @@ Answer spawn_list() {
         owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
         s2 = end_of_list;
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80112EE8, 9);
         s1 = area_number.address, s5 = progress_flags;
 
@@ -147,7 +147,7 @@ Answer spawn_list() {
     step_past:
         JOIN(0x801131E0, 5);
         ++entry;
-        if (entry->pool() != end_of_list) goto judge_entry;
+        if (entry->alloc_a1() != end_of_list) goto judge_entry;
 
     finish:
         BLOCK(0x801131F4, 10);

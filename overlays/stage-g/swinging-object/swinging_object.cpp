@@ -89,7 +89,7 @@ Answer aim_view() {
             point[3] = y;
             point[5] = z;
         }
-        return leave_to_callee(move_view_towards(view_origin, point, 0), 0x34);
+        return leave_to_callee(resident_8006CEC4(view_origin, point, 0), 0x34);
     }
 }
 

@@ -107,7 +107,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114B64, 6);
             self->visible() = v0 = self->parent()->visible();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
-            view = view_origin.address;
+            view = camera_position.address;
             scratch = work_matrix.address;
             yaw = u16(view_heading);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.

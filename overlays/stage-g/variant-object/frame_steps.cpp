@@ -39,7 +39,7 @@ Answer face_view() {
         BLOCK(0x80114E14, 6);
         self->visible() = v0 = self->parent()->visible();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
-        view = view_origin.address;
+        view = camera_position.address;
         scratch = work_matrix.address;
         yaw = u16(view_heading);
         a0 = scratch;

@@ -88,7 +88,7 @@ enum TablePhase : u8 { table_starting, table_running };
 inline constexpr u8 table_started = 1, table_ended = 255;
 
 /// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
-inline constexpr u32 view_matrix_offset = view_matrix.address - view_origin.address;
+inline constexpr u32 view_matrix_offset = view_matrix.address - camera_position.address;
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 

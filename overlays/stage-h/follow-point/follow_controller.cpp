@@ -125,7 +125,7 @@ Answer run_follow_controller() {
             v0 = u16(target->follow_height()) - aim_drop;  // read ahead of the store of z, as the count has it
             aim->z() = aim_z;
             aim->y() = v0;
-            CALL(move_view_towards(a0, aim, 0), 0x8010C008, 2);
+            CALL(resident_8006CEC4(a0, aim, 0), 0x8010C008, 2);
             v0 = scratchpad;
             goto hold;
         }

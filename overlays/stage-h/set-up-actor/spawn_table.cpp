@@ -24,7 +24,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
         owner = a0, table_index = a1;
         owner->spawned_count() = 0;
         entry = spawn_table_list[table_index];
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8010DE34, 2);
         s3 = progress_flags;
         do {
@@ -44,7 +44,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
         next:
             BLOCK(0x8010DF28, 5);
             ++entry;
-        } while (entry->pool() != end_of_list);
+        } while (entry->alloc_a1() != end_of_list);
     finish:
         BLOCK(0x8010DF3C, 8);
         return frame.ret();

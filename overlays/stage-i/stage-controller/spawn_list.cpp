@@ -29,7 +29,7 @@ Answer spawn_list_body() {
         frame.open();
         owner = a0;
         entry = spawn_lists[a1];
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80110B40, 5);
         s2 = progress_flags, s3 = area_number.address;
 
@@ -68,7 +68,7 @@ Answer spawn_list_body() {
 
     spawn:
         BLOCK(0x80110BDC, 5);
-        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x80110BF0, 3);
+        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->kind()), 0x80110BF0, 3);
         actor = v0;
         if (!actor) goto step_past;
         BLOCK(0x80110BFC, 20);
@@ -85,7 +85,7 @@ Answer spawn_list_body() {
         JOIN(0x80110C4C, 1);
         ++entry;
         JOIN(0x80110C50, 4);
-        if (entry->pool() != end_of_list) goto judge_entry;
+        if (entry->alloc_a1() != end_of_list) goto judge_entry;
 
     finish:
         BLOCK(0x80110C60, 8);

@@ -179,7 +179,7 @@ Answer run_orbit_controller() {
             fixed_place->y() = fixed_y;
             fixed_place->z() = fixed_z;
             view = view_origin;
-            CALL(move_view_towards(view, word(fixed_place), 0), 0x8010B0AC, 2);
+            CALL(resident_8006CEC4(view, word(fixed_place), 0), 0x8010B0AC, 2);
             goto finish;
         }
         CASE(0x8010B0B4, 4) {

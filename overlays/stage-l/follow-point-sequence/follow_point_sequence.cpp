@@ -209,7 +209,7 @@ Answer run_follow_point_sequence() {
             path_point->x() = path_x;
             path_point->y() = path_y;
             path_point->z() = path_z;
-            CALL(move_view_towards(follow_point, path_point, path_speed), 0x8010BB98, 4);
+            CALL(resident_8006CEC4(follow_point, path_point, path_speed), 0x8010BB98, 4);
             if (self->timer() == 0) goto check_button;
             BLOCK(0x8010BBA8, 5);
             --self->timer();

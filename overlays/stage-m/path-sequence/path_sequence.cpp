@@ -165,7 +165,7 @@ Answer run_path_sequence() {
             target_x = approach_x;
             target_y = approach_y;
             target_z = approach_z;
-            CALL(move_view_towards(self->position(), sp + 16, approach_step), 0x801103F4, 2);
+            CALL(resident_8006CEC4(self->position(), sp + 16, approach_step), 0x801103F4, 2);
             if (v0 == 0) goto approached;
             BLOCK(0x801103FC, 2);
             self->sub_state() = wait_for_path_end;

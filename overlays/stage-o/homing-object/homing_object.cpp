@@ -261,7 +261,7 @@ Answer run_homing_object() {
     test_position:
         BLOCK(0x801187C8, 4);
         next_life = Life::state_2;
-        CALL(move_view_towards(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
+        CALL(resident_8006CEC4(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
         self->state() = u8(self->state() + 1);

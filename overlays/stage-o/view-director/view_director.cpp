@@ -163,7 +163,7 @@ Answer run_view_director() {
             aim->z() = aim_z;
             aim->y() = height;
         }
-        CALL(move_view_towards(view_record, aim, 0), 0x8010D544, 2);
+        CALL(resident_8006CEC4(view_record, aim, 0), 0x8010D544, 2);
         goto clamp_test;
 
     count_down:

@@ -73,7 +73,7 @@ Answer update_position() {
         fixed_vector->x() = fixed_x;
         fixed_vector->y() = fixed_y;
         fixed_vector->z() = fixed_z;
-        CALL(move_view_towards(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
+        CALL(resident_8006CEC4(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
         if (arrived == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->arrived() = CameraArrived::fully;

@@ -32,7 +32,7 @@ Answer spawn_stage_list_body() {
         owner = a0, list_number = a1;
         owner->spawned_count() = 0;
         entry = spawn_list_table[list_number];
-        if (entry->pool() == end_of_list) goto finish;
+        if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80109F00, 4);
         s3 = progress_flags, s5 = area_number.address;
 
@@ -67,7 +67,7 @@ Answer spawn_stage_list_body() {
         next:
             JOIN(0x8010A028, 5);
             ++entry;
-        } while (entry->pool() != end_of_list);
+        } while (entry->alloc_a1() != end_of_list);
 
     finish:
         BLOCK(0x8010A03C, 9);

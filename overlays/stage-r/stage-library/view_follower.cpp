@@ -57,7 +57,7 @@ Answer follow_in_zone() {
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(move_view_towards(view_origin, spot, follower_count_or_mode), 0x8010A0AC);
+        CALL(resident_8006CEC4(view_origin, spot, follower_count_or_mode), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);

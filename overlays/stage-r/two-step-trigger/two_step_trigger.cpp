@@ -59,7 +59,7 @@ Answer two_step_trigger() {
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
-        CALL(move_view_towards(scratch_point, target, target_argument), 0x8010C2F4, 2);
+        CALL(resident_8006CEC4(scratch_point, target, target_argument), 0x8010C2F4, 2);
         if (v0 == 0) goto not_yet;
         BLOCK(0x8010C2FC, 3);
         block->arrived() = CameraArrived::fully;  // main_actor +0x1EE := 3

@@ -82,7 +82,7 @@ Answer follow_main_actor() {
             stack_point->y() = set_up_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A770);
+        CALL(resident_8006CEC4(view_record, stack_point, follower_count_or_mode), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

@@ -50,7 +50,7 @@ Answer follow_on_tag() {
         stack_point->x() = fixed_x;
         stack_point->y() = fixed_y;
         stack_point->z() = fixed_z;
-        CALL(move_view_towards(view_record, stack_point, follower_count_or_mode), 0x8010A32C);
+        CALL(resident_8006CEC4(view_record, stack_point, follower_count_or_mode), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);

@@ -301,7 +301,7 @@ Answer steer_camera() {
             RUN(0x80111808, 0x80111A38, follow_state_4());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
-                CALL(move_view_towards(view_origin, pan_target, pan_speed), 0x80111A64);
+                CALL(resident_8006CEC4(view_origin, pan_target, pan_speed), 0x80111A64);
             }
         }
         END_JUMP

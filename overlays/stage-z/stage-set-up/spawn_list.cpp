@@ -35,7 +35,7 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_number = a1;
-        s3 = end_of_list, s4 = unless_area_bit, s5 = unless_grey_mode, s6 = test_count, s7 = second_test_count;
+        s3 = end_of_list, s4 = unless_area_bit, s5 = unless_progress_800BF873, s6 = test_count, s7 = second_test_count;
         if (u8(area_section - 1) < 3) {
             BLOCK(0x80111BA8, 2);
             entry = other_list;
@@ -45,13 +45,14 @@ Answer spawn_list() {
         }
         JOIN(0x80111BB0, 4);
         owner->spawned_count() = 0;
-        if ((v0 = entry->pool()) == end_of_list) goto finish;
+        if ((v0 = entry->alloc_a1()) == end_of_list) goto finish;
 
     test_entry:
         BLOCK(0x80111BC0, 4);
         gate = entry->gate();
         IF (gate == unless_area_bit, AND(0x80111BD0, 8, stage_objects::area_bit_set())) goto step_past;
-        IF (AT(0x80111BF0, 3, gate == unless_grey_mode), AND(0x80111BFC, 5, progress_800BF873 != 0)) goto step_past;
+        IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0))
+            goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
             AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
@@ -185,7 +186,7 @@ Answer spawn_list() {
     step_past:
         BLOCK(0x80111FE0, 4);
         ++entry;
-        if ((v0 = entry->pool()) != end_of_list) goto test_entry;
+        if ((v0 = entry->alloc_a1()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x80111FF0, 11);

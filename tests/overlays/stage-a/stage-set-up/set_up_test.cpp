@@ -264,7 +264,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
                {total, 8151}},
               only()},
              {"gate byte 1", {near(0), {mem.u8(0x1F800137), 1}}, {}, {etc, {update, 77, 0x2000, 0x1000}, etc}},
-             {"at its peak level",
+             {"at the top level",
               {near(3), {emitters.s16(72 + 10), {200, 32767}}},
               {},
               {{flat_distance, 10, -36}, math::atan2, {pair, 127}, etc, {total, 63}}},

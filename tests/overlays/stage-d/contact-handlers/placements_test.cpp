@@ -96,8 +96,9 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
 }
 
 TEST(SupportAndFaces, TheRiddenObjectSlides) {
-    const Values riding{{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
-    play({"stage-d-05", support_or_faces, {mover, first}, riding},
+    const Values support_flagged{
+        {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
+    play({"stage-d-05", support_or_faces, {mover, first}, support_flagged},
          {
              {.name = "down the slope",
               .calls = {etc, {sound, 130, 0, 0}, {rebound, mover, first, 0, 0}},
@@ -150,7 +151,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
               {face_test, 3},
               {etc},
               {{mover.s16(0x2E), 7}, {mover.s16(0x32), 8 + 20 + 3}, {mover.s16(0x36), 9}, {first.u8(0x47), 0}}},
-             {"while riding only reported",
+             {"with the support flag only reported",
               {actor.u8(0x16B), 1},
               {},
               {face_test, {rebound, mover, first, face_2, 0}, sound},

@@ -73,12 +73,12 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {support_test, {0, 2}},
               {support_test, {support_test, actor, first, record(5)}},
               {{first.u8(0x29), 0x81}, {support_code, 32}}},
-             {"riding, only the support object is kept on",
+             {"support flag set, only the support object is kept on",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
               {},
               {{0x80111B34, actor, first, second}},
               {first.u8(0x29), 0}},
-             {"riding, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
+             {"support flag set, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
          });
     play({"stage-d-05", second_pass, {actor}, second_case(4, 0x80113504)},
          {
