@@ -1,5 +1,5 @@
-// Small step routines of stage F that scripts run from tables: each answers 1 once its work is done, and those that
-// take several calls count their phases in Actor::script_step.
+// Small step routines of stage F, entered by their addresses from outside the overlay's code: each answers 1 once its
+// work is done, and those that take several calls count their phases in the step byte +0x78 (Actor::script_step).
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -10,13 +10,13 @@ namespace {
 
 constexpr Routine answer_zero{0x80120C70}, answer_as_is{0x80120C74};
 
-/// Keeps the script's first argument on the first call; answers 1 on the second.
-Answer keep_script_argument() {
-    struct Scripted : Actor {
-        FIELD(u8, first_argument, 0x72)  // the low byte of script_argument[0]
-        FIELD(u8, kept_argument, 0x47)
+/// Copies byte +0x72 to +0x47 on the first call; answers 1 on the later ones.
+Answer copy_byte_72() {
+    struct StepRecord : Actor {
+        FIELD(u8, byte_72, 0x72)
+        FIELD(u8, byte_47, 0x47)
     };
-    constexpr Ref<Scripted> self{a0};
+    constexpr Ref<StepRecord> self{a0};
     constexpr Int phase{v1};
 
     ROUTINE(0x80120C30, 4) {
@@ -30,7 +30,7 @@ Answer keep_script_argument() {
     take:
         BLOCK(0x80120C50, 6);
         v0 = self->script_step() + 1;
-        self->kept_argument() = self->first_argument();
+        self->byte_47() = self->byte_72();
         self->script_step() = v0;
         return leave(answer_zero.address);
     other:
@@ -40,8 +40,8 @@ Answer keep_script_argument() {
     }
 }
 
-/// Starts a motion, waits until the linked actor's main state reaches 2, and then answers 1 while the actor's
-/// animation has played through, setting its idle motion each time.
+/// Starts a motion, waits until the linked actor's main state reaches 2, and then answers 1 while the finish byte
+/// +0x79 is 1, setting the motion of its code byte +0x7B each time.
 Answer wait_for_linked_actor() {
     struct Waiting : Actor {
         FIELD(Ptr<Actor>, linked, 0x38)
@@ -49,7 +49,7 @@ Answer wait_for_linked_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Waiting> self{s0};
     constexpr Int phase{v1};
-    constexpr int start_motion = 45, blend = 4, sound_50 = 50, linked_ready = 2, progress_value_5 = 5;
+    constexpr int start_motion = 45, motion_argument = 4, argument_50 = 50, linked_ready = 2, progress_value_5 = 5;
 
     ROUTINE(0x80120C7C, 8) {
         frame.open();
@@ -66,7 +66,7 @@ Answer wait_for_linked_actor() {
         goto leave;
     start:
         BLOCK(0x80120CB8, 7);
-        CALL(resident_80041718(self, start_motion, blend), 0x80120CD4, 5);
+        CALL(resident_80041718(self, start_motion, motion_argument), 0x80120CD4, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto leave;
@@ -75,14 +75,14 @@ Answer wait_for_linked_actor() {
         if (self->linked()->main_state() != linked_ready) goto finish_when_played;
         BLOCK(0x80120CFC, 7);
         story_step = progress_value_5;
-        CALL(play_sound(sound_50, 0, 0), 0x80120D18, 3);
+        CALL(play_sound(argument_50, 0, 0), 0x80120D18, 3);
         self->script_step() = self->script_step() + 1;
     finish_when_played:
         JOIN(0x80120D24, 4);
         v0 = 0;
         if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->rest_value(), blend), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->rest_value(), motion_argument), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);
@@ -221,7 +221,7 @@ Answer hand_on_50() {
 }  // namespace
 }  // namespace stage_f::answer_steps
 
-BODY(stage_f, func_80120C30, stage_f::answer_steps::keep_script_argument());
+BODY(stage_f, func_80120C30, stage_f::answer_steps::copy_byte_72());
 BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::put_main_actor_into_state_33());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::put_main_actor_into_state_33());

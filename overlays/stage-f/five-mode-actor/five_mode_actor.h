@@ -17,8 +17,8 @@ struct FiveModeActor : Actor {
     FIELD(u8, mode_state, 0x05)  // 0 is the mode's own set-up
     FIELD(u8, mode_step, 0x06)
     FIELD(u32, walk_area, 0x14)     // the area record of the walk
-    FIELD(u8, sound_gate, 0x46)     // the second mode's sound may come while it reads 10
-    FIELD(u8, sound_latch, 0x47)    // the second mode: the sound has come since that half came to 2
+    FIELD(u8, byte_46, 0x46)        // mode 1 makes its resident_80074590 call only while it reads 10
+    FIELD(u8, call_latch, 0x47)     // mode 1: the call has been made since that half came to 2
     FIELD(u8, saved_heading, 0x47)  // the last modes: the heading at the trigger, without its low four bits
     FIELD(u8, walk_axes, 0x5F)
     FIELD(u8, mode, 0x5E)
@@ -28,7 +28,7 @@ struct Mode {
     enum : u8 { mode_0, mode_1, first_point, walking_point, second_point, count };
 };
 
-constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
+constexpr u8 running_kind = 3, waiting_kind = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
 constexpr u8 modes_1_to_4_motion = 21;
 constexpr s32 set_up_argument = 34, set_up_id = 15, turn_step = 256;

@@ -1,5 +1,6 @@
 // The five-mode actor's modes 0 and 1: mode 0 runs its two tables by progress byte 0x800BF9D8, and mode 1 runs its
-// table once that byte reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
+// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its motion record comes
+// to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -17,7 +18,7 @@ struct SequenceStep {
     enum : u8 { waiting_for_value, playing };
 };
 
-constexpr u8 mode_0_motion = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, sound_gate_open = 10;
+constexpr u8 mode_0_motion = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 sound_half = 2;
 constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
@@ -38,7 +39,7 @@ Answer mode_0() {
         BLOCK(0x80127950, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
-        self->flags() = reacting;
+        self->flags() = running_kind;
         self->reach() = mode_0_radius;
         self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
@@ -84,7 +85,7 @@ Answer mode_0() {
         base = area_number.address;
         done = progress_done;
         if (Cell<u8>{first_hand_over_progress.address, base.register_mask()} == done) {
-            // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
+            // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
             self->mode_step() = SequenceStep::waiting_for_value;
             self->mode_state() = Mode0State::set_up;
@@ -138,7 +139,7 @@ Answer mode_1() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127B7C, 12);
-        self->flags() = reacting;
+        self->flags() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
         self->rest_value() = modes_1_to_4_motion;
@@ -153,7 +154,7 @@ Answer mode_1() {
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
         self->sequence_status() = SequenceStatus::playing;
-        self->sound_latch() = 0;
+        self->call_latch() = 0;
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;
         goto tail;
@@ -174,18 +175,18 @@ Answer mode_1() {
 
     sound_test:
         BLOCK(0x80127C4C, 4);
-        if (self->sound_gate() != sound_gate_open) goto tail;
+        if (self->byte_46() != byte_46_value) goto tail;
         BLOCK(0x80127C5C, 5);
         if (self->motion_record()->half_04() == sound_half) goto latch_test;
         BLOCK(0x80127C70, 2);
-        self->sound_latch() = 0;
+        self->call_latch() = 0;
         goto tail;
 
     latch_test:
         BLOCK(0x80127C78, 3);
-        if (self->sound_latch() != 0) goto tail;
+        if (self->call_latch() != 0) goto tail;
         BLOCK(0x80127C84, 4);
-        self->sound_latch() = one;
+        self->call_latch() = one;
         CALL(play_sound(0, 0, 0), 0x80127C94, 2);
     tail:
         JOIN(0x80127C9C, 3);

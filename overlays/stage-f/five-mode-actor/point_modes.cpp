@@ -1,6 +1,6 @@
-// The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the common idle
-// script and a second sequence, and turns back; the middle one also walks its area between triggers. The scripted
-// stretch moves the actor from the first point to the walking point, and between that and the second point.
+// The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the resident
+// table 0x800A3D18 and a second table, and turns back; the middle one also walks its area between triggers. The
+// scripted stretch moves the actor from the first point to the walking point, and between that and the second point.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -54,7 +54,7 @@ Answer first_point_mode() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127D6C, 12);
@@ -109,7 +109,7 @@ Answer first_point_mode() {
         CALL(turn_actor_toward(self, first_point_heading, turn_step), 0x80127E84, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->mode_state() = one;
     tail:
         JOIN(0x80127E94, 2);
@@ -139,7 +139,7 @@ Answer walking_point_mode() {
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         self->rest_value() = modes_1_to_4_motion;
@@ -166,7 +166,7 @@ Answer walking_point_mode() {
         trigger = self->event();
         if ((trigger & no_trigger_bit) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
-        self->flags() = reacting;
+        self->flags() = running_kind;
         self->mode_step() = 0;
         self->mode_state() = WalkingState::walking;
         goto finish;
@@ -206,7 +206,7 @@ Answer walking_point_mode() {
     stop_walking:
         BLOCK(0x801280A8, 6);
         a1 = self->rest_value();
-        self->flags() = standing;  // in the call's delay slot
+        self->flags() = waiting_kind;  // in the call's delay slot
         CALL(change_actor_motion(self, a1, walk_motion_blend), 0x801280C0, 2);
         self->mode_state() = value;
         goto finish;
@@ -256,7 +256,7 @@ Answer walking_point_mode() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801281A4, 2);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->mode_state() = value;
     finish:
         JOIN(0x801281AC, 6);
@@ -280,7 +280,7 @@ Answer second_point_mode() {
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80128254, 7);
@@ -345,7 +345,7 @@ Answer second_point_mode() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012839C, 2);
-        self->flags() = standing;
+        self->flags() = waiting_kind;
         self->mode_state() = one;
     finish:
         JOIN(0x801283A4, 7);

@@ -13,7 +13,7 @@ struct WalkController : Actor {
     FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
-    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the waypoint_record
     FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: change its state at start and end
     FIELD(u16, target_x, 0x74)  // then the way's x
     FIELD(u16, target_z, 0x76)  // then the way's z

@@ -1,5 +1,5 @@
-// The route actor: it travels a scripted route through fixed points of the stage, step by step, in time with the
-// story step. Its first route flies, rides a carrier and bounces; its second leaps and glides away.
+// The route actor: it travels a route through fixed points of the stage, step by step through a step table, in time
+// with the story step. Its first route flies, rides a carrier and bounces; its second leaps and glides away.
 #pragma once
 
 #include "game/actor.h"

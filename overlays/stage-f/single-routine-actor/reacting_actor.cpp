@@ -36,11 +36,11 @@ struct Reaction {
 };
 
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
-constexpr Cell<u32> set_up_word = resource_ptr_table[37], body_resource = resource_ptr_table[14];
+constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 set_up_count = 15, set_up_code = 21;
-constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255,
+constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, status_value = 1, ending_flags = 255,
              follow_mode_value = 8;
-constexpr s16 start_heading = 2048, reach = 190, width = 380, top = 140, height = 260;
+constexpr s16 start_heading = 2048, size_80 = 190, size_82 = 380, size_84 = 140, size_86 = 260;
 
 /// One frame of the actor.
 Answer reacting_actor() {
@@ -59,16 +59,16 @@ Answer reacting_actor() {
             CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
-            self->resource() = body_resource;
+            self->resource() = resource_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
             CALL(resident_80041718(self, set_up_code, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
-            self->reach() = reach;
-            self->half_82() = width;
-            self->vertical_offset() = top;
-            self->height() = height;
-            self->sequence_status() = held_status;
+            self->reach() = size_80;
+            self->half_82() = size_82;
+            self->vertical_offset() = size_84;
+            self->height() = size_86;
+            self->sequence_status() = status_value;
             self->event() = 0;
             self->extra_call() = 0;
             self->rotation_x() = 0;
@@ -91,14 +91,14 @@ Answer reacting_actor() {
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction() = Reaction::none;
-            self->sequence_status() = held_status;
+            self->sequence_status() = status_value;
             goto end_of_frame;
 
         not_waiting:
             BLOCK(0x80129DA8, 2);
             if (phase != Phase::reacting) goto end_of_frame;
             BLOCK(0x80129DB0, 3);
-            if (self->script_flags() == script_ended) {
+            if (self->script_flags() == ending_flags) {
                 BLOCK(0x80129DBC, 1);
                 self->main_state() = State::ending;
             }

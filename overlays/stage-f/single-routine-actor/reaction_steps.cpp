@@ -1,6 +1,6 @@
 // Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, mark the
-// record in handled_object_ptr and the second record that it links to, and drop an actor at a growing speed to the
-// height where it comes to rest.
+// record in handled_object_ptr and the second record that it links to, and move an actor along y at a growing speed to
+// the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -27,13 +27,13 @@ struct HandledRecord : Actor {
 };
 
 struct FallPhase {
-    enum : u8 { start, speeding_up, falling };
+    enum : u8 { start, accelerating, constant_speed };
 };
 
 constexpr s32 call_count = 4;
 constexpr u8 handled_mark = 4, second_released = 237;
-constexpr s16 handled_hold_count = 16, fall_increment = 2, fall_speed_limit = 16, rest_height = -2676;
-constexpr s32 rest_sound = 3;
+constexpr s16 handled_hold_count = 16, fall_increment = 2, fall_speed_limit = 16, end_height = -2676;
+constexpr s32 end_call_argument = 3;
 
 /// resident_8004190C four times in one frame, then resident_800518FC.
 Answer four_object_calls() {
@@ -90,9 +90,9 @@ Answer next_reaction_step() {
     }
 }
 
-/// One frame of a drop: the speed grows by 2 up to 16, and the first frame that reaches the resting height stops
-/// there with a sound and answers 1. Later frames go on stopping there, each with its sound.
-Answer drop_to_rest() {
+/// One frame of the move along y: the speed grows by 2 up to 16, and the first frame that reaches the end height stops
+/// there, calls resident_80074590(3, 0, 0) and answers 1. Later frames go on stopping there, each with that call.
+Answer move_to_end_height() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepRecord> self{a0};
     constexpr Int phase{v1}, value{v0};
@@ -102,14 +102,14 @@ Answer drop_to_rest() {
         phase = self->fall_phase();
         RUN(0x80129F4C, 0x80129F70, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(FallPhase::start, FallPhase::speeding_up, FallPhase::falling) {
+        WHEN(FallPhase::start, FallPhase::accelerating, FallPhase::constant_speed) {
             if (phase == FallPhase::start) {
                 BLOCK(0x80129F78, 5);
                 self->vertical_speed() = 0;
                 self->fall_increment() = fall_increment;
-                self->fall_phase() = FallPhase::speeding_up;
+                self->fall_phase() = FallPhase::accelerating;
             }
-            if (phase != FallPhase::falling) {
+            if (phase != FallPhase::constant_speed) {
                 JOIN(0x80129F8C, 10);
                 value = self->vertical_speed();
                 value = value + self->fall_increment();
@@ -117,17 +117,17 @@ Answer drop_to_rest() {
                 if (s16(value) < fall_speed_limit) goto falling;
                 BLOCK(0x80129FB4, 3);
                 self->vertical_speed() = fall_speed_limit;
-                self->fall_phase() = FallPhase::falling;
+                self->fall_phase() = FallPhase::constant_speed;
             }
         falling:
             JOIN(0x80129FC0, 10);
             value = self->y();
             value = value + self->vertical_speed();
             self->y() = value;
-            if (s16(value) < rest_height) goto not_done;
+            if (s16(value) < end_height) goto not_done;
             BLOCK(0x80129FE8, 5);
-            self->y() = rest_height;
-            CALL(play_sound(rest_sound, 0, 0), 0x80129FFC, 2);
+            self->y() = end_height;
+            CALL(play_sound(end_call_argument, 0, 0), 0x80129FFC, 2);
             v0 = 1;
             goto finish;
         }
@@ -147,4 +147,4 @@ BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_object_calls());
 BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_extra_call());
 BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_record());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
-BODY(stage_f, func_80129F34, stage_f_reacting_actor::drop_to_rest());
+BODY(stage_f, func_80129F34, stage_f_reacting_actor::move_to_end_height());

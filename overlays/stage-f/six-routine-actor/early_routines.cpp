@@ -22,8 +22,8 @@ using stage_f::progress_800BF9D8;  // the second form of the third routine's rea
 using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
 constexpr u8 second_form_cue = 10;
 
-constexpr Address first_leaving_script{0x80134838}, first_second_form{0x80134808};
-constexpr Address third_leaving_script{0x80134ACC};
+constexpr Address first_leaving_sequence{0x80134838}, first_second_form{0x80134808};
+constexpr Address third_leaving_sequence{0x80134ACC};
 constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
 constexpr s16 first_heading = 0, third_heading = 0x800;
 constexpr s32 choice_3 = 3;
@@ -62,7 +62,7 @@ Answer first_routine() {
         JOIN(0x801237FC, 4);
         if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
-        CALL(start_sequence_table(self, first_leaving_script), 0x8012381C, 4);
+        CALL(start_sequence_table(self, first_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::leaving;
@@ -231,7 +231,7 @@ Answer third_routine() {
 
     ending:
         BLOCK(0x80125130, 4);
-        CALL(start_sequence_table(self, third_leaving_script), 0x80125140, 3);
+        CALL(start_sequence_table(self, third_leaving_sequence), 0x80125140, 3);
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = ReactionStep::handing_over;
         goto finish;

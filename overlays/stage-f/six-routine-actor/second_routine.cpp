@@ -28,7 +28,7 @@ inline constexpr Cell<Ptr<BlockHolder>> block_holder_ptr = at<Ptr<BlockHolder>>(
 struct Leaper : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
-    FIELD(s16, lift, 0x50)  // added to the vertical speed every airborne frame
+    FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)
     FIELD(s16, hop_choices, 0x60)
     FIELD(s16, hop_base_y, 0x60)    // during a hop
@@ -61,19 +61,19 @@ struct Phase {
     };
 };
 struct AirPhase {
-    enum : u8 { grounded, rising, falling };
+    enum : u8 { on_ground, rising, falling };
 };
 
 constexpr Table<u32> phase_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
 constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
 
 using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the plain introductory sequence
-constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
+constexpr Table<u8> hop_table{0x80134A8C}, direction_table{0x80134A94};
 
 using stage_f::spawn_carried_prop;
 
-constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
-    landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4};
+constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_sequence{0x80134924},
+    landing_sequence{0x80134944}, finale_sequence{0x8013499C}, walk_off_sequence{0x801349B4};
 
 // The raised level, in world units: it walks along z between the two ends, at the point's x.
 constexpr s16 point_x = 0x25B2, point_y = -0xA00;
@@ -94,9 +94,9 @@ constexpr s32 box_width = 0x708, box_depth = 0xD48;
 s16 plus(s32 a, s32 b) { return s16(a + b); }
 
 /// V + A, V read first.
-s16 lifted_speed(Ptr<Leaper> self) {
+s16 accelerated_speed(Ptr<Leaper> self) {
     const s32 speed = self->vertical_speed();
-    return plus(speed, self->lift());
+    return plus(speed, self->vertical_acceleration());
 }
 
 /// The y word moved by V, the word read first.
@@ -144,12 +144,12 @@ Answer apply_height_over_z() {
     }
 }
 
-/// Adds the vertical speed to the height, after the lift and a cap that keeps the speed at or below `cap`.
+/// Adds the vertical speed to the height, after the acceleration and a cap that keeps the speed at or below `cap`.
 Answer airborne_step(s16 cap) {
     constexpr Ref<Leaper> self{s1};
 
     SECTION(0) {
-        self->vertical_speed() = lifted_speed(self);
+        self->vertical_speed() = accelerated_speed(self);
         if (self->vertical_speed() <= cap) goto capped;
         BLOCK(0x00, 2);
         self->vertical_speed() = cap;
@@ -283,7 +283,7 @@ Answer second_routine() {
             CASE(0x80123BCC, 7) {
                 self->flags() = 2;
                 self->event_byte() = 0;
-                CALL(start_sequence_table(self, leap_script), 0x80123BE8, 4);
+                CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = self->phase_step() + 1;
                 goto take_off;
@@ -299,7 +299,7 @@ Answer second_routine() {
                 goto common_exit;
             }
             CASE(0x80123CAC, 17) {  // the arc up to the raised level
-                self->vertical_speed() = lifted_speed(self);
+                self->vertical_speed() = accelerated_speed(self);
                 rise_by_speed(self);
                 self->x() = plus(self->x(), 24);
                 if (self->x() <= 0x26C9) goto placed;
@@ -314,14 +314,14 @@ Answer second_routine() {
                 CALL(resident_80041718(self, common_set_up_code, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
-                if (progress_800BF8DA != 0) goto no_landing_script;
+                if (progress_800BF8DA != 0) goto no_landing_sequence;
                 BLOCK(0x80123D58, 4);
-                CALL(start_sequence_table(self, landing_script), 0x80123D68, 3);
+                CALL(start_sequence_table(self, landing_sequence), 0x80123D68, 3);
                 self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = 5;
                 goto common_exit;
 
-            no_landing_script:
+            no_landing_sequence:
                 BLOCK(0x80123D74, 2);
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
@@ -386,7 +386,7 @@ Answer second_routine() {
             self->motion_x() = 0;
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
-            self->air_phase() = AirPhase::grounded;
+            self->air_phase() = AirPhase::on_ground;
             CALL(change_actor_motion(self, walk_code, 4), 0x80123F34, 3);
             self->phase_step() = self->phase_step() + 1;
             goto walking_out;
@@ -412,7 +412,7 @@ Answer second_routine() {
         by_chance:
             BLOCK(0x80124158, 3);
             CALL(resident_rand(), 0x80124164, 6);
-            if (hop_chances[v0 & 7] == 0) goto walk_either_way;
+            if (hop_table[v0 & 7] == 0) goto walk_either_way;
             BLOCK(0x8012417C, 3);
             if (self->hop_choices() > 0) goto walk_either_way;
             BLOCK(0x80124188, 2);
@@ -423,7 +423,7 @@ Answer second_routine() {
             BLOCK(0x80124190, 2);
             CALL(resident_rand(), 0x80124198, 6);
             a0 = walk_speed;
-            if (forward_chances[v0 & 7] != 0) goto set_direction;
+            if (direction_table[v0 & 7] != 0) goto set_direction;
             BLOCK(0x801241B0, 1);
             a0 = -walk_speed;
         set_direction:
@@ -542,7 +542,7 @@ Answer second_routine() {
             BLOCK(0x801245A8, 4);
             self->y() = self->hop_base_y();
             CALL(resident_rand(), 0x801245B8, 6);
-            if (forward_chances[v0 & 7] == 0) goto back_to_choosing;
+            if (direction_table[v0 & 7] == 0) goto back_to_choosing;
             BLOCK(0x801245D0, 5);
             CALL(play_sound(0x87, 0, 0), 0x801245E4, 2);
             next = Phase::watching;
@@ -568,7 +568,7 @@ Answer second_routine() {
             BLOCK(0x80124664, 3);
             CALL(play_sound(0x89, 0, 0), 0x80124670, 11);
             self->flags() = 2;
-            self->air_phase() = AirPhase::grounded;
+            self->air_phase() = AirPhase::on_ground;
             self->category() = 9;
             self->phase_step() = 0;
             self->phase() = Phase::finale;
@@ -587,7 +587,7 @@ Answer second_routine() {
             BLOCK(0x801246CC, 12);
             self->vertical_speed() = -0x1800;
             self->air_phase() = AirPhase::rising;
-            self->lift() = 0x280;
+            self->vertical_acceleration() = 0x280;
             CALL(change_actor_motion(self, drop_code, 4), 0x801246FC, 4);
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
@@ -616,7 +616,7 @@ Answer second_routine() {
             self->flags() = waiting_value;
             self->category() = 9;
             self->vertical_speed() = -0x1C00;
-            self->air_phase() = AirPhase::grounded;
+            self->air_phase() = AirPhase::on_ground;
             self->came_down() = 1;
             self->phase_step() = 0;
             self->phase() = Phase::waiting;
@@ -646,7 +646,7 @@ Answer second_routine() {
                 CALL(resident_8006CBA8(self->position()), 0x801248B8, 8);
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;
-                self->lift() = 0x1C0;
+                self->vertical_acceleration() = 0x1C0;
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
             }
@@ -664,7 +664,7 @@ Answer second_routine() {
                 if (self->swing_angle() >= -0x27FF) goto swing_sound;
                 BLOCK(0x80124A08, 9);
                 self->vertical_speed() = -0x3800;
-                self->lift() = 0x280;
+                self->vertical_acceleration() = 0x280;
                 self->swing_angle() = 0x800;
                 self->phase_step() = self->phase_step() + 1;
                 goto swing;
@@ -720,7 +720,7 @@ Answer second_routine() {
                 BLOCK(0x80124C98, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CB8, 4);
-                CALL(start_sequence_table(self, finale_script), 0x80124CC8, 6);
+                CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
                 self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_off;
@@ -747,7 +747,7 @@ Answer second_routine() {
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             signal_byte = 0;
-            CALL(start_sequence_table(self, walk_off_script), 0x80124D98, 12);
+            CALL(start_sequence_table(self, walk_off_sequence), 0x80124D98, 12);
             self->sequence_status() = SequenceStatus::playing;
             self->speed() = walk_speed;
             self->motion_x() = 0;
@@ -808,7 +808,7 @@ Answer second_routine() {
         self->flags() = waiting_value;
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
-        self->lift() = 0x280;
+        self->vertical_acceleration() = 0x280;
         self->flags_0B() = self->flags_0B() & low_six_bits;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;

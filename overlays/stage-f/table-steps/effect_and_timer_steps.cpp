@@ -1,6 +1,6 @@
 // Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0,
-// a timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
-// caller acts on.
+// a timer that calls resident_80074590 every sixth call, and a choice by the turning actor's choice byte. Each answers
+// what its caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -14,12 +14,12 @@ enum EffectPhase : u8 { start_effect, effect_countdown, part_set_up };
 enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
-constexpr int effect = 0x805, effect_bias = -20;
+constexpr int effect = 0x805, effect_third = -20;
 constexpr u8 set_up_count = 15, flags_0B_value = 64;
 constexpr Address part_table = 0x801318E8;
 
-constexpr s16 timer_frames = 60, sound_interval = 6;
-constexpr int sound = 8, sound_second = 6, sound_third = -30;
+constexpr s16 timer_frames = 60, call_interval = 6;
+constexpr int call_first = 8, call_second = 6, call_third = -30;
 
 /// Answers of the choice.
 enum Choice : u8 { choice_clear = 2, choice_set = 3 };
@@ -27,7 +27,7 @@ enum Choice : u8 { choice_clear = 2, choice_set = 3 };
 /// The fields that the steps give a meaning.
 struct StepRecord : Actor {
     FIELD(s16, countdown, 0x40)
-    FIELD(s16, sound_countdown, 0x42)
+    FIELD(s16, call_countdown, 0x42)
     FIELD(u8, progress, 0x5E)
 };
 
@@ -53,7 +53,7 @@ Answer effect_then_set_up() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_frames;
-        CALL(spawn_effect_at_position(effect, word(self->position()), effect_bias), 0x8011DE30, 4);
+        CALL(spawn_effect_at_position(effect, word(self->position()), effect_third), 0x8011DE30, 4);
         ++self->script_step();
     count:
         JOIN(0x8011DE40, 7);
@@ -78,8 +78,8 @@ Answer effect_then_set_up() {
     }
 }
 
-/// Answers 1 once sixty calls have passed, playing a sound every sixth call.
-Answer sounding_timer() {
+/// Answers 1 once sixty calls have passed, calling resident_80074590(8, 6, -30) every sixth call.
+Answer sixty_call_timer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Int phase{v1}, answer{v0};
@@ -97,16 +97,16 @@ Answer sounding_timer() {
     start:
         BLOCK(0x8011DF78, 9);
         self->countdown() = timer_frames;
-        self->sound_countdown() = sound_interval;
+        self->call_countdown() = call_interval;
         ++self->script_step();
         goto answer_0;
 
     tick:
         BLOCK(0x8011DF9C, 5);
-        if (--self->sound_countdown() > 0) goto count_down;
+        if (--self->call_countdown() > 0) goto count_down;
         BLOCK(0x8011DFB0, 6);
-        self->sound_countdown() = sound_interval;
-        CALL(play_sound(sound, sound_second, sound_third), 0x8011DFC8);
+        self->call_countdown() = call_interval;
+        CALL(play_sound(call_first, call_second, call_third), 0x8011DFC8);
     count_down:
         BLOCK(0x8011DFC8, 7);
         answer = 1;
@@ -143,5 +143,5 @@ Answer choose_by_flag() {
 }  // namespace stage_f::table_steps
 
 BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_set_up());
-BODY(stage_f, func_8011DF48, stage_f::table_steps::sounding_timer());
+BODY(stage_f, func_8011DF48, stage_f::table_steps::sixty_call_timer());
 BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_flag());

@@ -11,7 +11,7 @@ namespace {
 /// Values of script_step in the hand-over.
 enum HandOverPhase : u8 { hand_over, wait_for_rest };
 
-constexpr int four_effects_sound = 7, four_effects_effect = 8, four_effects_bias = -32;
+constexpr int four_effects_call = 7, four_effects_effect = 8, four_effects_third = -32;
 constexpr s16 four_effects_ahead = 50, four_effects_low = 150, four_effects_high = 250, four_effects_side = 100;
 constexpr u8 state_41 = 41;
 constexpr int companion_id = 54, companion_id_count = 1;
@@ -23,8 +23,9 @@ struct MarkedRecord : Actor {
     FIELD(u8, mark, 0xBF)
 };
 
-/// A sound, then four effects around the record: two ahead at two heights, and two beside the higher one.
-Answer effect_burst() {
+/// resident_80074590(7, 0, 0), then four effects around the record: two ahead at two heights, and two beside the higher
+/// one.
+Answer four_effects() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr LocalRecord<Position> point{16};
@@ -32,17 +33,17 @@ Answer effect_burst() {
     ROUTINE(0x8011EDB8, 8) {
         frame.open();
         self = a0;
-        CALL(play_sound(four_effects_sound, 0, 0), 0x8011EDD8, 12);
+        CALL(play_sound(four_effects_call, 0, 0), 0x8011EDD8, 12);
         point->x() = self->x() + four_effects_ahead;
         point->y() = self->y() + four_effects_low;
         point->z() = self->z();
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE08, 7);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE08, 7);
         point->y() = self->y() + four_effects_high;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE24, 7);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE24, 7);
         point->z() = self->z() - four_effects_side;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE40, 7);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE40, 7);
         point->z() = self->z() + four_effects_side;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE5C, 5);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE5C, 5);
         return frame.ret(1);
     }
 }
@@ -133,7 +134,7 @@ Answer unmarked() {
 }  // namespace
 }  // namespace stage_f::table_steps
 
-BODY(stage_f, func_8011EDB8, stage_f::table_steps::effect_burst());
+BODY(stage_f, func_8011EDB8, stage_f::table_steps::four_effects());
 BODY(stage_f, func_8011EE70, stage_f::table_steps::hand_over_main_actor());
 BODY(stage_f, func_8011EE98, stage_f::table_steps::hand_over_phase_0());
 BODY(stage_f, func_8011EEB8, stage_f::table_steps::main_actor_at_rest());

@@ -31,7 +31,7 @@ Answer interaction_body() {
         JUMP(steps[step])
         CASE(0x8011F048, 9) {
             v0 = u16(self->heading());
-            self->flags() = busy;
+            self->flags() = while_running;
             self->target_heading() = v0 >> 4;
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8011F06C, 2);
             goto started;
@@ -47,7 +47,7 @@ Answer interaction_body() {
         own_second_sequence:
             BLOCK(0x8011F0B0, 5);
             home = self->home();
-            CALL(start_sequence_table(self, home->script()), 0x8011F0C4, 2);
+            CALL(start_sequence_table(self, home->sequence_table()), 0x8011F0C4, 2);
             self->code_byte() = home->second_sequence_byte();
         started:
             JOIN(0x8011F0CC, 5);
@@ -75,7 +75,7 @@ Answer interaction_body() {
             self->timer() = v0 = u16(self->timer()) - 1;
             if (s16(v0) > 0) goto tail;
             BLOCK(0x8011F158, 4);
-            self->flags() = at_rest;
+            self->flags() = after_end;
             v0 = 1;
             goto leave;
         }

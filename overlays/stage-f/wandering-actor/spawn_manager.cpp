@@ -110,7 +110,7 @@ Answer manage() {
         v0 = s32(count) < 3;
         if (count == countdown_2) goto ending;
         BLOCK(0x8011FE2C, 2);
-        if (v0 == 0) goto respawn;
+        if (v0 == 0) goto recreate;
         BLOCK(0x8011FE34, 2);
         if (count == countdown_1) goto waiting;
         BLOCK(0x8011FE3C, 2);
@@ -125,7 +125,7 @@ Answer manage() {
         BLOCK(0x8011FE64, 4);
         recreation_countdown = countdown_recreation;
         goto leave;
-    respawn:
+    recreate:
         BLOCK(0x8011FE74, 3);
         if (count != countdown_recreation) goto leave;
         BLOCK(0x8011FE80, 13);

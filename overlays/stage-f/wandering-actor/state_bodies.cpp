@@ -131,7 +131,7 @@ Answer wandering_body() {
         BLOCK(0x8011F900, 3);
         if (self->event() & hold_still) goto check_event_3;
         BLOCK(0x8011F90C, 4);
-        self->flags() = busy;
+        self->flags() = while_running;
         self->sub_state() = 0;
         self->state() = wandering;
     check_event_3:
@@ -160,7 +160,7 @@ Answer wandering_body() {
         if (!object_gate_byte) goto walk;
     stop:
         BLOCK(0x8011F9D0, 6);
-        self->flags() = at_rest;
+        self->flags() = after_end;
         CALL(change_actor_motion(self, self->rest_value(), 8), 0x8011F9E8, 2);
         self->state() = one;
         goto leave;

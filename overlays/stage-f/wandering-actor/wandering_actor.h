@@ -21,7 +21,7 @@ struct SpawnEntry : Record {
     FIELD(s16, home_y, 6)
     FIELD(s16, home_z, 8)
     FIELD(s16, heading, 10)
-    FIELD(u32, script, 12)  // the actor's state data, and its own second sequence
+    FIELD(u32, sequence_table, 12)  // a2 of the state-table set-up, and the entry's own second sequence table
     FIELD(u8, second_sequence_byte, 16)
     FIELD(s16, half_size, 18)  // of the home area, on each axis
 };
@@ -54,8 +54,8 @@ struct WanderingActor : Actor {
 /// Values of Actor::state.
 enum Behaviour : u8 { waiting, armed, interacting, wandering };
 
-/// The value of Actor::flags while the actor is busy with the sequence or the wander, and after.
-inline constexpr u8 busy = 3, at_rest = 9;
+/// The value of Actor::flags while the interaction sequence or the wander runs, and when they end.
+inline constexpr u8 while_running = 3, after_end = 9;
 
 /// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
 inline constexpr u8 interaction_event = 3, hold_still = 2;
@@ -87,7 +87,7 @@ struct SpawnVariant {
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = standing_resource;
-        self->flags() = at_rest;
+        self->flags() = after_end;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->flags_0B() = 128;

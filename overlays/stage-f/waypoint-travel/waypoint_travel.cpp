@@ -16,7 +16,7 @@ struct Traveller : Actor {
     FIELD(s16, pace, 0x64)        // the speed in its high byte, then the frame count, then the step a frame
     FIELD(s16, way_direction, 0x66)
     FIELD(s16, way_call_value, 0x6A)  // handed, with the address of +0x68, to the call of every frame on the way
-    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the waypoint_record
     FIELD(u16, travel_motion, 0x72)             // low 12 bits; bit 15: no arrival motion (in the plain variant)
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
@@ -25,7 +25,7 @@ struct Traveller : Actor {
 enum : u8 { measuring, turning, travelling };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_progress = 4096, default_speed = 10, motion_blend = 4, turn_rate = 256;
+constexpr s32 full_progress = 4096, default_speed = 10, motion_argument = 4, turn_rate = 256;
 constexpr s32 gravity = 0x800, fastest_fall = 0x3000, hard_landing = 0x1400;
 constexpr s32 landing_sound = 3;
 constexpr u8 no_motion = 0xFF;
@@ -175,7 +175,7 @@ Answer travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x8012FE40, 7);
-        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x8012FE5C, 34);
+        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_argument), 0x8012FE5C, 34);
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
@@ -203,7 +203,7 @@ Answer travel() {
         BLOCK(0x8012FF68, 3);
         if (self->travel_motion() & no_arrival_motion) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(change_actor_motion(self, self->rest_value(), motion_blend), 0x8012FF98, 2);
+        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -217,8 +217,8 @@ Answer travel() {
     }
 }
 
-/// One frame of the gated variant: the actor moves only in frames whose animation frame is numbered 0, and each frame
-/// on the way also makes the follow-up call when the call of that frame answers nonzero.
+/// One frame of the gated variant: the actor moves only in frames in which the halfword +2 of the record at word +0x38
+/// is 0, and each frame on the way also makes the follow-up call when the call of that frame answers nonzero.
 Answer gated_travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
@@ -228,7 +228,7 @@ Answer gated_travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x801301C4, 7);
-        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
+        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_argument), 0x801301E0, 6);
         if (self->motion_record()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
@@ -258,7 +258,7 @@ Answer gated_travel() {
         v0 = 1;
         if (self->rest_value() == no_motion) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(change_actor_motion(self, self->rest_value(), motion_blend), 0x80130320, 2);
+        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x80130320, 2);
         v0 = 1;
         goto finish;
 

@@ -9,10 +9,10 @@ constexpr Address set_motion = 0x80041718, sound = 0x80074590, first_number_call
                   second_number_call = 0x8004EDDC, send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
-TEST(AnswerSteps, KeepsTheScriptArgument) {
+TEST(AnswerSteps, CopiesByte72) {
     play({"stage-f-01", 0x80120C30, {self}, {self.u8(0x72), 7}},
          {
-             {"the first call keeps the argument", {}, {}, {}, only({{self.u8(0x47), 7}, {step, 1}}), 0},
+             {"the first call copies +0x72 to +0x47", {}, {}, {}, only({{self.u8(0x47), 7}, {step, 1}}), 0},
              {"the second answers 1", {step, 1}, {}, {}, only(), 1},
              {"later phases answer 0", {step, 2}, {}, {}, only(), 0},
          });
@@ -20,7 +20,7 @@ TEST(AnswerSteps, KeepsTheScriptArgument) {
 
 TEST(AnswerSteps, WaitsForTheLinkedActor) {
     const Values base{{self.u32(0x38), linked}, {self.u8(0x7B), 23}};
-    const Place story = mem.u8(0x800BF9D6);
+    const Place progress_9D6 = mem.u8(0x800BF9D6);
     play({"stage-f-01", 0x80120C7C, {self}, base},
          {
              {"starts its motion", {}, {}, {{set_motion, self, 45, 4}}, only({step, 1}), 0},
@@ -29,13 +29,13 @@ TEST(AnswerSteps, WaitsForTheLinkedActor) {
               {{step, 1}, {linked.u8(4), 2}},
               {},
               {{sound, 50, 0, 0}},
-              only({{story, 5}, {step, 2}}),
+              only({{progress_9D6, 5}, {step, 2}}),
               0},
              {"ready and played through, on one call",
               {{step, 1}, {linked.u8(4), 2}, {self.u8(0x79), 1}},
               {},
               {sound, {set_motion, self, 23, 4}},
-              only({{story, 5}, {step, 2}}),
+              only({{progress_9D6, 5}, {step, 2}}),
               1},
              {"each later call sets the motion again",
               {{step, 2}, {self.u8(0x79), 1}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), handled = record(1), second = record(2);
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
                   step_table = 0x80041098, start = 0x80040D68, animate = 0x8004190C, aim = 0x8006CBA8,
-                  atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, sound = 0x80074590;
+                  atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{submit, self, with({self.u8(1), 1})}, {step_table, self}};
@@ -104,20 +104,25 @@ TEST(ReactingActor, SmallRoutines) {
     play({"stage-f-01", 0x80129F1C, {self}}, {{"the step wraps", {reaction, 255}, {}, {}, only({reaction, 0}), 1}});
 }
 
-TEST(ReactingActor, Drop) {
-    constexpr Place fall = self.u8(0x78), speed = self.s16(0x4A), y = self.s16(0x32);
+TEST(ReactingActor, MoveToTheEndHeight) {
+    constexpr Place fall_phase = self.u8(0x78), speed = self.s16(0x4A), y = self.s16(0x32);
     play({"stage-f-01", 0x80129F34, {self}},
          {
-             {"starts", {y, -2700}, {}, {}, only({{speed, 2}, {self.s16(0x50), 2}, {fall, 1}, {y, -2698}}), 0},
+             {"starts", {y, -2700}, {}, {}, only({{speed, 2}, {self.s16(0x50), 2}, {fall_phase, 1}, {y, -2698}}), 0},
              {"reaches its top speed",
-              {{fall, 1}, {speed, 14}, {self.s16(0x50), 2}, {y, -3000}},
+              {{fall_phase, 1}, {speed, 14}, {self.s16(0x50), 2}, {y, -3000}},
               {},
               {},
-              only({{speed, 16}, {fall, 2}, {y, -2984}}),
+              only({{speed, 16}, {fall_phase, 2}, {y, -2984}}),
               0},
-             {"comes to rest", {{fall, 2}, {speed, 16}, {y, -2680}}, {}, {{sound, 3, 0, 0}}, only({y, -2676}), 1},
-             {"short of the rest", {{fall, 2}, {speed, 16}, {y, -2693}}, {}, {}, only({y, -2677}), 0},
-             {"past the phases", {{fall, 3}, {y, -2000}}, {}, {}, only(), 0},
+             {"reaches the end height",
+              {{fall_phase, 2}, {speed, 16}, {y, -2680}},
+              {},
+              {{end_call, 3, 0, 0}},
+              only({y, -2676}),
+              1},
+             {"short of the end height", {{fall_phase, 2}, {speed, 16}, {y, -2693}}, {}, {}, only({y, -2677}), 0},
+             {"past the phases", {{fall_phase, 3}, {y, -2000}}, {}, {}, only(), 0},
          });
 }
 

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, release_model = 0x8007ADDC, attach = 0x800519E0,
-                  sound = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
-constexpr Place countdown = self.u16(0x40), sound_countdown = self.u16(0x42), progress = self.u8(0x5E),
+constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, count_end_call = 0x8007ADDC,
+                  part_set_up = 0x800519E0, timed_call = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
+constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
                 ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85),
                 main_sub_state = mem.u8(0x800E7E86);
 
-TEST(TableSteps, EffectThenModel) {
+TEST(TableSteps, EffectThenSetUp) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
          {
              {"the first call starts the effect and counts once",
@@ -23,33 +23,33 @@ TEST(TableSteps, EffectThenModel) {
              {"counting", {{phase, 1}, {countdown, 5}}, {}, {}, only({countdown, 4}), 0},
              {"the count ends and the first attempt fails",
               {{phase, 1}, {countdown, 1}},
-              {attach, 1},
-              {{release_model, self}, {attach, self, 15, 0x80210000, 0x801318E8}},
+              {part_set_up, 1},
+              {{count_end_call, self}, {part_set_up, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
-             {"an attempt works", {phase, 2}, {attach, 0}, {attach}, only({flags_0B, 64}), 1},
+             {"an attempt works", {phase, 2}, {part_set_up, 0}, {part_set_up}, only({flags_0B, 64}), 1},
              {"beyond", {phase, 3}, {}, {}, only(), 0},
          });
 }
 
-TEST(TableSteps, SoundingTimer) {
+TEST(TableSteps, SixtyCallTimer) {
     play({"stage-f-01", 0x8011DF48, {self}, {}},
          {
-             {"starts", {phase, 0}, {}, {}, only({{countdown, 60}, {sound_countdown, 6}, {phase, 1}}), 0},
+             {"starts", {phase, 0}, {}, {}, only({{countdown, 60}, {call_countdown, 6}, {phase, 1}}), 0},
              {"ticks",
-              {{phase, 1}, {countdown, 30}, {sound_countdown, 3}},
+              {{phase, 1}, {countdown, 30}, {call_countdown, 3}},
               {},
               {},
-              only({{countdown, 29}, {sound_countdown, 2}}),
+              only({{countdown, 29}, {call_countdown, 2}}),
               0},
-             {"sounds every sixth call",
-              {{phase, 1}, {countdown, 30}, {sound_countdown, 1}},
+             {"calls out every sixth call",
+              {{phase, 1}, {countdown, 30}, {call_countdown, 1}},
               {},
-              {{sound, 8, 6, -30}},
-              only({{countdown, 29}, {sound_countdown, 6}}),
+              {{timed_call, 8, 6, -30}},
+              only({{countdown, 29}, {call_countdown, 6}}),
               0},
-             {"time is up", {{phase, 1}, {countdown, 1}, {sound_countdown, 3}}, {}, {}, {{countdown, 0}}, 1},
-             {"and stays up", {{phase, 1}, {countdown, 0}, {sound_countdown, 3}}, {}, {}, {{countdown, 0xFFFF}}, 1},
+             {"time is up", {{phase, 1}, {countdown, 1}, {call_countdown, 3}}, {}, {}, {{countdown, 0}}, 1},
+             {"and stays up", {{phase, 1}, {countdown, 0}, {call_countdown, 3}}, {}, {}, {{countdown, 0xFFFF}}, 1},
              {"beyond", {phase, 2}, {}, {}, only(), 0},
          });
 }
@@ -64,13 +64,13 @@ TEST(TableSteps, ChoiceByTheTurningActorsByte) {
          {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});
 }
 
-TEST(TableSteps, EffectBurstAroundTheRecord) {
+TEST(TableSteps, FourEffectsAroundTheRecord) {
     const Values given{{self.u16(0x2E), 1000}, {self.u16(0x32), 65500}, {self.u16(0x36), 50}};
     play({"stage-f-01", 0x8011EDB8, {self}, given},
          {{"four points, in 16 bits",
            {},
            {},
-           {{sound, 7, 0, 0},
+           {{timed_call, 7, 0, 0},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 114}, {pointee.u16(10), 50}}), -32},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 50}})},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 0xFFCE}})},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), home = record(1), frame_record = record(2);
 constexpr Address wander = 0x8011F190;
 constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, change_motion = 0x80041768,
-                  sound = 0x80074590, step_ahead = 0x80130E20, probe_ground = 0x80130F50;
+                  watched_call = 0x80074590, step_ahead = 0x80130E20, probe_ground = 0x80130F50;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 half_turn = self.u16(0x42), speed = self.u16(0x44), heading = self.u8(0x47), mode = self.u8(0x5F),
-                code = self.u8(0x7B), cue = frame_record.u16(4);
+                code = self.u8(0x7B), watched = frame_record.u16(4);
 
 // Home at (1000, 2000), half-size 100: nine tenths is 90.
 const Values at_home{{self.u32(0x14), home},
@@ -83,13 +83,21 @@ TEST(HomeWander, WalksPausesAndStops) {
     play({"stage-f-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {code, 23}}, {{rand, 0x7F}}},
          {
              {"a step", {}, {}, {{step_ahead, self, 1}, {probe_ground, self}}, only({timer, 4})},
-             {"the cue comes up: one sound",
-              {cue, 1},
+             {"the watched half comes up: one call",
+              {watched, 1},
               {},
-              {{sound, 0, 0, 0}, step_ahead, probe_ground},
+              {{watched_call, 0, 0, 0}, step_ahead, probe_ground},
               only({{timer, 4}, {mode, 0x80}})},
-             {"the cue stays up: no sound", {{cue, 1}, {mode, 0x80}}, {}, {step_ahead, probe_ground}, only({timer, 4})},
-             {"the cue goes down", {mode, 0x81}, {}, {step_ahead, probe_ground}, only({{timer, 4}, {mode, 0x01}})},
+             {"the watched half stays up: no call",
+              {{watched, 1}, {mode, 0x80}},
+              {},
+              {step_ahead, probe_ground},
+              only({timer, 4})},
+             {"the watched half goes down",
+              {mode, 0x81},
+              {},
+              {step_ahead, probe_ground},
+              only({{timer, 4}, {mode, 0x01}})},
              {"a wall stops it",
               {},
               {{step_ahead, 1}},
