@@ -16,7 +16,7 @@ struct MultiActor : Actor {
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
-    FIELD(s16, ramp_level, 0x80)           // 0 to 256
+    FIELD(s16, ramp_value, 0x80)           // 0 to 256
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 

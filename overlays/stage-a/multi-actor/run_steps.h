@@ -124,51 +124,52 @@ inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> owner, bool sign_i
 
 // ---- the ramp ----
 
-/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is. Rising, it reads the level
-/// twice, signed into a1 and unsigned; the level and its step stay in v1 as the game's code leaves them.
+/// Steps the ramp value toward 256 or 0 by the direction byte; a call that switches the direction leaves the value as
+/// it is. Rising, it reads the value twice, signed into a1 and unsigned; the value and its step stay in v1 as the
+/// game's code leaves them.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
 /// when nothing changes, and its last block has 7.
 inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
-    constexpr int fading = 0, growing = 1, full = 256;
-    constexpr Int state{v1}, level{v1}, signed_level{a1}, page{v0}, result{v0};
+    constexpr int falling = 0, rising = 1, full = 256;  // the direction byte +5
+    constexpr Int state{v1}, value{v1}, signed_value{a1}, page{v0}, result{v0};
 
     SECTION(0) {
         state = self->state();
         self->visible() = true;
-        if (state == fading) {
+        if (state == falling) {
             BLOCK(0x14, 6);
             if (progress_800BFA3F & HopFlag::record_bit) {
                 BLOCK(0x2C, 2);
-                result = self->state() = growing;
+                result = self->state() = rising;
                 return done();
             }
             BLOCK(0x34, 5);
-            level = self->ramp_level();
-            result = u16(level) - 1;
-            if (level == 0) goto settled;
+            value = self->ramp_value();
+            result = u16(value) - 1;
+            if (value == 0) goto settled;
             BLOCK(0x48, 4);
-            level = level >> 2;
-            self->ramp_level() = result -= level;
+            value = value >> 2;
+            self->ramp_value() = result -= value;
             return done();
         }
         BLOCK(0x00, 3);
         page = progress_page;
-        if (state != growing) goto unchanged;
+        if (state != rising) goto unchanged;
         BLOCK(0x58, 5);
         if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & HopFlag::record_bit)) {
             BLOCK(0x6C, 2);
-            result = self->state() = fading;
+            result = self->state() = falling;
             return done();
         }
         BLOCK(0x74, 5);
-        signed_level = self->ramp_level();
-        level = u16(self->ramp_level());
+        signed_value = self->ramp_value();
+        value = u16(self->ramp_value());
         result = 0;
-        level = level + 1;
-        if (signed_level >= full) goto settled;
+        value = value + 1;
+        if (signed_value >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
-        result = (full - signed_level) >> 2;
-        self->ramp_level() = level = level + result;
+        result = (full - signed_value) >> 2;
+        self->ramp_value() = value = value + result;
         return done();
 
     settled:
