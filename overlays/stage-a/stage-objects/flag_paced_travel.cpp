@@ -53,7 +53,7 @@ Answer range_test() {
         CALL(resident_80077870(self), 0x80122CD8, 2);
         CALL(resident_test(self), 0x80122CE0, 2);
         IF (!answer, AND(0x80122CE8, 10,
-                       self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
+                         self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
             BLOCK(0x80122D10, 2);
             return leave_to_callee(resident_8007703C(self), 0x80122D18);
         }
