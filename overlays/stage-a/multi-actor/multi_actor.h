@@ -51,7 +51,7 @@ struct HandShake {
 };
 
 /// Bits of progress_800BFA3F.
-struct HopFlag {
+struct Flag3F {
     enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
 };
 

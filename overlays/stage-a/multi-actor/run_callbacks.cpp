@@ -47,14 +47,14 @@ Answer run_on_parent_records() {
 Answer run_climb() {
     ROUTINE(0x80128F08, 6) {
         short_frame.open();
-        RUN(0x80128F20, 0x80128F50, climb_when_due(given));
+        RUN(0x80128F20, 0x80128F50, run_y_when_due(given));
         SELECT(verdict())
-        WHEN(Climb::ended) {
+        WHEN(YRun::ended) {
             BLOCK(0x80128F74, 5);
             finish_climb(given);
             goto changed;
         }
-        WHEN(Climb::begun) {
+        WHEN(YRun::begun) {
         changed:
             JOIN(0x80128F88, 1);
         }

@@ -17,29 +17,29 @@ inline Call pass_parents_records(Ptr<Actor> actor, Ptr<Actor> parent_record) {
     return pass_records_offset_first(actor, parent_record, 6, 3);
 }
 
-// ---- the climb on progress_800BFA3B ----
+// ---- the run down y on progress_800BFA3B ----
 
-enum class Climb { unknown_state, under_way, begun, ended };
+enum class YRun { unknown_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
-inline Answer climb_when_due(Ref<MultiActor> self) {
-    constexpr int waiting = 0, climbing = 1, speed = 16, last_y = 500;
+inline Answer run_y_when_due(Ref<MultiActor> self) {
+    constexpr int waiting = 0, running = 1, speed = 16, last_y = 500;
     constexpr Int state{v1};
 
     SECTION(0) {
         state = self->state();
         PASS(0x00, 2, state != waiting);
-        PASS(0x08, 2, state > climbing);
+        PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != LiftStage::second_lift_start) return done(Climb::under_way);
+            if (progress_800BFA3B != LiftStage::second_lift_start) return done(YRun::under_way);
             BLOCK(0x24, 3);
-            self->state() = climbing;
-            return done(Climb::begun);
+            self->state() = running;
+            return done(YRun::begun);
         }
-        if (state != climbing) return done(Climb::unknown_state);
+        if (state != running) return done(YRun::unknown_state);
         BLOCK(0x30, 9);
-        return done((self->y() += speed) < last_y ? Climb::under_way : Climb::ended);
+        return done((self->y() += speed) < last_y ? YRun::under_way : YRun::ended);
     }
 }
 
@@ -138,7 +138,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
         self->visible() = true;
         if (state == falling) {
             BLOCK(0x14, 6);
-            if (progress_800BFA3F & HopFlag::record_bit) {
+            if (progress_800BFA3F & Flag3F::record_bit) {
                 BLOCK(0x2C, 2);
                 result = self->state() = rising;
                 return done();
@@ -156,7 +156,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
         page = progress_page;
         if (state != rising) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & HopFlag::record_bit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & Flag3F::record_bit)) {
             BLOCK(0x6C, 2);
             result = self->state() = falling;
             return done();

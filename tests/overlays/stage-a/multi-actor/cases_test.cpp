@@ -217,11 +217,11 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
-TEST(MultiActorRun, Climb) {
+TEST(MultiActorRun, YRun) {
     play_both(0x80128740, 0x80128F08,
               {{"waits", {progress_3B, 15}, {}, updated, only({notify_byte, 1})},
                {"begins", {progress_3B, 14}, {}, updated, only({{notify_byte, 1}, {state, 1}})},
-               {"climbs", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
+               {"y grows", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
                {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {life, 0}},
                {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {life, 3}}},
                {"other state", {{state, 2}, {progress_3B, 14}}, {}, updated, only({notify_byte, 1})}});

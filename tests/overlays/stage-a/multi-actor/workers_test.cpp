@@ -216,16 +216,16 @@ TEST(EightCaseSequence, ReadsInTheTextsOrder) {
          });
 }
 
-const Values wait_and_hop = {
+const Values wait_and_jump = {
     linked,
     {entry_flag, 1},
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
-TEST(WaitAndHop, KeepsARecordAndHops) {
+TEST(WaitAndJump, KeepsARecordAndJumps) {
     constexpr Address record_call = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
     play(
-        {"stage-a", 0x801273B4, {self}, wait_and_hop},
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
             {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({life, 3}), 3},
             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
@@ -253,10 +253,10 @@ TEST(WaitAndHop, KeepsARecordAndHops) {
 
 // What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
 // address of its target, the table entry's address, and the launch's reciprocal and products for the update.
-TEST(WaitAndHop, LeavesTheRegistersOfItsSteps) {
+TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address record_call = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
-    play({"stage-a", 0x801273B4, {self}, wait_and_hop},
+    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {.name = "counts down", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
              {.name = "bit 7 still set",
@@ -280,10 +280,10 @@ TEST(WaitAndHop, LeavesTheRegistersOfItsSteps) {
          });
 }
 
-TEST(WaitAndHop, ReadsInTheTextsOrder) {
+TEST(WaitAndJump, ReadsInTheTextsOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
     play(
-        {"stage-a", 0x801273B4, {self}, wait_and_hop},
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
             {.name = "record kept",
              .given = {{flags_3F, 0x80}, {timer, 2}},
@@ -311,9 +311,9 @@ TEST(WaitAndHop, ReadsInTheTextsOrder) {
         });
 }
 
-TEST(WaitAndHop, JumpsAnArcToItsPoint) {
+TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
-    machine.given({wait_and_hop, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.given({wait_and_jump, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {state, 4}}));
     machine.call(0x801273B4, self);
