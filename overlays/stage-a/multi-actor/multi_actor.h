@@ -21,7 +21,7 @@ struct MultiActor : Actor {
 };
 
 inline constexpr u32 variant_count = 28;
-inline constexpr s32 id_set = 12;
+inline constexpr s32 set_up_argument = 12;
 inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
 inline constexpr int draw_mode_246 = 246;
 
@@ -74,7 +74,9 @@ inline constexpr Spot fixed_spot{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
 
-inline Call take_id(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, id_set, model); }
+inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
+    return resident_80051B70(actor, set_up_argument, set_up_id);
+}
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {

@@ -220,7 +220,7 @@ Answer run_ramp() {
 
 Answer run_lowering() {
     constexpr Int opening{a1};  // kept from the start; the notify call still finds it unless the lowering step has run
-    constexpr Int watched{v1};
+    constexpr Int flag_byte{v1};
 
     ROUTINE(0x80129A5C, 10) {
         frame.open();
@@ -228,7 +228,7 @@ Answer run_lowering() {
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
         opening = lowering;
-        if ((watched = progress_800BF922) == progress_done) {
+        if ((flag_byte = progress_800BF922) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);

@@ -154,8 +154,8 @@ TEST(EightCaseSequence, RunsItsCases) {
          });
 }
 
-// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the pose's 2 is
-// readied in a1 before the actor's byte_5F is tested.
+// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the resident
+// test's a1 = 2 is readied before the actor's byte_5F is tested.
 TEST(EightCaseSequence, LeavesTheMainActorInA0) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -378,7 +378,7 @@ TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(PartSetUps, BuildTwoParts) {
-    constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
+    constexpr Address take_part = 0x8007AAE8, set_part_id = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
         return Scene{"stage-a",
                      start,
@@ -390,7 +390,7 @@ TEST(PartSetUps, BuildTwoParts) {
                      {take_part, {part, second_part}}};
     };
     const auto taken = [&](int first) {
-        return Calls{take_part, {part_model, part, 12, first}, take_part, {part_model, second_part, 12, first + 1}};
+        return Calls{take_part, {set_part_id, part, 12, first}, take_part, {set_part_id, second_part, 12, first + 1}};
     };
     const Values built = {{self.u8(8), {2, 2}},
                           {self.u8(0xB), 0},
