@@ -18,7 +18,7 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 constexpr Table<u32> contact_cases{0x80109608};
 
 constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
-    meet_at_own_position{0x8010C03C}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
+    meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> object{s0};
@@ -185,7 +185,7 @@ Answer meet_by_kind() {
         CASE(0x8010FAD0, 3) CALL(test_contact(main_actor_record, object), 0x8010FADC, 2);
         CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, object), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, object), 0x8010FB04, 2);
-        CASE(0x8010FB0C, 3) CALL(meet_tapered_block(main_actor_record, object), 0x8010FB18, 2);
+        CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, object), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
         CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {

@@ -1,4 +1,5 @@
-// A block with one face, toward smaller z, that leans back in its upper part.
+// The face push contact: the object is a block with one face toward smaller z, which recedes toward larger z where
+// the moving record is more than 400 above the object, so that the upper part of the block is shallower.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -8,7 +9,7 @@ constexpr int upright_height = 400;
 
 /// Puts the main actor back on the face. The reaches and the sum of the extents are read once each, unsigned, and
 /// kept; the face is summed afresh from signed reads.
-Answer meet_tapered_block() {
+Answer face_push_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<Actor> block{s1};
@@ -63,4 +64,4 @@ Answer meet_tapered_block() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010CBFC, contacts::meet_tapered_block());
+BODY(stage_b, func_8010CBFC, contacts::face_push_contact());
