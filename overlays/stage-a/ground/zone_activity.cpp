@@ -14,17 +14,17 @@ constexpr int class_2_first_zone = 20, class_2_zone_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
 constexpr Routine activity_test{0x8012DFDC};
 
-/// Whether a rule's test left its object shown. The answer 1 is readied in v0 in the test's delay slot, so a rule that
+/// Whether a rule's test left its object active. The answer 1 is readied in v0 in the test's delay slot, so a rule that
 /// fails goes on to its answer of 0 with the 1 still there.
-bool shown_readying_answer(u32 hidden) {
+bool active_readying_answer(u32 is_inactive) {
     v0 = 1;
-    return hidden == 0;
+    return is_inactive == 0;
 }
 
 /// Takes a zone. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer activity_test_body() {
     constexpr Int argument{a0}, zone_7_value{a0};
-    constexpr Int area_class{v0}, zone{v0}, is_near{v0}, shown{v0}, hidden{v0}, answer{v0};
+    constexpr Int area_class{v0}, zone{v0}, is_near{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
     constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
@@ -56,7 +56,7 @@ Answer activity_test_body() {
         if (zone == zone_7_value) {
             BLOCK(0x8012E038, 6);
             ref_x = ref_position->x();
-            shown = ref_x <= zone_7_last_x;
+            is_active = ref_x <= zone_7_last_x;
             if (ref_x < zone_7_first_x) goto inactive;
             goto active_if_shown;
         }
@@ -64,7 +64,7 @@ Answer activity_test_body() {
         BLOCK(0x8012E060, 2);
         if (is_near) {
             BLOCK(0x8012E068, 3);
-            shown = scratch_code_byte < zone_11;
+            is_active = scratch_code_byte < zone_11;
             goto active_if_shown;
         }
         BLOCK(0x8012E074, 5);
@@ -82,19 +82,19 @@ Answer activity_test_body() {
         rule_entry = class_2_tests[rule].address;  // the rules find the word's address still in v1
         JUMP(at<u32>(word(rule_entry)), v0)
         CASE(0x8012E0C4, 4) {
-            hidden = ref_position->x() < 13000;
+            is_inactive = ref_position->x() < 13000;
         active_unless_hidden:
             JOIN(0x8012E0D4, 2);
-            if (shown_readying_answer(hidden)) goto finish;
+            if (active_readying_answer(is_inactive)) goto finish;
             BLOCK(0x8012E0DC, 2);
             goto inactive;
         }
-        CASE(0x8012E0E4, 4) shown = ref_position->y() <= -7200;
+        CASE(0x8012E0E4, 4) is_active = ref_position->y() <= -7200;
         CASE(0x8012E0F4, 4) {
-            hidden = scratch_code_byte < 26;
+            is_inactive = scratch_code_byte < 26;
             goto active_unless_hidden;
         }
-        CASE(0x8012E104, 4) shown = ref_position->y() <= -6400;
+        CASE(0x8012E104, 4) is_active = ref_position->y() <= -6400;
         CASE(0x8012E114, 7) {
             code = scratch_code_byte;
             answer = true;
@@ -113,7 +113,7 @@ Answer activity_test_body() {
 
     active_if_shown:
         BLOCK(0x8012E050, 2);
-        if ((answer = shown != 0)) goto finish;
+        if ((answer = is_active != 0)) goto finish;
     inactive:
         BLOCK(0x8012E058, 2);
         return ret(false);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> run_cases{0x80109FE4};
 constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_eight_case_sequence{0x80126E24},
-    run_wait_and_hop{0x801273B4}, run_four_step_approach{0x801277E0}, run_timed_sequence{0x80127C58};
+    run_wait_and_jump{0x801273B4}, run_four_step_approach{0x801277E0}, run_timed_sequence{0x80127C58};
 
 constexpr Ref<MultiActor> self{s0};
 
@@ -35,16 +35,16 @@ Answer run_on_parent_records() {
 
 Answer run_climb() {
     SECTION(0x80128750) {
-        RUN(0x80128750, 0x80128780, climb_when_due(self));
+        RUN(0x80128750, 0x80128780, run_y_when_due(self));
         SELECT(verdict())
-        WHEN(Climb::under_way) {
+        WHEN(YRun::under_way) {
             return continue_at(short_notify_tail);
         }
-        WHEN(Climb::unknown_state) {
+        WHEN(YRun::unknown_state) {
             self->visible() = true;
             return continue_at(updating_tail);
         }
-        WHEN(Climb::ended) {
+        WHEN(YRun::ended) {
             BLOCK(0x801287A4, 6);
             finish_climb(self);
         }
@@ -165,7 +165,7 @@ Answer run_variant() {
             self->x() += x_step;
         }
         CASE(0x8012890C, 2) {
-            CALL(run_wait_and_hop(self), 0x80128914, 2);
+            CALL(run_wait_and_jump(self), 0x80128914, 2);
         }
         CASE(0x8012891C, 5) {
             if (progress_800BFA3A == progress_3A_mark) goto begin_retiring;

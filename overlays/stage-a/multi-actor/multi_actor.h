@@ -16,12 +16,12 @@ struct MultiActor : Actor {
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
-    FIELD(s16, ramp_level, 0x80)           // 0 to 256
+    FIELD(s16, ramp_value, 0x80)           // 0 to 256
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
 inline constexpr u32 variant_count = 28;
-inline constexpr s32 id_set = 12;
+inline constexpr s32 set_up_argument = 12;
 inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
 inline constexpr int draw_mode_246 = 246;
 
@@ -51,7 +51,7 @@ struct HandShake {
 };
 
 /// Bits of progress_800BFA3F.
-struct HopFlag {
+struct Flag3F {
     enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
 };
 
@@ -74,7 +74,9 @@ inline constexpr Spot fixed_spot{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
 
-inline Call take_id(Ptr<Actor> actor, s32 model) { return resident_80051B70(actor, id_set, model); }
+inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
+    return resident_80051B70(actor, set_up_argument, set_up_id);
+}
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {

@@ -71,7 +71,7 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(set_part_id(shifted->part(0), id_set, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
+            CALL(set_part_id(shifted->part(0), set_up_argument, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());
@@ -80,7 +80,7 @@ Answer build_parts(PartSetUp kind) {
 }
 
 Answer set_up_two_parts_by_922() {
-    constexpr Int watched{v1};  // the flag byte stays in v1, or the second part once it is lowered
+    constexpr Int flag_byte{v1};  // the flag byte stays in v1, or the second part once it is lowered
     constexpr Ref<Part> second{v1};
 
     ROUTINE(0x801279DC, 15) {
@@ -97,7 +97,7 @@ Answer set_up_two_parts_by_922() {
             self->rotation_x() = 0;
             self->rotation_z() = 0;
             result = lowered;
-            if ((watched = progress_800BF922) == progress_done) {
+            if ((flag_byte = progress_800BF922) == progress_done) {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
                 self->state() = lowered;

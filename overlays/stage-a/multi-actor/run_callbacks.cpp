@@ -47,14 +47,14 @@ Answer run_on_parent_records() {
 Answer run_climb() {
     ROUTINE(0x80128F08, 6) {
         short_frame.open();
-        RUN(0x80128F20, 0x80128F50, climb_when_due(given));
+        RUN(0x80128F20, 0x80128F50, run_y_when_due(given));
         SELECT(verdict())
-        WHEN(Climb::ended) {
+        WHEN(YRun::ended) {
             BLOCK(0x80128F74, 5);
             finish_climb(given);
             goto changed;
         }
-        WHEN(Climb::begun) {
+        WHEN(YRun::begun) {
         changed:
             JOIN(0x80128F88, 1);
         }
@@ -220,7 +220,7 @@ Answer run_ramp() {
 
 Answer run_lowering() {
     constexpr Int opening{a1};  // kept from the start; the notify call still finds it unless the lowering step has run
-    constexpr Int watched{v1};
+    constexpr Int flag_byte{v1};
 
     ROUTINE(0x80129A5C, 10) {
         frame.open();
@@ -228,7 +228,7 @@ Answer run_lowering() {
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_done;
         opening = lowering;
-        if ((watched = progress_800BF922) == progress_done) {
+        if ((flag_byte = progress_800BF922) == progress_done) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);

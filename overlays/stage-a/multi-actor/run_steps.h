@@ -17,29 +17,29 @@ inline Call pass_parents_records(Ptr<Actor> actor, Ptr<Actor> parent_record) {
     return pass_records_offset_first(actor, parent_record, 6, 3);
 }
 
-// ---- the climb on progress_800BFA3B ----
+// ---- the run down y on progress_800BFA3B ----
 
-enum class Climb { unknown_state, under_way, begun, ended };
+enum class YRun { unknown_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
-inline Answer climb_when_due(Ref<MultiActor> self) {
-    constexpr int waiting = 0, climbing = 1, speed = 16, last_y = 500;
+inline Answer run_y_when_due(Ref<MultiActor> self) {
+    constexpr int waiting = 0, running = 1, speed = 16, last_y = 500;
     constexpr Int state{v1};
 
     SECTION(0) {
         state = self->state();
         PASS(0x00, 2, state != waiting);
-        PASS(0x08, 2, state > climbing);
+        PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != LiftStage::second_lift_start) return done(Climb::under_way);
+            if (progress_800BFA3B != LiftStage::second_lift_start) return done(YRun::under_way);
             BLOCK(0x24, 3);
-            self->state() = climbing;
-            return done(Climb::begun);
+            self->state() = running;
+            return done(YRun::begun);
         }
-        if (state != climbing) return done(Climb::unknown_state);
+        if (state != running) return done(YRun::unknown_state);
         BLOCK(0x30, 9);
-        return done((self->y() += speed) < last_y ? Climb::under_way : Climb::ended);
+        return done((self->y() += speed) < last_y ? YRun::under_way : YRun::ended);
     }
 }
 
@@ -124,51 +124,52 @@ inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> owner, bool sign_i
 
 // ---- the ramp ----
 
-/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is. Rising, it reads the level
-/// twice, signed into a1 and unsigned; the level and its step stay in v1 as the game's code leaves them.
+/// Steps the ramp value toward 256 or 0 by the direction byte; a call that switches the direction leaves the value as
+/// it is. Rising, it reads the value twice, signed into a1 and unsigned; the value and its step stay in v1 as the
+/// game's code leaves them.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
 /// when nothing changes, and its last block has 7.
 inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
-    constexpr int fading = 0, growing = 1, full = 256;
-    constexpr Int state{v1}, level{v1}, signed_level{a1}, page{v0}, result{v0};
+    constexpr int falling = 0, rising = 1, full = 256;  // the direction byte +5
+    constexpr Int state{v1}, value{v1}, signed_value{a1}, page{v0}, result{v0};
 
     SECTION(0) {
         state = self->state();
         self->visible() = true;
-        if (state == fading) {
+        if (state == falling) {
             BLOCK(0x14, 6);
-            if (progress_800BFA3F & HopFlag::record_bit) {
+            if (progress_800BFA3F & Flag3F::record_bit) {
                 BLOCK(0x2C, 2);
-                result = self->state() = growing;
+                result = self->state() = rising;
                 return done();
             }
             BLOCK(0x34, 5);
-            level = self->ramp_level();
-            result = u16(level) - 1;
-            if (level == 0) goto settled;
+            value = self->ramp_value();
+            result = u16(value) - 1;
+            if (value == 0) goto settled;
             BLOCK(0x48, 4);
-            level = level >> 2;
-            self->ramp_level() = result -= level;
+            value = value >> 2;
+            self->ramp_value() = result -= value;
             return done();
         }
         BLOCK(0x00, 3);
         page = progress_page;
-        if (state != growing) goto unchanged;
+        if (state != rising) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & HopFlag::record_bit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & Flag3F::record_bit)) {
             BLOCK(0x6C, 2);
-            result = self->state() = fading;
+            result = self->state() = falling;
             return done();
         }
         BLOCK(0x74, 5);
-        signed_level = self->ramp_level();
-        level = u16(self->ramp_level());
+        signed_value = self->ramp_value();
+        value = u16(self->ramp_value());
         result = 0;
-        level = level + 1;
-        if (signed_level >= full) goto settled;
+        value = value + 1;
+        if (signed_value >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
-        result = (full - signed_level) >> 2;
-        self->ramp_level() = level = level + result;
+        result = (full - signed_value) >> 2;
+        self->ramp_value() = value = value + result;
         return done();
 
     settled:

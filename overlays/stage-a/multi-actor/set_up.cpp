@@ -9,7 +9,7 @@ constexpr Table<u32> set_up_cases{0x80109F74};
 constexpr Routine set_up_two_parts_by_922{0x801279DC}, set_up_two_parts{0x80127B34};
 
 constexpr Ref<MultiActor> self{s0};
-constexpr Ref<table_set_up_actor::TableSetUpActor> sprite{s0};
+constexpr Ref<table_set_up_actor::TableSetUpActor> table_actor{s0};
 constexpr Int id_refused{v0};
 
 Answer set_up_graded_id() {
@@ -22,14 +22,14 @@ Answer set_up_graded_id() {
         PASS(0x801281B8, 2, count >= id_20_from && count < id_21_from);
         PASS(0x801281C0, 2, count >= id_21_from);
         JOIN(0x801281C8, 2);
-        CALL(take_id(self, graded_id(count)), 0x801281D0, 2);
+        CALL(set_up_with_id(self, graded_id(count)), 0x801281D0, 2);
         return continue_at(updating_tail);
     }
 }
 
 Answer set_up_id_32() {
     SECTION(0x80128228) {
-        CALL(take_id(self, Id::id_32), 0x80128228, 5);
+        CALL(set_up_with_id(self, Id::id_32), 0x80128228, 5);
         if (progress_800BF8E2 == progress_done) {
             BLOCK(0x8012823C, 3);
             self->state() = state_10;
@@ -46,14 +46,14 @@ Answer set_up_unless_8E2_done(s32 id) {
     SECTION(0) {
         if (progress_800BF8E2 == progress_done) return continue_at(retiring_tail);
         BLOCK(0x00, 3);
-        CALL(take_id(self, id), 0x0C, 2);
+        CALL(set_up_with_id(self, id), 0x0C, 2);
         return done();
     }
 }
 
 Answer set_up_id_31() {
     SECTION(0x801282B8) {
-        CALL(take_id(self, Id::id_31), 0x801282B8, 2);
+        CALL(set_up_with_id(self, Id::id_31), 0x801282B8, 2);
         CALL(resident_800517F8(self), 0x801282C0, 5);
         if (progress_800BF8DF == progress_done) {
             BLOCK(0x801282D4, 2);
@@ -77,7 +77,7 @@ Answer set_up_with_part_record() {
 
 Answer set_up_at_fixed_pose() {
     SECTION(0x801283B0) {
-        CALL(take_id(self, Id::id_108), 0x801283B0, 2);
+        CALL(set_up_with_id(self, Id::id_108), 0x801283B0, 2);
         if (id_refused) return done();
         BLOCK(0x801283B8, 11);
         place_at_fixed_pose(self);
@@ -87,7 +87,7 @@ Answer set_up_at_fixed_pose() {
 
 Answer set_up_id_88() {
     SECTION(0x80128414) {
-        CALL(take_id(self, Id::id_88), 0x80128414, 2);
+        CALL(set_up_with_id(self, Id::id_88), 0x80128414, 2);
         if (id_refused) return done();
         BLOCK(0x8012841C, 17);
         preset_id_88(self);
@@ -98,7 +98,7 @@ Answer set_up_id_88() {
 
 Answer set_up_id_87() {
     SECTION(0x80128478) {
-        CALL(take_id(self, Id::id_87), 0x80128478, 2);
+        CALL(set_up_with_id(self, Id::id_87), 0x80128478, 2);
         if (id_refused) return done();
         RUN(0x80128480, 0x801284B0, start_id_87(self));
         JOIN(0x801284B4, 4);
@@ -109,7 +109,7 @@ Answer set_up_id_87() {
 
 Answer set_up_id_107() {
     SECTION(0x801284F0) {
-        CALL(take_id(self, Id::id_107), 0x801284F0, 2);
+        CALL(set_up_with_id(self, Id::id_107), 0x801284F0, 2);
         if (id_refused) return done();
         BLOCK(0x801284F8, 10);
         preset_id_107(self);
@@ -136,7 +136,7 @@ Answer set_up_variant() {
         entry = set_up_cases[variant].address;
         JUMP_OUT(entry.table<u32>()[0], v0)
         CASE(0x8012815C, 9) {
-            CALL(take_id(self, listed_ids[self->variant()]), 0x80128180, 2);
+            CALL(set_up_with_id(self, listed_ids[self->variant()]), 0x80128180, 2);
             return continue_at(updating_tail);
         }
         CASE(0x80128188, 6) {
@@ -144,7 +144,7 @@ Answer set_up_variant() {
         }
         CASE(0x801281D8, 8) {
             CALL(take_table_entry(self, TableIndex::index_9), 0x801281F8, 8);
-            preset_after_index_9(sprite);
+            preset_after_index_9(table_actor);
         }
         CASE(0x80128218, 4) {
             RUN(0x80128228, 0x80128248, set_up_id_32());
@@ -165,7 +165,7 @@ Answer set_up_variant() {
             RUN(0x801283B0, 0x801283B8, set_up_at_fixed_pose());
         }
         CASE(0x801283E4, 4) {
-            CALL(take_id(self, Id::id_43), 0x801283F4, 2);
+            CALL(set_up_with_id(self, Id::id_43), 0x801283F4, 2);
             if (!id_refused) return continue_at(updating_tail);
             BLOCK(0x801283FC, 2);
         }
@@ -190,7 +190,7 @@ Answer set_up_variant() {
             id_or_index = Id::id_109;
         take_clearing_id:
             JOIN(0x8012855C, 2);
-            CALL(take_id(self, id_or_index), 0x80128564, 2);
+            CALL(set_up_with_id(self, id_or_index), 0x80128564, 2);
             if (id_refused) return done();
             BLOCK(0x8012856C, 4);
             clear_angles(self);
@@ -200,12 +200,12 @@ Answer set_up_variant() {
         take_entry:
             JOIN(0x80128594, 2);
             CALL(take_table_entry(self, id_or_index), 0x8012859C, 7);
-            preset_after_table_entry(sprite);
+            preset_after_table_entry(table_actor);
         }
         CASE(0x801285B8, 5) {
             if (progress_800BFA42) return continue_at(short_retiring_tail);
             BLOCK(0x801285CC, 4);
-            CALL(take_id(self, Id::id_108), 0x801285DC, 2);
+            CALL(set_up_with_id(self, Id::id_108), 0x801285DC, 2);
         }
         CASE(0x801285E4, 18) {
             write_routine_and_place(self);

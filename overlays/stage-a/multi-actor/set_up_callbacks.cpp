@@ -7,7 +7,7 @@ namespace {
 // Those that need the record after a call keep it in `self`.
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<MultiActor> self{s0}, given{a0};
-constexpr Ref<table_set_up_actor::TableSetUpActor> sprite{s0};
+constexpr Ref<table_set_up_actor::TableSetUpActor> table_actor{s0};
 constexpr Int result{v0}, flag{v1};  // a tested flag stays in v1
 
 void begin() {
@@ -33,7 +33,7 @@ bool id_taken(u32 otherwise) {
 Answer set_up_listed_id() {
     ROUTINE(0x80128BF8, 12) {
         begin();
-        CALL(take_id(self, listed_ids[self->variant()]), 0x80128C28, 2);
+        CALL(set_up_with_id(self, listed_ids[self->variant()]), 0x80128C28, 2);
         CALL(resident_800517F8(self), 0x80128C30, 4);
         return frame.ret();
     }
@@ -50,7 +50,7 @@ Answer set_up_graded_id() {
         PASS(0x80128CB0, 3, count >= id_20_from && count < id_21_from);
         PASS(0x80128CBC, 2, count >= id_21_from);
         JOIN(0x80128CC4, 2);
-        CALL(take_id(self, graded_id(count)), 0x80128CCC, 2);
+        CALL(set_up_with_id(self, graded_id(count)), 0x80128CCC, 2);
         CALL(resident_800517F8(self), 0x80128CD4, 4);
         return frame.ret();
     }
@@ -60,7 +60,7 @@ Answer set_up_index_9() {
     ROUTINE(0x80128D60, 11) {
         begin_with_resource();
         CALL(take_table_entry(self, v0, TableIndex::index_9), 0x80128D8C, 11);
-        return frame.ret(preset_after_index_9(sprite));
+        return frame.ret(preset_after_index_9(table_actor));
     }
 }
 
@@ -68,14 +68,14 @@ Answer set_up_table_entry(s32 id_or_index) {
     ROUTINE(0x80129508, 11) {
         begin_with_resource();
         CALL(take_table_entry(self, v0, id_or_index), 0x80129534, 10);
-        return frame.ret(preset_after_table_entry(sprite));
+        return frame.ret(preset_after_table_entry(table_actor));
     }
 }
 
 Answer set_up_id_32() {
     ROUTINE(0x80128E30, 7) {
         begin();
-        CALL(take_id(self, Id::id_32), 0x80128E4C, 5);
+        CALL(set_up_with_id(self, Id::id_32), 0x80128E4C, 5);
         if ((flag = progress_800BF8E2) == progress_done) {
             BLOCK(0x80128E60, 3);
             result = self->state() = state_10;
@@ -100,7 +100,7 @@ Answer set_up_unless_8E2_done(s32 id) {
             result = retire(given);
         } else {
             BLOCK(0x80128EAC, 3);
-            CALL(take_id(given, id), 0x80128EB8);
+            CALL(set_up_with_id(given, id), 0x80128EB8);
         }
         BLOCK(0x80128EB8, 4);
         return short_frame.ret();
@@ -110,7 +110,7 @@ Answer set_up_unless_8E2_done(s32 id) {
 Answer set_up_id_31() {
     ROUTINE(0x80128FA4, 7) {
         begin();
-        CALL(take_id(self, Id::id_31), 0x80128FC0, 2);
+        CALL(set_up_with_id(self, Id::id_31), 0x80128FC0, 2);
         CALL(resident_800517F8(self), 0x80128FC8, 5);
         if ((flag = progress_800BF8DF) == progress_done) {
             BLOCK(0x80128FDC, 1);
@@ -147,7 +147,7 @@ Answer set_up_with_part_record() {
 Answer set_up_at_fixed_pose() {
     ROUTINE(0x8012920C, 7) {
         begin();
-        CALL(take_id(self, Id::id_108), 0x80129228, 2);
+        CALL(set_up_with_id(self, Id::id_108), 0x80129228, 2);
         if (id_taken(fixed_pose_heading)) {
             BLOCK(0x80129230, 10);
             result = place_at_fixed_pose(self);
@@ -160,7 +160,7 @@ Answer set_up_at_fixed_pose() {
 Answer set_up_id_43() {
     ROUTINE(0x801292B8, 7) {
         begin();
-        CALL(take_id(self, Id::id_43), 0x801292D4, 2);
+        CALL(set_up_with_id(self, Id::id_43), 0x801292D4, 2);
         if (id_taken()) {
             BLOCK(0x801292DC, 2);
             CALL(resident_800517F8(self), 0x801292E4);
@@ -173,7 +173,7 @@ Answer set_up_id_43() {
 Answer set_up_id_88() {
     ROUTINE(0x80129300, 7) {
         begin();
-        CALL(take_id(self, Id::id_88), 0x8012931C, 2);
+        CALL(set_up_with_id(self, Id::id_88), 0x8012931C, 2);
         a0 = self;  // in the test's delay slot, so a nonzero answer leaves it too
         if (id_taken()) {
             BLOCK(0x80129324, 16);
@@ -194,7 +194,7 @@ Answer put_at_fixed_spot() {
 Answer set_up_id_87() {
     ROUTINE(0x801293B0, 7) {
         begin();
-        CALL(take_id(self, Id::id_87), 0x801293CC, 2);
+        CALL(set_up_with_id(self, Id::id_87), 0x801293CC, 2);
         if (id_taken(progress_page)) {
             RUN(0x801293D4, 0x80129404, start_id_87(self, true));
             JOIN(0x80129408, 3);
@@ -208,7 +208,7 @@ Answer set_up_id_87() {
 Answer set_up_id_107() {
     ROUTINE(0x801295C4, 7) {
         begin();
-        CALL(take_id(self, Id::id_107), 0x801295E0, 2);
+        CALL(set_up_with_id(self, Id::id_107), 0x801295E0, 2);
         if (id_taken(id_107_heading)) {
             BLOCK(0x801295E8, 10);
             preset_id_107(self);
@@ -230,7 +230,7 @@ Answer set_up_id_107() {
 Answer set_up_clearing_angles(s32 id) {
     ROUTINE(0x801296A0, 7) {
         begin();
-        CALL(take_id(self, id), 0x801296BC, 2);
+        CALL(set_up_with_id(self, id), 0x801296BC, 2);
         if (id_taken()) {
             BLOCK(0x801296C4, 3);
             clear_angles(self);
@@ -249,7 +249,7 @@ Answer set_up_unless_42_set() {
             result = retire(given);
         } else {
             BLOCK(0x80129944, 3);
-            CALL(take_id(given, Id::id_108), 0x80129950);
+            CALL(set_up_with_id(given, Id::id_108), 0x80129950);
         }
         BLOCK(0x80129950, 4);
         return short_frame.ret();

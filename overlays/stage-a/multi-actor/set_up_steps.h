@@ -98,7 +98,7 @@ inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
     actor->vertical_offset() = 200;
-    actor->ramp_level() = 0;
+    actor->ramp_value() = 0;
     actor->half_82() = 0;
     return actor->height() = 400;
 }
@@ -163,8 +163,8 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
     constexpr int linked_record_id = 2315;
 
     SECTION(0) {
-        CALL(take_id(self, Id::id_77), 0x00, 8);
-        CALL(append_part(self, part_record_values, id_set, Id::id_78), 0x20, 13);
+        CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
+        CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
         self->flags() = ActorFlag::active;
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;

@@ -20,7 +20,7 @@ constexpr Routine child_object_behaviour{0x801246F0};
 Answer child_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, seen{v0};
+    constexpr Int life{v1}, answer{v0};  // answer: the test's
 
     ROUTINE(0x801246F0, 9) {
         frame.open();
@@ -42,7 +42,7 @@ Answer child_object_behaviour_body() {
         WHEN(Life::running) {
             BLOCK(0x80124788, 2);
             CALL(resident_test_by_variant(self), 0x80124790, 2);
-            if (seen) {
+            if (answer) {
                 BLOCK(0x80124798, 2);
                 CALL(resident_80051844(self), 0x801247A0, 2);
             }

@@ -10,7 +10,7 @@ namespace {
 
 enum TurnState { turn_checking, turn_waiting, turning, turn_stopped = 10 };
 enum LinkedCall { both_links, first_link_only };
-enum JumpState { launching, jumping };
+enum JumpState { jump_set_up, jumping };
 
 constexpr int object_kind = 84, variant_count = 8;
 // Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
@@ -82,7 +82,7 @@ Answer jump() {
     SECTION(0x80123B04) {
         CALL(force_into_view(self), 0x80123B04, 7);
         state = self->state();
-        if (state == launching) {
+        if (state == jump_set_up) {
             BLOCK(0x80123B28, 12);
             self->x() = 14924;
             self->y() = floor_y;

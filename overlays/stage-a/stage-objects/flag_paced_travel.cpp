@@ -47,13 +47,13 @@ bool second_call_due() {
 /// resident_8007703C.
 Answer range_test() {
     constexpr int tested_zone = 9, least_x = 9000, greatest_x = 12000;
-    constexpr Int seen{v0};
+    constexpr Int answer{v0};  // the resident test's
 
     SECTION(0x80122CD8) {
         CALL(resident_80077870(self), 0x80122CD8, 2);
         CALL(resident_test(self), 0x80122CE0, 2);
-        IF (!seen, AND(0x80122CE8, 10,
-                       self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
+        IF (!answer, AND(0x80122CE8, 10,
+                         self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
             BLOCK(0x80122D10, 2);
             return leave_to_callee(resident_8007703C(self), 0x80122D18);
         }

@@ -36,11 +36,11 @@ inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 
 /// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
 inline Answer update_if_seen(Ptr<Actor> object) {
-    constexpr Int seen{v0};
+    constexpr Int answer{v0};  // the resident test's
 
     SECTION(0) {
         CALL(resident_test(object), 0x00, 2);
-        if (!seen) return done();
+        if (!answer) return done();
         BLOCK(0x08, 2);
         return leave_to_callee(resident_800517F8(object), 0x10);
     }

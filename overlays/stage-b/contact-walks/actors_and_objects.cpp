@@ -18,7 +18,7 @@ constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
 
 constexpr Ref<PathActor> actor{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Ref<MainActor> player{s4};
+constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Int answer{v0}, index{v1};
 
 bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
@@ -91,7 +91,8 @@ Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
         CALL(test_actor_hit(actor, object), 0x8010ECCC, 2);
         if (!answer) return done();
-        IF (AT(0x8010ECD4, 4, player->byte_78()), AND(0x8010ECE4, 4, word(player->parent()) == word(actor)))
+        IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
+            AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(actor)))
             return done();
         IF (AT(0x8010ECF4, 5, actor->main_state() < Life::released)) {
             BLOCK(0x8010ED08, 4);
@@ -175,7 +176,7 @@ Answer walk_actors_over_objects() {
         outer_pass_cursor = count = actor_lists->count_a();
         IF (object_lists->wide_count_a() == 0, OR(0x8010E9F8, 3, count == 0)) goto finish;
         BLOCK(0x8010EA04, 4);
-        player = main_actor;
+        main_actor_record = main_actor;
         s2 = 2, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010EA14, 9);

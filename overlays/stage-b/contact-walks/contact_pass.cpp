@@ -7,38 +7,38 @@ namespace {
 constexpr Table<u32> pass_starts{0x80109A88};  // by the main actor's flags
 constexpr int pass_start_count = 9, first_held_address = 2;
 
-constexpr Routine walk_player_over_actors{0x8010F1CC}, walk_player_over_objects{0x8010F75C},
+constexpr Routine walk_main_actor_over_actors{0x8010F1CC}, walk_main_actor_over_objects{0x8010F75C},
     walk_primary_chain_over_actors{0x8010FBEC}, walk_primary_chain_over_objects{0x8010FF6C},
     walk_third_list_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
     apply_position_limits{0x8010AEA8}, check_triggers{0x8010B024};
 
 Answer run_contact_pass() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Int flags{v1};
 
     STORES(0x8011060C, 0x80110614, 0x8011061C);
     ROUTINE(0x80110608, 8) {
         frame.open();
         s0 = main_actor_page;
-        player = main_actor;
-        CALL(resident_8002288C(player), 0x80110628, 5);
+        main_actor_record = main_actor;
+        CALL(resident_8002288C(main_actor_record), 0x80110628, 5);
         flags = main_actor->flags();
         if (flags < pass_start_count) {
             BLOCK(0x8011063C, 7);
             JUMP(pass_starts[flags], v0)
-            CASE(0x80110658, 2) CALL(resident_80022760(player), 0x80110660, 2);
+            CASE(0x80110658, 2) CALL(resident_80022760(main_actor_record), 0x80110660, 2);
             ALSO(0x80110668);
             ALSO(0x80110678);
             ALSO(0x80110694);
             END_JUMP
         } else {
             BLOCK(0x80110668, 2);
-            CALL(resident_80022760(player), 0x80110670, 2);
-            CALL(walk_player_over_actors(player), 0x80110678, 5);
-            if (word(player->held()) < first_held_address) {
+            CALL(resident_80022760(main_actor_record), 0x80110670, 2);
+            CALL(walk_main_actor_over_actors(main_actor_record), 0x80110678, 5);
+            if (word(main_actor_record->held()) < first_held_address) {
                 BLOCK(0x8011068C, 2);
-                CALL(walk_player_over_objects(player), 0x80110694);
+                CALL(walk_main_actor_over_objects(main_actor_record), 0x80110694);
             }
         }
         BLOCK(0x80110694, 2);
@@ -50,10 +50,10 @@ Answer run_contact_pass() {
         CALL(walk_actor_pairs(), 0x801106C4, 5);
         if (entry_flag) {
             BLOCK(0x801106D8, 2);
-            CALL(apply_position_limits(player), 0x801106E0, 2);
+            CALL(apply_position_limits(main_actor_record), 0x801106E0, 2);
         } else IF (AT(0x801106E8, 4, !object_gate_byte)) {
             BLOCK(0x801106F8, 2);
-            CALL(check_triggers(player), 0x80110700);
+            CALL(check_triggers(main_actor_record), 0x80110700);
         }
         BLOCK(0x80110700, 5);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer run_contact_pass() {
 /// The last step of the pass alone.
 Answer close_contact_pass() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> player{a0};
+    constexpr Ref<MainActor> main_actor_record{a0};
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
@@ -71,10 +71,10 @@ Answer close_contact_pass() {
         frame.open();
         if (v0) {
             BLOCK(0x80110914, 2);
-            CALL(apply_position_limits(player), 0x8011091C, 2);
+            CALL(apply_position_limits(main_actor_record), 0x8011091C, 2);
         } else IF (AT(0x80110924, 5, !object_gate_byte)) {
             BLOCK(0x80110938, 2);
-            CALL(check_triggers(player), 0x80110940);
+            CALL(check_triggers(main_actor_record), 0x80110940);
         }
         BLOCK(0x80110940, 4);
         return frame.ret();

@@ -13,13 +13,13 @@ constexpr int main_state_4 = 4;
 
 constexpr Routine catch_board_end{0x8010D700};
 
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Int hit{v0};  // nonzero: the test answers a hit
 
 void take_code_3() {
     object->contact() = true;
-    player->contact_code() = Hold::code_3;
+    main_actor_record->contact_code() = Hold::code_3;
 }
 
 void select_object() {
@@ -30,10 +30,10 @@ void select_object() {
 void take_type_53() {
     state_6_request_allowed = 0;
     object->contact() = true;
-    player->contact_code() = Hold::code_81;
-    player->hold_mode() = 0;
+    main_actor_record->contact_code() = Hold::code_81;
+    main_actor_record->hold_mode() = 0;
     select_object();
-    player->hold_distance() = contact_reach(player, object);
+    main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
 }
 
 Answer take_type_1() {
@@ -42,24 +42,24 @@ Answer take_type_1() {
     SECTION(0x801104BC) {
         BLOCK(0x801104BC, 11);
         object->contact() = true;
-        player->hold_distance() = contact_reach(player, object);
+        main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
         sub_kind = object->variant();
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
             object_gate_byte = object_gate_2;
-            player->main_state() = main_state_4;
-            player->contact_code() = Hold::took_hold;
+            main_actor_record->main_state() = main_state_4;
+            main_actor_record->contact_code() = Hold::took_hold;
             substitute_pad_buttons = 0;
             substitute_input_bits = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
-            player->contact_code() = Hold::took_hold;
+            main_actor_record->contact_code() = Hold::took_hold;
         } else {
             BLOCK(0x80110528, 1);
-            player->contact_code() = Hold::code_9;
+            main_actor_record->contact_code() = Hold::code_9;
         }
         JOIN(0x8011052C, 2);
-        player->hold_mode() = 0;
+        main_actor_record->hold_mode() = 0;
         return done();
     }
 }
@@ -79,14 +79,14 @@ Answer test_for_hit() {
         SELECT(kind)
         WHEN(type_1) {
             BLOCK(0x801104A4, 4);
-            CALL(test_contact_with_reference(player, object, object->part(0)), 0x801104B4, 2);
+            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x801104B4, 2);
             if (!hit) return done();
             RUN(0x801104BC, 0x8011052C, take_type_1());
             goto select;
         }
         WHEN(type_17) {
             BLOCK(0x80110534, 4);
-            CALL(test_contact_with_reference(player, object, object->part(0)), 0x80110544, 2);
+            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x80110544, 2);
             if (!hit) return done();
             BLOCK(0x8011054C, 3);
             take_code_3();
@@ -96,11 +96,11 @@ Answer test_for_hit() {
         }
         WHEN(type_8) {
             BLOCK(0x80110564, 4);
-            CALL(catch_board_end(player, object, object->part(0)), 0x80110574, 2);
+            CALL(catch_board_end(main_actor_record, object, object->part(0)), 0x80110574, 2);
         }
         WHEN(type_53) {
             BLOCK(0x8011057C, 4);
-            CALL(test_contact_with_reference(player, object, object->part(0)), 0x8011058C, 2);
+            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x8011058C, 2);
             if (hit) {
                 BLOCK(0x80110594, 13);
                 take_type_53();
@@ -127,7 +127,7 @@ Answer walk_list_b() {
         v0 = object_lists->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
-        player = a0;
+        main_actor_record = a0;
         if (!v0) goto finish;
         BLOCK(0x80110434, 3);
         s2 = 1, s3 = scratchpad, s5 = scratchpad;
@@ -149,8 +149,8 @@ Answer meet_type_17(int reference_part) {
     STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
-        player = a0, object = a1;
-        CALL(test_contact_with_reference(player, object, object->part(reference_part)), 0x80110734, 2);
+        main_actor_record = a0, object = a1;
+        CALL(test_contact_with_reference(main_actor_record, object, object->part(reference_part)), 0x80110734, 2);
         {
             const bool taken = hit != 0;
             hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way

@@ -12,7 +12,7 @@ enum Attitude { shallow, steep, level, upright };
 constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
 
 constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> part{s4};
@@ -136,34 +136,34 @@ Answer y_resolution() {
     SECTION(0x8010D054) {
         BLOCK(0x8010D054, 11);
         middle = part->y() - shallow_offset;
-        y = player->y();
+        y = main_actor_record->y();
         if (y - half_thickness < middle) {
-            IF (AT(0x8010D080, 11, y + s16(top = player->vertical_offset()) < middle - half_thickness),
-                OR(0x8010D0AC, 5, is_rising(player)))
+            IF (AT(0x8010D080, 11, y + s16(top = main_actor_record->vertical_offset()) < middle - half_thickness),
+                OR(0x8010D0AC, 5, is_rising(main_actor_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
-            player->y() = middle - half_thickness - top;
+            main_actor_record->y() = middle - half_thickness - top;
             board->contact_dz() = dz;
-            CALL(report_landing(player), 0x8010D0E0, 4);
-            player->motion_x() = 0;
+            CALL(report_landing(main_actor_record), 0x8010D0E0, 4);
+            main_actor_record->motion_x() = 0;
             CALL(resident_cos(part->angle_0C()), 0x8010D0F0, 5);
-            player->motion_z() = v0 >> 4;
+            main_actor_record->motion_z() = v0 >> 4;
             CALL(resident_sin(part->angle_0C()), 0x8010D104, 8);
-            player->vertical_speed() = v0 >> 4;
-            player->slope() = part->angle_0C();
+            main_actor_record->vertical_speed() = v0 >> 4;
+            main_actor_record->slope() = part->angle_0C();
             board->contact() = true;
             return done();
         }
         BLOCK(0x8010D124, 14);
-        top_extent = player->height() - player->vertical_offset();
+        top_extent = main_actor_record->height() - main_actor_record->vertical_offset();
         if (y - top_extent > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
         note_ceiling_bump();
-        speed_before = player->vertical_speed();  // read before the new height is stored
-        player->y() = middle + half_thickness + top_extent;
+        speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
+        main_actor_record->y() = middle + half_thickness + top_extent;
         if (speed_before < 0) {
             BLOCK(0x8010D184, 2);
-            player->vertical_speed() = 0;
+            main_actor_record->vertical_speed() = 0;
         }
         return done();
     }
@@ -175,20 +175,20 @@ Answer wall_push_out() {
     SECTION(0x8010D18C) {
         BLOCK(0x8010D18C, 10);
         middle = part->z() + steep_offset;
-        z = player->z();
+        z = main_actor_record->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
-            limit = middle + wall_half_thickness + (player->half_82() - player->reach());
+            limit = middle + wall_half_thickness + (main_actor_record->half_82() - main_actor_record->reach());
             if (z > limit) return done();
             BLOCK(0x8010D1EC, 6);
         } else {
             BLOCK(0x8010D204, 11);
-            limit = middle - wall_half_thickness - player->reach();
+            limit = middle - wall_half_thickness - main_actor_record->reach();
             if (z < limit) return done();
             BLOCK(0x8010D230, 5);
         }
         JOIN(0x8010D244, 1);
-        player->z() = limit;
+        main_actor_record->z() = limit;
         return done();
     }
 }
@@ -196,8 +196,8 @@ Answer wall_push_out() {
 Answer meet_board() {
     ROUTINE(0x8010CDB4, 20) {
         frame_with_locals.open();
-        player = a0, board = a1, part = a2;
-        RUN(0x8010CE04, 0x8010CF00, measure_board(player));
+        main_actor_record = a0, board = a1, part = a2;
+        RUN(0x8010CE04, 0x8010CF00, measure_board(main_actor_record));
         if (!passed()) goto finish;
         RUN(0x8010CF04, 0x8010D044, locate_board());
         if (!passed()) goto finish;
@@ -424,7 +424,8 @@ Answer locate_board_at_point() {
 }
 
 bool is_point_in_board() {
-    const s32 point_y = player->probe_point_y();  // the probe point, then the board's middle line, then the depth
+    const s32 point_y =
+        main_actor_record->probe_point_y();  // the probe point, then the board's middle line, then the depth
     const s32 middle_y = part->y();
     const s32 depth = point_shallow_offset;
     return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
@@ -440,18 +441,18 @@ Answer note_catch() {
         BLOCK(0x8010DAB8, 8);
         board->contact() = true;
         board->contact_dz() = dz;
-        player->hold_height() = value_156;
+        main_actor_record->hold_height() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            player->hold_distance() = end_inset - board->half_length();
+            main_actor_record->hold_distance() = end_inset - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            player->hold_distance() = board->half_length() - end_inset;
+            main_actor_record->hold_distance() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = part;
         selected_object_ptr = board;
-        player->contact_code() = Hold::board_end;
+        main_actor_record->contact_code() = Hold::board_end;
         end_walk();
         return done();
     }
@@ -461,16 +462,16 @@ Answer note_catch() {
 Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
-        player = a0, board = a1, part = a2;
-        RUN(0x8010D750, 0x8010D84C, measure_board(player->probe_point()));
+        main_actor_record = a0, board = a1, part = a2;
+        RUN(0x8010D750, 0x8010D84C, measure_board(main_actor_record->probe_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_point());
         if (!passed()) goto missed;
         JOIN(0x8010DA2C, 2);
         IF (is_wall(), OR(0x8010DA34, 10, !is_point_in_board()), OR(0x8010DA5C, 9, !is_point_near_end())) goto missed;
         IF (AT(0x8010DA80, 2, dz >= 0)) {
-            IF (AT(0x8010DAA4, 5, !(player->side() & 1))) goto missed;
-        } else IF (AT(0x8010DA88, 5, player->side() & 1)) {
+            IF (AT(0x8010DAA4, 5, !(main_actor_record->side() & 1))) goto missed;
+        } else IF (AT(0x8010DA88, 5, main_actor_record->side() & 1)) {
             BLOCK(0x8010DA9C, 2);
             v0 = false;
             goto finish;

@@ -10,7 +10,7 @@ constexpr int no_contact = 0, rim_width = 20;
 constexpr int small_allowance = 36, full_allowance = 72;  // the posture allowance, off each end of its window
 constexpr int small_rest_height = 55, full_rest_height = 110;
 
-constexpr Ref<MainActor> player{s0};
+constexpr Ref<MainActor> main_actor_record{s0};
 constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> part{s6};
 constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
@@ -24,22 +24,22 @@ Answer measure() {
     constexpr Int dy{a0}, clearance{a1};
 
     SECTION(0x8010DBC8) {
-        dx = player->x() - part->x();
-        dz = player->z() - part->z();
+        dx = main_actor_record->x() - part->x();
+        dz = main_actor_record->z() - part->z();
         CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
         distance = v0;
-        if (!within_reach(player, object, distance)) goto apart;
+        if (!within_reach(main_actor_record, object, distance)) goto apart;
         BLOCK(0x8010DBE8, 4);
         allowance = 0;
-        if (player->state() != MainActorState::state_15) {
+        if (main_actor_record->state() != MainActorState::state_15) {
             BLOCK(0x8010DBF8, 4);
-            allowance = player->status() < 0 ? small_allowance : full_allowance;
+            allowance = main_actor_record->status() < 0 ? small_allowance : full_allowance;
             PASS(0x8010DC08, 1, allowance == small_allowance);
         }
         JOIN(0x8010DC0C, 19);
-        dy = player->y() - part->y();
-        clearance = clearance_above(player, object) - allowance;
-        if (!in_contact_window(dy, clearance, player->height() - 2 * allowance + object->height())) {
+        dy = main_actor_record->y() - part->y();
+        clearance = clearance_above(main_actor_record, object) - allowance;
+        if (!in_contact_window(dy, clearance, main_actor_record->height() - 2 * allowance + object->height())) {
         apart:
             BLOCK(0x8010DC58, 2);
             return done(false);
@@ -49,7 +49,7 @@ Answer measure() {
             offset = -clearance;
         } else {
             BLOCK(0x8010DC70, 3);
-            offset = clearance_below(player, object) - allowance;
+            offset = clearance_below(main_actor_record, object) - allowance;
         }
         JOIN(0x8010DC7C, 6);
         CALL(measure_direction(dx, dz), 0x8010DC94, 4);
@@ -65,7 +65,7 @@ Answer start_backward_push() {
         if (v0 == 0) return done(false);
         BLOCK(0x08, 3);
         CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
-        cosine_part = along_reach(player, object, v0);
+        cosine_part = along_reach(main_actor_record, object, v0);
         push_angle = object->heading() + half_turn;
         return done(true);
     }
@@ -75,13 +75,14 @@ Answer start_backward_push() {
 /// otherwise within rim_width of the rim.
 Answer push_sideways() {
     SECTION(0x8010DCA4) {
-        IF (player->byte_78(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
+        IF (main_actor_record->byte_78(), OR(0x8010DCA4, 4, main_actor_record->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {
             BLOCK(0x8010DCFC, 8);
             {
-                const s32 reaches = object->reach() + player->reach();  // the object's reach first, here alone
+                const s32 reaches =
+                    object->reach() + main_actor_record->reach();  // the object's reach first, here alone
                 if (reaches - rim_width >= s16(distance)) return done(false);
             }
             BLOCK(0x8010DD1C, 4);
@@ -90,15 +91,15 @@ Answer push_sideways() {
         if (!passed()) {
             BLOCK(0x8010DD60, 3);
             CALL(resident_cos(object->heading()), 0x8010DD6C, 6);
-            cosine_part = along_reach(player, object, v0);
+            cosine_part = along_reach(main_actor_record, object, v0);
             push_angle = object->heading();
         }
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
-        sine_part = along_reach(player, object, v0);
-        player->x() = part->x() + cosine_part;
-        player->speed() = 0;
-        player->z() = part->z() - sine_part;
+        sine_part = along_reach(main_actor_record, object, v0);
+        main_actor_record->x() = part->x() + cosine_part;
+        main_actor_record->speed() = 0;
+        main_actor_record->z() = part->z() - sine_part;
         return done(true);
     }
 }
@@ -110,8 +111,8 @@ Answer land() {
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
-        CALL(report_landing(player), 0x8010DDFC, 4);
-        if (player->byte_78()) {
+        CALL(report_landing(main_actor_record), 0x8010DDFC, 4);
+        if (main_actor_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
             y = part->y() + offset - allowance;
         } else {
@@ -120,21 +121,21 @@ Answer land() {
             footing = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
             PASS(0x8010DE24, 1, footing == Footing::opposite_side);
             JOIN(0x8010DE28, 5);
-            player->code_16A() = footing;
-            CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
-            if (player->state() != MainActorState::state_15) {
+            main_actor_record->code_16A() = footing;
+            CALL(resident_80054E24(main_actor_record, 0, 0), 0x8010DE3C, 4);
+            if (main_actor_record->state() != MainActorState::state_15) {
                 BLOCK(0x8010DE4C, 4);
-                rest_height = player->status() < 0 ? small_rest_height : full_rest_height;
+                rest_height = main_actor_record->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);
                 JOIN(0x8010DE60, 6);
-                player->y() = part->y() - (object->vertical_offset() + rest_height);
+                main_actor_record->y() = part->y() - (object->vertical_offset() + rest_height);
                 return done();
             }
             BLOCK(0x8010DE78, 3);
             y = part->y() + offset;
         }
         JOIN(0x8010DE94, 1);
-        player->y() = y;
+        main_actor_record->y() = y;
         return done();
     }
 }
@@ -146,7 +147,7 @@ Answer meet_facing_object() {
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();
-        player = a0, object = a1, part = a2;
+        main_actor_record = a0, object = a1, part = a2;
         RUN(0x8010DBC8, 0x8010DC94, measure());
         if (!passed()) {
             v0 = no_contact;
@@ -160,16 +161,16 @@ Answer meet_facing_object() {
             note_ceiling_bump();
             {
                 const s32 y = part->y() + offset;
-                speed_before = player->vertical_speed();  // read before the new height is stored
-                player->y() = y;
+                speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
+                main_actor_record->y() = y;
             }
             if (speed_before < 0) {
                 BLOCK(0x8010DEBC, 1);
-                player->vertical_speed() = 0;
+                main_actor_record->vertical_speed() = 0;
             }
             JOIN(0x8010DEC0, 1);
             v0 = ContactResult::underneath;
-        } else IF (AT(0x8010DDE0, 5, is_rising(player))) {
+        } else IF (AT(0x8010DDE0, 5, is_rising(main_actor_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010DDF4, 0x8010DE94, land());

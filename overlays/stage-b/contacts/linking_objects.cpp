@@ -92,13 +92,13 @@ Answer test_linked_point() {
     }
 }
 
-void enter_held_state(Ptr<MainActor> player, Ptr<LinkingObject> object) {
+void enter_held_state(Ptr<MainActor> main_actor_record, Ptr<LinkingObject> object) {
     state_6_request_allowed = 0;
-    player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
-    player->state() = MainActorState::state_24;
-    player->sub_state() = held_sub_state;
+    main_actor_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    main_actor_record->state() = MainActorState::state_24;
+    main_actor_record->sub_state() = held_sub_state;
     object->event() = LinkingObject::holds_main_actor;
-    object->parent() = player;
+    object->parent() = main_actor_record;
     end_walk();
 }
 
@@ -106,57 +106,58 @@ void enter_held_state(Ptr<MainActor> player, Ptr<LinkingObject> object) {
 /// pushes it out and reports the contact, unless it is dealt with already.
 Answer meet_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<LinkingObject> object{s2};
     constexpr Int fallback_mark{s0}, report_a3{a3};
 
     ROUTINE(0x8010C320, 12) {
         object_frame.open();
-        player = a0, object = a1;
+        main_actor_record = a0, object = a1;
         fallback_mark = false;
-        IF (contacts_stopped(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
+        IF (contacts_stopped(main_actor_record), OR(0x8010C350, 5, main_actor_record->flags() >= ActorFlag::immovable))
+            goto finish;
         IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C378, 2);
-            CALL(test_contact(player, object), 0x8010C380, 2);
+            CALL(test_contact(main_actor_record, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
-            note_contact_direction(player);
+            note_contact_direction(main_actor_record);
             report_a3 = 1;
             goto report;
         }
         BLOCK(0x8010C3A8, 5);
-        CALL(test_linked_record(player, object), 0x8010C3BC, 2);
+        CALL(test_linked_record(main_actor_record, object), 0x8010C3BC, 2);
         if (v0 < 0) {
             BLOCK(0x8010C3C4, 2);
-            CALL(test_actor_contact(player, object), 0x8010C3CC, 2);
+            CALL(test_actor_contact(main_actor_record, object), 0x8010C3CC, 2);
             if (v0 == 0) goto finish;
             fallback_mark = true;
         }
-        IF (AT(0x8010C3D4, 5, player->flags() & ActorFlag::dealt_with)) {
+        IF (AT(0x8010C3D4, 5, main_actor_record->flags() & ActorFlag::dealt_with)) {
             BLOCK(0x8010C3E8, 2);
-            CALL(test_actor_contact(player, object), 0x8010C3F0, 2);
-            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(player))) goto finish;
+            CALL(test_actor_contact(main_actor_record, object), 0x8010C3F0, 2);
+            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(main_actor_record))) goto finish;
             BLOCK(0x8010C40C, 3);
-            RUN(0x8010C418, 0x8010C43C, push_out(player, object, 15));
+            RUN(0x8010C418, 0x8010C43C, push_out(main_actor_record, object, 15));
             goto finish;
         }
         IF (AT(0x8010C478, 2, !fallback_mark), AND(0x8010C480, 4, object->hold_allowed())) {
             IF (AT(0x8010C490, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010C4A0, 13);
-            enter_held_state(player, object);
+            enter_held_state(main_actor_record, object);
             goto finish;
         }
         BLOCK(0x8010C4D4, 7);
-        note_contact_direction(player);
-        if (!is_immovable(player)) {
+        note_contact_direction(main_actor_record);
+        if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010C4F0, 3);
-            RUN(0x8010C4FC, 0x8010C520, push_out(player, object, 14));
+            RUN(0x8010C4FC, 0x8010C520, push_out(main_actor_record, object, 14));
         }
         JOIN(0x8010C558, 4);
         report_a3 = 0;
     report:
         JOIN(0x8010C568, 2);
-        CALL(report_contact(player, object, report_a3), 0x8010C570);
+        CALL(report_contact(main_actor_record, object, report_a3), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return object_frame.ret();
@@ -230,26 +231,26 @@ Answer primary_meets_linking_object() {
 /// record is reported.
 Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
-    constexpr Ref<MainActor> player{s3};
+    constexpr Ref<MainActor> main_actor_record{s3};
     constexpr Ref<PointLinkingObject> object{s4};
     constexpr Ref<Part> linked{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
-        player = a0, object = a1;
-        CALL(classify_contact(player, object, 1), 0x8010B8CC, 2);
+        main_actor_record = a0, object = a1;
+        CALL(classify_contact(main_actor_record, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(pass_on_contact_class(player, object, contact_class, 1), 0x8010B9F8);
-        } else IF (AT(0x8010B8D4, 5, !contacts_stopped(player)),
+            CALL(pass_on_contact_class(main_actor_record, object, contact_class, 1), 0x8010B9F8);
+        } else IF (AT(0x8010B8D4, 5, !contacts_stopped(main_actor_record)),
                    AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);
             linked = object->linked_record();
-            RUN(0x8010B948, 0x8010B9A8, touch_point(player, linked, linked_margins, dx, dz));
+            RUN(0x8010B948, 0x8010B9A8, touch_point(main_actor_record, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(report_contact_at_angle(player, object, 0), 0x8010B9E0, 2);
+                CALL(report_contact_at_angle(main_actor_record, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);

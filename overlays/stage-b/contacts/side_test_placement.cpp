@@ -12,7 +12,7 @@ constexpr int range_factor = 4, close_margin = 80;
 using side_turn::minus_side_code, side_turn::minus_side_byte, side_turn::plus_side_code, side_turn::plus_side_byte,
     side_turn::side_tolerance;
 
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> other{s2};
 
 /// The side test: the side code of a record that lies at right angles to the main actor's heading.
@@ -21,21 +21,21 @@ Answer offer_turn(int code_flags) {
 
     SECTION(0x8010ACF0) {
         BLOCK(0x8010ACF0, 14);
-        dz = other->z() - player->z();  // the z difference is taken before the x difference
-        CALL(measure_direction(other->x() - player->x(), dz), 0x8010AD28, 7);
+        dz = other->z() - main_actor_record->z();  // the z difference is taken before the x difference
+        CALL(measure_direction(other->x() - main_actor_record->x(), dz), 0x8010AD28, 7);
         direction = v0;
-        deviation = fine_angle_difference(direction, player->facing() - quarter_turn);
+        deviation = fine_angle_difference(direction, main_actor_record->facing() - quarter_turn);
         PASS(0x8010AD44, 1, deviation < 0);
         JOIN(0x8010AD48, 3);
         if (abs(deviation) < side_tolerance) {
             BLOCK(0x8010AD54, 10);
             interaction_code = minus_side_code | code_flags;
             progress_800BF840 = minus_side_byte;
-            interaction_angle = player->facing() - quarter_turn;
+            interaction_angle = main_actor_record->facing() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AD7C, 9);
-        side_angle = player->facing() + quarter_turn;
+        side_angle = main_actor_record->facing() + quarter_turn;
         deviation = fine_angle_difference(direction, side_angle);
         PASS(0x8010ADA0, 1, deviation < 0);
         JOIN(0x8010ADA4, 3);
@@ -54,7 +54,7 @@ Answer approach(int code_flags) {
     constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
-        CALL(test_within_radius(player, other, other->reach() * range_factor), 0x8010ACC8, 2);
+        CALL(test_within_radius(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;
@@ -62,15 +62,16 @@ Answer approach(int code_flags) {
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
         JOIN(0x8010ADCC, 9);
         {
-            const s32 reaches = reach_sum(player, other);  // the reaches are summed before the distance is read
+            const s32 reaches =
+                reach_sum(main_actor_record, other);  // the reaches are summed before the distance is read
             distance = contact_distance;
             if (u16(distance) > reaches + close_margin) return done();
         }
         BLOCK(0x8010ADF0, 8);
         other->event() = close_mark;
-        IF (within_reach(player, other, distance), AND(0x8010AE10, 5, !is_immovable(player))) {
+        IF (within_reach(main_actor_record, other, distance), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
             BLOCK(0x8010AE24, 3);
-            RUN(0x8010AE30, 0x8010AE54, push_out(player, other, 14, away));
+            RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, away));
         }
         return done();
     }
@@ -81,8 +82,8 @@ Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
-        player = a0, other = a1;
-        if (!contacts_stopped(player)) {
+        main_actor_record = a0, other = a1;
+        if (!contacts_stopped(main_actor_record)) {
             BLOCK(0x8010ACBC, 3);
             RUN(0x8010ACC8, 0x8010AE54, approach(1));
         }
@@ -96,7 +97,7 @@ Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
-        player = a0, other = a1;
+        main_actor_record = a0, other = a1;
         RUN(0x8010DF1C, 0x8010E0A8, approach(0));
         JOIN(0x8010E0E0, 7);
         return frame.ret();

@@ -59,9 +59,9 @@ void end_motion(MainState state) {
 
 // ---- the state-2 step ----
 
-/// A direction in input_bits calls resident_80054E24 with 1, and a new one in pad_buttons brakes.
+/// A direction in input_bits calls resident_80054E24 with 1, and one in pad_buttons as well slows it by 160.
 Answer speed_from_controller_bits(SpeedRoutine routine) {
-    constexpr int brake_amount = 160;
+    constexpr int slowing_step = 160;
 
     SECTION(0x80114D58) {
         JOIN(0x80114D58, 6);
@@ -69,13 +69,13 @@ Answer speed_from_controller_bits(SpeedRoutine routine) {
             BLOCK(0x80114D70, 3);
             CALL(resident_80054E24(self, routine.style_argument, true), 0x80114D7C, 6);
             if (!(pad_buttons & Pad::directions)) return done();
-            RUN(0x80114D94, 0x80114DCC, brake(self, brake_amount));
+            RUN(0x80114D94, 0x80114DCC, slow_by(self, slowing_step));
             if (passed()) {
                 BLOCK(0x80114DE4, 2);
-                self->speed() = -braked_speed;
+                self->speed() = -slowed_speed;
             } else {
                 BLOCK(0x80114DDC, 2);
-                self->speed() = braked_speed;
+                self->speed() = slowed_speed;
             }
         } else {
             BLOCK(0x80114DEC, 3);
@@ -106,10 +106,10 @@ Answer apply_input_rule() {
         JOIN(0x80114E40, 3);
         if (status & drag_rule) {
             IF (AT(0x80114E4C, 4, s16(magnitude) <= drag_rule_limit)) {
-                RUN(0x80114E5C, 0x80114E94, brake(self, drag_rule_limit));
-                if (!passed()) goto braked_forward;
+                RUN(0x80114E5C, 0x80114E94, slow_by(self, drag_rule_limit));
+                if (!passed()) goto slowed_forward;
                 BLOCK(0x80114EA4, 2);
-                self->speed() = -braked_speed;
+                self->speed() = -slowed_speed;
             } else IF (AT(0x80114EAC, 4, self->side())) {
                 BLOCK(0x80114EE4, 6);
                 speed = self->speed() += input + drag;
@@ -122,14 +122,14 @@ Answer apply_input_rule() {
         }
         BLOCK(0x80114EFC, 4);
         if (s16(magnitude) <= limit) {
-            RUN(0x80114F0C, 0x80114F44, brake(self, limit));
+            RUN(0x80114F0C, 0x80114F44, slow_by(self, limit));
             if (passed()) {
                 BLOCK(0x80114F5C, 2);
-                self->speed() = -braked_speed;
+                self->speed() = -slowed_speed;
             } else {
-            braked_forward:
+            slowed_forward:
                 BLOCK(0x80114F54, 2);
-                self->speed() = braked_speed;
+                self->speed() = slowed_speed;
             }
             return done();
         }
@@ -288,7 +288,8 @@ Answer grow_speed() {
     }
 }
 
-/// Passes to state 2 on firm ground, and calls resident_80056D44 after more than 20 runs without contact.
+/// Passes to state 2 when bit 0x80 of the contact byte is set and resident_800532A0 answers 0, and calls
+/// resident_80056D44 after more than 20 runs without contact.
 Answer run_state_1() {
     constexpr int most_runs_without_contact = 20;
     constexpr Address end_frame_early = 0x80115054;

@@ -7,8 +7,8 @@ namespace stage_b_motions {
 
 inline constexpr int speed_limit = 9216;
 
-/// A speed on its way from one block to the next, and the size of one that `brake` has reduced.
-inline constexpr Int new_speed{v0}, braked_speed{a0};
+/// A speed on its way from one block to the next, and the size of one that `slow_by` has reduced.
+inline constexpr Int new_speed{v0}, slowed_speed{a0};
 
 inline Call play_sound_130() { return play_sound(130, 0, 0); }
 
@@ -107,9 +107,9 @@ inline Answer limit_speed(Ref<MainActor> self) {
     }
 }
 
-/// Leaves the speed's size less `amount` in braked_speed, and answers whether it is to be stored as a negative one:
+/// Leaves the speed's size less `amount` in slowed_speed, and answers whether it is to be stored as a negative one:
 /// the side decides that, not the old speed. RUN(first, first + 0x38, ...).
-inline Answer brake(Ref<MainActor> self, s32 amount) {
+inline Answer slow_by(Ref<MainActor> self, s32 amount) {
     constexpr Int speed{v1};
 
     SECTION(0) {
@@ -117,11 +117,11 @@ inline Answer brake(Ref<MainActor> self, s32 amount) {
         speed = self->speed();
         PASS(0x10, 1, speed < 0);
         JOIN(0x14, 3);
-        if ((braked_speed = abs(speed)) != 0) {
+        if ((slowed_speed = abs(speed)) != 0) {
             BLOCK(0x20, 5);
-            if (s16(braked_speed -= amount) <= 0) {
+            if (s16(slowed_speed -= amount) <= 0) {
                 BLOCK(0x34, 1);
-                braked_speed = 0;
+                slowed_speed = 0;
             }
         }
         JOIN(0x38, 4);

@@ -354,13 +354,13 @@ Answer run() {
             if (passed()) goto hand_back;
         }
         WHEN(state_2) {
-            RUN(0x8011484C, 0x80114884, brake(self, speed_decay));
+            RUN(0x8011484C, 0x80114884, slow_by(self, speed_decay));
             if (passed()) {
                 BLOCK(0x8011489C, 1);
-                self->speed() = -braked_speed;
+                self->speed() = -slowed_speed;
             } else {
                 BLOCK(0x80114894, 2);
-                self->speed() = braked_speed;
+                self->speed() = slowed_speed;
             }
             RUN(0x801148A0, 0x80114974, vertical_speed_step(self, vertical_step));
         }

@@ -5,7 +5,8 @@
 namespace stage_b_pairs {
 namespace {
 
-enum Meeting { beside = 0, on_top = 2 };
+// Answers of resident_80023A04: 0 sets the turn code, 2 the contact flag.
+enum TestAnswer { turn_answer = 0, contact_answer = 2 };
 
 constexpr Ref<PathActor> first{s0};
 constexpr Ref<Actor> second{s1};
@@ -25,14 +26,14 @@ Answer turn_mode_1() {
         v1 = contact;
         if (v1 < 0) goto finish;
         BLOCK(0x801117E4, 2);
-        if (v1 == beside) {
+        if (v1 == turn_answer) {
             BLOCK(0x801117EC, 5);
             CALL(measure_turn(first->path_heading()), 0x80111800, 3);
             keep_turn_code(first);
         } else {
             BLOCK(0x8011180C, 2);
             v0 = 1;
-            if (v1 == on_top) {
+            if (v1 == contact_answer) {
                 BLOCK(0x80111814, 1);
                 first->contact() = true;
             }
@@ -64,7 +65,7 @@ Answer turn_mode_3() {
     }
 }
 
-/// Code 4 turns on a side contact and sets the contact flag on top within the summed reach less 40; any other code
+/// Code 4 turns on answer 0 and sets the contact flag on answer 2 within the summed reach less 40; any other code
 /// takes its turn code from +0xBE.
 Answer turn_mode_4() {
     constexpr int code_4 = 4, reach_cut = 40;
@@ -79,15 +80,15 @@ Answer turn_mode_4() {
         BLOCK(0x801118A8, 4);
         if (first->variant() == code_4) {
             BLOCK(0x801118B8, 2);
-            v0 = on_top;
-            if (a0 == beside) {
+            v0 = contact_answer;
+            if (a0 == turn_answer) {
                 BLOCK(0x801118C0, 5);
                 CALL(measure_turn(first->path_heading()), 0x801118D4, 2);
                 turn_code = v0 + 2;
                 goto turn;
             }
             BLOCK(0x801118DC, 2);
-            if (a0 != on_top) goto finish;
+            if (a0 != contact_answer) goto finish;
             BLOCK(0x801118E4, 9);
             v0 = 1;
             if (at<s32>(contact_distance.address) < reach_sum(first, second) - reach_cut) {

@@ -1,4 +1,4 @@
-// The backdrop layers that are drawn after the ground's cells: the rectangle pairs that copy the fade levels back, the
+// The backdrop layers that are drawn after the grid cells: the rectangle pairs that copy the fade levels back, the
 // band and the gradient.
 #include "game/draw.h"
 #include "overlays/stage-b/scenery/fade_levels.h"

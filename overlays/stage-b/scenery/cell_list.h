@@ -1,4 +1,4 @@
-// The stage's ground is a grid of cells, of which those in front of the viewer are listed and drawn each frame.
+// The cells of a grid-partitioned model, of which those in front of the viewer are listed and drawn each frame.
 #pragma once
 
 #include "game/cell_list.h"

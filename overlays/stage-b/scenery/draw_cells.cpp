@@ -1,4 +1,4 @@
-// Draws the listed ground cells, and then the backdrop that goes with the main actor's place.
+// Draws the faces of the listed grid cells, and then one of the backdrop layers.
 #include "overlays/stage-b/scenery/cell_list.h"
 
 namespace stage_b_scenery {

@@ -1,4 +1,4 @@
-// Draws a ground cell's faces without depth cue. Both drawers take the first face, the ordering table and the count,
+// Draws a grid cell's faces without depth cue. Both drawers take the first face, the ordering table and the count,
 // and return the address past the last face.
 #include "overlays/stage-b/scenery/cell_list.h"
 

@@ -1,4 +1,4 @@
-// Lists the ground cells that lie under a wedge in front of the viewer.
+// Lists the grid cells that lie under a wedge in front of the viewer.
 #include "overlays/stage-b/scenery/cell_list.h"
 
 namespace stage_b_scenery {

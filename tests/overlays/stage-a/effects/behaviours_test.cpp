@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), child = record(2), player{0x800E7E80};
+constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address release = 0x8007A624, random = 0x8009A450, resident_test = 0x8002B278, spawn = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), visible = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
@@ -21,19 +21,20 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
-    constexpr Place speed = player.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
+    constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50),
+                    fade = self.u32(0x54);
     const Values following{{life, 1},
-                           {player.u8(0x181), 1},
-                           {player.u8(1), 1},
-                           {player.s16(0x56), {500, 600}},
-                           {player.s16(0x98), 4096},
-                           {player.s16(0x9E), -1},
-                           {player.s16(0xA4), -2048},
+                           {main_actor.u8(0x181), 1},
+                           {main_actor.u8(1), 1},
+                           {main_actor.s16(0x56), {500, 600}},
+                           {main_actor.s16(0x98), 4096},
+                           {main_actor.s16(0x9E), -1},
+                           {main_actor.s16(0xA4), -2048},
                            {mem.s16(0x1F800160), {100, 200, 300}}};
     play({"stage-a", 0x80116D3C, {self}, following},
          {
              {"set up too late",
-              {fill(self + 5, 0x58, 9), {life, 0}, {player.u8(0x181), 0}, {player.u8(0x147), 1}},
+              {fill(self + 5, 0x58, 9), {life, 0}, {main_actor.u8(0x181), 0}, {main_actor.u8(0x147), 1}},
               {},
               {},
               only({{life, {2, 1}},
@@ -51,7 +52,7 @@ TEST(MainActorFollower, FollowsTheMainActor) {
               {{smoothed, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
              {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
              {"its side changes",
-              {{player.u8(0x147), 1}, {smoothed, 6000}},
+              {{main_actor.u8(0x147), 1}, {smoothed, 6000}},
               {},
               {},
               {{smoothed, 0}, {self.u32(0x58), 1}}},
@@ -96,9 +97,9 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
 // data's front word among its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
     constexpr Place smoothed = self.s16(0x4E), front_word = mem.u16(0x80143CF8);
-    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {player.s16(0x44), -1040}, {smoothed, 1320}}},
+    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {main_actor.s16(0x44), -1040}, {smoothed, 1320}}},
          {{.name = "main actor's follower",
-           .accesses = {etc, load(player.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
+           .accesses = {etc, load(main_actor.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
                         etc}}});
     play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {front_word, {7, 8}}}},
          {{.name = "parent's follower",
@@ -308,7 +309,7 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
 
 TEST(SpiralColumn, GrowsPulsesAndFades) {
     constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), particles = self.s16(0x5C),
-                    zone = player.u8(0x2A);
+                    zone = main_actor.u8(0x2A);
     play({"stage-a", 0x80118514, {self}, {zone, 39}},
          {
              {"set up",

@@ -7,8 +7,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), slots = record(2), slots_end = record(3), quads = record(4);
-constexpr Address random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0, project = 0x800317CC, model = 0x80027768,
-                  image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
+constexpr Address random = 0x8009A450, before_projection = 0x800329E0, place = 0x800318A0, project = 0x800317CC,
+                  model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
 
 const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
@@ -297,13 +297,13 @@ TEST(ParentFollower, IsDrawnWithTermsOfItsSizeAndItsWord58) {
              {"drawn",
               {},
               {},
-              {{begin, 6},
+              {{before_projection, 6},
                {project, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
                {draw_call, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
               only({{scale, {750, -500}}, {level, 1024}, {word_38, 66}})},
              {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
-             {"answered nonzero", {}, {project, 1}, {begin, project}, only({word_38, 55})},
+             {"answered nonzero", {}, {project, 1}, {before_projection, project}, only({word_38, 55})},
              {"word +0x34 is 0", {self.u32(0x34), 0}, {}, {}, only()},
          });
 }
@@ -316,10 +316,10 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
             {"from the default record",
              given,
              {{random, 0xFFF}, {image, 66}},
-             {{begin, 6}, {project, -10, with({gte::vxy0, {xy(1, 2), 3}})}, random, {image, data + 4, 77}},
+             {{before_projection, 6}, {project, -10, with({gte::vxy0, {xy(1, 2), 3}})}, random, {image, data + 4, 77}},
              only({{scale, {33, 33}}, {level, 0x7FF}, {link, 66}})},
             {"from its link", {link, 66}, {}, {etc, {image, 66}}, {link, 0}},
-            {"answered nonzero", given, {project, 1}, {begin, project}, only()},
+            {"answered nonzero", given, {project, 1}, {before_projection, project}, only()},
         };
     };
     play({"stage-a", 0x8011BC14, {self}}, rows(0x80143D44));
@@ -350,7 +350,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
              {"bare",
               {},
               {},
-              {random, quarters(0x80109914, 0x09203120, 0), spiral, {begin, 6}},
+              {random, quarters(0x80109914, 0x09203120, 0), spiral, {before_projection, 6}},
               {self.u16(0x4A), 0x1000}},
              {"pulsing",
               {{self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}, {self.s16(0x52), 2043}},
@@ -359,7 +359,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                random,
                quarters(0x80109914, 0x09203120, 2048),
                {ribbon, any, 36, words({0, 0, 0x454545})},
-               begin},
+               before_projection},
               {self.u16(0x4A), 0x2000}},
              {.name = "the pulse's width is read before its height",
               .given = {self.u8(0x54), {17, 38}},
@@ -369,7 +369,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
               {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               {{random, 0x205}, {project, {0, 1, 0}}},
               {etc,
-               begin,
+               before_projection,
                {project, -50, with({gte::vxy0, xy(1400, 1900)})},
                random,
                {image, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
@@ -382,13 +382,19 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
              {.name = "a second_colour_call's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               .answers = {{random, 0x205}, {project, {0, 1, 0}}},
-              .accesses = {etc, begin, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
+              .accesses = {etc, before_projection, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
          });
-    play({"stage-a", 0x801187F4, {self}, {given, {self.s16(0x60), -1}}},
-         {{"their angles",
-           {},
-           {},
-           {etc, {math::cos, 100}, {math::sin, 100}, {math::cos, 441}, etc, begin, {math::cos, 0x1000 + 682}, etc}}});
+    play({"stage-a", 0x801187F4, {self}, {given, {self.s16(0x60), -1}}}, {{"their angles",
+                                                                           {},
+                                                                           {},
+                                                                           {etc,
+                                                                            {math::cos, 100},
+                                                                            {math::sin, 100},
+                                                                            {math::cos, 441},
+                                                                            etc,
+                                                                            before_projection,
+                                                                            {math::cos, 0x1000 + 682},
+                                                                            etc}}});
 }
 
 TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
@@ -402,7 +408,7 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{ribbon, halves({x, -9484, z, any, source_x, -9072, source_z}), 2, words({colour, colour, 99}),
                       points_to({pointee.u8(), {1, 2, 3}})},
-                     {begin, 6},
+                     {before_projection, 6},
                      {project, 0, with({gte::vxy0, xy(x, -9484)})}};
     };
     play({"stage-a", 0x8011920C, {self}, given},

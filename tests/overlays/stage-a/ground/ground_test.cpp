@@ -150,11 +150,11 @@ TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
 }
 
 TEST(ZoneActivity, GatesTheVisibilityTest) {
-    constexpr Address activity_test = 0x8012DFDC, cull = 0x8007778C;
-    play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {cull, 5}},
+    constexpr Address activity_test = 0x8012DFDC, resident_test = 0x8007778C;
+    play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_test, 5}},
          {
              {"inactive", {}, {}, {{activity_test, 7}}, only(), 0},
-             {"active", {}, {activity_test, 1}, {activity_test, {cull, self}}, only(), 5},
+             {"active", {}, {activity_test, 1}, {activity_test, {resident_test, self}}, only(), 5},
          });
 }
 

@@ -4,7 +4,7 @@
 namespace test::multi_actor {
 namespace {
 
-constexpr Address behaviour = 0x801280D0, take_id = 0x80051B70;
+constexpr Address behaviour = 0x801280D0, set_up_gate = 0x80051B70;
 constexpr Place variant = self.u8(3), rotation = self.s16(0x54), halves_80 = self.s16(0x80);
 
 /// Plays the rows on a case of the behaviour routine and on its callback. The results are the callback's.
@@ -19,8 +19,8 @@ void play_both(Address its_case, Address callback, const Rows& rows, const Value
 /// Shows stores of zero.
 const Values dirty = fill(self, 0x88, 0xEE);
 
-Calls taken(int id) { return {{take_id, self, 12, id}}; }
-Row refused(int result) { return {"refused", {}, {take_id, 1}, {take_id}, only(), result}; }
+Calls taken(int id) { return {{set_up_gate, self, 12, id}}; }
+Row refused(int result) { return {"refused", {}, {set_up_gate, 1}, {set_up_gate}, only(), result}; }
 
 TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
@@ -101,7 +101,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
               {{"not done", {byte_8E2, 254}, {}, taken(32), only({{x, 1020}, {z, 2032}}), 2032},
                {"done", {byte_8E2, 255}, {}, taken(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
-        return Rows{{"not done", {flag, over - 1}, {take_id, 5}, taken(id), only(), 5},
+        return Rows{{"not done", {flag, over - 1}, {set_up_gate, 5}, taken(id), only(), 5},
                     {"done", {flag, over}, {}, {}, only({life, 3}), 3}};
     };
     play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
@@ -117,7 +117,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                {"at the fixed spot",
                 {mem.u8(0x800BF928), 255},
                 {},
-                {take_id},
+                {set_up_gate},
                 only({angles_cleared, {state, 1}, at(16585, -3768, 4333)}),
                 4333},
                refused(0x800C0000)},
@@ -128,7 +128,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                {"done",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
-                {take_id},
+                {set_up_gate},
                 only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
                 246},
                refused(1276)},
@@ -136,10 +136,14 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
 }
 
 TEST(MultiActorSetUp, Presets) {
-    play_both(
-        0x801283A0, 0x8012920C,
-        {{"fixed pose", dirty, {}, taken(108), only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}), 12894},
-         refused(2765)});
+    play_both(0x801283A0, 0x8012920C,
+              {{"fixed place and rotation",
+                dirty,
+                {},
+                taken(108),
+                only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}),
+                12894},
+               refused(2765)});
     play_both(0x80128404, 0x80129300,
               {{"id 88",
                 {self.u8(0xD), 1},
@@ -217,11 +221,11 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
-TEST(MultiActorRun, Climb) {
+TEST(MultiActorRun, YRun) {
     play_both(0x80128740, 0x80128F08,
               {{"waits", {progress_3B, 15}, {}, updated, only({notify_byte, 1})},
                {"begins", {progress_3B, 14}, {}, updated, only({{notify_byte, 1}, {state, 1}})},
-               {"climbs", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
+               {"y grows", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
                {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {life, 0}},
                {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {life, 3}}},
                {"other state", {{state, 2}, {progress_3B, 14}}, {}, updated, only({notify_byte, 1})}});
@@ -336,7 +340,7 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
          {{.name = "not done", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
           {.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
-         {{.name = "refused", .answers = {take_id, 1}, .holds = {a0, self}, .result = 1}});
+         {{.name = "refused", .answers = {set_up_gate, 1}, .holds = {a0, self}, .result = 1}});
 }
 
 // The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the id's call left it.

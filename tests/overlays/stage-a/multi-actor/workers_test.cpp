@@ -154,8 +154,8 @@ TEST(EightCaseSequence, RunsItsCases) {
          });
 }
 
-// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the pose's 2 is
-// readied in a1 before the actor's byte_5F is tested.
+// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the resident
+// test's a1 = 2 is readied before the actor's byte_5F is tested.
 TEST(EightCaseSequence, LeavesTheMainActorInA0) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -216,16 +216,16 @@ TEST(EightCaseSequence, ReadsInTheTextsOrder) {
          });
 }
 
-const Values wait_and_hop = {
+const Values wait_and_jump = {
     linked,
     {entry_flag, 1},
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
-TEST(WaitAndHop, KeepsARecordAndHops) {
+TEST(WaitAndJump, KeepsARecordAndJumps) {
     constexpr Address record_call = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
     play(
-        {"stage-a", 0x801273B4, {self}, wait_and_hop},
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
             {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({life, 3}), 3},
             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
@@ -253,10 +253,10 @@ TEST(WaitAndHop, KeepsARecordAndHops) {
 
 // What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
 // address of its target, the table entry's address, and the launch's reciprocal and products for the update.
-TEST(WaitAndHop, LeavesTheRegistersOfItsSteps) {
+TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address record_call = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
-    play({"stage-a", 0x801273B4, {self}, wait_and_hop},
+    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {.name = "counts down", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
              {.name = "bit 7 still set",
@@ -280,10 +280,10 @@ TEST(WaitAndHop, LeavesTheRegistersOfItsSteps) {
          });
 }
 
-TEST(WaitAndHop, ReadsInTheTextsOrder) {
+TEST(WaitAndJump, ReadsInTheTextsOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
     play(
-        {"stage-a", 0x801273B4, {self}, wait_and_hop},
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
             {.name = "record kept",
              .given = {{flags_3F, 0x80}, {timer, 2}},
@@ -311,9 +311,9 @@ TEST(WaitAndHop, ReadsInTheTextsOrder) {
         });
 }
 
-TEST(WaitAndHop, JumpsAnArcToItsPoint) {
+TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
-    machine.given({wait_and_hop, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.given({wait_and_jump, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {state, 4}}));
     machine.call(0x801273B4, self);
@@ -378,7 +378,7 @@ TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(PartSetUps, BuildTwoParts) {
-    constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
+    constexpr Address take_part = 0x8007AAE8, set_part_id = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
         return Scene{"stage-a",
                      start,
@@ -390,7 +390,7 @@ TEST(PartSetUps, BuildTwoParts) {
                      {take_part, {part, second_part}}};
     };
     const auto taken = [&](int first) {
-        return Calls{take_part, {part_model, part, 12, first}, take_part, {part_model, second_part, 12, first + 1}};
+        return Calls{take_part, {set_part_id, part, 12, first}, take_part, {set_part_id, second_part, 12, first + 1}};
     };
     const Values built = {{self.u8(8), {2, 2}},
                           {self.u8(0xB), 0},

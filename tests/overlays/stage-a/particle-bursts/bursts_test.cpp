@@ -177,7 +177,7 @@ TEST(Burst, AgesByItsMode) {
 }
 
 TEST(Burst, IsDrawnFromItsSeed) {
-    constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+    constexpr Address before_projection = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
     constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090);
     const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
                        {self.u32(0x48), 0x12345678},
@@ -190,24 +190,25 @@ TEST(Burst, IsDrawnFromItsSeed) {
     const auto point = [](int x, int y, int z) {
         return Call{project, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
     };
-    play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
-         {
-             {"spreading",
-              {},
-              {project, {0, 1}},
-              {{begin, 6}, point(941, 1967, 3160), {image, 0x8009D5FC + 3 * 16, 77}, point(943, 1884, 3173)},
-              {{scale, {500, 500}}, {level, 0}, {gte::far_colour, {0, 0, 0}}}},
-             {"still and slow",
-              {self.u16(0x50), 3},
-              {},
-              {begin, point(1021, 2006, 3020), {image, 0x8009D5FC + 16}, point(1023, 1993, 3023), image},
-              {{level, 1024}, {gte::far_colour, {0, 0, 3840}}}},
-             {"empty", {self.s16(0x5A), -1}, {}, {begin}},
-         });
+    play(
+        {"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
+        {
+            {"spreading",
+             {},
+             {project, {0, 1}},
+             {{before_projection, 6}, point(941, 1967, 3160), {image, 0x8009D5FC + 3 * 16, 77}, point(943, 1884, 3173)},
+             {{scale, {500, 500}}, {level, 0}, {gte::far_colour, {0, 0, 0}}}},
+            {"still and slow",
+             {self.u16(0x50), 3},
+             {},
+             {before_projection, point(1021, 2006, 3020), {image, 0x8009D5FC + 16}, point(1023, 1993, 3023), image},
+             {{level, 1024}, {gte::far_colour, {0, 0, 3840}}}},
+            {"empty", {self.s16(0x5A), -1}, {}, {before_projection}},
+        });
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}}, {{"its angles",
                                                                           {},
                                                                           {},
-                                                                          {begin,
+                                                                          {before_projection,
                                                                            {math::cos, 3794},
                                                                            {math::sin, 3794},
                                                                            {math::sin, 3794},

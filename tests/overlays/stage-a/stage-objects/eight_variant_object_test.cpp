@@ -123,16 +123,17 @@ TEST(EightVariantObject, JumpsAndLands) {
 }
 
 TEST(FlagPacedTravel, RunsItsRangeTest) {
-    constexpr Address first = 0x80077870, keep = 0x8007703C;
-    constexpr Place player_x = mem.s16(0x1F800160);
-    play({"stage-a", 0x80122CC0, {self}, {state, 10}},
-         {
-             {"near", {player_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {keep, self}}, only()},
-             {"east", {player_x, 12001}, {}, {first, resident_8007778C}},
-             {"west", {player_x, 8999}, {}, {first, resident_8007778C}},
-             {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, keep}},
-             {"in view", {player_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
-         });
+    constexpr Address first = 0x80077870, resident_8007703C = 0x8007703C;
+    constexpr Place ref_x = mem.s16(0x1F800160);
+    play(
+        {"stage-a", 0x80122CC0, {self}, {state, 10}},
+        {
+            {"near", {ref_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {resident_8007703C, self}}, only()},
+            {"east", {ref_x, 12001}, {}, {first, resident_8007778C}},
+            {"west", {ref_x, 8999}, {}, {first, resident_8007778C}},
+            {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
+            {"in view", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
+        });
 }
 
 TEST(FlagPacedTravel, MovesItAndItsChild) {

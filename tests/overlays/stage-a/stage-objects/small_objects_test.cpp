@@ -107,7 +107,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
 }
 
 TEST(ChildObject, StandsAtItsParentsPoint) {
-    constexpr Address in_zone = 0x8013900C;
+    constexpr Address overlay_test = 0x8013900C;
     play({"stage-a",
           0x801247C4,
           {self},
@@ -132,8 +132,8 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
               {},
               {{set_up_call, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
-             {"unseen", {life, 1}, {}, {{in_zone, self}}},
-             {"seen", {life, 1}, {in_zone, 1}, {in_zone, {update_scaled, self}}},
+             {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
+             {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {update_scaled, self}}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }

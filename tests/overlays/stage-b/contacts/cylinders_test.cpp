@@ -254,10 +254,10 @@ TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
          });
 }
 
-TEST(TaperedBlock, KeepsItsUnsignedReachesAndSumsTheFaceAfresh) {
+TEST(FacePush, KeepsItsUnsignedReachesAndSumsTheFaceAfresh) {
     constexpr Place reach = mover.s16(0x80), its_reach = other.s16(0x80), its_z = other.s16(0x36);
     play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),
-         {{.name = "on the leaning face",
+         {{.name = "on the receding face",
            .given = offset(0, -603, -99),
            .accesses = {etc, math::isqrt, load(reach), load(its_reach), load(reach), load(its_reach), load(y),
                         load(other.u16(0x32)), load(mover.u16(0x84)), load(other.u16(0x84)), load(mover.u16(0x86)),
@@ -265,14 +265,14 @@ TEST(TaperedBlock, KeepsItsUnsignedReachesAndSumsTheFaceAfresh) {
                         store(z), etc}}});
 }
 
-TEST(TaperedBlock, PutsTheMoverBackOnItsFace) {
+TEST(FacePush, PutsTheMoverBackOnItsFace) {
     const auto on_face = [](int face) { return Values{{z, face}, {flag_60, 1}, {turn_code, 2}, {other.u8(0x2B), 1}}; };
     play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),
          {
              {.name = "out of reach", .given = offset(0, 0, 201), .stores = nothing},
              {.name = "too high", .given = offset(0, -801), .stores = nothing},
              {.name = "from the back", .given = offset(0, -400, 200), .stores = on_face(2800)},
-             {.name = "on the leaning face", .given = offset(0, -603, -99), .stores = on_face(2901)},
+             {.name = "on the receding face", .given = offset(0, -603, -99), .stores = on_face(2901)},
              {.name = "before it", .given = offset(0, -603, -100), .stores = nothing},
          });
 }

@@ -4,7 +4,7 @@ namespace test::grabber {
 namespace {
 
 TEST(Grabber, RunsTheRoutineOfItsState) {
-    constexpr Address attach = 0x800519E0, view = 0x80121C70, second_phase_view = 0x8007778C, draw = 0x800518FC;
+    constexpr Address attach = 0x800519E0, view = 0x80121C70, resident_test = 0x8007778C, draw = 0x800518FC;
     constexpr Address resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     const Values tables = {{mem.u32(0x8010A120), {0x8012CD58, 0x8012CD68, 0x8012CD78, 0x8012CD88, 0x8012CD98}},
                            {mem.u32(0x8010A138), {0x8012CE38, 0x8012CE6C, 0x8012CEA4, 0x8012CEAC, 0x8012CE7C}},
@@ -43,19 +43,15 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"swoop", {state, 4}, {}, {view, motion_step, 0x8012DA04}},
              {"in contact", {touched, {self.u8(0x2B), 2}}, {}, {view, draw}, only({self.u8(0x2B), 1})},
              {"held frame", {touched, {mem.u8(0x800BF809), 1}}, {}, {view}, only()},
-             {"falls", {{life, 2}, touched}, {}, {second_phase_view, 0x8012E0A8, draw}, only(forgotten)},
-             {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {second_phase_view}},
-             {"held", {life, {2, 1}}, {}, {second_phase_view, 0x8012F1E4}},
-             {"launch", {life, {2, 2}}, {}, {second_phase_view, launch}},
-             {"stays",
-              {life, {2, 4}},
-              {},
-              {second_phase_view, {resident_80080750, self, 0, 0}, launch},
-              only({state, 2})},
+             {"falls", {{life, 2}, touched}, {}, {resident_test, 0x8012E0A8, draw}, only(forgotten)},
+             {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {resident_test}},
+             {"held", {life, {2, 1}}, {}, {resident_test, 0x8012F1E4}},
+             {"launch", {life, {2, 2}}, {}, {resident_test, launch}},
+             {"stays", {life, {2, 4}}, {}, {resident_test, {resident_80080750, self, 0, 0}, launch}, only({state, 2})},
              {"ends",
               {{life, {2, 4}}, touched},
               {resident_80080750, 1},
-              {second_phase_view, resident_80080750},
+              {resident_test, resident_80080750},
               only({life, 3})},
              {"the end still held", {{life, 3}, {flags_1B, 0x41}}, {}, {}, only({flags_1B, 1})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},

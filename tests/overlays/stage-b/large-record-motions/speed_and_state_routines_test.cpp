@@ -284,7 +284,8 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
         Address routine;
         int state, sub_state, style;
     } routines[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
-    const Values rule_0x400{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {mark_16A, 8}};
+    const Values rule_0x400{status, 0x400}, backward{{side, 1}, {speed, -100}},
+        contact_80{{contact, 0x80}, {mark_16A, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {mark_16A, 0}, {flags_177, 0}}; };
     for (const auto& routine : routines) {
         const Calls state_2_calls{{resident_80054E24, self, routine.style, 0},
@@ -314,28 +315,32 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
                  speed_becomes("the drag rule, a larger input", {rule_0x400, {input, 161}}, 597),
                  speed_becomes("the drag rule backward", {rule_0x400, backward, {input, -161}}, -197),
                  {"+5 changed",
-                  {firm, {state, 9}},
+                  {contact_80, {state, 9}},
                   {},
                   {etc, resident_80056C00, resident_800551C4},
                   {{accumulator, 0}, {flags_177, 0}}},
                  // The jump test finds the accumulator's growth, the speed of 372 shifted right by 4, in a0.
                  {"goes on",
-                  firm,
+                  contact_80,
                   {},
                   {etc, {resident_80055824, with({a0, 23})}, resident_800532A0, resident_800551C4},
                   {state, routine.state}},
                  {"resident_80055824 answers",
-                  firm,
+                  contact_80,
                   {resident_80055824, 1},
                   {etc, resident_80055824, resident_800551C4, resident_800551C4},
                   ended(2)},
                  {"speed 0",
-                  {firm, {speed, 128}},
+                  {contact_80, {speed, 128}},
                   {},
                   {etc, resident_800532A0, {resident_80054198, self}, resident_800551C4},
                   ended(0)},
-                 {"turn code 2", {firm, {self.u8(0x5F), 2}}, {}, {etc, resident_80054198, resident_800551C4}, ended(0)},
-                 {"turn code 3", {firm, {self.u8(0x5F), 3}}, {}, {etc, resident_800532A0, resident_800551C4}},
+                 {"turn code 2",
+                  {contact_80, {self.u8(0x5F), 2}},
+                  {},
+                  {etc, resident_80054198, resident_800551C4},
+                  ended(0)},
+                 {"turn code 3", {contact_80, {self.u8(0x5F), 3}}, {}, {etc, resident_800532A0, resident_800551C4}},
              });
     }
 }

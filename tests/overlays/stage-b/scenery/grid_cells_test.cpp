@@ -84,7 +84,7 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
          });
 }
 
-TEST(Ground, DrawsItsCellsAndTheBackdrop) {
+TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
     constexpr Address depth_cued_triangles = 0x8013F418, depth_cued_quads = 0x8013F6E4, pairs = 0x80117F68,
                       band = 0x801181E8, gradient = 0x80118448;
     const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {model.u32(40), 0xFF02FF03}};

@@ -1,4 +1,5 @@
-// A block with one face, toward smaller z, that leans back in its upper part.
+// The face push contact: the object is a block with one face toward smaller z, which recedes toward larger z where
+// the moving record is more than 400 above the object, so that the upper part of the block is shallower.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -8,31 +9,31 @@ constexpr int upright_height = 400;
 
 /// Puts the main actor back on the face. The reaches and the sum of the extents are read once each, unsigned, and
 /// kept; the face is summed afresh from signed reads.
-Answer meet_tapered_block() {
+Answer face_push_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<Actor> block{s1};
     constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
-    constexpr Var<u16> player_reach{t0}, block_reach{t1};
+    constexpr Var<u16> main_actor_reach{t0}, block_reach{t1};
     constexpr Int excess{v0}, face{v1};
 
     ROUTINE(0x8010CBFC, 24) {
         frame.open();
-        player = a0, block = a1;
-        CALL(measure_distance_between(block, player), 0x8010CC5C, 9);
+        main_actor_record = a0, block = a1;
+        CALL(measure_distance_between(block, main_actor_record), 0x8010CC5C, 9);
         {
-            const s32 reaches = reach_sum(player, block);
-            player_reach = player->reach(), block_reach = block->reach();
+            const s32 reaches = reach_sum(main_actor_record, block);
+            main_actor_reach = main_actor_record->reach(), block_reach = block->reach();
             if (reaches < s32(u16(v0))) goto finish;
         }
         BLOCK(0x8010CC80, 14);
-        dy = player->y() - block->y();
-        taper_height = clearance_above(player, block);
-        if (!in_contact_window(dy, taper_height, player->height() + block->height())) goto finish;
+        dy = main_actor_record->y() - block->y();
+        taper_height = clearance_above(main_actor_record, block);
+        if (!in_contact_window(dy, taper_height, main_actor_record->height() + block->height())) goto finish;
         BLOCK(0x8010CCB8, 12);
         {
             const s32 block_z = u16(block->z());
-            depth = (block_z + block_reach + player_reach) - (block_z - block_reach - player_reach);
+            depth = (block_z + block_reach + main_actor_reach) - (block_z - block_reach - main_actor_reach);
         }
         if (dy < -upright_height) {
             BLOCK(0x8010CCE8, 13);
@@ -45,13 +46,13 @@ Answer meet_tapered_block() {
         {
             const s32 block_z = block->z();
             const s32 block_part = block_z + block->reach();
-            face = block_part + player->reach() - depth;
+            face = block_part + main_actor_record->reach() - depth;
         }
-        if (player->z() >= face) {
+        if (main_actor_record->z() >= face) {
             BLOCK(0x8010CD80, 8);
-            player->z() = face;
-            player->flag_60() = true;
-            player->turn_code() = TurnCode::sideways;
+            main_actor_record->z() = face;
+            main_actor_record->flag_60() = true;
+            main_actor_record->turn_code() = TurnCode::sideways;
             block->event() = 1;
         }
     finish:
@@ -63,4 +64,4 @@ Answer meet_tapered_block() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010CBFC, contacts::meet_tapered_block());
+BODY(stage_b, func_8010CBFC, contacts::face_push_contact());

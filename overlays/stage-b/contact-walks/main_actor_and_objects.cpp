@@ -18,9 +18,9 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 constexpr Table<u32> contact_cases{0x80109608};
 
 constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
-    meet_at_own_position{0x8010C03C}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
+    meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
 
-constexpr Ref<MainActor> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
@@ -28,16 +28,16 @@ constexpr Int answer{v0};
 /// Answers a ContactResult.
 
 void take_hold() {
-    player->hold_height() = hold_height_40;
-    player->contact_code() = Hold::took_hold;
-    player->hold_mode() = 0;
-    player->held() = object;
-    player->hold_distance() = contact_reach(player, object);
-    player->vertical_motion() = VerticalMotion::none;
-    player->contact_mode() = 0;
-    player->speed() = 0;
-    enter_state(player, MainActorState::state_4);
-    player->parent() = object->part(0);
+    main_actor_record->hold_height() = hold_height_40;
+    main_actor_record->contact_code() = Hold::took_hold;
+    main_actor_record->hold_mode() = 0;
+    main_actor_record->held() = object;
+    main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
+    main_actor_record->vertical_motion() = VerticalMotion::none;
+    main_actor_record->contact_mode() = 0;
+    main_actor_record->speed() = 0;
+    enter_state(main_actor_record, MainActorState::state_4);
+    main_actor_record->parent() = object->part(0);
     state_6_request_allowed = 0;
 }
 
@@ -45,22 +45,22 @@ void take_hold() {
 /// its turn code matches, and is otherwise given a speed by its +0x147.
 Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
-        CALL(resident_8001F650(player, object, object->part(0)), 0x8010F828, 2);
+        CALL(resident_8001F650(main_actor_record, object, object->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
-            OR(0x8010F844, 4, player->code_16A() != Footing::code_8),
-            OR(0x8010F854, 5, !(player->status() & state_gate_bits)))
+            OR(0x8010F844, 4, main_actor_record->code_16A() != Footing::code_8),
+            OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
             return done();
-        IF (AT(0x8010F868, 5, faces_contact(player, player->turn_code()))) {
+        IF (AT(0x8010F868, 5, faces_contact(main_actor_record, main_actor_record->turn_code()))) {
             BLOCK(0x8010F87C, 23);
             take_hold();
             CALL(play_sound(call_code_5, 0, 0), 0x8010F8D8, 3);
             end_walk();
-        } else IF (AT(0x8010F8E4, 2, player->side())) {
+        } else IF (AT(0x8010F8E4, 2, main_actor_record->side())) {
             BLOCK(0x8010F8EC, 3);
-            player->speed() = -side_speed;
+            main_actor_record->speed() = -side_speed;
         } else {
             BLOCK(0x8010F8F8, 2);
-            player->speed() = side_speed;
+            main_actor_record->speed() = side_speed;
         }
         return done();
     }
@@ -72,14 +72,14 @@ Answer flag_or_raise_y() {
     SECTION(0x8010F96C) {
         if (object->flags() & ActorFlag::dealt_with) return done();
         BLOCK(0x8010F96C, 3);
-        CALL(test_actor_contact(player, object), 0x8010F978, 2);
+        CALL(test_actor_contact(main_actor_record, object), 0x8010F978, 2);
         if (!answer) return done();
-        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->contact_code() == Hold::code_4)) {
+        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x8010F9A0, 2);
             object->contact() = true;
-        } else IF (AT(0x8010F9A8, 6, player->y() < object->y())) {
+        } else IF (AT(0x8010F9A8, 6, main_actor_record->y() < object->y())) {
             BLOCK(0x8010F9C0, 2);
-            player->y() = object->y();
+            main_actor_record->y() = object->y();
         }
         return done();
     }
@@ -90,12 +90,13 @@ Answer copy_turn_code() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
-        CALL(resident_8001EC3C(player, object), 0x8010F9E8, 2);
-        IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FA04, 4, player->pose() == object_state_198)) {
+        CALL(resident_8001EC3C(main_actor_record, object), 0x8010F9E8, 2);
+        IF (answer == ContactResult::beside,
+            AND(0x8010F9F0, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
+            AND(0x8010FA04, 4, main_actor_record->pose() == object_state_198)) {
             BLOCK(0x8010FA14, 6);
             turn_copier->turn_copy_5F() = turn_code;
-            player->turn_code() |= TurnCode::bit_08;
+            main_actor_record->turn_code() |= TurnCode::bit_08;
         }
         return done();
     }
@@ -106,15 +107,15 @@ Answer height_and_reach_case() {
     constexpr Int sub_kind{v1}, value_142{a0};
 
     SECTION(0x8010FA38) {
-        CALL(height_and_reach_contact(player, object), 0x8010FA38, 2);
+        CALL(height_and_reach_contact(main_actor_record, object), 0x8010FA38, 2);
         if (answer < 0) return done();
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
-            IF (AT(0x8010FA48, 5, player->turn_code() & TurnCode::side)) {
+            IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                player->slope() = side_contact_142;
+                main_actor_record->slope() = side_contact_142;
             } else {
                 BLOCK(0x8010FA64, 3);
-                player->slope() = -side_contact_142;
+                main_actor_record->slope() = -side_contact_142;
             }
             return done();
         }
@@ -127,13 +128,13 @@ Answer height_and_reach_case() {
             value_142 = -other_contact_142;
         } else {
             BLOCK(0x8010FA90, 4);
-            CALL(measure_turn(player->facing()), 0x8010FAA0, 2);
+            CALL(measure_turn(main_actor_record->facing()), 0x8010FAA0, 2);
             value_142 = answer ? other_contact_142 : -other_contact_142;
         }
         PASS(0x8010FAA8, 1, value_142 > 0);
         JOIN(0x8010FAAC, 4);
-        player->slope() = value_142;
-        player->code_16A() = Footing::code_10;
+        main_actor_record->slope() = value_142;
+        main_actor_record->code_16A() = Footing::code_10;
         return done();
     }
 }
@@ -143,14 +144,15 @@ Answer copy_turn_code_from_side_0() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
-        CALL(resident_8001EC3C(player, object), 0x8010FB2C, 2);
+        CALL(resident_8001EC3C(main_actor_record, object), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
-        turn_copier->turn_copy_5E() = turn_code = player->turn_code();
-        IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FB68, 4, player->pose() == object_state_198)) {
+        turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
+        IF (!(turn_code & TurnCode::side),
+            AND(0x8010FB54, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
+            AND(0x8010FB68, 4, main_actor_record->pose() == object_state_198)) {
             BLOCK(0x8010FB78, 8);
-            player->turn_code() = turn_code | TurnCode::bit_08;
+            main_actor_record->turn_code() = turn_code | TurnCode::bit_08;
             turn_copier->turn_copy_5E() |= TurnCode::bit_08;
             state_6_request_allowed = 0;
         }
@@ -168,25 +170,26 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F800, 4) CALL(meet_at_placement_with_states(player, object, object->part(0)), 0x8010F810, 2);
+        CASE(0x8010F800, 4)
+            CALL(meet_at_placement_with_states(main_actor_record, object, object->part(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
-        CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
-        CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
-        CASE(0x8010F92C, 4) CALL(meet_facing_object(player, object, object->part(0)), 0x8010F93C, 2);
-        CASE(0x8010F944, 3) CALL(resident_80020868(player, object), 0x8010F950, 2);
+        CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010F90C, 2);
+        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, object, object->part(0)), 0x8010F924, 2);
+        CASE(0x8010F92C, 4) CALL(meet_facing_object(main_actor_record, object, object->part(0)), 0x8010F93C, 2);
+        CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, object), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_raise_y());
-        CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);
+        CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, object), 0x8010F9D4, 2);
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, copy_turn_code());
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
-        CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
-        CASE(0x8010FAD0, 3) CALL(test_contact(player, object), 0x8010FADC, 2);
-        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(player, object), 0x8010FAF0, 2);
-        CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
-        CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);
+        CASE(0x8010FABC, 3) CALL(resident_8002311C(main_actor_record, object), 0x8010FAC8, 2);
+        CASE(0x8010FAD0, 3) CALL(test_contact(main_actor_record, object), 0x8010FADC, 2);
+        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, object), 0x8010FAF0, 2);
+        CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, object), 0x8010FB04, 2);
+        CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, object), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
-        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(player, object), 0x8010FBA4, 2);
+        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
-            CALL(resident_8001FC50(player, object), 0x8010FBB8);
+            CALL(resident_8001FC50(main_actor_record, object), 0x8010FBB8);
         no_contact:
             BLOCK(0x8010FBB8, 1);
         }
@@ -196,13 +199,13 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_player_over_objects() {
+Answer walk_main_actor_over_objects() {
     constexpr Frame frame{40, 16, s1, s3, ra, s4, s2, s0};
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010F75C, 16) {
         frame.open();
-        player = a0;
+        main_actor_record = a0;
         if (!begin_list_a(entry, object_lists)) goto finish;
         BLOCK(0x8010F79C, 3);
         s2 = 1, s4 = progress_flags;
@@ -218,9 +221,9 @@ Answer walk_player_over_objects() {
 }
 
 /// The record's y is read before the main actor's.
-bool is_below(Ptr<MainActor> player, Ptr<Actor> record) {
+bool is_below(Ptr<MainActor> main_actor_record, Ptr<Actor> record) {
     const s32 record_y = record->y();
-    return player->y() < record_y;
+    return main_actor_record->y() < record_y;
 }
 
 /// What flag_or_raise_y does, as a handler of its own.
@@ -230,17 +233,17 @@ Answer flag_or_raise_y_handler() {
     STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
     ROUTINE(0x8011076C, 10) {
         frame.open();
-        player = a0, object = a1;
+        main_actor_record = a0, object = a1;
         if (object->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x80110794, 2);
-        CALL(test_actor_contact(player, object), 0x8011079C, 2);
+        CALL(test_actor_contact(main_actor_record, object), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->contact_code() == Hold::code_4)) {
+        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
-        } else IF (AT(0x801107D0, 6, is_below(player, object))) {
+        } else IF (AT(0x801107D0, 6, is_below(main_actor_record, object))) {
             BLOCK(0x801107E8, 1);
-            player->y() = object->y();
+            main_actor_record->y() = object->y();
         }
     finish:
         JOIN(0x801107EC, 5);
@@ -251,7 +254,7 @@ Answer flag_or_raise_y_handler() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010F75C, contacts::walk_player_over_objects());
+BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_objects());
 
 BODY(stage_b, func_8011076C, contacts::flag_or_raise_y_handler());
 BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_raise_y_handler());

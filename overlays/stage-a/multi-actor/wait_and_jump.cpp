@@ -1,4 +1,4 @@
-// The flag-driven wait and hop to a fixed point: it keeps a resident record while a progress bit is set, waits on two
+// The flag-driven wait and jump to a fixed point: it keeps a resident record while a progress bit is set, waits on two
 // more bits, drifts, and then jumps along an arc to a fixed point.
 #include "game/game.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
@@ -69,11 +69,11 @@ Answer keep_record_while_set() {
         SELECT(look)
         WHEN(no_record) {
             BLOCK(0x80127484, 5);
-            if (progress_800BFA3F & HopFlag::record_bit) RUN(0x80127498, 0x801274D8, obtain_record());
+            if (progress_800BFA3F & Flag3F::record_bit) RUN(0x80127498, 0x801274D8, obtain_record());
         }
         WHEN(record_kept) {
             BLOCK(0x80127514, 5);
-            if (progress_800BFA3F & HopFlag::record_bit) return done();
+            if (progress_800BFA3F & Flag3F::record_bit) return done();
             BLOCK(0x80127528, 6);
             released = self->linked_record();
             released->main_state() = Life::state_2;
@@ -88,7 +88,7 @@ Answer wait_for_first_bit() {
     constexpr Ref<Actor> kept{v1};
 
     SECTION(0x80127428) {
-        if (!(progress_800BFA3F & HopFlag::first_wait_bit)) {
+        if (!(progress_800BFA3F & Flag3F::first_wait_bit)) {
             RUN(0x80127450, 0x80127528, keep_record_while_set());
             return done();
         }
@@ -108,7 +108,7 @@ Answer wait_for_second_bit() {
 
     SECTION(0x80127560) {
         self->visible() = true;
-        if (progress_800BFA3F & HopFlag::second_wait_bit) {
+        if (progress_800BFA3F & Flag3F::second_wait_bit) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
             set_draw_mode(self, draw_mode_246);
@@ -194,7 +194,7 @@ bool jump_step() {
     return u16(left) == 0;
 }
 
-Answer run_wait_and_hop() {
+Answer run_wait_and_jump() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr int end_sound = 44, end_sound_second = 14;
     constexpr Int state{v1}, entry{v1}, result{v0};
@@ -231,7 +231,7 @@ Answer run_wait_and_hop() {
             if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
             CALL(play_sound(end_sound, end_sound_second, 0), 0x80127774, 15);
-            progress_800BFA3F |= HopFlag::end_bit;
+            progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
             self->state() = state_10;
         }
@@ -252,4 +252,4 @@ Answer run_wait_and_hop() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801273B4, multi_actor::run_wait_and_hop());
+BODY(stage_a, func_801273B4, multi_actor::run_wait_and_jump());

@@ -118,16 +118,16 @@ Answer trigger_branch_7(Var<u16> code) {
 }
 
 /// Elsewhere, a flagged code of kind 7 puts the record into a new state.
-void enter_new_state(Ptr<MainActor> player) {
-    player->flags() = ActorFlag::active | ActorFlag::dealt_with;
-    player->main_state() = Life::state_2;
-    player->surface_flags() = 0;
-    enter_state(player, new_state);
+void enter_new_state(Ptr<MainActor> main_actor_record) {
+    main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
+    main_actor_record->main_state() = Life::state_2;
+    main_actor_record->surface_flags() = 0;
+    enter_state(main_actor_record, new_state);
 }
 
 Answer check_triggers() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Ref<MainActor> player{a0};
+    constexpr Ref<MainActor> main_actor_record{a0};
     constexpr Var<u16> code{a0};
 
     STORES(0x8010B02C, 0x8010B034, 0x8010B038, 0x8010B074, 0x8010B078, 0x8010B094, 0x8010B0AC, 0x8010B0B4, 0x8010B0CC,
@@ -138,17 +138,18 @@ Answer check_triggers() {
         if (progress_800BF80D) goto finish;
         IF (AT(0x8010B04C, 4, area_section == branch_7)) {
             BLOCK(0x8010B05C, 5);
-            code = player->surface_flags();
+            code = main_actor_record->surface_flags();
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
-        } else IF (AT(0x8010B0B8, 5, player->surface_flags() & code_flag)) {
+        } else IF (AT(0x8010B0B8, 5, main_actor_record->surface_flags() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
             state_6_request_allowed = 0;
-            if (!is_kind_7(player->surface_flags())) goto finish;
+            if (!is_kind_7(main_actor_record->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
-            enter_new_state(player);
-        } else IF (AT(0x8010B108, 4, player->code_16A() != Footing::code_6),
-                   AND(0x8010B118, 5, player->status() & last_test_status), AND(0x8010B12C, 4, !player->byte_78()),
-                   AND(0x8010B13C, 5, player->zone() >= least_byte_2A)) {
+            enter_new_state(main_actor_record);
+        } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Footing::code_6),
+                   AND(0x8010B118, 5, main_actor_record->status() & last_test_status),
+                   AND(0x8010B12C, 4, !main_actor_record->byte_78()),
+                   AND(0x8010B13C, 5, main_actor_record->zone() >= least_byte_2A)) {
             BLOCK(0x8010B150, 1);
             progress_800BF819 = 4;
         }
