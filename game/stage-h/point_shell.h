@@ -6,6 +6,6 @@
 
 /// x, y, z about the actor; the fourth half is never written.
 inline constexpr Array<ShortVector> shell_points{0x80129854};
-/// One word for each point: a grey in its two low bytes.
+/// One word for each point: the same value, 192 to 255, in its two low bytes.
 inline constexpr Table<u32> shell_colours{0x80129954};
 inline constexpr s32 shell_point_count = 32;

@@ -1,6 +1,7 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
-// the reference point picks, the part model code that the progress count picks, and the spawn in that pose. The
-// stage's tables and the resident program reach them; the state routine itself does the same work inline.
+// the reference point picks, the code for resident_80051B04 that the progress count picks, and the spawn in that
+// pose. The stage's tables and the resident program reach them; the state routine itself does the same work
+// inline.
 #include "game/stage-h/state_actor.h"
 
 namespace stage_h::aiming_pose {
@@ -51,7 +52,7 @@ Answer choose_pose() {
     }
 }
 
-/// Sends the part model code that the progress count n picks, unless it is the one last sent.
+/// Sends the code that the progress count n picks to resident_80051B04, unless it is the one last sent.
 Answer send_part_code() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};

@@ -1,6 +1,6 @@
 // The cone test: whether an actor stands inside a cone whose apex is the view point and whose axis is the direction
-// kept beside it, neither too near the apex nor too far from it. The actor's visible byte takes the answer, and an
-// actor inside is shown.
+// kept beside it, neither too near the apex nor too far from it. The actor's byte +1 takes the answer, and for an
+// actor inside resident_80077EBC is called.
 #include "game/actor.h"
 #include "game/resident.h"
 #include "game/stage_objects.h"

@@ -10,7 +10,7 @@ namespace {
 struct CapturePlaces {
     Routine morph_step, pull;
     Table<u32> steps;            // code address per capture sub-state: pull, carry, shake, release, wait
-    Table<u32> release_by_area;  // code address per area from the first tabled one: which records the release frees
+    Table<u32> release_by_area;  // code address per area from the first tabled one: whose word +0x40 the release clears
 };
 constexpr u32 capture_step_count = 5;
 constexpr u32 first_tabled_area = 10, tabled_area_count = 6;
@@ -18,19 +18,19 @@ constexpr u32 first_tabled_area = 10, tabled_area_count = 6;
 /// The pull leaves the moving record this close to the target's height, and moves it this far per call.
 constexpr s32 height_slack = 48, pull_step = 48, pull_reach = 64;
 
-constexpr s32 capture_sound = 136, last_capture_sound = 137, shake_sound = 131;
+constexpr s32 capture_code = 136, last_capture_code = 137, shake_code = 131;
 /// The carry backs off and comes forward: its speed starts below zero and rises to past the limit.
 constexpr s16 carry_start_speed = -12288, carry_speed_limit = 12288;
 constexpr s32 carry_speed_gain = 1280;
 constexpr s32 shake_spread = 63, shake_offset = 32;
 constexpr u16 release_wait = 20;
-/// Areas in which the release frees records while this many captures are left.
+/// Areas in which the release clears records' words +0x40 while this many captures are left.
 constexpr u8 two_left_area = 15;
-constexpr s32 frees_at_one = 1, frees_at_two = 2;
+constexpr s32 clears_at_one = 1, clears_at_two = 2;
 
 constexpr s32 last_capture_effect = 254;
-/// The captured actor's sub-states that the capture sets: held, and let go.
-constexpr u8 captured_held = 3, captured_let_go = 6;
+/// The values that the capture stores in the captured actor's byte +6.
+constexpr u8 captured_state_3 = 3, captured_state_6 = 6;
 
 /// a0: the target, a1: the moving record. Pulls the moving record toward the target; 1 once it is within reach
 /// horizontally, else 0.
@@ -110,7 +110,7 @@ Answer face_step(Routine morph_step) {
     constexpr Ref<MorphActor> self{s0};
     constexpr Ref<CapturedActor> captured{s1};
     constexpr Ref<Part> model{v1};
-    constexpr Int sound{a0};
+    constexpr Int code{a0};
 
     ROUTINE(0x8011919C, 9) {
         frame.open();
@@ -136,13 +136,13 @@ Answer face_step(Routine morph_step) {
         CALL(morph_step(self), 0x8011923C, 3);
         if (self->contact() == 0) goto bob;
         BLOCK(0x80119248, 4);
-        sound = capture_sound;
+        code = capture_code;
         if (captured->captures_left() != 1) goto play;
         BLOCK(0x80119258, 1);
-        sound = last_capture_sound;
+        code = last_capture_code;
     play:
         JOIN(0x8011925C, 4);
-        CALL(play_sound(sound, 0, 0), 0x8011926C, 7);
+        CALL(play_sound(code, 0, 0), 0x8011926C, 7);
         self->sub_state() = 0;
         self->morph_frame() = 0;
         self->morph_state() = capture_sequence;
@@ -161,7 +161,7 @@ Answer capture_step(CapturePlaces places) {
     constexpr Ref<MorphActor> self{s0};
     constexpr Ref<CapturedActor> captured{s1};
     constexpr Int sub_state{v1}, done{s2}, along_x{s3}, flag{v1}, speed{v0}, area_index{v1}, left{v0};
-    constexpr Var<s32> frees_at{a0};
+    constexpr Var<s32> clears_at{a0};
 
     ROUTINE(0x801192C8, 12) {
         frame.open();
@@ -187,7 +187,7 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x8011934C, 14);
         self->morph_state() = carry_sequence;
         self->sub_state() = self->sub_state() + 1;
-        captured->sub_state() = captured_held;
+        captured->sub_state() = captured_state_3;
         self->saved_x() = self->x();
         self->saved_y() = self->y();
         self->saved_z() = self->z();
@@ -248,7 +248,7 @@ Answer capture_step(CapturePlaces places) {
         goto out;
     another:
         BLOCK(0x801194D0, 4);
-        CALL(play_sound(shake_sound, 0, 0), 0x801194E0, 13);
+        CALL(play_sound(shake_code, 0, 0), 0x801194E0, 13);
         self->morph_state() = release_sequence;
         self->morph_frame() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -263,15 +263,15 @@ Answer capture_step(CapturePlaces places) {
         if (v0 == 0) goto out;
         BLOCK(0x80119524, 10);
         self->sub_state() = self->sub_state() + 1;
-        captured->sub_state() = captured_let_go;
+        captured->sub_state() = captured_state_6;
         captured->step() = 0;
-        frees_at = frees_at_one;
+        clears_at = clears_at_one;
         if (area_number != two_left_area) goto count_known;
         BLOCK(0x8011954C, 1);
-        frees_at = frees_at_two;
+        clears_at = clears_at_two;
     count_known:
         JOIN(0x80119550, 4);
-        if (captured->captures_left() != frees_at) goto set_wait;
+        if (captured->captures_left() != clears_at) goto set_wait;
         BLOCK(0x80119560, 4);
         area_index = u32(area_number) - first_tabled_area;
         if (u32(area_index) >= tabled_area_count) goto set_wait;
@@ -283,18 +283,18 @@ Answer capture_step(CapturePlaces places) {
         END_JUMP
 
         BLOCK(0x80119598, 6);
-        captured->held()[0]->link() = 0;
-        captured->held()[1]->link() = 0;
+        captured->further()[0]->link() = 0;
+        captured->further()[1]->link() = 0;
         goto set_wait;
 
         BLOCK(0x801195B0, 24);
-        for (s32 i = 1; i <= 8; i++) captured->held()[i]->link() = 0;
+        for (s32 i = 1; i <= 8; i++) captured->further()[i]->link() = 0;
         goto set_wait;
 
         BLOCK(0x80119610, 6);
-        captured->held()[0]->link() = 0;
-        captured->held()[1]->link() = 0;
-        captured->held()[2]->link() = 0;
+        captured->further()[0]->link() = 0;
+        captured->further()[1]->link() = 0;
+        captured->further()[2]->link() = 0;
     set_wait:
         JOIN(0x80119628, 6);
         self->wait_timer() = release_wait;

@@ -38,15 +38,15 @@ struct MorphActor : ::MorphActor {
     FIELD(Ptr<Part>, model, 0xC0)
 };
 
-/// A record that the captured actor points to; the release clears its word at +0x40.
-struct HeldRecord : Record {
+/// One of the further records that the captured actor points to; the release may clear its word +0x40.
+struct FurtherRecord : Record {
     FIELD(u32, link, 0x40)
 };
 
 /// The actor at `captured_actor_ptr`, as the capture sees it.
 struct CapturedActor : Actor {
     FIELD(s16, captures_left, 0x6E)
-    TABLE(Ptr<HeldRecord>, held, 0xE0)  // nine
+    TABLE(Ptr<FurtherRecord>, further, 0xE0)  // nine
 };
 
 inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(captured_actor_ptr.address);

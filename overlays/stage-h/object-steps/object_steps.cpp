@@ -99,8 +99,8 @@ Answer is_touched_on_path() {
     }
 }
 
-/// The same two tests without the gates, and on a touch the hit marks, the sound and the effect at the record's own
-/// position: 1 on a hit, else 0.
+/// The same two tests without the gates, and on a touch the hit marks, the resident_80074590 call and the effect at the
+/// record's own position: 1 on a hit, else 0.
 Answer take_hit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

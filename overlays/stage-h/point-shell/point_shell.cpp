@@ -1,4 +1,4 @@
-// The point shell: a fixed pseudo-random cloud of 32 points on spheres about the origin, each with a pale grey colour,
+// The point shell: a fixed pseudo-random cloud of 32 points on spheres about the origin, each with a colour word,
 // which the dot cloud drawer projects around its actor. The generator starts from the same seed on every call, so the
 // tables come out the same each time.
 #include "game/stage-h/point_shell.h"
@@ -7,8 +7,8 @@ namespace stage_h::point_shell {
 namespace {
 
 constexpr u32 seed = 0xEDCBA987, multiplier = 0x7D2B89DD;
-constexpr s32 least_radius = 64, least_grey = 192;
-constexpr u32 radius_mask = 0xFF, grey_mask = 63;
+constexpr s32 least_radius = 64, least_colour_value = 192;
+constexpr u32 radius_mask = 0xFF, colour_mask = 63;
 
 /// Fills shell_points and shell_colours.
 Answer fill_point_shell() {
@@ -36,11 +36,11 @@ Answer fill_point_shell() {
             second_angle = a1 + 1;
             a1 = mul(second_angle, factor);
             {
-                const u32 shade_draw = a1 + 1;
-                a1 = mul(shade_draw, factor);
+                const u32 third_draw = a1 + 1;
+                a1 = mul(third_draw, factor);
                 generator = a1 + 1;
-                const u32 grey = (shade_draw & grey_mask) + least_grey;
-                at<u32>(colour_cursor) = grey | grey << 8;
+                const u32 value = (third_draw & colour_mask) + least_colour_value;
+                at<u32>(colour_cursor) = value | value << 8;
             }
             CALL(resident_sin(first_angle), 0x801133E8, 5);
             a1 = mul(v0, radius);

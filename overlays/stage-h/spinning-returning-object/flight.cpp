@@ -42,11 +42,11 @@ Answer drive() {
         v0 = self->main_state() + 1;
         heading = self->heading();
         self->main_state() = v0;
-        self->flight_heading() = heading;
+        self->heading_copy() = heading;
         self->heading() = 0;
         self->flight_pitch() = 0;
-        self->unreleased() = one;
-        self->flags() = flying_free;
+        self->half_66() = one;
+        self->flags() = end_check_activity;
         self->rotation_x() = set_up_pitch;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
@@ -75,13 +75,13 @@ constexpr Ref<SpinningObject> self{s4};
 constexpr Ref<CurrentActor> current{s6};
 
 constexpr s16 hold_offset_y = -200;
-constexpr int hold_sound = 11, hold_sound_second = 3, hold_sound_third = 20;
+constexpr int hold_effect = 11, hold_effect_second = 3, hold_effect_third = 20;
 constexpr u16 turn_speed_step = 18, first_steering_step = 64;
 constexpr s16 steering_speed = 81;  // from this speed on the turn is over and the steering begins
 constexpr u16 homing_speed_step = 50;
 constexpr s16 homing_top_speed = 420;
 constexpr u16 spin_step = 640;
-constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the height step
+constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into the height step
 
 void take_hold() {
     const u8 state = self->flight_state();
@@ -94,7 +94,7 @@ void release() {
     const u8 state = self->flight_state();
     self->stop_step() = stop_begun;
     self->flight_state() = state + 1;
-    self->unreleased() = 0;
+    self->half_66() = 0;
 }
 
 /// Holds the object 200 units above the origin of the current actor's coordinate record, turned with it.
@@ -114,7 +114,7 @@ Answer hold_at_current_actor() {
         self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010CF24, 8);
+        CALL(play_sound(hold_effect, hold_effect_second, hold_effect_third), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
     }
@@ -152,11 +152,11 @@ Answer turn_back() {
     end_check:
         BLOCK(0x8010D028, 4);
         variant = self->variant();
-        if (variant == lasting_variant) goto steer;
+        if (variant == no_end_check_variant) goto steer;
         BLOCK(0x8010D038, 4);
         activity = self->flags();
         tail = self + FlightTail::offset;
-        if (activity != flying_free) return done();
+        if (activity != end_check_activity) return done();
         BLOCK(0x8010D048, 2);
         hand_to_driver(self);
     steer:
@@ -175,7 +175,7 @@ Answer measure_aim() {
     SECTION(0x8010D088) {
         {
             const Ptr<CoordinateRecord> coordinates = current->coordinates();
-            a0 = -self->flight_heading();
+            a0 = -self->heading_copy();
             const s16 x = s16(coordinates->origin_x());
             dx = x - self->x();
             const s16 y = s16(coordinates->origin_y());
@@ -184,7 +184,7 @@ Answer measure_aim() {
             dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
-        a0 = tail->flight_heading();
+        a0 = tail->heading_copy();
         cosine = v0;
         CALL(resident_sin(-a0), 0x8010D098, 10);
         v1 = mul(dx, cosine);
@@ -227,7 +227,7 @@ Answer home_in() {
         RUN(0x8010D128, 0x8010D138, measure_aim());
         BLOCK(0x8010D160, 9);
         self->flight_pitch() = v0;
-        self->homing() = 1;
+        self->homing_flag() = 1;
         {
             const Ptr<CoordinateRecord> coordinates = current->coordinates();
             a1 = s16(coordinates->origin_x());
@@ -246,7 +246,7 @@ Answer home_in() {
         if (v0 == 0) return done(false);
         BLOCK(0x8010D1C0, 6);
         v0 = self->main_state();
-        self->flags() = flying_free;
+        self->flags() = end_check_activity;
         self->main_state() = v0 + 1;
         return done(true);
     }
@@ -255,7 +255,7 @@ Answer home_in() {
 /// Moves the object by its speed along its pitch, and spins it. The height step takes 80/100 of the pitch's sine;
 /// the rest goes along the direction factors, or along the homing heading once it homes in.
 Answer fly() {
-    constexpr Int pitch{s0}, share{s0}, lift{v1}, mirrored{v1};
+    constexpr Int pitch{s0}, share{s0}, height_step{v1}, mirrored{v1};
 
     SECTION(0x8010D1D8) {
         BLOCK(0x8010D1D8, 5);
@@ -268,22 +268,22 @@ Answer fly() {
         if (mirrored == 0) goto as_it_is;
         BLOCK(0x8010D204, 4);
         v0 = mirror_pitch - self->flight_pitch();
-        goto lift;
+        goto height_step;
     as_it_is:
         BLOCK(0x8010D214, 1);
         v0 = self->flight_pitch();
-    lift:
+    height_step:
         BLOCK(0x8010D218, 5);
         pitch = s16(v0);
         CALL(resident_sin(pitch), 0x8010D22C, 12);
-        lift = divide_by<100>(s32(u32(v0) * lift_share));
-        v0 = self->homing();
+        height_step = divide_by<100>(s32(u32(v0) * height_share));
+        v0 = self->homing_flag();
         if (v0 != 0) goto homing_move;
 
         BLOCK(0x8010D25C, 10);
         {
             const s32 y = self->fine_y();
-            self->fine_y() = y + (mul(self->speed(), lift) << 4);
+            self->fine_y() = y + (mul(self->speed(), height_step) << 4);
         }
         CALL(resident_cos(pitch), 0x8010D284, 20);
         share = mul(self->speed(), v0) >> 4;
@@ -302,7 +302,7 @@ Answer fly() {
         BLOCK(0x8010D2DC, 10);
         {
             const s32 y = self->fine_y();
-            self->fine_y() = y + (mul(self->speed(), lift) << 4);
+            self->fine_y() = y + (mul(self->speed(), height_step) << 4);
         }
         CALL(resident_cos(pitch), 0x8010D304, 7);
         share = mul(self->speed(), v0) >> 4;
@@ -373,10 +373,10 @@ Answer run_flight_state_body() {
         CALL(run_stop_step(self), 0x8010CF78, 4);
         v1 = self->variant();
         v0 = 2;
-        if (v1 == lasting_variant) goto flight;
+        if (v1 == no_end_check_variant) goto flight;
         BLOCK(0x8010CF88, 4);
         v1 = self->flags();
-        if (v1 != flying_free) goto flight;
+        if (v1 != end_check_activity) goto flight;
         BLOCK(0x8010CF98, 3);
         hand_to_driver(self);
         goto flight;

@@ -16,11 +16,11 @@ struct SpinningObject : Actor {
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flight_flags, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(u16, spin, 0x58)
-    FIELD(u16, unreleased, 0x66)  // 1 from the set-up until the release
-    FIELD(s16, flight_heading, 0x68)
+    FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
+    FIELD(s16, heading_copy, 0x68)
     FIELD(u16, flight_pitch, 0x6A)
     FIELD(u16, steering_step, 0x70)
-    FIELD(s16, homing, 0x72)  // nonzero: it flies along homing_heading, not along motion_x and motion_z
+    FIELD(s16, homing_flag, 0x72)  // nonzero: it flies along homing_heading, not along motion_x and motion_z
     FIELD(s16, homing_heading, 0x74)
     FIELD(u16, deceleration, 0x76)
 };
@@ -28,7 +28,7 @@ struct SpinningObject : Actor {
 /// The fields that the stop steps reach through the record's address plus 0x60, which they find in a1.
 struct FlightTail : Record {
     static constexpr s32 offset = 0x60;
-    FIELD(s16, flight_heading, 0x08)
+    FIELD(s16, heading_copy, 0x08)
     FIELD(u16, flight_pitch, 0x0A)
     FIELD(u16, deceleration, 0x16)
 };
@@ -49,10 +49,10 @@ struct ContactState {
 
 /// The activity byte of an object in free flight: after the set-up, and again after its arrival or a contact. The
 /// end checks hand such a record to the driver's end (1 while it is held).
-inline constexpr u8 flying_free = 2;
+inline constexpr u8 end_check_activity = 2;
 
 /// The variant whose contacts never end its flight.
-inline constexpr u8 lasting_variant = 3;
+inline constexpr u8 no_end_check_variant = 3;
 
 inline constexpr Table<u32> spinning_object_state_table{0x80109004};
 

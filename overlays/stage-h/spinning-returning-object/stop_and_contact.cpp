@@ -132,12 +132,12 @@ Answer step_stop() {
     }
 }
 
-// The sounds of a contact: the last for every variant, the others with resident_80027144 in variants 4 and 5.
-constexpr int first_extra_sound = 44, second_extra_sound = 45, third_extra_sound = 12, contact_sound = 47;
+// The effects of a contact: the last for every variant, the others with resident_80027144 in variants 4 and 5.
+constexpr int first_extra_effect = 44, second_extra_effect = 45, third_extra_effect = 12, contact_effect = 47;
 constexpr int extra_call_a2 = 1024, extra_call_a3 = 21;
 constexpr u8 first_extra_variant = 4, past_extra_variants = 6;
 
-/// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for the lasting variant, it is
+/// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for variant 3, it is
 /// handed to the driver's end. Answers 0 when it touches nothing.
 Answer check_contact_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -161,33 +161,33 @@ Answer check_contact_body() {
     marked:
         BLOCK(0x8010CD58, 7);
         variant = self->variant();
-        self->flags() = flying_free;
+        self->flags() = end_check_activity;
         self->contact_state() = ContactState::cut_short;
-        a0 = contact_sound;
-        if (variant >= past_extra_variants) goto last_sound;
+        a0 = contact_effect;
+        if (variant >= past_extra_variants) goto last_effect;
         BLOCK(0x8010CD74, 2);
-        a0 = contact_sound;
-        if (variant < first_extra_variant) goto last_sound;
+        a0 = contact_effect;
+        if (variant < first_extra_variant) goto last_effect;
 
         BLOCK(0x8010CD7C, 4);
-        CALL(play_sound(first_extra_sound, 0, 0), 0x8010CD8C, 4);
-        CALL(play_sound(second_extra_sound, 0, 0), 0x8010CD9C, 6);
+        CALL(play_sound(first_extra_effect, 0, 0), 0x8010CD8C, 4);
+        CALL(play_sound(second_extra_effect, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
         a0 = self->part(0)->mesh();
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
-        CALL(play_sound(third_extra_sound, 0, 0), 0x8010CDC4, 1);
-        a0 = contact_sound;
-    last_sound:
+        CALL(play_sound(third_extra_effect, 0, 0), 0x8010CDC4, 1);
+        a0 = contact_effect;
+    last_effect:
         BLOCK(0x8010CDC8, 3);
-        CALL(play_sound(contact_sound, 0, 0), 0x8010CDD4, 5);
-        CALL(spawn_effect_with_heading(2, self->position(), 0, self->flight_heading().address), 0x8010CDE8, 4);
+        CALL(play_sound(contact_effect, 0, 0), 0x8010CDD4, 5);
+        CALL(spawn_effect_with_heading(2, self->position(), 0, self->heading_copy().address), 0x8010CDE8, 4);
         variant = self->variant();
         v0 = 2;
-        if (variant == lasting_variant) goto answer_contact;
+        if (variant == no_end_check_variant) goto answer_contact;
         BLOCK(0x8010CDF8, 4);
         activity = self->flags();
         v0 = 1;
-        if (activity != flying_free) goto leave_frame;
+        if (activity != end_check_activity) goto leave_frame;
         BLOCK(0x8010CE08, 2);
         hand_to_driver(self);
     answer_contact:

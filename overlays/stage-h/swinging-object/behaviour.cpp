@@ -1,18 +1,18 @@
 // The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion, its
-// matrix and its anchor strips on the frames that the object is shown.
+// matrix and its anchor strips on the frames that its run gate (+0x01) is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
 namespace stage_h::swinging_object {
 namespace {
 
-/// A part's place on the object, and the model that the resident program gives it.
+/// A part's place on the object, and the id that it hands to resident_80051B04.
 struct PartLayout : Record {
     static constexpr u32 size = 8;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, model, 6)
+    FIELD(s16, part_id, 6)
 };
 constexpr Array<PartLayout> swing_part_table{0x8012093C};
 
@@ -33,7 +33,7 @@ struct PartSlot : Record {
 
 constexpr s16 least_for_set_up = 4;
 constexpr u8 part_count = 4, drawn_as = 12;
-constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
+constexpr s16 value_80 = 30, value_82 = 60, value_84 = 50, value_86 = 100;
 
 constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
 
@@ -70,7 +70,7 @@ Answer behaviour() {
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
         self->second_part_count() = part_count;
-        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        set_extents(self, value_80, value_82, value_84, value_86);
         life = self->main_state();
         count = self->part_count();
         self->flags_0D() = 0;
@@ -95,7 +95,7 @@ Answer behaviour() {
         slot->part()->word_08() = 0;
         slot->part()->word_0C() = 0;
         a0 = slot->part();
-        a2 = layout->model();
+        a2 = layout->part_id();
         ++layout;
         CALL(set_part_id(a0.as<Record>(), drawn_as, a2), 0x80116D78, 6);
         ++slot;
@@ -105,7 +105,7 @@ Answer behaviour() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        self->held() = 0;
+        self->carry_flag() = 0;
         self->x() = swing_start_table[self->variant()]->x();
         self->y() = swing_start_table[self->variant()]->y();
         self->z() = swing_start_table[self->variant()]->z();

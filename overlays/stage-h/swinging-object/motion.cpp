@@ -59,7 +59,7 @@ Answer swing_motion_body() {
         CASE(0x80116EB0, 5) {
             main = bob_fields;  // this path keeps the bob's fields in s1 as well
             v0 = catch_phase;
-            if (self->held() != 0) goto catch_with_phase;
+            if (self->carry_flag() != 0) goto catch_with_phase;
             BLOCK(0x80116EC4, 4);
             if (self->bob_amplitude() <= 0) goto settle_flat;
             BLOCK(0x80116ED4, 8);
@@ -85,7 +85,7 @@ Answer swing_motion_body() {
         // Idling: a push starts the swing; else the amplitude follows a cosine whose angle creeps on at random.
         CASE(0x80116F4C, 4) {
             v0 = catch_phase;
-            if (self->held() != 0) goto catch_with_phase;
+            if (self->carry_flag() != 0) goto catch_with_phase;
             BLOCK(0x80116F5C, 4);
             if (self->pushed() == 0) goto idle_bob;
             BLOCK(0x80116F6C, 6);
@@ -100,7 +100,7 @@ Answer swing_motion_body() {
             JOIN(0x80116F88, 6);
             self->swing_speed() = v0;
             self->swing_state() = swinging;
-            self->held() = 0;
+            self->carry_flag() = 0;
             goto bob;
         idle_bob:
             BLOCK(0x80116FA0, 6);
@@ -134,11 +134,11 @@ Answer swing_motion_body() {
             JOIN(0x8011703C, 4);
             CALL(resident_sin(self->bob_phase()), 0x8011704C, 10);
             bob_height();
-            if (self->held() != 0) goto still_held;
+            if (self->carry_flag() != 0) goto still_carried;
             BLOCK(0x80117074, 3);
             self->swing_state() = let_go;
             goto end;
-        still_held:
+        still_carried:
             BLOCK(0x80117080, 6);
             self->swing_speed() = main_actor->speed();
             angle = main_actor->rotation_z();
@@ -157,7 +157,7 @@ Answer swing_motion_body() {
         // The carry: the object moves along its heading at the main actor's level, inside the box of its type.
         CASE(0x80117134, 6) {
             self->swing_state() = carried;
-            if (self->held() != 0) goto carrying;
+            if (self->carry_flag() != 0) goto carrying;
             BLOCK(0x8011714C, 3);
             self->swing_state() = let_go;
             goto end;
@@ -269,7 +269,7 @@ Answer swing_motion_body() {
             JOIN(0x80117430, 4);
             CALL(resident_sin(self->bob_phase()), 0x80117440, 10);
             bob_height();
-            if (self->held() == 0) goto pendulum;
+            if (self->carry_flag() == 0) goto pendulum;
             BLOCK(0x80117468, 4);
             self->swing_state() = catching;
             self->pushed() = 0;

@@ -10,7 +10,7 @@ namespace stage_h::swinging_object {
 
 struct SwingingObject : Actor {
     FIELD(u8, swing_state, 0x05)   // SwingState
-    FIELD(u8, held, 0x29)          // set from outside while the main actor holds on
+    FIELD(u8, carry_flag, 0x29)    // set from outside: while it is set the object is carried
     FIELD(u8, pushed, 0x2B)        // set from outside: a push starts the swing
     FIELD(s16, idle_angle, 0x42)   // of the cosine that the idle amplitude follows
     FIELD(s16, swing_speed, 0x44)  // of the parts' angle, a frame

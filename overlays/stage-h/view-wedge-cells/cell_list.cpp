@@ -1,5 +1,5 @@
-// Lists the ground cells that lie under a wedge opening from the viewer: a plain triangle, neither set back behind
-// the viewer nor moved as the view tilts.
+// Lists the world-grid cells that lie in a wedge opening from the scratchpad point P around the negated view
+// heading: a plain triangle of P and two far points, neither set back behind P nor moved by any other angle.
 #include "game/cell_list.h"
 
 #include "game/game.h"

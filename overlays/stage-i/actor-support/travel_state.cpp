@@ -1,5 +1,6 @@
 // A state of stage I's steered actor that carries it for 17 frames along its travel heading, held inside the stage's
-// square, at full or half speed, with two sounds on the way, on every seventh frame, and then sets it down standing.
+// square, at full or half speed, with two calls of resident_80074590 on the way, on every seventh frame, and then sets
+// it down standing.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"
 

@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), model = record(1), captured = record(2), held = record(3);
+constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
 constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, morph_step = 0x8011866C,
-                  heading_to = 0x800782B0, approach = 0x800776F8, sound = 0x80074590, start_grab = 0x800521F4,
+                  heading_to = 0x800782B0, approach = 0x800776F8, code_call = 0x80074590, call_800521F4 = 0x800521F4,
                   effect = 0x80075070, rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
@@ -87,12 +87,12 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
              {"contact",
               {{contact, 1}, {captures_left, 2}, {sub_state, 7}, {morph_frame, 5}},
               {},
-              turning + Calls{{sound, 136, 0, 0}, math::sin},
+              turning + Calls{{code_call, 136, 0, 0}, math::sin},
               only(turned + captures)},
              {"contact at the last capture",
               {{contact, 1}, {captures_left, 1}},
               {},
-              turning + Calls{{sound, 137, 0, 0}, math::sin},
+              turning + Calls{{code_call, 137, 0, 0}, math::sin},
               only(turned + captures)},
          });
 }
@@ -112,12 +112,12 @@ TEST(MorphActorCapture, Pull) {
              {"not yet",
               {},
               {pull, 0},
-              {{start_grab, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
+              {{call_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
               only()},
              {"in reach",
               {},
               {pull, 1},
-              {start_grab, morph_step, pull},
+              {call_800521F4, morph_step, pull},
               only({{morph_state, 4}, {sub_state, 1}, {captured.u8(6), 3}, {saved, {10, 20, 30}}, {speed, -12288}})},
              {"sub-state 5 does nothing", {sub_state, 5}, {}, {}, only()},
              {"sub-state 255 does nothing", {sub_state, 255}, {}, {}, only()},
@@ -163,7 +163,7 @@ TEST(MorphActorCapture, Shake) {
              {"another capture to come",
               {},
               {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {sound, 131, 0, 0}},
+              {rand, morph_step, {code_call, 131, 0, 0}},
               only({{morph_state, 5}, {morph_frame, 0}, {sub_state, 3}, {x, 111}, {y, 222}, {z, 333}})},
              {"the last capture",
               {{captures_left, 0}, {step, 2}, {morph_frame, 7}},
@@ -179,14 +179,14 @@ TEST(MorphActorCapture, Shake) {
          });
 }
 
-TEST(MorphActorCapture, ReleaseFreesRecordsByArea) {
+TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
     Values pointers;
-    for (u32 i = 0; i < 9; i++) pointers = pointers + Values{{captured.u32(0xE0 + 4 * i), held + 0x100 * i}};
+    for (u32 i = 0; i < 9; i++) pointers = pointers + Values{{captured.u32(0xE0 + 4 * i), further + 0x100 * i}};
     Values set;
-    for (u32 i = 0; i < 9; i++) set = set + Values{{held.u32(0x100 * i + 0x40), 0xEE}};
+    for (u32 i = 0; i < 9; i++) set = set + Values{{further.u32(0x100 * i + 0x40), 0xEE}};
     const auto cleared = [](std::initializer_list<u32> words) {
         Values values;
-        for (u32 i : words) values = values + Values{{held.u32(0x100 * i + 0x40), 0}};
+        for (u32 i : words) values = values + Values{{further.u32(0x100 * i + 0x40), 0}};
         return values;
     };
     const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {timer, 20}};
@@ -195,7 +195,7 @@ TEST(MorphActorCapture, ReleaseFreesRecordsByArea) {
         {"stage-h-01", capture, {self}, releasing, {morph_step, 1}},
         {
             {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
-            {"area 15 frees at two",
+            {"area 15 clears at two",
              {{area, 15}, {captures_left, 2}},
              {},
              {morph_step},
@@ -236,7 +236,7 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
           0x80119490,
           {},
           capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
-         {{"another capture to come", {}, {}, {{sound, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
+         {{"another capture to come", {}, {}, {{code_call, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
 }
 
 /// Where the copies in stages J, L and V find their own morph step, pull routine and tables.
@@ -250,7 +250,8 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
          {Copy{"stage-j-01", 0x80116E9C, 0x80116FC8, 0x8011636C, 0x80116D58, 0x801092B8, 0x801092D0},
           Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092AC, 0x801092C4},
           Copy{"stage-v-02 stage-v-03", 0x80115F14, 0x80116040, 0x801153E4, 0x80115DD0, 0x80109278, 0x80109290}}) {
-        // The pull block and the release block that frees +0xE0 and +0xE4 keep their distance from the entry.
+        // The pull block and the release block that clears the words of +0xE0 and +0xE4 keep their distance from the
+        // entry.
         const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
         const Values tables{
             {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
@@ -258,17 +259,21 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
         play({copy.module, copy.face, {self}, linked + Values{proximity, 3}},
              {{"facing", {}, {}, {heading_to, approach, approach, {copy.morph_step, self}, math::sin}}});
         play({copy.module, copy.capture, {self}, linked + tables},
-             {{"pull", {}, {}, {{start_grab, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
+             {{"pull", {}, {}, {{call_800521F4, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
               {"release",
                {{sub_state, 3},
                 {area, 12},
                 {captures_left, 1},
-                {captured.u32(0xE0), {held, held + 0x100}},
-                {held.u32(0x40), 0xEE},
-                {held.u32(0x140), 0xEE}},
+                {captured.u32(0xE0), {further, further + 0x100}},
+                {further.u32(0x40), 0xEE},
+                {further.u32(0x140), 0xEE}},
                {copy.morph_step, 1},
                {{copy.morph_step, self}},
-               only({{sub_state, 4}, {captured.u8(6), 6}, {timer, 20}, {held.u32(0x40), 0}, {held.u32(0x140), 0}})}});
+               only({{sub_state, 4},
+                     {captured.u8(6), 6},
+                     {timer, 20},
+                     {further.u32(0x40), 0},
+                     {further.u32(0x140), 0}})}});
     }
 }
 

@@ -49,7 +49,7 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
                     {z, 500},
                     {self.u16(0x60), 0xFFD8}})},
              {"hidden", {life, 1}, {}, {{before_motion, self}, {resident_8007703C, self}}, only()},
-             {"shown",
+             {"run gate set",
               {{life, 1}, {gate, 1}},
               {},
               {{before_motion, self}, {resident_8007703C, self}, {motion, self}, {matrix, self}, {strips, self}},

@@ -4,7 +4,7 @@ namespace test::swinging_object {
 namespace {
 
 constexpr Address entry = 0x80116E5C;
-constexpr Place state = self.u8(5), held = self.u8(0x29), pushed = self.u8(0x2B), idle_angle = self.s16(0x42),
+constexpr Place state = self.u8(5), carry_flag = self.u8(0x29), pushed = self.u8(0x2B), idle_angle = self.s16(0x42),
                 speed = self.s16(0x44), base = self.u16(0x60), amplitude = self.s16(0x62), phase = self.s16(0x64),
                 main_speed = main_actor.s16(0x44), main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147),
                 level = main_actor.u8(0x168), ref_x = mem.s16(0x1F800160);
@@ -58,19 +58,19 @@ TEST(SwingingObject, BobsSettlesAndIdles) {
               {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 200}, {amplitude, 8}},
               {sin, 4096},
               {{sin, 0}},
-              only({{speed, -512}, {state, 8}, {held, 0}, {y, 1008}})},
+              only({{speed, -512}, {state, 8}, {carry_flag, 0}, {y, 1008}})},
              {"pushed from level",
               {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 100}},
               {},
               {sin},
-              only({{speed, 512}, {state, 8}, {held, 0}, {y, 1000}})},
+              only({{speed, 512}, {state, 8}, {carry_flag, 0}, {y, 1000}})},
          });
 }
 
 TEST(SwingingObject, IsCaughtAndCarried) {
     const s32 caught_y = bob(*math::compute(math::sin, 648), 49);
     const Values caught = {{phase, 648}, {amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
-    const Values holding = {{main_speed, 77}, {main_angle, 100}, {held, 1}};
+    const Values holding = {{main_speed, 77}, {main_angle, 100}, {carry_flag, 1}};
     play({"stage-h-01", entry, {self}, standing + holding},
          {
              {"caught while settling",
@@ -89,7 +89,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
               {{sin, 648}},
               only(caught + turned(100, -150) + Values{{state, 4}, {speed, 77}})},
              {"let go in the catch",
-              {{state, 2}, {held, 0}, {speed, 5}},
+              {{state, 2}, {carry_flag, 0}, {speed, 5}},
               {},
               {{sin, 648}},
               only(caught + Values{{state, 7}})},
@@ -118,7 +118,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
               {cos, sin, sin},
               only(turned(-100, 150)
                    + Values{{state, 5}, {speed, 77}, {phase, -100}, {amplitude, 50}, {x, 188}, {z, 50}, {y, 950}})},
-             {"let go in the carry", {{state, 4}, {held, 0}}, {}, {}, only({state, 7})},
+             {"let go in the carry", {{state, 4}, {carry_flag, 0}}, {}, {}, only({state, 7})},
          });
 }
 
@@ -162,7 +162,7 @@ TEST(SwingingObject, SwingsBackToRest) {
               {sin},
               only(turned(60, -90) + Values{{speed, -70}, {state, 8}, {y, 1000}})},
              {"caught again",
-              Values{{held, 1}, {pushed, 1}, {amplitude, 2}, {phase, 0}},
+              Values{{carry_flag, 1}, {pushed, 1}, {amplitude, 2}, {phase, 0}},
               {sin, 4096},
               {{sin, 136}},
               only({{state, 2}, {pushed, 0}, {phase, 136}, {amplitude, 1}, {y, 1001}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
 constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68, change_state = 0x80054D14,
-                  sound = 0x80074590;
+                  call_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
@@ -20,9 +20,17 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {},
               {{change_state, self, 4, 0}, travelled},
               only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {contact, 0x81}})},
-             {"a sound at 14", {{sub_state, 1}, {timer, 14}}, {}, travelled + Calls{{sound, 0, 5, 0}}, {timer, 13}},
+             {"a resident_80074590 call at 14",
+              {{sub_state, 1}, {timer, 14}},
+              {},
+              travelled + Calls{{call_80074590, 0, 5, 0}},
+              {timer, 13}},
              {"none at 13", {{sub_state, 1}, {timer, 13}}, {}, travelled, {timer, 12}},
-             {"a sound at -7", {{sub_state, 1}, {timer, -7}}, {}, travelled + Calls{sound}, {timer, -8}},
+             {"a resident_80074590 call at -7",
+              {{sub_state, 1}, {timer, -7}},
+              {},
+              travelled + Calls{call_80074590},
+              {timer, -8}},
              {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
              {"the last frame",
               {{sub_state, 1}, {timer, 1}},
@@ -50,14 +58,14 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
 
 TEST(TravelState, TwoSoundsAndDownOnTheSeventeenthCall) {
     Machine machine("stage-i-01");
-    int calls = 0, sounds = 0;
+    int calls = 0, effect_calls = 0;
     while (machine[sub_state] != 2 && calls < 20) {
         machine.call(travel, self);
         ++calls;
-        sounds += machine.count(sound);
+        effect_calls += machine.count(call_80074590);
     }
     EXPECT_EQ(calls, 17);
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(effect_calls, 2);
 }
 
 // The stage's own fall: 864 a frame up to 15872, and a thud on landing from above 5120.
@@ -67,7 +75,11 @@ TEST(StageFall, TurnAndFaceStatesEndWithIt) {
         {"up to the cap", {fall, 15008}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"past it", {fall, 15009}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"a soft landing", {{fall, 5120}, {contact, 0x81}}, {}, {etc, probe}, {{fall, 0}, {fine_y, 0}}},
-        {"a thud", {{fall, 5121}, {contact, 0x81}}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}, {fine_y, 0}}},
+        {"on ground after a fall of 5121",
+         {{fall, 5121}, {contact, 0x81}},
+         {},
+         {etc, probe, {call_80074590, 3, 0, 0}},
+         {{fall, 0}, {fine_y, 0}}},
         // The clamp tests the sum as it stores it, and the speed is read again before the y word.
         {.name = "the order of its reads",
          .given = {fall, 1000},
