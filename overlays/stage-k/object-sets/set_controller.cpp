@@ -10,7 +10,7 @@ namespace {
 
 using stage_set_up::ObjectSetController;
 
-constexpr s32 all_layers = 0x1FFF;
+constexpr s32 argument_1FFF = 0x1FFF;
 constexpr s32 first_set = 0;
 
 /// The one-shot call waits for resident_800BED80 to hold this.
@@ -35,7 +35,7 @@ Answer run_object_sets() {
             self->main_state() = Life::running;
             CALL(spawn_table(self, first_set), 0x8010A9B8, 2);
             CALL(resident_800752B4(0), 0x8010A9C0, 2);
-            CALL(resident_80075D24(all_layers), 0x8010A9C8, 3);
+            CALL(resident_80075D24(argument_1FFF), 0x8010A9C8, 3);
             progress_800BF850 = 0;
         }
         WHEN(Life::running) {
