@@ -42,8 +42,8 @@ inline constexpr Routine take_state_request{0x80109AE0};
 /// (parent, variant): spawns a kind-73 trail object of the parent: 0 the trail emitter, else a trail segment.
 inline constexpr Routine spawn_trail_object{0x801185FC};
 /// The four bytes that the model effects' and the tumbling cluster's drawers copy into their frames and hand to the
-/// placing routine with the position and the angles; the facing model drawer replaces the first two.
-inline constexpr Address placing_template = 0x801091C8;
+/// resident_800318A0 with the position and the angles; the facing model drawer replaces the first two.
+inline constexpr Address vector_template = 0x801091C8;
 
 /// (actor): draw routines that stage objects store at their +0x7C, both drawing the model data at +0x78 and keeping
 /// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while

@@ -1,5 +1,5 @@
 // The four-way model: an effect drawn as one model four times at quarter turns about the vertical, placed by a vector
-// that its look stage chooses, and, in the first six stages, a second model of that stage drawn four times the same
+// that its stage byte chooses, and, in the first six stages, a second model of that stage drawn four times the same
 // way.
 #include "game/effects.h"
 
@@ -9,8 +9,8 @@ namespace {
 using namespace effects;
 
 struct FourWayModel : EffectActor {
-    FIELD(u8, look_stage, 0x07)  // chooses the first model's vector and the second model
-    FIELD(u16, heading, 0x4A)    // a quarter turn further after every copy drawn
+    FIELD(u8, stage, 0x07)     // chooses the first model's vector and the second model
+    FIELD(u16, heading, 0x4A)  // a quarter turn further after every copy drawn
 };
 
 /// A placement vector; its last byte is also the first model's draw parameter.
@@ -87,9 +87,9 @@ Answer draw_four_ways() {
         // ---- the first model, by the stage's vector ----
         do {
             JOIN(0x80112640, 5);
-            CALL(place_effect(self->position(), vectors[self->look_stage()], self->rotation()), 0x80112654, 8);
+            CALL(place_effect(self->position(), vectors[self->stage()], self->rotation()), 0x80112654, 8);
             a0 = first_model;
-            v0 = self->look_stage();
+            v0 = self->stage();
             a2 = self->depth_bias();
             ENTRY(0x80112660, 5);
             a1 = Array<PlacementVector>{word(table), table.register_mask()}[s32(v0)]->draw_parameter();
@@ -99,7 +99,7 @@ Answer draw_four_ways() {
         } while (s32(copy) < copies);
 
         BLOCK(0x80112690, 5);
-        if (u32(self->look_stage()) >= u32(second_model_count)) goto leave;
+        if (u32(self->stage()) >= u32(second_model_count)) goto leave;
 
         // ---- the second model of the stage ----
         BLOCK(0x801126A4, 26);
@@ -110,7 +110,7 @@ Answer draw_four_ways() {
             for (s32 i = 0; i < 3; ++i) words[i] = at<u32>(second_models + 4 * (run + i));
             for (s32 i = 0; i < 3; ++i) models[run + i] = words[i];
         }
-        model = models[self->look_stage()];
+        model = models[self->stage()];
         copy = 0;
         do {
             JOIN(0x8011270C, 3);

@@ -23,10 +23,10 @@ void aim_x_from_heading() {
     x = ((span + screen_width) >> 1) - fixed_mul(span, heading);
 }
 
-void aim_y_from_pitch() {
+void aim_y_from_view_half() {
     const s32 span = self->span_y();
-    const s32 pitch = view_pitch;
-    y = fixed_mul(span, pitch) + tile_size / 2 * self->rows() - layer_raise;
+    const s32 view_half = view_pitch;  // the view point's s16 at +0x20
+    y = fixed_mul(span, view_half) + tile_size / 2 * self->rows() - layer_raise;
 }
 
 /// Answers 1 whether or not the countdown has run out.
@@ -35,7 +35,7 @@ Answer place_layer() {
         aim_x_from_heading();
         RUN(0x80114204, 0x80114240, wrap(x, self->wrap_width(), 2));
         JOIN(0x80114248, 13);
-        aim_y_from_pitch();
+        aim_y_from_view_half();
         RUN(0x8011427C, 0x801142B8, wrap(y, self->wrap_height(), 1));
         JOIN(0x801142BC, 7);
         v0 = 1;

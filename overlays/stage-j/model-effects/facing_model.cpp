@@ -1,6 +1,6 @@
 // The drawing of a model effect that turns about the vertical axis to face along the line from the viewpoint to it.
 // A byte list that the record points into picks the model; the drawer also leaves the address of the list's next
-// byte in the record, for whoever steps the list.
+// byte in the record.
 #include "game/copy.h"
 #include "game/effects.h"
 #include "game/stage-j/routines.h"
@@ -16,7 +16,7 @@ constexpr u32 last_entry = 0x80, entry_index = 0x7F;
 /// a0: the effect.
 Answer draw_facing_model() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr LocalTable<u8> placing{16};
+    constexpr LocalTable<u8> vector{16};
     constexpr Ref<ModelEffect> self{s1};
     constexpr Int model{s0}, entry{v1}, list_byte{v0}, index{v0}, facing{v0}, across{a0}, along{a1};
 
@@ -24,7 +24,7 @@ Answer draw_facing_model() {
            0x8011160C, 0x80111644);
     ROUTINE(0x80111564, 17) {
         frame.open();
-        copy_unaligned(placing.get(), placing_template, 4);
+        copy_unaligned(vector.get(), vector_template, 4);
         self = a0;
         entry = self->model_entry();
         if (entry == 0) goto done;
@@ -45,15 +45,15 @@ Answer draw_facing_model() {
         model = Table<u32>{self->model_table()}[index];
         effects::fade_toward_black();
         draw_param = 0;
-        placing[0] = self->vector_byte_0();
-        placing[1] = self->vector_byte_1();
+        vector[0] = self->vector_byte_0();
+        vector[1] = self->vector_byte_1();
         across = self->x();
         across = s16(across) - view_position->x();
         along = self->z();
         along = s16(along) - view_position->z();
         CALL(resident_atan2(across, along), 0x80111634, 5);
         self->rotation()->y() = facing;
-        CALL(effects::place_effect(self->position(), placing, self->rotation()), 0x80111648, 5);
+        CALL(effects::place_effect(self->position(), vector, self->rotation()), 0x80111648, 5);
         CALL(effects::draw_effect_model(model, self->depth_bias()), 0x8011165C);
     done:
         BLOCK(0x8011165C, 5);

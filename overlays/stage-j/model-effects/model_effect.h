@@ -12,7 +12,7 @@ struct ModelEffect : EffectActor {
     FIELD(u32, model_entry, 0x3C)  // the current byte of the model list; 0 draws nothing
     FIELD(u32, next_model_entry, 0x40)
     FIELD(u32, model_table, 0x50)
-    FIELD(u8, vector_byte_0, 0x54)  // bytes 0 and 1 of the four-byte vector handed to the placing routine
+    FIELD(u8, vector_byte_0, 0x54)  // bytes 0 and 1 of the four-byte vector handed to resident_800318A0
     FIELD(u8, vector_byte_1, 0x58)
 };
 

@@ -6,19 +6,19 @@ namespace stage_j::small_objects {
 namespace {
 
 struct Trigger : Actor {
-    FIELD(Ptr<Actor>, triggered, 0x38)
+    FIELD(Ptr<Actor>, target_record, 0x38)
 };
 
 constexpr s32 trigger_sound = 0x37, trigger_sound_second = 0x16;
 
 /// a0: the trigger. v0: 1.
-Answer fire_trigger() {
+Answer run_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Trigger> self{a0};
 
     ROUTINE(0x80118004, 9) {
         frame.open();
-        self->triggered()->main_state() = Life::state_2;
+        self->target_record()->main_state() = Life::state_2;
         CALL(play_sound(trigger_sound, trigger_sound_second, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();
@@ -28,4 +28,4 @@ Answer fire_trigger() {
 }  // namespace
 }  // namespace stage_j::small_objects
 
-BODY(stage_j, func_80118004, stage_j::small_objects::fire_trigger());
+BODY(stage_j, func_80118004, stage_j::small_objects::run_trigger());

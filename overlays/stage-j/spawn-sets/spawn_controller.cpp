@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr s32 all_layers = 0x1FFF;
+constexpr s32 argument_1FFF = 0x1FFF;
 
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
@@ -37,7 +37,7 @@ Answer run_spawn_controller() {
             CALL(animate_palettes(restart_palettes), 0x8010BB40, 2);
             CALL(arm_once_call(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);
-            CALL(resident_80075D24(all_layers), 0x8010BB58, 2);
+            CALL(resident_80075D24(argument_1FFF), 0x8010BB58, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8010BB60, 2);

@@ -14,16 +14,17 @@ using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piec
 constexpr s32 ring_step = 292;
 constexpr s32 phase_shift = 4, height_shift = 10;
 
-/// What differs between the copies: the four bytes handed to every placement, and how far the spread is scaled down.
+/// What differs between the copies: the four-byte vector handed to resident_800318A0, and how far the spread
+/// is scaled down.
 struct ClusterLook {
-    Address placing;
+    Address vector;
     s32 spread_shift;
 };
 
 /// a0: the effect.
 Answer draw_cluster(ClusterLook look) {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Local<u32> placement{16};
+    constexpr Local<u32> vector_copy{16};
     constexpr LocalRecord<ShortVector> position{24}, turn{32};
     constexpr Ref<Cluster> self{s2};
     constexpr Cursor<Piece> piece{s3};
@@ -35,7 +36,7 @@ Answer draw_cluster(ClusterLook look) {
         frame.open();
         self = a0;
         upper = ordering_table_page;
-        store_unaligned(placement.address(), load_unaligned(look.placing));
+        store_unaligned(vector_copy.address(), load_unaligned(look.vector));
         index = 0;
         piece = self->pieces()[0];
         ring_angle = self->rotation()->z();  // the ring starts at the third angle
@@ -72,7 +73,7 @@ Answer draw_cluster(ClusterLook look) {
         place:
             JOIN(0x80111CB0, 6);
             turn->z() = v0;
-            CALL(place_effect(position.get(), placement.address(), turn.get()), 0x80111CC8, 2);
+            CALL(place_effect(position.get(), vector_copy.address(), turn.get()), 0x80111CC8, 2);
             if ((index & 3) == 0) goto first_model;
             BLOCK(0x80111CD0, 3);
             if ((index & 3) != 1) goto third_model;
@@ -102,5 +103,5 @@ Answer draw_cluster(ClusterLook look) {
 }  // namespace
 }  // namespace stage_j::tumbling_cluster_drawing
 
-BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster({placing_template, 22}));
+BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster({vector_template, 22}));
 BODY(stage_m, func_8011159C, stage_j::tumbling_cluster_drawing::draw_cluster({0x801091CC, 20}));

@@ -1,5 +1,5 @@
-// A record that sits on the reference position, every frame, until the camera scripts reach their fourth cue, and is
-// then retired.
+// A record that sits on the reference position, every frame, lowering a word of its own by 10, until the progress
+// byte 0x800BFA55 (camera_cue) passes 3, and is then retired.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -15,17 +15,17 @@ struct Follower : Actor {
     FIELD(u16, ref_y, 0x2E)
     FIELD(u16, ref_z, 0x30)
     /// Lowered on every frame that it follows; nothing here reads it otherwise.
-    FIELD(s32, drift, 0x50)
+    FIELD(s32, word_50, 0x50)
 };
 
-constexpr s32 drift_step = 10;
-constexpr u8 last_following_cue = 3;
+constexpr s32 word_50_step = 10;
+constexpr u8 last_following_value = 3;
 
 /// a0: the record.
 Answer follow_reference() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Follower> self{a0};
-    constexpr Int state{v1}, x{a1}, y{a2}, z{a3}, drift{v0};
+    constexpr Int state{v1}, x{a1}, y{a2}, z{a3}, word_50{v0};
 
     ROUTINE(0x8010CF6C, 7) {
         frame.open();
@@ -39,19 +39,19 @@ Answer follow_reference() {
 
     set_up:
         BLOCK(0x8010CFB4, 2);
-        self->drift() = 0;
+        self->word_50() = 0;
         self->main_state() = Life::running;
     follow:
         JOIN(0x8010CFBC, 18);
         x = ref_position->x();
         y = ref_position->y();
         z = ref_position->z();
-        drift = self->drift();
-        self->drift() = drift - drift_step;
+        word_50 = self->word_50();
+        self->word_50() = word_50 - word_50_step;
         self->ref_x() = x;
         self->ref_y() = y;
         self->ref_z() = z;
-        if (camera_cue > last_following_cue) goto last_frame;
+        if (camera_cue > last_following_value) goto last_frame;
         BLOCK(0x8010D004, 2);
         self->visible() = 1;
         goto leave;

@@ -1,5 +1,5 @@
 // The record that runs stage K's object sets: it creates the stage's first set once, then creates whichever set the
-// resident program asks for, and makes a one-shot resident call while a signal word is armed.
+// resident program asks for, and makes a one-shot resident call while a progress word is set.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/stage-k/routines.h"
@@ -10,13 +10,13 @@ namespace {
 
 using stage_set_up::ObjectSetController;
 
-constexpr s32 all_layers = 0x1FFF;
+constexpr s32 argument_1FFF = 0x1FFF;
 constexpr s32 first_set = 0;
 
 /// The one-shot call waits for resident_800BED80 to hold this.
-constexpr s16 armed_phase = 11;
+constexpr s16 awaited_value = 11;
 /// The one-shot call's arguments, as the text gives them.
-constexpr s32 one_shot_code = 11, one_shot_level = 127, one_shot_span = 540;
+constexpr s32 one_shot_a0 = 11, one_shot_a1 = 127, one_shot_a2 = 540;
 
 constexpr Ref<ObjectSetController> self{s0};
 
@@ -35,7 +35,7 @@ Answer run_object_sets() {
             self->main_state() = Life::running;
             CALL(spawn_table(self, first_set), 0x8010A9B8, 2);
             CALL(resident_800752B4(0), 0x8010A9C0, 2);
-            CALL(resident_80075D24(all_layers), 0x8010A9C8, 3);
+            CALL(resident_80075D24(argument_1FFF), 0x8010A9C8, 3);
             progress_800BF850 = 0;
         }
         WHEN(Life::running) {
@@ -47,13 +47,12 @@ Answer run_object_sets() {
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
-            base =
-                progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests the signal
-            if (resident_800BED80 == armed_phase) {
+            base = progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests that word
+            if (resident_800BED80 == awaited_value) {
                 BLOCK(0x8010AA0C, 5);
                 if (progress_800BF850 != 0) {
                     BLOCK(0x8010AA20, 3);
-                    CALL(resident_8008DE74(one_shot_code, one_shot_level, one_shot_span), 0x8010AA2C, 2);
+                    CALL(resident_8008DE74(one_shot_a0, one_shot_a1, one_shot_a2), 0x8010AA2C, 2);
                     progress_800BF850 = 0;
                 }
             }

@@ -30,10 +30,10 @@ constexpr u32 white = 0xFFFFFF;
 // What resident_8007E9C8 is handed beside the grey level: 0 in a1, and in a2 0 at the set-up and 1 in the sub-steps.
 constexpr int grey_a1 = 0, set_up_a2 = 0, sub_step_a2 = 1;
 
-// What the flow controller finds once the pictures are over: its mode levels and the way it leaves the stage.
+// What the last step writes: the flow controller's mode levels, progress byte 0x800BF839 and halfword 0x800BF83A.
 constexpr u16 next_sub_mode = 2, next_step = 6;  // with Mode::stage
-constexpr u8 leave_manner = 3;
-constexpr u16 leave_destination = 0x1501;
+constexpr u8 byte_839_value = 3;
+constexpr u16 half_83A_value = 0x1501;
 
 /// The colour with the grey level g in each of its three low bytes.
 constexpr u32 grey(u32 g) { return (g & 0xFF) * 0x010101; }
@@ -144,8 +144,8 @@ Answer run_picture_sequence() {
         }
         CASE(0x801097E4, 14) {
             mode_record_ptr->enter(Mode::stage, next_sub_mode, next_step);
-            boundary_request = leave_manner;
-            boundary_request_code = leave_destination;
+            boundary_request = byte_839_value;
+            boundary_request_code = half_83A_value;
         next_substep:
             JOIN(0x8010981C, 1);
             v0 = record->cam_substep();

@@ -1,5 +1,5 @@
 // The six-phase effect: an object drawn by the overlay's textured quad model, whose texture steps through six frames
-// while the behaviour keeps the drawing block (point, scales, size factor) and the contact extents in step with its
+// while the behaviour keeps the drawing block (point, scales, size factor) and the extents in step with its
 // size and direction, and turns it to face the camera.
 #include "game/camera.h"
 #include "game/game.h"
@@ -9,10 +9,10 @@ namespace stage_k::six_phase_effect {
 namespace {
 
 struct SixPhaseEffect : Actor {
-    FIELD(u8, direction, 0x03)  // 0-7 pick the table entries below; 8 also measures the height both ways
+    FIELD(u8, direction, 0x03)  // 0-7 pick the table entries below; 8 also takes +0x86 as an absolute difference
     FIELD(u16, phase, 0x40)     // 256 a frame; its high byte is the texture frame 0-5
     FIELD(s16, size, 0x42)
-    FIELD(u16, spare, 0x44)
+    FIELD(u16, half_44, 0x44)
     // The block that the drawing routine reads.
     NESTED(ShortVector, draw_point, 0x60)
     FIELD(s16, draw_x, 0x60)
@@ -22,13 +22,13 @@ struct SixPhaseEffect : Actor {
     FIELD(s16, draw_scale_y, 0x6A)
     FIELD(s16, draw_scale_z, 0x6C)
     FIELD(s16, size_factor, 0x70)
-    FIELD(u16, top_extent, 0x84)
-    FIELD(u16, height_extent, 0x86)
+    FIELD(u16, extent_84, 0x84)
+    FIELD(u16, extent_86, 0x86)
 };
 
 enum Phase : u16 { phase_step = 256, phase_count = 6 };
-/// Directions at or above this skip both tables; this one also measures the height both ways.
-constexpr u8 direction_count = 8, two_way_direction = 8;
+/// Directions at or above this skip both tables; this one also takes +0x86 as an absolute difference.
+constexpr u8 direction_count = 8, absolute_difference_direction = 8;
 
 /// By direction: the block that sets the vertical scale, and the one that sets the drawn point's height.
 constexpr Table<u32> scale_cases{0x8010908C}, offset_cases{0x801090AC};
@@ -77,7 +77,7 @@ Answer behave() {
         self->phase() = 0;
         self->size() = 256;
         self->contact() = 0;
-        self->spare() = 0;
+        self->half_44() = 0;
 
     run:
         JOIN(0x8010D624, 9);
@@ -196,19 +196,19 @@ Answer behave() {
         JOIN(0x8010D83C, 8);
         self->size_factor() = s16(size << 4);
         direction = self->direction();
-        if (direction == two_way_direction) goto two_way;
+        if (direction == absolute_difference_direction) goto two_way;
         BLOCK(0x8010D85C, 8);
         {
             const u16 y_now = u16(self->y());
             const u16 drawn_y = u16(self->draw_y());
             const u16 height = u16(y_now - drawn_y + height_margin);
-            self->height_extent() = height;
-            self->top_extent() = height;
+            self->extent_86() = height;
+            self->extent_84() = height;
         }
         goto face_camera;
     two_way:
         BLOCK(0x8010D87C, 7);
-        self->top_extent() = 0;
+        self->extent_84() = 0;
         {
             const s16 y_now = self->y();
             const s16 drawn_y = self->draw_y();
@@ -219,7 +219,7 @@ Answer behave() {
         v0 = -v0;
     measured:
         JOIN(0x8010D89C, 2);
-        self->height_extent() = u16(v0 + height_margin);
+        self->extent_86() = u16(v0 + height_margin);
 
     face_camera:
         JOIN(0x8010D8A4, 11);

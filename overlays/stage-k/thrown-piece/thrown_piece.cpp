@@ -1,6 +1,6 @@
-// The thrown piece: a piece of a parent record that flies a short ballistic arc, moves the scripted sequence on at the
-// arc's end, then stays fixed to a point of the parent until the sequence moves on again, when it hands itself to the
-// resident program and goes.
+// The thrown piece: a piece of a parent record that flies a 33-frame ballistic arc, sets event_step to 3 at the
+// arc's end, then stays fixed to a point of the parent until event_step reaches 4, when it retires and hands itself
+// to resident_8004B0D8.
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -12,29 +12,29 @@ namespace {
 
 /// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
 struct PieceParent : OrientedActor {
-    FIELD(Ptr<Part>, anchor, 0xDC)
+    FIELD(Ptr<Part>, linked_record, 0xDC)
 };
 
 struct ThrownPiece : KindObject {
     FIELD(Ptr<PieceParent>, parent, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
     FIELD(s16, vertical_acceleration, 0x50)
-    NESTED(ShortVector, hold_offset, 0x60)
+    NESTED(ShortVector, attachment_offset, 0x60)
 };
 
-enum Phase : u8 { thrown, flying, held };
+enum Phase : u8 { set_up_phase, arc_phase, attached_phase };
 
-constexpr s16 launch_speed = -12288, arc_acceleration = 640, arc_frames = 32, drift_z = 5;
-constexpr s16 hold_x = 64, hold_y = -16, hold_z = 0;
+constexpr s16 launch_speed = -12288, arc_acceleration = 640, arc_frames = 32, z_step = 5;
+constexpr s16 attachment_x = 64, attachment_y = -16, attachment_z = 0;
 /// The sequence step that the arc's end sets, and the one that lets the piece go.
-constexpr u8 arc_end_step = 3, released_step = 4;
+constexpr u8 arc_end_step = 3, retire_step = 4;
 
-/// a0: the piece. One frame of its arc or of its hold.
+/// a0: the piece. One frame of its arc or of its attachment.
 Answer move_piece() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ThrownPiece> self{s0};
     constexpr Ref<PieceParent> parent{s1};
-    constexpr Ref<Part> anchor{v1};
+    constexpr Ref<Part> linked_record{v1};
     constexpr Int phase{v1}, frames_left{v0};
 
     ROUTINE(0x801115A4, 12) {
@@ -42,17 +42,17 @@ Answer move_piece() {
         self = a0;
         parent = self->parent();
         phase = self->phase();
-        if (phase == flying) goto arc;
+        if (phase == arc_phase) goto arc;
         BLOCK(0x801115D4, 2);
-        if (phase >= held) goto above_flying;
+        if (phase >= attached_phase) goto above_arc;
         BLOCK(0x801115DC, 2);
-        if (phase == thrown) goto set_up;
+        if (phase == set_up_phase) goto set_up;
         BLOCK(0x801115E4, 2);
         goto finish;
 
-    above_flying:
+    above_arc:
         BLOCK(0x801115EC, 2);
-        if (phase == held) goto hold;
+        if (phase == attached_phase) goto attached;
         BLOCK(0x801115F4, 2);
         goto finish;
 
@@ -61,14 +61,14 @@ Answer move_piece() {
         self->vertical_speed() = launch_speed;
         self->vertical_acceleration() = arc_acceleration;
         self->arc_frames() = arc_frames;
-        self->hold_offset()->x() = hold_x;
-        self->phase() = flying;
-        self->hold_offset()->y() = hold_y;
-        self->hold_offset()->z() = hold_z;
+        self->attachment_offset()->x() = attachment_x;
+        self->phase() = arc_phase;
+        self->attachment_offset()->y() = attachment_y;
+        self->attachment_offset()->z() = attachment_z;
 
     arc:
         JOIN(0x8011162C, 20);
-        self->z() = self->z() - drift_z;
+        self->z() = self->z() - z_step;
         {
             const s32 y = self->fine_y();
             self->fine_y() = y + (s32(self->vertical_speed()) << 8);
@@ -85,9 +85,9 @@ Answer move_piece() {
         stage_k_event_step = arc_end_step;
         goto finish;
 
-    hold:
+    attached:
         BLOCK(0x80111698, 6);
-        if (stage_k_event_step < released_step) goto follow;
+        if (stage_k_event_step < retire_step) goto follow;
         BLOCK(0x801116B0, 4);
         self->main_state() = Life::released;
         CALL(resident_8004B0D8(self), 0x801116C0, 2);
@@ -95,15 +95,15 @@ Answer move_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(turn_offset(parent->orientation(), self->hold_offset(), turned_offset), 0x801116DC, 17);
-        anchor = parent->anchor();
+        CALL(turn_offset(parent->orientation(), self->attachment_offset(), turned_offset), 0x801116DC, 17);
+        linked_record = parent->linked_record();
         {
-            const s16 x = anchor->x();
+            const s16 x = linked_record->x();
             self->x() = x + turned_offset->x();
         }
-        self->y() = anchor->y();  // the turned offset's y is not added
+        self->y() = linked_record->y();  // the turned offset's y is not added
         {
-            const s16 z = anchor->z();
+            const s16 z = linked_record->z();
             self->z() = z + turned_offset->z();
         }
 

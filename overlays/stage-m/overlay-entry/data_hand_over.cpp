@@ -104,7 +104,7 @@ Answer hand_over_block_range(BlockRanges ranges) {
     }
 }
 
-constexpr s32 param_kind = 10, param_count = 16;
+constexpr s32 first_argument = 10, third_argument = 16;
 
 /// `setup_param_block`: the overlay's own parameter block.
 Answer hand_over_param_block(Address setup_param_block) {
@@ -115,7 +115,7 @@ Answer hand_over_param_block(Address setup_param_block) {
         v0 = setup_arg_page;  // the call finds it in v0
         a3 = setup_arg_half;  // read before ra is saved
         frame.save_from(0);
-        CALL(resident_80075448(param_kind, setup_param_block, param_count, a3), 0x801179AC, 4);
+        CALL(resident_80075448(first_argument, setup_param_block, third_argument, a3), 0x801179AC, 4);
         return frame.ret();
     }
 }

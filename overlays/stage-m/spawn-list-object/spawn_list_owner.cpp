@@ -1,6 +1,6 @@
 // An object that owns spawn lists: its first run spawns the first list and makes three resident calls; while
-// it runs, it spawns the list that it names whenever the resident program asks, and idles or releases itself in its
-// other modes, which are set elsewhere.
+// it runs, it spawns the list that it names whenever the resident program asks; mode 2 does nothing and mode 3
+// hands the record to resident_8007ADD0. Modes 2 and 3 are set elsewhere.
 #include "game/compare_tree.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -18,7 +18,7 @@ enum Mode : u8 { first_run, running, idle, closing };
 
 constexpr u8 first_list = 0;
 /// The arguments of the first run's three resident calls.
-constexpr s32 first_effect = 3077, first_effect_bias = 0, first_run_value = 1, first_run_mask = 8191;
+constexpr s32 first_call_a0 = 3077, first_call_a1 = 0, second_call_a0 = 1, third_call_a0 = 8191;
 
 /// a0: the owner. No result.
 Answer run_spawn_list_owner() {
@@ -36,9 +36,9 @@ Answer run_spawn_list_owner() {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
             CALL(spawn_table(self, first_list), 0x8010C4EC, 3);
-            CALL(spawn_effect(first_effect, first_effect_bias), 0x8010C4F8, 2);
-            CALL(resident_800752B4(first_run_value), 0x8010C500, 2);
-            CALL(resident_80075D24(first_run_mask), 0x8010C508, 2);
+            CALL(spawn_effect(first_call_a0, first_call_a1), 0x8010C4F8, 2);
+            CALL(resident_800752B4(second_call_a0), 0x8010C500, 2);
+            CALL(resident_80075D24(third_call_a0), 0x8010C508, 2);
             goto finish;
         }
         WHEN(running) {

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
 constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  place = 0x8006CBA8, landed = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8,
-                  heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x8011636C, face = 0x80116E9C,
-                  capture = 0x80116FC8, closing = 0x8011738C, view_test = 0x80117864, show = 0x80051844,
-                  release = 0x8007A624;
+                  position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4, tail_test = 0x8007778C,
+                  tail_call = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x8011636C,
+                  face = 0x80116E9C, capture = 0x80116FC8, closing = 0x8011738C, view_test = 0x80117864,
+                  view_call = 0x80051844, per_actor_step = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C),
@@ -22,8 +22,8 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
              {"main state 255", {main_state, 255}, {}, {}, only()},
              {"waiting above", {sub_state, 1}, {}, {}, only()},
              {"arrival step 4", {sub_state, 4}, {}, {}, only()},
-             {"finished", {main_state, 2}, {}, {{release, self}}, only()},
-             {"finished too", {main_state, 3}, {}, {{release, self}}, only()},
+             {"finished", {main_state, 2}, {}, {{per_actor_step, self}}, only()},
+             {"finished too", {main_state, 3}, {}, {{per_actor_step, self}}, only()},
              {"set-up gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 3}}, only()},
          });
 }
@@ -36,7 +36,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
                         {bob_phase, 0},         {self.u16(0x64), 0},    {self.u16(0x54), 0},
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 4800 + 300},        {z, 4450 - 1200}};
-    const Calls calls{{set_up_gate, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
+    const Calls calls{{set_up_gate, self, 12, 3}, {cos, 1024}, {sin, 1024}, {position_call, self + 0x2C}};
     play({"stage-j-01 stage-j-04",
           behaviour,
           {self},
@@ -49,15 +49,19 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
 }
 
 TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
-    const Calls touch{{visibility, self}};
+    const Calls touch{{tail_test, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
          {
-             {"16 a frame", {y, -1272}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -1256})},
-             {"at the rest it still moves on", {y, -1256}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -1240})},
+             {"16 a frame", {y, -1272}, {}, Calls{{position_call, self + 0x2C}} + touch, only({y, -1256})},
+             {"at the rest it still moves on",
+              {y, -1256},
+              {},
+              Calls{{position_call, self + 0x2C}} + touch,
+              only({y, -1240})},
              {"past it, back and hold",
               {y, -1240},
-              {visibility, 1},
-              Calls{{landed, self}, {place, self + 0x2C}} + touch + Calls{{matrix, self}},
+              {tail_test, 1},
+              Calls{{rest_reached_call, self}, {position_call, self + 0x2C}} + touch + Calls{{tail_call, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
@@ -83,27 +87,28 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {bob_phase, 164},
                        {published, {6000, -1190, 3850}}};
     const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
-    const Calls after{{sin, 100}, {view_test, self}, {release, self}};
-    play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
-         {
-             {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
-             {"engaged it turns to the reference point",
-              {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
-              {{heading_to, 0}, {approach, 77}},
-              before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
-              only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
-             {"a view hit shows it",
-              {},
-              {view_test, 1},
-              before + Calls{{sin, 100}, {view_test, self}, {show, self}, {release, self}},
-              {}},
-             {"a latched view is not tested", {latch, 1}, {}, before + Calls{{sin, 100}, {release, self}}, moved},
-         });
+    const Calls after{{sin, 100}, {view_test, self}, {per_actor_step, self}};
+    play(
+        {"stage-j-01 stage-j-04", behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
+        {
+            {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
+            {"engaged it turns to the reference point",
+             {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
+             {{heading_to, 0}, {approach, 77}},
+             before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
+             only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
+            {"a view hit shows it",
+             {},
+             {view_test, 1},
+             before + Calls{{sin, 100}, {view_test, self}, {view_call, self}, {per_actor_step, self}},
+             {}},
+            {"a latched view is not tested", {latch, 1}, {}, before + Calls{{sin, 100}, {per_actor_step, self}}, moved},
+        });
 }
 
 TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
     const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
-    const Calls tail{{view_test, self}, {release, self}};
+    const Calls tail{{view_test, self}, {per_actor_step, self}};
     const auto shifted = sets({x, 40}, 0);
     play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{cos, 4096}, {sin, 0}}},
          {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
                   motion = 0x80041768, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, wall = 0x80045CAC,
-                  path = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC, sound = 0x80074590,
+                  rush_answer = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC, sound = 0x80074590,
                   overlap = 0x8010BFA8, next_pattern = 0x8010C094;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
@@ -71,7 +71,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
          {
              {.name = "first wall probe hits, ground found",
               .answers = {{approach, 200}, {wall, 1}, {ground, 3}},
-              .calls = moves + Calls{{wall, self, 90, 50, 0x400}, {path, self}, {ground, self, 0, 180, 0x400}},
+              .calls = moves + Calls{{wall, self, 90, 50, 0x400}, {rush_answer, self}, {ground, self, 0, 180, 0x400}},
               .holds = {{rotation_z, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
               .stores = {{rotation_z, 200},
                          {speed, -228},
@@ -87,7 +87,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               Calls{approach, {cosine, 0xC00}, {sine, 0xC00}}
                   + Calls{{wall, self, 90, 220, 0xC00},
                           {wall, self, 90, 85, 0xC00},
-                          path,
+                          rush_answer,
                           {ground, self, 0, 521, 0xC00}},
               {{blocked, 3}, {ground_flag, 0}}},
              {"against an axis past half a turn: the move's angle wraps, the probes' angle does not",
@@ -96,18 +96,18 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               Calls{approach, {cosine, 0x200}, {sine, 0x200}}
                   + Calls{{wall, self, 90, 50, 0x1200},
                           {wall, self, 90, -85, 0x1200},
-                          path,
+                          rush_answer,
                           {ground, self, 0, 180, 0x1200}},
               {{blocked, 0}, {ground_flag, 0}}},
              {"probes skipped while their bytes are set, speed held at its limit",
               {{blocked, 3}, {ground_flag, 1}, {speed, -5600}},
               {},
-              moves + Calls{path},
+              moves + Calls{rush_answer},
               only({{rotation_z, 0}, {speed, -5632}, {fine_z, 0x160000}})},
              {"the motion's signal launches the child",
               {{blocked, 3}, {ground_flag, 1}, {signal, 1}},
               {},
-              moves + Calls{path, {spawn_child, self, 0}, {motion, self, 14, 4}},
+              moves + Calls{rush_answer, {spawn_child, self, 0}, {motion, self, 14, 4}},
               {{speed, 0}, {step, 3}, {timer, 40}}},
          });
 }

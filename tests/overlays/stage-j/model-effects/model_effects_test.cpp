@@ -11,12 +11,12 @@ constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data =
 
 // ---- facing model ----
 
-constexpr Address facing = 0x80111564, list = 0x80150000, placing_template = 0x801091C8;
+constexpr Address facing = 0x80111564, list = 0x80150000, vector_template = 0x801091C8;
 
 const Values facing_scene{{entry, list},
                           {table, models},
                           {models.u32(0), {0x80160000, 0x80160100, 0x80160200, 0x80160300, 0x80160400, 0x80160500}},
-                          {mem.u8(placing_template), {1, 2, 3, 4}},
+                          {mem.u8(vector_template), {1, 2, 3, 4}},
                           {self.s16(0x2C), {100, 7777, -50, -12}},
                           {self.u8(0x54), 0x21},
                           {self.u8(0x58), 0x43},

@@ -8,8 +8,8 @@ constexpr Address entry = 0x8010957C, resident_8005082C = 0x8005082C, set_up_cal
                   grey_level_call = 0x8007E9C8, picture = 0x8010CC68, reset_picture = 0x8010D030, foreign = 0x80115000,
                   caller = 0x80109000;
 constexpr Place step = camera.u8(2), substep = camera.u8(3), timer = camera.u16(0x68), level = camera.s16(0x6A),
-                cue = mem.u8(0x800BFA55), mode_pointer = mem.u32(0x1F800138), leave_manner = mem.u8(0x800BF839),
-                leave_destination = mem.u16(0x800BF83A);
+                cue = mem.u8(0x800BFA55), mode_pointer = mem.u32(0x1F800138), progress_839 = mem.u8(0x800BF839),
+                progress_83A = mem.u16(0x800BF83A);
 constexpr Address blocks[] = {0x80109634, 0x8010968C, 0x80109704, 0x8010972C, 0x80109784, 0x801097E4};
 
 const Values table{{mem.u32(0x80108FB8), {blocks[0], blocks[1], blocks[2], blocks[3], blocks[4], blocks[5]}}};
@@ -88,14 +88,14 @@ TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
              .holds = only({{mode.u16(0x4A), 1},
                             {mode.u16(0x4C), 2},
                             {mode.u16(0x4E), 6},
-                            {leave_manner, 3},
-                            {leave_destination, 0x1501},
+                            {progress_839, 3},
+                            {progress_83A, 0x1501},
                             {substep, 6}}),
              .stores = {{mode.u16(0x4A), 1},
                         {mode.u16(0x4C), 2},
                         {mode.u16(0x4E), 6},
-                        {leave_manner, 3},
-                        {leave_destination, 0x1501},
+                        {progress_839, 3},
+                        {progress_83A, 0x1501},
                         {substep, 6}}},
         });
 }

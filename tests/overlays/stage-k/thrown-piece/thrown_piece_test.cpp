@@ -55,15 +55,15 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
 }
 
 TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
-    const Values held = placed
-                        + Values{{phase, 2},
-                                 {self.s16(0x60), {64, -16, 0}},
-                                 {position_record.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
-                                 {x, 1},
-                                 {y, 2},
-                                 {z, 3}};
+    const Values attached = placed
+                            + Values{{phase, 2},
+                                     {self.s16(0x60), {64, -16, 0}},
+                                     {position_record.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
+                                     {x, 1},
+                                     {y, 2},
+                                     {z, 3}};
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
-    play({"stage-k", move_piece, {self}, held, {turn_offset, turns}},
+    play({"stage-k", move_piece, {self}, attached, {turn_offset, turns}},
          {
              {.name = "third step: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
