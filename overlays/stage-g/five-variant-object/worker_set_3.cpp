@@ -6,7 +6,7 @@ namespace stage_g::five_variant_object {
 namespace {
 
 constexpr u8 object_made = 2, cycle_over = 1;  // values of Actor::flags
-constexpr u8 first_key = 0x83;                  // and the one after it
+constexpr u8 first_key = 0x83;                 // and the one after it
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int sub_state{s1}, one{s2};
