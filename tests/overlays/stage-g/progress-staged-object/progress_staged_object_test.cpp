@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), shifted = record(3), main_actor{0x800E7E80};
 constexpr Address set_table = 0x80040CDC, set_motion = 0x80041718, make_kind = 0x8006FDE8, make_id = 0x8006FB0C,
-                  submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, change_motion = 0x80041768, resident_8006CBA8 = 0x8006CBA8,
                   atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4,
                   wander = 0x8011CE8C, make_partners = 0x8011F028;
@@ -72,7 +72,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
         return Row{name,
                    {{state, which}, {flag, 3}},
                    {},
-                   {{submit, self, with({self.u8(1), 1})}, step_table, animate, handler, {update, self}},
+                   {{submit, self, with({self.u8(1), 1})}, step_table, run_pass_call, handler, {update, self}},
                    only({{self.u8(1), 1}, {flag, 0}})};
     };
     const Address handlers[] = {0x8011EF70, 0x8011EFC8, 0x8011EAD4, 0x8011ECC8};
@@ -90,7 +90,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              {"standing, it is not shown and keeps the view byte",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
-              {step_table, animate},
+              {step_table, run_pass_call},
               only({flag, 0})},
              {"ending lets it go, the flag kept", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
