@@ -36,7 +36,7 @@ TEST(PaletteRows, ResetClearsEveryTimerFromTheLast) {
     Values stores;
     for (int i = rows_count; i--;) stores = stores + Values{{timer(i), 0}};
     play({"stage-g-01", step_rows, {0}, every_timer(5) + Values{{areas, 4}}},
-         {{"even while held", {}, {}, {}, only(every_timer(0)), any, stores}});
+         {{"even while the stop bit is set", {}, {}, {}, only(every_timer(0)), any, stores}});
 }
 
 TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
@@ -51,7 +51,7 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     play({"stage-g-01 stage-g-08", step_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
-             {"held", {areas, 0xFFFF}, {}, {}, only()},
+             {"the stop bit set", {areas, 0xFFFF}, {}, {}, only()},
              {"other areas changed", Values{waiting} + Values{{areas, 0xFFFB}}, {}, {}, only(every_timer(4))},
              {"counting down", waiting, {}, {}, only(every_timer(4))},
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
