@@ -12,7 +12,7 @@ constexpr u16 marked_value = 32;
 constexpr u8 marked = 0x01;
 constexpr u8 edge_call_byte_46 = 23;  // byte +0x46 for which the edge-triggered call is made
 
-/// (object): one sound each time the watched value of the object's animation frame turns from zero to nonzero.
+/// (object): one call of resident_80074590 each time the u16 at +2 of the record at +0x38 turns from zero to nonzero.
 constexpr Routine edge_triggered_call{0x80123DA4};
 
 constexpr Ref<ChainedSequenceObject> self{s0};

@@ -1,4 +1,4 @@
-// The life of the five-part mover: its set-up, and the arrival of its first variant.
+// The life of the five-part mover: its set-up, and the slide and bounces of its first variant.
 #include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
 #include "game/camera.h"
@@ -107,7 +107,7 @@ Answer five_part_mover_driver() {
             }
             BLOCK(0x8011B73C, 4);
             x_half = rest_x_half;
-            if (area_section == move_back_entrance) {
+            if (area_section == second_sequence_section) {
                 BLOCK(0x8011B74C, 5);
                 self->x() = far_x_half;
                 self->state() = moving_back;
@@ -209,20 +209,20 @@ Answer arrive_and_settle_body() {
         SELECT(state)
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
-            if (progress_800BFA03 != arrival_starts) goto finish;
+            if (progress_800BFA03 != first_variant_start) goto finish;
             BLOCK(0x8011ACB4, 3);
             main_actor_base->mode() = byte_1EC_at_start;
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = hold_back_frames;
-                self->glide_speed() = slide_speed;
+                self->speed_48() = slide_speed;
                 self->sub_state() = 0;
                 self->state() = next;
             }
             goto finish;
         }
-        WHEN(holding_back) {
+        WHEN(waiting_60_frames) {
             BLOCK(0x8011ACE4, 7);
             self->timer() = v0 = s16(u16(self->timer()) - 1);
             if (s32(v0) > 0) goto finish;
@@ -230,7 +230,7 @@ Answer arrive_and_settle_body() {
             self->state() = self->state() + 1;
             goto finish;
         }
-        WHEN(sliding_in) {
+        WHEN(slide_and_bounce) {
             BLOCK(0x8011AD14, 3);
             self->visible() = one;
             CALL(resident_80077EBC(self), 0x8011AD20, 4);
@@ -251,12 +251,12 @@ Answer arrive_and_settle_body() {
         slide:
             BLOCK(0x8011AD58, 8);
             {
-                const s16 speed = self->glide_speed();
+                const s16 speed = self->speed_48();
                 self->fine_x() = v1 = self->fine_x() - s32(speed) * 256;
             }
             if (s32(rest) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
-            progress_800BFA03 = arrival_sliding;
+            progress_800BFA03 = slide_done;
             self->vertical_speed() = bounce_speed;
             {
                 const u8 next = self->sub_state() + 1;
@@ -290,7 +290,7 @@ Answer arrive_and_settle_body() {
             }
             BLOCK(0x8011AE34, 8);
             main_actor_base->mode() = byte_1EC_at_rest;
-            progress_800BFA03 = arrival_done;
+            progress_800BFA03 = bounces_done;
             {
                 const u8 next = self->state() + 1;
                 self->sub_state() = 0;
@@ -307,7 +307,7 @@ Answer arrive_and_settle_body() {
                 BLOCK(0x8011AE74, 13);
                 part = slot->part(0);
                 {
-                    const s16 speed = self->glide_speed();
+                    const s16 speed = self->speed_48();
                     part->angle_0C() = u16(part->angle_0C()) - (speed >> 3);
                 }
                 index = index + 1;

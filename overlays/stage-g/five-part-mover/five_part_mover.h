@@ -6,8 +6,9 @@
 
 namespace stage_g::five_part_mover {
 
-/// The states of the first variant, which brings the object in.
-enum Arrival : u8 { awaiting_start, holding_back, sliding_in, awaiting_gate };
+/// The states of the first variant: it waits for its start, waits 60 frames, slides and bounces, and waits for the
+/// gate.
+enum FirstVariantState : u8 { awaiting_start, waiting_60_frames, slide_and_bounce, awaiting_gate };
 /// The states of the second variant, which moves main_actor with it.
 enum Worker : u8 { awaiting_trigger, moving_out, moving_back };
 
@@ -19,13 +20,14 @@ constexpr s16 bounce_speed = -10240;        // upward, at each bounce
 constexpr s16 bounce_angle_offset = 0xD3E;  // +0x58 is twice the height above the bounce level
 
 struct FivePartMover : Actor {
-    FIELD(s16, glide_speed, 0x48)  // along x, 8.8 of a unit per frame
-    FIELD(s16, glide_acceleration, 0x4E)
+    FIELD(s16, speed_48, 0x48)           // along x, 8.8 of a unit per frame
+    FIELD(s16, speed_gain_4E, 0x4E)      // added to +0x48 every frame of the second variant
     FIELD(s16, fall_acceleration, 0x50)  // added to the vertical speed
 };
 
-/// Values of progress_800BFA03: the arrival waits for the first, and writes the others as it goes.
-inline constexpr u8 arrival_starts = 5, arrival_sliding = 7, arrival_done = 6;
-inline constexpr u8 move_back_entrance = 8;  // of area_section: the main actor is placed back on the object
+/// Values of progress_800BFA03: the first variant waits for the first, and writes the others as it goes.
+inline constexpr u8 first_variant_start = 5, slide_done = 7, bounces_done = 6;
+inline constexpr u8 second_sequence_section =
+    8;  // of area_section: the set-up starts the second variant at its second sequence
 
 }  // namespace stage_g::five_part_mover

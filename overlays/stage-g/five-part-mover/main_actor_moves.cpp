@@ -114,8 +114,8 @@ Answer move_out_together() {
             CALL(resident_rand(), 0x8011B06C, 8);
             CALL(resident_80054DAC(main, words[v0 & 3], call_54DAC_a2_8), 0x8011B08C, 13);
             wrapping = self->part(1);
-            self->glide_speed() = 0;
-            self->glide_acceleration() = move_acceleration;
+            self->speed_48() = 0;
+            self->speed_gain_4E() = move_acceleration;
             wrapping->angle_0C() = u16(wrapping->angle_0C()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
@@ -139,18 +139,18 @@ Answer move_out_together() {
     speed_up:
         JOIN(0x8011B108, 10);
         {
-            const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
-            const s16 speed = old_speed + u16(self->glide_acceleration());
-            self->glide_speed() = speed;
+            const u16 old_speed = self->speed_48();  // the speed first, then what it gains
+            const s16 speed = old_speed + u16(self->speed_gain_4E());
+            self->speed_48() = speed;
             if (!(speed >= top_speed)) goto sped;
         }
         BLOCK(0x8011B130, 1);
-        self->glide_speed() = top_speed;
+        self->speed_48() = top_speed;
     sped:
         JOIN(0x8011B134, 11);
-        turn = self->glide_speed() >> 6;
+        turn = self->speed_48() >> 6;
         {
-            const s16 speed = self->glide_speed();
+            const s16 speed = self->speed_48();
             self->fine_x() = self->fine_x() + s32(speed) * 256;
         }
         if (s32(turn) < least_part_turn) {
@@ -225,23 +225,23 @@ Answer move_back_together() {
             main->y() = arc_level - top;
             const u8 next = self->sub_state() + 1;
             self->timer() = 0;
-            self->glide_speed() = 0;
-            self->glide_acceleration() = move_acceleration;
+            self->speed_48() = 0;
+            self->speed_gain_4E() = move_acceleration;
             self->sub_state() = next;
             goto finish;
         }
         CASE(0x8011B2A4, 10) {
             {
-                const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
-                const s16 speed = old_speed + u16(self->glide_acceleration());
-                self->glide_speed() = speed;
+                const u16 old_speed = self->speed_48();  // the speed first, then what it gains
+                const s16 speed = old_speed + u16(self->speed_gain_4E());
+                self->speed_48() = speed;
                 if (!(speed >= top_speed)) goto sped;
             }
             BLOCK(0x8011B2CC, 1);
-            self->glide_speed() = top_speed;
+            self->speed_48() = top_speed;
         sped:
             JOIN(0x8011B2D0, 7);
-            turn = self->glide_speed() >> 6;
+            turn = self->speed_48() >> 6;
             if (s32(turn) < least_part_turn) {
                 BLOCK(0x8011B2EC, 1);
                 turn = least_part_turn;
@@ -270,7 +270,7 @@ Answer move_back_together() {
         drive:
             BLOCK(0x8011B360, 10);
             {
-                const s16 speed = self->glide_speed();
+                const s16 speed = self->speed_48();
                 self->fine_x() = self->fine_x() - s32(speed) * 256;
             }
             a0 = main;
@@ -279,8 +279,8 @@ Answer move_back_together() {
             // At the rest point: main_actor's resident_80054DAC call, and the object stops with a bounce.
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011B394, 8);
             held = stopping_acceleration;
-            self->glide_speed() = stopping_speed;
-            self->glide_acceleration() = stopping_acceleration;
+            self->speed_48() = stopping_speed;
+            self->speed_gain_4E() = stopping_acceleration;
             CALL(play_sound(stop_sound, stop_sound_second, stop_sound_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
@@ -308,7 +308,7 @@ Answer move_back_together() {
                 JOIN(0x8011B40C, 13);
                 {
                     const u16 roll = part->angle_0C();  // the part's turn first, then the speed
-                    part->angle_0C() = roll + u16(self->glide_speed() >> 2);
+                    part->angle_0C() = roll + u16(self->speed_48() >> 2);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;
@@ -358,17 +358,17 @@ Answer move_back_together() {
     stepping:
         JOIN(0x8011B4E4, 10);
         {
-            const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
-            const s16 speed = old_speed + u16(self->glide_acceleration());
-            self->glide_speed() = speed;
+            const u16 old_speed = self->speed_48();  // the speed first, then what it gains
+            const s16 speed = old_speed + u16(self->speed_gain_4E());
+            self->speed_48() = speed;
             if (!(speed >= top_off_speed)) goto falling;
         }
         BLOCK(0x8011B50C, 1);
-        self->glide_speed() = top_off_speed;
+        self->speed_48() = top_off_speed;
     falling:
         JOIN(0x8011B510, 12);
         {
-            const s16 speed = self->glide_speed();
+            const s16 speed = self->speed_48();
             const s32 y = main->fine_y();
             const s16 top = main->vertical_offset();
             held = off_level;

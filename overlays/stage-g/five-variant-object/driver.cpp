@@ -292,7 +292,7 @@ constexpr Ref<Actor> spawned{v0};
 constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
-/// Once the start gate has opened, steps two of the stage's texture scrolls and now and then spawns a kind-32 record.
+/// Once the start gate has opened, advances two counters in overlay data and now and then spawns a kind-32 record.
 Answer spawning_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 

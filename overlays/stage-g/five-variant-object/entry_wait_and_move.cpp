@@ -53,7 +53,7 @@ struct MoveStep {
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 sound_cadence = 7;  // of run_pass_count: the move is heard on one frame in eight
+constexpr u32 sound_cadence = 7;  // of run_pass_count: play_sound is called on one frame in eight
 constexpr s32 move_sound = 132;
 
 constexpr Ref<FiveVariantObject> mover{s2};

@@ -1,5 +1,5 @@
 // The first worker set, of the five-variant object's third variant: on a key it makes the handled object, runs an
-// entry, moves the object to a point, then replaces it with an object chosen from the key or a stocked table.
+// entry, moves the object to a point, then replaces it with an object chosen from the key or the stock word.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
@@ -63,7 +63,7 @@ Answer wait_for_key_body() {
 
 constexpr s32 near_point_x = 280, far_point_x = 330, point_z = 270;
 
-/// Moves the handled object onto the object, or to one of two points beside it, and steps the scroll counter.
+/// Moves the handled object onto the object, or to one of two points beside it, and advances the first counter.
 Answer move_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -116,7 +116,7 @@ constexpr Table<s16> table_ids{0x8012A120};
 constexpr Table<s16> stock_bit_positions{0x8012A140};  // for table indexes 4 to 15
 constexpr s32 unstocked_indexes = 4, low_indexes = 12;
 constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x81, second_alternate = 0x82;
-constexpr s32 stocked_only_if_untaken[] = {0x60, 0x5C};
+constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
 constexpr u16 motion_step_runs = 6;
@@ -224,10 +224,10 @@ Answer replace_object_body() {
         index = choice & 15;
         v1 = table_ids[index];
         table_id = u16(table_ids[index]);
-        if (v1 == stocked_only_if_untaken[0]) goto untaken_or_stocked;
+        if (v1 == byte_tested_ids[0]) goto byte_tested;
         BLOCK(0x80118DEC, 2);
-        if (v1 != stocked_only_if_untaken[1]) goto stocked;
-    untaken_or_stocked:
+        if (v1 != byte_tested_ids[1]) goto stocked;
+    byte_tested:
         BLOCK(0x80118DF4, 7);
         if (id_taken_bytes[v1] != 0) goto stocked_after_test;
         BLOCK(0x80118E10, 2);

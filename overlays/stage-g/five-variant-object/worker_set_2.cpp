@@ -7,7 +7,7 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
+constexpr u8 object_made = 2, cycle_over = 1;  // values of Actor::flags
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int sub_state{s1}, one{s2};
@@ -42,7 +42,7 @@ Answer wait_with_ramp() {
         CALL(make_handled_object_routine(self), 0x80119138, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x80119144, 5);
-        self->flags() = object_taken;
+        self->flags() = object_made;
         self->state() = WorkerState::entry_wait;
         self->sub_state() = 0;
         self->entry_index() = 1;

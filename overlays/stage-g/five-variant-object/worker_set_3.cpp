@@ -5,8 +5,8 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
-constexpr u8 first_key = 0x83;                  // and the one after it
+constexpr u8 object_made = 2, cycle_over = 1;  // values of Actor::flags
+constexpr u8 first_key = 0x83;                 // and the one after it
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int sub_state{s1}, one{s2};
@@ -41,7 +41,7 @@ Answer set_3_waiting() {
         CALL(make_handled_object_routine(self), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x801194A8, 5);
-        self->flags() = object_taken;
+        self->flags() = object_made;
         self->state() = WorkerState::entry_wait;
         self->sub_state() = 0;
         self->entry_index() = 2;

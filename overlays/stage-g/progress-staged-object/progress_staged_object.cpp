@@ -30,9 +30,9 @@ struct ScratchActor : Actor {
     FIELD(s16, pushed_z, 0x52)
 };
 
-enum State : u8 { waiting, opening_script, closing_script, long_sequence };
-/// `partnered` plays the long sequence and then stands as `staged`; `roaming_next` becomes `roaming` when it ends.
-enum Variant : u8 { plain, roaming_next, roaming, partnered, staged = 255 };
+enum State : u8 { waiting, opening_table, closing_table, long_sequence };
+/// `partnered` plays the long sequence and then stands as `staged`; `wandering_next` becomes `wandering` when it ends.
+enum Variant : u8 { plain, wandering_next, wandering, partnered, staged = 255 };
 /// The sub-states of the long sequence, one block of the jump table each.
 enum Step : u8 {
     await_count_3,
@@ -49,8 +49,8 @@ enum Step : u8 {
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
 constexpr u8 first_count = 3, second_count = 4;
 
-constexpr Ptr<ObjectParameters> roaming_parameters{0x8012AF14};
-constexpr Address staged_table{0x8012AF40}, partnered_table{0x8012B0C8}, roaming_table{0x8012B100},
+constexpr Ptr<ObjectParameters> wandering_parameters{0x8012AF14};
+constexpr Address staged_table{0x8012AF40}, partnered_table{0x8012B0C8}, wandering_table{0x8012B100},
     plain_table{0x8012B130};
 constexpr Table<u32> sequence_steps{0x80109718};
 
@@ -88,7 +88,7 @@ Answer run() {
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto counted;
             BLOCK(0x8011E83C, 2);
-            if (selector == 255) goto roaming_set_up;
+            if (selector == 255) goto wandering_set_up;
             BLOCK(0x8011E844, 2);
             goto next_life;
 
@@ -114,7 +114,7 @@ Answer run() {
             handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
-            partner->variant() = roaming;
+            partner->variant() = wandering;
             partner->first_setting() = partnered_setting;
             partner->second_setting() = partnered_second_setting;
             partner->heading() = self->heading();
@@ -128,7 +128,7 @@ Answer run() {
             if (progress_800BFB00 == 0) goto plain_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
-            self->variant() = roaming_next;
+            self->variant() = wandering_next;
             goto selected_motion;
         plain_set_up:
             BLOCK(0x8011E964, 4);
@@ -139,12 +139,12 @@ Answer run() {
             CALL(resident_80041718(self, selected_motion, 0), 0x8011E988, 2);
             goto next_life;
 
-        roaming_set_up:
+        wandering_set_up:
             BLOCK(0x8011E990, 5);
-            CALL(resident_object_set_state_table(self, stage_g_class_table, roaming_table), 0x8011E9A4, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, wandering_table), 0x8011E9A4, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E9B4, 9);
-            self->variant() = roaming;
-            parameters = roaming_parameters;
+            self->variant() = wandering;
+            parameters = wandering_parameters;
             self->parameters() = parameters;
             self->mode() = parameters->mode();
             self->stop_index() = parameters->stop_index();
@@ -170,13 +170,13 @@ Answer run() {
                 BLOCK(0x8011EA60, 2);
                 CALL(handlers[waiting](self), 0x8011EA68, 2);
             }
-            WHEN(opening_script) {
+            WHEN(opening_table) {
                 BLOCK(0x8011EA70, 2);
-                CALL(handlers[opening_script](self), 0x8011EA78, 2);
+                CALL(handlers[opening_table](self), 0x8011EA78, 2);
             }
-            WHEN(closing_script) {
+            WHEN(closing_table) {
                 BLOCK(0x8011EA80, 2);
-                CALL(handlers[closing_script](self), 0x8011EA88, 2);
+                CALL(handlers[closing_table](self), 0x8011EA88, 2);
             }
             WHEN(long_sequence) {
                 BLOCK(0x8011EA90, 2);
@@ -199,7 +199,7 @@ Answer run() {
     }
 }
 
-/// Waits for the flag byte to start the opening table; the roaming variant wanders about its home meanwhile.
+/// Waits for the flag byte to start the opening table; the wandering variant wanders about its home meanwhile.
 Answer wait_for_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -211,11 +211,11 @@ Answer wait_for_flag() {
             BLOCK(0x8011EF90, 5);
             self->flags() = 2;
             self->request_byte() = 1;
-            self->state() = opening_script;
+            self->state() = opening_table;
             goto leave;
         }
         BLOCK(0x8011EFA4, 3);
-        if (self->variant() != roaming) goto leave;
+        if (self->variant() != wandering) goto leave;
         BLOCK(0x8011EFB0, 2);
         CALL(stage_g_home_wander(self), 0x8011EFB8);
     leave:
@@ -226,7 +226,7 @@ Answer wait_for_flag() {
 
 /// Ends the closing table by variant once it has run out; while the table runs, the partnered variant turns the
 /// partner and the main actor toward the object on the table's steps.
-Answer close_script() {
+Answer close_table() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<ObjectParameters> parameters{v0};
@@ -240,16 +240,16 @@ Answer close_script() {
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
         variant = self->variant();
-        if (variant == roaming_next) goto turned_roaming;
+        if (variant == wandering_next) goto turned_roaming;
         BLOCK(0x8011EB04, 2);
-        if (variant > roaming_next) goto above_roaming_next;
+        if (variant > wandering_next) goto above_roaming_next;
         BLOCK(0x8011EB0C, 2);
         if (variant == plain) goto plain_end;
         BLOCK(0x8011EB14, 2);
         goto back_to_waiting;
     above_roaming_next:
         BLOCK(0x8011EB1C, 3);
-        if (variant == roaming) goto roaming_end;
+        if (variant == wandering) goto roaming_end;
         BLOCK(0x8011EB28, 3);
         if (variant == partnered) goto partnered_end;
         BLOCK(0x8011EB34, 2);
@@ -266,12 +266,12 @@ Answer close_script() {
 
     turned_roaming:
         BLOCK(0x8011EB60, 1);
-        self->variant() = roaming;
+        self->variant() = wandering;
     roaming_end:
         JOIN(0x8011EB64, 4);
         CALL(change_actor_motion(self, 0, closing_blend), 0x8011EB74, 4);
-        CALL(start_sequence_table(self, roaming_table), 0x8011EB84, 9);
-        parameters = roaming_parameters;
+        CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
+        parameters = wandering_parameters;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
         self->stop_index() = parameters->stop_index();
@@ -416,7 +416,7 @@ Answer long_sequence_step() {
             self->flags() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
             stage_counter = stage_counter + 1;
-            self->state() = closing_script;
+            self->state() = closing_table;
             self->sub_state() = 0;
             goto leave;
         }
@@ -505,7 +505,7 @@ Answer publish_partner() {
 
 BODY(stage_g, func_8011E7C8, stage_g::progress_staged_object::run());
 BODY(stage_g, func_8011EF70, stage_g::progress_staged_object::wait_for_flag());
-BODY(stage_g, func_8011EAD4, stage_g::progress_staged_object::close_script());
+BODY(stage_g, func_8011EAD4, stage_g::progress_staged_object::close_table());
 BODY(stage_g, func_8011ECC8, stage_g::progress_staged_object::long_sequence_step());
 BODY(stage_g, func_8011F028, stage_g::progress_staged_object::make_partners());
 BODY(stage_g, func_8011F10C, stage_g::progress_staged_object::publish_partner());

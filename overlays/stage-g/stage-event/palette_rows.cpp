@@ -1,4 +1,4 @@
-// Nine rows of sixteen colours in video memory that change by their streams, unless the area has changed its form.
+// Nine rows of sixteen colours in video memory that change by their streams, unless bit 2 of area_bits is set.
 #include "game/packets.h"
 #include "game/stage_set_up.h"
 
@@ -7,7 +7,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int palette_row_count = 9;
-constexpr u16 rows_held = 1 << 2;  // of area_bits: the second area's change stops the streams
+constexpr u16 streams_stop_bit = 1 << 2;  // of area_bits: while it is set, the streams do not run
 
 constexpr Array<PaletteStream> palette_streams{0x80129074};
 /// Calls until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
@@ -18,7 +18,7 @@ constexpr Int timer_at{s1}, row_y_at{s2}, loop_mark{s3}, timers{s4};
 constexpr Int palettes{a2};  // left set for the transfer, as the game leaves it
 
 /// Takes a PaletteRequest. A restart clears the timers, so the next step sends every row its current set. Until the
-/// streams' task is done, every row is sent the first set of its table.
+/// progress byte 0x800BF8BE reads 255, every row is sent the first set of its table.
 Answer step_palette_rows() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<VramRect> rect{16};
@@ -39,7 +39,7 @@ Answer step_palette_rows() {
 
     step_rows:
         BLOCK(0x80113268, 6);
-        if (area_bits & rows_held) goto finish;
+        if (area_bits & streams_stop_bit) goto finish;
         BLOCK(0x80113280, 9);
         row = palette_streams.address, timer_at = palette_timers.address;
         row_y_at = palette_streams.address + 10, loop_mark = PaletteStep::loop_mark;

@@ -1,5 +1,6 @@
-// The launch step of the variant object: it circles a point that its parent names, is thrown up from its base and
-// falls back onto it, waits there for the progress byte, and fades out before it ends.
+// The launch, land and fade step of the variant object: it follows an ellipse around an anchor that its parent names,
+// is launched from its base against a constant pull, lands back near the base's height, waits for the progress byte,
+// and fades its level out before it ends.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -7,16 +8,16 @@ namespace {
 
 constexpr Table<u32> phase_steps{0x801094A4};
 
-// The circle around the anchor: 16 units across x, 32 across z, 128 above it.
-constexpr s32 circle_x = 16, circle_z = 32, circle_height = 128;
-// The throw: a speed of 8.8 units a frame, pulled back each frame, and no faster than the cap on the way down.
-constexpr s16 launch_speed = -12288, launch_pull = 896, fall_cap = 8192;
+// The ellipse around the anchor: 16 units across x, 32 across z, 128 above it.
+constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_height = 128;
+// The launch: a vertical speed of 8.8 units a frame, the pull added each frame, and the cap on the speed.
+constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
 constexpr s32 landing_reach = 64, landed_depth = 32;
 constexpr u8 full_level = 127;
 constexpr s32 fade_step = 4;
 
-/// A level sinks the object by half of itself below its landing depth.
-s32 sunk_y(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_depth); }
+/// The height rule: the base's y less half the level, plus 32.
+s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_depth); }
 
 void set_levels(Ptr<VariantObject> self, u8 level) {
     self->level_third() = level;
@@ -42,10 +43,10 @@ Answer launch_and_fade() {
         CASE(0x8011471C, 3) {
             // Following: on the circle around the anchor, by its own heading.
             CALL(resident_cos(self->heading()), 0x80114728, 13);
-            self->x() = u16(parent->anchor()->x()) + ((turn * circle_x) >> 12);
-            self->y() = u16(parent->anchor()->y()) + circle_height;
+            self->x() = u16(parent->anchor()->x()) + ((turn * ellipse_x) >> 12);
+            self->y() = u16(parent->anchor()->y()) + ellipse_height;
             CALL(resident_sin(self->heading()), 0x8011475C, 7);
-            self->z() = u16(parent->anchor()->z()) - ((turn * circle_z) >> 12);
+            self->z() = u16(parent->anchor()->z()) - ((turn * ellipse_z) >> 12);
             goto every_frame;
         }
         CASE(0x80114778, 20) {
@@ -56,7 +57,7 @@ Answer launch_and_fade() {
             self->base() = base;
             self->x() = u16(base->x());
             self->y() = u16(base->y());
-            self->state() = flying;
+            self->state() = in_flight;
             self->z() = u16(base->z());
             goto every_frame;
         }
@@ -65,9 +66,9 @@ Answer launch_and_fade() {
             base = self->base();
             speed = u16(self->vertical_speed()) + u16(self->pull());
             self->vertical_speed() = speed;
-            if (s16(speed) >= fall_cap) {
+            if (s16(speed) >= speed_cap) {
                 BLOCK(0x801147F4, 1);
-                self->vertical_speed() = fall_cap;
+                self->vertical_speed() = speed_cap;
             }
             JOIN(0x801147F8, 7);
             self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
@@ -90,7 +91,7 @@ Answer launch_and_fade() {
             goto sink;
         }
         CASE(0x80114878, 9) {
-            // Fading: the level sinks it into the base until the level has run out.
+            // Fade: the height follows the level until the level has run out.
             v0 = self->level() - fade_step;
             set_levels(self, u8(v0));
             if (s8(v0) > 0) goto sink;
@@ -100,7 +101,7 @@ Answer launch_and_fade() {
             self->main_state() = Life::released;
         sink:
             JOIN(0x801148BC, 6);
-            self->y() = sunk_y(self);
+            self->y() = faded_height(self);
         }
         END_JUMP
 

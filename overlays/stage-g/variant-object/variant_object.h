@@ -28,7 +28,7 @@ struct Variant {
 };
 
 /// The launch step's phases: Actor::state.
-enum LaunchPhase : u8 { following, launching, flying, waiting, fading, launch_phase_count };
+enum LaunchPhase : u8 { following, launching, in_flight, waiting, fading, launch_phase_count };
 
 /// What the launch step starts from and lands on: a record that keeps its point as three halves.
 struct LaunchBase : Record {
@@ -54,7 +54,7 @@ struct VariantObject : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-/// The launch step's parent, which names the part that the object circles and the base that it is thrown from.
+/// The launch step's parent, which names the anchor of the ellipse and the base of the launch.
 struct LaunchParent : Actor {
     FIELD(Ptr<LaunchBase>, base, 0x10)
     FIELD(Ptr<Part>, anchor, 0xD0)

@@ -11,7 +11,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// The camera that the steps place: its pitch and heading about the focus, and the distance as a multiple of the
+/// The camera that the steps place: its pitch and heading, its point, and the distance as a multiple of the
 /// s16 at 0x801003F8.
 constexpr s16 event_pitch = 128, event_heading = 1024;
 
@@ -31,7 +31,7 @@ bool count_down(Ptr<Actor> self, Int left) {
 
 /// (record): places the camera over the record, and waits until it has arrived.
 Answer place_camera_over_record() {
-    constexpr s16 focus_height = 320, focus_depth = 400;
+    constexpr s16 point_y_offset = 320, point_z_offset = 400;
     constexpr s32 distance_factor = 5;
     enum Phase : u8 { placing, awaiting_camera };
     constexpr Frame frame{24, 16, s0, ra};
@@ -59,8 +59,8 @@ Answer place_camera_over_record() {
         view->heading() = event_heading;
         view->distance() = base * distance_factor;
         view->point_38()->x() = self->x();
-        view->point_38()->y() = self->y() + focus_height;
-        view->point_38()->z() = self->z() - focus_depth;
+        view->point_38()->y() = self->y() + point_y_offset;
+        view->point_38()->z() = self->z() - point_z_offset;
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);
@@ -74,14 +74,15 @@ Answer place_camera_over_record() {
     }
 }
 
-/// What the two steps that focus on the main actor set.
-struct MainActorFocus {
+/// What the two steps that hand the main actor's position to resident_8006CBA8 set.
+struct MainActorSetting {
     u8 camera_mode;
     s32 distance_factor;
 };
 
-/// a0 is not read: sets the camera's mode and angles and focuses it on the main actor, all in one frame.
-Answer focus_on_main_actor(MainActorFocus focus) {
+/// a0 is not read: sets the camera's mode, angles and distance and hands resident_8006CBA8 the main actor's position,
+/// all in one frame.
+Answer set_at_main_actor(MainActorSetting setting) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Camera> view{v1};
     constexpr Int base{a0}, distance{v0};
@@ -89,11 +90,11 @@ Answer focus_on_main_actor(MainActorFocus focus) {
     ROUTINE(0x8010B974, 18) {
         frame.open();
         view = camera;
-        view->mode() = focus.camera_mode;
+        view->mode() = setting.camera_mode;
         view->pitch() = event_pitch;
         base = resident_801003F8;
         view->heading() = event_heading;
-        distance = base * focus.distance_factor;
+        distance = base * setting.distance_factor;
         view->distance() = distance;
         CALL(resident_8006CBA8(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);
@@ -289,8 +290,8 @@ Answer turn_linked_parts() {
 }  // namespace stage_q::event_steps
 
 BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
-BODY(stage_q, func_8010B974, stage_q::event_steps::focus_on_main_actor({2, 5}));
-BODY(stage_q, func_8010B9CC, stage_q::event_steps::focus_on_main_actor({stage_objects::camera_mode_1, 7}));
+BODY(stage_q, func_8010B974, stage_q::event_steps::set_at_main_actor({2, 5}));
+BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::camera_mode_1, 7}));
 BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());
 BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_and_hold_byte_76());
 BODY(stage_q, func_8010BBFC, stage_q::event_steps::raise_past_record());

@@ -1,6 +1,7 @@
-// Lists the ground cells under a wedge that opens from the view: its apex at the view's origin and its far corners
-// the stored depth away, the stored half angle either side of the view's direction. The wedge is moved back as the
-// view tilts; each value wraps to 16 bits before it is turned into cells.
+// Lists the ground cells that a triangle covers: its apex at the view position and its two far corners the stored
+// distance away, the stored half angle either side of the negated view heading. All three corners are moved back by
+// an offset that the heading and the size of the view pitch's sine give; each value wraps to 16 bits before it is
+// turned into cells.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -18,7 +19,7 @@ constexpr u32 cell_reciprocal = 0x66666667;
 /// (list, three corners): stage R's cover, which adds the cells that a triangle covers to the list.
 constexpr Routine cover_triangle{0x8010B420};
 
-/// The wedge's corners, in ground units and then in cells.
+/// The triangle's corners, in ground units and then in cells.
 constexpr LocalRecord<NarrowCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// Five times the low word of a product with the depth, as a 16.16 value.
@@ -39,8 +40,8 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s0, s2, ra, s4, s1};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, sine{v0}, cosine{v0}, tilt{s1}, heading{a0};
-    // From the tilt on, and where the division into cells goes on, each register keeps its role.
+    constexpr Int angle{s4}, sine{v0}, cosine{v0}, pitch_sine{s1}, heading{a0};
+    // From the pitch's sine on, and where the division into cells goes on, each register keeps its role.
     constexpr Int tilted_x{s0}, tilted_z{t5}, back_x{s0}, back_z{t5}, reciprocal{t3};
     constexpr Int apex_x{a2}, apex_z{a3}, left_x{v1}, right_x{a1}, left_z{a1}, right_z{a2};
     constexpr Int apex_x_wide{t2}, apex_z_wide{t4}, left_x_wide{t0}, right_x_wide{t1};
@@ -87,17 +88,17 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
-        // Only the size of the tilt counts.
+        // Only the size of the pitch's sine counts.
         heading = view_heading;
-        tilt = sine;
-        if (tilt < 0) {
+        pitch_sine = sine;
+        if (pitch_sine < 0) {
             BLOCK(0x8010B26C, 1);
-            tilt = -sine;
+            pitch_sine = -sine;
         }
         JOIN(0x8010B270, 2);
         CALL(resident_sin(-heading), 0x8010B278, 7);
         {
-            const s32 product = mul(sine, tilt);
+            const s32 product = mul(sine, pitch_sine);
             heading = -view_heading;
             tilted_x = product >> 12;
         }
@@ -105,7 +106,7 @@ Answer list_cells_in_view() {
 
         // The set-back: each corner's x less back_x and z less back_z, as 16 bits. The three x values are
         // multiplied by the reciprocal of the cell size one after the other, then the three z values.
-        t0 = mul(cosine, tilt);
+        t0 = mul(cosine, pitch_sine);
         v1 = wedge_depth;
         a0 = mul(tilted_x, v1);
         tilted_z = t0 >> 12;

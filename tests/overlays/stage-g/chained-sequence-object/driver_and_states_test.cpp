@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), own = record(1), part = record(2), linked = record(3);
 constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_state_table = 0x80040CDC, motion = 0x80041718,
-                  change_motion = 0x80041768, submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, script = 0x80040D68, resident_80042354 = 0x80042354,
+                  change_motion = 0x80041768, submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C,
+                  jointed = 0x800518FC, release = 0x8007A624, start_table = 0x80040D68, resident_80042354 = 0x80042354,
                   take_record = 0x8006FB0C, hand_on = 0x8004D4F4;
 constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD8, chaining = 0x8012396C,
                   closing = 0x80123D38, handing = 0x80123D54;
@@ -19,7 +19,7 @@ constexpr Place shown = self.u8(1), mark = self.u8(3), life = self.u8(4), state 
 const Values state_table = {{mem.u32(0x80109820), {0x80123C68, 0x80123C78, 0x80123C88, 0x80123C98, 0x80123CA8}}};
 
 TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
-    const Calls run_calls = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+    const Calls run_calls = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01 stage-g-02", 0x80123BB8, {self}, state_table + Values{{life, 1}, {event, 3}}},
          {
              {"lifecycle 2 idles", {life, 2}, {}, {}, only()},
@@ -134,7 +134,7 @@ TEST(ChainedSequenceObject, SetUpClearsTheOwnRecordThatItsSlotNames) {
 
 TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
     const Values gate = {{gate_byte, 1}, {offered_id, 128}, {event, 2}};
-    const Calls hand_over = {{take_record, self, 128}, {script, self, 0x8012C8BC}};
+    const Calls hand_over = {{take_record, self, 128}, {start_table, self, 0x8012C8BC}};
     play({"stage-g-01 stage-g-02", waiting, {self}, {{linked.u8(0x5E), 9}}},
          {
              {"no event", {}, {}, {}, only()},
@@ -144,7 +144,7 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
              {"id 128 takes the record",
               gate,
               {take_record, linked},
-              {{take_record, self, 128, with({id, 128})}, {script, self, 0x8012C8BC, with({linked_ptr, linked})}},
+              {{take_record, self, 128, with({id, 128})}, {start_table, self, 0x8012C8BC, with({linked_ptr, linked})}},
               only({{id, 128}, {linked_ptr, linked}, {linked.u8(0x5E), 0}, {request, 1}, {state, 4}})},
              {"id 146",
               gate + Values{offered_id, 146},
@@ -168,12 +168,12 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
              {"a start with the fourth link calls resident_80042354",
               {{event, 3}, {selector, 3}},
               {},
-              {{change_motion, self, 2, 8}, {resident_80042354, 1, 3}, {script, self, 0x8012C6BC}},
+              {{change_motion, self, 2, 8}, {resident_80042354, 1, 3}, {start_table, self, 0x8012C6BC}},
               only({{request, 1}, {state, 1}})},
              {"with the fifth link its own sequence and no resident_80042354",
               {{event, 3}, {selector, 4}},
               {},
-              {{change_motion, self, 2, 8}, {script, self, 0x800A3D08}},
+              {{change_motion, self, 2, 8}, {start_table, self, 0x800A3D08}},
               only({{request, 1}, {state, 1}})},
          });
     for (const int link : {0, 1, 2, 5}) {
@@ -182,7 +182,7 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
              {{"",
                {},
                {},
-               {{change_motion, self, 2, 8}, {resident_80042354, 1, 1}, {script, self, 0x8012C6BC}},
+               {{change_motion, self, 2, 8}, {resident_80042354, 1, 1}, {start_table, self, 0x8012C6BC}},
                only({{request, 1}, {state, 1}})}});
     }
 }
@@ -194,7 +194,7 @@ TEST(ChainedSequenceObject, OpeningClosingAndHandingOnWaitForTheSequence) {
              {"opening starts the selected link",
               {status, 255},
               {},
-              {{script, self, 0x8012C000}},
+              {{start_table, self, 0x8012C000}},
               only({{request, 1}, {state, 2}, {sub, 0}})},
          });
     play({"stage-g-01 stage-g-02", closing, {self}, {{state, 3}}},

@@ -8,15 +8,15 @@ constexpr Record spot = frame(48 - 16);  // the vector at sp + 16 of the handler
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, model = 0x800518FC, release = 0x8007A624,
                   handler = 0x8011F9B4, settle = 0x8006CBA8, request = 0x8007DEF8, start = 0x80040D68,
                   spawn = 0x8003116C, atan2 = 0x80085690, turn = 0x800313A0, cue = 0x80074810, sine = 0x80083E80,
-                  submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C;
+                  submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), shown = self.u8(1), event = self.u8(0x2B),
                 marker = self.u8(0x70), countdown = self.u16(0x40), bob_angle = self.u16(0x44), step_x = self.u16(0x48),
                 y_step = self.u16(0x4A), growth = self.u16(0x4E), centre = self.u16(0x50), link_word = self.u32(0x10),
                 progress = mem.u8(0x800BFA03), mode = mem.u8(0x800E806C), hold = mem.u8(0x800E807E),
                 table = mem.u32(0x80109768);
 
-const Calls bring_tail = {{submit, self}, {step_table, self}, {animate, self}};
-const Calls tail = {{step_table, self}, {animate, self}};
+const Calls bring_tail = {{submit, self}, {step_table, self}, {run_pass_call, self}};
+const Calls tail = {{step_table, self}, {run_pass_call, self}};
 
 TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
     play({"stage-g-01", 0x80120070, {self}, {{life, 1}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address driver = 0x8011B5C4, arrival = 0x8011AC40, move_out_together = 0x8011AEF0,
+constexpr Address driver = 0x8011B5C4, first_variant_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
                   move_back_together = 0x8011B1FC, release = 0x8007A624, take_part = 0x8007AAE8,
                   part_model = 0x80051B04, visible = 0x8007778C, state_table = 0x80040CDC, shown = 0x80077EBC,
                   matrix = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
@@ -81,8 +81,8 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
 TEST(StageGFivePartMover, RunsByVariantAndState) {
     play({"stage-g-01", driver, {self}, {life, 1}},
          {
-             {"variant 0 arrives", {}, {}, {{arrival, self}}, only()},
-             {"variant 0 shown after", {shown_byte, 1}, {}, {{arrival, self}, {matrix, self}}, only()},
+             {"variant 0 runs its worker", {}, {}, {{first_variant_worker, self}}, only()},
+             {"variant 0 shown after", {shown_byte, 1}, {}, {{first_variant_worker, self}, {matrix, self}}, only()},
              {"variant 2 only the tail", {{variant, 2}, {shown_byte, 1}}, {}, {{matrix, self}}, only()},
              {"waits for the trigger", {{variant, 1}, {trigger, 1}}, {visible, 0}, {{visible, self}}, only()},
              {"seen, untriggered", {variant, 1}, {visible, 1}, {{visible, self}}, only()},
@@ -114,7 +114,7 @@ const Values parts_turned{
 
 TEST(StageGFivePartMover, ArrivesSlidesAndBouncesToRest) {
     play(
-        {"stage-g-01", arrival, {self}, linked + Values{{part_count, 5}}},
+        {"stage-g-01", first_variant_worker, {self}, linked + Values{{part_count, 5}}},
         {
             {"waits for its start", {progress, 4}, {}, {}, only()},
             {"starts",

@@ -120,7 +120,7 @@ TEST(StageGFiveVariantSet1, Choice) {
              {rand, 13},
              {rand, {replace, self, 1}, start_sequence},
              only(sequence + Values{{id, 0xB3}, {self.u16(0x62), 1}})},
-            {.name = "an untaken id skips the stock, its entry read twice before the test",
+            {.name = "an id whose byte at 0x800BFAB4 is 0 skips the stock, its entry read twice before the test",
              .given = {{one_time, 2}, {mem.s16(0x8012A120 + 10), 0x5C}, {mem.s16(0x8012A140 + 2), 0}, {stock, 0}},
              .answers = {rand, 5},
              .calls = {rand, {replace, self, 1}, start_sequence},

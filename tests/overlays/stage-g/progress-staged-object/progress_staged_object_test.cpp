@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), shifted = record(3), main_actor{0x800E7E80};
 constexpr Address set_table = 0x80040CDC, set_motion = 0x80041718, make_kind = 0x8006FDE8, make_id = 0x8006FB0C,
-                  submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, change_motion = 0x80041768, resident_8006CBA8 = 0x8006CBA8,
                   atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4,
                   wander = 0x8011CE8C, make_partners = 0x8011F028;
@@ -15,8 +15,8 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = 
 constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), selector_1_byte = mem.u8(0x800BFB00),
                 partner = mem.u32(0x800BF844), shifted_ptr = mem.u32(0x1F800214);
 
-const Values roaming_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16), 5}};
-const Values roaming_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0x12}, {self.u8(0x7B), 5}};
+const Values wandering_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16), 5}};
+const Values wandering_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0x12}, {self.u8(0x7B), 5}};
 
 TEST(ProgressStagedObject, SetsUpByTheSelector) {
     play({"stage-g-01", 0x8011E7C8, {self}, {{life, 0}, {variant, 9}}},
@@ -58,11 +58,11 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
               {},
               {{set_table, self, classes, 0x8012B130}, {set_motion, self, 19, 0, with({variant, 0})}},
               only({{variant, 0}, {life, 1}})},
-             {"roaming",
-              {{selector, 255}, roaming_entry},
+             {"wandering",
+              {{selector, 255}, wandering_entry},
               {},
               {{set_table, self, classes, 0x8012B100}, {set_motion, self, 0, 0}},
-              only({roaming_fields, {variant, 2}, {life, 1}})},
+              only({wandering_fields, {variant, 2}, {life, 1}})},
              {"another selector only moves on", {selector, 7}, {}, {}, only({life, 1})},
          });
 }
@@ -72,7 +72,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
         return Row{name,
                    {{state, which}, {flag, 3}},
                    {},
-                   {{submit, self, with({self.u8(1), 1})}, step_table, animate, handler, {update, self}},
+                   {{submit, self, with({self.u8(1), 1})}, step_table, run_pass_call, handler, {update, self}},
                    only({{self.u8(1), 1}, {flag, 0}})};
     };
     const Address handlers[] = {0x8011EF70, 0x8011EFC8, 0x8011EAD4, 0x8011ECC8};
@@ -90,7 +90,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              {"standing, it is not shown and keeps the view byte",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
-              {step_table, animate},
+              {step_table, run_pass_call},
               only({flag, 0})},
              {"ending lets it go, the flag kept", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -126,10 +126,10 @@ TEST(ProgressStagedObject, ClosesTheScriptByVariant) {
              {{start, self, 0x8012B130}},
              only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
             {"variant 1 becomes roaming",
-             {{condition, 255}, {variant, 1}, roaming_entry},
+             {{condition, 255}, {variant, 1}, wandering_entry},
              {},
              {{change_motion, self, 0, 8, with({variant, 2})}, {start, self, 0x8012B100}},
-             only({{self.u8(0), 1}, {variant, 2}, roaming_fields, {state, 0}, {sub, 0}})},
+             only({{self.u8(0), 1}, {variant, 2}, wandering_fields, {state, 0}, {sub, 0}})},
             {"partnered moves the counter on, wrapping, and stands",
              {{condition, 255}, {variant, 3}, {counter, 255}, {sub, 1}},
              {},

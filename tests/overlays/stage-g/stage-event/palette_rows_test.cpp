@@ -12,7 +12,7 @@ Place timer(int i) { return mem.u8(timers + i); }
 Place stream_of(int i) { return mem.u32(records + 12 * i); }
 
 /// Row i reads its pairs from stream + 16 i, its sets from sets + 0x1000 i, and lies at (16 i, 480 + i); its first
-/// pair names set i + 1 for 10 + i calls. The streams' task is done, so the sets are taken from the streams.
+/// pair names set i + 1 for 10 + i calls. Byte 0x800BF8BE reads 255, so the sets are taken from the streams.
 Values rows() {
     Values values{{streams_progress, 255}};
     for (int i = 0; i < rows_count; ++i) {
@@ -36,7 +36,7 @@ TEST(PaletteRows, ResetClearsEveryTimerFromTheLast) {
     Values stores;
     for (int i = rows_count; i--;) stores = stores + Values{{timer(i), 0}};
     play({"stage-g-01", step_rows, {0}, every_timer(5) + Values{{areas, 4}}},
-         {{"even while held", {}, {}, {}, only(every_timer(0)), any, stores}});
+         {{"even while the stop bit is set", {}, {}, {}, only(every_timer(0)), any, stores}});
 }
 
 TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
@@ -51,13 +51,13 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     play({"stage-g-01 stage-g-08", step_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
-             {"held", {areas, 0xFFFF}, {}, {}, only()},
+             {"the stop bit set", {areas, 0xFFFF}, {}, {}, only()},
              {"other areas changed", Values{waiting} + Values{{areas, 0xFFFB}}, {}, {}, only(every_timer(4))},
              {"counting down", waiting, {}, {}, only(every_timer(4))},
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
              {"at two", Values{waiting} + Values{{timer(8), 2}}, {}, {}, {timer(8), 1}},
              {"a negative count changes at once", Values{waiting} + Values{{timer(8), 0x81}}, {}, {all_rows[8]}},
-             {"the task not done sends the first set",
+             {"byte 0x800BF8BE below 255 sends the first set",
               Values{waiting} + Values{{timer(3), 1}, {streams_progress, 254}},
               {},
               {{write_vram, any, sets + 0x3000}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
-                  start_table = 0x80040D68, submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18,
-                  hopper = 0x8011BF84;
+                  release = 0x8007A624, visible = 0x8007778C, run_pass_call = 0x8004190C,
+                  resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
+                  step_table = 0x80041098, settle = 0x80126C18, hopper = 0x8011BF84;
 constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
@@ -107,7 +107,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
          });
 }
 
-const Calls played = {{submit, self, with({shown, 1})}, {step_table, self}, {animate, self}};
+const Calls played = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
     struct Member {
@@ -121,22 +121,23 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
             m.calls_80042354
                 ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
                 : Calls{visible, {start_table, self, m.first_table}};
-        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
-             {
-                 {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
-                 {"armed",
-                  {},
-                  {visible, 1},
-                  armed,
-                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
-                 {"armed with the flag set from before",
-                  {shown, 1},
-                  {visible, 1},
-                  armed + Calls{step_table, animate},
-                  {state, 1}},
-                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_table, animate}, only()},
-             });
+        play(
+            {"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
+            {
+                {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
+                {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
+                {"armed",
+                 {},
+                 {visible, 1},
+                 armed,
+                 only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                {"armed with the flag set from before",
+                 {shown, 1},
+                 {visible, 1},
+                 armed + Calls{step_table, run_pass_call},
+                 {state, 1}},
+                {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_table, run_pass_call}, only()},
+            });
     }
 }
 

@@ -5,15 +5,16 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
                  linked = record(5), main{0x800E7E80};
-constexpr Address animate = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
-                  step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
-                  atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
+constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
+                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C,
+                  turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC,
+                  link = 0x801150EC;
 constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
-    const Calls tail = {{step_table, self}, {animate, self}};
+    const Calls tail = {{step_table, self}, {run_pass_call, self}};
     const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
@@ -21,7 +22,10 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"armed",
               {{state, 0}, {bits, 0x81}, {step, 3}},
               {},
-              {{resident_80042354, 1, 1, with({bits, 0x83})}, {start_table, self, 0x800A3CF0}, step_table, animate},
+              {{resident_80042354, 1, 1, with({bits, 0x83})},
+               {start_table, self, 0x800A3CF0},
+               step_table,
+               run_pass_call},
               only({{bits, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
              {"the opening",
               {step, 0},
@@ -70,7 +74,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_table, self}, {animate, self}};
+    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
              {"armed by the trigger value in view",
@@ -137,7 +141,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                             {main.s16(0x36), -200},
                             {state, 1},
                             {marker, 2}};
-    const Calls idle = {{submit, self}, {step_table, self}, {animate, self}};
+    const Calls idle = {{submit, self}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01", 0x80120F70, {self}, setting},
          {
              {"toward the companion while the third step plays",
@@ -167,7 +171,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                turn,
                submit,
                step_table,
-               animate},
+               run_pass_call},
               {}},
              {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({shown, 1})},
              {"the other steps do not turn", {step, 4}, {}, idle, only({shown, 1})},

@@ -22,7 +22,7 @@ Values levels_at(u8 level) { return {{self.u8(0x18), level}, {self.u8(0x19), lev
 TEST(StageGLaunchAndFade, Phases) {
     play({"stage-g-01", step, {self}, world, {visibility, 1}},
          {
-             {"following the anchor's circle",
+             {"following the ellipse around the anchor",
               {{state, 0},
                {self.u16(0x56), 512},
                {anchor.u16(0x2C), 100},

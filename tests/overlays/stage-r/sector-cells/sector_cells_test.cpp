@@ -32,7 +32,7 @@ TEST(CellsInView, BuildsTheWedgeAndCoversItsCells) {
               {},
               trig() + Calls{covered(cover, {10, 5, 5, 23, 14, 23})},
               only({{count, 0}, {depth, 12160}})},
-             // sin(-h) * 2048 and cos(-h) * 2048 set the wedge back by -47 in x and 1855 in z.
+             // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
              {"tilted",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
@@ -59,7 +59,7 @@ TEST(CellsInView, EachValueWrapsAndIsDividedTowardZero) {
              at("-640 gives -1, 639 gives 0", -640, 639, -1, 0),
              at("640 gives 1, -641 gives -1", 640, -641, 1, -1),
              at("1279 gives 1, 1280 gives 2", 1279, 1280, 1, 2),
-             // sin(-h) = -1 with the whole tilt sets x back by -1: 0x7FFF becomes -32768.
+             // sin(-h) = -1 with |sin p| at its whole sets x back by -1: 0x7FFF becomes -32768.
              {"wraps",
               {{view_x, 0x7FFF}, {view_z, 0}},
               {{math::sin, {0, 0, 4096, -1}}},

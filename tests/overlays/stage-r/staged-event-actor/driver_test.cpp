@@ -9,7 +9,7 @@ constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
 constexpr Address attach = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
-                  run_table = 0x80041098, end = 0x80042310, visible = 0x8007778C, animate = 0x8004190C,
+                  run_table = 0x80041098, end = 0x80042310, visible = 0x8007778C, run_pass_call = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
@@ -73,27 +73,28 @@ const Calls frame_end{{visible, self}};
 
 TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFreeSequence) {
     const Values free = running + Values{{status_word, both_bits_clear}, {stage, 0}};
-    play({"stage-r", driver, {self}, table + free},
-         {
-             {"the trigger starts it, and is cleared",
-              {trigger, 3},
-              {},
-              Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
-              only({{step, 1}, {progress, 1}, {trigger, 0}})},
-             {"no trigger", {}, {}, frame_end, only()},
-             {"a trigger while it plays is lost",
-              {{step, 1}, {progress, 1}, {trigger, 3}},
-              {},
-              Calls{{run_table, self}} + frame_end,
-              only({trigger, 0})},
-             {"the table runs out",
-              {{step, 1}, {progress, 255}},
-              {},
-              Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
-              only({step, 0})},
-             {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
-             {"in view it animates", {}, {visible, 1}, {{visible, self}, {animate, self}, {update, self}}, only()},
-         });
+    play(
+        {"stage-r", driver, {self}, table + free},
+        {
+            {"the trigger starts it, and is cleared",
+             {trigger, 3},
+             {},
+             Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
+             only({{step, 1}, {progress, 1}, {trigger, 0}})},
+            {"no trigger", {}, {}, frame_end, only()},
+            {"a trigger while it plays is lost",
+             {{step, 1}, {progress, 1}, {trigger, 3}},
+             {},
+             Calls{{run_table, self}} + frame_end,
+             only({trigger, 0})},
+            {"the table runs out",
+             {{step, 1}, {progress, 255}},
+             {},
+             Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
+             only({step, 0})},
+            {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
+            {"in view it animates", {}, {visible, 1}, {{visible, self}, {run_pass_call, self}, {update, self}}, only()},
+        });
 }
 
 /// A running step at the stage, with either of the two bits.
