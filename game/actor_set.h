@@ -247,7 +247,7 @@ inline constexpr Routine steer_with_turnaround{0x8010A8D0};
 /// (object): the plain steering step, which the object that pushes its parent runs.
 inline constexpr Routine steer{0x8010ACB8};
 /// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
-inline constexpr Routine time_contact_effect{0x8010AEC4};
+inline constexpr Routine step_effect_timer{0x8010AEC4};
 /// (object): the direction input from the controller into +0x147 and +0x14B.
 inline constexpr Routine read_input_direction{0x8010B2D0};
 /// (object): the action request check, which takes up a posted request or engages a partner; it answers a HandOver.

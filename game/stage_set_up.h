@@ -18,6 +18,14 @@ struct StageController : Record {
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
+// The same record as other stages' texts name it.
+using StageSetupRecord = StageController;     // stage B: `stage_setup_record`
+using AreaDirector = StageController;         // stage F: `area_director`
+using StageEventObject = StageController;     // stage G: the stage event object
+using StageSetUpActor = StageController;      // stage H: the stage set-up actor
+using SpawnController = StageController;      // stage J: `spawn_controller`
+using ObjectSetController = StageController;  // stage K: the object-set controller
+
 // ---- the sequence that answers the handshake ----
 
 /// The mode steps that the sequence writes as it answers each claim of handshake_byte (kind_table_objects::Handshake).

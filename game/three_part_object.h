@@ -1,6 +1,6 @@
-// The three-part object that stages A, B, E and Q each drive with workers of their own: part 0 and two side parts
-// that swing open as the main actor comes near, pull it in and send it on to another area, and break apart when it
-// comes back into the area section that the object names.
+// The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
+// and two side parts that swing apart as the main actor comes near and then pull it in, or, where the object's area
+// section matches, a sequence that holds the main actor while part 0 shakes and a burst of effects goes off.
 #pragma once
 
 #include "game/actor.h"
@@ -22,7 +22,7 @@ namespace three_part {
 
 /// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third holds the main actor while
 /// part 0 shakes and a burst of effects goes off.
-enum Sequence { opening, drawing_in, shake_and_burst };
+enum Sequence { swing, pull, main_actor_state };
 
 inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {
     self->main_state() = Life::running;

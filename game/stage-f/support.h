@@ -8,7 +8,7 @@ namespace stage_f {
 
 /// (): the wide test: nonzero when the main actor's flags or the progress flags open the gate; it then calls
 /// resident_80040C00 (35).
-inline constexpr Routine gate_query{0x80130CF8};
+inline constexpr Routine wide_test{0x80130CF8};
 /// (value): the wide choice, as a gated sequence starts: resident_80042354 (1, the value's low byte) when the wide test
 /// holds, else (1, 2).
 inline constexpr Routine wide_choice{0x80130D80};

@@ -24,15 +24,15 @@ void set_kind_96_event(Ptr<Actor> target, Ptr<ChainRecord> by) {
 // A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One chain record may
 // meet both.
 
-Call test_body() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->part_0()); }
+Call test_body() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->collision_position()); }
 
 /// Passes if the body is to be tried too.
 Answer strike_head() {
     SECTION(0) {
-        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->main_part()), 0x00, 2);
+        CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(contact_response(chain_record, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
+            CALL(contact_response(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
@@ -64,7 +64,7 @@ Answer strike_kind_95_actor() {
             CALL(test_body(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -209,7 +209,7 @@ Answer strike_kind_95_actor_alone() {
             CALL(test_body(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
+            CALL(react_to_contact(chain_record, kind_95_actor, 0, kind_95_actor->collision_position()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {

@@ -14,7 +14,8 @@ constexpr int first_kind = 3, kind_count = 101;
 constexpr int soft_hit = 0x01, hard_hit = 0x81;  // a springy object's event
 constexpr int last_solid_variant = 5;            // from 1 on
 
-constexpr Routine strike_post{0x8010A670}, strike_pillar{0x8010C22C}, strike_hanger{0x8010DAF0};
+constexpr Routine contact_with_placement{0x8010A670}, cylinder_contact_at_fixed_z{0x8010C22C},
+    widened_contact_with_placement{0x8010DAF0};
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> object{s0};
@@ -72,21 +73,21 @@ Answer chain_records_meet_objects() {
                     goto dealt_with;
                 }
                 CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, object), 0x8010EEE0, 2);
-                CASE(0x8010EEE8, 3) CALL(strike_pillar(chain_record, object), 0x8010EEF4, 2);
+                CASE(0x8010EEE8, 3) CALL(cylinder_contact_at_fixed_z(chain_record, object), 0x8010EEF4, 2);
                 CASE(0x8010EEFC, 5) {
                     IF ((variant = object->variant()) <= last_solid_variant, AND(0x8010EF10, 2, variant != 0)) {
                         BLOCK(0x8010EF18, 2);
                         goto solid;
                     }
                 }
-                CASE(0x8010EF20, 3) CALL(strike_post(chain_record, object), 0x8010EF2C, 2);
+                CASE(0x8010EF20, 3) CALL(contact_with_placement(chain_record, object), 0x8010EF2C, 2);
                 CASE(0x8010EF34, 2) {
                 solid:
                     JOIN(0x8010EF3C, 2);
                     CALL(resident_800216B4(chain_record, object, 0), 0x8010EF44, 2);
                 }
                 CASE(0x8010EF4C, 3) {
-                    CALL(strike_hanger(chain_record, object), 0x8010EF58);
+                    CALL(widened_contact_with_placement(chain_record, object), 0x8010EF58);
                 dealt_with:
                     BLOCK(0x8010EF58, 1);
                 }

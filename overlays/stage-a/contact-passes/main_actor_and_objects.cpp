@@ -17,8 +17,8 @@ constexpr int first_kind = 3, kind_count = 101;
 constexpr int plain_variant = 2;
 constexpr PointMargins reach_margins{.reach = 200, .top = 320, .span = 320};
 
-constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
-    touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
+constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
+    touch_landing_counter_object{0x8010CED8}, respond_by_kind{0x8010D334};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Object> object{s0};
@@ -77,8 +77,8 @@ Answer main_actor_meets_objects() {
                 object->turn_code() = 3 - (main_actor_record->turn_code() & 1);  // it is pushed the other way
                 goto dealt_with;
             }
-            CASE(0x8010E8C4, 3) CALL(touch_bouncer(main_actor_record, object), 0x8010E8D0, 2);
-            CASE(0x8010E8D8, 3) CALL(touch_hollow(main_actor_record, object), 0x8010E8E4, 2);
+            CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(main_actor_record, object), 0x8010E8D0, 2);
+            CASE(0x8010E8D8, 3) CALL(touch_solid_object(main_actor_record, object), 0x8010E8E4, 2);
             CASE(0x8010E8EC, 3) CALL(resident_80023764(main_actor_record, object), 0x8010E8F8, 2);
             CASE(0x8010E900, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010E90C, 2);
             CASE(0x8010E914, 4) {
@@ -98,7 +98,7 @@ Answer main_actor_meets_objects() {
                 CALL(touch_linked_platform(main_actor_record, object, object->linked_part()), 0x8010EA30, 2);
             CASE(0x8010EA38, 3) CALL(touch_pillar(main_actor_record, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
-                CALL(touch_current(main_actor_record, object), 0x8010EA58);
+                CALL(respond_by_kind(main_actor_record, object), 0x8010EA58);
             dealt_with:
                 BLOCK(0x8010EA58, 1);
             }

@@ -77,7 +77,7 @@ Answer test_approach() {
             OR(0x8010C5FC, 6, !is_between(kind_95_actor->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
-        approach_point = kind_95_actor->main_part();
+        approach_point = kind_95_actor->approach_point();
         RUN(0x8010C660, 0x8010C6C0, touch_point(player, approach_point, approach_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
@@ -159,7 +159,7 @@ Answer touch_kind_95_actor(Routine classify) {
             BLOCK(0x8010C5A0, 2);
         } else {
             BLOCK(0x8010C5A8, 4);
-            CALL(classify(player, kind_95_actor, kind_95_actor->part_0()), 0x8010C5B8, 3);
+            CALL(classify(player, kind_95_actor, kind_95_actor->collision_position()), 0x8010C5B8, 3);
             contact_class = v0;
         }
         if (contact_class < 0) {

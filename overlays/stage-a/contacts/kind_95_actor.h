@@ -12,8 +12,8 @@ struct Kind95Actor : Actor {
     FIELD(u8, flag_47, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(u8, flag_BF, 0xBF)
-    FIELD(Ptr<Part>, part_0, 0xC0)     // the collision position
-    FIELD(Ptr<Part>, main_part, 0xD4)  // the approach point
+    FIELD(Ptr<Part>, collision_position, 0xC0)
+    FIELD(Ptr<Part>, approach_point, 0xD4)
 };
 
 }  // namespace stage_a_contacts

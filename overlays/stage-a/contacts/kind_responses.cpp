@@ -213,7 +213,7 @@ Answer angle_case() {
 
 /// The service case acts only while the progress_flags byte at 0x800BF873 is nonzero, the other cases only while it is
 /// 0.
-Answer touch_current(Table<u32> cases) {
+Answer respond_by_kind(Table<u32> cases) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Int variant{v1};
 
@@ -245,4 +245,4 @@ Answer touch_current(Table<u32> cases) {
 
 }  // namespace
 
-BODY(stage_a, func_8010D334, touch_current(responses));
+BODY(stage_a, func_8010D334, respond_by_kind(responses));

@@ -152,7 +152,7 @@ bool mark_contacts_and_test_main_state() {
     return below_2;
 }
 
-Answer touch_bouncer() {
+Answer touch_landing_counter_object() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
     constexpr Int rising{v1};
 
@@ -215,4 +215,4 @@ Answer touch_bouncer() {
 
 }  // namespace
 
-BODY(stage_a, func_8010CED8, touch_bouncer());
+BODY(stage_a, func_8010CED8, touch_landing_counter_object());

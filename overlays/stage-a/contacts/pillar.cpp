@@ -52,7 +52,7 @@ Answer touch_pillar() {
     }
 }
 
-Answer strike_pillar() {
+Answer cylinder_contact_at_fixed_z() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> pillar{s1};
@@ -97,4 +97,4 @@ Answer strike_pillar() {
 }  // namespace
 
 BODY(stage_a, func_8010C0BC, touch_pillar());
-BODY(stage_a, func_8010C22C, strike_pillar());
+BODY(stage_a, func_8010C22C, cylinder_contact_at_fixed_z());

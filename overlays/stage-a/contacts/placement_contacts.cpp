@@ -52,7 +52,7 @@ Answer place_on_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int hei
 /// A record that may be placed is placed only within a window around the placement height. `take_hit` answers every
 /// other record.
 template <auto take_hit>
-Answer strike_post() {
+Answer contact_with_placement() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain_record{s1};
     constexpr Ref<Actor> object{s2};
@@ -122,7 +122,7 @@ Answer place_on_widened_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object)
 }
 
 /// The contact test is made while the object's height is widened, and the height is restored on both answers.
-Answer strike_hanger() {
+Answer widened_contact_with_placement() {
     constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
     constexpr Ref<ChainRecord> chain_record{s2};
     constexpr Ref<Actor> object{s1};
@@ -160,10 +160,10 @@ Answer strike_hanger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A670, strike_post<contact_response>());
-BODY(stage_b, func_8010A668, strike_post<react_to_contact>());
-BODY(stage_d, func_8010DE0C, strike_post<contact_response>());
-BODY(stage_e, func_8010BCC8, strike_post<contact_response>());
-BODY(stage_q, func_801091CC, strike_post<contact_response>());
+BODY(stage_a, func_8010A670, contact_with_placement<contact_response>());
+BODY(stage_b, func_8010A668, contact_with_placement<react_to_contact>());
+BODY(stage_d, func_8010DE0C, contact_with_placement<contact_response>());
+BODY(stage_e, func_8010BCC8, contact_with_placement<contact_response>());
+BODY(stage_q, func_801091CC, contact_with_placement<contact_response>());
 
-BODY(stage_a, func_8010DAF0, strike_hanger());
+BODY(stage_a, func_8010DAF0, widened_contact_with_placement());

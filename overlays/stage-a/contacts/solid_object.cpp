@@ -91,7 +91,7 @@ Answer push_aside(Int height_depth) {
     }
 }
 
-Answer touch_hollow() {
+Answer touch_solid_object() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Int level_threshold{s0}, height_depth{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
@@ -167,4 +167,4 @@ Answer touch_hollow() {
 
 }  // namespace
 
-BODY(stage_a, func_8010B9FC, touch_hollow());
+BODY(stage_a, func_8010B9FC, touch_solid_object());

@@ -72,7 +72,7 @@ Answer take_hit() {
         BLOCK(0x801341DC, 6);
         self->sub_state() = climbing;
         self->airborne_flag() = false;
-        CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
+        CALL(set_animation(self, Animation::animation_17, 8), 0x801341F4, 2);
         return done(false);
     }
 }
@@ -105,7 +105,7 @@ Answer land() {
         JOIN(0x8013433C, 8);
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
-        CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
+        CALL(set_animation(self, Animation::animation_17, 8), 0x8013435C, 4);
         self->vertical_step() = sink_deceleration;
         return done(true);
     }
@@ -289,7 +289,7 @@ Answer take_off() {
         self->zone() = scratch_code_byte;
         self->status_flags() &= ~hit_call_made;
         CALL(set_part_1_model(self, Part1Model::model_15), 0x8013460C, 4);
-        CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
+        CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {

@@ -26,7 +26,7 @@ Answer start() {
         CALL(stay_on_path(self), 0x8013373C, 3);
         if (fall_answer == fell) return done();
         BLOCK(0x80133748, 3);
-        CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
+        CALL(set_animation(self, Animation::animation_13, 6), 0x80133754, 11);
         self->dive_mark() = true;
         self->timer() = below_ground_time;
         ++self->sub_state();
@@ -72,7 +72,7 @@ Answer launch() {
         CALL(resident_sin(s16(angle)), 0x801338BC, 10);
         self->speed() = 3 * sine >> 1;
         self->airborne() = Air::rising;
-        return leave_to_callee(set_animation(self, Animation::leap, 4), 0x801338E4);
+        return leave_to_callee(set_animation(self, Animation::animation_15, 4), 0x801338E4);
     }
 }
 

@@ -71,23 +71,25 @@ struct Air {
     enum : u8 { none, rising, falling };
 };
 
+/// Numbers of the group's animation set, as the handlers start them. The aim starts first_pose plus the pose (0 to 2);
+/// the fall check starts `fall`.
 struct Animation {
     enum : s32 {
         animation_0 = 0,
         animation_1 = 1,
         animation_2 = 2,
-        walk = 3,
-        dash = 4,
+        animation_3 = 3,
+        animation_4 = 4,
         animation_5 = 5,
         animation_7 = 7,
-        first_aim = 8,
+        first_pose = 8,
         animation_12 = 12,
-        dive = 13,
-        leap = 15,
+        animation_13 = 13,
+        animation_15 = 15,
         fall = 16,
-        knock_down = 17,
+        animation_17 = 17,
         animation_18 = 18,
-        flight = 20,
+        animation_20 = 20,
     };
 };
 

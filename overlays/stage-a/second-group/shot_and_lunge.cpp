@@ -209,7 +209,7 @@ Answer lunge() {
             CALL(stay_on_path(self), 0x80133478, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133484, 3);
-            CALL(set_animation(self, Animation::dash, 6), 0x80133490, 4);
+            CALL(set_animation(self, Animation::animation_4, 6), 0x80133490, 4);
             self->timer() = 1;
             goto advance;
         }

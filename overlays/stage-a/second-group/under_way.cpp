@@ -64,7 +64,7 @@ Answer walk() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
-            animation = Animation::walk, blend = 6;
+            animation = Animation::animation_3, blend = 6;
             goto advance;
         }
         WHEN(cruising) {
@@ -140,7 +140,7 @@ Answer dive() {
             CALL(stay_on_path(self), 0x80132FF4, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133000, 3);
-            CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
+            CALL(set_animation(self, Animation::animation_13, 6), 0x8013300C, 8);
             self->dive_mark() = true;
             ++self->sub_state();
             CALL(effect_cue(self, 0, Cue::cue_3), 0x8013302C, 2);
@@ -152,7 +152,7 @@ Answer dive() {
             self->y() = self->floor_height() + dive_offset;
             self->speed() = diving_speed;
             self->near_countdown() = time_before_leap;
-            CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
+            CALL(set_animation(self, Animation::animation_4, 6), 0x80133084, 5);
             ++self->sub_state();
         }
         WHEN(swim) RUN(0x80133098, 0x80133184, run_swim());

@@ -13,8 +13,8 @@ enum WaitingState { starting, checking, awaiting_progress, awaiting_range };
 
 constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 
-constexpr Routine check_activation{0x80124DEC}, open_leaves{0x80124F48}, draw_in{0x80125190}, collapse{0x801253A8},
-    animate_palette{0x8012579C};
+constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull_sequence{0x80125190},
+    main_actor_state_sequence{0x801253A8}, step_colour_stream{0x8012579C};
 
 constexpr Ref<ThreePartObject> self{s1};
 
@@ -50,7 +50,7 @@ Answer wait() {
         SELECT(self->state())
         WHEN(starting) {
             BLOCK(0x8012595C, 2);
-            CALL(animate_palette(stage_set_up::restart_palettes), 0x80125964, 15);
+            CALL(step_colour_stream(stage_set_up::restart_palettes), 0x80125964, 15);
             state = self->state();  // before the parameters
             set_parameters();
             self->state() = state + 1;
@@ -70,7 +70,7 @@ Answer wait() {
             CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
             if (distance > opening_range) return done();
             BLOCK(0x80125A20, 16);
-            if (sequence_may_start()) start_sequence(self, opening);
+            if (sequence_may_start()) start_sequence(self, swing);
         }
         return done();
     }
@@ -84,22 +84,22 @@ Answer run() {
         CALL(test_visibility(self), 0x80125A68, 2);
         if (seen) {
             BLOCK(0x80125A70, 2);
-            CALL(animate_palette(stage_set_up::step_palettes), 0x80125A78, 2);
+            CALL(step_colour_stream(stage_set_up::step_palettes), 0x80125A78, 2);
             CALL(resident_80051844(self), 0x80125A80);
         }
         BLOCK(0x80125A80, 8);
         SELECT(self->sequence())
-        WHEN(opening) {
+        WHEN(swing) {
             BLOCK(0x80125ABC, 2);
-            CALL(open_leaves(self), 0x80125AC4, 2);
+            CALL(swing_sequence(self), 0x80125AC4, 2);
         }
-        WHEN(drawing_in) {
+        WHEN(pull) {
             BLOCK(0x80125ACC, 2);
-            CALL(draw_in(self), 0x80125AD4, 2);
+            CALL(pull_sequence(self), 0x80125AD4, 2);
         }
-        WHEN(shake_and_burst) {
+        WHEN(main_actor_state) {
             BLOCK(0x80125ADC, 3);
-            CALL(collapse(self, return_view), 0x80125AE8, 2);
+            CALL(main_actor_state_sequence(self, return_view), 0x80125AE8, 2);
         }
         self->contact() = 0;
         return done();

@@ -109,12 +109,12 @@ Answer check_activation() {
         } else IF (AT(0x80124E9C, 5, self->matched_area_section() == area_section)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);
-            start_sequence(self, shake_and_burst);
+            start_sequence(self, main_actor_state);
         } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             stand_open(self);
             self->flags() = ActorFlag::active;
-            start_sequence(self, drawing_in);
+            start_sequence(self, pull);
         } else {
             BLOCK(0x80124F28, 3);
             ++self->state();
@@ -132,6 +132,6 @@ BODY(stage_e, func_8012CB28, build_parts_body());
 BODY(stage_q, func_8010A820, build_parts_body());
 
 BODY(stage_a, func_80124DEC, check_activation());
-BODY(stage_b, func_801231E0, check_activation());
+BODY(stage_b, func_801231E0, check_activation());  // stage B calls it set_up_routine
 BODY(stage_e, func_8012CD00, check_activation());
 BODY(stage_q, func_8010A9F8, check_activation());

@@ -1,5 +1,5 @@
-// The three-part object: part 0 and two side parts. It swings open as the main actor comes near, pulls it in, and
-// breaks apart on its return.
+// The three-part object: part 0 and two side parts. They swing apart as the main actor comes near and then pull it in;
+// a third sequence holds the main actor while part 0 shakes.
 // Stages B, E and Q have one too, with the same workers under drivers of their own.
 #pragma once
 

@@ -17,7 +17,7 @@ constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of contac
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
-constexpr Routine primary_meets_trigger{0x8010A668}, primary_meets_board{0x8010D270};
+constexpr Routine contact_with_placement{0x8010A668}, primary_meets_board{0x8010D270};
 
 constexpr Ref<PrimaryRecord> primary{s2};
 constexpr Ref<ListRecord> object{s1};
@@ -155,7 +155,7 @@ Answer meet_by_kind() {
             BLOCK(0x80110378, 2);
             end_walk();
         }
-        CASE(0x80110380, 3) CALL(primary_meets_trigger(primary, object), 0x8011038C, 2);
+        CASE(0x80110380, 3) CALL(contact_with_placement(primary, object), 0x8011038C, 2);
         CASE(0x80110394, 4) {
             CALL(resident_800216B4(primary, object, 0), 0x801103A4);
         no_contact:

@@ -13,7 +13,7 @@ constexpr int instance_finished = 2;
 constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
 
-constexpr Ref<StageController> owner{s4};
+constexpr Ref<StageSetupRecord> owner{s4};
 constexpr Int list_number{s7};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
@@ -190,7 +190,7 @@ Answer gate_and_test_entry() {
         IF (gate == unless_area_bit, AND(0x8011640C, 7, area_bits >> (area_number & 31) & 1)) return done(skip);
         IF (AT(0x80116428, 2, gate == unless_grey_mode), AND(0x80116430, 4, progress_800BF873)) return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),
-            AND(0x80116448, 5, owner->spawned_count() >= StageController::most_children))
+            AND(0x80116448, 5, owner->spawned_count() >= StageSetupRecord::most_children))
             return done(skip);
         BLOCK(0x8011645C, 5);
         if (entry->test() >= test_count) return done(spawn);

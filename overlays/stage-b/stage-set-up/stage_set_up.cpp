@@ -12,7 +12,7 @@ constexpr int side_section_title = 30, stage_title = 6;
 constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
     build_circle{0x8013CF70};
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<StageSetupRecord> self{s0};
 
 Answer set_up_stage() {
     constexpr Int title{a0};

@@ -13,7 +13,7 @@ constexpr int hit_sound = 141;
 constexpr int strong_mark = 0x81;
 
 constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point{0x80110024}, test_surface_contact{0x80134C5C},
-    meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, meet_grounded_object{0x8010DE0C};
+    meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, contact_with_placement{0x8010DE0C};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListObject> object{s0};
@@ -255,7 +255,7 @@ Answer chain_meets_list_1() {
                     goto ends_walk;
                 }
                 CASE(0x80113BFC, 3) {
-                    CALL(meet_grounded_object(record, object), 0x80113C08);
+                    CALL(contact_with_placement(record, object), 0x80113C08);
                     goto list_step;
                 }
                 END_JUMP

@@ -11,7 +11,7 @@ constexpr s32 held_margin = 0x8C;  // how far below the main actor a record of t
 constexpr u8 struck = 2, touched = 1;
 constexpr int part_manner = 0x1200, hard_blow = 0x80;
 
-constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, settle_on_record{0x8010BCC8};
+constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedObject> object{s0};
@@ -140,7 +140,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x80110058, 3) {
-                    CALL(settle_on_record(chain, object), 0x80110064, 1);
+                    CALL(contact_with_placement(chain, object), 0x80110064, 1);
                 }
                 ALSO(0x80110064);
                 ALSO(0x80110068);

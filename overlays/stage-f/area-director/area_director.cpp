@@ -10,9 +10,6 @@ namespace {
 using namespace stage_set_up;
 using kind_table_objects::Handshake;
 
-// This director's record is the common StageController record.
-using AreaDirector = StageController;
-
 // handshake_byte is the director's sequence phase byte: it waits for phases 1 and 3 and writes 2 and 4.
 constexpr auto& sequence_phase = handshake_byte;
 

@@ -16,7 +16,7 @@ constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
-constexpr Ref<StageController> owner{s3};  // the area director
+constexpr Ref<AreaDirector> owner{s3};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
@@ -59,7 +59,7 @@ Answer spawn_list() {
         }
     limit:
         BLOCK(0x8011398C, 5);
-        if (list_number != base_list && owner->spawned_count() >= StageController::most_children) goto step_past;
+        if (list_number != base_list && owner->spawned_count() >= AreaDirector::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);

@@ -41,7 +41,7 @@ Answer visible_gate_byte_test() {
 
 /// The wide test (): 1 when the gate is open, which then calls resident_80040C00 (35). The flags are left in v1 and v0
 /// for the routine after it.
-Answer gate_query() {
+Answer wide_test() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
         v1 = u16(main_actor->status());
@@ -51,7 +51,7 @@ Answer gate_query() {
 }
 
 /// The rest of the wide test, which it falls through to: the flags are already in v1 and v0.
-Answer gate_query_on_flags() {
+Answer wide_test_on_flags() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D08, 7) {
@@ -147,8 +147,8 @@ Answer narrow_choice() {
 }  // namespace stage_f::flag_gates
 
 BODY(stage_f, func_80130CB0, stage_f::flag_gates::visible_gate_byte_test());
-BODY(stage_f, func_80130CF8, stage_f::flag_gates::gate_query());
-BODY(stage_f, func_80130D08, stage_f::flag_gates::gate_query_on_flags());
+BODY(stage_f, func_80130CF8, stage_f::flag_gates::wide_test());
+BODY(stage_f, func_80130D08, stage_f::flag_gates::wide_test_on_flags());
 BODY(stage_f, func_80130D44, stage_f::flag_gates::narrow_test());
 BODY(stage_f, func_80130D80, stage_f::flag_gates::wide_choice());
 BODY(stage_f, func_80130D94, stage_f::flag_gates::wide_choice_on_flags());

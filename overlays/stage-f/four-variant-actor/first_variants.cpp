@@ -61,7 +61,7 @@ Answer first_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x8012108C, 2);
         CALL(wide_choice(1), 0x80121094, 2);
-        CALL(gate_query(), 0x8012109C, 2);
+        CALL(wide_test(), 0x8012109C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
@@ -257,7 +257,7 @@ Answer second_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121274, 2);
         CALL(wide_choice(1), 0x8012127C, 2);
-        CALL(gate_query(), 0x80121284, 2);
+        CALL(wide_test(), 0x80121284, 2);
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012128C, 3);

@@ -95,7 +95,7 @@ Answer third_variant() {
 
     choose_reply:
         BLOCK(0x801217EC, 2);
-        CALL(gate_query(), 0x801217F4, 2);
+        CALL(wide_test(), 0x801217F4, 2);
         a1 = stage_f::sequence_8013F780;
         if (v0 != 0) goto open_gate;
         BLOCK(0x801217FC, 2);
@@ -219,7 +219,7 @@ Answer last_variant() {
 
     choose_reply:
         BLOCK(0x80121A10, 2);
-        CALL(gate_query(), 0x80121A18, 2);
+        CALL(wide_test(), 0x80121A18, 2);
         if (v0 == 0) goto shut_gate;
         BLOCK(0x80121A20, 5);
         choice = second_reply_choice;

@@ -28,7 +28,7 @@ struct Interaction {
 inline constexpr u8 standing_motion = 23, trigger_event = 3;
 /// What the actor writes into sequence_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;
-using stage_f::gate_query;
+using stage_f::wide_test;
 
 /// The two sequences that the event code starts: the first where the gate query answers 0, which leaves the actor
 /// waiting, the second where it answers otherwise, which goes on.

@@ -14,7 +14,7 @@ Answer start_on_event(StartSequences sequences) {
         self = a0;
         if (self->event() != trigger_event) goto finish;
         BLOCK(0x80120EE8, 2);
-        CALL(gate_query(), 0x80120EF0, 2);
+        CALL(wide_test(), 0x80120EF0, 2);
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x80120EF8, 3);

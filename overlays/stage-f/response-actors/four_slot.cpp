@@ -89,7 +89,7 @@ Answer four_slot_frame_body() {
             if (self->event() != trigger_event) goto short_tail;
             BLOCK(0x80122FFC, 2);
             CALL(wide_choice(1), 0x80123004, 2);
-            CALL(gate_query(), 0x8012300C, 2);
+            CALL(wide_test(), 0x8012300C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80123014, 3);
             CALL(start_sequence_table(self, sequence_8013F730), 0x80123020, 2);

@@ -97,7 +97,7 @@ Answer home_placed_frame_body() {
         if (trigger != trigger_event) goto short_tail;
         BLOCK(0x8012346C, 2);
         CALL(wide_choice(1), 0x80123474, 2);
-        CALL(gate_query(), 0x8012347C, 2);
+        CALL(wide_test(), 0x8012347C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80123484, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80123490, 3);

@@ -100,7 +100,7 @@ Answer first_routine() {
 
     choose:
         BLOCK(0x801238C8, 2);
-        CALL(gate_query(), 0x801238D0, 2);
+        CALL(wide_test(), 0x801238D0, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x801238D8, 2);
         a1 = stage_f::sequence_8013F780;
@@ -187,7 +187,7 @@ Answer third_routine() {
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
         CALL(wide_choice(choice_3), 0x8012505C, 2);
-        CALL(gate_query(), 0x80125064, 2);
+        CALL(wide_test(), 0x80125064, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;

@@ -349,7 +349,7 @@ Answer last_routine() {
         self->saved_heading() = u16(self->heading()) >> 4;
         if ((area_bits & second_form) != 0) goto second_form_reply_choice;
         BLOCK(0x80125848, 2);
-        CALL(gate_query(), 0x80125850, 2);
+        CALL(wide_test(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125858, 2);
         a1 = stage_f::sequence_8013F780;

@@ -227,7 +227,7 @@ Answer second_routine() {
 
         introduce:
             BLOCK(0x80123AC8, 2);
-            CALL(gate_query(), 0x80123AD0, 2);
+            CALL(wide_test(), 0x80123AD0, 2);
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;

@@ -28,7 +28,7 @@ struct SixRoutineActor : Actor {
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.
-using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::gate_query,
+using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::wide_test,
     stage_f::search_ground_height, stage_f::visible_gate_byte_test;
 
 /// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.
@@ -72,7 +72,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
 
     choose:
         BLOCK(0x48, 2);
-        CALL(gate_query(), 0x50, 2);
+        CALL(wide_test(), 0x50, 2);
         if (v0 != 0) return done(later_reply_due);
         BLOCK(0x58, 2);
         a1 = stage_f::sequence_8013F780;

@@ -21,7 +21,7 @@ constexpr s16 place_x = 5500, place_y = -3340, area_7_place_y = -3372, place_z =
 constexpr u8 standing_motion = 23;
 constexpr u8 positive_choice = 6, first_choice = 2;
 
-using stage_f::wide_choice, stage_f::gate_query;
+using stage_f::wide_choice, stage_f::wide_test;
 
 Answer last_phase() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -80,7 +80,7 @@ Answer last_phase() {
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x801208B0, 2);
         CALL(wide_choice(one), 0x801208B8, 2);
-        CALL(gate_query(), 0x801208C0, 3);
+        CALL(wide_test(), 0x801208C0, 3);
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x801208CC, 2);

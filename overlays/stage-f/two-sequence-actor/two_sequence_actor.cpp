@@ -62,7 +62,7 @@ Answer two_sequences_body() {
         if (self->event() != trigger_event) goto closing_b;
         BLOCK(0x80121EAC, 2);
         CALL(wide_choice(1), 0x80121EB4, 2);
-        CALL(gate_query(), 0x80121EBC, 2);
+        CALL(wide_test(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);

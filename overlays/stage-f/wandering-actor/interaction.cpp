@@ -39,7 +39,7 @@ Answer interaction_body() {
         CASE(0x8011F07C, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F08C, 2);
-            CALL(gate_query(), 0x8011F094, 2);
+            CALL(wide_test(), 0x8011F094, 2);
             if (v0 != 0) goto own_second_sequence;
             BLOCK(0x8011F09C, 3);
             CALL(start_sequence_table(self, common_second_sequence), 0x8011F0A8, 2);

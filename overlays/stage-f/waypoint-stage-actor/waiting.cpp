@@ -51,7 +51,7 @@ Answer wait_hopping() {
         CALL(change_actor_motion(self, touched_motion, motion_blend), 0x8012A39C);
     ask_gate:
         BLOCK(0x8012A39C, 2);
-        CALL(gate_query(), 0x8012A3A4, 2);
+        CALL(wide_test(), 0x8012A3A4, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A3AC, 3);
         CALL(start_sequence_table(self, hopping_shut_reply), 0x8012A3B8, 5);
@@ -157,7 +157,7 @@ Answer wait_for_trigger() {
 
     ask_gate:
         JOIN(0x8012A820, 2);
-        CALL(gate_query(), 0x8012A828, 2);
+        CALL(wide_test(), 0x8012A828, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A830, 3);
         CALL(start_sequence_table(self, shut_reply), 0x8012A83C, 5);
@@ -200,7 +200,7 @@ Answer window_test_body() {
         if (s32(id) < first_window_id) goto closed;
         BLOCK(0x8012AAA4, 4);
         self->pending_value() = progress_800BF80B;
-        CALL(gate_query(), 0x8012AAB4, 2);
+        CALL(wide_test(), 0x8012AAB4, 2);
         if (v0 == 0) goto open;
         BLOCK(0x8012AABC, 1);
         self->stage() = Stage::stage_8;

@@ -81,7 +81,7 @@ Answer drift_or_hold() {
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);
-        CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
+        CALL(stage_g::step_effect_timer(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;

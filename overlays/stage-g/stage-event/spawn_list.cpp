@@ -14,7 +14,7 @@ constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // o
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
 enum GatedVariant { by_stage = 1, by_main_progress };
 
-constexpr Ref<StageController> owner{s4};
+constexpr Ref<StageEventObject> owner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s3, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
@@ -38,7 +38,7 @@ Answer spawn_list() {
         JOIN(0x80112F0C, 2);
         if (list_number == base_list) goto choose_test;
         BLOCK(0x80112F14, 4);
-        if (owner->spawned_count() >= StageController::most_children) goto step_past;
+        if (owner->spawned_count() >= StageEventObject::most_children) goto step_past;
     choose_test:
         BLOCK(0x80112F24, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;

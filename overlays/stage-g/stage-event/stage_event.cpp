@@ -15,7 +15,7 @@ constexpr Routine spawn_list{0x80112E98}, step_palette_rows{0x8011321C};
 constexpr Routine run_handshake_sequence{0x80112D08};
 constexpr Table<u32> sequence_steps{0x801093D0};
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<StageEventObject> self{s0};
 
 /// Answers 1 on the frame on which the first claim is answered, when the object spawns the list of the entry_byte.
 Answer handshake_sequence() {

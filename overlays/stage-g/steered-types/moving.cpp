@@ -118,7 +118,7 @@ Answer move() {
 
     effect_timer:
         JOIN(0x8010D8CC, 2);
-        CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);
+        CALL(stage_g::step_effect_timer(self), 0x8010D8D4, 2);
         CALL(stage_g_ground_probe(self), 0x8010D8DC, 4);
         RUN(0x8010D8EC, 0x8010D93C, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));

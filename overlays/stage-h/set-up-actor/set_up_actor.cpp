@@ -11,7 +11,7 @@ using namespace stage_set_up;
 
 constexpr s32 all_layers = 0x1FFF;
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<StageSetUpActor> self{s0};
 
 Answer set_up_stage() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -10,7 +10,7 @@ using namespace stage_set_up;
 
 constexpr u8 room_entry = 1;  // in the entry's `test` byte
 
-constexpr Ref<StageController> owner{s2};
+constexpr Ref<StageSetUpActor> owner{s2};
 constexpr Int table_index{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};
 
@@ -29,7 +29,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
         s3 = progress_flags;
         do {
             JOIN(0x8010DE3C, 2);
-            IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageController::most_children))
+            IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageSetUpActor::most_children))
                 goto next;
             BLOCK(0x8010DE58, 4);
             if (entry->test() == room_entry) {

@@ -48,7 +48,7 @@ Answer stand() {
     control:
         JOIN(0x8010E170, 2);
         CALL(read_input_direction(self), 0x8010E178, 2);
-        CALL(steer_with_turnaround(self), 0x8010E180, 3);
+        CALL(walk_control(self), 0x8010E180, 3);
         CALL(move_on_stage(self, 0), 0x8010E18C, 8);
         RUN(0x8010E1AC, 0x8010E200, section::check_action(self));
         if (passed()) goto ground;

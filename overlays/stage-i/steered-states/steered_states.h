@@ -9,9 +9,9 @@
 namespace stage_i_steered {
 
 /// Stage I's own services of the actor that only its states call, (actor) each: the walk control, the step effects
-/// (under the names of their bodies) and the action check. The input reading, the ground probe and the move (with a
-/// second argument 0) are in game/stage-i/routines.h.
-inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54}, action_check{0x8010BEF8};
+/// and the action check. The input reading, the ground probe and the move (with a second argument 0) are in
+/// game/stage-i/routines.h.
+inline constexpr Routine walk_control{0x8010B760}, step_effects{0x8010BD54}, action_check{0x8010BEF8};
 
 constexpr int object_state_2 = 2, object_state_11 = 0x11;
 

@@ -39,7 +39,7 @@ Answer walk_on_or_hold() {
                 const u8 next = self->sub_state() + 1;
                 self->drift_frames() = walk_frames;
                 self->step() = 0;
-                self->timer() = first_effect_countdown;  // the contact effect timer counts it down
+                self->timer() = first_effect_countdown;  // the step effects count it down
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }
@@ -56,7 +56,7 @@ Answer walk_on_or_hold() {
         v0 = self->input_direction();
         self->input_level() = forced_level;
         self->input_direction() = v0 & InputDirection::angle;
-        CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
+        CALL(walk_control(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(run_motion_step(self), 0x8010CAC0, 5);
@@ -64,7 +64,7 @@ Answer walk_on_or_hold() {
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
-        CALL(time_contact_effect(self), 0x8010CAEC, 4);
+        CALL(step_effects(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;

@@ -20,7 +20,7 @@ constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 /// a0: the controller.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageController> self{s0};
+    constexpr Ref<SpawnController> self{s0};
     constexpr Int life{v1}, set_is_due{v0};
 
     STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);

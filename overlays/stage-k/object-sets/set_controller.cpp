@@ -8,7 +8,7 @@
 namespace stage_k::object_sets {
 namespace {
 
-using stage_set_up::StageController;
+using stage_set_up::ObjectSetController;
 
 constexpr s32 all_layers = 0x1FFF;
 constexpr s32 first_set = 0;
@@ -18,7 +18,7 @@ constexpr s16 armed_phase = 11;
 /// The one-shot call's arguments, as the text gives them.
 constexpr s32 one_shot_code = 11, one_shot_level = 127, one_shot_span = 540;
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<ObjectSetController> self{s0};
 
 Answer run_object_sets() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -1,7 +1,7 @@
 // Stage Q's event object, a three-part object under a driver of its own. The shared routines set it up; then, by
 // progress_800BFA41, it either spawns a record at its position and plays its four-phase event sequence (it takes the
 // main actor, runs a state table, and marks progress bytes when the table has run out), or takes mode 1, in which it
-// moves the main actor through draw_in, or mode 0, its waiting branch.
+// moves the main actor through pull_sequence, or mode 0, its waiting branch.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
@@ -16,7 +16,7 @@ using namespace stage_objects;
 using stage_set_up::restart_palettes, stage_set_up::step_palettes;
 
 /// The three-part object's shared routines, at this stage's addresses.
-constexpr Routine check_activation{0x8010A9F8}, draw_in{0x8010AD9C}, animate_palette{0x8010B3A8};
+constexpr Routine check_activation{0x8010A9F8}, pull_sequence{0x8010AD9C}, step_colour_stream{0x8010B3A8};
 /// What check_activation hands on to the building of the three parts: five halves for each.
 constexpr Address part_seeds = 0x8010E26C;
 /// (object): one frame of the event; 1 in the frame in which it ends.
@@ -38,7 +38,7 @@ enum SetUpStep : u8 { preparing, checking, choosing };
 enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_script, running_script };
 enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
-/// The object's parameters, as check_activation and draw_in read them; the first goes to +0xBF shifted by 4.
+/// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
 constexpr u8 parameter_bf = 15;
 constexpr s16 object_listed_id = 28, object_matched_section = 99;
 
@@ -82,7 +82,7 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
 /// two that holds the first call; the last call returns to first + 0x18.
 Answer step_and_show() {
     SECTION(0) {
-        CALL(animate_palette(step_palettes), 0x00, 4);
+        CALL(step_colour_stream(step_palettes), 0x00, 4);
         self->visible() = true;
         CALL(resident_80077EBC(self), 0x10, 2);
         return leave_to_callee(resident_80051844(self), 0x18);
@@ -197,7 +197,7 @@ Answer drive_event_object() {
         if (step == choosing) goto choose;
         if (step != preparing) goto finish;
         BLOCK(0x8010B6E4, 2);
-        CALL(animate_palette(restart_palettes), 0x8010B6EC, 12);
+        CALL(step_colour_stream(restart_palettes), 0x8010B6EC, 12);
         set_parameters();
     check:
         JOIN(0x8010B71C, 4);
@@ -227,12 +227,12 @@ Answer drive_event_object() {
         if ((indexed_object_bits & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
-        start_sequence(self, drawing_in);
+        start_sequence(self, pull);
         turn_sub_objects_half_round(sub_object);
         goto started;
     mode_0:
         BLOCK(0x8010B7D4, 3);
-        start_sequence(self, opening);
+        start_sequence(self, swing);
     started:
         JOIN(0x8010B7E0, 2);
         self->sub_state() = 0;
@@ -243,9 +243,9 @@ Answer drive_event_object() {
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;
-        if (sequence == drawing_in) goto draw_in_main_actor;
+        if (sequence == pull) goto pull_main_actor;
         BLOCK(0x8010B7F8, 2);
-        if (sequence == opening) goto open;
+        if (sequence == swing) goto open;
         BLOCK(0x8010B800, 2);
         goto show;
     open:
@@ -255,9 +255,9 @@ Answer drive_event_object() {
         self->state() = 1;
         self->kind() = waiting_kind;
         goto show;
-    draw_in_main_actor:
+    pull_main_actor:
         BLOCK(0x8010B824, 2);
-        CALL(draw_in(self), 0x8010B82C);
+        CALL(pull_sequence(self), 0x8010B82C);
     show:
         BLOCK(0x8010B82C, 2);
         RUN(0x8010B834, 0x8010B844, step_and_show());

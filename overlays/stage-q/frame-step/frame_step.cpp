@@ -19,7 +19,7 @@ constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
-constexpr Routine touch_ring_or_trigger{0x80109078}, strike_post{0x801091CC};
+constexpr Routine touch_ring_or_trigger{0x80109078}, contact_with_placement{0x801091CC};
 constexpr int kind_101 = 101;
 
 constexpr Routine walker_meets_objects{0x80109398}, chain_meets_objects{0x801095B8};
@@ -199,7 +199,7 @@ Answer chain_meets_objects_body() {
                 goto next_object;
             kind_101_chain:
                 BLOCK(0x801096B0, 2);
-                CALL(strike_post(chain_record, object), 0x801096B8, 2);
+                CALL(contact_with_placement(chain_record, object), 0x801096B8, 2);
                 goto next_object;
             kinds_18_31_103:
                 BLOCK(0x801096C0, 3);

@@ -175,7 +175,7 @@ Answer draw_question() {
 }
 
 /// One frame of the two-choice box. Answers 1 or 2 once an answer is confirmed, and 0 until then.
-Answer ask_two_choices() {
+Answer two_choice_box() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
@@ -255,9 +255,9 @@ Answer set_result_3() {
 }  // namespace
 
 BODY(stage_z, func_8010A32C, menu());
-BODY(stage_z, func_8010A530, ask_two_choices());
-BODY(stage_i, func_80110764, ask_two_choices());
-BODY(stage_n, func_80111688, ask_two_choices());
+BODY(stage_z, func_8010A530, two_choice_box());
+BODY(stage_i, func_80110764, two_choice_box());  // stage I calls it two_choice_prompt
+BODY(stage_n, func_80111688, two_choice_box());  // stage N calls it two_choice_prompt
 BODY(stage_z, func_8010A704, enter_area());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());

@@ -18,7 +18,7 @@ constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
 
 constexpr Table<Address> entry_placement_cases{0x8010964C};
 constexpr Address case_80111270 = 0x80111270;
-constexpr Routine entry_callback{0x80111A74};
+constexpr Routine entry_placement_callback{0x80111A74};
 
 constexpr Ref<MainActor> main{s1};
 
@@ -85,12 +85,12 @@ Answer place_with_entry_flag() {
             registering_callback = registering;
         hand_over:
             JOIN(0x80111218, 2);
-            CALL(register_callback(entry_callback, code), 0x80111220, 2);
+            CALL(register_callback(entry_placement_callback, code), 0x80111220, 2);
             registering_callback = 0;
         }
         CASE(0x80111228, 9) {
             registering_callback = registering;
-            CALL(register_callback(entry_callback, code_80111228), 0x8011124C, 9);
+            CALL(register_callback(entry_placement_callback, code_80111228), 0x8011124C, 9);
             registering_callback = 0;
             ENTRY(0x80111250, 8);
             main->state() = State4::state_0x24;

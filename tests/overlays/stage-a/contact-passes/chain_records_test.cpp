@@ -52,12 +52,13 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
 }
 
 TEST(ChainRecordPasses, EachKindHasItsHandler) {
-    play({"stage-a", object_pass, {}, striking()}, {
-                                                       {"pillar", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
-                                                       {"post", object_case(0x8010EF20), {}, calls(0x8010A670)},
-                                                       {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
-                                                       {"hanger", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
-                                                   });
+    play({"stage-a", object_pass, {}, striking()},
+         {
+             {"cylinder at a fixed z", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
+             {"placement", object_case(0x8010EF20), {}, calls(0x8010A670)},
+             {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
+             {"widened placement", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
+         });
     play({"stage-a", actor_pass, {}, {striking(), listed(actors, {first})}},
          {
              {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},

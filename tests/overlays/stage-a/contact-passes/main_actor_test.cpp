@@ -55,8 +55,8 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
               {{0x8001FAE0, mover, first, with({v1, 0x1F800000})}},
               {v1, 0x1F800000}},
              {"resident solid", object_case(0x8010E880), {}, calls(0x80020868)},
-             {"bouncer", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
-             {"hollow", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
+             {"landing counter", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
+             {"solid object", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
              {"another resident solid", object_case(0x8010E8EC), {}, calls(0x80023764)},
              {"trigger", object_case(0x8010E900), {}, calls(0x8010A51C)},
              {"by variant", object_case(0x8010E914), {}, calls(0x8001FC50)},
@@ -73,7 +73,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
              {"ledge", object_case(0x8010E960), {}, calls(0x8010BDE4)},
              {"ledge at a part", object_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
              {"pillar", object_case(0x8010EA38), {}, calls(0x8010C0BC)},
-             {"current", object_case(0x8010EA4C), {}, calls(0x8010D334)},
+             {"response by kind", object_case(0x8010EA4C), {}, calls(0x8010D334)},
          });
     play({"stage-a", actor_pass, {mover}},
          {

@@ -7,7 +7,7 @@ namespace {
 struct Copy {
     const char* modules;
     int shift;
-    Address opening_table, collapse_table;
+    Address swing_table, state_sequence_table;
 
     Address at(Address home) const { return home + shift; }
 };
@@ -23,26 +23,26 @@ constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
                 swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
-Values leaves(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
+Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
 const Values beside_main_actor = {
     {x, 32000}, {z, 100}, {player.s16(0x2E), -32000}, {player.s16(0x36), 40}, {self.s16(0x60), -7}};
 const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
 
 TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
-    constexpr Address palette = 0x8012579C, length = 0x80078240;
+    constexpr Address colour_stream = 0x8012579C, length = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},
          {
              {"starts",
               {},
               {},
-              {{palette, 0}, {0x80124DEC, self, 0x801457A8}},
+              {{colour_stream, 0}, {0x80124DEC, self, 0x801457A8}},
               only({{state, 1}, {self.u8(0xBF), 176}, {self.s16(0x78), {27, 12, 1024, 24}}})},
-             // The state is read once, after the palettes and before the parameters.
+             // The state is read once, after the colour stream and before the parameters.
              {.name = "reads its state before it sets up",
               .accesses = {etc,
-                           {palette, 0},
+                           {colour_stream, 0},
                            load(state, 0),
                            store(self.u8(0xBF), 176),
                            etc,
@@ -57,15 +57,12 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
              {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
              {"main actor byte +0 is 6", {waiting, {player.u8(0), 6}}, {}, {length}, only()},
              {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
-             {"opening",
+             {"swing",
               {{life, 1}, {contact, 1}},
               {seen, 1},
-              {seen, {palette, 1}, {update_scaled, self}, {0x80124F48, self}},
+              {seen, {colour_stream, 1}, {update_scaled, self}, {0x80124F48, self}},
               only({contact, 0})},
-             {"drawing in",
-              {{life, 1}, {sequence, 1}, {contact, 1}},
-              {},
-              {seen, {0x80125190, self, with({contact, 1})}}},
+             {"pull", {{life, 1}, {sequence, 1}, {contact, 1}}, {}, {seen, {0x80125190, self, with({contact, 1})}}},
              {"third sequence", {{life, 1}, {sequence, 2}}, {}, {seen, {0x801253A8, self, 0x801457C8}}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
@@ -90,12 +87,12 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                   {swings_completed, 2},
                   {},
                   {build},
-                  only({leaves(2048, 2048), {flags, 1}, {life, {1, 0}}, {sequence, 1}})},
+                  only({side_angles(2048, 2048), {flags, 1}, {life, {1, 0}}, {sequence, 1}})},
                  {"return",
                   {{swings_completed, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
-                  only({leaves(2048, 2048), {life, {1, 0}}, {sequence, 2}})},
+                  only({side_angles(2048, 2048), {life, {1, 0}}, {sequence, 2}})},
              });
     }
 }
@@ -160,7 +157,7 @@ TEST(ThreePartObject, Opens) {
     constexpr Place progress_841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
-            mem.u32(c.opening_table),
+            mem.u32(c.swing_table),
             {c.at(0x80124F88), c.at(0x80124FC8), c.at(0x80125050), c.at(0x80125110), c.at(0x80125128)}};
         play(
             {c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
@@ -179,13 +176,13 @@ TEST(ThreePartObject, Opens) {
                 {.name = "the angle's y term before its x term",
                  .given = {{state, 1}, {arrived, 7}, beside_main_actor},
                  .accesses = {etc, load(z), load(player.s16(0x36)), load(x), load(player.s16(0x2E)), math::atan2, etc}},
-                {"swings", {state, 2}, {}, {}, only(leaves(-64, 64))},
-                {"open", {{state, 2}, leaves(-1984, 1984)}, {}, {}, only({leaves(-2048, 2048), {state, 3}})},
+                {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
+                {"open", {{state, 2}, side_angles(-1984, 1984)}, {}, {}, only({side_angles(-2048, 2048), {state, 3}})},
                 {"open the other way",
-                 {{state, 2}, {side, 1}, leaves(1984, -1984)},
+                 {{state, 2}, {side, 1}, side_angles(1984, -1984)},
                  {},
                  {},
-                 only({leaves(2048, -2048), {state, 3}})},
+                 only({side_angles(2048, -2048), {state, 3}})},
                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                 {"done",
                  {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
@@ -202,7 +199,7 @@ TEST(ThreePartObject, Opens) {
     }
 }
 
-TEST(ThreePartObject, DrawsThePlayerIn) {
+TEST(ThreePartObject, PullsTheMainActorIn) {
     constexpr Place speed = self.s16(0x44), player_y = player.s16(0x32), scale = player.s16(0xB8);
     const Values pulling = {{state, 1}, {speed, -2048}, {player.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
     for (const Copy& c : {copies[0], copies[2]}) {
@@ -235,7 +232,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                  .accesses = {etc, load(speed), load(player.s16(0x48)), load(player.s32(0x2C)), store(player.s32(0x2C)),
                               load(speed), load(player.s16(0x4C)), load(player.s32(0x34)), etc}},
                 {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
-                {"leaves",
+                {"writes the values that other code reads",
                  {{state, 2}, {self.u8(0xBF), 176}},
                  {},
                  {},
@@ -248,7 +245,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
     }
 }
 
-TEST(ThreePartObject, Collapses) {
+TEST(ThreePartObject, RunsTheMainActorStateSequence) {
     const Values placed = {parts,
                            {x, {1, 0, 2, 0, 3}},
                            {part1.s32(0x2C), {4, 5, 6}},
@@ -273,7 +270,7 @@ TEST(ThreePartObject, Collapses) {
     const Values burst_done = {{timer, 60}, {state, 4}};
     for (const Copy& c : copies) {
         const Values table = {
-            mem.u32(c.collapse_table),
+            mem.u32(c.state_sequence_table),
             {c.at(0x801253F0), c.at(0x80125404), c.at(0x801254B4), c.at(0x801254DC), c.at(0x80125754)}};
         play({c.modules, c.at(0x801253A8), {self, other}, {placed, table}},
              {
@@ -331,7 +328,7 @@ TEST(ThreePartObject, Collapses) {
          {{"entered in the shake", {}, {roll_dice, 3}, {roll_dice}, only({part0.s16(0), {6, 6}})}});
 }
 
-TEST(ThreePartObject, CyclesItsPalette) {
+TEST(ThreePartObject, StepsItsColourStream) {
     struct Stream {
         const char* modules;
         Address start, entry, timer;

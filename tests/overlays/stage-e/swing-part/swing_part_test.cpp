@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, distance = 0x80078240;
 constexpr Address look = 0x8007778C, update = 0x80051844, release = 0x8007A624;
-constexpr Address open = 0x8012CE5C, draw_in = 0x8012D0A4, trigger = 0x8012D2BC;
+constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29), sequence = self.u8(0x5E);
 
 TEST(SwingPart, WaitsForTheMainActor) {
@@ -57,7 +57,7 @@ TEST(SwingPart, RunsItsSequence) {
     play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {look, 1}},
          {
              {"opening", {sequence, 0}, {}, seen + Calls{{open, self}}, only({contact, 0})},
-             {"pull-in", {sequence, 1}, {}, seen + Calls{{draw_in, self}}, only({contact, 0})},
+             {"pull-in", {sequence, 1}, {}, seen + Calls{{pull_in, self}}, only({contact, 0})},
              {"the trigger sequence", {sequence, 2}, {}, seen + Calls{{trigger, self, 0x80137B68}}, only({contact, 0})},
              {"no sequence", {sequence, 3}, {}, seen, only({contact, 0})},
              {"out of view", {sequence, 0}, {look, 0}, {{look, self}, {open, self}}, only({contact, 0})},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2), effect = record(3);
-constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, draw_in = 0x8010AD9C,
-                  palette = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
+constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, pull = 0x8010AD9C,
+                  colour_stream = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
                   spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
                   resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310;
@@ -22,7 +22,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), mai
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
                    {self.u32(0xC4), first_sub_object},
                    {self.u32(0xC8), second_sub_object}};
-const Calls shown{{palette, 1}, {show, self}, {scaled, self}};
+const Calls shown{{colour_stream, 1}, {show, self}, {scaled, self}};
 
 const Rows driving{
     {"a main state beyond the table does nothing", {main_state, 5}, {}, {}, only()},
@@ -30,7 +30,7 @@ const Rows driving{
     {"set-up prepares the object and checks it in the same frame",
      {state, 0},
      {},
-     {{palette, 0}, {check, self, 0x8010E26C}},
+     {{colour_stream, 0}, {check, self, 0x8010E26C}},
      {},
      any,
      {{self.u8(0xBF), 240},
@@ -63,10 +63,10 @@ const Rows driving{
      {},
      {},
      only({{main_state, 1}, {state, 0}, {sequence, 0}, {phase, 0}})},
-    {"drawing in",
+    {"pull",
      {{main_state, 1}, {sequence, 1}, {contact, 1}},
      {},
-     Calls{{draw_in, self}} + shown,
+     Calls{{pull, self}} + shown,
      only({{visible, 1}, {contact, 0}})},
     {"mode 0, first frame",
      {{main_state, 1}, {sequence, 0}, {state, 0}, {contact, 1}},

@@ -7,8 +7,8 @@ constexpr Record actor{0x800E7E80};
 constexpr Address step = 0x80109708, prepare = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
                   foreign = 0x80115000, back = 0x80109000;
 constexpr Address meet_12 = 0x80020868, meet_14_15 = 0x8001FAE0, meet_18 = 0x8002311C, meet_31 = 0x80023764,
-                  scene_trigger = 0x80109078, meet_102 = 0x8001FC50, contact_test = 0x8001F830;
-constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, post = 0x801091CC;
+                  ring_or_trigger = 0x80109078, meet_102 = 0x8001FC50, contact_test = 0x8001F830;
+constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, placement_contact = 0x801091CC;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
@@ -61,7 +61,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
     const Calls met{{meet_12, walker, object(0)},      {meet_14_15, walker, object(2)},
                     {meet_14_15, walker, object(3)},   {meet_18, walker, object(6)},
-                    {meet_31, walker, object(9)},      {scene_trigger, walker, object(11)},
+                    {meet_31, walker, object(9)},      {ring_or_trigger, walker, object(11)},
                     {meet_102, walker, object(12)},    {math::isqrt, 0},
                     {contact_test, walker, object(13)}};
     for (const char* modules : both_modules) {
@@ -71,7 +71,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                  {"inactive objects use up their counts",
                   {{object(0).u8(0), 0}, {object(2).u8(0), 2}, {object(13).u8(0), 0xFE}},
                   {},
-                  {{meet_14_15, walker, object(3)}, meet_18, meet_31, scene_trigger, meet_102},
+                  {{meet_14_15, walker, object(3)}, meet_18, meet_31, ring_or_trigger, meet_102},
                   {{left, 0}, {object(13).u8(0x29), 0}}},
                  {.name = "a routine that ends the walk",
                   .answers = {meet_18, [](Machine& m) { m.set(left, 0); }},
@@ -120,7 +120,7 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                 {solid, record, object(1), 0},
                 {solid, record, object(2), 0},
                 {strike_12, record, object(3)},
-                {post, record, object(4)}};
+                {placement_contact, record, object(4)}};
     };
     for (const char* modules : both_modules) {
         play({modules, walk_chain, {}, scene},
@@ -139,7 +139,12 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                  {"inactive objects use up their counts",
                   {{object(0).u8(0), 0}, {object(3).u8(0), 2}},
                   {},
-                  {{solid, first_record, object(1), 0}, solid, post, {solid, second_record, object(1), 0}, solid, post},
+                  {{solid, first_record, object(1), 0},
+                   solid,
+                   placement_contact,
+                   {solid, second_record, object(1), 0},
+                   solid,
+                   placement_contact},
                   only({left, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},
                  {"no counts", {mem.u16(objects.count), 0}, {}, {}, only()},

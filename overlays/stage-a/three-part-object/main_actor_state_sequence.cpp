@@ -114,7 +114,7 @@ Answer take_the_gate(Ref<SixValueSet> values) {
 }
 
 /// (object, values)
-Answer collapse(Table<u32> steps) {
+Answer main_actor_state_sequence(Table<u32> steps) {
     constexpr int step_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SixValueSet> values{s0};
@@ -165,7 +165,7 @@ Answer collapse(Table<u32> steps) {
 
 }  // namespace
 
-BODY(stage_a, func_801253A8, collapse({0x80109DD8}));
-BODY(stage_b, func_8012379C, collapse({0x80109F5C}));
-BODY(stage_e, func_8012D2BC, collapse({0x80109DEC}));
-BODY(stage_q, func_8010AFB4, collapse({0x80109030}));
+BODY(stage_a, func_801253A8, main_actor_state_sequence({0x80109DD8}));
+BODY(stage_b, func_8012379C, main_actor_state_sequence({0x80109F5C}));  // stage B calls it phase_2_routine
+BODY(stage_e, func_8012D2BC, main_actor_state_sequence({0x80109DEC}));  // stage E calls it trigger_sequence
+BODY(stage_q, func_8010AFB4, main_actor_state_sequence({0x80109030}));

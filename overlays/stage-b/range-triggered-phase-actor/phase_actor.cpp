@@ -1,22 +1,22 @@
-// A three-part object that opens when the main actor first comes near, takes it in at a touch, and bursts once it
-// has come back.
-#include "game/three_part_object.h"
-
+// The range-triggered phase actor: once set up it waits for ref_position to come within range, then runs one of its
+// three phase routines, chosen by its phase byte, every frame. The set-up and phase routines are those of stage A's
+// three-part object.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
+#include "game/three_part_object.h"
 
 namespace {
 
 using namespace stage_objects;
 
-enum SetUpState { fresh, building, awaiting_main_actor };
-enum Phase { opening, standing_open, bursting };
+enum SetUpState { first_frame, running_set_up, waiting_for_range };
+enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr int opening_range = 1000, main_actor_unavailable = 6;  // its flags
-constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
+constexpr int trigger_range = 1000, main_actor_unavailable = 6;  // its flags
+constexpr Address part_descriptions = 0x80141590, six_halves = 0x801415B0;
 
-constexpr Routine animate_palette{0x80123B90}, check_activation{0x801231E0}, open_leaves{0x8012333C},
-    draw_in{0x80123584}, collapse{0x8012379C};
+constexpr Routine timed_row_upload{0x80123B90}, set_up_routine{0x801231E0}, phase_0_routine{0x8012333C},
+    phase_1_routine{0x80123584}, phase_2_routine{0x8012379C};
 
 constexpr Ref<ThreePartObject> self{s1};
 
@@ -30,12 +30,12 @@ void set_fixed_fields() {
 
 /// The differences are taken along x, y and z in turn.
 Call measure_range() {
-    constexpr Int main_actor_y{a3};
-    const s32 main_actor_x = ref_position->x(), own_x = self->x();
-    main_actor_y = ref_position->y();
+    constexpr Int reference_y{a3};
+    const s32 reference_x = ref_position->x(), own_x = self->x();
+    reference_y = ref_position->y();
     const s32 own_y = self->y();
-    const s32 main_actor_z = ref_position->z(), own_z = self->z();
-    return vector_length_3d(main_actor_x - own_x, main_actor_y - own_y, main_actor_z - own_z);
+    const s32 reference_z = ref_position->z(), own_z = self->z();
+    return vector_length_3d(reference_x - own_x, reference_y - own_y, reference_z - own_z);
 }
 
 Answer set_up() {
@@ -46,25 +46,25 @@ Answer set_up() {
         state = self->state();
         RUN(0x80123D1C, 0x80123D40, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(fresh, building) {
-            if (state == fresh) {
+        WHEN(first_frame, running_set_up) {
+            if (state == first_frame) {
                 BLOCK(0x80123D48, 2);
-                CALL(animate_palette(false), 0x80123D50, 13);
+                CALL(timed_row_upload(false), 0x80123D50, 13);
                 set_fixed_fields();
                 ++self->state();
             }
             JOIN(0x80123D84, 4);
-            CALL(check_activation(self, part_descriptions), 0x80123D94, 2);
+            CALL(set_up_routine(self, part_descriptions), 0x80123D94, 2);
         }
-        WHEN(awaiting_main_actor) {
+        WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
             CALL(measure_range(), 0x80123DCC, 3);
-            IF (range <= opening_range, AND(0x80123DD8, 4, !scratchpad_gate),
+            IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
                 AND(0x80123DE8, 4, main_actor->flags() != main_actor_unavailable), AND(0x80123DF8, 4, !events_held)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
                 self->state() = 0;
-                self->selector() = opening;
+                self->selector() = phase_0;
             }
         }
         return done();
@@ -79,31 +79,31 @@ Answer run() {
         CALL(test_visibility(self), 0x80123E20, 2);
         if (in_view) {
             BLOCK(0x80123E28, 2);
-            CALL(animate_palette(true), 0x80123E30, 2);
+            CALL(timed_row_upload(true), 0x80123E30, 2);
             CALL(resident_80051844(self), 0x80123E38);
         }
         BLOCK(0x80123E38, 4);
         phase = self->selector();
         RUN(0x80123E48, 0x80123E6C, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(opening) {
+        WHEN(phase_0) {
             BLOCK(0x80123E74, 2);
-            CALL(open_leaves(self), 0x80123E7C, 2);
+            CALL(phase_0_routine(self), 0x80123E7C, 2);
         }
-        WHEN(standing_open) {
+        WHEN(phase_1) {
             BLOCK(0x80123E84, 2);
-            CALL(draw_in(self), 0x80123E8C, 2);
+            CALL(phase_1_routine(self), 0x80123E8C, 2);
         }
-        WHEN(bursting) {
+        WHEN(phase_2) {
             BLOCK(0x80123E94, 3);
-            CALL(collapse(self, burst_view), 0x80123EA0, 2);
+            CALL(phase_2_routine(self, six_halves), 0x80123EA0, 2);
         }
         self->contact() = 0;
         return done();
     }
 }
 
-Answer drive_three_part_object() {
+Answer drive_phase_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -126,4 +126,4 @@ Answer drive_three_part_object() {
 
 }  // namespace
 
-BODY(stage_b, func_80123CB0, drive_three_part_object());
+BODY(stage_b, func_80123CB0, drive_phase_actor());

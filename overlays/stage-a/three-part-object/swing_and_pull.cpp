@@ -37,7 +37,7 @@ bool swing_parts(Ptr<ThreePartObject> self) {
     return turn > 0 ? heading >= half_turn : heading <= -half_turn;
 }
 
-Answer open_leaves(Table<u32> steps) {
+Answer swing_sequence(Table<u32> steps) {
     constexpr int step_count = 5, sound_23 = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
@@ -81,7 +81,7 @@ Answer open_leaves(Table<u32> steps) {
             progress_800BF841 = false;
             CALL(resident_8006E1E4(), 0x80125154, 11);
             swing_completed_bits |= bit_of(self);
-            self->sequence() = drawing_in;
+            self->sequence() = pull;
             self->flags() = ActorFlag::active;
             self->state() = 0;
         }
@@ -103,7 +103,7 @@ void approach_height(Ptr<Actor> actor, s32 target) {
 }
 
 /// The main actor glides into the object and shrinks away, and then the area is left.
-Answer draw_in() {
+Answer pull_sequence() {
     enum Step { awaiting_touch, pulling, leaving, left };
     constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -164,12 +164,12 @@ Answer draw_in() {
 
 }  // namespace
 
-BODY(stage_a, func_80124F48, open_leaves({0x80109DC0}));
-BODY(stage_b, func_8012333C, open_leaves({0x80109F44}));
-BODY(stage_e, func_8012CE5C, open_leaves({0x80109DD4}));
-BODY(stage_q, func_8010AB54, open_leaves({0x80109018}));
+BODY(stage_a, func_80124F48, swing_sequence({0x80109DC0}));
+BODY(stage_b, func_8012333C, swing_sequence({0x80109F44}));  // stage B calls it phase_0_routine
+BODY(stage_e, func_8012CE5C, swing_sequence({0x80109DD4}));  // stage E calls it opening_sequence
+BODY(stage_q, func_8010AB54, swing_sequence({0x80109018}));
 
-BODY(stage_a, func_80125190, draw_in());
-BODY(stage_b, func_80123584, draw_in());
-BODY(stage_e, func_8012D0A4, draw_in());
-BODY(stage_q, func_8010AD9C, draw_in());
+BODY(stage_a, func_80125190, pull_sequence());
+BODY(stage_b, func_80123584, pull_sequence());  // stage B calls it phase_1_routine
+BODY(stage_e, func_8012D0A4, pull_sequence());  // stage E calls it pull_in_sequence
+BODY(stage_q, func_8010AD9C, pull_sequence());

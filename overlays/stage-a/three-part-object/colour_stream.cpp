@@ -27,7 +27,7 @@ Call upload_next_palette(Ptr<PaletteStream> stream, Cell<s8> timer) {
 }
 
 /// Takes a PaletteRequest. A restart makes the next step due; it does not rewind the script.
-Answer animate_palette(Array<PaletteStream> streams, Table<s8> timers) {
+Answer step_colour_stream(Array<PaletteStream> streams, Table<s8> timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Cursor<PaletteStream> stream{s0, s2, 10};
     constexpr Int request{a0}, index{s1};
@@ -58,8 +58,8 @@ Answer animate_palette(Array<PaletteStream> streams, Table<s8> timers) {
 
 }  // namespace
 
-BODY(stage_a, func_8012579C, animate_palette({0x8014579C}, {0x801486E8}));
-BODY(stage_b, func_80123B90, animate_palette({0x80141584}, {0x801442D0}));
-BODY(stage_e, func_8012D6B0, animate_palette({0x80137B3C}, {0x80138FF8}));
-BODY(stage_l, func_8010BEB0, animate_palette({0x801181EC}, {0x80125B48}));
-BODY(stage_q, func_8010B3A8, animate_palette({0x8010E260}, {0x8010E608}));
+BODY(stage_a, func_8012579C, step_colour_stream({0x8014579C}, {0x801486E8}));
+BODY(stage_b, func_80123B90, step_colour_stream({0x80141584}, {0x801442D0}));  // stage B calls it timed_row_upload
+BODY(stage_e, func_8012D6B0, step_colour_stream({0x80137B3C}, {0x80138FF8}));  // stage E calls it image_cycle
+BODY(stage_l, func_8010BEB0, step_colour_stream({0x801181EC}, {0x80125B48}));  // stage L calls it animate_palette
+BODY(stage_q, func_8010B3A8, step_colour_stream({0x8010E260}, {0x8010E608}));
