@@ -1,5 +1,6 @@
 """The mistakes in the notation, and in the layering, that show in the text of a source file."""
 import bisect
+import collections
 import functools
 import os
 import re
@@ -419,7 +420,9 @@ AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?
 # or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
 # routine its telling name.
 # A body's line: the overlay, the address and the routine that stands there, whose name is the address's too.
-BODY_LINE = re.compile(r"\bBODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(?:\w+\s*::\s*)*(\w+)\s*\(")
+# A template's body may stand for several routines of one overlay (a triangle and a quad list drawn by one loop): its
+# name is then the family's, and each address keeps the name that its callers give it.
+BODY_LINE = re.compile(r"\bBODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(?:\w+\s*::\s*)*(\w+)\s*(<[^;()]*>)?\s*\(")
 FROM_NAME = re.compile(
     r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
 )
@@ -490,7 +493,11 @@ def declarations_in(path, text, enums):
             view = declarator[3] and (match[1] in ("Ptr", "Array") or "Ptr<" in code[match.start() : match.start(2)])
             if match[1] != "Routine" and not view:
                 globals_.append((declarator[2], declaration(match.start(2) + declarator.start(1), declarator[1])))
-    for body in BODY_LINE.finditer(code):
+    bodies = list(BODY_LINE.finditer(code))
+    families = collections.Counter((body[1], body[3]) for body in bodies if body[4])
+    for body in bodies:
+        if families[body[1], body[3]] > 1:
+            continue
         address = int(body[2], 16)
         overlay = f"{body[1]}_" if re.fullmatch(r"stage_[a-z]", body[1]) else body[3]
         qualified = code[body.start() : body.start(3)].split(",")[-1]

@@ -276,6 +276,16 @@ class RoutineNames(unittest.TestCase):
         own = body["overlays/stage-h/actor/run.cpp"].replace("stage J calls it rush_state", "stage H calls it rush_state")
         self.assertTrue(self.faults({"overlays/stage-h/actor/run.cpp": own} | rush))
 
+    def test_a_template_body_names_its_twins_but_not_a_family_of_routines(self):
+        twins = {"overlays/stage-a/contacts/place.cpp": "BODY(stage_a, func_8010A670, place<respond>());\n"
+                 "BODY(stage_q, func_801091CC, place<respond>());\n"}
+        self.assertTrue(self.faults(twins | {"overlays/stage-q/frame/step.cpp": "constexpr Routine strike_post{0x801091CC};"}))
+        self.assertFalse(self.faults(twins | {"overlays/stage-q/frame/step.cpp": "constexpr Routine place{0x801091CC};"}))
+        family = {"overlays/stage-b/faces/lists.cpp": "BODY(stage_b, func_8013F418, draw_list<0x2B0>(triangle));\n"
+                  "BODY(stage_b, func_8013F6E4, draw_list<0x374>(quad));\n"}
+        callers = {"overlays/stage-b/faces/block.cpp": "constexpr Routine draw_triangles{0x8013F418}, draw_quads{0x8013F6E4};"}
+        self.assertEqual(self.faults(family | callers), [])
+
     def test_a_listed_address_waits_for_the_sweep(self):
         tree = {"overlays/stage-d/surface/tests.cpp": self.BODY, "overlays/stage-d/passes/chain.cpp": "constexpr Routine meet{0x80134C5C};"}
         listed = listed_lines("# left for the sweep\n\nstage-d  80134C5C meet test_contact\nstage-d 80134DE8 a b\n")
