@@ -143,7 +143,7 @@ inline Answer run_nine_calls(Int pause) {
 
 // ---- after a pass ----
 
-inline bool player_is_down() { return events_held == 3; }
+inline bool player_is_down() { return progress_800BF80D == 3; }
 /// Nothing is acted on before the picture has faded.
 inline bool still_fading() { return transition_state != 0; }
 

@@ -27,7 +27,7 @@ constexpr Ref<ModeRecord> modes{v1};
 constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
 bool scene_under_way() {
-    const s8 lock = events_held;
+    const s8 lock = progress_800BF80D;
     const u8 gate = object_gate_byte, exit = boundary_request;
     return lock || gate || exit;
 }

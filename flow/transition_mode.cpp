@@ -85,7 +85,7 @@ Answer place_at_start() {
         if (kind < first_close_kind) {
             BLOCK(0x80107A20, 3);
             CALL(set_camera_key(view, distant_setting), 0x80107A2C, 3);
-            CALL(resident_8006E3B0(view, view->focus()), 0x80107A38, 3);
+            CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
             CALL(spawn_effect(distant_effect, 0), 0x80107A44, 12);
             put_at_player(effect, 130, 4500);
         } else {

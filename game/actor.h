@@ -62,7 +62,7 @@ struct Actor : Record {
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
-    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the model set-ups write
+    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
@@ -85,7 +85,7 @@ struct Actor : Record {
     FIELD(s16, z, 0x36)
 
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
-    FIELD(u32, resource, 0x3C)                     // its animation or image data, a word of resource_ptr_table
+    FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, counter, 0x42)
@@ -112,8 +112,8 @@ struct Actor : Record {
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, script_choice, 0x7A)  // what its choice step stores for the script
-    FIELD(u8, rest_value, 0x7B)     // the code that the set-up gives resident_80041718, and an ended walk returns to
+    FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
+    FIELD(u8, rest_value, 0x7B)  // the code that the set-up gives resident_80041718, and an ended walk returns to
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a
@@ -157,10 +157,10 @@ struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };
 
-/// A parent whose riders wait until it releases them, and from then on take their place from it, at an offset.
-struct RidingParent : Actor {
-    FIELD(s16, rider_activity, 0x16)  // 2: its riders set their flags to 2; any other value: to 1
-    FIELD(u8, releasing, 0x3F)        // nonzero: it has released its riders
+/// A parent whose actors wait until it releases them, and from then on take their place from it, at an offset.
+struct ReleasingParent : Actor {
+    FIELD(s16, half_16, 0x16)   // 2: its actors set their flags to 2; any other value: to 1
+    FIELD(u8, releasing, 0x3F)  // nonzero: it has released its actors
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain

@@ -128,7 +128,7 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         {
             const Ptr<Part> part = self->part(0);
             const u16 spin = self->spin_step();
-            part->roll() = part->roll() + spin;
+            part->angle_0C() = part->angle_0C() + spin;
         }
         if (self->y() < end_height) return done();
         BLOCK(0xBC, 2);

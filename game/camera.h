@@ -41,11 +41,10 @@ struct Camera : Record {
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A
-    NESTED(Position, focus, 0x38)
-    NESTED(Position, point_38, 0x38)      // stage A: main_actor's point +0x1C2, +0x1C6, +0x1CA, as its texts give it
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A's texts give it
+    NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
-    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
+    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage F's follow controller: the base height of some handlers; stage I's view point: what the orbit controller's
@@ -84,7 +83,7 @@ struct Camera : Record {
     // stage G's camera: the yaw whose direction the obstruction probe found clear
     FIELD(u16, side_yaw, 0x6A)     // stage G's camera
     FIELD(u16, shake_phase, 0x6A)  // stage I's view point
-    FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `focus`
+    FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `point_38`
     FIELD(s16, amplitude, 0x6C)    // stage I's motion helpers: of mode 1
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius

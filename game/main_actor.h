@@ -19,8 +19,8 @@ struct MainCondition {
     enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
-/// Values of MainActor::jump_phase. While it is rising (bit 0) nothing lands it.
-struct JumpPhase {
+/// Values of MainActor::vertical_motion, the vertical motion byte. While bit 0 is set (rising) nothing lands it.
+struct VerticalMotion {
     enum : u8 { none, rising, falling };
 };
 
@@ -39,6 +39,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
     FIELD(Ptr<Part>, parent_record, 0x10)
+    // 0x800E7EAA  stages T and U: Actor::zone, the tag byte that actor records compare their own tag with
+    FIELD(u8, tag_byte, 0x2A)
     FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
@@ -48,23 +50,30 @@ struct MainActor : Actor {
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, probe_half_height, 0x68)  // 0x800E7EE8  the vertical half size of the probe
-    FIELD(u16, surface_flags, 0x6A)      // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, surface_flags_low, 0x6A)   // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, flag_6E, 0x6E)             // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)           // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    // 0x800E7EEA  stage A's large routines: the surface flag word, from ground_flags: bits 8-11 the kind, 12-15 a
+    // slide or trigger
+    FIELD(u16, surface_flags, 0x6A)
+    FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
+    FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
+    FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
+    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
+    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)
 
-    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
-    FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
-    FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
-    FIELD(s16, slope, 0x142)            // 0x800E7FC2
-    FIELD(s16, speed_input, 0x142)      // stage B's skids: the signed speed input
+    FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
+    FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
+    FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
+    FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
+    FIELD(s16, slope, 0x142)                // 0x800E7FC2
+    FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
-    FIELD(u8, jump_phase, 0x145)    // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
+    FIELD(u8, vertical_motion, 0x145)
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
@@ -150,7 +159,7 @@ inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 inline constexpr u32 first_held_record = 2;
 
 // The end of the phase, as the stages' flow control and end checks read it from the main actor.
-/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
+/// The pending code in the main actor's +0x6A: consumed whatever it is, and the leaving code ends the phase.
 inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
 /// Where the leaving code sends the main actor: its flags, main state and state.
 inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::state_2, phase_leaving_state = 5;

@@ -7,7 +7,7 @@
 /// or it has met a solid upright cylinder (the search's type 17).
 enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
 
-inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
+inline bool is_rising(Ptr<MainActor> player) { return player->vertical_motion() & 1; }
 inline bool contacts_stopped(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
 inline bool is_dealt_with_or_immovable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);

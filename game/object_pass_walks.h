@@ -213,7 +213,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
         if (entry_flag == 0) return done();
         BLOCK(0x00, 5);
         if (read == LevelRead::before_rising_test) level = start_point_y;
-        if (actor->jump_phase() & JumpPhase::rising) return done();
+        if (actor->vertical_motion() & VerticalMotion::rising) return done();
         BLOCK(0x14, 8);
         if (read == LevelRead::after_rising_test) level = start_point_y;
         offset = actor->height_62();

@@ -9,11 +9,11 @@ struct Part : Record {
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, offset_y, 0x02)
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, parent_index, 0x06)  // -1: it hangs on the actor itself
-    NESTED(ShortVector, rotation, 0x08)
-    FIELD(s16, pitch, 0x08)
+    FIELD(s16, parent_index, 0x06)       // -1: it hangs on the actor itself
+    NESTED(ShortVector, rotation, 0x08)  // three angles, 4096 to a turn
+    FIELD(s16, angle_08, 0x08)
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, roll, 0x0C)
+    FIELD(s16, angle_0C, 0x0C)  // several texts: a tilt angle
     FIELD(s16, half_0E, 0x0E)
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
     // and the composite's turned part, the angular speed.
@@ -36,7 +36,7 @@ struct Part : Record {
     // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage N, the part type.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, byte_3F, 0x3F)  // the owner's to set
-    FIELD(u32, model, 0x40)   // address of its polygons; 0 draws nothing
+    FIELD(u32, mesh, 0x40)    // the address of its live mesh block, its polygons; 0 draws nothing
 };
 
 /// How the entries of the overlays' part tables begin.
@@ -77,9 +77,9 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->offset_x() = placement->offset()->x();
     link->offset_y() = placement->offset()->y();
     link->offset_z() = placement->offset()->z();
-    link->pitch() = 0;
+    link->angle_08() = 0;
     link->heading() = 0;
-    link->roll() = 0;
+    link->angle_0C() = 0;
 }
 
 /// The record of a piece of a released part's model: resident_8007B26C hands one out, 0 when none is left, and

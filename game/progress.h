@@ -26,7 +26,7 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// service do nothing, no boundary request is written, objects make no claim or transition, and the stage step makes no
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
-inline constexpr Cell<s8> events_held{0x800BF80D};
+inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 /// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
 /// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
 /// frame driver and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
@@ -146,7 +146,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// boundary mode, 128 while the clamp runs, which its sheets and map read; stage H's hand-over and stage J's spin
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
-inline constexpr Cell<s32> area_signal{0x800BF850};
+inline constexpr Cell<s32> progress_800BF850{0x800BF850};
 /// Stage A: nonzero makes the reach zone active and gives positional emitter 4 its pair; the two-height object writes
 /// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
 /// their follow path clears.
@@ -189,7 +189,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// actors announce themselves there, its route actor, tethered drop and follower take the record; stage Z's
 /// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
 /// on in area 13.
-inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
+inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 /// Stage B's springy object tests and writes it where stage A's uses area_latch.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
@@ -304,7 +304,7 @@ inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 /// Stage B's placed actors and event actors pick their scripts by 255, and its breakables' first type and spawn list
 /// test it; stage G's triggered-series object picks its code by 0.
-inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
+inline constexpr Cell<u8> progress_800BF8C8{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 /// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed
@@ -319,14 +319,10 @@ inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: with the card's answer, the four-routine actor's routine 3 works out its code +0x7A by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
-/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
+/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase, puts
+/// a thrown object in mode 0 into mode 1 at its place, and has the three-variant actor's variant 0 change to variant
+/// 1; while it is 0 the area director's spawn list skips the entries that it gates.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Nonzero puts an object in mode 0 into mode 1 at its place
-inline constexpr Cell<u8> mode_1_cue{0x800BF8D8};  // stage F's thrown object
-/// Once nonzero, the roaming variant gives way to the waiting one.
-inline constexpr Cell<u8> waiting_progress{0x800BF8D8};  // stage F's three variant actor
-/// Once begun, the bits below keep the pair's entries out
-inline constexpr Cell<u8> pair_progress{0x800BF8D8};  // stage F's area director
 /// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
 inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
 /// Stage F: 0 before the tethered drop, progress_done after it; other values let it start at once. The follower sets
@@ -336,7 +332,7 @@ inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
 /// and the handler with two workers read it too.
-inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
+inline constexpr Cell<u8> progress_800BF8DE{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 /// Stage A: the drifting object generator runs only once it reads 255; its spawn lists, the workers of the two
@@ -406,7 +402,7 @@ inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
 /// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
-/// hand-over writes 2 into area_signal while it is done, else 1.
+/// hand-over writes 2 into progress_800BF850 while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
@@ -795,7 +791,7 @@ inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
 /// Stage A's rising object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is touched
 /// and 2 when the rising or the release wait ends. A step routine of the variant handlers finishes when it reads 3.
-inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
+inline constexpr Cell<u8> progress_800BFA35{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
@@ -830,7 +826,7 @@ inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 /// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
-inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
+inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
 /// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
@@ -842,7 +838,7 @@ inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area 
 inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
-inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
+inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 /// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 /// Stage D: the dropping walker's variant 5 writes 1 as it ends; the waypoint actor waits for the 1 and writes 128.
@@ -946,7 +942,7 @@ inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
-inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
+inline constexpr Cell<u8> progress_800BFAFD{0x800BFAFD};
 /// Stage G's object class of driver 80123BB8, tested for nonzero at set-up and in state 2: with 0x800BF8FE at 255 the
 /// first makes +0x5E 3, else 2; otherwise the second makes it 1, else 0, and lets state 2's selector 0 step on.
 inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};

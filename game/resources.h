@@ -5,8 +5,8 @@
 
 using namespace psx;
 
-// Addresses of the loaded data blocks: models, animations and images. Each area loads its own, so an overlay names
-// the slots that it uses.
+// Pointers to data blocks that the resident program sets up. Each area has its own, so an overlay names the slots that
+// it uses.
 //    0 0x800ECF58    1 0x800ECF5C    2 0x800ECF60    3 0x800ECF64    4 0x800ECF68    5 0x800ECF6C
 //    6 0x800ECF70    7 0x800ECF74    8 0x800ECF78    9 0x800ECF7C   10 0x800ECF80   11 0x800ECF84
 //   12 0x800ECF88   13 0x800ECF8C   14 0x800ECF90   15 0x800ECF94   16 0x800ECF98   17 0x800ECF9C
@@ -16,8 +16,7 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
-/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word before they bind a
-/// model or a sprite to it.
+/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0

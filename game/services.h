@@ -7,20 +7,20 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
+inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
+inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
     return resident_80077B38(actor, table, index, in_a3);
 }
-/// attach_sprite with its arguments already placed.
-inline Call attach_sprite() { return resident_80077B38(); }
+/// set_up_from_table with its arguments already placed.
+inline Call set_up_from_table() { return resident_80077B38(); }
 /// Returns a free part record; the caller has made sure that there is one.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
-inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
-/// set_part_model with its arguments already placed.
-inline Call set_part_model() { return resident_80051B04(); }
+inline Call set_part_id(Ptr<Record> part, s32 second, s32 id) { return resident_80051B04(part, second, id); }
+/// set_part_id with its arguments already placed.
+inline Call set_part_id() { return resident_80051B04(); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
 inline constexpr Routine test_for_end = resident_80080750;
@@ -86,12 +86,12 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 // ---- the camera ----
 
-/// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
-inline constexpr Routine start_camera_move = resident_8006CC1C;
+/// (camera record, key entry, count): hands the camera a key with a count.
+inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;
 /// (camera record, key entry): puts the camera on the key.
 inline constexpr Routine set_camera_key = resident_8006CBD0;
-/// (camera record): one frame of the move. Nonzero once it has arrived.
-inline constexpr Routine continue_camera_move = resident_8006CDCC;
+/// (camera record): nonzero when a step that waits on the camera may go on.
+inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 
 // The camera's services that move a view point or place the camera record.
 /// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.

@@ -32,9 +32,9 @@ inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->offset_x() = place->offset()->x();
     part->offset_y() = place->offset()->y();
     part->offset_z() = place->offset()->z();
-    part->pitch() = 0;
+    part->angle_08() = 0;
     part->heading() = 0;
-    part->roll() = 0;
+    part->angle_0C() = 0;
 }
 
 inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
@@ -60,9 +60,9 @@ inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
 
-/// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
-/// +0x6E; scenes store 7 and 8.
-enum CameraMode : u8 { camera_follows = 0, alternate_view = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
+/// Values of Camera::mode: the follow routines clear it; 1 selects the mode-1 distance and elevation,
+/// +0x6C and +0x6E; sequences store 7 and 8.
+enum CameraMode : u8 { camera_mode_0 = 0, camera_mode_1 = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
 
 /// Puts the following camera where the main actor now is.
 inline void snap_camera_to_main_actor() {
@@ -74,11 +74,11 @@ inline void snap_camera_to_main_actor() {
 // ---- leaving the area ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
-/// 2 and events_held 3 while the screen changes, and the boundary request byte is cleared.
+/// 2 and progress_800BF80D 3 while the screen changes, and the boundary request byte is cleared.
 inline void menu_result_2_writes() {
     object_gate_byte = object_gate_2;
     transition_state = 2;
-    events_held = 3;
+    progress_800BF80D = 3;
     boundary_request = 0;
 }
 

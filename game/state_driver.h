@@ -173,8 +173,8 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 }
 
 /// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
-/// turn to the reference point; from sub-state 2 on only the turn. Nothing while events_held or objects_held is set.
-/// events_held is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
+/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or objects_held is
+/// set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
 /// Answers whether the turn follows, which the driver shares with its pause state (`random_pause`); else the frame's
 /// close follows.
 template <StateActorKind Kind>
@@ -182,7 +182,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     constexpr Int step{v1};
 
     SECTION(0) {
-        if (events_held != 0) return done(false);
+        if (progress_800BF80D != 0) return done(false);
         BLOCK(0x00, 4);
         if (objects_held != 0) return done(false);
         BLOCK(0x10, 4);

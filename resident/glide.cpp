@@ -31,11 +31,11 @@ Answer brake() {
 
     ROUTINE(0x800567C8, 2) {
         IF (on_surface, AND(0x800567D0, 5, self->status() & surface_drag_status),
-            AND(0x800567E4, 4, self->jump_phase())) {
+            AND(0x800567E4, 4, self->vertical_motion())) {
             BLOCK(0x800567F4, 3);
             step = surface->drag() + extra_drag;
         } else IF (AT(0x80056800, 5, (self->turn_code() & push_bits) != (push & push_bits)),
-                   AND(0x80056814, 4, self->jump_phase())) {
+                   AND(0x80056814, 4, self->vertical_motion())) {
             BLOCK(0x80056824, 2);
             step = air_step;
             self->steering() = push & backward;

@@ -30,7 +30,7 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
-/// The sprite descriptor table that the stage's sprite set-ups hand to attach_sprite.
+/// The sprite descriptor table that the stage's sprite set-ups hand to set_up_from_table.
 inline constexpr Address stage_a_sprite_table = 0x801486EC;
 /// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
 inline constexpr Address table_80148790 = 0x80148790;

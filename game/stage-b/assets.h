@@ -2,12 +2,12 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_b_assets {
 
 using namespace actor_presets;
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
 /// Bit 0x10 of area_bits picks the stage's form: clear, the depth-cued form; set, the plain form.
 inline bool stage_in_plain_form(u32 areas) { return areas & 0x10; }
@@ -24,7 +24,7 @@ inline constexpr Address sprite_table = 0x80144360;
 
 inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
     actor->resource() = resource_800ECF80;
-    return attach_sprite(actor, sprite_table, sprite);
+    return set_up_from_table(actor, sprite_table, sprite);
 }
 
 /// The whole units only.

@@ -11,10 +11,10 @@ inline constexpr Routine eight_type_behaviour{0x8012DA04};
 /// ask it after each step.
 inline constexpr Routine check_multi_part_hit{0x801308E0};
 
-/// The model of thirteen parts that the two-variant actor and the three-child parent's sequence set up alike: its part
-/// table and the sequence data that it plays.
-inline constexpr int shared_model_parts = 13;
-inline constexpr Address shared_model_table = 0x8014C0BC, shared_model_sequence = 0x8014DE54;
+/// The set-up that the two-variant actor and the three-child parent's sequence make alike: resident_800519E0's count
+/// and table, and the overlay-data address that the set-up stores in +0x7C.
+inline constexpr int shared_set_up_count = 13;
+inline constexpr Address shared_set_up_table = 0x8014C0BC, shared_sequence_data = 0x8014DE54;
 /// The record that the twelve-step sequence hands to set_camera_key in its rising case, and from which the
 /// composite's kind-4 sequence starts again.
 inline constexpr Address rising_case_record = 0x8014A1E0;
@@ -69,7 +69,7 @@ inline constexpr Routine companion_behaviour{0x80145230};
 
 // ---- the third group's actors ----
 
-/// (record): 0 when it touches no live entry of the scratchpad object list; events_held while that is set.
+/// (record): 0 when it touches no live entry of the scratchpad object list; progress_800BF80D while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};
@@ -95,9 +95,8 @@ inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
 
 // ---- overlay tables ----
 
-/// The sprite table that stage D's small actors hand to attach_sprite, and the image data that goes with it, which
-/// they copy to their resource word first.
-inline constexpr Address stage_d_sprite_table = 0x8014C808;
+/// The overlay-data table whose entries stage D's small actors start through resident_80077B38 (set_up_from_table).
+inline constexpr Address stage_d_entry_table = 0x8014C808;
 
 /// A zone byte for each index of the actors that settle into a zone (their s16 +0x40).
 inline constexpr Table<u8> zone_by_index{0x801485F0};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/actor.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "game/vector.h"
 
 namespace stage_f {
@@ -23,7 +23,7 @@ struct HopParent : Actor {
     FIELD(Ptr<HopPoint>, second_point, 0xDC)  // link 7: where a short hop ends and a long one starts
 };
 
-struct HoppingChild : sprite_actor::SpriteActor {
+struct HoppingChild : table_set_up_actor::TableSetUpActor {
     FIELD(u8, index, 0x03)  // 1 to 5, from the spawner
     FIELD(u8, hop_phase, 0x05)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)  // the allocator records it

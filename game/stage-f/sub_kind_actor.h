@@ -7,7 +7,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_f_sub_kind {
 
@@ -40,7 +40,7 @@ struct Placement {
 };
 
 /// The sprite variants use the fields of a sprite actor.
-struct SubKindActor : sprite_actor::SpriteActor {
+struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, phase, 0x06)  // of the update that the variant runs
     // +0x40: the frames left of a variant that times its steps, or the count that a parent's event sequence follows.
     FIELD(s16, countdown, 0x40)

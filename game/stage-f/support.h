@@ -46,7 +46,7 @@ inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
 /// The state table that most of stage F's scripted and sequence actors run their sequences with.
 inline constexpr Address stage_f_state_table = 0x8014005C;
-/// The overlay's sprite descriptor table, which stage F's sprite actors hand to attach_sprite.
+/// The overlay's sprite descriptor table, which stage F's sprite actors hand to set_up_from_table.
 inline constexpr Address stage_f_sprite_descriptors = 0x8013FF68;
 /// A sequence table of overlay data, the plain sequence that many of stage F's gated actors start: the
 /// three-phase event actor, the four-variant scripted actor, the two-sequence, three-variant and response actors and

@@ -5,7 +5,8 @@
 
 using namespace psx;
 
-/// The table in overlay data that the set-ups hand to resident_80077B38 (through attach_sprite) with an entry number.
+/// The table in overlay data that the set-ups hand to resident_80077B38 (through set_up_from_table) with an entry
+/// number.
 inline constexpr Address stage_g_table_80139100 = 0x80139100;
 
 /// The class table that the set-up of every object class of stage G hands to resident_object_set_state_table.

@@ -207,7 +207,7 @@ inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, 
         }
         BLOCK(0x38, 4);
         state_actor_code = code;
-        return leave_to_callee(set_part_model(self->part_record(), part_bank, code), 0x48);
+        return leave_to_callee(set_part_id(self->part_record(), part_bank, code), 0x48);
     }
 }
 

@@ -12,10 +12,10 @@ struct EffectRecord : EffectActor {};
 
 // ---- drawing points ----
 
-/// The image that the drawers show at each point that is in view.
-inline constexpr effects::FrameTable point_image{0x8010E530};
-/// The spiral's images in resident data: 36 frames of eight bytes, after the word that they share.
-inline constexpr effects::FrameTable spiral_images{0x8009DC8C};
+/// The record that the drawers hand resident_80027A4C at each point that is in view.
+inline constexpr effects::FrameTable point_record{0x8010E530};
+/// The spiral's table in resident data: 36 entries of eight bytes, after the word that they share.
+inline constexpr effects::FrameTable spiral_entries{0x8009DC8C};
 
 /// Puts a point of the frame into vector 0 for project_effect_point, leaving its address in v0 as the drawers do.
 inline void stage_point(LocalRecord<ShortVector> point) {
@@ -50,7 +50,8 @@ struct RingSphere : EffectRecord {
 struct SegmentSpiral : EffectRecord {
     FIELD(u8, spiral_phase, 0x03)      // in steps of 256 angle units
     NESTED(ShortVector, target, 0x50)  // the segment's far end; it starts at the position
-    FIELD(u32, visible_length, 0x58)   // in steps of the segment's 4096: a step shows its image only below it
+    FIELD(u32, visible_length,
+          0x58)  // in steps of the segment's 4096: a step makes its resident_80027A4C call only below it
 };
 
 // ---- a chain of sprites through the screen's centre, and a sphere of points about the effect ----

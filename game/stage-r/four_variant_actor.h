@@ -3,8 +3,8 @@
 // byte. Spawners install the behaviour routine and write the variant.
 #pragma once
 
-#include "game/sprite_actor.h"
 #include "game/stage-r/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_r {
 
@@ -21,7 +21,7 @@ struct FourVariant {
 /// transfer_pending as stage R uses it, a phase word: the stage's two phase setters write these.
 inline constexpr s32 phase_begun = 1, phase_ended = 2;
 
-struct FourVariantActor : sprite_actor::SpriteActor {
+struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it
 };
 

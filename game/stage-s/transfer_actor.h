@@ -77,11 +77,11 @@ struct TransferSetUp : Record {
 struct TransferOffset : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0x00)
-    FIELD(u16, y, 0x02)  // also the rise that an arrival adds to the receiving actor's height
+    FIELD(u16, y, 0x02)  // also what an arrival adds to the receiving actor's height term
     FIELD(u16, z, 0x04)
-    FIELD(u8, extra, 0x06)
-    FIELD(u16, first_extent, 0x08)   // halved as an s16 for the half extent
-    FIELD(u16, second_extent, 0x0A)  // halved as an s16 for the height term
+    FIELD(u8, byte_6, 0x06)
+    FIELD(u16, extent_a, 0x08)  // halved as an s16 for the half extent
+    FIELD(u16, extent_b, 0x0A)  // halved as an s16 for the height term
 };
 
 /// The link ids that the tables cover; an actor with a higher one gets no set-up variant and no handler.

@@ -11,7 +11,7 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
 
-/// The model table that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
+/// The model table that stage Z's small objects hand to set_up_from_table; the swinging object and the props take their
 /// models from it too.
 inline constexpr Address stage_z_model_table = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
@@ -87,7 +87,7 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 // Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
 // member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
-/// The bits 0-2 of area_signal, one per member of the list.
+/// The bits 0-2 of progress_800BF850, one per member of the list.
 inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.

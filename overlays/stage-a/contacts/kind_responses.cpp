@@ -37,7 +37,7 @@ Answer settle_toward(s32 step) {
         JOIN(0x20, 8);
         player->y() = settle_y;
         note_ceiling_bump();
-        return done(player->jump_phase() == 1);
+        return done(player->vertical_motion() == 1);
     }
 }
 

@@ -103,7 +103,7 @@ Answer count_landing() {
         BLOCK(0x8010D210, 2);
         CALL(report_landing(player), 0x8010D218, 12);
         enter_state(player, MainActorState::state_2, 1);
-        player->jump_phase() = 1;
+        player->vertical_motion() = 1;
         player->contact_mode() = 0;
         counter_object->landings() = 0;
         CALL(play_sound(sound_29, 0, 0), 0x8010D248, 5);
@@ -187,7 +187,7 @@ Answer touch_landing_counter_object() {
     place:
         JOIN(0x8010D18C, 8);
         {
-            // The y word's store lies in the delay slot of the test of the jump phase.
+            // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
             rising = is_rising(player);
             place_at_height(player, y);

@@ -96,7 +96,7 @@ Answer push_aside() {
 }
 
 void enter_state_23(Mode mode_byte) {
-    player->jump_phase() = 0;
+    player->vertical_motion() = 0;
     solid->mode_byte() = mode_byte;
     player->airborne() = false;
     player->fall_speed() = 0;
@@ -120,8 +120,9 @@ Answer place_vertically() {
         place_at_height(player, word(linked->world_y()) + s16(offset));
         solid->contact() = true;
         solid->speed() = player->speed();
-        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = JumpPhase::falling, is_immovable(player))),
-            OR(0x8010B92C, 4, player->jump_phase() != falling), OR(0x8010B93C, 5, player->main_state() > Life::running))
+        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = VerticalMotion::falling, is_immovable(player))),
+            OR(0x8010B92C, 4, player->vertical_motion() != falling),
+            OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);

@@ -64,7 +64,7 @@ Answer contact_with_placement() {
         v0 = object_gate_byte;
         frame.open();
         chain_record = a0, object = a1, s0 = word(chain_record) + 0x60;
-        IF (v0, OR(0x8010A69C, 5, events_held)) goto finish;
+        IF (v0, OR(0x8010A69C, 5, progress_800BF80D)) goto finish;
         BLOCK(0x8010A6B0, 2);
         CALL(test_within_radius(chain_record, object, contact_radius), 0x8010A6B8, 2);
         if (!touching) goto finish;

@@ -65,7 +65,7 @@ Answer bump_from_below() {
             BLOCK(0x8010CCF0, 11);
             note_ceiling_bump();
             place_on_platform();
-            IF (player->jump_phase() == 1, AND(0x8010CD1C, 4, player->vertical_speed() < 0)) {
+            IF (player->vertical_motion() == 1, AND(0x8010CD1C, 4, player->vertical_speed() < 0)) {
                 BLOCK(0x8010CD2C, 2);
                 player->vertical_speed() = 0;
             }

@@ -58,7 +58,7 @@ Answer touch_ring_or_trigger() {
         if (v0) goto finish;
         BLOCK(0x8010A548, 6);
         s0 = progress_flags;
-        if (events_held) goto finish;
+        if (progress_800BF80D) goto finish;
         BLOCK(0x8010A560, 5);
         if (player->status() & MainStatus::blocks_range_tests) {
             RUN(0x8010A574, 0x8010A624, keep_off());

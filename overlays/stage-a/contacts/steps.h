@@ -17,7 +17,7 @@ struct MainActorState {
 inline constexpr int blocking_depth = 146;
 
 inline void end_flight(Ptr<MainActor> player) {
-    player->jump_phase() = 0;
+    player->vertical_motion() = 0;
     player->fall_speed() = 0;
     player->airborne() = false;
 }

@@ -361,7 +361,7 @@ Answer drifting_object_behaviour() {
             if (self->state() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);
-            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->jump_phase())) {
+            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->vertical_motion())) {
                 BLOCK(0x8012F578, 3);
                 CALL(set_model_105(self), 0x8012F584, 5);
                 ++self->sub_state();

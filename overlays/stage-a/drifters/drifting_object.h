@@ -42,6 +42,6 @@ inline constexpr int model_a1 = 12, model_106 = 106, model_105 = 105;
 // The values of scratch_code_byte from which the range test passes for each side.
 inline constexpr int first_side_0_code = 24, first_side_1_code = 11, single_side_1_code = 7;
 
-inline Call set_model_105(Ptr<DriftingObject> self) { return set_part_model(self->part(0), model_a1, model_105); }
+inline Call set_model_105(Ptr<DriftingObject> self) { return set_part_id(self->part(0), model_a1, model_105); }
 
 }  // namespace drifting_objects

@@ -4,9 +4,9 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_a_objects {
 

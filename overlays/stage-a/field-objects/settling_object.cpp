@@ -130,7 +130,7 @@ Answer set_up() {
     SECTION(0x8012DAA0) {
         BLOCK(0x8012DAA0, 17);
         self->main_state() = Life::running;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 0;
         self->sprite_angle() = 0;
         self->part_count() = 0;
@@ -138,7 +138,7 @@ Answer set_up() {
         self->selector() = 1;
         self->variant() = variant;
         self->resource() = resource_ptr_table[sprite_resource];
-        CALL(attach_sprite(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
+        CALL(set_up_from_table(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;

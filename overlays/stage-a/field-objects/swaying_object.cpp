@@ -22,8 +22,8 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[sprite_resource];
-        CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->reach() = 32;
         self->half_82() = 64;
         self->vertical_offset() = 48;

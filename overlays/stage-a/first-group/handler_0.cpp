@@ -91,7 +91,7 @@ Answer start_sequence_80146644() {
             choice = choice_14;
         }
         JOIN(0x18, 5);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         script = sequence_80146644;
         return continue_at(play_then_advance);
     }
@@ -108,7 +108,7 @@ Answer state_2_sequence() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80131240, 5);
-            if (!multi_part_progress) {
+            if (!progress_800BF8DE) {
                 BLOCK(0x80131254, 3);
                 CALL(start_sequence_table(self, sequence_80146694), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);
@@ -117,7 +117,7 @@ Answer state_2_sequence() {
                 BLOCK(0x80131278, 4);
                 if (progress_800BFB53) return script = sequence_801467FC, continue_at(play_then_step_two);
                 BLOCK(0x80131288, 6);
-                self->script_choice() = choice_12;
+                self->code_byte() = choice_12;
                 CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
             }
             self->sub_state() = step_1;
@@ -216,7 +216,7 @@ Answer state_9_sequence() {
                 self->sub_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
-                self->script_choice() = choice_9;
+                self->code_byte() = choice_9;
                 script = sequence_80146674;
                 JOIN(0x8013157C, 2);  // play_then_step_two
                 CALL(start_sequence_table(self, script), 0x80131584, 1);

@@ -41,7 +41,7 @@ Answer build_model() {
             CALL(attach_parts(upper_parts), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(set_part_model(self->part(self->second_part_count() - 1), model_slot, last_part_model), 0x80132310, 6);
+            CALL(set_part_id(self->part(self->second_part_count() - 1), model_slot, last_part_model), 0x80132310, 6);
             self->reach() = 150, self->half_82() = 300, self->vertical_offset() = 300, height = 900;
         }
         else {

@@ -13,7 +13,7 @@ struct TriggerPoint : Record {
     FIELD(s16, z, 4)
 };
 
-/// Of MainActor::surface_flags, the event word +0x6A.
+/// Of MainActor::event_word, +0x6A.
 enum EventWord {
     has_event = 0x8000,
     kind_mask = 0x0F00,
@@ -131,12 +131,12 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         JOIN(0x8010B500, 4);
         acting = self->byte_146();
         self->step() = 0;  // in the delay slot of the action's test
-        IF (acting, OR(0x8010B510, 4, !self->jump_phase())) {
+        IF (acting, OR(0x8010B510, 4, !self->vertical_motion())) {
             BLOCK(0x8010B520, 1);
             self->vertical_speed() = 0;
         }
         JOIN(0x8010B524, last_count);
-        self->jump_phase() = 0;
+        self->vertical_motion() = 0;
         return done();
     }
 }
@@ -147,7 +147,7 @@ Answer is_open_to_events(Int greyed) {
         if (greyed) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::state_2, s2 = progress_flags;
-        IF (events_held, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
+        IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < ground_states))
             return done(true);
@@ -172,7 +172,7 @@ Answer actor_event_phase() {
         if (!passed()) goto finish;
         BLOCK(0x8010B3A8, 2);
         CALL(trigger_point_worker(self), 0x8010B3B0, 6);
-        event_word = self->surface_flags();
+        event_word = self->event_word();
         kind = event_word & kind_mask;
         if (!(event_word & has_event)) goto finish;
         BLOCK(0x8010B3C8, 2);
@@ -192,7 +192,7 @@ Answer actor_event_phase() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010B540, 4);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            self->surface_flags() = 0;
+            self->event_word() = 0;
             state_byte_5 = after_kind_0x100;
         } else {
             IF (AT(0x8010B550, 2, kind != kind_0x700), OR(0x8010B558, 4, object_gate_byte)) goto finish;

@@ -79,7 +79,7 @@ Answer claim() {
     SECTION(0x8011E74C) {
         BLOCK(0x8011E74C, 5);
         v1 = progress_flags;  // the bytes are addressed from it
-        v0 = events_held;
+        v0 = progress_800BF80D;
         if (v0) return done();
         BLOCK(0x8011E760, 4);
         {
@@ -235,7 +235,7 @@ Answer await_mutual_contact() {
             IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, (v0 = events_held, v0 == 0)),
+                IF (AT(0x8C, 5, (v0 = progress_800BF80D, v0 == 0)),
                     AND(0xA0, 4, (v0 = ContactTrigger::transition_started, !boundary_request)))
                     return done(true);
             }

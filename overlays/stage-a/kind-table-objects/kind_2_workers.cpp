@@ -1,5 +1,5 @@
 // The workers of kind 2: the first variant's handshake by claims with its shake-and-burst, and the second variant's
-// handshake by own starts. The object that starts a half raises area_signal, and the other follows its steps.
+// handshake by own starts. The object that starts a half raises progress_800BF850, and the other follows its steps.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -12,7 +12,7 @@ constexpr int last_step = 6;
 constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
-    area_signal = true;
+    progress_800BF850 = true;
     object->own_half() = true;
 }
 
@@ -29,10 +29,10 @@ Answer follow_other_start(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         v1 = progress_flags;  // the signal is addressed from it
-        if (!area_signal) return done(false);
+        if (!progress_800BF850) return done(false);
         BLOCK(0x14, 6);
         ++self->sub_state();
-        area_signal = false;
+        progress_800BF850 = false;
         return done(true);
     }
 }
@@ -437,11 +437,11 @@ Answer shake_and_burst() {
         WHEN(bursting) {
             position = self->position();
             BLOCK(0x8011DF24, 6);
-            CALL(resident_80027144(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(resident_80027144(self->part(0)->mesh(), position, 2560, 8), 0x8011DF3C, 4);
             CALL(play_sound(sound_12, 0, 0), 0x8011DF4C, 6);
-            CALL(resident_80027144(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(resident_80027144(self->part(0)->mesh(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(sound_12, 0, 0), 0x8011DF74, 7);
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
             v0 = self->state();  // the new state stays in v0
             self->claim_sound() = false;
             v0 = v0 + 1;

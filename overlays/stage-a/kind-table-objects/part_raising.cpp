@@ -135,15 +135,15 @@ Answer part_raising_sequence() {
             speed = self->raise_speed() + speed_growth;
             first_part = self->part(0);  // read before the speed is stored
             self->raise_speed() = speed;
-            first_part->pitch() = u16(first_part->pitch()) - speed;
+            first_part->angle_08() = u16(first_part->angle_08()) - speed;
             raised = self->part(0);  // again, and kept for the last store
             a0 = self;
-            if (raised->pitch() > raised_limit) {
+            if (raised->angle_08() > raised_limit) {
                 v0 = false;  // the game's comparison
                 goto finish;
             }
             BLOCK(0x8011EF64, 6);
-            raised->pitch() = raised_limit;
+            raised->angle_08() = raised_limit;
             self->bursts_left() = burst_count;
             CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }
@@ -167,7 +167,7 @@ Answer part_raising_sequence() {
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x8011EFFC, 9);
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
             self->phase() = trigger_phase;
             self->state() = 0;
             self->kind() = trigger_kind;

@@ -142,10 +142,10 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_x() = second_trigger_x - self->x();
             self->offset_z() = second_trigger_z - self->z();
             a1 = model_bank, a2 = second_variant_model;
-            CALL(set_part_model(), 0x8011F440, 2);
+            CALL(set_part_id(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
             BLOCK(0x8011F460, 7);
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
             self->claim_sound() = false;
             self->state() = burst_done;
         }
@@ -160,7 +160,7 @@ Answer take_model_under_grey_flag(Ref<KindTableObject> self, int model) {
         a1 = model_bank;
         if (v0) {
             BLOCK(0x00, 3);
-            CALL(set_part_model(self->part(0), model_bank, model), 0x0C, 2);
+            CALL(set_part_id(self->part(0), model_bank, model), 0x0C, 2);
         }
         return done();
     }

@@ -41,10 +41,10 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->scale_x() = from->part()->scale_x();
     part->scale_y() = from->part()->scale_y();
     part->scale_z() = from->part()->scale_z();
-    part->pitch() = from->part()->pitch();
+    part->angle_08() = from->part()->angle_08();
     part->heading() = from->part()->heading();
-    part->roll() = from->part()->roll();
-    part->model() = from->part()->model();
+    part->angle_0C() = from->part()->angle_0C();
+    part->mesh() = from->part()->mesh();
 }
 
 /// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test

@@ -34,7 +34,7 @@ bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 Call set_second_record_model() {
     const int model = is_following_index() ? model_64 : model_63;
     const Ptr<Part> part = self->part(0);
-    return set_part_model(part, model_bank, model);
+    return set_part_id(part, model_bank, model);
 }
 
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the
@@ -174,7 +174,7 @@ Answer set_up() {
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
             if (!own_bit_set()) {
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
                 activate(80, 104);
             }
             self->flags_0D() |= own_draw_modes;

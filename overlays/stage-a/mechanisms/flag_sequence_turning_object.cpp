@@ -44,7 +44,7 @@ u8 set_up() {
 void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
-    camera->mode() = alternate_view;
+    camera->mode() = camera_mode_1;
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
@@ -106,10 +106,10 @@ Answer run_sequence() {
             self->heading() = end_heading;
             CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
-            CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
+            CALL(set_camera_key_with_count(camera, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // step 2: the camera move
-            CALL(continue_camera_move(camera), 0x80124478, 6);
+            CALL(camera_may_go_on(camera), 0x80124478, 6);
             if (track_status != track_ended) return done();
             progress_800BFA42 = stage_2;
         }

@@ -112,8 +112,8 @@ inline Call pass_main_actors_records_offset_first(Ptr<Actor> actor) {
 
 /// Lowers the second part's pitch by one step. True once it is at lowest_pitch.
 inline bool lower_one_step(Ptr<Actor> record) {
-    record->part(lowered_part)->pitch() -= lowering_step;
-    return record->part(lowered_part)->pitch() <= lowest_pitch;
+    record->part(lowered_part)->angle_08() -= lowering_step;
+    return record->part(lowered_part)->angle_08() <= lowest_pitch;
 }
 
 /// Presets a new record that runs a resident behaviour routine, at the source's place less half its +0x84.

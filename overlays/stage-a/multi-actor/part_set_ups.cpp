@@ -45,9 +45,9 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
         const Ptr<Part> part = shifted->part(0);
         part->offset_z() = placement->offset_z();
     }
-    shifted->part(0)->pitch() = 0;
+    shifted->part(0)->angle_08() = 0;
     shifted->part(0)->heading() = 0;
-    shifted->part(0)->roll() = 0;
+    shifted->part(0)->angle_0C() = 0;
 }
 
 /// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last
@@ -71,7 +71,7 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(set_part_model(shifted->part(0), id_set, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
+            CALL(set_part_id(shifted->part(0), id_set, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());
@@ -101,7 +101,7 @@ Answer set_up_two_parts_by_922() {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
                 self->state() = lowered;
-                result = second->pitch() = lowest_pitch;
+                result = second->angle_08() = lowest_pitch;
             }
         }
         JOIN(0x80127B18, 7);

@@ -9,7 +9,7 @@ constexpr Table<u32> set_up_cases{0x80109F74};
 constexpr Routine set_up_two_parts_by_922{0x801279DC}, set_up_two_parts{0x80127B34};
 
 constexpr Ref<MultiActor> self{s0};
-constexpr Ref<sprite_actor::SpriteActor> sprite{s0};
+constexpr Ref<table_set_up_actor::TableSetUpActor> sprite{s0};
 constexpr Int id_refused{v0};
 
 Answer set_up_graded_id() {

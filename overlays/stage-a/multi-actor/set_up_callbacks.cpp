@@ -7,7 +7,7 @@ namespace {
 // Those that need the record after a call keep it in `self`.
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<MultiActor> self{s0}, given{a0};
-constexpr Ref<sprite_actor::SpriteActor> sprite{s0};
+constexpr Ref<table_set_up_actor::TableSetUpActor> sprite{s0};
 constexpr Int result{v0}, flag{v1};  // a tested flag stays in v1
 
 void begin() {

@@ -1,9 +1,9 @@
 // The steps that set the multi-kind actor up, shared by the behaviour routine and the callbacks.
 #pragma once
 
-#include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -44,21 +44,21 @@ constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + 
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
     actor->resource() = resource_word;
-    return attach_sprite(actor, stage_a_sprite_table, index);
+    return set_up_from_table(actor, stage_a_sprite_table, index);
 }
 inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
 
-inline s32 preset_after_table_entry(Ptr<sprite_actor::SpriteActor> actor) {
+inline s32 preset_after_table_entry(Ptr<table_set_up_actor::TableSetUpActor> actor) {
     actor->flags_0D() = 0;
     actor->half_5C() = 0;
-    actor->flags_0B() = sprite_actor::model_set_up;
+    actor->flags_0B() = table_set_up_actor::set_up_16;
     actor->half_5A() = 0;
     actor->byte_47() = 0;
-    return sprite_actor::model_set_up;
+    return table_set_up_actor::set_up_16;
 }
 
-inline s32 preset_after_index_9(Ptr<sprite_actor::SpriteActor> actor) {
-    actor->flags_0B() = sprite_actor::model_set_up;
+inline s32 preset_after_index_9(Ptr<table_set_up_actor::TableSetUpActor> actor) {
+    actor->flags_0B() = table_set_up_actor::set_up_16;
     clear_set_up_fields(actor);
     return u8(actor->byte_08() = -16);
 }

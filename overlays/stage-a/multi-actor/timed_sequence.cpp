@@ -174,9 +174,9 @@ Answer run_timed_sequence() {
                 const s32 z = self->z() + z_step;
                 const Ptr<Part> part = self->part(lowered_part);
                 self->z() = z;
-                part->pitch() -= lowering_step;
+                part->angle_08() -= lowering_step;
             }
-            if (self->part(lowered_part)->pitch() > lowest_pitch) goto worked;
+            if (self->part(lowered_part)->angle_08() > lowest_pitch) goto worked;
             BLOCK(0x80127D90, 5);
             ++self->state();
             last_index = 0;

@@ -1,5 +1,5 @@
 // An object built from several parts, whose dial parts follow a dial value that a parent record points to. Variant 0
-// waits on progress bytes; variant 1 first applies four flag bits of multi_part_flags to four of its parts.
+// waits on progress bytes; variant 1 first applies four flag bits of progress_800BFA46 to four of its parts.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,7 +20,7 @@ constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends b
 
 constexpr int model_bank = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
-constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // multi_part_flags
+constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
 constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
 constexpr int object_sound = 26, call_interval = 8, dial_start_angle = 2560;
 
@@ -35,10 +35,10 @@ u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
 Call periodic_sound() { return play_sound(object_sound, 14, -30); }
 
-/// A parent record is handed over through area_actor_ptr, which the object clears on taking it.
+/// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
     self->parent() = parent;
-    area_actor_ptr = nullptr;
+    hand_over_word = nullptr;
 }
 
 // ---- variant 0 ----
@@ -70,14 +70,14 @@ Answer first_variant_body() {
             against = progress_done;
             if (tested != against) goto advance;
             BLOCK(0x8011CD5C, 4);
-            against = multi_part_progress;
+            against = progress_800BF8DE;
             bank = model_bank;
             if (against == tested) {
                 BLOCK(0x8011CD80, 2);
                 next_state = state_11;
             } else {
                 BLOCK(0x8011CD6C, 3);
-                CALL(set_part_model(self->part(part_0), model_bank, first_part_0_id), 0x8011CD78, 2);
+                CALL(set_part_id(self->part(part_0), model_bank, first_part_0_id), 0x8011CD78, 2);
                 next_state = finished;
             }
             goto change_state;
@@ -89,26 +89,26 @@ Answer first_variant_body() {
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(object_sound, 27, 0), 0x8011CDA8, 6);
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             first_part = self->part(part_0);
             model = first_part_0_id;
         }
         CASE(0x8011CDC0, 6) {  // waits for a parent
             // The hand-over word is addressed from the flags' base, which a frame without a parent leaves in v0.
             v0 = progress_flags;
-            parent = area_actor_ptr;
+            parent = hand_over_word;
             if (!parent) goto finish;
             BLOCK(0x8011CDD8, 3);
             take_parent(self, parent);
             goto advance;
         }
         CASE(0x8011CDE4, 16) {  // follows the dial
-            self->part(dial_part)->pitch() = dial_angle(self->parent());
+            self->part(dial_part)->angle_08() = dial_angle(self->parent());
             tested = progress_800BFA3A;
             if (tested == progress_end) {
                 BLOCK(0x8011CE24, 5);
                 dial = self->part(dial_part);
-                dial->pitch() = 0;
+                dial->angle_08() = 0;
                 self->state() = tested;
             } else {
                 BLOCK(0x8011CE38, 5);
@@ -123,7 +123,7 @@ Answer first_variant_body() {
             goto finish;
         }
         CASE(0x8011CE60, 5) {  // waits for the other progress byte
-            tested = multi_part_progress;
+            tested = progress_800BF8DE;
             against = progress_done;
             bank = model_bank;
             if (tested != against) goto finish;
@@ -134,7 +134,7 @@ Answer first_variant_body() {
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(set_part_model(first_part, model_bank, model), 0x8011CE84);
+        CALL(set_part_id(first_part, model_bank, model), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -149,10 +149,10 @@ Answer first_variant_body() {
 
 // ---- variant 1 ----
 
-bool flag_set(s32 flag) { return multi_part_flags >> (flag & 31) & 1; }
+bool flag_set(s32 flag) { return progress_800BFA46 >> (flag & 31) & 1; }
 
 Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
-    return set_part_model(self->part(flag_0_part - flag), model_bank, flag_0_id - flag);
+    return set_part_id(self->part(flag_0_part - flag), model_bank, flag_0_id - flag);
 }
 
 /// Applies the flags that are set to their parts, once. Answers whether all four were set.
@@ -163,7 +163,7 @@ Answer apply_flags(Ref<MultiPartObject> self) {
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
         base = area_number.address;  // the flags are addressed from it
-        shown = multi_part_flags;
+        shown = progress_800BFA46;
         shown &= flags_applied;
         if (shown) return done(false);
         BLOCK(0x8011CF1C, 5);
@@ -203,10 +203,10 @@ Answer apply_flags(Ref<MultiPartObject> self) {
             flag_3_set = false;
         }
         JOIN(0x8011CFF0, 9);
-        flags = multi_part_flags;
+        flags = progress_800BFA46;
         applied += flag_3_set;
         flags |= flags_applied;
-        multi_part_flags = flags;
+        progress_800BFA46 = flags;
         v0 = upper_half_of_flags;  // readied in the delay slot, for the hand-over word
         return done(applied == flag_count);
     }
@@ -221,15 +221,15 @@ Answer follow_dial(Ref<MultiPartObject> self) {
     SECTION(0x8011D058) {
         BLOCK(0x8011D058, 24);
         parent = self->parent();
-        self->part(full_dial_part)->pitch() = dial_angle(parent);
+        self->part(full_dial_part)->angle_08() = dial_angle(parent);
         {
-            const s16 dial_pitch = self->part(full_dial_part)->pitch();
+            const s16 dial_pitch = self->part(full_dial_part)->angle_08();
             half_dial = self->part(half_dial_part);
-            half_dial->pitch() = dial_pitch >> 1;
+            half_dial->angle_08() = dial_pitch >> 1;
         }
-        if (multi_part_flags & dial_phase_over) {
+        if (progress_800BFA46 & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
-            self->part(full_dial_part)->pitch() = 0;
+            self->part(full_dial_part)->angle_08() = 0;
             v0 = finished;
             self->state() = v0;
             return done();
@@ -275,14 +275,14 @@ Answer second_variant_body() {
             RUN(0x8011CF04, 0x8011CFF0, apply_flags(self));
             if (!passed()) goto finish;
             BLOCK(0x8011D014, 4);
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             next_state = self->state() + 1;
             goto advance;
         }
         WHEN(wait_for_parent) {
             BLOCK(0x8011D024, 6);
             v0 = progress_flags;  // the hand-over word is addressed from it
-            parent = area_actor_ptr;
+            parent = hand_over_word;
             if (!parent) goto finish;
             BLOCK(0x8011D03C, 5);
             take_parent(self, parent);
@@ -383,12 +383,12 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->offset_x() = description->offset_x();
                 slot->part(0)->offset_y() = description->offset_y();
                 slot->part(0)->offset_z() = description->offset_z();
-                slot->part(0)->pitch() = 0;
+                slot->part(0)->angle_08() = 0;
                 slot->part(0)->heading() = 0;
-                slot->part(0)->roll() = 0;
+                slot->part(0)->angle_0C() = 0;
                 a2 = description->model();
                 ++description;
-                CALL(set_part_model(slot->part(0), model_bank, a2), 0x8011D2A4, 5);
+                CALL(set_part_id(slot->part(0), model_bank, a2), 0x8011D2A4, 5);
                 slot += 4;
             } while (taken < self->part_count());
         }
@@ -396,9 +396,9 @@ Answer set_up(Ref<MultiPartObject> self) {
         if (self->variant() == variant_1) {
             BLOCK(0x8011D2C8, 5);
             base = area_number.address;  // the flags are addressed from it, and it stays in a0
-            if (multi_part_progress == progress_done) {
+            if (progress_800BF8DE == progress_done) {
                 BLOCK(0x8011D2DC, 5);
-                multi_part_flags = (multi_part_flags | flag_3) & ~flags_applied;
+                progress_800BFA46 = (progress_800BFA46 | flag_3) & ~flags_applied;
             }
         }
         JOIN(0x8011D2F0, 5);

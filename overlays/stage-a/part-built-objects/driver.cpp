@@ -56,7 +56,7 @@ Answer build() {
             slot->part() = allocated;
             pose_part(slot->part(), seed);
             part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_model(part, model_bank, seed->model()), 0x80126204, 6);
+            CALL(set_part_id(part, model_bank, seed->model()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -79,10 +79,10 @@ Answer set_up_lowering_variant() {
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_model(self->part_3(), model_bank, part_3_model), 0x80126280);
+            CALL(set_part_id(self->part_3(), model_bank, part_3_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;
+        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->mesh() = 0;
         if (progress_800BFA3F & lowering_bit) {
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;
@@ -117,7 +117,7 @@ Answer set_up_variant() {
         CASE(0x8012630C, 2) face_clearing_flag_BF(0);
         CASE(0x80126314, 12) {  // the variant of the flag-wait chain
             self->heading() = heading_295;
-            if (turning_object_stage >= second_wait_value) {
+            if (progress_800BFA43 >= second_wait_value) {
                 self->part_count() = 1;
                 self->state() = chain_over;
             }

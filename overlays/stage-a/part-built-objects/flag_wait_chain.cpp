@@ -7,7 +7,7 @@ namespace {
 
 enum State { waiting_for_5, unheld_step, waiting_for_7 };
 
-constexpr int first_wait_value = 5;  // of turning_object_stage
+constexpr int first_wait_value = 5;  // of progress_800BFA43
 constexpr int mark_draw_mode = 70;
 constexpr Address unheld_step_code = 0x80125FF4;  // no module holds this state's code
 
@@ -15,7 +15,7 @@ constexpr Address unheld_step_code = 0x80125FF4;  // no module holds this state'
 constexpr Ref<PartBuiltObject> self{a0};
 constexpr Int page{v0}, state{v1}, one{a1};
 
-u8 waited_byte() { return at<u8>(word(page) + (turning_object_stage.address - progress_page)); }
+u8 waited_byte() { return at<u8>(word(page) + (progress_800BFA43.address - progress_page)); }
 
 Answer flag_wait_chain() {
     ROUTINE(0x80125F6C, 4) {

@@ -21,7 +21,7 @@ enum LoweringState { awaiting_flag, lowering, lowered = 10 };
 
 inline constexpr int lowering_bit = 0x10;  // in progress_800BFA3F
 inline constexpr int lowering_limit = -732;
-inline constexpr int second_wait_value = 7;  // of turning_object_stage, in the flag-wait chain
+inline constexpr int second_wait_value = 7;  // of progress_800BFA43, in the flag-wait chain
 inline constexpr int chain_over = 10;        // the flag-wait chain's last state
 inline constexpr int step_count = 6;
 

@@ -14,7 +14,7 @@ struct PassThroughObject : Actor {
 
 inline constexpr int model_bank = 12, low_model = 57, raised_model = 58;
 inline constexpr int low_y = -6496, raised_y = -6912, half_width = 320;
-inline constexpr int ready = 2, in_use = 3;      // rising_object_stage
+inline constexpr int ready = 2, in_use = 3;      // progress_800BFA35
 inline constexpr int part_byte_when_ready = 30;  // the first part's byte +0x3F
 
 }  // namespace pass_through_object

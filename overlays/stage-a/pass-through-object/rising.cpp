@@ -108,7 +108,7 @@ bool delay_over() {
 /// The saved place and the state are read before the stores that follow the progress byte's.
 void finish() {
     self->part(0)->byte_3F() = part_byte_when_ready;
-    rising_object_stage = ready;
+    progress_800BFA35 = ready;
     const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
     self->flags() = ActorFlag::active;
@@ -136,7 +136,7 @@ Answer rise() {
         SELECT(step)
         WHEN(waiting) {
             // The test readies the delay in v0, which both ways keep.
-            IF (AT(0x8012126C, 4, (v0 = delay, rising_object_stage != 0))) {
+            IF (AT(0x8012126C, 4, (v0 = delay, progress_800BFA35 != 0))) {
                 BLOCK(0x8012127C, 3);
                 self->sub_state() = delaying;
                 self->timer() = delay;
@@ -145,7 +145,7 @@ Answer rise() {
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(set_part_model(self->part(0), model_bank, raised_model), 0x801212B0, 9);
+                CALL(set_part_id(self->part(0), model_bank, raised_model), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());

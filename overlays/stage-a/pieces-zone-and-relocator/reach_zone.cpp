@@ -23,7 +23,7 @@ constexpr Routine find_touched_item{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 
-bool progress_word_set() { return area_signal != 0; }
+bool progress_word_set() { return progress_800BF850 != 0; }
 
 // Both cover a quarter of the way and one more, and so come to rest exactly. The growth reads its level again,
 // unsigned, for the sum.

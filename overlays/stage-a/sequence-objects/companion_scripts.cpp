@@ -96,7 +96,7 @@ Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
         if (!(effect = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(play_sound(144, 17, 0), 0x80130DE4, 5);
-        CALL(attach_sprite(companion, stage_a_sprite_table, companion_sprite), 0x80130DF8, 6);
+        CALL(set_up_from_table(companion, stage_a_sprite_table, companion_sprite), 0x80130DF8, 6);
         effect->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();

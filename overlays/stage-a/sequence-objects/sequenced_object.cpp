@@ -32,7 +32,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call set_linked_model(Ptr<SequencedObject> self) { return set_part_model(self->part(0), linked_bank, linked_model); }
+Call set_linked_model(Ptr<SequencedObject> self) { return set_part_id(self->part(0), linked_bank, linked_model); }
 bool trigger_2_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----

@@ -9,7 +9,7 @@ enum Whereabouts { at_start, arrived };  // its variant
 enum State { waiting, playing };
 enum TalkStep { first_script, second_script };
 
-constexpr int way_open = 0x40;  // in multi_part_flags
+constexpr int way_open = 0x40;  // in progress_800BFA46
 constexpr int waiting_motion = 8, standing_motion = 5, dialogue = 19;
 constexpr Address departure_script = 0x80145B34, dialogue_script = 0x80145B24;
 
@@ -27,7 +27,7 @@ Answer set_up(Ref<Actor> self) {
         self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);
         set_half_size(self);
-        if (!(multi_part_flags & way_open)) {
+        if (!(progress_800BFA46 & way_open)) {
             BLOCK(0x8012BD38, 5);
             self->variant() = at_start;
             self->heading() = half_turn;
@@ -55,7 +55,7 @@ Answer depart(Ref<Actor> self, Int state) {
         WHEN(waiting) {
             BLOCK(0x10, 2);
             CALL(test_visibility(self), 0x18, 6);
-            if (!(multi_part_flags & way_open)) return done(false);
+            if (!(progress_800BFA46 & way_open)) return done(false);
             BLOCK(0x30, 3);
             CALL(start_sequence_table(self, departure_script), 0x3C, 6);
             self->sequence_status() = SequenceStatus::playing;
@@ -110,7 +110,7 @@ Answer talk(Ref<Actor> self) {
         PASS(0x38, 2, step > second_script);
         if (step != first_script) return done(step == second_script);
         BLOCK(0x40, 5);
-        self->script_choice() = dialogue;
+        self->code_byte() = dialogue;
         CALL(start_sequence_table(self, dialogue_script), 0x54, 4);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = second_script;

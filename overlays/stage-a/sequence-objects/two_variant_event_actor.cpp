@@ -209,7 +209,7 @@ Answer count_progress_bytes(Ref<Actor> self) {
         PASS(0x8012C4C4, 2, counted == counted_bytes);
         PASS(0x8012C4CC, 1, counted != 0 && counted != counted_bytes);
         JOIN(0x8012C4D0, 1);
-        self->script_choice() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
+        self->code_byte() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
         return done();
     }
 }
@@ -302,21 +302,21 @@ Answer set_up_parts_by_stage(Ref<Actor> self) {
         SELECT(stage)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 15), 0x8012C690, 4);
             second_model = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 19), 0x8012C6B8, 4);
             second_model = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(set_part_model(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
+            CALL(set_part_id(self->part(first_set_up_id), model_bank, 17), 0x8012C6D4, 3);
             second_model = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(set_part_model(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
+        return leave_to_callee(set_part_id(self->part(second_set_up_id), model_bank, second_model), 0x8012C6E8);
     }
 }
 
@@ -456,7 +456,7 @@ Answer set_byte_7A_by_stage() {
         PASS(0x8012C8EC, 2, stage == 1);
         PASS(0x8012C8F4, 1, stage > 1);
         JOIN(0x8012C8F8, 3);
-        self->script_choice() = min(stage, 2) + 1;
+        self->code_byte() = min(stage, 2) + 1;
         return ret(go_on);
     }
 }

@@ -51,7 +51,7 @@ Answer append() {
         pose_part(slot, pose);
         set_unit_scale(slot);
         part = slot.cell();  // before the model, as the text lists them
-        CALL(set_part_model(part, bank, model), 0x80126AA8, 7);
+        CALL(set_part_id(part, bank, model), 0x80126AA8, 7);
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->part_count() + 1;

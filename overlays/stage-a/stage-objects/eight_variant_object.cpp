@@ -16,7 +16,7 @@ constexpr int object_kind = 84, variant_count = 8;
 // Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
 // 7 takes the other call of the common tail.
 constexpr int first_turn_variant = 1, gated_turn_variant = 2, landed_variant = 3, other_tail_variant = 7;
-constexpr int turning_value = 3, last_value = 7;  // turning_object_stage
+constexpr int turning_value = 3, last_value = 7;  // progress_800BFA43
 
 constexpr Routine eight_variant_object_behaviour{0x80123288}, travel_worker{0x80122CC0}, state_table_worker{0x80123028};
 
@@ -29,13 +29,13 @@ void turn_step(int named_variant) {
 
     switch (u8(self->state())) {
         case turn_checking:
-            self->state() = turning_object_stage < last_value ? turn_waiting : turn_stopped;
+            self->state() = progress_800BFA43 < last_value ? turn_waiting : turn_stopped;
             break;
         case turn_waiting:
-            if (turning_object_stage == turning_value) self->state() = turning;
+            if (progress_800BFA43 == turning_value) self->state() = turning;
             break;
         case turning:
-            if (turning_object_stage != turning_value) {
+            if (progress_800BFA43 != turning_value) {
                 self->state() = turn_stopped;
                 break;
             }

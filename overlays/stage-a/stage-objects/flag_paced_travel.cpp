@@ -68,7 +68,7 @@ Answer final_arrangement() {
         BLOCK(0x80122FA0, 9);
         self->flags() = ActorFlag::dealt_with;
         progress_800BFA3A = travel_done;
-        CALL(set_part_model(self->part(0), model_bank, final_model), 0x80122FC4, 11);
+        CALL(set_part_id(self->part(0), model_bank, final_model), 0x80122FC4, 11);
         self->y() = final_y;
         self->flags_0D() |= own_draw_modes;
         self->part(0)->byte_3F() = final_part_byte;

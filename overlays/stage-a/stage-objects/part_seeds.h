@@ -25,9 +25,9 @@ void pose_part(const Slot& slot, Ptr<Pose> seed) {
     slot->offset_x() = seed->offset()->x();
     slot->offset_y() = seed->offset()->y();
     slot->offset_z() = seed->offset()->z();
-    slot->pitch() = seed->pitch();
+    slot->angle_08() = seed->pitch();
     slot->heading() = seed->heading();
-    slot->roll() = seed->roll();
+    slot->angle_0C() = seed->roll();
 }
 
 /// For a part or an actor.

@@ -9,7 +9,7 @@ using namespace sound_emitters;
 
 constexpr int emitter_count = 5;
 constexpr int planar_emitter = 3;  // its distance is taken in x and z only
-constexpr int gated_emitter = 4;   // its pair is 0 while area_signal is 0
+constexpr int gated_emitter = 4;   // its pair is 0 while progress_800BF850 is 0
 
 constexpr Array<EmitterEntry> emitters{0x80142FD4};
 constexpr Table<Address> emitter_case_table{0x8010980C};
@@ -68,7 +68,7 @@ Answer choose_pair() {
             AND(0x801156F0, 4, !entry_flag), AND(0x80115700, 5, !progress_800BF873)) {
             RUN(0x80115714, 0x801157E8, measure_pair());
             JOIN(0x80115800, 5);
-            IF (index != gated_emitter, OR(0x80115814, 4, area_signal)) goto pair_kept;
+            IF (index != gated_emitter, OR(0x80115814, 4, progress_800BF850)) goto pair_kept;
             BLOCK(0x80115824, 1);
         }
         JOIN(0x80115828, 1);

@@ -205,7 +205,7 @@ Answer run_own_test() {
             }
         }
         CASE(0x801150D4, 4) {
-            RUN(0x801150E4, 0x8011511C, test_by_progress(multi_part_progress));
+            RUN(0x801150E4, 0x8011511C, test_by_progress(progress_800BF8DE));
             return done(verdict());
         }
         CASE(0x80115124, 3) {

@@ -3,9 +3,9 @@
 // zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
 namespace stage_a_sub_kind {
@@ -53,13 +53,13 @@ Answer prepare_sub_kind_0(int count) {
 Call become_sprite(s32 sprite) {
     constexpr Cell<u32> images = resource_ptr_table[10];
 
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
     self->resource() = images;
-    return attach_sprite(self, stage_a_sprite_table, sprite);
+    return set_up_from_table(self, stage_a_sprite_table, sprite);
 }
 
 void prepare_sub_kind_1() {

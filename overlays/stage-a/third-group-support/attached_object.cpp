@@ -31,7 +31,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->y() = followed->part_0()->y();
     self->z() = followed->part_0()->z();
     self->heading() = followed->heading();
-    self->part_0()->roll() = followed->part_0()->roll();
+    self->part_0()->angle_0C() = followed->part_0()->angle_0C();
     self->path_heading() = followed->path_heading();
     self->reversed() = followed->reversed();
     self->flag_BF() = followed->flag_BF();

@@ -21,7 +21,7 @@ constexpr Ref<ThirdGroupObject> self{s0};
 
 /// A nonzero variant gives the part records of links 3 to 5 the models 19 to 21.
 Call set_variant_model(int index) {
-    return set_part_model(self->part(main_link - 2 + index), model_slot, first_variant_model + index);
+    return set_part_id(self->part(main_link - 2 + index), model_slot, first_variant_model + index);
 }
 
 /// Fails while too few part records are free.

@@ -37,7 +37,7 @@ Call measure_distance_to_ref_position() {
 
 bool sequence_may_start() {
     constexpr int flags_6 = 6;  // of the main actor's byte +0
-    return !scratchpad_gate && main_actor->flags() != flags_6 && !events_held;
+    return !scratchpad_gate && main_actor->flags() != flags_6 && !progress_800BF80D;
 }
 
 Answer wait() {

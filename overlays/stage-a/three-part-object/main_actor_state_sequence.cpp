@@ -37,8 +37,8 @@ void adopt_effect() {
     if (effect) raise_spawn_flags_top_bit(effect);
 }
 
-Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->model(), from, 2048, 8); }
-Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->model(), self->position(), 1536, 24); }
+Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->mesh(), from, 2048, 8); }
+Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->mesh(), self->position(), 1536, 24); }
 
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
 Answer burst_part(Cell<Ptr<Part>> part) {

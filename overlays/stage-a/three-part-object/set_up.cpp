@@ -49,7 +49,7 @@ Answer build_parts_body() {
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
             part = slot->part();  // before the model, as the text lists them
-            CALL(set_part_model(part, model_bank, seed->model()), 0x80124D54, 5);
+            CALL(set_part_id(part, model_bank, seed->model()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->part_0()->byte_3F() = frame_draw_mode;

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct SmallRecord : stage_b_assets::SpriteActor {
+struct SmallRecord : stage_b_assets::TableSetUpActor {
     FIELD(u16, value_68, 0x68)
 };
 
@@ -42,13 +42,13 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->flags_0B() = stage_b_assets::model_set_up;
+        self->flags_0B() = stage_b_assets::set_up_16;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->half_5C() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
+        CALL(set_up_from_table(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
         self->value_68() = value_163;
         self->zone() = code_26;
         set_extents(self, 100, 200, 40, 80);

@@ -84,7 +84,7 @@ Answer run_second_phase() {
             link_companion(self);
             CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
             self->sequence_status() = SequenceStatus::playing;
-            CALL(set_part_model(self->part(model_part), model_bank, second_model), 0x8013D36C, 4);
+            CALL(set_part_id(self->part(model_part), model_bank, second_model), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
@@ -129,7 +129,7 @@ Answer set_up() {
         if (no_part_free) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(set_part_model(self->part(model_part), model_bank, first_model), 0x8013D450, 6);
+        CALL(set_part_id(self->part(model_part), model_bank, first_model), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_script_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, motion_0, 0), 0x8013D478, 12);
         life = self->main_state();

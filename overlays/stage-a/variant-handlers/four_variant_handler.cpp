@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector` and of turning_object_stage, which goes on counting in the timed eight-step sequence.
+/// Values of `selector` and of progress_800BFA43, which goes on counting in the timed eight-step sequence.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 enum Phase { phase_0, phase_1, phase_2 };
 
@@ -41,7 +41,7 @@ bool trigger_holds() {
 }
 
 void hand_over_to_variant_1() {
-    turning_object_stage = variant_1;
+    progress_800BFA43 = variant_1;
     self->flags() = active_9;
     self->vertical_offset() = offset_192;
     self->height() = height_384;
@@ -147,7 +147,7 @@ Answer variant_1_worker_body() {
         if (passed()) RUN(0x8013B3F0, 0x8013B468, run_phases(variant_1_values));
         if (passed()) {
             BLOCK(0x8013B474, 2);
-            turning_object_stage = variant_2;
+            progress_800BFA43 = variant_2;
             self->selector() = variant_2;
             JOIN(0x8013B47C, 1);
             self->state() = WorkerSubState::trigger;
@@ -158,7 +158,7 @@ Answer variant_1_worker_body() {
     }
 }
 
-/// The script of the timed eight-step sequence moves turning_object_stage on.
+/// The script of the timed eight-step sequence moves progress_800BFA43 on.
 Answer variant_2_worker_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
@@ -193,7 +193,7 @@ Answer variant_3_worker_body() {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
-                self->script_choice() = area_bits & bit_100 ? 17 : 16;
+                self->code_byte() = area_bits & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->sub_state() = phase_1;
                 mark_script_playing(self);
@@ -219,7 +219,7 @@ Answer place_by_variant() {
             self->counter() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }
-        SELECT(turning_object_stage)
+        SELECT(progress_800BFA43)
         WHEN(variant_0) {
             BLOCK(0x8013BDC4, 9);
             self->flags() = ActorFlag::dealt_with;
@@ -239,7 +239,7 @@ Answer place_by_variant() {
             self->flags() = ActorFlag::dealt_with;
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
-            if (turning_object_stage == variant_2) {
+            if (progress_800BFA43 == variant_2) {
                 BLOCK(0x8013BE48, 2);
                 self->selector() = variant_2;
             } else {

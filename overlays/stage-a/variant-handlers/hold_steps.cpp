@@ -8,7 +8,7 @@ namespace {
 enum Step { step_0, step_1, step_2 };
 
 constexpr u8 state_31 = 31;      // a state of the main actor
-constexpr int finish_value = 3;  // of rising_object_stage
+constexpr int finish_value = 3;  // of progress_800BFA35
 constexpr Spot fixed_point{17850, -6975, 4160};
 constexpr int byte_2A_value = 6;
 
@@ -20,14 +20,14 @@ constexpr Int fixed_x{v0};
 Answer store_progress_word() {
     STORES(0x801398C4);
     ROUTINE(0x801398C0, 4) {
-        area_actor_ptr = a0;
+        hand_over_word = a0;
         return ret(true);
     }
 }
 
 Answer progress_word_clear() {
     ROUTINE(0x801398D0, 4) {
-        return ret(!area_actor_ptr);
+        return ret(!hand_over_word);
     }
 }
 
@@ -54,7 +54,7 @@ Answer hold_until_progress_3() {
         WHEN(step_1) {
             BLOCK(0x80139984, 10);
             copy_input();
-            return ret(rising_object_stage == finish_value);
+            return ret(progress_800BFA35 == finish_value);
         }
         BLOCK(0x801399AC, 2);
         return ret(false);

@@ -177,7 +177,7 @@ struct At {
     };
 };
 
-/// Values of turning_object_stage.
+/// Values of progress_800BFA43.
 enum Written { written_3 = 3, written_4, written_5 };
 
 Call cue_49() { return play_sound(49, -20, 0); }
@@ -224,12 +224,12 @@ Answer run_step(Int step) {
             if (self->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
-            CALL(start_camera_move(camera, table_80147944, 30), 0x8013B7EC, 2);
+            CALL(set_camera_key_with_count(camera, table_80147944, 30), 0x8013B7EC, 2);
             goto next_step;
         }
         ALSO(0x8013B840);
         CASE(0x8013B804, 2) {
-            CALL(continue_camera_move(camera), 0x8013B80C, 2);
+            CALL(camera_may_go_on(camera), 0x8013B80C, 2);
             if (camera_arrived) {
                 BLOCK(0x8013B814, 12);
                 save_jitter_bases();
@@ -239,7 +239,7 @@ Answer run_step(Int step) {
             if (self->counter() == At::step_4_cue) {
                 BLOCK(0x8013B854, 4);
                 CALL(cue_47(), 0x8013B864, 6);
-                turning_object_stage = written_4;
+                progress_800BFA43 = written_4;
                 self->script_step() = step_5;
                 return done(false);
             }
@@ -261,7 +261,7 @@ Answer run_step(Int step) {
             stage = written_5;
         set_stage:
             JOIN(0x8013B8E4, 1);
-            turning_object_stage = stage;
+            progress_800BFA43 = stage;
         next_step:
             JOIN(0x8013B8E8, 5);
             ++self->script_step();

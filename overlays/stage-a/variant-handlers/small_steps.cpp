@@ -83,7 +83,7 @@ Answer write_code() {
 
     STORES(0x8013AE6C);
     ROUTINE(0x8013AE4C, 9) {
-        self->script_choice() = progress_800BFB28 ? 15 : 10;
+        self->code_byte() = progress_800BFB28 ? 15 : 10;
         return ret(true);
     }
 }

@@ -270,8 +270,8 @@ Answer set_up(Ref<Actor> self) {
         RUN(0x8013A3F0, 0x8013A410, try_set_up(self, set_up_80141524));
         if (!passed()) return done();
         BLOCK(0x8013A418, 3);
-        CALL(set_part_model(self->part(0), part_model_slot, 15), 0x8013A424, 4);
-        CALL(set_part_model(self->part(8), part_model_slot, 16), 0x8013A434, 8);
+        CALL(set_part_id(self->part(0), part_model_slot, 15), 0x8013A424, 4);
+        CALL(set_part_id(self->part(8), part_model_slot, 16), 0x8013A434, 8);
         CALL(load_motions(self), 0x8013A454, 5);
         CALL(start_idling(self, 0), 0x8013A468, 16);
         role = self->variant();

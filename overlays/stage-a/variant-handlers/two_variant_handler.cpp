@@ -92,7 +92,7 @@ Answer variant_0_worker_body() {
         frame.open();
         self = a0;
         s2 = area_number.address, s3 = progress_done;
-        if (multi_part_progress == progress_done) {
+        if (progress_800BF8DE == progress_done) {
             BLOCK(0x8013927C, 3);
             self->main_state() = Life::released;
             goto finish;
@@ -123,7 +123,7 @@ constexpr Address table_80147108 = 0x80147108, table_80146EC8 = 0x80146EC8, tabl
 constexpr Address step_2_tables[] = {0x801471D0, 0x80147210, 0x80147250};
 constexpr Address table_80147290 = 0x80147290, table_801472A8 = 0x801472A8;
 constexpr int code_7 = 7, code_20 = 20;
-constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in multi_part_flags
+constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in progress_800BFA46
 constexpr int sounding_value = 23, sound_53 = 53, sound_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
@@ -140,7 +140,7 @@ Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int script
 }
 
 /// Takes the table of the first of the three progress bytes that is set, or one of two by the low four bits of
-/// multi_part_flags.
+/// progress_800BFA46.
 Answer run_step_2(Ref<VariantOneActor> self) {
     constexpr Int script{a1};
 
@@ -153,7 +153,7 @@ Answer run_step_2(Ref<VariantOneActor> self) {
             CALL(start_sequence_table(self, script), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
-            if ((multi_part_flags & low_four_bits) != low_four_bits) {
+            if ((progress_800BFA46 & low_four_bits) != low_four_bits) {
                 CALL(start_sequence_table(self, table_80147290), 0x801396B4, 2);
             } else {
                 BLOCK(0x801396BC, 3);
@@ -249,7 +249,7 @@ Answer variant_1_worker_body() {
     }
 }
 
-/// Sets the bit of multi_part_flags that +0x47 numbers and clears bit 0x10.
+/// Sets the bit of progress_800BFA46 that +0x47 numbers and clears bit 0x10.
 Answer cue_progress_bit() {
     constexpr Ref<VariantOneActor> self{a0};
 
@@ -258,7 +258,7 @@ Answer cue_progress_bit() {
         bare_frame.open();
         {
             const u32 bit = self->chosen_by();
-            multi_part_flags = (multi_part_flags | 1u << (bit & 31)) & ~bit_0x10;
+            progress_800BFA46 = (progress_800BFA46 | 1u << (bit & 31)) & ~bit_0x10;
         }
         CALL(play_sound(sound_26, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);

@@ -104,7 +104,7 @@ Answer worker_0_body() {
 // ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
 
 int choose_code() {
-    if (multi_part_progress != progress_done) return 10;
+    if (progress_800BF8DE != progress_done) return 10;
     if (drifting_object_progress != progress_done) return 12;
     if (progress_800BF8E3 == 0) return 13;
     if (progress_800BF8E3 != progress_done) return 11;
@@ -187,7 +187,7 @@ Answer behaviour() {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(set_part_model(self->part(1), part_model_slot, 17), 0x8013C740, 8);
+            CALL(set_part_id(self->part(1), part_model_slot, 17), 0x8013C740, 8);
             CALL(load_motions(self), 0x8013C760, 6);
             CALL(start_idling(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
@@ -365,7 +365,7 @@ Answer count_then_offset() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
                 CALL(spawn_effect_at_position(effect_2330, object->position(), effect_bias), 0x8013C29C, 4);
-                CALL(set_part_model(object->part(0), 12, 107), 0x8013C2AC, 12);
+                CALL(set_part_id(object->part(0), 12, 107), 0x8013C2AC, 12);
                 object->x() = self->rest_position()->x() + 50;
                 object->y() = self->rest_position()->y();
                 object->rotation_x() = 3000;

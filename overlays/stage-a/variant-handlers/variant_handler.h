@@ -65,7 +65,7 @@ inline bool script_finished(Ptr<Actor> self) { return self->sequence_status() ==
 
 /// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
 inline Address with_code(Ptr<Actor> self, Address script, s32 choice) {
-    self->script_choice() = choice;
+    self->code_byte() = choice;
     return script;
 }
 

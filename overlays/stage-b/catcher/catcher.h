@@ -121,7 +121,7 @@ inline bool effect_is_due(Ptr<Catcher> self) {
 inline Call send_id(Ptr<Catcher> self, int index) {
     const u8 id = ids[index];  // the id before the part
     const Ptr<Part> part = self->part(0);
-    return set_part_model(part, models_12, id);
+    return set_part_id(part, models_12, id);
 }
 
 /// Sends the sequence's sixteen ids on as many frames, then pauses. The position is read as an Index.
@@ -228,7 +228,7 @@ inline void let_go_of_main_actor(bool in_flight = false) {
     main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
     main_actor->main_state() = Life::state_2;
     main_actor->state() = state_2;
-    if (in_flight) main_actor->jump_phase() = 0;
+    if (in_flight) main_actor->vertical_motion() = 0;
     main_actor->sub_state() = 0;
     main_actor->timer_172() = value_172;
 }

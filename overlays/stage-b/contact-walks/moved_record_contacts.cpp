@@ -148,9 +148,9 @@ Answer locate_slab() {
             OR(0x8010E344, 9, !within_sweep(board, mover->y() - part->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
-        CALL(resident_cos(part->roll()), 0x8010E374, 7);
+        CALL(resident_cos(part->angle_0C()), 0x8010E374, 7);
         run = board_run(board, v0);
-        CALL(resident_sin(part->roll()), 0x8010E390, 12);
+        CALL(resident_sin(part->angle_0C()), 0x8010E390, 12);
         rise = board_rise(board, v0);
         PASS(0x8010E3C0, 1, run < 0);
         JOIN(0x8010E3C4, 3);

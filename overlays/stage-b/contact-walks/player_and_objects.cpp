@@ -33,7 +33,7 @@ void take_hold() {
     player->hold_mode() = 0;
     player->held() = object;
     player->hold_distance() = contact_reach(player, object);
-    player->jump_phase() = JumpPhase::none;
+    player->vertical_motion() = VerticalMotion::none;
     player->contact_mode() = 0;
     player->speed() = 0;
     enter_state(player, MainActorState::state_4);

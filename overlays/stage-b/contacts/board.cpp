@@ -30,9 +30,9 @@ Answer measure_board(Point point) {
             OR(0x8010CE30, 10, !within_sweep(board, dy = point->y() - part->y())))
             return done(false);
         BLOCK(0x8010CE58, 3);
-        CALL(resident_cos(part->roll()), 0x8010CE64, 7);
+        CALL(resident_cos(part->angle_0C()), 0x8010CE64, 7);
         run = board_run(board, v0);
-        CALL(resident_sin(part->roll()), 0x8010CE80, 13);
+        CALL(resident_sin(part->angle_0C()), 0x8010CE80, 13);
         rise = board_rise(board, v0);
         span_z = magnitude(run), span_y = magnitude(rise);
         PASS(0x8010CEB4, 1, run < 0);
@@ -146,11 +146,11 @@ Answer y_resolution() {
             board->contact_dz() = dz;
             CALL(report_landing(player), 0x8010D0E0, 4);
             player->motion_x() = 0;
-            CALL(resident_cos(part->roll()), 0x8010D0F0, 5);
+            CALL(resident_cos(part->angle_0C()), 0x8010D0F0, 5);
             player->motion_z() = v0 >> 4;
-            CALL(resident_sin(part->roll()), 0x8010D104, 8);
+            CALL(resident_sin(part->angle_0C()), 0x8010D104, 8);
             player->vertical_speed() = v0 >> 4;
-            player->slope() = part->roll();
+            player->slope() = part->angle_0C();
             board->contact() = true;
             return done();
         }
@@ -292,7 +292,7 @@ Answer find_board_angle(Var<u8> board_angle) {
 
     SECTION(0x8010D5F8) {
         BLOCK(0x8010D5F8, 7);
-        board_angle = to_byte_angle(part->roll());
+        board_angle = to_byte_angle(part->angle_0C());
         along_board = dz;
         if (is_wall()) {
             IF (AT(0x8010D614, 3, rise > 0)) {

@@ -243,7 +243,7 @@ Answer push_out_sideways() {
 }
 
 void set_value_5E(PlacementObject::Value5E value) {
-    player->jump_phase() = JumpPhase::none;
+    player->vertical_motion() = VerticalMotion::none;
     placed->value_5E() = value;
     player->airborne() = false;
     player->fall_speed() = 0;
@@ -258,7 +258,7 @@ Answer place_vertically() {
         placed->contact() = true;
         placed->speed() = player->speed();
         IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(player)),
-            OR(0x8010B7D0, 4, player->jump_phase() != JumpPhase::falling),
+            OR(0x8010B7D0, 4, player->vertical_motion() != VerticalMotion::falling),
             OR(0x8010B7E0, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B7F4, 2);
@@ -319,7 +319,7 @@ constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_
 void enter_state_24() {
     const s16 speed = player->vertical_speed();
     player->contact() = true;
-    player->jump_phase() = JumpPhase::none;
+    player->vertical_motion() = VerticalMotion::none;
     player->vertical_speed() = 0;
     player->airborne() = false;
     enter_state(player, MainActorState::state_24, sub_state_14);
@@ -333,7 +333,7 @@ Answer resolve_at_own_position() {
         place_at_offset(object, at_own_position);
         if (at_own_position.sideways(player, object) <= inner_margin) return done(true);
         BLOCK(0x8010C274, 4);
-        if (player->jump_phase() == JumpPhase::none) {
+        if (player->vertical_motion() == VerticalMotion::none) {
             BLOCK(0x8010C284, 6);
             object->contact() = contact_value_1;
             if (player->state() != MainActorState::state_24) return done(true);

@@ -184,7 +184,7 @@ Answer primary_meets_linking_object() {
            0x8010C6DC, 0x8010C6F4);
     ROUTINE(0x8010C588, 11) {
         object_frame.open(0);
-        held = events_held;  // read before the frame's saves
+        held = progress_800BF80D;  // read before the frame's saves
         object_frame.save_from(0);
         primary = a0, object = a1;
         fallback_mark = false;

@@ -23,7 +23,7 @@ inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32
 /// After a placement under another record: clears a negative vertical speed while +0x145 is 1. Blocks 4 and 1.
 inline Answer stop_rising(Ptr<MainActor> player) {
     SECTION(0) {
-        IF (player->jump_phase() == JumpPhase::rising, AND(0x00, 4, player->vertical_speed() < 0)) {
+        IF (player->vertical_motion() == VerticalMotion::rising, AND(0x00, 4, player->vertical_speed() < 0)) {
             BLOCK(0x10, 1);
             player->vertical_speed() = 0;
         }

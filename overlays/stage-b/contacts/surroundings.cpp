@@ -135,7 +135,7 @@ Answer check_triggers() {
     ROUTINE(0x8010B024, 10) {
         frame.open();
         s1 = progress_flags;
-        if (events_held) goto finish;
+        if (progress_800BF80D) goto finish;
         IF (AT(0x8010B04C, 4, area_section == branch_7)) {
             BLOCK(0x8010B05C, 5);
             code = player->surface_flags();

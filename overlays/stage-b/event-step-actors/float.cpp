@@ -124,7 +124,7 @@ void advance_swing() {
 void offset_sideways(s32 distance) {
     self->fine_x() += mul(self->motion_x(), distance);
     self->fine_z() += mul(self->motion_z(), distance);
-    self->part_record()->roll() = -self->angle();
+    self->part_record()->angle_0C() = -self->angle();
 }
 
 /// The swing on an arc about the home point.
@@ -164,13 +164,13 @@ Answer set_up_part_record() {
         self->part_record()->offset_x() = 0;
         self->part_record()->offset_y() = 0;
         self->part_record()->offset_z() = 0;
-        self->part_record()->pitch() = 0;
+        self->part_record()->angle_08() = 0;
         self->part_record()->heading() = quarter_turn;
-        self->part_record()->roll() = 0;
+        self->part_record()->angle_0C() = 0;
         self->part_record()->scale_x() = fixed_one;
         self->part_record()->scale_y() = fixed_one;
         self->part_record()->scale_z() = fixed_one;
-        CALL(set_part_model(self->part_record(), models_12, part_model), 0x84, 3);
+        CALL(set_part_id(self->part_record(), models_12, part_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;

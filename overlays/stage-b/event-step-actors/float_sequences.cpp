@@ -162,7 +162,7 @@ Answer run_second_sequence() {
         CASE(0x80138010, 5) {
             if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
-            camera->mode() = alternate_view;
+            camera->mode() = camera_mode_1;
             ++self->state();
             main_actor_to_state_30();
         }

@@ -11,7 +11,7 @@ using namespace placed_event_actors;
 enum EventState { waiting_for_trigger, sequence_running };
 /// The sequence stage: the first sequence of the flag run, or the last of either run.
 enum SequenceStage { flag_run_first, last_sequence };
-/// The response codes that the flag run leaves in script_choice, by the first rule that holds.
+/// The response codes that the flag run leaves in code_byte, by the first rule that holds.
 enum ResponseCode { below_step_4 = 8, progress_8CD_pending = 10, without_area_bit = 11, with_area_bit = 12 };
 
 constexpr int part_count = 15, model_slot = 31, flag_run_mark = 3;
@@ -72,7 +72,7 @@ Answer run_event_routine() {
             SELECT(self->sub_state())
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
-                self->script_choice() = choose_response_code();
+                self->code_byte() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
                 mark_script_playing(self);
                 ++self->sub_state();

@@ -98,8 +98,8 @@ Answer set_up_extended() {
 
     SECTION(0x80122B98) {
         BLOCK(0x80122B98, 3);
-        CALL(set_part_model(self->part_0(), models_12, part_0_model), 0x80122BA4, 4);
-        CALL(set_part_model(self->part_1(), models_12, part_1_model), 0x80122BB4, 14);
+        CALL(set_part_id(self->part_0(), models_12, part_0_model), 0x80122BA4, 4);
+        CALL(set_part_id(self->part_1(), models_12, part_1_model), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
         set_extents(self, extended_reach, extended_reach, extended_height, extended_height);
         self->state() = behaviour_1;
@@ -133,8 +133,8 @@ Answer set_up() {
             RUN(0x80122B98, 0x80122C80, set_up_extended());
         } else {
             BLOCK(0x80122B64, 3);
-            CALL(set_part_model(self->part_0(), models_12, start_model), 0x80122B70, 10);
-            self->part_1()->model() = 0;
+            CALL(set_part_id(self->part_0(), models_12, start_model), 0x80122B70, 10);
+            self->part_1()->mesh() = 0;
             set_extents(self, 80, 80, 200, 200);
         }
         JOIN(0x80122CEC, 1);

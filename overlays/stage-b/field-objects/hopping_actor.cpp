@@ -9,7 +9,7 @@ namespace {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-struct HoppingActor : SpriteActor {
+struct HoppingActor : TableSetUpActor {
     FIELD(s16, half_0E, 0x0E)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, absence_timer, 0x60)
@@ -39,7 +39,7 @@ Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
         self->main_state() = Life::running;
-        self->flags_0B() = model_set_up;
+        self->flags_0B() = set_up_16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;

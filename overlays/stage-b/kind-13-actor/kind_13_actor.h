@@ -173,7 +173,7 @@ inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
     }
 }
 
-inline bool carries_model(Ptr<Kind13Actor> self) { return self->gate_record()->model() != 0; }
+inline bool carries_model(Ptr<Kind13Actor> self) { return self->gate_record()->mesh() != 0; }
 
 // ---- facing and moving ----
 
@@ -296,7 +296,7 @@ inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_a
 inline void choose_gesture(Ptr<Kind13Actor> self) {
     const Ptr<Part> gate_record = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = gate_record->model() ? u8(self->state()) : u8(State::idling);
+    const u8 state = gate_record->mesh() ? u8(self->state()) : u8(State::idling);
     self->kept_motion() = state == State::first_gesture    ? Motion::motion_26
                           : state == State::second_gesture ? Motion::motion_27
                                                            : Motion::motion_28;

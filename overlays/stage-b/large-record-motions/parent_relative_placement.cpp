@@ -31,12 +31,12 @@ Answer place_relative_to_parent() {
         frame.open();
         self = a0, second = a1;
         parent = self->parent();
-        CALL(resident_cos(parent->roll()), 0x8011556C, 7);
+        CALL(resident_cos(parent->angle_0C()), 0x8011556C, 7);
         height_part = fixed_mul(v0, self->hold_height());
-        CALL(resident_sin(parent->roll()), 0x80115588, 13);
+        CALL(resident_sin(parent->angle_0C()), 0x80115588, 13);
         self->y() = parent->y() + height_part + (-mul(v0, self->hold_distance()) >> 12);
 
-        CALL(resident_cos(parent->roll() + quarter_turn), 0x801155BC, 7);
+        CALL(resident_cos(parent->angle_0C() + quarter_turn), 0x801155BC, 7);
         offset_part = fixed_mul(v0, self->hold_height());
         CALL(resident_cos(parent->heading()), 0x801155D8, 7);
         z_part = fixed_mul(v0, offset_part);
@@ -44,7 +44,7 @@ Answer place_relative_to_parent() {
         x_sum = parent->x() - fixed_mul(v0, offset_part);
         {
             const s32 parent_z = parent->z();
-            a0 = parent->roll();  // before z_sum takes the parent's register
+            a0 = parent->angle_0C();  // before z_sum takes the parent's register
             z_sum = parent_z + z_part;
         }
 
@@ -104,7 +104,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         }
         BLOCK(0x801161A0, 2);
         CALL(place(self, second), 0x801161A8, 4);
-        parent_tilt = parent->roll();
+        parent_tilt = parent->angle_0C();
         PASS(0x801161B8, 1, parent_tilt < 0);
         JOIN(0x801161BC, 3);
         if (abs(parent_tilt) <= largest_tilt) {

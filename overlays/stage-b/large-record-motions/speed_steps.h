@@ -13,7 +13,7 @@ inline constexpr Int new_speed{v0}, braked_speed{a0};
 inline Call play_sound_130() { return play_sound(130, 0, 0); }
 
 inline void clear_bytes_145_146(Ptr<MainActor> self) {
-    self->jump_phase() = 0;
+    self->vertical_motion() = 0;
     self->byte_146() = 0;
 }
 

@@ -89,7 +89,7 @@ Answer event_sequence() {
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
-            camera->focus()->y() += half_1C6_step;
+            camera->point_38()->y() += half_1C6_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();
@@ -147,7 +147,7 @@ Answer set_up_variant_actor() {
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
                 progress_800BF9B4 |= sequence_bit;
             }
         } else {
@@ -155,7 +155,7 @@ Answer set_up_variant_actor() {
             CALL(resident_80051B70(self, models_12, other_variant_model), 0x8011C844, 2);
             if (no_room) return done();
             BLOCK(0x8011C84C, 3);
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
         }
         JOIN(0x8011C858, 33);
         life = self->main_state();

@@ -27,7 +27,7 @@ constexpr Int no_room{v0};
 void finish_level_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
@@ -35,17 +35,17 @@ void finish_level_sprite(Ptr<NineKindActor> self) {
 
 void finish_raised_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
 void finish_sized_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = scaled_model_set_up;
+    self->flags_0B() = set_up_17;
     self->byte_08() = -32;
     clear_set_up_fields(self);
-    set_sprite_scale(self, fixed_one);
+    set_factors_7A(self, fixed_one);
 }
 
 void finish_emitter(Ptr<NineKindActor> self) {
@@ -73,9 +73,9 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     self->part(1)->offset_x() = x;
     self->part(1)->offset_y() = y;
     self->part(1)->offset_z() = 0;
-    self->part(1)->pitch() = 0;
+    self->part(1)->angle_08() = 0;
     self->part(1)->heading() = 0;
-    self->part(1)->roll() = roll;
+    self->part(1)->angle_0C() = roll;
 }
 
 void count_two_parts(Ptr<NineKindActor> self) {
@@ -92,7 +92,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         CALL(resident_80051B70(self, models_12, model_0), 0x10, 12);
         self->flags_0B() = draw_type_7;
         self->part(0)->offset_y() = -64;
-        self->part(0)->roll() = -1792;
+        self->part(0)->angle_0C() = -1792;
         self->part(0)->scale_y() = part_scale = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
         link_second_part(self, 0, 96, -1536);
@@ -119,7 +119,7 @@ Answer add_second_part(Ref<NineKindActor> self) {
         self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
         self->part(1)->scale_z() = second_part_width;
-        return leave_to_callee(set_part_model(self->part(1), models_18, 0), 0x90);
+        return leave_to_callee(set_part_id(self->part(1), models_18, 0), 0x90);
     }
 }
 
@@ -340,7 +340,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) 
         images = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = images;
-        CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);
+        CALL(set_up_from_table(self, sprite_table, sprite), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

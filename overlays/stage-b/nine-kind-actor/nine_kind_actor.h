@@ -9,7 +9,7 @@ namespace stage_b_nine_kind_actor {
 
 using namespace stage_b_assets;
 
-struct NineKindActor : SpriteActor {
+struct NineKindActor : TableSetUpActor {
     FIELD(u8, cleared_at_set_up, 0x46)
     FIELD(s16, turning_speed, 0x4E)
     FIELD(s16, parts_turning_speed, 0x50)

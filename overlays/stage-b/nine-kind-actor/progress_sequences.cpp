@@ -221,12 +221,12 @@ Answer build_parts() {
             slots->part(0)->offset_x() = layout->offset()->x();
             slots->part(0)->offset_y() = layout->offset()->y();
             slots->part(0)->offset_z() = layout->offset()->z();
-            slots->part(0)->pitch() = layout->rotation()->x();
+            slots->part(0)->angle_08() = layout->rotation()->x();
             slots->part(0)->heading() = layout->rotation()->y();
-            slots->part(0)->roll() = layout->rotation()->z();
+            slots->part(0)->angle_0C() = layout->rotation()->z();
             a2 = layout->model();
             ++layout;
-            CALL(set_part_model(slots->part(0), models_12, a2), 0x8011A2E0, 5);
+            CALL(set_part_id(slots->part(0), models_12, a2), 0x8011A2E0, 5);
             slots += 4;
         } while (built < actor->part_count());
         return done();

@@ -80,20 +80,20 @@ Answer move_offset() {
 
     SECTION(0x8011D79C) {
         BLOCK(0x8011D79C, 7);
-        self->part(0)->roll() += step;
+        self->part(0)->angle_0C() += step;
         if (step > 0) {
             BLOCK(0x8011D7B8, 7);
-            if (self->part(0)->roll() > offset_limit) {
+            if (self->part(0)->angle_0C() > offset_limit) {
                 BLOCK(0x8011D7D4, 1);
-                self->part(0)->roll() = offset_limit;
+                self->part(0)->angle_0C() = offset_limit;
             }
             JOIN(0x8011D7D8, 3);
             direction = positive;
         } else {
             BLOCK(0x8011D7E4, 7);
-            if (self->part(0)->roll() < -offset_limit) {
+            if (self->part(0)->angle_0C() < -offset_limit) {
                 BLOCK(0x8011D800, 1);
-                self->part(0)->roll() = -offset_limit;
+                self->part(0)->angle_0C() = -offset_limit;
             }
             JOIN(0x8011D804, 2);
             direction = negative;

@@ -21,9 +21,9 @@ void fill_sub_record(Ptr<Part> sub_record) {
     sub_record->offset_y() = 0;
     sub_record->offset_z() = 0;
     sub_record->parent_index() = -1;
-    sub_record->pitch() = 0;
+    sub_record->angle_08() = 0;
     sub_record->heading() = 3 * quarter_turn;
-    sub_record->roll() = 0;
+    sub_record->angle_0C() = 0;
     set_scale(sub_record->scale());
 }
 
@@ -47,7 +47,7 @@ Answer set_up() {
         self->part_count() = 2;
         self->second_part_count() = 2;
         fill_sub_record(sub_record);
-        CALL(set_part_model(sub_record, stage_b_assets::models_12, model_23), 0x80121018, 17);
+        CALL(set_part_id(sub_record, stage_b_assets::models_12, model_23), 0x80121018, 17);
         self->reach() = 160;
         self->half_82() = 320;
         self->height() = height_224;

@@ -70,7 +70,7 @@ Answer follow_angle() {
         self->part(0)->offset_y() =
             u16(word(cosine)) >> 9;  // offset_scale × cosine / 4096, but from its low half without a sign
         CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
-        self->part(0)->pitch() = tilt;
+        self->part(0)->angle_08() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);
         self->part(0)->heading() = -word(tilt);
         self->part(0)->heading() -= actor_heading;

@@ -69,14 +69,14 @@ Answer part_step_body() {
             stack->part(slot)->offset_x() = part_parameters[slot]->offset()->x();
             stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
             stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();
-            stack->part(slot)->pitch() = 0;
+            stack->part(slot)->angle_08() = 0;
             stack->part(slot)->heading() = 0;
-            stack->part(slot)->roll() = 0;
+            stack->part(slot)->angle_0C() = 0;
             stack->part(slot)->scale_x() = fixed_one;
             stack->part(slot)->scale_y() = 0;
             stack->part(slot)->scale_z() = fixed_one;
             ++slot;
-            CALL(set_part_model(stack->part(slot - 1), models_18, slot), 0x80119684, 4);
+            CALL(set_part_id(stack->part(slot - 1), models_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
             if (stack->audible()) {
@@ -173,7 +173,7 @@ Answer release_newest(ReleaseRegisters kept) {
             kept.slot = self->parts_held() - 1;
             s1 = word(self) + 4 * kept.slot;
             number = 0;
-            CALL(resident_800270F8(self->part(kept.slot)->model()), 0x54, 2);
+            CALL(resident_800270F8(self->part(kept.slot)->mesh()), 0x54, 2);
             kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
@@ -189,7 +189,7 @@ Answer release_newest(ReleaseRegisters kept) {
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();
                     piece->position()->z() = self->part(kept.slot)->z();
-                    CALL(resident_80027058(piece, self->part(kept.slot)->model(), number), 0xD4);
+                    CALL(resident_80027058(piece, self->part(kept.slot)->mesh(), number), 0xD4);
                 }
                 BLOCK(0xD4, 4);
             } while (++number < most_pieces);

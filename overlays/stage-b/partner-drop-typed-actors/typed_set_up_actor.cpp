@@ -23,7 +23,7 @@ enum Shape : s32 { sprite_shape, model_shape };
 
 constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
-constexpr int sprite_scale = 7168;
+constexpr int factors_7A = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
 constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
@@ -31,7 +31,7 @@ constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_tabl
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<SpriteActor> self{s0};
+constexpr Ref<TableSetUpActor> self{s0};
 constexpr Int variant{v1}, no_room{v0}, in_view{v0}, event_answer{v0};
 
 void activate_first_block() {
@@ -40,9 +40,9 @@ void activate_first_block() {
     self->flags_0D() = 0;
 }
 
-Call attach_sprite(s32 sprite) {
-    self->flags_0B() = scaled_model_set_up;
-    set_sprite_scale(self, sprite_scale);
+Call set_up_from_table(s32 sprite) {
+    self->flags_0B() = set_up_17;
+    set_factors_7A(self, factors_7A);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
@@ -111,7 +111,7 @@ Answer set_up() {
             goto stand_up;
         }
         CASE(0x80118B5C, 18) {
-            CALL(attach_sprite(second_block_index), 0x80118BA4, 12);
+            CALL(set_up_from_table(second_block_index), 0x80118BA4, 12);
             activate_second_block();
             height = tall_height;
             shape = sprite_shape;
@@ -124,7 +124,7 @@ Answer set_up() {
             CALL(resident_8004B354(self, shape), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(attach_sprite(third_block_index), 0x80118C2C, 9);
+            CALL(set_up_from_table(third_block_index), 0x80118C2C, 9);
             activate_third_block();
         }
         CASE(0x80118C50, 4) {
@@ -274,7 +274,7 @@ Answer set_up_second_block() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(attach_sprite(second_block_index), 0x80118F58, 14);
+        CALL(set_up_from_table(second_block_index), 0x80118F58, 14);
         activate_second_block();
         set_extents_of_height(tall_height);
         CALL(resident_8004B354(self, sprite_shape), 0x80118F90, 4);
@@ -301,7 +301,7 @@ Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(attach_sprite(third_block_index), 0x801190D4, 12);
+        CALL(set_up_from_table(third_block_index), 0x801190D4, 12);
         activate_third_block();
         v0 = low_height;  // as its last store leaves it
         return frame.ret();

@@ -36,9 +36,9 @@ bool move_along_line() {
 
 void set_camera() {
     camera->mode() = 1;
-    camera->focus()->fine_x() = 4832 * 0x10000;
-    camera->focus()->fine_y() = -6983 * 0x10000;
-    camera->focus()->fine_z() = 9255 * 0x10000;
+    camera->point_38()->fine_x() = 4832 * 0x10000;
+    camera->point_38()->fine_y() = -6983 * 0x10000;
+    camera->point_38()->fine_z() = 9255 * 0x10000;
     camera->pitch() = 304;
     camera->heading() = 4192;
     camera->arrived() = 0;
@@ -114,9 +114,9 @@ Answer step() {
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
             old_attached = self->attached();
-            v1 = area_actor_ptr;  // the new attachment passes through v1, and stays there for the call
+            v1 = hand_over_word;  // the new attachment passes through v1, and stays there for the call
             self->attached() = v1;
-            area_actor_ptr = old_attached;
+            hand_over_word = old_attached;
             CALL(resident_80041718(self, motion_22, 4), 0x80135B44, 4);
             self->timer() = 0;
             ++self->script_step();

@@ -102,7 +102,7 @@ Answer land_first() {
         SELECT(finished_sequence)
         WHEN(first_sequence) {
             BLOCK(0x8013144C, 5);
-            self->script_choice() = 10;
+            self->code_byte() = 10;
             CALL(start_sequence_table(self, second_sequence_table), 0x80131460, 3);
             mark_script_playing(self);
             goto next_sequence;
@@ -143,7 +143,7 @@ Answer land_second() {
         SELECT(finished_sequence)
         WHEN(first_sequence) {
             BLOCK(0x80131A4C, 5);
-            self->script_choice() = 9;
+            self->code_byte() = 9;
             sequence_table = second_sequence_table;
             goto next_sequence;
         }

@@ -65,7 +65,7 @@ Answer run_sub_state_step(Int sub_state) {
         JUMP(pair_substate_table[sub_state])
         CASE(0x801366A8, 6) RUN(0x801366C0, 0x801366F4, choose_start_table());
         CASE(0x801366FC, 5) {
-            if (placed_actor_progress != progress_done) {
+            if (progress_800BF8C8 != progress_done) {
                 BLOCK(0x80136740, 2);
                 actor_3->state() = idle;
                 return done();
@@ -82,11 +82,11 @@ Answer run_sub_state_step(Int sub_state) {
         CASE(0x80136748, 4) sequence_table = first_step_table;
         CASE(0x80136758, 3) sequence_table = second_step_table;
         CASE(0x80136784, 6) {
-            partner_860 = area_actor_ptr;
+            partner_860 = hand_over_word;
             if (partner_860) {
                 BLOCK(0x8013679C, 5);
                 partner_860->main_state() = Life::state_2;
-                area_actor_ptr->state() = 0;
+                hand_over_word->state() = 0;
             }
             JOIN(0x801367B0, 4);
             actor_3->main_state() = Life::state_2;
@@ -201,7 +201,7 @@ Answer choose_table() {
                 sequence_table = table_stage_0;
             } else {
                 BLOCK(0x80136BF0, 4);
-                actor_4->script_choice() = 5;
+                actor_4->code_byte() = 5;
                 sequence_table = table_stage_set;
             }
             JOIN(0x80136C00, 2);
@@ -219,7 +219,7 @@ Answer choose_table() {
             parameter = 7;
         }
         JOIN(0x80136C2C, 5);
-        actor_4->script_choice() = parameter;
+        actor_4->code_byte() = parameter;
         CALL(start_sequence_table(actor_4, table_bit_0x40), 0x80136C40, 3);
         next_sub_state = actor_4->sub_state() + 1;
         return done();

@@ -95,7 +95,7 @@ Answer place_actor_3() {
             self->second_part_count() = part_count + 1;
             CALL(allocate_part_record(), 0x801369A8, 14);
             set_up_companion(companion);
-            CALL(set_part_model(companion, models_1, companion_model), 0x801369E0, 10);
+            CALL(set_part_id(companion, models_1, companion_model), 0x801369E0, 10);
             self->motions() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {

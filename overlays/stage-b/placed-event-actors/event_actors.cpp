@@ -112,7 +112,7 @@ void note_sequence_started(Ptr<PlacedEventActor> self) {
 
 /// Stores the event variant that goes with `table`.
 Address with_variant(Ptr<PlacedEventActor> self, int variant, Address table) {
-    self->script_choice() = variant;
+    self->code_byte() = variant;
     return table;
 }
 
@@ -321,8 +321,8 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
             self->visible() = true;
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
-                CALL(start_sequence_table(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
-                                                             inline_variant_table)),
+                CALL(start_sequence_table(
+                         self, with_variant(self, progress_800BF8C8 == progress_done ? 32 : 31, inline_variant_table)),
                      0x80130228, 7);
                 note_sequence_started(self);
             }

@@ -230,7 +230,7 @@ Answer closing_sequences() {
         BLOCK(0x80130AC4, 12);
         SELECT(self->step())
         WHEN(first_closing) {
-            self->script_choice() = 11;
+            self->code_byte() = 11;
             CALL(start_sequence_table(self, first_closing_sequence), 0x80130B00, 5);
             start_closing_sub_step(second_closing);
         }

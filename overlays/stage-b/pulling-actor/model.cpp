@@ -43,7 +43,7 @@ Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
             part->offset_x() = entry->x();
             part->offset_y() = entry->y();
             part->offset_z() = entry->z();
-            part->model() = word(data_block) + data_block->offset(index);
+            part->mesh() = word(data_block) + data_block->offset(index);
         } while (word(++index) < u32(parts));
         return done();
     }
@@ -96,7 +96,7 @@ Answer slot_update() {
         s0 = self->slot(slot).address;
         if (value == self->slot(slot)) return done();
         BLOCK(0x54, 3);
-        CALL(set_part_model(self->part(2), value_35, value), 0x60, 1);
+        CALL(set_part_id(self->part(2), value_35, value), 0x60, 1);
         self->slot(slot) = value;
         return done();
     }

@@ -23,7 +23,7 @@ Answer copy_angle_to_target(Ref<PullingActor> self) {
     constexpr u8 bit_7 = 0x80;  // in the target's +3
 
     SECTION(0) {
-        pulled->rotation_z() = self->part_3()->roll();
+        pulled->rotation_z() = self->part_3()->angle_0C();
         if (pulled->variant() & bit_7) {
             CALL(resident_800517F8(pulled), 0x00, 2);
         } else {
@@ -113,9 +113,9 @@ Answer hold() {
         frame.open();
         self = a0;
         pulled = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
-        CALL(resident_cos(self->part_3()->roll()), 0x801294D0, 9);
+        CALL(resident_cos(self->part_3()->angle_0C()), 0x801294D0, 9);
         self->front_offset()->y() = -5 * word(v0) >> 8;
-        CALL(resident_sin(self->part_3()->roll()), 0x801294F4, 6);
+        CALL(resident_sin(self->part_3()->angle_0C()), 0x801294F4, 6);
         self->front_offset()->x() = 5 * word(v0) >> 8;
         CALL(resident_sin(self->heading()), 0x8012950C, 8);
         turn_front_z(self, v0);
@@ -148,9 +148,9 @@ Answer place_effect_record() {
             effect_record->x() = a1;
             effect_record->y() = a2;
             effect_record->z() = a3;
-            effect_record->rotation()->x() = self->part_3()->pitch();
+            effect_record->rotation()->x() = self->part_3()->angle_08();
             effect_record->rotation()->y() = self->heading();
-            const s16 angle = self->part_3()->roll();
+            const s16 angle = self->part_3()->angle_0C();
             effect_record->rotation()->z() = angle <= half_turn ? angle : angle - full_turn;
             const s16 folded = effect_record->rotation()->z();
             effect_record->rotation()->z() = folded + (folded >> 1);

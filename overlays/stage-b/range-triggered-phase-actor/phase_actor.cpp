@@ -60,7 +60,8 @@ Answer set_up() {
             BLOCK(0x80123D9C, 12);
             CALL(measure_range(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
-                AND(0x80123DE8, 4, main_actor->flags() != main_actor_unavailable), AND(0x80123DF8, 4, !events_held)) {
+                AND(0x80123DE8, 4, main_actor->flags() != main_actor_unavailable),
+                AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
                 self->state() = 0;

@@ -42,14 +42,14 @@ Answer speed_up(Ref<Carrier> self) {
 
 void turn_parts(Ptr<Carrier> self, s32 direction) {
     for (int i = first_turning_part; i < carrier_parts; ++i)
-        self->part(i)->roll() += direction * part_turn * self->rolling_speed();
+        self->part(i)->angle_0C() += direction * part_turn * self->rolling_speed();
 }
 
 /// Once for each turn of the first turning part. The others are never folded back. RUN(first, first + 0x14, ...)
 Answer call_on_full_turn(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->part(first_turning_part)->roll() &= angle_mask;
+        self->part(first_turning_part)->angle_0C() &= angle_mask;
         CALL(play_sound(call_id_153, 0, 0), 0x14, 2);
         return done();
     }
@@ -109,7 +109,8 @@ Answer roll_in(Ref<Carrier> self) {
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
         turn_parts(self, -1);
-        if (self->part(first_turning_part)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
+        if (self->part(first_turning_part)->angle_0C() <= -full_turn)
+            RUN(0x8011EF9C, 0x8011EFB0, call_on_full_turn(self));
         return done();
     }
 }
@@ -202,7 +203,7 @@ Answer await_passenger(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
-            AND(0x8011F178, 5, !events_held), AND(0x8011F18C, 4, !boundary_request)) {
+            AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !boundary_request)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
             object_gate_byte = object_gate_2;
@@ -240,7 +241,8 @@ Answer roll_out(Ref<Carrier> self) {
         JOIN(0x8011F2F0, 37);
         main_actor->z() = self->z() -= self->rolling_speed();
         turn_parts(self, 1);
-        if (self->part(first_turning_part)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
+        if (self->part(first_turning_part)->angle_0C() >= full_turn)
+            RUN(0x8011F384, 0x8011F398, call_on_full_turn(self));
         return done();
     }
 }
@@ -306,7 +308,7 @@ Answer build(Ref<Carrier> self) {
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = fresh;
             place_part(fresh, description);
-            CALL(set_part_model(fresh, stage_b_assets::models_12, description->model()), 0x8011F538, 5);
+            CALL(set_part_id(fresh, stage_b_assets::models_12, description->model()), 0x8011F538, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);

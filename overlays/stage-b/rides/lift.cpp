@@ -122,7 +122,7 @@ Answer build() {
             slots->part(0) = fresh;
             place_part(fresh, description);
             set_scale(fresh->scale());
-            CALL(set_part_model(fresh, stage_b_assets::models_12, description->model()), 0x80120DD4, 5);
+            CALL(set_part_id(fresh, stage_b_assets::models_12, description->model()), 0x80120DD4, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);

@@ -47,9 +47,9 @@ Answer place_main_actor(Ref<Lift> self) {
         CALL(pass_main_actor_position(), 0x801207A4, 11);
         camera->distance() = ride_value_1F4;
         camera->pitch() = ride_value_1F6;
-        camera->mode() = alternate_view;
+        camera->mode() = camera_mode_1;
         camera->heading() = quarter_turn;
-        CALL(resident_8006E294(camera, camera->focus()), 0x801207D0, 2);
+        CALL(resident_8006E294(camera, camera->point_38()), 0x801207D0, 2);
         return done();
     }
 }
@@ -96,7 +96,7 @@ Answer arrival() {
             if (--self->timer() == 0) {
                 BLOCK(0x80120854, 14);
                 self->sub_state() = Arrival::handing_over;
-                camera->mode() = camera_follows;
+                camera->mode() = camera_mode_0;
                 snap_camera_to_main_actor();
             }
         }
@@ -132,7 +132,7 @@ Answer await_trigger(Ref<Lift> self) {
         IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
-        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, events_held),
+        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, progress_800BF80D),
             OR(0x801209F4, 4, boundary_request))
             return done();
         BLOCK(0x80120A04, 5);
@@ -140,7 +140,7 @@ Answer await_trigger(Ref<Lift> self) {
         object_gate_byte = object_gate_2;
         CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
-        camera->mode() = alternate_view;
+        camera->mode() = camera_mode_1;
         camera->distance() = ride_value_1F4;
         camera->pitch() = ride_value_1F6;
         camera->heading() = quarter_turn;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_b_assets;
 
-struct Companion : SpriteActor {
+struct Companion : TableSetUpActor {
     FIELD(u8, carried_by_parent, 0x06)
     FIELD(u8, flight_state, 0x06)  // while it flies
     FIELD(s16, pose_timer, 0x40)
@@ -35,7 +35,7 @@ Answer set_up_companion() {
     SECTION(0x8011BFB4) {
         BLOCK(0x8011BFB4, 12);
         self->flags_0D() = 0;
-        self->flags_0B() = model_set_up;
+        self->flags_0B() = set_up_16;
         self->half_5A() = 0;
         self->byte_08() = 0;
         CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
@@ -108,7 +108,7 @@ Answer alternate_poses() {
             pose = second_pose;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(attach_sprite(self, sprite_table, pose), 0x8011C1D8, 5);
+        CALL(set_up_from_table(self, sprite_table, pose), 0x8011C1D8, 5);
         self->second_pose_next() ^= 1;
         return done();
     }

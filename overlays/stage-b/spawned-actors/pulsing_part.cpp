@@ -9,7 +9,7 @@ namespace {
 using namespace stage_b_assets;
 using namespace stage_b_child_actors;
 
-struct PulsingPart : SpriteActor {
+struct PulsingPart : TableSetUpActor {
     FIELD(u8, red, 0x18)
     FIELD(u8, green, 0x19)
     FIELD(u8, blue, 0x1A)
@@ -87,9 +87,9 @@ Answer pulse() {
             BLOCK(0x8011BDA8, 6);
             CALL(resident_sin(self->phase() = (self->phase() + phase_step) & angle_mask), 0x8011BDC0, 6);
             scale = fixed_one + (sine >> 2);
-            self->sprite_scale()->x() = scale;
-            self->sprite_scale()->z() = scale;
-            self->sprite_scale()->y() = scale;
+            self->factors_7A()->x() = scale;
+            self->factors_7A()->z() = scale;
+            self->factors_7A()->y() = scale;
         }
         return done();
     }
@@ -135,7 +135,7 @@ Answer pulsing_part_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011BBA8, 16);
-            self->flags_0B() = scaled_model_set_up;
+            self->flags_0B() = set_up_17;
             self->flags_0D() = 3;
             self->blue() = tint;
             self->green() = tint;
@@ -144,7 +144,7 @@ Answer pulsing_part_behaviour_body() {
             CALL(attach_stage_sprite(self, table_entry), 0x8011BBE8, 10);
             self->byte_08() = -32;
             clear_set_up_fields(self);
-            set_sprite_scale(self, fixed_one);
+            set_factors_7A(self, fixed_one);
         }
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
         WHEN(Life::released) {

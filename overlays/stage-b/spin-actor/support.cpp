@@ -20,12 +20,12 @@ Answer set_parts_body() {
         second_model = s16(models) >> 4;
         if ((models & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);
-            CALL(set_part_model(self->part(0), model_bank, models & 15), 0x80135210);
+            CALL(set_part_id(self->part(0), model_bank, models & 15), 0x80135210);
         }
         BLOCK(0x80135210, 6);
         if (second_model != self->part_select() >> 4) {
             BLOCK(0x80135228, 3);
-            CALL(set_part_model(self->part(1), model_bank, second_model), 0x80135234);
+            CALL(set_part_id(self->part(1), model_bank, second_model), 0x80135234);
         }
         BLOCK(0x80135234, 7);
         self->part_select() = models;

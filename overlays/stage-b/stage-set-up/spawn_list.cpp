@@ -83,7 +83,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116574, 2);
         }
         CASE(0x80116588, 4) {
-            if (placed_actor_progress != progress_done) return done(spawn);
+            if (progress_800BF8C8 != progress_done) return done(spawn);
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {

@@ -89,7 +89,7 @@ Answer contact_sequence_body() {
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->state();
-            camera->mode() = alternate_view;
+            camera->mode() = camera_mode_1;
             camera->pitch() = 128;
             camera->heading() = -eighth_turn;
             camera->distance() = 5 * resident_801003F8;

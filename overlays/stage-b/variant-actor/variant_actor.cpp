@@ -160,7 +160,7 @@ Answer work_opening(Ref<VariantActor> opening) {
         PASS(0x8011E40C, 2, step > leaving);
         SELECT(step)
         WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !events_held)) {
+            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = object_gate_2;
@@ -222,7 +222,7 @@ Answer set_up_by_variant() {
         JUMP(set_up_table[variant])
         CASE(0x8011E120, 6) {  // variant 0
             self->claim_sound() = false;
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
             self->home_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up

@@ -44,8 +44,8 @@ Answer set_up() {
         self->height() = 144;
         self->event() = 0;
         ++self->main_state();
-        CALL(set_part_model(self->part(11), resource_entry, 15), 0x80123FC8, 4);
-        CALL(set_part_model(self->part(12), resource_entry, 16), 0x80123FD8, 2);
+        CALL(set_part_id(self->part(11), resource_entry, 15), 0x80123FC8, 4);
+        CALL(set_part_id(self->part(12), resource_entry, 16), 0x80123FD8, 2);
         return done();
     }
 }

@@ -17,11 +17,11 @@ constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 
 constexpr Array<MatrixRow> child_offsets{0x80141448};
 constexpr Routine second_trigger_test = resident_8004A2A0;
 
-constexpr Ref<SpriteActor> self{s1};
+constexpr Ref<TableSetUpActor> self{s1};
 
 void set_appearance() {
-    self->flags_0B() = scaled_model_set_up;
-    set_sprite_scale(self, 7168);
+    self->flags_0B() = set_up_17;
+    set_factors_7A(self, 7168);
     self->byte_08() = -32;
     self->reach() = 256;
     self->half_82() = 512;

@@ -7,9 +7,9 @@ namespace {
 
 /// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte lets go.
 constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
-/// The state that the first trigger puts the main actor in, and the pose it takes.
+/// The state that the first trigger puts the main actor in, and the object state that it passes on.
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
-constexpr s32 trigger_pose = 2, trigger_blend = 6;
+constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
 
 constexpr u8 second_trigger_zone = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
@@ -49,7 +49,7 @@ Answer watch_main_actor() {
             main->main_state() = trigger_main_state;
             main->state() = trigger_state;
             main->sub_state() = 0;
-            CALL(resident_object_change_state(main, trigger_pose, trigger_blend), 0x80116148, 1);
+            CALL(resident_object_change_state(main, trigger_object_state, trigger_state_argument), 0x80116148, 1);
             a0 = 1;
         }
         JOIN(0x8011614C, 2);

@@ -42,7 +42,7 @@ enum Attachment : u8 {
     attachment_steps,
 };
 
-inline constexpr int attachment_pose = 41, pose_variant = 4, wait_frames = 90, resumed_count = 8;
+inline constexpr int attachment_state = 41, state_argument = 4, wait_frames = 90, resumed_count = 8;
 inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
 inline constexpr int released_timer = 8;
 
@@ -56,14 +56,14 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
     self->step() = step + 1;
 }
 
-/// Ends the attachment through its first sub-state, with the pose given.
-inline Call hand_on(Ptr<AttachedActor> self, s32 pose) {
+/// Ends the attachment through its first sub-state, with the object state given.
+inline Call hand_on(Ptr<AttachedActor> self, s32 object_state) {
     const u8 flags = self->flags();
     self->step() = handed_on;
     self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
-    return resident_object_change_state(self, pose, 0);
+    return resident_object_change_state(self, object_state, 0);
 }
 
 /// Puts the actor at its hold distance from the centre, half a turn from its heading, and then at its hold height

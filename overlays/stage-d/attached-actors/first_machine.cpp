@@ -1,12 +1,13 @@
-// The first attachment state machine: the actor waits on its anchor in two alternating poses, moves along it while
-// bit 0x10 or 0x40 of input_bits is set, and takes the sub-state-0 exit or sub-state 6 by the masks of its sides.
+// The first attachment state machine: the actor waits on its anchor in two alternating object states, moves along
+// it while bit 0x10 or 0x40 of input_bits is set, and takes the sub-state-0 exit or sub-state 6 by the masks of its
+// sides.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-constexpr int first_waiting_pose = 39, second_waiting_pose = 40, forward_pose = 52, back_pose = 61;
-constexpr int handed_on_pose = 55, other_side_state = 168, returned_state = 169;
+constexpr int first_waiting_state = 39, second_waiting_state = 40, forward_state = 52, back_state = 61;
+constexpr int handed_on_state = 55, other_side_state = 168, returned_state = 169;
 constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -70;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
@@ -28,7 +29,7 @@ Answer check_input() {
             IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
                 OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
                 BLOCK(0x8010B7D4, 15);
-                CALL(hand_on(self, handed_on_pose), 0x8010B810, 2);
+                CALL(hand_on(self, handed_on_state), 0x8010B810, 2);
                 goto finish;
             }
         }
@@ -44,7 +45,7 @@ Answer check_input() {
         if (buttons & direction_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->step() = moving;
-            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B8C0, 4);
+            CALL(resident_object_change_state(self, forward_state, 0), 0x8010B8C0, 4);
             CALL(resident_80062A30(self, anchor, 0), 0x8010B8D0, 2);
             goto finish;
         }
@@ -52,7 +53,7 @@ Answer check_input() {
         if (buttons & direction_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->step() = moving;
-            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B8F8, 4);
+            CALL(resident_object_change_state(self, back_state, 0), 0x8010B8F8, 4);
             CALL(resident_80062A30(self, anchor, 1), 0x8010B908, 2);
             goto finish;
         }
@@ -98,14 +99,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010B9B4, 6) {
             self->selector() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010B9CC, 5);
+            CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010B9CC, 5);
             wait_and_step_on(self);
             JOIN(0x8010B9E0, 7);
             if (--self->timer() != 0) goto input_check;
             BLOCK(0x8010B9FC, 6);
             wait_and_step_on(self);
             CALL(resident_rand(), 0x8010BA14, 7);
-            a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
+            a1 = (v0 & 1) ? first_waiting_state : second_waiting_state;
             a2 = 0;
         change_state:
             JOIN(0x8010BA30, 2);
@@ -127,8 +128,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 self->counter() = resumed_count;
             }
             JOIN(0x8010BAAC, 3);
-            a1 = attachment_pose;
-            a2 = pose_variant;
+            a1 = attachment_state;
+            a2 = state_argument;
             goto change_state;
         }
         CASE(0x8010BAB8, 2) {
@@ -139,19 +140,19 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010BAFC, 2);
                 }
-                goto move_forward_pose;
+                goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
             if (buttons & direction_bit_40) {
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010BB34, 2);
                 }
-                goto move_back_pose;
+                goto move_back_state;
             }
             BLOCK(0x8010BB3C, 8);
             self->step() = waiting;
             self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010BB5C, 3);
+            CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010BB5C, 3);
             self->timer() = wait_frames;
             goto placement;
         }
@@ -174,7 +175,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                     self->counter() = 0;
                     self->flags() = flags | ActorFlag::immovable;
                 }
-                a1 = handed_on_pose;
+                a1 = handed_on_state;
             last_state_change:
                 BLOCK(0x8010BCCC, 4);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010BCDC);
@@ -184,18 +185,18 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             buttons = input_bits;
             if (buttons & direction_bit_10) {
                 self->step() = moving;
-            move_forward_pose:
+            move_forward_state:
                 BLOCK(0x8010BC48, 2);
-                CALL(resident_object_change_state(self, forward_pose, 0), 0x8010BC50, 4);
+                CALL(resident_object_change_state(self, forward_state, 0), 0x8010BC50, 4);
                 CALL(resident_80062A30(self, anchor, 0), 0x8010BC60, 2);
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
             if (buttons & direction_bit_40) {
                 self->step() = moving;
-            move_back_pose:
+            move_back_state:
                 BLOCK(0x8010BC68, 8);
-                CALL(resident_object_change_state(self, back_pose, 0), 0x8010BC88, 4);
+                CALL(resident_object_change_state(self, back_state, 0), 0x8010BC88, 4);
                 CALL(resident_80062A30(self, anchor, 1), 0x8010BC98, 2);
                 goto placement;
             }

@@ -9,7 +9,7 @@ namespace {
 enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
 
 constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
-constexpr int stand_pose = 2, swing_reach = 40;
+constexpr int stand_state = 2, swing_reach = 40;
 constexpr u16 letting_go_buttons = 0x50;
 
 struct Holder : AttachedActor {
@@ -52,7 +52,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_pose, pose_variant), 0xC0, 1);
+        CALL(resident_object_change_state(self, stand_state, state_argument), 0xC0, 1);
         v0 = 0;
         return done();
     }
@@ -135,7 +135,7 @@ Answer swing() {
         CALL(resident_cos(self->heading()), 0x8010B388, 13);
         self->z() = u16(self->z()) + share;
         self->x() = u16(self->x()) - (mul(v0, along) >> 12);
-        CALL(resident_sin(parent->roll()), 0x8010B3BC, 12);
+        CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->hold_distance()) >> 12) + u16(parent->y()) + u16(self->hold_height());
         CALL(resident_cos(self->rotation_z()), 0x8010B3EC, 8);
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);

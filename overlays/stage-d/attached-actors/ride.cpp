@@ -1,5 +1,6 @@
-// An attached actor that rides its anchor: the buttons change its pose and its speed along the anchor, a step moves
-// it, and a jump request lets it go. One of the two rides runs the turning segment's step of this area.
+// An attached actor that rides its anchor: the bits of input_bits change its object state and its speed along the
+// anchor, a step moves it, and a jump request lets it go. One of the two rides runs the turning segment's step of this
+// area.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
@@ -8,14 +9,14 @@ namespace {
 
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
-constexpr int forward_pose = 65, back_pose = 67, riding_pose = 64, letting_go_pose = 20;
+constexpr int forward_state = 65, back_state = 67, riding_state = 64, letting_go_state = 20;
 constexpr int jump_sound = 29, step_sound = 151, step_sound_third = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 let_go_state = 4, let_go_sub_state = 2;
 
 constexpr Frame ride_frame{32, 16, s0, s1, ra};
 
-/// Takes the actor off its anchor into the jump; the sound, the resident let-go and the pose follow.
+/// Takes the actor off its anchor into the jump; the sound, the resident let-go and the object state follow.
 void let_go(Ptr<AttachedActor> self, bool stops) {
     self->state() = let_go_state;
     self->sub_state() = let_go_sub_state;
@@ -42,13 +43,13 @@ Answer ride_segment() {
         if (buttons & direction_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = forward_entry;
-            a1 = forward_pose;
+            a1 = forward_state;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = still_entry;
             if (!(buttons & direction_bit_40)) goto step;
             entry = back_entry;
-            a1 = back_pose;
+            a1 = back_state;
         }
         JOIN(0x8010C7BC, 4);
         CALL(resident_object_change_state(self, a1, 0), 0x8010C7CC, 2);
@@ -65,7 +66,7 @@ Answer ride_segment() {
                 CALL(play_sound(jump_sound, 0, 0), 0x8010C83C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010C848, 8);
                 face_the_jump(self);
-                CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010C868);
+                CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010C868);
             }
         }
         BLOCK(0x8010C868, 5);
@@ -92,7 +93,7 @@ Answer ride_anchor() {
         }
         BLOCK(0x8010AEF8, 4);
         CALL(resident_80054198(self), 0x8010AF08, 4);
-        CALL(resident_object_change_state(self, riding_pose, 0), 0x8010AF18, 5);
+        CALL(resident_object_change_state(self, riding_state, 0), 0x8010AF18, 5);
         self->step() = 0;
         ++self->sub_state();
     read_buttons:
@@ -102,16 +103,16 @@ Answer ride_anchor() {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AF64, 2);
-            a1 = forward_pose;
-            goto pose;
+            a1 = forward_state;
+            goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
         if (buttons & direction_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AFA4, 1);
-            a1 = back_pose;
-        pose:
+            a1 = back_state;
+        object_state:
             JOIN(0x8010AFA8, 4);
             CALL(resident_object_change_state(self, a1, 0), 0x8010AFB8, 2);
             CALL(run_motion_step(self), 0x8010AFC0, 2);
@@ -119,7 +120,7 @@ Answer ride_anchor() {
             BLOCK(0x8010AFC8, 2);
             entry = still_entry;
             CALL(run_motion_step(self), 0x8010AFD0, 4);
-            CALL(resident_object_change_state(self, riding_pose, pose_variant), 0x8010AFE0);
+            CALL(resident_object_change_state(self, riding_state, state_argument), 0x8010AFE0);
         }
         BLOCK(0x8010AFE0, 4);
         CALL(resident_8006271C(self, entry), 0x8010AFF0, 2);
@@ -132,7 +133,7 @@ Answer ride_anchor() {
                 CALL(play_sound(jump_sound, 0, 0), 0x8010B03C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010B048, 8);
                 face_the_jump(self);
-                CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010B068);
+                CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010B068);
             }
         }
     finish:
@@ -160,7 +161,7 @@ Answer step_on_segment() {
             const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
             self->speed() = -(ride_speed_table[entry] * 256);
         }
-        angle = u16(parent->roll());
+        angle = u16(parent->angle_0C());
         if (u32(angle) > half_turn) {
             BLOCK(0x8010B0CC, 12);
             self->cross_direction() = (angle + quarter_turn) & angle_mask;
@@ -187,7 +188,7 @@ Answer step_on_segment() {
             const u16 y = self->y();
             below = s16(y - u16(parent->y()));
         }
-        CALL(resident_sin(parent->roll()), 0x8010B1BC, 9);
+        CALL(resident_sin(parent->angle_0C()), 0x8010B1BC, 9);
         {
             const s16 reach = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
             bound = reach > 0 ? -reach : reach;

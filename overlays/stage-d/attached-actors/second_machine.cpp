@@ -1,14 +1,14 @@
-// The second attachment state machine: like the first, but the anchor can send the actor into a pose of its own,
-// which lasts until its animation has played, and sub-state 6 ends while neither bit of 0xA0 is set.
+// The second attachment state machine: like the first, but the anchor can send the actor into an object state of its
+// own, which lasts until resident_80076D68 answers 1, and sub-state 6 ends while neither bit of 0xA0 is set.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-constexpr int attached_pose = 49, first_waiting_pose = 46, second_waiting_pose = 48, first_own_pose = 45,
-              second_own_pose = 50, handed_on_pose = 56, other_side_state = 170, returned_state = 171;
+constexpr int attached_state = 49, first_waiting_state = 46, second_waiting_state = 48, first_own_state = 45,
+              second_own_state = 50, handed_on_state = 56, other_side_state = 170, returned_state = 171;
 constexpr u16 sub_state_6_bits = 0xA0;
-constexpr u8 own_pose_release = 1;
+constexpr u8 own_state_release = 1;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
 /// sixth frame), the other side's sets sub-state 6.
@@ -33,7 +33,7 @@ Answer second_input_check() {
         if (self->side() != 1) goto second_outcome_test;
     first_outcome:
         BLOCK(0x8010C198, 9);
-        CALL(hand_on(self, handed_on_pose), 0x8010C1BC, 2);
+        CALL(hand_on(self, handed_on_state), 0x8010C1BC, 2);
         JOIN(0x8010C1C4, 1);
         goto finish;
     second_outcome_test:
@@ -93,22 +93,22 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BF48, 6) {
             self->selector() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010BF60, 5);
+            CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010BF60, 5);
             wait_and_step_on(self);
             JOIN(0x8010BF74, 4);
             if (--self->timer() == 0) {
                 BLOCK(0x8010BF84, 8);
                 wait_and_step_on(self);
                 CALL(resident_rand(), 0x8010BFA4, 6);
-                a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
+                a1 = (v0 & 1) ? first_waiting_state : second_waiting_state;
                 JOIN(0x8010BFBC, 2);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010BFC4);
             }
             BLOCK(0x8010BFC4, 7);
-            if (anchor->release() == own_pose_release) {
+            if (anchor->release() == own_state_release) {
                 self->step() = moving;
                 CALL(resident_rand(), 0x8010BFE0, 10);
-                a1 = (v0 & 1) ? first_own_pose : second_own_pose;
+                a1 = (v0 & 1) ? first_own_state : second_own_state;
                 goto last_state_change;
             }
         input_check:
@@ -122,7 +122,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             BLOCK(0x8010C034, 12);
             --self->step();
             if (self->counter() < resumed_count) self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010C064, 2);
+            CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C064, 2);
             CALL(resident_rand(), 0x8010C06C, 7);
             self->timer() = random_wait(v0);
             goto input_check;
@@ -133,7 +133,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 self->step() = waiting;
                 if (self->counter() < resumed_count) self->counter() = resumed_count;
                 JOIN(0x8010C0BC, 3);
-                CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010C0C8, 2);
+                CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C0C8, 2);
                 CALL(resident_rand(), 0x8010C0D0, 7);
                 self->timer() = random_wait(v0);
             }
@@ -160,7 +160,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                     self->counter() = 0;
                     self->flags() = flags | ActorFlag::immovable;
                 }
-                a1 = handed_on_pose;
+                a1 = handed_on_state;
             last_state_change:
                 JOIN(0x8010C1E8, 2);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010C1F0);

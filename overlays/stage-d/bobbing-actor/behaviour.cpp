@@ -12,7 +12,7 @@ struct PartLayout : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, model, 6)
+    FIELD(s16, set_up_id, 6)
 };
 constexpr Array<PartLayout> part_layouts{0x8014A780};
 
@@ -32,11 +32,11 @@ constexpr Routine motion{0x80135414};
 /// The first variant stands at the far end of its box when the main actor comes from beyond it.
 constexpr Cell<s16> far_end_x{0x8014A7BA};  // x_max of the first variant's push box
 /// The main actor's main state and state together: 2 and 3.
-constexpr u16 returning_from_far_side = 0x0302;
+constexpr u16 home_reset_state_pair = 0x0302;
 constexpr u8 home_zone = 28, other_home_zone = 38;
 constexpr u8 last_held_zone = 21, distance_zone = 23, first_far_zone = 32;
-constexpr s16 near_depth = 11000;
-constexpr u8 drawn_as = 12;
+constexpr s16 gate_23_limit = 11000;
+constexpr u8 set_up_argument = 12;
 constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
 
 constexpr Ref<BobbingActor> self{s2};
@@ -85,10 +85,10 @@ Answer behaviour() {
         slot->part()->offset_z() = layout->z();
         slot->part()->pitch_and_heading() = 0;
         slot->part()->roll_and_spare() = 0;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->set_up_id();  // read before the part's word
         a0 = slot->part();
-        a1 = drawn_as;
-        CALL(set_part_model(), 0x80135E94, 7);
+        a1 = set_up_argument;
+        CALL(set_part_id(), 0x80135E94, 7);
         index = index + 1;
         ++slot;
         ++layout;
@@ -123,13 +123,13 @@ Answer behaviour() {
         goto step;
 
     run:
-        // The actor goes home when the main actor comes back from beyond the first variant's box, or enters the
-        // zones of its home; heading and base height stay.
+        // The actor goes home when variant 0 finds the main actor in state pair 2/3 with ref_position x before the
+        // box's end, or the main actor's zone is one of its home's; heading and base height stay.
         BLOCK(0x80135F78, 6);
         reset = 0;
         if (self->variant() != 0) goto home_zones;
         BLOCK(0x80135F90, 5);
-        if (main_actor->state_pair() != returning_from_far_side) goto home_zones;
+        if (main_actor->state_pair() != home_reset_state_pair) goto home_zones;
         BLOCK(0x80135FA4, 6);
         reset = ref_position->x() < far_end_x;
     home_zones:
@@ -156,7 +156,7 @@ Answer behaviour() {
         BLOCK(0x80136028, 2);
         if (v1 != distance_zone) goto zone_gate;
         BLOCK(0x80136030, 5);
-        if (view_origin->z() < near_depth) goto back;
+        if (view_origin->z() < gate_23_limit) goto back;
     zone_gate:
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->zone()) < first_far_zone)) goto back;

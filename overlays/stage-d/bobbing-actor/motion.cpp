@@ -32,11 +32,11 @@ void finish_height() {
 
 /// The near parts take the angle, the far ones turn the other way by half as much again.
 void turn_parts(s16 near) {
-    self->part(0)->roll() = near;
-    self->part(1)->roll() = near;
+    self->part(0)->angle_0C() = near;
+    self->part(1)->angle_0C() = near;
     const s16 far = (-3 * s32(near)) >> 1;
-    self->part(2)->roll() = far;
-    self->part(3)->roll() = far;
+    self->part(2)->angle_0C() = far;
+    self->part(3)->angle_0C() = far;
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's level less 2.
@@ -330,7 +330,7 @@ Answer motion() {
     masked:
         // A variant without parts still reads the angle through its first link.
         JOIN(0x80135C3C, 9);
-        angle = u16(self->part(0)->roll()) & 0xFFF;
+        angle = u16(self->part(0)->angle_0C()) & 0xFFF;
         next_angle = swing + angle;
         if (s32(angle) <= half_turn) goto low_side;
         BLOCK(0x80135C60, 4);

@@ -29,7 +29,7 @@ constexpr Address second_triangle_steps = 0x8014C63C, second_quad_steps = 0x8014
 constexpr u8 second_set_variant = 2;
 
 /// The live mesh of the chain's last part.
-u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->second_part_count() - 1)->model()); }
+u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->second_part_count() - 1)->mesh()); }
 
 /// The steps that carry polygon `i` from the source to the target in `divisor` steps, and the source's coordinates
 /// copied into the live mesh.

@@ -286,7 +286,7 @@ Answer run() {
             }
             CASE(0x80137868, 15) {
                 cursor->part()->heading() = cursor->part()->heading() + cursor->part()->turn_step();
-                cursor->part()->roll() = cursor->part()->roll() + cursor->part()->turn_step();
+                cursor->part()->angle_0C() = cursor->part()->angle_0C() + cursor->part()->turn_step();
                 CALL(run_step_morph(self), 0x801378A4, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801378AC, 3);
@@ -317,7 +317,7 @@ Answer run() {
             }
             CASE(0x8013795C, 22) {
                 cursor->part()->heading() = cursor->part()->heading() - cursor->part()->turn_step();
-                cursor->part()->roll() = cursor->part()->roll() - cursor->part()->turn_step();
+                cursor->part()->angle_0C() = cursor->part()->angle_0C() - cursor->part()->turn_step();
                 cursor->part()->scale_x() = cursor->part()->scale_x() - shrink_step;
                 if (self->head_scale_limit() < s32(u16(cursor->part()->scale_x()))) goto shrunk;
                 BLOCK(0x801379B4, 5);

@@ -14,12 +14,12 @@ struct ChainLayout : Record {
     FIELD(s16, pitch, 0x06)
     FIELD(s16, heading, 0x08)
     FIELD(s16, roll, 0x0A)
-    FIELD(s16, model, 0x0C)
+    FIELD(s16, set_up_id, 0x0C)
 };
 
 constexpr Table<u8> part_counts{0x8014A9A4};
 constexpr Table<Ptr<ChainLayout>> layouts{0x8014A994};
-constexpr s32 part_bank = 28, first_morph_steps = 12, first_morph = 0;
+constexpr s32 set_up_argument = 28, first_morph_steps = 12, first_morph = 0;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -57,16 +57,16 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();
-        part_at_link<ChainPart>(link)->pitch() = layout->pitch();
+        part_at_link<ChainPart>(link)->angle_08() = layout->pitch();
         part_at_link<ChainPart>(link)->heading() = layout->heading();
-        part_at_link<ChainPart>(link)->roll() = layout->roll();
+        part_at_link<ChainPart>(link)->angle_0C() = layout->roll();
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->set_up_id();  // read before the part's word
         a0 = part_at_link<ChainPart>(link);
-        a1 = part_bank;
-        CALL(set_part_model(), 0x80137054, 8);
+        a1 = set_up_argument;
+        CALL(set_part_id(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;
         link = link + 4;
@@ -94,11 +94,11 @@ Answer set_up() {
         CALL(run_start_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
-        self->head_pitch() = self->link(self->second_part_count() - 1)->pitch();
+        self->head_pitch() = self->link(self->second_part_count() - 1)->angle_08();
         self->sway_centre() = self->link(self->second_part_count() - 1)->heading();
         self->head_scale_limit() = unit_scale;
         self->mode() = 0;
-        self->head_roll() = self->link(self->second_part_count() - 1)->roll();
+        self->head_roll() = self->link(self->second_part_count() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

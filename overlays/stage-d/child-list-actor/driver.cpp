@@ -111,7 +111,7 @@ Answer driver() {
             first = self->part(0);
         turn_and_show:
             JOIN(0x80129D98, 5);
-            first->roll() = first->roll() + shown_spin;
+            first->angle_0C() = first->angle_0C() + shown_spin;
             CALL(resident_800517F8(self), 0x80129DAC, 2);
             goto out;
         }
@@ -141,10 +141,10 @@ Answer driver() {
             do {
                 JOIN(0x80129E28, 7);
                 item = self->part(i);
-                pitch = item->pitch();  // read once: the sum is made before the store's block
+                pitch = item->angle_08();  // read once: the sum is made before the store's block
                 if (s16(pitch) < lowered_pitch) {
                     BLOCK(0x80129E44, 1);
-                    item->pitch() = pitch + pitch_rise;
+                    item->angle_08() = pitch + pitch_rise;
                 }
                 JOIN(0x80129E48, 5);
                 i = i + 1;
@@ -243,8 +243,8 @@ Answer spin_on_schedule_body() {
     spin:
         JOIN(0x801292B8, 7);
         first = self->part(0);
-        v0 = first->roll();
-        first->roll() = v0 + self->spin_step();
+        v0 = first->angle_0C();
+        first->angle_0C() = v0 + self->spin_step();
         CALL(resident_800517F8(self), 0x801292D4);
     out:
         BLOCK(0x801292D4, 4);
@@ -336,10 +336,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129444, 7);
                 item = self->part(i);
-                pitch = item->pitch();
+                pitch = item->angle_08();
                 if (s16(pitch) < raised_pitch) {
                     BLOCK(0x80129460, 1);
-                    item->pitch() = pitch + pitch_step;
+                    item->angle_08() = pitch + pitch_step;
                 }
                 JOIN(0x80129464, 5);
                 i = i + 1;
@@ -367,10 +367,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x801294C4, 7);
                 item = self->part(i);
-                pitch = item->pitch();
+                pitch = item->angle_08();
                 if (s16(pitch) >= held_pitch) {
                     BLOCK(0x801294E0, 1);
-                    item->pitch() = pitch - pitch_step;
+                    item->angle_08() = pitch - pitch_step;
                 }
                 JOIN(0x801294E4, 5);
                 i = i + 1;
@@ -393,10 +393,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129534, 7);
                 item = self->part(i);
-                pitch = item->pitch();
+                pitch = item->angle_08();
                 if (s16(pitch) >= lowest_pitch) {
                     BLOCK(0x80129550, 1);
-                    item->pitch() = pitch - pitch_step;
+                    item->angle_08() = pitch - pitch_step;
                 }
                 JOIN(0x80129554, 5);
                 i = i + 1;

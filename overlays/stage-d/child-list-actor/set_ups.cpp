@@ -1,4 +1,4 @@
-// The set-ups of the child-list actor's variants: each takes its children from the part pool once the object stack
+// The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
 // holds enough, and fills their offsets and angles: from an entry list, in a ring, or as a copy of its parent's
 // children turned about each one's own angles.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
@@ -13,11 +13,11 @@ struct ChildEntry : Record {
     FIELD(u16, pitch, 2)
     FIELD(u16, heading, 4)
     FIELD(u16, roll, 6)
-    FIELD(s16, model, 8)
+    FIELD(s16, set_up_id, 8)
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int model_bank = 12, ring_draw = 5;
+constexpr int set_up_argument = 12, ring_draw = 5;
 constexpr u16 on_actor = 0xFFFF;  // parent_index: the child hangs on the actor itself
 constexpr s16 ring_length = 873, copy_length = 723, ring_offset_y = 64, ring_pitch = 1024;
 
@@ -67,10 +67,10 @@ Answer set_up_four() {
             item->offset_x() = 0;
             item->offset_y() = 0;
             item->offset_z() = 0;
-            item->pitch() = entry->pitch();
+            item->angle_08() = entry->pitch();
             item->heading() = entry->heading();
-            item->roll() = entry->roll();
-            CALL(set_part_model(item, model_bank, entry->model()), 0x801297FC, 5);
+            item->angle_0C() = entry->roll();
+            CALL(set_part_id(item, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -112,10 +112,10 @@ Answer set_up_ring() {
             item->offset_x() = 0;
             item->offset_y() = ring_offset_y;
             item->offset_z() = 0;
-            item->pitch() = ring_pitch;
+            item->angle_08() = ring_pitch;
             item->heading() = i << 10;
-            item->roll() = 0;
-            item->model() = 0;
+            item->angle_0C() = 0;
+            item->mesh() = 0;
             item->scale_y() = ring_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -167,14 +167,14 @@ Answer set_up_copy() {
             item->offset_x() = source->offset_x();
             item->offset_y() = source->offset_y();
             item->offset_z() = source->offset_z();
-            item->pitch() = -source->pitch();
+            item->angle_08() = -source->angle_08();
             item->heading() = source->heading();
-            item->roll() = source->roll();
-            item->model() = 0;
+            item->angle_0C() = source->angle_0C();
+            item->mesh() = 0;
             CALL(resident_80051794(work), 0x80129AD0, 5);
-            CALL(resident_80084D10(source->pitch(), work), 0x80129AE4, 5);
+            CALL(resident_80084D10(source->angle_08(), work), 0x80129AE4, 5);
             CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
-            CALL(resident_80085050(source->roll(), work), 0x80129B0C, 9);
+            CALL(resident_80085050(source->angle_0C(), work), 0x80129B0C, 9);
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->y() = ring_length;
             scratch_offset_vector->z() = 0;

@@ -59,7 +59,7 @@ Answer hop() {
             goto set_acceleration;
         standing_rider:
             BLOCK(0x8013485C, 4);
-            if (rider->jump_phase() != can_high_hop) goto clear;
+            if (rider->vertical_motion() != can_high_hop) goto clear;
             BLOCK(0x8013486C, 3);
             self->phase() = high_rise;
             speed = high_speed;

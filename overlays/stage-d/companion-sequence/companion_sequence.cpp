@@ -15,7 +15,7 @@ enum Stage { spawning, first_wait, second_wait, last_wait };
 constexpr Routine spawn_type_2_actor{0x8012DF08};
 constexpr int first_frames = 20, second_frames = 30, last_frames = 60;
 constexpr int first_state = 207, first_state_count = 2, second_state = 2, second_state_count = 8;
-constexpr int companion_motion = 0, companion_blend = 4;
+constexpr int companion_motion = 0, companion_argument = 4;
 
 constexpr Ref<Sequence> self{s0};
 
@@ -59,7 +59,7 @@ Answer companion_sequence() {
                 companion->state() = 0;
                 self->stage() = self->stage() + 1;
                 CALL(resident_object_change_state(main_actor, second_state, second_state_count), 0x80119610, 4);
-                CALL(change_actor_motion(self, companion_motion, companion_blend), 0x80119620, 3);
+                CALL(change_actor_motion(self, companion_motion, companion_argument), 0x80119620, 3);
                 self->countdown() = last_frames;
             }
         }

@@ -44,7 +44,7 @@ Answer step_to_limit() {
         if (s32(limit & 0xFFF) == self->rotation_x()) goto trigger;
         BLOCK(0x8012F538, 10);
         part = self->part(1);
-        angle = s16(u16(part->pitch()) - angle_step);
+        angle = s16(u16(part->angle_08()) - angle_step);
         if (angle <= half_turn) goto compare;
         BLOCK(0x8012F560, 1);
         angle = s16(angle | 0xF000);  // below zero, on the same circle
@@ -52,11 +52,11 @@ Answer step_to_limit() {
         JOIN(0x8012F564, 4);
         if (s16(limit) < angle) goto take_angle;
         BLOCK(0x8012F574, 3);
-        part->pitch() = limit & 0xFFF;
+        part->angle_08() = limit & 0xFFF;
         goto trigger;
     take_angle:
         BLOCK(0x8012F580, 2);
-        part->pitch() = angle & 0xFFF;
+        part->angle_08() = angle & 0xFFF;
         goto trigger;
 
     at_rest:

@@ -78,7 +78,7 @@ Answer update_sub_records() {
         part_1_or_0 = self->part(0);
     turn:
         JOIN(0x8012E9EC, 4);
-        CALL(turn_by_part_angle(part_1_or_0->roll(), second_work), 0x8012E9FC, 3);
+        CALL(turn_by_part_angle(part_1_or_0->angle_0C(), second_work), 0x8012E9FC, 3);
         CALL(turn_by_heading(self->heading(), second_work), 0x8012EA08, 5);
         CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;

@@ -34,12 +34,12 @@ struct SetUpActor : Composite {
 constexpr Table<u8> parameter_row_of{0x8014A334};
 constexpr Table<u16> parameter_rows{0x8014A340};
 constexpr Array<PartRow> long_rows{0x8014A274}, short_rows{0x8014A2EC};
-constexpr u32 model_block_word = 21;  // of resource_ptr_table
+constexpr u32 block_word = 21;  // of resource_ptr_table
 constexpr u32 parameter_count = 5;
 
 /// Bits of the variant half beyond those of VariantBit.
 struct SetUpBit {
-    enum : u16 { more_parts = 4, leaning = 8 };
+    enum : u16 { more_parts = 4, angle_0C_set = 8 };
 };
 
 constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_watcher{0x8013892C},
@@ -78,7 +78,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         bits = self->variant_bits();
         ++self->main_state();
-        block = resource_ptr_table[model_block_word];
+        block = resource_ptr_table[block_word];
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         self->second_part_count() = 0;
@@ -114,9 +114,9 @@ Answer set_up() {
         row_slot->part(0)->offset_x() = row->first();
         row_slot->part(0)->offset_y() = row->second();
         row_slot->part(0)->offset_z() = row->third();
-        row_slot->part(0)->pitch() = 0;
+        row_slot->part(0)->angle_08() = 0;
         row_slot->part(0)->heading() = 0;
-        row_slot->part(0)->roll() = 0;
+        row_slot->part(0)->angle_0C() = 0;
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
@@ -148,7 +148,7 @@ Answer set_up() {
         entry = entry + 1;
     long_model:
         JOIN(0x8012EFD8, 14);
-        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -180,9 +180,9 @@ Answer set_up() {
         row_slot->part(0)->offset_x() = row->first();
         row_slot->part(0)->offset_y() = row->second();
         row_slot->part(0)->offset_z() = row->third();
-        row_slot->part(0)->pitch() = 0;
+        row_slot->part(0)->angle_08() = 0;
         row_slot->part(0)->heading() = 0;
-        row_slot->part(0)->roll() = 0;
+        row_slot->part(0)->angle_0C() = 0;
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
@@ -206,7 +206,7 @@ Answer set_up() {
         entry = entry + ((bits >> 8) & 0xF);
     short_model:
         JOIN(0x8012F150, 14);
-        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -218,15 +218,15 @@ Answer set_up() {
         self->half_82() = 200;
         self->vertical_offset() = 125;
         self->height() = 250;
-        if ((bits & SetUpBit::leaning) == 0) goto lengths;
+        if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
         if ((bits & VariantBit::first_angle_builder) == 0) goto lean_first;
         BLOCK(0x8012F1B8, 4);
-        self->part(1)->roll() = 170;
+        self->part(1)->angle_0C() = 170;
         goto lengths;
     lean_first:
         BLOCK(0x8012F1C8, 3);
-        self->part(0)->roll() = 170;
+        self->part(0)->angle_0C() = 170;
     lengths:
         JOIN(0x8012F1D4, 5);
         self->reach_length() = 735;
@@ -236,7 +236,7 @@ Answer set_up() {
         BLOCK(0x8012F1F0, 2);
         if (variant == 11) goto eleventh_variant;
         BLOCK(0x8012F1F8, 5);
-        self->part(1)->pitch() = self->angle_limit();
+        self->part(1)->angle_08() = self->angle_limit();
         goto wrap_pitch;
     first_variant:
         BLOCK(0x8012F20C, 16);
@@ -244,20 +244,20 @@ Answer set_up() {
         self->part(2)->offset_z() = -800;
         self->part(3)->offset_z() = self->reach_length();
         self->part(1)->heading() = self->rest_angle();
-        self->part(1)->pitch() = 240;
+        self->part(1)->angle_08() = 240;
         goto wrap_pitch;
     third_variant:
         BLOCK(0x8012F24C, 4);
-        self->part(1)->pitch() = -192;
+        self->part(1)->angle_08() = -192;
         goto wrap_pitch;
     eleventh_variant:
         BLOCK(0x8012F25C, 9);
         self->reach_length() = 734;
         self->part(2)->offset_z() = -734;
-        self->part(1)->pitch() = 0;
+        self->part(1)->angle_08() = 0;
     wrap_pitch:
         JOIN(0x8012F280, 55);
-        self->part(1)->pitch() = self->part(1)->pitch() & 0xFFF;
+        self->part(1)->angle_08() = self->part(1)->angle_08() & 0xFFF;
         CALL(side_parts_from_flags(self), 0x8012F35C, 2);
         CALL(place_side_parts(self), 0x8012F364, 2);
         CALL(run_update_sub_records(self), 0x8012F36C, 6);

@@ -67,7 +67,7 @@ Answer swing_handler() {
         BLOCK(0x8012F610, 5);
         if ((self->hold_bits() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);
-        angle = self->moved_part(1)->pitch();
+        angle = self->moved_part(1)->angle_08();
         if (s16(angle) <= half_turn) goto read;
         BLOCK(0x8012F63C, 1);
         angle = s16(angle | 0xF000);  // below zero, on the same circle
@@ -152,7 +152,7 @@ Answer swing_handler() {
             BLOCK(0x8012F7D0, 3);
             if (flag != 1) goto drive;
             BLOCK(0x8012F7DC, 6);
-            if ((main_actor->jump_phase() & 1) != 0) goto drive;
+            if ((main_actor->vertical_motion() & 1) != 0) goto drive;
             BLOCK(0x8012F7F4, 19);
             CALL(resident_sin(s16(angle)), 0x8012F840, 2);
             height = height_at(self);
@@ -270,7 +270,7 @@ Answer swing_handler() {
             CALL(test_push_direction(self, 0), 0x8012FA8C, 3);
             if (v0 != 1) goto free_move;
             BLOCK(0x8012FA98, 5);
-            if ((main_actor->jump_phase() & 1) != 0) goto free_move;
+            if ((main_actor->vertical_motion() & 1) != 0) goto free_move;
             BLOCK(0x8012FAAC, 3);
             CALL(resident_sin(s16(angle)), 0x8012FAB8, 12);
             height = height_at(self);
@@ -376,7 +376,7 @@ Answer swing_handler() {
         BLOCK(0x8012FCC0, 1);
     tail_kept:
         JOIN(0x8012FCC4, 4);
-        self->moved_part(1)->pitch() = angle & 0xFFF;
+        self->moved_part(1)->angle_08() = angle & 0xFFF;
         CALL(place_side_parts(self), 0x8012FCD4, 3);
         if (carried != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);

@@ -41,7 +41,7 @@ u32 flag_number(Ref<MovingComposite> self) {
 /// Sets the part's progress bit when its third angle ended turned, and clears it when it ended at 0.
 void record_turn(Ref<MovingComposite> self) {
     const u32 mask = 1u << (flag_number(self) & 31);
-    if (turned_part(self)->roll() != 0) {
+    if (turned_part(self)->angle_0C() != 0) {
         turned_parts = u8(turned_parts | mask);
     } else {
         turned_parts = u8(turned_parts & ~mask);
@@ -72,7 +72,7 @@ Answer turn_handler() {
     set_up:
         BLOCK(0x8012FDD4, 18);
         part = turned_part(self);
-        part->roll() = part->roll() & 0xFFF;
+        part->angle_0C() = part->angle_0C() & 0xFFF;
         CALL(resident_turn_direction(self->turn_sense() * 16, part->heading(), 0), 0x8012FE1C, 6);
         self->turn_sense() = u8(v0);
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
@@ -105,12 +105,12 @@ Answer turn_handler() {
         if (self->turn_sense() == 0) goto falling;
         BLOCK(0x8012FEB0, 9);
         self->motion_marks() = grows_mark;
-        self->turn_target() = s16(u16(turned_part(self)->roll()) + size);
+        self->turn_target() = s16(u16(turned_part(self)->angle_0C()) + size);
         goto flag_byte;
     falling:
         BLOCK(0x8012FED4, 7);
         self->motion_marks() = falls_mark;
-        self->turn_target() = s16(u16(turned_part(self)->roll()) - size);
+        self->turn_target() = s16(u16(turned_part(self)->angle_0C()) - size);
         turned_part(self)->angular_speed() = -turned_part(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
@@ -147,18 +147,18 @@ Answer turn_handler() {
     turn:
         BLOCK(0x80130088, 10);
         part = turned_part(self);
-        part->roll() = u16(part->roll() + part->angular_speed());
+        part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
         speed = part->angular_speed();
         if (s32(speed) <= 0) goto turning_down;
         BLOCK(0x801300B0, 3);
-        if (turned_part(self)->roll() < self->turn_target()) goto on_its_way;
+        if (turned_part(self)->angle_0C() < self->turn_target()) goto on_its_way;
         BLOCK(0x801300BC, 2);
         goto arrived;
     turning_down:
         BLOCK(0x801300C4, 4);
         if (s32(speed) >= 0) goto on_its_way;
         BLOCK(0x801300D4, 6);
-        if (turned_part(self)->roll() > self->turn_target()) goto on_its_way;
+        if (turned_part(self)->angle_0C() > self->turn_target()) goto on_its_way;
     arrived:
         BLOCK(0x801300EC, 12);
         turned_part(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
@@ -175,13 +175,13 @@ Answer turn_handler() {
         BLOCK(0x80130134, 20);
         {
             part = turned_part(self);
-            part->roll() = u16(part->roll() + part->angular_speed());
-            const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->roll() < self->turn_target()
-                                                                : self->turn_target() < turned_part(self)->roll();
+            part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
+            const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->angle_0C() < self->turn_target()
+                                                                : self->turn_target() < turned_part(self)->angle_0C();
             if (!passed) goto still_settling;
         }
         BLOCK(0x80130184, 9);
-        turned_part(self)->roll() = self->turn_target() & 0xFFF;
+        turned_part(self)->angle_0C() = self->turn_target() & 0xFFF;
         if ((self->flag_code() & no_flag) == no_flag) goto settled;
         BLOCK(0x801301A8, 20);
         record_turn(self);
@@ -231,7 +231,7 @@ Answer turn_handler() {
         CALL(check_multi_part_hit(self), 0x80130400, 4);
         if (v0 == 0) goto wobble;
         BLOCK(0x80130410, 20);
-        turned_part(self)->roll() = self->turn_target() & 0xFFF;
+        turned_part(self)->angle_0C() = self->turn_target() & 0xFFF;
         record_turn(self);
     wobble:
         JOIN(0x80130460, 4);

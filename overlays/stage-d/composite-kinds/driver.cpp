@@ -1,5 +1,5 @@
-// The composite actor's life: it takes its kind's parts from the pool, sets itself up by kind, and then runs its
-// kind's per-frame block until another routine ends it.
+// The composite actor's life: it takes its kind's parts from the object stack, sets itself up by kind, and then runs
+// its kind's per-frame block until another routine ends it.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u8> part_counts{0x8014A1A4};  // two bytes a kind, the count first
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8014A190};
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
-constexpr Cell<u32> part_models = resource_ptr_table[18];
+constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // where the colour sets go in video memory
 constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
@@ -21,10 +21,10 @@ constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
 constexpr Ref<Part> part{v0};
 constexpr Cursor<TurnedPartDescription> entry{s0};
-constexpr Int slot{s1}, models{s4};
+constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
-/// Gives one part back to the pool, on top of it.
+/// Gives one part back to the object stack, on top of it.
 void give_back(Ptr<Part> spare) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
@@ -92,7 +92,7 @@ Answer drive() {
         ++self->main_state();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        models = part_models;
+        resource_base = shared_resource_block;
         entry = part_lists[self->variant()];
         slot = self;
         index = 0;
@@ -105,10 +105,10 @@ Answer drive() {
         part->offset_x() = entry->offset_x();
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
-        part->pitch() = entry->pitch();
+        part->angle_08() = entry->pitch();
         part->heading() = entry->heading();
-        part->roll() = entry->roll();
-        part->model() = models + at<u32>(models + 4 + 4 * entry->model());
+        part->angle_0C() = entry->roll();
+        part->mesh() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;
         index = index + 1;

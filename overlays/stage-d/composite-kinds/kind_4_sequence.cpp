@@ -9,11 +9,11 @@ namespace {
 
 constexpr u32 phase_count = 22;
 constexpr Table<u32> phase_blocks{0x80109CA8};
-constexpr Address rising_shot = 0x8014A1D4, raised_shot = 0x8014A1EC, raised_move = 0x8014A1F8,
-                  lowering_move = 0x8014A204, turning_shot = 0x8014A210, landing_shot = 0x8014A21C,
-                  closing_shot = 0x8014A234;
-constexpr Cell<s16> restart_lift{0x8014A134};           // the first part's lift once the rise starts again
-constexpr Cell<s16> restarted_focus_limit{0x8014A1E8};  // the camera focus goes no lower after the restart
+constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phase_4_second_record = 0x8014A1F8,
+                  phase_7_record = 0x8014A204, phase_12_record = 0x8014A210, phase_18_record = 0x8014A21C,
+                  phase_20_record = 0x8014A234;
+constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first part's y offset once the rise starts again
+constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
 constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit_paced_effects{0x8012A54C};
@@ -23,9 +23,9 @@ constexpr u8 companion_cue = 7, raised = 9, lowering = 10, lowered = 11, turning
              fastest = 15, sunk = 16, landed = 17, set_down = 18, closing = 19, all_done = 23;
 
 constexpr s16 initial_part_pitch = -896, pitch_step = 8;
-constexpr s16 rise_speed_limit = 32, restart_lift_from = -999, restarted_below = -899, raised_lift = -320;
+constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
 constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
-              let_go_lift = -1299, lowest_lift = -2432, focus_drop = 300;
+              let_go_offset = -1299, lowest_offset = -2432, focus_drop = 300;
 constexpr u8 burst_size = 8;
 
 constexpr Ref<CompositeActor> self{s2};
@@ -37,12 +37,12 @@ constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningPart> first_part() { return turning_part(self, 0); }
 Ptr<Part> last_part() { return self->part(self->part_count() - 1); }
-Call change_main_state(s32 state, s32 blend) { return resident_object_change_state(main_actor, state, blend); }
+Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->state(); }
 /// Counts the countdown down; true once the stored half is 0.
 bool ran_out() { return u16(--self->countdown()) == 0; }
 
-/// The point above the actor by its first part's lift, where its effects go off.
+/// The point above the actor by its first part's y offset, where its effects go off.
 void place_offset_point() {
     point->x() = self->x();
     point->y() = self->y() + first_part()->offset_y();
@@ -50,7 +50,7 @@ void place_offset_point() {
 }
 
 /// The camera focus height that follows the first part.
-void follow_lift() { camera->focus()->y() = self->y() + first_part()->offset_y(); }
+void follow_first_part() { camera->point_38()->y() = self->y() + first_part()->offset_y(); }
 
 /// Links an effect that went off at the offset point to the first part, as read before the effect.
 void link_effect() {
@@ -116,7 +116,7 @@ Answer kind_4_sequence() {
             self->tick_wait() = 0;
             ++self->sub_state();
             last_part()->scale_y() = -first_part()->offset_y();
-            for (int k = 1; k <= 4; ++k) self->part(k)->pitch() = initial_part_pitch;
+            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_part_pitch;
             first_part()->rise_speed() = 0;
             goto epilogue;
         bring_companion:
@@ -140,8 +140,8 @@ Answer kind_4_sequence() {
         CASE(0x8012AFAC, 8) {
             self->restarted() = 0;
             advance();
-            CALL(set_camera_key(view, rising_shot), 0x8012AFCC, 7);
-            follow_lift();
+            CALL(set_camera_key(view, phase_1_record), 0x8012AFCC, 7);
+            follow_first_part();
             goto epilogue;
         }
         CASE(0x8012AFE8, 5) {
@@ -159,28 +159,28 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B05C, 5);
             if (first_part()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
-            if (restarted_focus_limit >= camera->focus()->y()) goto risen;
+            if (restart_1C6_limit >= camera->point_38()->y()) goto risen;
             BLOCK(0x8012B08C, 2);
-            camera->focus()->y() = restarted_focus_limit;
+            camera->point_38()->y() = restart_1C6_limit;
             goto risen;
         before_restart:
             BLOCK(0x8012B094, 4);
-            if (first_part()->offset_y() < restart_lift_from) goto follow;
+            if (first_part()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
             CALL(set_camera_key(view, rising_case_record), 0x8012B0B4, 14);
-            first_part()->offset_y() = restart_lift;
+            first_part()->offset_y() = restart_offset_y;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
             self->restarted() = 1;
         follow:
             JOIN(0x8012B0EC, 6);
-            follow_lift();
+            follow_first_part();
         risen:
             JOIN(0x8012B104, 5);
-            if (first_part()->offset_y() < raised_lift + 1) goto still_rising;
+            if (first_part()->offset_y() < raised_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
-            first_part()->offset_y() = raised_lift;
-            last_part()->scale_y() = -raised_lift;
+            first_part()->offset_y() = raised_offset;
+            last_part()->scale_y() = -raised_offset;
             advance();
             camera->byte_76() = 1;
             self->countdown() = 20;
@@ -220,8 +220,8 @@ Answer kind_4_sequence() {
         CASE(0x8012B2CC, 10) {
             self->countdown() = 30;
             advance();
-            CALL(set_camera_key(view, raised_shot), 0x8012B2F4, 4);
-            CALL(start_camera_move(view, raised_move, 64), 0x8012B304, 2);
+            CALL(set_camera_key(view, phase_4_record), 0x8012B2F4, 4);
+            CALL(set_camera_key_with_count(view, phase_4_second_record, 64), 0x8012B304, 2);
             goto epilogue;
         }
         CASE(0x8012B30C, 7) {
@@ -239,16 +239,16 @@ Answer kind_4_sequence() {
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
-            self->part(i)->pitch() = self->part(i)->pitch() + pitch_step;
-            if (self->part(i)->pitch() < 0) goto next_part;
+            self->part(i)->angle_08() = self->part(i)->angle_08() + pitch_step;
+            if (self->part(i)->angle_08() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
-            self->part(i)->pitch() = 0;
+            self->part(i)->angle_08() = 0;
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
             if (s32(i) < 5) goto lower_part;
             BLOCK(0x8012B38C, 4);
-            if (self->part(1)->pitch() < 0) goto follow_camera;
+            if (self->part(1)->angle_08() < 0) goto follow_camera;
             BLOCK(0x8012B39C, 4);
             advance();
             goto follow_camera;
@@ -259,7 +259,7 @@ Answer kind_4_sequence() {
         }
         CASE(0x8012B3E0, 8) {
             advance();
-            CALL(start_camera_move(view, lowering_move, 128), 0x8012B400, 6);
+            CALL(set_camera_key_with_count(view, phase_7_record, 128), 0x8012B400, 6);
             first_part()->spare_motion() = 0;
             self->countdown() = 20;
             goto epilogue;
@@ -273,11 +273,11 @@ Answer kind_4_sequence() {
             sequence_progress = lowered;
         follow_camera:
             JOIN(0x8012B464, 2);
-            CALL(continue_camera_move(view), 0x8012B46C, 2);
+            CALL(camera_may_go_on(view), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
-            CALL(continue_camera_move(view), 0x8012B47C, 2);
+            CALL(camera_may_go_on(view), 0x8012B47C, 2);
             if (v0 == 0) goto spread;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;
@@ -323,7 +323,7 @@ Answer kind_4_sequence() {
             advance();
             sequence_progress = turned;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
-            CALL(set_camera_key(view, turning_shot), 0x8012B69C, 16);
+            CALL(set_camera_key(view, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
@@ -377,9 +377,9 @@ Answer kind_4_sequence() {
             JOIN(0x8012B9FC, 22);
             spin();
             sink();
-            if (first_part()->offset_y() < let_go_lift) goto let_go;
+            if (first_part()->offset_y() < let_go_offset) goto let_go;
             BLOCK(0x8012BA54, 23);
-            follow_lift();
+            follow_first_part();
         carry:
             JOIN(0x8012BAB0, 5);
             CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012BAC4, 14);
@@ -391,7 +391,7 @@ Answer kind_4_sequence() {
             sequence_progress = sunk;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
-            camera->focus()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - focus_drop;
             advance();
             goto epilogue;
         }
@@ -403,12 +403,12 @@ Answer kind_4_sequence() {
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
             BLOCK(0x8012BBB4, 27);
-            camera->focus()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - focus_drop;
             spin();
             sink();
-            if (first_part()->offset_y() >= lowest_lift) goto epilogue;
+            if (first_part()->offset_y() >= lowest_offset) goto epilogue;
             BLOCK(0x8012BC20, 32);
-            first_part()->offset_y() = lowest_lift;
+            first_part()->offset_y() = lowest_offset;
             advance();
             camera->byte_76() = 1;
             self->countdown() = 60;
@@ -429,11 +429,11 @@ Answer kind_4_sequence() {
             advance();
             camera->byte_76() = 0;
             self->countdown() = 60;
-            CALL(set_camera_key(view, landing_shot), 0x8012BD58, 17);
-            camera->focus()->x() = self->x();
-            camera->focus()->z() = self->z();
+            CALL(set_camera_key(view, phase_18_record), 0x8012BD58, 17);
+            camera->point_38()->x() = self->x();
+            camera->point_38()->z() = self->z();
             sequence_progress = set_down;
-            follow_lift();
+            follow_first_part();
             CALL(change_main_state(2, 2), 0x8012BD9C, 2);
             goto epilogue;
         }
@@ -451,12 +451,12 @@ Answer kind_4_sequence() {
             RUN(0x8012BE4C, 0x8012BE80, tick());
             JOIN(0x8012BE88, 16);
             spin();
-            camera->focus()->y() = camera->focus()->y() + sinking_step;
+            camera->point_38()->y() = camera->point_38()->y() + sinking_step;
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BEC8, 11);
             advance();
             sequence_progress = closing;
-            CALL(set_camera_key(view, closing_shot), 0x8012BEF4, 2);
+            CALL(set_camera_key(view, phase_20_record), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {

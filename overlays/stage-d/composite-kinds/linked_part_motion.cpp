@@ -40,7 +40,7 @@ constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20
 // The signal that the motion gives in camera->signal(): 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
-constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_lift = 90;
+constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_y = 90;
 constexpr int arc_points = 5, last_arc_index = 5;
 
 constexpr Ref<LinkedParts> self{s0};
@@ -67,7 +67,7 @@ Answer arc() {
         CALL(resident_sin(s16(angle)), 0x8012C340, 20);
         angle = angle + arc_step;
         point->x() = part->x() + dx;
-        point->y() = part->y() + arc_lift;
+        point->y() = part->y() + arc_y;
         point->z() = part->z() - ((arc_z * s32(v0)) >> 12);
         CALL(spawn_effect_at(0, point.get(), effect_bias), 0x8012C390, 6);
         made->spawn_flags() = made->spawn_flags() | 0x80;  // the effect's record is used without a test
@@ -145,7 +145,7 @@ Answer linked_part_motion() {
                 const s16 offset = part->offset_y(), speed = part->fall_speed();
                 part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
-                part->roll() = part->roll() + 64;
+                part->angle_0C() = part->angle_0C() + 64;
                 v1 = fall_entries[j]->floor();
             }
             if (s16(v1) >= part->offset_y()) goto first_next;
@@ -175,9 +175,9 @@ Answer linked_part_motion() {
             part->fall_acceleration() = 2;
             part->swing_phase() = 0;
             part->swing_speed() = 64;
-            part->pitch() = fall_entries[index]->pitch();
+            part->angle_08() = fall_entries[index]->pitch();
             part->heading() = fall_entries[index]->heading();
-            part->roll() = fall_entries[index]->roll();
+            part->angle_0C() = fall_entries[index]->roll();
             index = index + 1;
             if (inside_row(index)) goto second_arm;
         second_armed:
@@ -250,7 +250,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C46C, 8);
             {
                 const s16 swing = part->swing_speed();
-                part->roll() = part->roll() + swing;
+                part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 64;
             }
             if (part->swing_speed() >= -64) goto first_swung;
@@ -265,7 +265,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C4A8, 7);
             {
                 const s16 swing = part->swing_speed();
-                part->roll() = part->roll() + swing;
+                part->angle_0C() = part->angle_0C() + swing;
                 part->swing_speed() = swing - 32;
             }
             if (part->swing_speed() >= -32) goto second_swung;

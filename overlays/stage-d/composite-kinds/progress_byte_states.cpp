@@ -1,5 +1,5 @@
-// The state routine that the first three composite kinds run on the commands of the handshake byte: it waits for
-// the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
+// The state routine that the first three composite kinds run on the values of the handshake byte: it waits for
+// those values, counts calls, and moves on when the resident routines that it runs on the actor report done.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -8,16 +8,16 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The commands come in handshake_byte; with entry_mode below 2, the one that starts a run also marks the actor.
-constexpr u8 start_command = 2, run_command = 3, short_run_command = 7, skip_command = 8, return_command = 9;
+// The values that it waits for in handshake_byte; with entry_mode below 2, the start value also marks the actor.
+constexpr u8 start_value = 2, run_value = 3, short_run_value = 7, skip_value = 8, return_value = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
 constexpr s16 start_delay = 25, run_pause = 24;
 constexpr u8 marked_draw_mode = 200;
 
 /// The fields of the actor that this routine gives a meaning.
-struct CommandedActor : CompositeActor {};
+struct ProgressByteActor : CompositeActor {};
 
-constexpr Ref<CommandedActor> self{s0};
+constexpr Ref<ProgressByteActor> self{s0};
 constexpr Ref<Part> given{a1};
 
 void advance() { ++self->state(); }
@@ -39,7 +39,7 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
-            if (handshake_byte != start_command) goto epilogue;
+            if (handshake_byte != start_value) goto epilogue;
             BLOCK(0x8012C750, 4);
             self->calls() = 0;
             advance();
@@ -56,11 +56,11 @@ Answer progress_byte_states() {
         }
         CASE(0x8012C79C, 6) {
             v1 = handshake_byte;
-            if (v1 == short_run_command) goto short_run;
+            if (v1 == short_run_value) goto short_run;
             BLOCK(0x8012C7B4, 2);
-            if (v1 == skip_command) goto skip;
+            if (v1 == skip_value) goto skip;
             BLOCK(0x8012C7BC, 3);
-            if (v1 != run_command) goto epilogue;
+            if (v1 != run_value) goto epilogue;
             BLOCK(0x8012C7C8, 8);
             advance();
             if (entry_mode >= 2) goto epilogue;
@@ -110,7 +110,7 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C8A8, 5) {
-            if (handshake_byte != return_command) goto epilogue;
+            if (handshake_byte != return_value) goto epilogue;
             BLOCK(0x8012C8BC, 7);
             handshake_byte = 0;
             ENTRY(0x8012C8C0, 6);

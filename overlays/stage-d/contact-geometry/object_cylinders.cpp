@@ -52,7 +52,7 @@ Answer meet_circling_cylinder() {
     ROUTINE(0x8010EC58, 16) {
         frame.open();
         actor = a0, object = a1, link = a2;
-        CALL(resident_sin(link->roll()), 0x8010EC98, 8);
+        CALL(resident_sin(link->angle_0C()), 0x8010EC98, 8);
         along = s16(fixed_mul(circle_radius, v0));
         CALL(resident_cos(object->heading()), 0x8010ECB8, 7);
         centre_x = u16(link->x()) - fixed_mul(along, v0);
@@ -77,7 +77,7 @@ Answer meet_circling_cylinder() {
             }
         }
         JOIN(0x8010ED7C, 3);
-        CALL(resident_cos(link->roll()), 0x8010ED88, 27);
+        CALL(resident_cos(link->angle_0C()), 0x8010ED88, 27);
         centre_y = u16(link->y()) + fixed_mul(circle_radius, v0);
         gap = u16(actor->y()) - centre_y;
         lead = height_lead(actor, object, allowance);
@@ -122,7 +122,7 @@ Answer meet_circling_cylinder() {
         BLOCK(0x8010EF08, 3);
         if (h(end_offset) <= 0) {
             BLOCK(0x8010EF14, 5);
-            if (actor->jump_phase() & 1) {
+            if (actor->vertical_motion() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
@@ -170,7 +170,7 @@ Answer meet_circling_cylinder() {
         actor->y() = centre_y + end_offset;
         note_ceiling_bump();
         v0 = Contact::high_side;
-        if (actor->jump_phase() == 1) {
+        if (actor->vertical_motion() == 1) {
             BLOCK(0x8010EFF0, 4);
             if (actor->vertical_speed() < 0) {
                 BLOCK(0x8010F000, 1);
@@ -259,7 +259,7 @@ Answer meet_linked_cylinder() {
         BLOCK(0x8010F260, 3);
         if (h(end_offset) <= 0) {
             BLOCK(0x8010F26C, 5);
-            if (actor->jump_phase() & 1) {
+            if (actor->vertical_motion() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
@@ -304,7 +304,7 @@ Answer meet_linked_cylinder() {
         note_ceiling_bump();
         actor->y() = u16(link->y()) + end_offset;
         v0 = Contact::high_side;
-        if (actor->jump_phase() == 1) {
+        if (actor->vertical_motion() == 1) {
             BLOCK(0x8010F350, 4);
             if (actor->vertical_speed() < 0) {
                 BLOCK(0x8010F360, 1);

@@ -62,7 +62,7 @@ Answer test_record_contact() {
 }
 
 /// Puts the record in a0 and the first live kind-1 entry of the third list's second row that lies on it into
-/// state 2. Answers events_held while it is set, else whether such an entry was found, touching or not.
+/// state 2. Answers progress_800BF80D while it is set, else whether such an entry was found, touching or not.
 Answer scan_for_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s2}, entry{s0};
@@ -71,7 +71,7 @@ Answer scan_for_record_contact() {
     ROUTINE(0x80110DE8, 9) {
         frame.open();
         record = a0;
-        v0 = events_held;
+        v0 = progress_800BF80D;
         if (v0 != 0) goto finish;
         BLOCK(0x80110E0C, 9);
         if (!begin_list_b(cursor, third_lists)) {

@@ -44,9 +44,9 @@ Answer attach_to_segment() {
         if (!in_contact_window(dz, length, width)) goto refused;
         dy = u16(actor->probe_point_y()) - u16(pivot->y());
         if (!in_contact_window(dy, length, width)) goto refused;
-        CALL(resident_cos(pivot->roll()), 0x80110634, 7);
+        CALL(resident_cos(pivot->angle_0C()), 0x80110634, 7);
         end_z = end_z_of(segment, v0);
-        CALL(resident_sin(pivot->roll()), 0x80110650, 17);
+        CALL(resident_sin(pivot->angle_0C()), 0x80110650, 17);
         end_y = end_y_of(segment, v0);
         size_z = end_z;
         if (h(end_z) < 0) {
@@ -157,7 +157,7 @@ Answer attach_to_segment() {
         actor->hold_height() = rise;
         JOIN(0x80110B40, 24);
         hold = 0;
-        if (!is_between(u16(pivot->roll()) & angle_mask, level_turn_low, level_turn_high)) {
+        if (!is_between(u16(pivot->angle_0C()) & angle_mask, level_turn_low, level_turn_high)) {
             BLOCK(0x80110BA0, 6);
             hold = actor->side() != 0 ? -side_hold : side_hold;
         }
@@ -165,12 +165,12 @@ Answer attach_to_segment() {
         segment->hold_offset() = hold;
         segment->contact() = 1;
         actor->motion_x() = 0;
-        CALL(resident_cos(pivot->roll()), 0x80110BD0, 5);
+        CALL(resident_cos(pivot->angle_0C()), 0x80110BD0, 5);
         actor->motion_z() = v0 >> 4;
-        CALL(resident_sin(pivot->roll()), 0x80110BE4, 7);
+        CALL(resident_sin(pivot->angle_0C()), 0x80110BE4, 7);
         actor->vertical_speed() = v0 >> 4;
         lower = u16(actor->y()) - u16(pivot->y());
-        CALL(resident_sin(pivot->roll()), 0x80110C00, 22);
+        CALL(resident_sin(pivot->angle_0C()), 0x80110C00, 22);
         reach = fixed_mul(segment->reach() - end_margin, v0);
         if (h(reach) > 0) reach = -reach;
         // a hold that reaches beyond the segment's lower end is limited to it

@@ -30,9 +30,9 @@ Answer keep_off_segment() {
         if (!in_contact_window(dz, length, width)) goto finish;
         dy = u16(actor->y()) - u16(pivot->y());
         if (!in_contact_window(dy, length, width)) goto finish;
-        CALL(resident_cos(pivot->roll()), 0x8010F6B8, 7);
+        CALL(resident_cos(pivot->angle_0C()), 0x8010F6B8, 7);
         end_z = end_z_of(segment, v0);
-        CALL(resident_sin(pivot->roll()), 0x8010F6D4, 24);
+        CALL(resident_sin(pivot->angle_0C()), 0x8010F6D4, 24);
         end_y = end_y_of(segment, v0);
         size_z = size_of(end_z);
         size_y = size_of(end_y);
@@ -84,19 +84,19 @@ Answer keep_off_segment() {
             goto finish;
         }
         BLOCK(0x8010F8F8, 8);
-        if (actor->jump_phase() & 1) goto finish;
+        if (actor->vertical_motion() & 1) goto finish;
         actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->vertical_offset());
         JOIN(0x8010F918, 19);
         segment->hold_offset() = dz;
         CALL(report_landing(actor, u16(actor->vertical_offset())), 0x8010F964, 4);
         actor->motion_x() = 0;
-        CALL(resident_cos(pivot->roll()), 0x8010F974, 5);
+        CALL(resident_cos(pivot->angle_0C()), 0x8010F974, 5);
         actor->motion_z() = v0 >> 4;
-        CALL(resident_sin(pivot->roll()), 0x8010F988, 6);
+        CALL(resident_sin(pivot->angle_0C()), 0x8010F988, 6);
         actor->vertical_speed() = v0 >> 4;
         if (actor->contact_code() == 0) {
             BLOCK(0x8010F9A0, 7);
-            actor->slope() = u16(pivot->roll());
+            actor->slope() = u16(pivot->angle_0C());
             segment->contact() = 1;
         }
         goto finish;

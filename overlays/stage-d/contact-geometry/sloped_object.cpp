@@ -23,7 +23,7 @@ struct BandEdge {
 
 constexpr int low_end = 2, high_end = 3;  // indices of the end links
 constexpr int slope_clearance = 100;
-constexpr u8 edge_byte = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
+constexpr u8 edge_byte = 0x46, settled_state = 20, edge_path = 0x41, edge_state = 14;
 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
 Answer ride_part() {
@@ -56,7 +56,7 @@ Answer ride_part() {
                 end = low_end;
             }
             JOIN(0x80111BF4, 3);
-            CALL(resident_cos(link->pitch()), 0x80111C00, 8);
+            CALL(resident_cos(link->angle_08()), 0x80111C00, 8);
             band = fixed_mul(v0, h(band));
             if (h(offset) >= 0) {
                 BLOCK(0x80111C20, 4);
@@ -76,7 +76,7 @@ Answer ride_part() {
         JOIN(0x80111C5C, 5);
         CALL(resident_sin(link->heading()), 0x80111C70, 6);
         across = fixed_mul(v0, h(offset));
-        CALL(resident_sin(link->pitch()), 0x80111C88, 8);
+        CALL(resident_sin(link->angle_08()), 0x80111C88, 8);
         drop = fixed_mul(v0, h(offset));
         rider->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
@@ -89,7 +89,7 @@ Answer ride_part() {
         JOIN(0x80111CFC, 4);
         if (rider->y() < h(height)) goto finish;
         BLOCK(0x80111D0C, 3);
-        if (rider->jump_phase() & 1) goto finish;
+        if (rider->vertical_motion() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);
@@ -98,7 +98,7 @@ Answer ride_part() {
         JOIN(0x80111D28, 3);
         rider->y() = height;
         CALL(report_landing(rider, height), 0x80111D34, 9);
-        v1 = u16(link->pitch());
+        v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
             rider->slope() = v1;
         } else {
@@ -109,7 +109,7 @@ Answer ride_part() {
         object->contact() = SlopedObject::ridden;
         object->rider_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
+            AND(0x80111D9C, 2, rider->byte_78() == 0), AND(0x80111DA4, 2, rider->pose() != settled_state),
             AND(0x80111DAC, 2, rider->side() == edge)) {
             BLOCK(0x80111DB4, 14);
             target_heading = rider->facing();

@@ -29,7 +29,7 @@ Answer meet_tilted_box() {
         dx = u16(actor->x()) - u16(link->x());
         lead_x = u16(actor->reach()) + u16(object->reach());
         if (!in_contact_window(dx, lead_x, actor->half_82() + object->half_82())) goto apart;
-        CALL(resident_sin(link->roll()), 0x8010F40C, 16);
+        CALL(resident_sin(link->angle_0C()), 0x8010F40C, 16);
         rise = fixed_mul(h(dx), v0);
         dy = u16(actor->y()) - (u16(link->y()) + rise);
         lead_y = u16(actor->vertical_offset()) + u16(object->vertical_offset());
@@ -73,7 +73,7 @@ Answer meet_tilted_box() {
             note_ceiling_bump();
             place_at_height(actor, link->world_y() + h(face_y));
             v0 = Contact::high_side;
-            if (actor->jump_phase() == 1) {
+            if (actor->vertical_motion() == 1) {
                 BLOCK(0x8010F520, 3);
                 if (actor->vertical_speed() < 0) {
                     BLOCK(0x8010F52C, 1);
@@ -84,7 +84,7 @@ Answer meet_tilted_box() {
             goto finish;
         }
         BLOCK(0x8010F538, 4);
-        if (actor->jump_phase() & 1) goto apart;
+        if (actor->vertical_motion() & 1) goto apart;
         BLOCK(0x8010F548, 21);
         place_at_height(actor, link->world_y() + h(rise) + h(face_y));
         CALL(report_landing(actor, h(face_y)), 0x8010F59C, 16);

@@ -5,14 +5,14 @@
 namespace stage_d_passes {
 namespace {
 
-/// A record that rides its parent's base part (part 1) between the two end parts (2 and 3).
-struct BaseRider : Actor {
+/// A record placed on its parent's base part (part 1) between the two end parts (2 and 3).
+struct PlacedRecord : Actor {
     FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is clamped
     FIELD(u8, stop_side, 0x5F)        // the end at which mode 1 turns into mode 3
     FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
 };
 
-/// BaseRider::placement_mode.
+/// PlacedRecord::placement_mode.
 enum PlacementMode { free_offset = 0, clamped = 1, at_end = 3 };
 constexpr u8 clamps = 0x01, keeps_height = 0x01;
 enum Side { negative_end = 0, positive_end = 1, no_end = 2 };  // the side at which the clamp stopped it
@@ -21,7 +21,7 @@ constexpr int base_clearance = 100;
 
 Answer place_on_base() {
     constexpr Frame frame{56, 16, s3, s5, ra, s7, s6, s4, s2, s1, s0};
-    constexpr Ref<BaseRider> rider{s3};
+    constexpr Ref<PlacedRecord> placed{s3};
     constexpr Ref<Actor> parent{s6};
     constexpr Ref<Part> base{s2}, end_part{v0};
     constexpr Int offset{s4}, short_offset{s0}, scale{s1}, x_term{s1}, end_index{s5}, side{s7}, mode{v1}, limit{v0},
@@ -29,10 +29,10 @@ Answer place_on_base() {
 
     ROUTINE(0x80110EE4, 22) {
         frame.open();
-        rider = a0, end_index = positive_end_part;
-        parent = rider->parent(), base = parent->part(1);
-        offset = u16(rider->z()) - u16(base->z());
-        mode = rider->placement_mode(), side = no_end;
+        placed = a0, end_index = positive_end_part;
+        parent = placed->parent(), base = parent->part(1);
+        offset = u16(placed->z()) - u16(base->z());
+        mode = placed->placement_mode(), side = no_end;
         short_offset = s16(offset);
         if (!(mode & clamps)) goto place;
         BLOCK(0x80110F3C, 2);
@@ -51,7 +51,7 @@ Answer place_on_base() {
             scale = -scale, end_index = negative_end_part;
         }
         JOIN(0x80110FA8, 3);
-        CALL(resident_cos(base->pitch()), 0x80110FB4, 6);
+        CALL(resident_cos(base->angle_08()), 0x80110FB4, 6);
         limit = fixed_mul(answer, s16(scale));
         if (short_offset < 0) {
             BLOCK(0x80110FE0, 4);
@@ -67,35 +67,35 @@ Answer place_on_base() {
     clamp:
         JOIN(0x80111010, 2);
         offset = limit, short_offset = s16(limit);
-        rider->z() = u16(base->z()) + limit;
+        placed->z() = u16(base->z()) + limit;
     place:
         JOIN(0x80111018, 3);
         CALL(resident_sin(base->heading()), 0x80111024, 6);
         x_term = fixed_mul(answer, short_offset);
-        CALL(resident_sin(base->pitch()), 0x8011103C, 9);
+        CALL(resident_sin(base->angle_08()), 0x8011103C, 9);
         y_term = fixed_mul(answer, short_offset);
-        rider->x() = u16(base->x()) + x_term;
-        if (rider->placement_mode() == at_end) {
+        placed->x() = u16(base->x()) + x_term;
+        if (placed->placement_mode() == at_end) {
             BLOCK(0x80111060, 11);
             end_part = parent->part(end_index);
-            height = u16(end_part->y());  // then the rider's length before its offset
-            height = height - u16(rider->height());
-            height = height + u16(rider->vertical_offset()) - u16(parent->vertical_offset());
+            height = u16(end_part->y());  // then the placed's length before its offset
+            height = height - u16(placed->height());
+            height = height + u16(placed->vertical_offset()) - u16(parent->vertical_offset());
         } else {
             BLOCK(0x8011108C, 7);
             height = u16(base->y()) - y_term;
-            height = height - u16(rider->height());
-            height = height + u16(rider->vertical_offset()) - base_clearance;
+            height = height - u16(placed->height());
+            height = height + u16(placed->vertical_offset()) - base_clearance;
         }
         JOIN(0x801110A8, 6);
-        if (rider->y() < s16(height)) goto unmoved;
+        if (placed->y() < s16(height)) goto unmoved;
         BLOCK(0x801110C0, 5);
-        if (rider->placement_flags() & keeps_height) goto unmoved;
+        if (placed->placement_flags() & keeps_height) goto unmoved;
         BLOCK(0x801110D4, 4);
-        rider->y() = height;
-        if (rider->placement_mode() == clamped) {
+        placed->y() = height;
+        if (placed->placement_mode() == clamped) {
             BLOCK(0x801110E4, 4);
-            if (rider->stop_side() == side) rider->placement_mode() = at_end;
+            if (placed->stop_side() == side) placed->placement_mode() = at_end;
         }
         JOIN(0x801110F4, 1);
         answer = 1;

@@ -55,9 +55,9 @@ Answer meet_sloped_part() {
         dy = u16(record->y()) - u16(part->y());
         if (!in_object_window(object, dy)) goto finish;
         BLOCK(0x8010FC30, 3);
-        CALL(resident_cos(part->roll()), 0x8010FC3C, 7);
+        CALL(resident_cos(part->angle_0C()), 0x8010FC3C, 7);
         along_z = along_z_too = fixed_mul(answer, object->reach());
-        CALL(resident_sin(part->roll()), 0x8010FC58, 13);
+        CALL(resident_sin(part->angle_0C()), 0x8010FC58, 13);
         along_y = s32(0 - u32(mul(answer, object->reach()))) >> 12;
         lifted = 0;
         size_z = along_z;
@@ -195,7 +195,7 @@ Answer meet_sloped_part() {
 
     push:
         BLOCK(0x8010FF1C, 7);
-        direction = (u16(part->roll()) >> 4) & 0xFF;
+        direction = (u16(part->angle_0C()) >> 4) & 0xFF;
         if (!(slope & steep)) {
             sign = dz;
             goto turn_test;

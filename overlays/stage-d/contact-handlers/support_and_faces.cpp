@@ -1,5 +1,6 @@
-// A chain record against a list object with a sloped support part and two faces. While the main actor rides the
-// object the record pushes it down the slope; otherwise a face contact places the record or marks the face.
+// A chain record against a list object with a sloped support part and two faces. While main_actor +0x16B is set and
+// the object is the support object, the record sets it moving along the slope; otherwise a face contact places the
+// record or marks the face.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -50,7 +51,7 @@ Answer meet_support_or_faces() {
         CALL(measure_distance(across, dz), 0x80112680, 6);
         if (record->reach() + support_reach < u16(answer)) goto faces;
         BLOCK(0x80112698, 3);
-        CALL(resident_sin(support->pitch()), 0x801126A4, 14);
+        CALL(resident_sin(support->angle_08()), 0x801126A4, 14);
         // the slope's height under the record, then the record's y
         dy = u16(support->y()) - fixed_mul(answer, dz);
         dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));

@@ -88,7 +88,7 @@ Answer push_slope() {
             goto out;
         }
         BLOCK(0x80115150, 3);
-        CALL(resident_sin(slope->pitch()), 0x8011515C, 14);
+        CALL(resident_sin(slope->angle_08()), 0x8011515C, 14);
         {
             const s32 drop = mul(v0, dz) >> 12;
             const s16 top = s16(u16(slope->y()) - drop - (u16(actor->vertical_offset()) + slope_top_margin));

@@ -13,7 +13,7 @@ struct ControlBlock : Record {
     FIELD(s16, placed_x, 0x06)
     FIELD(s16, placed_y, 0x08)
     FIELD(s16, placed_z, 0x0A)
-    FIELD(s16, lean, 0x0C)  // the variant 1 actor's roll is its negation
+    FIELD(s16, angle_0C, 0x0C)  // the variant 1 follow step stores its negation at +0x58
     FIELD(s16, angle, 0x0E)
     FIELD(s16, swing, 0x14)  // the idle timer counts only while this is 0
     FIELD(s16, idle_timer, 0x16)
@@ -29,13 +29,13 @@ struct SwayRecord : Record {
 
 struct ControlledActor : Actor {
     FIELD(Ptr<ControlBlock>, block, 0x10)
-    FIELD(u8, sprite_bits, 0x08)
-    FIELD(u8, sprite_extra, 0x47)
+    FIELD(u8, byte_08, 0x08)
+    FIELD(u8, byte_47, 0x47)
     FIELD(s16, spare_angle, 0x5A)
     FIELD(Ptr<SwayRecord>, sway, 0xC0)
 };
 
-enum Variant : u8 { idling_variant, touched_variant };
+enum Variant : u8 { idling_variant, following_variant };
 /// Values of Actor::state in the run.
 enum Run : u8 { waiting, counting, following_ref };
 /// Values of Actor::state in the closing sequence.
@@ -80,7 +80,7 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
         kind = self->event();
         if (variant == idling_variant) goto idling;
         BLOCK(0x20, 2);
-        if (variant != touched_variant) {
+        if (variant != following_variant) {
             BLOCK(0x28, 2);
             return done();
         }
@@ -146,7 +146,7 @@ Answer behave() {
             variant = self->variant();
             if (variant == idling_variant) goto place_idling;
             BLOCK(0x801176C8, 2);
-            if (variant == touched_variant) goto place_touched;
+            if (variant == following_variant) goto place_following;
             BLOCK(0x801176D0, 2);
             goto out;
         }
@@ -161,7 +161,7 @@ Answer behave() {
                 goto out;
             }
             BLOCK(0x80117BB0, 2);
-            if (variant == touched_variant) goto closing;
+            if (variant == following_variant) goto closing;
             BLOCK(0x80117BB8, 2);
             goto out;
         }
@@ -174,12 +174,12 @@ Answer behave() {
     place_idling:
         BLOCK(0x801176D8, 14);
         self->flags_0B() = 0x10;
-        self->sprite_bits() = 0xF8;
-        self->sprite_extra() = 0;
+        self->byte_08() = 0xF8;
+        self->byte_47() = 0;
         self->spare_angle() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
+        CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());
         self->fine_y() = s32(0xF7E00000);
@@ -194,7 +194,7 @@ Answer behave() {
         a1 = 0;
         goto show_start;
 
-    place_touched:
+    place_following:
         BLOCK(0x80117788, 5);
         self->flags() = shown;
         self->selector() = 0;
@@ -208,7 +208,7 @@ Answer behave() {
         set_extents(self, 70, 140, 140, 140);
         block->placed_x() = a0;
         block->placed_y() = u16(self->y()) - 400;
-        block->lean() = 82;
+        block->angle_0C() = 82;
         block->placed_z() = u16(self->z());
         ++self->main_state();
         a1 = 1;
@@ -261,7 +261,7 @@ Answer behave() {
         variant = self->variant();
         if (variant == idling_variant) goto far_end;
         BLOCK(0x801179EC, 2);
-        if (variant != touched_variant) goto mark_done;
+        if (variant != following_variant) goto mark_done;
         BLOCK(0x801179F4, 2);
         v1 = 3968;
         goto set_end;
@@ -288,7 +288,7 @@ Answer behave() {
         base = self->block();
         if (variant == idling_variant) goto follow_idling;
         BLOCK(0x80117A40, 2);
-        if (variant == touched_variant) goto follow_touched;
+        if (variant == following_variant) goto follow_step;
         BLOCK(0x80117A48, 2);
         goto out;
 
@@ -312,7 +312,7 @@ Answer behave() {
         CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
         goto out;
 
-    follow_touched:
+    follow_step:
         BLOCK(0x80117AD4, 5);
         if (scratch_code_byte >= 5) goto out;
         BLOCK(0x80117AE8, 2);
@@ -335,7 +335,7 @@ Answer behave() {
                 const u16 y = base->base_y();
                 self->y() = y + ((sway->sway_y() * 9) >> 8);
             }
-            self->rotation_z() = -u16(base->lean());
+            self->rotation_z() = -u16(base->angle_0C());
         }
         JOIN(0x80117B84, 2);
         CALL(resident_800517F8(self), 0x80117B8C, 3);

@@ -1,6 +1,7 @@
 // Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its companion, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
-// jointed model on or off by scratch_code_byte, and shows and animates itself in the zones where it is to be seen.
+// toggle on or off by scratch_code_byte, and takes the active branch, with its resident per-frame calls, or the idle
+// branch.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -10,8 +11,8 @@ namespace {
 using namespace ::driven_kinds;
 
 struct ProgressActor : DrivenActor {
-    FIELD(u8, show_mode, 0x01)  // 1 or 2 when it is to be shown; nonzero makes the closing calls
-    FIELD(u8, model_on, 0x07)   // the model toggle
+    FIELD(u8, active_mode, 0x01)  // set to 1 or 2 by the active branch; nonzero makes the closing calls
+    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_code_byte
 };
 
 enum ScriptState : u8 {
@@ -32,7 +33,7 @@ constexpr Address first_last_script = 0x80149774, released_last_script = 0x80149
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
-constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
+constexpr u8 active_zone_first = 32, active_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
@@ -95,7 +96,7 @@ Answer state_4_worker() {
             if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
-            camera->mode() = stage_objects::camera_follows;
+            camera->mode() = stage_objects::camera_mode_0;
             v0 = 1;
             goto finish;
         }
@@ -171,14 +172,14 @@ Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
     constexpr Ref<Actor> main{s5}, companion{v0};
-    constexpr Int done{s1}, shown{s4}, state{v1}, step{v1};
+    constexpr Int done{s1}, active{s4}, state{v1}, step{v1};
 
     ROUTINE(0x801220FC, 14) {
         frame.open();
         self = a0;
         main = main_actor;
         state = self->state();
-        if (u32(state) >= states) goto keep_model;
+        if (u32(state) >= states) goto common_part;
         BLOCK(0x80122134, 8);
         JUMP(state_table[u32(state)])
         CASE(0x80122154, 23) {
@@ -197,11 +198,11 @@ Answer kind_95_routine() {
                 BLOCK(0x801221C8, 4);
                 self->state() = state_5;
                 self->line_end() = line_down;
-                goto keep_model;
+                goto common_part;
             }
             BLOCK(0x801221D8, 6);
             CALL(resident_actor_alloc(self, 1, 2, companion_kind), 0x801221F0, 2);
-            if (v0 == 0) goto keep_model;
+            if (v0 == 0) goto common_part;
             BLOCK(0x801221F8, 3);
             companion->behaviour() = launch;
             JOIN(0x80122204, 6);
@@ -220,7 +221,7 @@ Answer kind_95_routine() {
                 BLOCK(0x80122240, 4);
                 self->state() = state_4;
                 self->sub_state() = awaiting_trigger;
-                goto keep_model;
+                goto common_part;
             }
             BLOCK(0x80122250, 4);
             done = 0;
@@ -261,7 +262,7 @@ Answer kind_95_routine() {
                 BLOCK(0x80122328, 4);
                 self->state() = state_4;
                 self->sub_state() = awaiting_trigger;
-                goto keep_model;
+                goto common_part;
             }
             BLOCK(0x80122338, 4);
             done = 0;
@@ -295,45 +296,45 @@ Answer kind_95_routine() {
         restart:
             JOIN(0x801223E4, 2);
             if (done != 0) self->sub_state() = awaiting_trigger;
-            goto keep_model;
+            goto common_part;
         }
         CASE(0x801223EC, 2) {
             CALL(run_state_4_worker(self), 0x801223F4, 2);
             done = v0;
         advance:
             JOIN(0x801223FC, 2);
-            if (done == 0) goto keep_model;
+            if (done == 0) goto common_part;
             BLOCK(0x80122404, 3);
             self->sub_state() = awaiting_trigger;
             ++self->state();
         }
         CASE(0x80122410, 2) {
             CALL(run_state_5_worker(self), 0x80122418, 2);
-            if (v0 == 0) goto keep_model;
+            if (v0 == 0) goto common_part;
             BLOCK(0x80122420, 1);
             self->sub_state() = awaiting_trigger;
         }
         END_JUMP
 
-    keep_model:
+    common_part:
         JOIN(0x80122424, 4);
-        step = self->model_on();
-        if (step == 0) goto model_off;
+        step = self->toggle();
+        if (step == 0) goto toggle_off;
         BLOCK(0x80122434, 2);
-        if (step == 1) goto model_on;
+        if (step == 1) goto toggle_on;
         BLOCK(0x8012243C, 2);
         goto choose_branch;
 
-    model_off:
+    toggle_off:
         BLOCK(0x80122444, 4);
-        shown = 0;
+        active = 0;
         if (scratch_code_byte < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
-        shown = 1;
+        active = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);
-        ++self->model_on();
+        ++self->toggle();
         a2 = 15;
         if (progress_800BF8F6 == progress_done) {
             BLOCK(0x801224A8, 1);
@@ -343,29 +344,29 @@ Answer kind_95_routine() {
         CALL(start_animation(self, driver_param_table, a2), 0x801224C8, 2);
         goto choose_branch;
 
-    model_on:
+    toggle_on:
         BLOCK(0x801224D0, 5);
-        shown = 1;
+        active = 1;
         if (scratch_code_byte >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
-        --self->model_on();
-        shown = 0;
+        --self->toggle();
+        active = 0;
 
     choose_branch:
         JOIN(0x801224FC, 2);
-        if (shown != 0) goto show;
+        if (active != 0) goto active_branch;
         BLOCK(0x80122504, 5);
         if (script_release_progress != progress_done) goto finish;
         BLOCK(0x80122518, 2);
         self->main_state() = Life::released;
         goto finish;
 
-    show:
+    active_branch:
         BLOCK(0x80122520, 4);
         if (object_gate_byte != 0) goto mode_one;
         BLOCK(0x80122530, 4);
-        if (u32(main->zone() - shown_zone_first) < shown_zones) goto mode_one;
+        if (u32(main->zone() - active_zone_first) < active_zones) goto mode_one;
         BLOCK(0x80122540, 4);
         if (self->line_end() != line_to_companion) goto closing_calls;
         BLOCK(0x80122550, 2);
@@ -378,11 +379,11 @@ Answer kind_95_routine() {
         v0 = 1;
     set_mode:
         JOIN(0x80122568, 4);
-        self->show_mode() = v0;
+        self->active_mode() = v0;
         CALL(resident_80077E7C(self), 0x80122578);
     closing_calls:
         BLOCK(0x80122578, 4);
-        if (self->show_mode() == 0) goto finish;
+        if (self->active_mode() == 0) goto finish;
         BLOCK(0x80122588, 2);
         CALL(resident_8004190C(self), 0x80122590, 2);
         CALL(resident_800518FC(self), 0x80122598);

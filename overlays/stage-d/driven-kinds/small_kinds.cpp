@@ -1,5 +1,5 @@
-// The driver's three small kinds: the one that waits for its trigger, rises and plays a script (96), the one that
-// stays until a task is done (98), and the one set at a fixed point with its anchor (1).
+// The driver's three small kinds: the one that waits for its trigger, moves and plays a script (96), the one that
+// stays until progress byte 0x800BF8B9 holds 0xFF (98), and the one set at a fixed point with its anchor (1).
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
 namespace stage_d::driven_kinds {
@@ -7,14 +7,14 @@ namespace {
 
 using namespace ::driven_kinds;
 
-enum RisingStep : u8 { setting_up, waiting, rising, starting_script, playing_script, rising_steps };
+enum Kind96Step : u8 { setting_up, waiting, moving, starting_script, playing_script, kind_96_steps };
 
-constexpr Table<u32> rising_steps_table{0x80109AD0};
-constexpr Address rising_script = 0x801494B0;
-constexpr int rise_step = 80;
+constexpr Table<u32> kind_96_steps_table{0x80109AD0};
+constexpr Address kind_96_script = 0x801494B0;
+constexpr int move_step = 80;
 
-/// Kind 96: set up once, then wait for the trigger; the first time it rises until its animation has played
-/// through, and from then on it plays its script on every trigger.
+/// Kind 96: set up once, then wait for the trigger; the first time it moves until its byte +0x79 is set
+/// (80 to its y and z a call), and from then on it plays its script on every trigger.
 Answer kind_96_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DrivenActor> self{s0};
@@ -24,9 +24,9 @@ Answer kind_96_routine() {
         frame.open();
         self = a0;
         step = self->state();
-        if (u32(step) >= rising_steps) goto closing;
+        if (u32(step) >= kind_96_steps) goto closing;
         BLOCK(0x80121B68, 8);
-        JUMP(rising_steps_table[u32(step)])
+        JUMP(kind_96_steps_table[u32(step)])
         CASE(0x80121B88, 20) {
             self->flags() = 9;
             set_script_extents(self);
@@ -52,8 +52,8 @@ Answer kind_96_routine() {
             self->first_pass_done() = 1;
         }
         CASE(0x80121C44, 11) {
-            self->y() = u16(self->y()) + rise_step;
-            self->z() = u16(self->z()) + rise_step;
+            self->y() = u16(self->y()) + move_step;
+            self->z() = u16(self->z()) + move_step;
             if (self->finish_byte() != 0) {
                 BLOCK(0x80121C70, 3);
                 self->state() = self->state() + 1;
@@ -61,7 +61,7 @@ Answer kind_96_routine() {
         }
         CASE(0x80121C7C, 9) {
             self->state() = self->state() + 1;
-            CALL(resident_object_set_state_table(self, driver_param_table, rising_script), 0x80121CA0, 3);
+            CALL(resident_object_set_state_table(self, driver_param_table, kind_96_script), 0x80121CA0, 3);
             self->sequence_status() = 1;
         }
         CASE(0x80121CAC, 2) {
@@ -82,7 +82,8 @@ Answer kind_96_routine() {
     }
 }
 
-/// Kind 98: released at once until its task is done; then set up once and animated on every call.
+/// Kind 98: released at once until its progress byte holds 0xFF; then set up once, with the resident per-frame calls
+/// on every call.
 Answer kind_98_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};
@@ -125,7 +126,8 @@ Answer kind_98_routine() {
     }
 }
 
-/// Kind 1: placed once at its fixed point with its anchor on, then animated while it is in view.
+/// Kind 1: placed once at its fixed point with its anchor on, then the resident per-frame calls, two of them while
+/// resident_8007778C answers nonzero.
 Answer kind_1_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};

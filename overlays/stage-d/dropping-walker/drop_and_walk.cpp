@@ -48,7 +48,7 @@ Answer drop() {
             self->timer() = left;
             if (s16(left) >= 0) goto fall;
             BLOCK(0x8012671C, 4);
-            CALL(attach_sprite(self, stage_d_sprite_table, landing_sprite), 0x8012672C, 4);
+            CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x8012672C, 4);
             ++self->sub_state();
             goto fall;
         }
@@ -80,7 +80,7 @@ Answer drop() {
             self->air_state() = thrown_off;
         }
         JOIN(0x801267B8, 5);
-        CALL(attach_sprite(self, stage_d_sprite_table, landing_sprite), 0x801267CC, 15);
+        CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x801267CC, 15);
         self->speed() = landed_speed;
         self->flags() = ActorFlag::active;
         self->reach() = 30;

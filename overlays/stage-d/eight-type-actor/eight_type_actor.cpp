@@ -52,22 +52,22 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DAB8, 4) {
-            CALL(resident_80051B70(self, model_bank, linked_model), 0x8012DAC8, 2);
+            CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012DAC8, 2);
             if (v0 != 0) goto back;
             BLOCK(0x8012DAD0, 4);
             if (self->variant() == leaning_one_way) goto lean_one_way;
             BLOCK(0x8012DAE0, 2);
             if (self->variant() != leaning_other_way) goto update;
             BLOCK(0x8012DAE8, 4);
-            self->part(0)->pitch() = -lean;
+            self->part(0)->angle_08() = -lean;
             goto update;
         lean_one_way:
             BLOCK(0x8012DAF8, 4);
-            self->part(0)->pitch() = lean;
+            self->part(0)->angle_08() = lean;
             goto update;
         }
         CASE(0x8012DB08, 4) {
-            CALL(resident_80051B70(self, model_bank, plain_model), 0x8012DB18, 2);
+            CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x8012DB18, 2);
             if (v0 != 0) goto back;
         update:
             BLOCK(0x8012DB20, 2);
@@ -94,7 +94,7 @@ Answer eight_type_behaviour() {
             if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         keep_on_main_actor:
@@ -121,7 +121,7 @@ Answer eight_type_behaviour() {
         start_for_good:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DC64, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DC64, 5);
             set_offset(self, attach_for_good);
         keep_for_good:
             JOIN(0x8012DC78, 7);
@@ -144,7 +144,7 @@ Answer eight_type_behaviour() {
         start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_5.sprite), 0x8012DCF4, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.sprite), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
         keep_until_5:
             JOIN(0x8012DD08, 7);
@@ -166,7 +166,7 @@ Answer eight_type_behaviour() {
         start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_6.sprite), 0x8012DD90, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.sprite), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
         keep_until_6:
             JOIN(0x8012DDA4, 7);

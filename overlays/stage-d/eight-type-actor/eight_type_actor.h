@@ -32,7 +32,7 @@ struct AttachRow {
 inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_for_good{2, 32, 16, 0},
     attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
-inline constexpr s32 model_bank = 12, linked_model = 79, plain_model = 7;
+inline constexpr s32 set_up_argument = 12, linked_set_up_id = 79, plain_set_up_id = 7;
 inline constexpr s16 lean = 182;  // of the linked record, one way for type 3 and the other for type 4
 inline constexpr u8 leaning_one_way = 3, leaning_other_way = 4;
 inline constexpr u8 ending_type = 2;

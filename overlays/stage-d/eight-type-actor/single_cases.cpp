@@ -32,7 +32,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(attach_sprite(a0.as<Record>(), stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:
@@ -86,7 +86,7 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DFA8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.sprite), 0x8012DFA8, 5);
         set_offset(self, attach_for_good);
     keep:
         JOIN(0x8012DFBC, 7);
@@ -124,8 +124,8 @@ Answer set_up_body_8012DA90() {
     }
 }
 
-/// The set-up body that gives the actor its linked model and leans the linked record by type.
-Answer attach_linked_model() {
+/// The set-up body: resident_80051B70 with the linked set-up id, then +8 of the record at +0xC0 by type.
+Answer linked_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Int type{v1};
@@ -133,7 +133,7 @@ Answer attach_linked_model() {
     ROUTINE(0x8012E05C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, linked_model), 0x8012E078, 2);
+        CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();
@@ -144,11 +144,11 @@ Answer attach_linked_model() {
         goto update;
     lean_one_way:
         BLOCK(0x8012E0A0, 4);
-        self->part(0)->pitch() = lean;
+        self->part(0)->angle_08() = lean;
         goto update;
     lean_other_way:
         BLOCK(0x8012E0B0, 2);
-        self->part(0)->pitch() = -lean;
+        self->part(0)->angle_08() = -lean;
     update:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);
@@ -179,7 +179,7 @@ Answer attach_until_progress(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, stage_d_sprite_table, row.sprite), 0x8012E164, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, row.sprite), 0x8012E164, 5);
         set_offset(self, row);
     keep:
         JOIN(0x8012E178, 7);
@@ -204,7 +204,7 @@ BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_type_2_actor());
 BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
-BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
+BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::linked_set_up());
 BODY(stage_d, func_8012E10C,
      stage_d::eight_type_actor::attach_until_progress(stage_d::eight_type_actor::attach_until_5));
 BODY(stage_d, func_8012E1E4,

@@ -7,7 +7,7 @@ namespace stage_d::fade_out_actor {
 namespace {
 
 struct FadeOutActor : Actor {
-    FIELD(u8, raised, 0x01)  // set on many paths, never cleared here
+    FIELD(u8, flag, 0x01)  // set on many paths, never cleared here
     FIELD(u8, sequence_step, 0x05)
     FIELD(u8, fade_state, 0x06)
     FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
@@ -19,7 +19,7 @@ enum FadeState : u8 { moving = 0, fading = 1 };
 
 constexpr Table<u32> behaviours{0x80109D94};
 constexpr u32 behaviour_count = 6;
-constexpr s32 model_bank = 12, first_model = 72;
+constexpr s32 set_up_argument = 12, first_set_up_id = 72;
 constexpr u8 gate_zone = 22;
 constexpr s16 gate_z = 10800;
 constexpr s16 fade_height = -1614, rise_step = 4;
@@ -78,7 +78,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D548, 5);
-        CALL(resident_80051B70(self, model_bank, self->variant() + first_model), 0x8012D55C, 2);
+        CALL(resident_80051B70(self, set_up_argument, self->variant() + first_set_up_id), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
         self->flags() = one;
@@ -108,7 +108,7 @@ Answer behaviour() {
         if (main->z() < gate_z) goto back;
     gate_passed:
         BLOCK(0x8012D5E4, 5);
-        if (events_held == 0) goto by_variant;
+        if (progress_800BF80D == 0) goto by_variant;
         BLOCK(0x8012D5F8, 2);
         goto raise;
     by_variant:
@@ -210,7 +210,7 @@ Answer behaviour() {
 
     raise_and_update:
         JOIN(0x8012D844, 1);
-        self->raised() = one;
+        self->flag() = one;
     update:
         JOIN(0x8012D848, 3);
         CALL(resident_800517F8(self), 0x8012D854, 2);
@@ -218,7 +218,7 @@ Answer behaviour() {
 
     raise:
         BLOCK(0x8012D8E4, 2);
-        self->raised() = one;
+        self->flag() = one;
         goto back;
 
     final:
@@ -261,7 +261,7 @@ Answer move_and_fade() {
         end_fade(self);
     tail:
         JOIN(0x8012D9E8, 3);
-        self->raised() = 1;
+        self->flag() = 1;
         CALL(resident_800517F8(self), 0x8012D9F4, 4);
         return frame.ret();
     }

@@ -1,8 +1,8 @@
 // Actors that keep to a record linked to them: through the resident placement from an offset, by copying three of
 // its halves, or at the reference point.
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ constexpr Ref<Actor> follower{s0};
 
 /// Placed by the resident program at an offset from a carrier, once the carrier lets it go.
 Answer follow_through_offset() {
-    struct OffsetFollower : sprite_actor::SpriteActor {
+    struct OffsetFollower : table_set_up_actor::TableSetUpActor {
         NESTED(ShortVector, offset, 0x88)
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
-    constexpr Ref<RidingParent> carrier{s0};
+    constexpr Ref<ReleasingParent> carrier{s0};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int state{v1};
     constexpr s16 offset_x = -56, offset_y = 32;
@@ -30,7 +30,7 @@ Answer follow_through_offset() {
         if (state == setting_up) {
             BLOCK(0x80119388, 14);
             self->state() = following;
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->byte_47() = 1;
             self->half_5A() = 0x200;
             self->byte_08() = -4;
@@ -46,7 +46,7 @@ Answer follow_through_offset() {
         }
         JOIN(0x801193C0, 6);
         carrier = self->parent();
-        if (carrier->rider_activity() == 2) {
+        if (carrier->half_16() == 2) {
             BLOCK(0x801193D8, 2);
             self->flags() = 2;
         } else {

@@ -16,14 +16,14 @@ constexpr int variant_0_id = 36, variant_1_id = 69, variant_2_id = 120, variant_
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
 constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
 constexpr s8 held_depth_bias = -16;
-constexpr s32 rider_activity_copied = 2;  // a parent's rider_activity of 2 shows in the rider's flags
+constexpr s32 rider_activity_copied = 2;  // a parent's half_16 of 2 shows in the rider's flags
 
 constexpr Ref<FourVariantActor> self{s2};
 constexpr Int one{s1}, variant{s0};
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
@@ -43,7 +43,7 @@ Answer set_up() {
         WHEN(variant_0) {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
-            CALL(attach_sprite(self, stage_d_sprite_table, 15), 0x80118314, 8);
+            CALL(set_up_from_table(self, stage_d_entry_table, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
             self->reach() = v1;
@@ -54,7 +54,7 @@ Answer set_up() {
         WHEN(variant_1) {
             BLOCK(0x80118334, 14);
             clear_for_sprite();
-            CALL(attach_sprite(self, stage_d_sprite_table, 0), 0x8011836C, 7);
+            CALL(set_up_from_table(self, stage_d_entry_table, 0), 0x8011836C, 7);
             self->x() = 17260;
             self->y() = -1900;
             self->z() = 11200;
@@ -71,7 +71,7 @@ Answer set_up() {
             self->flags_0D() = 0;
             v0 = variant_2_resource;
             self->resource() = v0;
-            CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);
+            CALL(set_up_from_table(self, image_ptr_table.address, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->half_82() = 40;
             self->vertical_offset() = 16;
@@ -81,7 +81,7 @@ Answer set_up() {
         WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
             clear_for_sprite();
-            CALL(attach_sprite(self, stage_d_sprite_table, 26), 0x80118428, 10);
+            CALL(set_up_from_table(self, stage_d_entry_table, 26), 0x80118428, 10);
             self->reach() = 32;
             self->half_82() = 64;
             self->vertical_offset() = 20;
@@ -104,7 +104,7 @@ Answer set_up() {
 
 /// The first run sets the offset of variants 0 and 2 or the fields of variant 1; later runs do the variant's work.
 Answer run() {
-    constexpr Ref<RidingParent> first_parent{s0}, second_parent{s3};
+    constexpr Ref<ReleasingParent> first_parent{s0}, second_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1};
     constexpr Var<u8> run_mark{v0};  // the byte +0x05, read once before the parent
@@ -138,7 +138,7 @@ Answer run() {
             BLOCK(0x801184F4, 3);
             self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
-            v1 = first_parent->rider_activity();
+            v1 = first_parent->half_16();
             v0 = rider_activity_copied;  // resident_80051D90 finds it
             if (v1 == v0) {
                 BLOCK(0x80118510, 2);
@@ -229,7 +229,7 @@ Answer run() {
             BLOCK(0x80118658, 3);
             self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
-            if ((v0 = second_parent->rider_activity()) == variant) {
+            if ((v0 = second_parent->half_16()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;
             } else {

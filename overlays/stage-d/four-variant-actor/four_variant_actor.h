@@ -3,11 +3,11 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace four_variant_actor {
 
-struct FourVariantActor : sprite_actor::SpriteActor {
+struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, first_run_done, 0x05)
     FIELD(u8, mode, 0x5E)                     // of the held variant: 0 stands, 1 is held by the main actor
     FIELD(s16, flag_number, 0x60)             // of variant 2: its two bits of progress_800BF9EA

@@ -17,11 +17,11 @@ struct HeadingSwingActor : Actor {
 /// What the swing mode byte holds.
 enum SwingMode : u8 { starting = 0, full_swing = 1, half_swing = 2 };
 
-constexpr Table<s16> model_by_variant{0x8014A260};
+constexpr Table<s16> set_up_id_by_variant{0x8014A260};
 constexpr Table<u16> set_up_value_by_variant{0x8014A268};
 constexpr Table<u32> schedule_steps{0x80109D7C};
 constexpr u32 schedule_length = 6;
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 
 /// A task byte: once it is done, the schedule starts at its end.
 constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
@@ -185,7 +185,7 @@ Answer schedule() {
     }
 }
 
-/// The behaviour routine: set up the model until the resident program takes it, then swing while in view.
+/// The behaviour routine: resident_80051B70 until it answers 0, then swing while in view.
 Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingSwingActor> self{s0};
@@ -210,7 +210,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D454, 9);
-        CALL(resident_80051B70(self, model_bank, model_by_variant[self->variant()]), 0x8012D478, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_by_variant[self->variant()]), 0x8012D478, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D480, 11);
         ++self->main_state();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_fall{0x8012E87C};
-constexpr s32 first_sprite = 18, life_steps = 90;
+constexpr s32 first_entry = 18, life_steps = 90;
 constexpr u8 hopper_draw_type = 18, hopper_part_count = 196;
 constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, weakest_pull = -256, highest_floor = -1024;
 
@@ -122,7 +122,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, look + first_entry), 0x8012E6F8, 5);
         return frame.ret();
     }
 }

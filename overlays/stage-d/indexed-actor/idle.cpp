@@ -1,26 +1,26 @@
-// The indexed actor at rest: after a start delay it pulses through a table of scales, takes the form that its
-// parent's turn asks for, and starts to oscillate when something presses on it.
+// The indexed actor at rest: after a start delay it cycles slowly through a table of three values, takes the form that
+// its parent's link angle asks for, and starts to oscillate when a trigger arrives.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
 
-enum RestPhase { waiting, pulsing };
+enum RestPhase { waiting, cycling };
 /// The form changes' directions, in +0x06: toward full size, and toward the small form.
 enum FormChange { growing, shrinking };
 
-constexpr Array<MatrixRow> pulses{0x8014A684};
-constexpr int pulse_interval_bits = 0xF, pulse_count = 8;
+constexpr Array<MatrixRow> idle_table{0x8014A684};
+constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
-constexpr int turning_member = 1;  // the parent's part whose pitch is its turn
+constexpr int turning_member = 1;  // the parent's link record, whose angle decides the form
 
-void take_next_pulse(Ref<IndexedActor> self) {
+void take_next_idle_entry(Ref<IndexedActor> self) {
     const s16 index = self->pulse_index();
-    self->scale_x() = pulses[index]->x();
-    self->scale_y() = pulses[index]->y();
-    self->pulse_index() = (self->pulse_index() + 1) & (pulse_count - 1);
-    self->scale_z() = pulses[index]->z();
+    self->scale_x() = idle_table[index]->x();
+    self->scale_y() = idle_table[index]->y();
+    self->pulse_index() = (self->pulse_index() + 1) & (idle_table_entries - 1);
+    self->scale_z() = idle_table[index]->z();
 }
 
 Answer rest() {
@@ -35,7 +35,7 @@ Answer rest() {
         phase = self->sub_state();
         if (phase == waiting) goto count_down;
         BLOCK(0x80132974, 2);
-        if (phase == pulsing) goto pulse;
+        if (phase == cycling) goto cycle;
         BLOCK(0x8013297C, 2);
         goto form;
     count_down:
@@ -46,11 +46,11 @@ Answer rest() {
         BLOCK(0x801329A0, 5);
         self->sub_state() = self->sub_state() + 1;
         goto form;
-    pulse:
+    cycle:
         BLOCK(0x801329B4, 5);
-        if (run_pass_count & pulse_interval_bits) goto form;
+        if (run_pass_count & cycle_interval_bits) goto form;
         BLOCK(0x801329C8, 26);
-        take_next_pulse(self);
+        take_next_idle_entry(self);
     form:
         JOIN(0x80132A30, 2);
         CALL(run_choose_form(self), 0x80132A38, 3);
@@ -75,14 +75,14 @@ s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
 constexpr s32 grow_x_scale_step = 0x30, grow_y_scale_step = 0x48;
-constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
+constexpr s32 form_1_sound = 0x90, form_0_sound = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
 /// parent's pitch targets, small below it; an index other than the parent's first, and index 5, take it the other way.
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int full{s1}, angle{v1}, mean{v0}, is_visible{v1};
+    constexpr Int full{s1}, angle{v1}, mean{v0}, byte_1{v1};
     constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
@@ -101,7 +101,7 @@ Answer choose_form() {
     note_hold:
         JOIN(0x80133310, 8);
         self->parent_holding() = v0;
-        angle = parent->member(turning_member)->pitch();
+        angle = parent->member(turning_member)->angle_08();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;
@@ -125,27 +125,27 @@ Answer choose_form() {
         self->state() = changing_form;
         if (full == 0) goto shrink;
         BLOCK(0x801333B0, 10);
-        is_visible = self->visible();
+        byte_1 = self->visible();
         self->rest_scale_x() = full_width;
         self->rest_scale_y() = full_height;
         self->x_scale_step() = grow_x_scale_step;
         self->sub_state() = growing;
         self->y_scale_step() = grow_y_scale_step;
-        if (is_visible == 0) goto changed;
+        if (byte_1 == 0) goto changed;
         BLOCK(0x801333D8, 2);
-        a0 = grow_sound;
+        a0 = form_1_sound;
         goto sound;
     shrink:
         BLOCK(0x801333E0, 12);
-        is_visible = self->visible();
+        byte_1 = self->visible();
         self->sub_state() = shrinking;
         self->rest_scale_x() = small_width;
         self->rest_scale_y() = small_height;
         self->x_scale_step() = -grow_x_scale_step;
         self->y_scale_step() = -grow_y_scale_step;
-        if (is_visible == 0) goto changed;
+        if (byte_1 == 0) goto changed;
         BLOCK(0x80133410, 1);
-        a0 = shrink_sound;
+        a0 = form_0_sound;
     sound:
         JOIN(0x80133414, 3);
         CALL(play_sound(a0, 0, 0), 0x80133420);

@@ -1,6 +1,6 @@
-// The indexed actor: a springy object that a multi-part actor spawns by index. Its index picks its place, its form
-// and its progress bit; it pulses at rest, grows or shrinks with the parent's turn, oscillates when pushed and sways
-// when struck.
+// The indexed actor: one kind of actor that a multi-part actor spawns by index. Its index picks its place, its form
+// and its progress bit; it cycles through its idle table at rest, changes its form by the parent's link angle,
+// oscillates on a trigger and sways on a sway request.
 #pragma once
 
 #include "game/maths.h"
@@ -16,7 +16,7 @@ using springy::DrawnPart;
 struct IndexedActor : springy::Springy {
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the multi-part actor that spawned it
     FIELD(u16, parent_holding, 0x68)                // its parent's hold is set
-    FIELD(u16, small_form, 0x6A)
+    FIELD(u16, crossing_marker, 0x6A)               // of the 0xE00 threshold: 1 after the downward crossing
 };
 
 /// Run states, in +0x05.

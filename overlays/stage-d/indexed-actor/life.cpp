@@ -1,5 +1,5 @@
-// The indexed actor's first and last states: the set-up places it by its index and gives it its form, and the end
-// scatters its model twice, records it in the progress flags and leaves the record to be released.
+// The indexed actor at rest: after a start delay it cycles slowly through a table of three values, takes the form that
+// its parent's link angle asks for, and starts to oscillate when a trigger arrives.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
@@ -16,7 +16,7 @@ struct Placement : Record {
 };
 constexpr Array<Placement> placements{0x8014A6B4};
 
-constexpr s32 model_bank = 12, full_model = 4, small_model = 5;
+constexpr s32 set_up_argument = 12, full_form_set_up_id = 4, small_form_set_up_id = 5;
 /// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
 constexpr u8 companion_index = 2, last_full_index = 5;
@@ -32,7 +32,7 @@ void give_form(s16 form, s32 width, s32 height) {
     self->drawn_part()->scale_y() = height;
     self->rest_scale_x() = width;
     self->rest_scale_y() = height;
-    self->small_form() = form == 0;
+    self->crossing_marker() = form == 0;
 }
 
 void start_running() {
@@ -88,25 +88,25 @@ Answer set_up() {
         BLOCK(0x801327F8, 2);
         if (index == 0) goto full;
         BLOCK(0x80132800, 2);
-        goto no_model;
+        goto no_set_up_call;
     from_last_full:
         BLOCK(0x80132808, 3);
-        if (index != last_full_index) goto no_model;
+        if (index != last_full_index) goto no_set_up_call;
         BLOCK(0x80132814, 1);
     full:
         JOIN(0x80132818, 3);
-        CALL(resident_80051B70(self, model_bank, full_model), 0x80132824, 2);
+        CALL(resident_80051B70(self, set_up_argument, full_form_set_up_id), 0x80132824, 2);
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
         give_form(1, full_width, full_height);
         goto mark_active;
     small:
         BLOCK(0x80132858, 3);
-        CALL(resident_80051B70(self, model_bank, small_model), 0x80132864, 2);
+        CALL(resident_80051B70(self, set_up_argument, small_form_set_up_id), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
         give_form(0, small_width, small_height);
-    no_model:
+    no_set_up_call:
         JOIN(0x80132898, 1);
     mark_active:
         JOIN(0x8013289C, 1);
@@ -130,16 +130,16 @@ Answer set_up() {
     }
 }
 
-/// The two bursts of the drawn part's model, by form, and how far the actor drops between them.
-struct Bursts {
-    s32 speed, first_style, second_style, drop;
+/// The two resident_80027144 calls of the end, by form, and how far the actor is lowered between them.
+struct EndCalls {
+    s32 a2, first_a3, second_a3, drop;
 };
-constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
-constexpr s32 burst_sound = 12, ended_event = 127, call_from_count = 10, count_id = 110;
+constexpr EndCalls small_end_calls{0x700, 52, 60, 100}, full_end_calls{0xA00, 36, 44, 150};
+constexpr s32 end_sound = 12, ended_event = 127, call_from_count = 10, count_id = 110;
 
-/// The drawn part's model scattered at the actor's position.
-Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
-    return resident_80027144(self->drawn_part()->model(), position, speed, style);
+/// resident_80027144 with the linked record's word +0x40 and the actor's position.
+Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
+    return resident_80027144(self->drawn_part()->mesh(), position, a2, a3);
 }
 
 Answer end() {
@@ -154,21 +154,21 @@ Answer end() {
         position = word(self) + 0x2C;
         if (self->form() != 0) goto full_form;
         BLOCK(0x801331A8, 6);
-        CALL(burst(self, position, small_bursts.speed, small_bursts.first_style), 0x801331C0, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x801331D0, 9);
-        self->y() = u16(self->y()) - small_bursts.drop;
-        (void)burst(self, position, small_bursts.speed, small_bursts.second_style);
-        goto burst_again;
+        CALL(end_call(self, position, small_end_calls.a2, small_end_calls.first_a3), 0x801331C0, 4);
+        CALL(play_sound(end_sound, 0, 0), 0x801331D0, 9);
+        self->y() = u16(self->y()) - small_end_calls.drop;
+        (void)end_call(self, position, small_end_calls.a2, small_end_calls.second_a3);
+        goto second_call_made;
     full_form:
         BLOCK(0x801331F4, 6);
-        CALL(burst(self, position, full_bursts.speed, full_bursts.first_style), 0x8013320C, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8013321C, 8);
-        self->y() = u16(self->y()) - full_bursts.drop;
-        (void)burst(self, position, full_bursts.speed, full_bursts.second_style);
-    burst_again:
+        CALL(end_call(self, position, full_end_calls.a2, full_end_calls.first_a3), 0x8013320C, 4);
+        CALL(play_sound(end_sound, 0, 0), 0x8013321C, 8);
+        self->y() = u16(self->y()) - full_end_calls.drop;
+        (void)end_call(self, position, full_end_calls.a2, full_end_calls.second_a3);
+    second_call_made:
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
-        CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
+        CALL(play_sound(end_sound, 0, 0), 0x80133254, 2);
         CALL(resident_80040B48(ended_event), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);

@@ -35,8 +35,8 @@ enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, settled = 4 };
 enum Direction : u8 { growing, shrinking };
 
 constexpr u16 crossing_value = 0xE00;
-constexpr s32 model_bank = 12, rising_model = 4,
-              falling_model = 5;  // of the linked record, as it crosses crossing_value
+constexpr s32 set_up_argument = 12, upward_set_up_id = 4,
+              downward_set_up_id = 5;  // of the linked record, as it crosses crossing_value
 constexpr s32 approach_mode = 1, restart_mode = 0;
 constexpr s16 idle_amplitude = 20, slowest_second_step = 0x20;
 constexpr s16 main_actor_lift = 5;
@@ -50,7 +50,7 @@ void snap_to_targets(Ptr<IndexedActor> self) {
 Answer approach() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int model{s1}, direction{v1}, value{v1}, target{v0};
+    constexpr Int set_up_id{s1}, direction{v1}, value{v1}, target{v0};
 
     ROUTINE(0x80132D58, 21) {
         frame.open();
@@ -64,7 +64,7 @@ Answer approach() {
             const u16 second_step = self->second_step();
             second->second_value() = u16(second->second_value()) + second_step;
         }
-        model = 0;
+        set_up_id = 0;
         direction = self->direction();
         if (direction == shrinking) goto shrink;
         BLOCK(0x80132DAC, 3);
@@ -89,7 +89,7 @@ Answer approach() {
         if (self->crossing_marker() == 0) goto tail;
         BLOCK(0x80132E24, 2);
         self->crossing_marker() = 0;
-        model = rising_model;
+        set_up_id = upward_set_up_id;
         goto tail;
 
     shrink:
@@ -111,14 +111,14 @@ Answer approach() {
         BLOCK(0x80132E8C, 1);
         self->crossing_marker() = 1;
         JOIN(0x80132E90, 1);
-        model = falling_model;
+        set_up_id = downward_set_up_id;
 
     tail:
         JOIN(0x80132E94, 2);
-        a2 = model;
-        if (model == 0) goto copy;
+        a2 = set_up_id;
+        if (set_up_id == 0) goto copy;
         BLOCK(0x80132E9C, 3);
-        CALL(set_part_model(self->linked(), model_bank, a2), 0x80132EA8);
+        CALL(set_part_id(self->linked(), set_up_argument, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
         {
@@ -228,7 +228,7 @@ Answer oscillate() {
         if (self->direction() != growing) goto slow_down;
         BLOCK(0x801330B8, 6);
         rider = main_actor;
-        if ((rider->jump_phase() & 1) != 0) goto slow_down;
+        if ((rider->vertical_motion() & 1) != 0) goto slow_down;
         BLOCK(0x801330D0, 4);
         if (rider->contact_code() != 0) goto slow_down;
         BLOCK(0x801330E0, 5);

@@ -25,7 +25,7 @@ enum Hop : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
 enum : u8 { handing_on = 2 };
 
-constexpr int sprite_count = 24, signal_frame = 7;
+constexpr int start_count = 24, signal_step = 7;
 constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
 constexpr int ground_offset = 0, ground_reach = 30;
@@ -72,7 +72,7 @@ Answer jump_about() {
         self->selector() = 0;
         self->variant() = one;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
+        CALL(set_up_from_table(self, stage_d_entry_table, start_count), 0x80127DB4, 3);
         self->spare_flag() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->reach() = 30;
@@ -96,7 +96,7 @@ Answer jump_about() {
         CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
-        if (s16(self->half_0E()) != signal_frame) goto step_path;
+        if (s16(self->half_0E()) != signal_step) goto step_path;
         BLOCK(0x80127E34, 4);
         self->signal() = self->signal() ^ 1;
     step_path:

@@ -38,7 +38,7 @@ constexpr u32 launch_case_count = 5;
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_in_frames = 6;
 constexpr s16 first_lift = -12288, lift_gain = 384, fastest_fall = 12288;
-constexpr int model_bank = 12, model = 82, launch_pose = 113, pose_blend = 8, launch_sound = 37;
+constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_sound = 37;
 constexpr int start_event = 66;
 constexpr s16 half_58_value = 227;
 
@@ -72,7 +72,7 @@ Answer launch() {
 
     set_up:
         BLOCK(0x80127800, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8012780C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012780C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80127814, 37);
         self->x() = 20224;
@@ -179,7 +179,7 @@ Answer launch() {
             main->contact() = 0;
             main->side() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
-            CALL(resident_object_change_state(main, launch_pose, pose_blend), 0x80127A58, 19);
+            CALL(resident_object_change_state(main, launch_state, state_argument), 0x80127A58, 19);
             ++self->sub_state();
             dx = s16(target_x - u16(main->x()));
             dy = target_y - u16(main->y());

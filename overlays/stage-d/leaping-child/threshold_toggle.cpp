@@ -1,5 +1,5 @@
-// The threshold toggle on toggle_level: from 25 on the actor takes its jointed model and starts its animation, below
-// it lets the model go. Answers 1 on the side of 25 and up, 0 below.
+// The threshold toggle on toggle_level: from 25 on the actor's toggle side becomes 1 through resident_800519E0 and
+// resident_80077C40, below it 0 through resident_8007ADDC. Answers 1 on the side of 25 and up, 0 below.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -7,10 +7,10 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct ToggledActor : Actor {
-    FIELD(u8, model_on, 0x07)
+    FIELD(u8, toggle_side, 0x07)
 };
 
-Answer toggle_model_by_level() {
+Answer threshold_toggle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ToggledActor> self{s0};
     constexpr Int side{v1};
@@ -18,8 +18,8 @@ Answer toggle_model_by_level() {
     ROUTINE(0x801231E0, 7) {
         frame.open();
         self = a0;
-        side = self->model_on();
-        if (side == 1) goto model_on;
+        side = self->toggle_side();
+        if (side == 1) goto toggle_on;
         BLOCK(0x801231FC, 2);
         // Only sides 0 and 1 are ever stored; any other answers what the caller left in a1.
         v0 = a1;
@@ -31,7 +31,7 @@ Answer toggle_model_by_level() {
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
         BLOCK(0x80123250, 7);
-        ++self->model_on();
+        ++self->toggle_side();
         a2 = 15;
         if (progress_800BF8F6 == progress_done) {
             BLOCK(0x8012326C, 1);
@@ -41,12 +41,12 @@ Answer toggle_model_by_level() {
         CALL(start_animation(self, driver_param_table, a2), 0x80123294, 2);
         goto answer_one;
 
-    model_on:
+    toggle_on:
         BLOCK(0x8012329C, 5);
         if (toggle_level >= toggle_threshold) goto answer_one;
         BLOCK(0x801232B0, 2);
         CALL(resident_8007ADDC(self), 0x801232B8, 4);
-        --self->model_on();
+        --self->toggle_side();
         v0 = 0;
         goto finish;
 
@@ -62,4 +62,4 @@ Answer toggle_model_by_level() {
 }  // namespace
 }  // namespace stage_d::leaping_child
 
-BODY(stage_d, func_801231E0, stage_d::leaping_child::toggle_model_by_level());
+BODY(stage_d, func_801231E0, stage_d::leaping_child::threshold_toggle());

@@ -8,7 +8,7 @@
 
 namespace stage_d::bounds {
 
-/// The main actor as the frame-end checks see it. They read a request in its surface_flags: bit 15 pending, bits 8-11
+/// The main actor as the frame-end checks see it. They read a request in its request_word: bit 15 pending, bits 8-11
 /// the kind, bits 12-14 the selector.
 struct BoundedActor : MainActor {
     FIELD(u16, triple_7A, 0x7A)  // a triple of halfwords, always written together

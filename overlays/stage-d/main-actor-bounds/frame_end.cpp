@@ -40,7 +40,7 @@ Answer check_frame_end() {
             }
         }
         JOIN(0x8010E974, 5);
-        if (self->jump_phase() & 1) goto box_trigger;
+        if (self->vertical_motion() & 1) goto box_trigger;
         BLOCK(0x8010E988, 8);
         limit = s16(limit_q) - self->height_62();
         if (self->y() < limit) goto box_trigger;
@@ -56,7 +56,7 @@ Answer check_frame_end() {
         }
     box_trigger:
         BLOCK(0x8010E9D4, 4);
-        IF (self->busy() == 0, AND(0x8010E9E4, 5, events_held == 0), AND(0x8010E9F8, 4, boundary_request == 0),
+        IF (self->busy() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0), AND(0x8010E9F8, 4, boundary_request == 0),
             AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == z_and_y_mode),
             AND(0x8010EA28, 5, self->y() < box_trigger_y), AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);

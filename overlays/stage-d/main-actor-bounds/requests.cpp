@@ -40,9 +40,9 @@ Answer serve_main_actor_requests() {
     ROUTINE(0x8010E408, 11) {
         frame.open();
         self = a0;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010E434, 9);
-        request = self->surface_flags();
+        request = self->request_word();
         if (!(request & pending)) goto zones;
         state_6_request_allowed = 0;
         if ((request & kind_mask) != first_kind) {
@@ -61,7 +61,7 @@ Answer serve_main_actor_requests() {
             if (scratch_1F80027B != 0) goto finish;
         }
         BLOCK(0x8010E4BC, 4);
-        self->surface_flags() = 0;
+        self->request_word() = 0;
         if (self->state() == ReactionState::state_6) {
             BLOCK(0x8010E4CC, 4);
             kept = self->steering();
@@ -86,7 +86,7 @@ Answer serve_main_actor_requests() {
     second_way:
         BLOCK(0x8010E524, 7);
         self->main_state() = 2;
-        self->surface_flags() = 0;
+        self->request_word() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         selector = (u16(request) >> 12) & 7;
@@ -162,7 +162,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E720, 4);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E730, 5);
-        if (self->jump_phase() & 1) goto finish;
+        if (self->vertical_motion() & 1) goto finish;
         BLOCK(0x8010E744, 2);
         if (zone != first_level_zone) {
             BLOCK(0x8010E74C, 5);
@@ -193,7 +193,7 @@ Answer serve_main_actor_requests() {
         JOIN(0x8010E7E0, 5);
         if (serves_first_way(self)) {
             BLOCK(0x8010E7F4, 5);
-            self->surface_flags() = 0;
+            self->request_word() = 0;
             if (self->state() == ReactionState::state_6) {
                 BLOCK(0x8010E808, 2);
                 kept = self->steering();

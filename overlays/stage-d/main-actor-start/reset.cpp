@@ -6,7 +6,7 @@
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr int short_path_pose = 167, reset_pose = 2, stopped = 5;
+constexpr int short_path_state = 167, reset_state = 2, stopped = 5;
 constexpr int reentry_sub_mode = 3, reentry_step = 1;
 
 Answer reset_actor() {
@@ -22,7 +22,7 @@ Answer reset_actor() {
             BLOCK(0x8010AC48, 9);
             self->visible() = 0;
             self->main_state() = stopped;
-            CALL(resident_object_change_state(self, short_path_pose, 0), 0x8010AC6C, 2);
+            CALL(resident_object_change_state(self, short_path_state, 0), 0x8010AC6C, 2);
             goto finish;
         }
         BLOCK(0x8010AC74, 3);
@@ -32,7 +32,7 @@ Answer reset_actor() {
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x8010AC90, 2);
         CALL(resident_80055284(self), 0x8010AC98, 4);
-        CALL(resident_object_change_state(self, reset_pose, 0), 0x8010ACA8, 2);
+        CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
         if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);

@@ -70,7 +70,7 @@ Answer check_hit() {
     fade:
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
-        pitch = self->member()[1]->pitch();
+        pitch = self->member()[1]->angle_08();
         if (s16(pitch) == self->target_value()[0]) goto second;
         BLOCK(0x80130A20, 4);
         if (s16(pitch) == self->target_value()[1]) goto second;

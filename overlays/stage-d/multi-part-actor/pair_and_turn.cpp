@@ -89,7 +89,7 @@ Answer set_up_turn() {
     constexpr Int current{v1}, target_mode{a1};
 
     ROUTINE(0x801313C4, 8) {
-        current = self->member()[1]->pitch();
+        current = self->member()[1]->angle_08();
         if (s32(current) <= half_turn) goto ready;
         BLOCK(0x801313E4, 1);
         current = current | 0xF000;

@@ -74,9 +74,9 @@ Answer place_side_parts() {
     ROUTINE(0x801314B4, 10) {
         frame.open();
         self = a0;
-        CALL(resident_cos(self->member()[1]->pitch()), 0x801314DC, 7);
+        CALL(resident_cos(self->member()[1]->angle_08()), 0x801314DC, 7);
         length = s32(self->push_divisor()) << 12;
-        a0 = self->member()[1]->pitch();
+        a0 = self->member()[1]->angle_08();
         RUN(0x801314F8, 0x80131510, checked_divide(length, cosine));
         JOIN(0x80131514, 3);
         spread = quotient();

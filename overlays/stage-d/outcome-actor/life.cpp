@@ -144,7 +144,7 @@ Answer set_up() {
         self->main_state() = v0 + 1;
         self->flags_0B() = 16;
         self->flags_0D() = 0;
-        self->tilt() = 0;
+        self->half_5A() = 0;
         self->part_count() = 0;
         self->resource() = resource_800ECF80;
         if (u32(variant) >= placement_count) goto finish;
@@ -152,7 +152,7 @@ Answer set_up() {
         JUMP_OUT(placements[variant])
         CASE(0x801264D0, 5) {
             // At the record that its parent links under its index.
-            CALL(attach_sprite(self, stage_d_sprite_table, 22), 0x801264E4, 29);
+            CALL(set_up_from_table(self, stage_d_entry_table, 22), 0x801264E4, 29);
             self->walk_direction() = 0;
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
@@ -174,23 +174,23 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126570, 5) {
-            // At the first fixed place, in one of three poses by the variant's low bits.
+            // At the first fixed place, in one of three object states by the variant's low bits.
             variant = self->variant();
             a2 = 27;
             if ((u32(variant) & 1) != 0) goto attach;
             BLOCK(0x80126584, 4);
-            if ((u32(variant) & 2) != 0) goto second_pose;
+            if ((u32(variant) & 2) != 0) goto second_state;
             BLOCK(0x80126594, 3);
             a2 = 13;
         attach:
             JOIN(0x801265A0, 3);
-            CALL(attach_sprite(self, stage_d_sprite_table, a2), 0x801265AC, 2);
+            CALL(set_up_from_table(self, stage_d_entry_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
-        second_pose:
+        second_state:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
-            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x801265C8, 1);
+            CALL(set_up_from_table(self, stage_d_entry_table, 23), 0x801265C8, 1);
             v0 = 4;
         place:
             JOIN(0x801265CC, 12);
@@ -213,7 +213,7 @@ Answer set_up() {
         hop_set:
             JOIN(0x80126618, 11);
             self->vertical_speed() = hop;
-            self->pull() = 256;
+            self->vertical_acceleration() = 256;
             self->speed() = 2048;
             self->air_state() = 1;
             self->zone() = 3;
@@ -222,7 +222,7 @@ Answer set_up() {
         }
         CASE(0x80126644, 5) {
             // At the second fixed place, nearer or farther along z by its side.
-            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x80126658, 7);
+            CALL(set_up_from_table(self, stage_d_entry_table, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;
             v0 = 7121;

@@ -36,7 +36,7 @@ Answer swing() {
         JUMP(swing_branch_table[u32(step)])
         CASE(0x80123EDC, 8) {
             ++self->state();
-            CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x80123EFC, 13);
+            CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x80123EFC, 13);
             self->wait() = wait_frames;
             self->swing_speed() = swing_start_speed;
             self->swing_pull() = swing_start_pull;

@@ -1,5 +1,6 @@
-// The path-bound actor at the end of its path: it hops off toward the next target record, closes on it an eighth of
-// the way a run while it shrinks, and on landing marks the targets that it reached in a progress byte.
+// The path-bound actor at the end of its path: it sets off toward the next target record with its rise step, closes on
+// it an eighth of the way a run while its three halves at +0xB8 are lowered, and marks the targets that it reached in a
+// progress byte.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
@@ -7,11 +8,11 @@ namespace stage_d::path_bound_actor {
 namespace {
 
 constexpr s32 arrival_event = 60;
-constexpr s16 hop_speed = 4096, hop_base = -6656, far_angle = 2048;
-constexpr u8 shrink_step = 64;
+constexpr s16 set_off_speed = 4096, y_step_base = -6656, far_angle = 2048;
+constexpr u8 lowering_step = 64;
 
 struct ArrivalStep {
-    enum : u8 { hop_off, in_the_air, closing_in, waiting };
+    enum : u8 { set_off, rising, closing_in, waiting };
 };
 
 Answer sub_state_2_worker() {
@@ -27,12 +28,12 @@ Answer sub_state_2_worker() {
         one = 1;
         step = self->step();
         parent = self->parent();
-        if (step == ArrivalStep::in_the_air) goto in_the_air;
+        if (step == ArrivalStep::rising) goto rising;
         RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(ArrivalStep::hop_off) {
+        WHEN(ArrivalStep::set_off) {
             BLOCK(0x8012585C, 8);
-            slope = parent->part()[1]->pitch();  // the linked part, through the parent that s2 holds
+            slope = parent->part()[1]->angle_08();  // the linked part, through the parent that s2 holds
             if (s32(slope) > 2048) {
                 BLOCK(0x8012587C, 1);
                 slope |= 0xF000;
@@ -41,13 +42,13 @@ Answer sub_state_2_worker() {
             slope = s16(slope << 3);
             if (self->target() == 0) goto forward;
             BLOCK(0x80125890, 5);
-            self->speed() = -hop_speed;
-            v0 = hop_base - s32(slope);
+            self->speed() = -set_off_speed;
+            v0 = y_step_base - s32(slope);
             goto hop;
         forward:
             BLOCK(0x801258A4, 3);
-            self->speed() = hop_speed;
-            v0 = s32(slope) + hop_base;
+            self->speed() = set_off_speed;
+            v0 = s32(slope) + y_step_base;
         hop:
             JOIN(0x801258B0, 9);
             self->step_y() = v0;
@@ -74,20 +75,20 @@ Answer sub_state_2_worker() {
             BLOCK(0x80125A9C, 10);
             progress_base = area_number.address;
             outcome_bits |= self->target();
-            if (self->tracked() != 0) goto announce;
+            if (self->event_recorded() != 0) goto event_call;
             self->main_state() = Life::released;
             goto tail;
-        announce:
+        event_call:
             BLOCK(0x80125AC4, 2);
             CALL(resident_80040B48(arrival_event), 0x80125ACC, 2);
-            if (s32(v0) < 0) goto unseen;
+            if (s32(v0) < 0) goto negative_answer;
             BLOCK(0x80125AD4, 2);
             v0 = 255;
-            goto mark_seen;
-        unseen:
+            goto store_answer;
+        negative_answer:
             BLOCK(0x80125ADC, 1);
             v0 = 0;
-        mark_seen:
+        store_answer:
             JOIN(0x80125AE0, 3);
             progress_event_mask = v0;
             JOIN(0x80125AEC, 3);
@@ -103,22 +104,22 @@ Answer sub_state_2_worker() {
             self->x() = v0 + self->step_x();
             v0 = self->z();
             self->z() = v0 + self->step_z();
-            goto shrink;
+            goto lower;
         snap:
             BLOCK(0x80125B40, 17);
             target = parent->target()[self->target()];
             self->x() = target->x();
             self->z() = target->z();
-        shrink:
+        lower:
             JOIN(0x80125B84, 15);
             self->y() += self->step_y() >> 8;
             v0 = self->spin();
             v1 = self->speed();
             self->spin() = (v0 + (s32(v1) >> 4)) & 0xFFF;
             CALL(rise_step_routine(self), 0x80125BC0, 10);
-            self->scale_x() -= shrink_step;
-            self->scale_z() -= shrink_step;
-            self->scale_y() -= shrink_step;
+            self->scale_x() -= lowering_step;
+            self->scale_z() -= lowering_step;
+            self->scale_y() -= lowering_step;
             goto tail;
         }
         WHEN(ArrivalStep::waiting) {
@@ -126,14 +127,14 @@ Answer sub_state_2_worker() {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80125C04, 2);
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
-            self->tracked() = 0;
+            self->event_recorded() = 0;
             progress_800BF841 = 0;
             self->main_state() = Life::released;
             goto tail;
         }
         else goto tail;
 
-    in_the_air:
+    rising:
         BLOCK(0x801258D4, 2);
         CALL(run_move(self), 0x801258DC, 2);
         CALL(place_on_base(self), 0x801258E4, 3);
@@ -182,7 +183,7 @@ Answer sub_state_2_worker() {
 
     tail:
         JOIN(0x80125C1C, 4);
-        if (self->tracked() == 0) goto out;
+        if (self->event_recorded() == 0) goto out;
         BLOCK(0x80125C2C, 2);
         CALL(resident_8006CBA8(self->position()), 0x80125C34);
     out:

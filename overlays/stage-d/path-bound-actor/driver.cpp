@@ -1,4 +1,5 @@
-// The path-bound actor's behaviour routine and its set-up, which gives it two part records once the pool has them.
+// The path-bound actor's behaviour routine and its set-up, which gives it two part records once the object stack has
+// them.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -6,7 +7,7 @@ namespace {
 
 constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
     sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
-constexpr s32 part_bank = 12, first_part_model = 80;
+constexpr s32 set_up_argument = 12, first_set_up_id = 80;
 constexpr s16 first_part_drop = -122;
 
 Answer drive() {
@@ -80,7 +81,7 @@ Answer drive() {
     }
 }
 
-/// Until the part pool holds two records it goes straight to the end of its life.
+/// Until the object stack holds two records it goes straight to the end of its life.
 Answer set_up() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<PathBoundActor> self{s2};
@@ -136,14 +137,14 @@ Answer set_up() {
             JOIN(0x8012552C, 27);
             self->part()[index]->offset_y() = v1;
             self->part()[index]->offset_z() = 0;
-            self->part()[index]->pitch() = 0;
+            self->part()[index]->angle_08() = 0;
             self->part()[index]->heading() = 0;
-            self->part()[index]->roll() = 0;
+            self->part()[index]->angle_0C() = 0;
             self->part()[index]->scale_x() = 4096;
             self->part()[index]->scale_y() = 4096;
             self->part()[index]->scale_z() = 4096;
             self->part()[index]->byte_3F() = 0;
-            CALL(set_part_model(self->part()[index], part_bank, first_part_model + index), 0x80125598, 5);
+            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + index), 0x80125598, 5);
             ++index;
         } while (index < self->part_count());
     parts_done:

@@ -1,16 +1,17 @@
-// The launch of the path-bound actor off its parent: its second part bursts and goes on the object stack, the actor
-// hops up and away along its heading, and the first launch of each variant is told to the stage once.
+// The launch of the path-bound actor off its parent: its second part goes to a resident routine and on the object
+// stack, the actor sets off along its heading with a fixed vertical step, and the first launch of each variant
+// records a progress event once.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 burst_speed = 1024, burst_style = 4, launch_sound = 12;
+constexpr s32 call_a2 = 1024, call_a3 = 4, launch_sound = 12;
 constexpr Routine launch_routine{0x80125C4C};
 
 /// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
-struct BurstPlace : Record {
+struct CallPoint : Record {
     FIELD(u16, x, 0x02)
     FIELD(u16, y, 0x06)
     FIELD(u16, z, 0x0A)
@@ -18,7 +19,7 @@ struct BurstPlace : Record {
 
 Answer launch() {
     constexpr Frame frame{48, 0x20, s1, ra, s0};
-    constexpr LocalRecord<BurstPlace> place{0x10};
+    constexpr LocalRecord<CallPoint> place{0x10};
     constexpr Ref<PathBoundActor> self{s1};
     constexpr Int top{v0};
 
@@ -28,7 +29,7 @@ Answer launch() {
         place->x() = self->part()[1]->x();
         place->y() = self->part()[1]->y();
         place->z() = self->part()[1]->z();
-        CALL(resident_80027144(self->part()[1]->model(), place, burst_speed, burst_style), 0x80125CB0, 4);
+        CALL(resident_80027144(self->part()[1]->mesh(), place, call_a2, call_a3), 0x80125CB0, 4);
         CALL(play_sound(launch_sound, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;
@@ -68,7 +69,7 @@ Answer launch() {
         self->state() = Stage::on_path;
         self->step() = 0;
         self->rise_step() = 0;
-        if (progress_event_mask != 0) goto untold;
+        if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
         // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
         top = self->variant();
@@ -76,11 +77,11 @@ Answer launch() {
         progress_event_mask = u8(1 << (top & 31));
         CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
         CALL(resident_8006CBA8(self->position()), 0x80125DEC, 2);
-        self->tracked() = 1;
+        self->event_recorded() = 1;
         goto out;
-    untold:
+    no_event:
         BLOCK(0x80125DF4, 1);
-        self->tracked() = 0;
+        self->event_recorded() = 0;
     out:
         JOIN(0x80125DF8, 5);
         return frame.ret();
@@ -120,7 +121,7 @@ Answer start_launch() {
 
     ROUTINE(0x80125FE0, 12) {
         frame.open();
-        slope = linked_part(self)->pitch();
+        slope = linked_part(self)->angle_08();
         if (s32(slope) > 2048) {
             BLOCK(0x80126010, 2);
             slope |= 0xF000;

@@ -33,7 +33,7 @@ Answer move() {
     }
 }
 
-/// The rise: its pull is added up to a limit. Answers 1, and ends the rise, once it touches something.
+/// The rise step: its y step grows by 512 up to a limit. Answers 1, and ends the rise, once it touches something.
 Answer rise_step() {
     constexpr Ref<PathBoundActor> self{a0};
     constexpr Int step{v1};
@@ -42,16 +42,16 @@ Answer rise_step() {
         step = self->rise_step();
         if (step == 0) goto first;
         BLOCK(0x80126050, 2);
-        if (step == 1) goto pull;
+        if (step == 1) goto grow;
         BLOCK(0x80126058, 2);
         goto no_contact;
     first:
         BLOCK(0x80126060, 4);
-        if (self->step_y() < 0) goto pull;
+        if (self->step_y() < 0) goto grow;
         BLOCK(0x80126070, 4);
         self->vertical_mode() = 2;
         self->rise_step() = step + 1;
-    pull:
+    grow:
         JOIN(0x80126080, 9);
         v0 = s16(u16(self->step_y()) + 512);
         self->step_y() = v0;
@@ -70,7 +70,7 @@ Answer rise_step() {
     }
 }
 
-/// Turns it to run the other way along its direction, and hops it up.
+/// Turns it to run the other way along its direction, and gives it the vertical step of a rise.
 Answer turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PathBoundActor> self{s0};
@@ -83,12 +83,12 @@ Answer turn() {
             BLOCK(0x801260F8, 4);
             self->speed() = -2048;
             self->target() = 1;
-            goto hop;
+            goto rise;
         }
         BLOCK(0x80126108, 3);
         self->speed() = 2048;
         self->target() = 0;
-    hop:
+    rise:
         JOIN(0x80126114, 9);
         self->step_y() = -6144;
         v0 = 1;

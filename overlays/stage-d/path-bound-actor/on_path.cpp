@@ -59,7 +59,7 @@ Answer sub_state_1_worker() {
         CALL(rise_step_routine(self), 0x80125690, 2);
         if (v0 == 0) goto tilt;
         BLOCK(0x80125698, 7);
-        CALL(resident_sin(linked_part(self)->pitch()), 0x801256B4, 6);
+        CALL(resident_sin(linked_part(self)->angle_08()), 0x801256B4, 6);
         self->step_y() = s32(v0) >> 4;
         ++self->step();
         goto tilt;
@@ -67,7 +67,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x801256CC, 2);
         if (u8(touched) == 0) goto tilt;
         BLOCK(0x801256D4, 7);
-        slope = linked_part(self)->pitch();
+        slope = linked_part(self)->angle_08();
         CALL(resident_sin(slope), 0x801256F0, 4);
         self->step_y() = s32(v0) >> 4;
         if (slope >= 2048) goto slow_down;
@@ -120,7 +120,7 @@ Answer sub_state_1_worker() {
         self->part()[0]->offset_y() = -s16(height);
     track:
         JOIN(0x801257D4, 4);
-        if (self->tracked() == 0) goto out;
+        if (self->event_recorded() == 0) goto out;
         BLOCK(0x801257E4, 2);
         CALL(resident_8006CBA8(self->position()), 0x801257EC);
     out:

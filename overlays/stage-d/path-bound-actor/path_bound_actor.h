@@ -16,11 +16,11 @@ struct PathBoundActor : Actor {
     FIELD(s16, step_x, 0x48)    // for each unit of speed, or for each run on the last stretch
     FIELD(s16, step_y, 0x4A)
     FIELD(s16, step_z, 0x4C)
-    FIELD(u16, spin, 0x54)          // kept to 12 bits
-    FIELD(u8, path_mode, 0x5E)      // bit 0 read by the path step; arrived_mode once it is at the end
-    FIELD(u8, target, 0x5F)         // the side, then the number of the target record
-    FIELD(s16, tracked, 0x60)       // nonzero: the resident tracker follows its position
-    FIELD(u8, vertical_mode, 0xBF)  // nonzero: y moves by step_y alone; bit 0 also keeps it off the floor
+    FIELD(u16, spin, 0x54)            // kept to 12 bits
+    FIELD(u8, path_mode, 0x5E)        // bit 0 read by the path step; arrived_mode once it is at the end
+    FIELD(u8, target, 0x5F)           // the side, then the number of the target record
+    FIELD(s16, event_recorded, 0x60)  // 1: the launch recorded the progress event; each run ends with resident_8006CBA8
+    FIELD(u8, vertical_mode, 0xBF)    // nonzero: y moves by step_y alone; bit 0 also keeps it off the floor
 };
 
 inline constexpr u8 arrived_mode = 3;

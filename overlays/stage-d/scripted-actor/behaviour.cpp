@@ -10,7 +10,7 @@ namespace {
 enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
-constexpr s32 model_bank = 1, model = 2;
+constexpr s32 set_up_argument = 1, set_up_id = 2;
 constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_id = 41;
 
 /// Answers whether the hand-over may go on.
@@ -40,7 +40,7 @@ Answer behave() {
             BLOCK(0x80117298, 2);
             if (kind == phased_variant) {
                 BLOCK(0x801172B8, 3);
-                CALL(resident_80051B70(self, model_bank, model), 0x801172C4, 2);
+                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
                 BLOCK(0x801172CC, 16);
                 set_extents(self, 40, 80, 75, 115);

@@ -67,8 +67,8 @@ Answer run_steps() {
             }
             BLOCK(0x80117070, 8);
             script_progress = progress + 1;
-            self->parent() = area_actor_ptr;
-            area_actor_ptr = 0;
+            self->parent() = hand_over_word;
+            hand_over_word = 0;
             goto advance;
         }
         CASE(0x80117090, 8) {
@@ -80,13 +80,13 @@ Answer run_steps() {
             linked = self->part(0);
             if (progress == short_way) {
                 BLOCK(0x801170D4, 4);
-                CALL(set_part_model(linked, 1, 0), 0x801170E4, 2);
+                CALL(set_part_id(linked, 1, 0), 0x801170E4, 2);
                 goto advance;
             }
             BLOCK(0x801170EC, 2);
             if (progress != long_way) goto out;
             BLOCK(0x801170F4, 4);
-            CALL(set_part_model(linked, 1, 0), 0x80117104, 3);
+            CALL(set_part_id(linked, 1, 0), 0x80117104, 3);
             self->state() = 5;
             goto out;
         }

@@ -48,14 +48,14 @@ constexpr u8 rising_level = 3;
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Ref<MainActor> rider{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Ref<Swinging> swinging{v1};
     constexpr Int state{v1}, level{v1}, speed{v0}, angle{a1}, next_speed{a2};
 
     ROUTINE(0x801337E4, 9) {
         frame.open();
         self = a0;
-        rider = main_actor;
+        main = main_actor;
         if (self->reset_request() == 0) goto dispatch;
         BLOCK(0x80133808, 12);
         self->reset_request() = 0;
@@ -123,8 +123,8 @@ Answer swing_behaviour() {
             goto out;
         follow:
             BLOCK(0x80133944, 4);
-            v1 = rider->side();
-            v0 = u16(rider->rotation_z());
+            v1 = main->side();
+            v0 = u16(main->rotation_z());
             if (v1 == 0) goto same_side;
             BLOCK(0x80133954, 4);
             self->swinging()->swing_angle() = 0 - v0;
@@ -134,11 +134,11 @@ Answer swing_behaviour() {
             self->swinging()->swing_angle() = v0;
         height:
             JOIN(0x8013396C, 7);
-            level = rider->number_168();
+            level = main->number_168();
             if (u32(level) < rising_level) goto out;
             BLOCK(0x80133988, 4);
-            v1 = rider->side();
-            v0 = height_step * (s32(rider->number_168()) - 2);
+            v1 = main->side();
+            v0 = height_step * (s32(main->number_168()) - 2);
             if (v1 == 0) goto rise;
             BLOCK(0x80133998, 9);
             self->y() = u16(self->y()) - v0;
@@ -163,7 +163,7 @@ Answer swing_behaviour() {
         ALSO(0x80133874);
         ALSO(0x8013392C);
         CASE(0x80133A3C, 4) {  // let go: the speed comes from the main actor's level
-            level = rider->number_168();
+            level = main->number_168();
             if (level == 1) goto medium;
             BLOCK(0x80133A4C, 2);
             if (s32(level) >= 2) goto high;
@@ -193,7 +193,7 @@ Answer swing_behaviour() {
             self->swing_speed() = speed;
             JOIN(0x80133A8C, 4);
             v0 = free_swing;
-            if (rider->side() == 0) goto swing_freely;
+            if (main->side() == 0) goto swing_freely;
             BLOCK(0x80133A9C, 5);
             self->swing_speed() = 0 - u16(self->swing_speed());
             v0 = free_swing;
@@ -307,7 +307,7 @@ Answer swing_behaviour() {
 // ---- the behaviour routine ----
 
 constexpr Routine run_swing_behaviour{0x801337E4};
-constexpr s32 model_bank = 12, swing_model = 20;
+constexpr s32 set_up_argument = 12, set_up_id = 20;
 constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
 constexpr s16 visibility_offset = -200;
 
@@ -348,7 +348,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133C68, 3);
-        CALL(resident_80051B70(self, model_bank, swing_model), 0x80133C74, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80133C74, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80133C7C, 15);
         set_up_actor(self);

@@ -72,7 +72,7 @@ Answer move() {
         if (self->part_count() == 0) goto back;
     next_part:
         BLOCK(0x8012829C, 13);
-        self->part()[u32(index)]->roll() = (mul(s32(index) + 2, s32(bend)) >> 4) - (s32(bend) >> 5);
+        self->part()[u32(index)]->angle_0C() = (mul(s32(index) + 2, s32(bend)) >> 4) - (s32(bend) >> 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     back:

@@ -7,7 +7,7 @@ namespace {
 constexpr Table<u16> part_drops{0x801498C4};  // each part's offset below the one it hangs on
 constexpr Address chain_shape{0x8013E9D8};
 constexpr Routine spawn_first_linked{0x80117CF8}, spawn_second_linked{0x80117F3C};
-constexpr int part_bank = 12, first_model = 24;
+constexpr int set_up_argument = 12, first_set_up_id = 24;
 constexpr u8 linked_draw_type = 32;
 constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
 constexpr s16 linked_pull = 640, lone_pull = 512;
@@ -38,11 +38,11 @@ Answer set_up() {
         part->parent_index() = index - 1;
         part->offset_x() = 0;
         part->offset_z() = 0;
-        part->pitch() = 0;
+        part->angle_08() = 0;
         part->heading() = 0;
-        part->roll() = 0;
+        part->angle_0C() = 0;
         part->offset_y() = part_drops[u32(index)];
-        CALL(set_part_model(part, part_bank, index + first_model), 0x801283AC, 5);
+        CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);

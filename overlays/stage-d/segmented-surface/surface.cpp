@@ -1,5 +1,5 @@
 // The segmented surface's life: it lays out its ten parts, arrives (or is put straight into its final place when
-// the arrival has been seen), then rests and bobs while it is in view.
+// the arrival has already happened), then rests and bobs while it is visible.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 #include "game/stage-d/segmented_surface.h"
@@ -39,18 +39,18 @@ constexpr Table<u16> laid_out_angles{0x8014A758};
 constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
 constexpr s16 part_spacing = 135, start_rise = 1979, start_approach = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
-constexpr u8 arrival_seen = 15;
-constexpr u8 drawn_as = 12, first_model = 52, anchor_part = 5;
+constexpr u8 arrival_done = 15;
+constexpr u8 set_up_argument = 12, first_set_up_id = 52, anchor_part = 5;
 
-/// Zones of the main actor from which the surface counts as seen: while it arrives, and while it rests.
-constexpr u8 first_seen_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
+/// Zones of the main actor from which the surface counts as visible: while it arrives, and while it rests.
+constexpr u8 first_visible_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
 constexpr s32 view_bias = 0, view_near = -400, view_far = 600;
 
-/// The five records that ride single parts: spawn kind and index, and the part that each rides.
-struct Rider {
+/// The five records linked to single parts: spawn kind and index, and the part that each is linked to.
+struct LinkedRecord {
     u8 kind, index, part;
 };
-constexpr Rider riders[] = {{1, 0, 2}, {1, 1, 6}, {4, 2, 1}, {4, 3, 3}, {4, 4, 4}};
+constexpr LinkedRecord linked_records[] = {{1, 0, 2}, {1, 1, 6}, {4, 2, 1}, {4, 3, 3}, {4, 4, 4}};
 
 constexpr Ref<Surface> self{s1};
 constexpr Ref<MainActor> main{s2};
@@ -59,14 +59,14 @@ constexpr Ref<SurfacePart> part{v1};
 constexpr Cursor<PartSlot> part_slot{s0};
 constexpr Cursor<AngleSlot> angle_slot{s3};
 
-/// Links a record that the spawner made to the surface and to the part it rides. The spawner makes none when the
-/// rider's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
+/// Links a record that the spawner made to the surface and to its part. The spawner makes none when the
+/// record's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
 /// memory, which is left alone here.
-void ride(u8 part_index) {
-    const Ref<Actor> rider{v0};
-    if (rider == 0) return;
-    rider->companion() = self;
-    rider->parent() = self->part(part_index);
+void link_to_part(u8 part_index) {
+    const Ref<Actor> linked{v0};
+    if (linked == 0) return;
+    linked->companion() = self;
+    linked->parent() = self->part(part_index);
 }
 
 Answer surface() {
@@ -114,10 +114,10 @@ Answer surface() {
             part->offset_z() = part_spacing;
         }
         JOIN(0x801350D0, 13);
-        part->pitch() = angle_slot->angle();
+        part->angle_08() = angle_slot->angle();
         part->heading() = 0;
-        part->roll() = 0;
-        CALL(set_part_model(part, drawn_as, index + first_model), 0x80135104, 8);
+        part->angle_0C() = 0;
+        CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;
@@ -142,7 +142,7 @@ Answer surface() {
 
     place:
         BLOCK(0x801351C0, 5);
-        if (stage_d_progress < arrival_seen) {
+        if (stage_d_progress < arrival_done) {
             BLOCK(0x801351D4, 2);
             self->state() = arriving;
             goto draw_once;
@@ -157,7 +157,7 @@ Answer surface() {
         if (self->part_count() == 0) goto draw_once;
     turn_part:
         BLOCK(0x80135214, 8);
-        self->part(v1)->pitch() = surface_final_angles[v1];
+        self->part(v1)->angle_08() = surface_final_angles[v1];
         v1 = v1 + 1;
         if (s32(v1) < s32(self->part_count())) goto turn_part;
     draw_once:
@@ -165,32 +165,32 @@ Answer surface() {
         self->part_count() = self->part_count() + 1;
         CALL(resident_800517F8(self), 0x8013524C, 7);
         self->part_count() = self->part_count() - 1;
-        CALL(spawn_flag_gated_actor(self, riders[0].kind, riders[0].index), 0x80135268, 8);
-        ride(riders[0].part);
-        CALL(spawn_flag_gated_actor(self, riders[1].kind, riders[1].index), 0x80135288, 8);
-        ride(riders[1].part);
-        CALL(spawn_flag_gated_actor(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
-        ride(riders[2].part);
-        CALL(spawn_flag_gated_actor(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
-        ride(riders[3].part);
-        CALL(spawn_flag_gated_actor(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
-        ride(riders[4].part);
-        a2 = riders[4].index;  // the resident routine finds these as the last spawn left them
+        CALL(spawn_flag_gated_actor(self, linked_records[0].kind, linked_records[0].index), 0x80135268, 8);
+        link_to_part(linked_records[0].part);
+        CALL(spawn_flag_gated_actor(self, linked_records[1].kind, linked_records[1].index), 0x80135288, 8);
+        link_to_part(linked_records[1].part);
+        CALL(spawn_flag_gated_actor(self, linked_records[2].kind, linked_records[2].index), 0x801352A8, 8);
+        link_to_part(linked_records[2].part);
+        CALL(spawn_flag_gated_actor(self, linked_records[3].kind, linked_records[3].index), 0x801352C8, 8);
+        link_to_part(linked_records[3].part);
+        CALL(spawn_flag_gated_actor(self, linked_records[4].kind, linked_records[4].index), 0x801352E8, 7);
+        link_to_part(linked_records[4].part);
+        a2 = linked_records[4].index;  // the resident routine finds these as the last spawn left them
         a3 = v0;
-        CALL(resident_8004CC64(self->part(anchor_part), drawn_as), 0x80135304, 2);
+        CALL(resident_8004CC64(self->part(anchor_part), set_up_argument), 0x80135304, 2);
         goto back;
 
     arrive:
         BLOCK(0x8013530C, 2);
         CALL(timed_move_sequence(self), 0x80135314, 4);
-        if (self->sub_state() != 0) goto seen_arriving;
+        if (self->sub_state() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
-        v0 = u32(main->zone()) - first_seen_zone;
-        if (u32(v0) < arrival_zones) goto seen_arriving;
+        v0 = u32(main->zone()) - first_visible_zone;
+        if (u32(v0) < arrival_zones) goto visible_arriving;
         BLOCK(0x8013533C, 4);
         CALL(resident_800779D0(self, view_bias, view_near, view_far), 0x8013534C, 2);
         goto arrival_drawn;
-    seen_arriving:
+    visible_arriving:
         BLOCK(0x80135354, 3);
         self->visible() = state;
         CALL(resident_80077EBC(self), 0x80135360);
@@ -203,16 +203,16 @@ Answer surface() {
     rest:
         BLOCK(0x80135378, 4);
         v1 = main->zone();
-        v0 = v1 - first_seen_zone;
-        if (v1 == far_resting_zone) goto seen_resting;
+        v0 = v1 - first_visible_zone;
+        if (v1 == far_resting_zone) goto visible_resting;
         BLOCK(0x80135388, 3);
-        if (!(u32(v0) < resting_zones)) goto unseen_resting;
-    seen_resting:
+        if (!(u32(v0) < resting_zones)) goto hidden_resting;
+    visible_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;
         CALL(resident_80077EBC(self), 0x801353A0, 2);
         goto resting_drawn;
-    unseen_resting:
+    hidden_resting:
         BLOCK(0x801353A8, 2);
         CALL(test_visibility(self), 0x801353B0);
     resting_drawn:

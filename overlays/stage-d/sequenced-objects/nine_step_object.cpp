@@ -6,14 +6,14 @@ namespace stage_d::sequenced_objects {
 namespace {
 
 struct NineStepObject : Actor {
-    FIELD(s16, rise_speed, 0x4A)
+    FIELD(s16, speed_4A, 0x4A)
     FIELD(s16, height, 0x50)
     FIELD(u32, sound, 0x80)  // what the first sound answered, for the resident call that stops it
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};
 constexpr Routine spawn_held_one{0x80118920};
-constexpr int depth = 1280, fastest_descent = -80, slowest_ascent = 8, speed_step = 2;
+constexpr int level_offset = 1280, lowest_speed = -80, speed_floor = 8, speed_step = 2;
 constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
 
 Answer nine_steps_body() {
@@ -39,22 +39,23 @@ Answer nine_steps_body() {
         CASE(0x80128D9C, 3) {
             if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128DA8, 4);
-            self->rise_speed() = -8;
+            self->speed_4A() = -8;
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128DB8, 8) {
-            v0 = s16(self->rise_speed() - speed_step);
-            self->rise_speed() = v0;
-            if (s16(v0) >= fastest_descent + 1) goto descend;
+            v0 = s16(self->speed_4A() - speed_step);
+            self->speed_4A() = v0;
+            if (s16(v0) >= lowest_speed + 1) goto moving_down;
             BLOCK(0x80128DD8, 2);
-            self->rise_speed() = fastest_descent;
-        descend:
+            self->speed_4A() = lowest_speed;
+        moving_down:
             JOIN(0x80128DE0, 12);
             v0 = self->height();
-            v0 = s16(v0 + self->rise_speed());
+            v0 = s16(v0 + self->speed_4A());
             self->height() = v0;
-            if (s32(nine_step_level) - depth < s16(v0)) goto tail;  // the depth is held to the height that it stored
+            if (s32(nine_step_level) - level_offset < s16(v0))
+                goto tail;  // moves on while its height is above the level less 1280
             BLOCK(0x80128E10, 4);
             CALL(resident_80074AF0(self->sound()), 0x80128E20, 4);
             end_step(self);
@@ -97,20 +98,20 @@ Answer nine_steps_body() {
         CASE(0x80128F2C, 4) {
             if (transition_state != 0) goto tail;
             BLOCK(0x80128F3C, 6);
-            self->rise_speed() = 72;
+            self->speed_4A() = 72;
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128F54, 8) {
-            v0 = s16(self->rise_speed() - speed_step);
-            self->rise_speed() = v0;
-            if (s16(v0) >= slowest_ascent) goto ascend;
+            v0 = s16(self->speed_4A() - speed_step);
+            self->speed_4A() = v0;
+            if (s16(v0) >= speed_floor) goto moving_up;
             BLOCK(0x80128F74, 2);
-            self->rise_speed() = slowest_ascent;
-        ascend:
+            self->speed_4A() = speed_floor;
+        moving_up:
             JOIN(0x80128F7C, 9);
             v0 = self->height();
-            v0 = s16(v0 + self->rise_speed());
+            v0 = s16(v0 + self->speed_4A());
             self->height() = v0;
             if (s16(v0) < nine_step_level) goto last_step;
             BLOCK(0x80128FA0, 9);

@@ -1,5 +1,5 @@
-// Three sequenced objects: one that waits on its parent link and the main actor's animation, one that sets up the
-// level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
+// Three sequenced objects: one that waits on its parent link and resident_800440E4 on the main actor, one that sets up
+// the level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
@@ -15,7 +15,7 @@ struct RepeatingSequence : Actor {
 };
 
 constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
-constexpr int first_motion = 189, second_motion = 190, last_motion = 2, motion_blend = 4;
+constexpr int first_code = 189, second_code = 190, last_code = 2, code_argument = 4;
 constexpr int pause_calls = 40, pause_event = 4;
 
 // The saved byte that lets the third object restart, and the table that it restarts with.
@@ -51,7 +51,7 @@ Answer linked_sequence() {
         CASE(0x80128A94, 3) {
             if (self->parent() == 0) goto tail;
             BLOCK(0x80128AA0, 5);
-            CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x80128AB4, 4);
+            CALL(resident_800440E4(main_actor, first_code, code_argument), 0x80128AB4, 4);
             self->countdown() = pause_calls;
             ++self->sub_state();
             goto tail;
@@ -60,7 +60,7 @@ Answer linked_sequence() {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
             CALL(resident_80040C00(pause_event), 0x80128AE8, 5);
-            CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x80128AFC, 5);
+            CALL(resident_800440E4(main_actor, second_code, code_argument), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -78,7 +78,7 @@ Answer linked_sequence() {
         JOIN(0x80128B48, 4);
         if (main_actor_ready == 0) goto tail;
         BLOCK(0x80128B58, 5);
-        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x80128B6C, 5);
+        CALL(resident_800440E4(main_actor, last_code, code_argument), 0x80128B6C, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 6;
         goto tail;

@@ -1,7 +1,7 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage-d/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Mark : Record {
     FIELD(u16, delay, 0x16)
 };
 
-struct PlacedActor : sprite_actor::SpriteActor {
+struct PlacedActor : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<Mark>, mark, 0x10)
 };
 
@@ -30,14 +30,14 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->byte_08() = -8;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->flags_0D() = 0;
         mark = self->mark();
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117DCC, 31);
+        CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

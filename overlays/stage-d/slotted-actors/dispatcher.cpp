@@ -11,8 +11,8 @@ constexpr u8 progress_for_mode = 15;
 constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8}, first_hop_worker{0x801246B4},
     second_hop_worker{0x801249D4}, third_hop_worker{0x80124C6C};
 
-constexpr Ref<SlottedActor> self{s2}, rider{s3};
-constexpr Ref<CarryingParent> parent{s0};
+constexpr Ref<SlottedActor> self{s2}, attached{s3};
+constexpr Ref<PlacingParent> parent{s0};
 constexpr Int life{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
 constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 
@@ -35,14 +35,14 @@ void set_up() {
     self->resource() = v0;
 }
 
-void set_up_riding() {
-    rider->flags_0B() = 16;
-    rider->tilt() = 2560;
-    rider->part_count() = 252;
-    rider->offset_x() = 24;
-    rider->direction() = 0;
-    rider->offset_y() = 80;
-    rider->offset_z() = 0;
+void set_up_attached() {
+    attached->flags_0B() = 16;
+    attached->tilt() = 2560;
+    attached->part_count() = 252;
+    attached->offset_x() = 24;
+    attached->direction() = 0;
+    attached->offset_y() = 80;
+    attached->offset_z() = 0;
 }
 
 /// Sets the slot's bit in the byte; only slots 0 to 7 can change it.
@@ -109,32 +109,32 @@ Answer behaviour_dispatcher() {
         CASE(0x80124FAC, 4) {
             parent = self->parent();
             phase = self->sub_state();
-            rider = self;
-            if (phase == 0) goto riding_set_up;
+            attached = self;
+            if (phase == 0) goto attach_set_up;
             BLOCK(0x80124FBC, 3);
-            if (phase == 1) goto riding;
+            if (phase == 1) goto attached_run;
             BLOCK(0x80124FC8, 2);
             goto ran;
-        riding_set_up:
+        attach_set_up:
             BLOCK(0x80124FD0, 7);
             self->sub_state() = 1;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124FEC, 12);
-            set_up_riding();
-        riding:
+            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124FEC, 12);
+            set_up_attached();
+        attached_run:
             JOIN(0x8012501C, 4);
-            if (parent->carrying() == 0) goto ridden;
+            if (parent->byte_3F() == 0) goto attached_done;
             BLOCK(0x8012502C, 3);
-            rider->visible() = 1;
-            CALL(resident_80077E7C(rider), 0x80125038, 6);
+            attached->visible() = 1;
+            CALL(resident_80077E7C(attached), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
             placed = scratch_offset_vector;
-            CALL(resident_80051D90(a0, word(rider->offset()), placed), 0x80125050, 10);
-            rider->x() = placed->x();
-            rider->y() = placed->y();
-            rider->z() = placed->z();
-            CALL(resident_80077B5C(rider), 0x80125078);
-        ridden:
+            CALL(resident_80051D90(a0, word(attached->offset()), placed), 0x80125050, 10);
+            attached->x() = placed->x();
+            attached->y() = placed->y();
+            attached->z() = placed->z();
+            CALL(resident_80077B5C(attached), 0x80125078);
+        attached_done:
             BLOCK(0x80125078, 2);
             goto ran;
         }
@@ -149,7 +149,7 @@ Answer behaviour_dispatcher() {
         drop_set_up:
             BLOCK(0x801250A0, 6);
             self->sub_state() = one;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801250B8, 2);
+            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
         dropping:
             BLOCK(0x801250C0, 2);

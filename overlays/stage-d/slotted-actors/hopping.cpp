@@ -8,11 +8,11 @@ namespace stage_d::slotted_actors {
 namespace {
 
 constexpr s32 landing_sound = 143;
-constexpr s32 dust_effect = 8, dust_bias = -80, arrival_effect = 263, arrival_bias = -10;
+constexpr s32 waiting_effect = 8, waiting_effect_bias = -80, set_up_effect = 263, set_up_effect_bias = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
-/// The record whose byte 1 lets the first hopper run at all.
+/// The record whose byte 1 lets the first hopping actor run at all.
 struct Gate : Record {
     FIELD(u8, open, 0x01)
 };
@@ -25,7 +25,7 @@ Call land() { return play_sound(landing_sound, 0, 0); }
 
 // ---- beside the parent, along z ----
 
-constexpr Address z_hopper_offsets = 0x80109B44;  // five x offsets from the parent, by slot
+constexpr Address z_hop_offsets = 0x80109B44;  // five x offsets from the parent, by slot
 constexpr u8 progress_to_hop = 15;
 
 struct HopAlongZ {
@@ -49,8 +49,8 @@ Answer first_hop_worker() {
     ROUTINE(0x801246B4, 24) {
         frame.open();
         self = a0;
-        copy_unaligned(word(offsets), z_hopper_offsets, 8);
-        copy_cells<u16>(word(offsets) + 8, z_hopper_offsets + 8, 1);
+        copy_unaligned(word(offsets), z_hop_offsets, 8);
+        copy_cells<u16>(word(offsets) + 8, z_hop_offsets + 8, 1);
         offset_table = word(offsets);
         if (self->gate()->open() == 0) goto out;
         BLOCK(0x80124714, 5);
@@ -60,7 +60,7 @@ Answer first_hop_worker() {
         RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(HopAlongZ::set_up) {
-            a0 = arrival_effect;
+            a0 = set_up_effect;
             BLOCK(0x8012475C, 12);
             self->state() = HopAlongZ::waiting;
             self->flags() = 1;
@@ -68,9 +68,9 @@ Answer first_hop_worker() {
             self->tilt() = 0;
             self->direction() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(spawn_effect_at(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
+            CALL(spawn_effect_at(a0, word(self->position()), set_up_effect_bias, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801247D0);
+            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;
         }
         WHEN(HopAlongZ::launch) {
@@ -93,7 +93,7 @@ Answer first_hop_worker() {
         CALL(resident_rand(), 0x8012481C, 3);
         if ((v0 & 15) != 0) goto place_again;
         BLOCK(0x80124828, 3);
-        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x80124834);
+        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_bias), 0x80124834);
     place_again:
         BLOCK(0x80124834, 16);
         place_beside(self, parent, offset_table);
@@ -204,7 +204,7 @@ Answer second_hop_worker() {
             self->flags_0B() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hops_left() = count;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
+            CALL(set_up_from_table(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {
@@ -270,7 +270,7 @@ Answer second_hop_worker() {
         CALL(resident_rand(), 0x80124C08, 3);
         if ((v0 & 63) != 0) goto resident_steps;
         BLOCK(0x80124C14, 3);
-        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x80124C20);
+        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_bias), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(test_visibility(self), 0x80124C28, 2);
@@ -324,7 +324,7 @@ Answer third_hop_worker() {
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124D54, 2);
+            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124D54, 2);
             goto out;
         }
         WHEN(HopAtHome::flight) goto flight;

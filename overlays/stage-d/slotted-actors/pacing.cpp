@@ -18,7 +18,7 @@ constexpr Array<PacingPlace> pacing_places{0x801498B0};  // from slot 2 on
 constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
 constexpr u8 progress_to_hop = 14;
-constexpr s32 dust_effect = 263, dust_bias = -10;
+constexpr s32 end_effect = 263, end_effect_bias = -10;
 constexpr Routine run_pacing_step{0x80124328};
 
 Answer pacing_worker() {
@@ -58,7 +58,7 @@ Answer pacing_worker() {
         JOIN(0x8012459C, 9);
         self->flags_0B() = 19;
         self->rotation_x() = 256;
-        CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x801245C0, 2);
+        CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x801245C0, 2);
         goto out;
 
     later_run:
@@ -80,7 +80,7 @@ Answer pacing_worker() {
         CALL(resident_rand(), 0x80124624, 3);
         if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
         BLOCK(0x80124630, 3);
-        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x8012463C);
+        CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_bias), 0x8012463C);
     move_next_to_anchor:
         BLOCK(0x8012463C, 2);
         CALL(resident_rand(), 0x80124644, 17);

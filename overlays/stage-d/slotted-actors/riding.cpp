@@ -103,7 +103,7 @@ Answer hop() {
         WHEN(HopPhase::set_up) {
             BLOCK(0x8012406C, 5);
             self->state() = one;
-            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124080, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124080, 5);
             self->flags() = one;
             self->rotation_x() = 0;
             self->heading() = 0;

@@ -42,14 +42,14 @@ struct UnitAnchor : Record {
     FIELD(u16, z_half, 0x34)
 };
 
-/// A parent that carries its rider, placed on it each run, while its byte is set.
-struct CarryingParent : Actor {
-    FIELD(u8, carrying, 0x3F)
+/// A parent on which the actor is placed each run while its byte +0x3F is set.
+struct PlacingParent : Actor {
+    FIELD(u8, byte_3F, 0x3F)
 };
 
 /// A parent that its riders keep to, until its bit in ended_actor_bits is set.
 struct RiddenParent : Actor {
-    FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
+    FIELD(Ptr<Record>, frame, 0xC0)  // the part record that the riders are placed against
 };
 
 /// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read

@@ -26,7 +26,7 @@ constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
 constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
-constexpr s32 reach_motion = 207, hold_motion = 2, motion_blend = 4;
+constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
 constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_sound_third = 10;
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
@@ -61,15 +61,15 @@ Answer turning_sequence() {
     begin:
         BLOCK(0x80136868, 5);
         CALL(play_sound(start_sound, start_sound_second, 0), 0x8013687C, 4);
-        CALL(set_part_model(self->part(0), part_bank, turned_model), 0x8013688C, 2);
+        CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
         goto advance;
 
     adopt:
         BLOCK(0x80136894, 5);
         if (stage_d_progress != adopt_at) goto back;
         BLOCK(0x801368A8, 6);
-        self->adopted() = area_actor_ptr;
-        area_actor_ptr = 0;
+        self->adopted() = hand_over_word;
+        hand_over_word = 0;
         goto advance;
 
     follow:
@@ -78,8 +78,8 @@ Answer turning_sequence() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
-        self->part(2)->pitch() = self->part(1)->pitch();
+        self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
+        self->part(2)->angle_08() = self->part(1)->angle_08();
     turned:
         JOIN(0x80136904, 5);
         if (stage_d_progress != turned_at) goto back;
@@ -95,7 +95,7 @@ Answer turning_sequence() {
         v0 = self->part(3);
         self->state() = deciding;
         self->sub_state() = 0;
-        Ptr<Part> { u32(v0) } -> pitch() = 0;
+        Ptr<Part> { u32(v0) } -> angle_08() = 0;
     back:
         JOIN(0x80136944, 4);
         return frame.ret();
@@ -159,8 +159,8 @@ Answer behave() {
         part_at_link<StripPart>(link)->roll_and_spare() = 0;
         a2 = layout->model();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
-        a1 = part_bank;
-        CALL(set_part_model(), 0x80136A7C, 6);
+        a1 = set_up_argument;
+        CALL(set_part_id(), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;
@@ -192,7 +192,7 @@ Answer behave() {
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
-            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136B54, 3);
+            CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x80136B54, 3);
             v0 = waiting;
             goto to_phase;
         arm_test:
@@ -205,7 +205,7 @@ Answer behave() {
             self->half_82() = trigger_width;
             self->vertical_offset() = trigger_top;
             self->height() = trigger_height;
-            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
+            CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
         to_turning:
@@ -258,7 +258,7 @@ Answer behave() {
             BLOCK(0x80136C8C, 5);
             if (main_actor_ready == 0) goto step_done;
             BLOCK(0x80136CA0, 4);
-            a1 = reach_motion;
+            a1 = reach_code;
             goto set_motion;
 
         place_record:
@@ -273,12 +273,12 @@ Answer behave() {
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
-            CALL(set_part_model(self->part(0), part_bank, trigger_model), 0x80136D08, 7);
+            CALL(set_part_id(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
             strip_actor_flags = strip_actor_flags | 1;
-            a1 = hold_motion;
+            a1 = hold_code;
         set_motion:
             JOIN(0x80136D24, 3);
-            CALL(resident_800440E4(main_actor, a1, motion_blend), 0x80136D30, 5);
+            CALL(resident_800440E4(main_actor, a1, code_argument), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 

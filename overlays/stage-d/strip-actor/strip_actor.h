@@ -21,6 +21,6 @@ struct StripActor : Actor {
 };
 
 inline constexpr int strip_parts = 4, strip_part = 2;
-inline constexpr s32 part_bank = 12;
+inline constexpr s32 set_up_argument = 12;
 
 }  // namespace stage_d::strip_actor

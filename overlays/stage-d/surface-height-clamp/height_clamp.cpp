@@ -30,7 +30,7 @@ Answer clamp() {
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (main->jump_phase() & JumpPhase::rising) goto back;
+        if (main->vertical_motion() & VerticalMotion::rising) goto back;
         BLOCK(0x801349A4, 6);
         if (u32(main->zone() - first_zone) >= zones) goto back;
         BLOCK(0x801349BC, 5);
@@ -95,7 +95,7 @@ Answer clamp() {
             depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
         }
         mark = set_on_while_falling;
-        if (main->jump_phase() != JumpPhase::falling) goto other_jump;
+        if (main->vertical_motion() != VerticalMotion::falling) goto other_jump;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
@@ -129,7 +129,7 @@ Answer clamp() {
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (main->jump_phase() & JumpPhase::rising) goto back;
+        if (main->vertical_motion() & VerticalMotion::rising) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
         if (main->status() >= 0) goto second_height_chosen;

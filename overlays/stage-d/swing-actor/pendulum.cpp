@@ -1,11 +1,11 @@
-// One step of the damped pendulum of the swing actor's free swing: friction toward rest, a pull toward the rest
+// One step of the damped pendulum of the swing actor's free swing: damping toward rest, a gravity step toward the rest
 // position on either side, and the end of the swing once it crosses rest slowly enough.
 #include "overlays/stage-d/swing-actor/swing_actor.h"
 
 namespace stage_d::swing_actor {
 namespace {
 
-constexpr s32 friction = 10, pull = 30, fastest_pulled = 150, resting_speed = 140;
+constexpr s32 damping = 10, gravity_step = 30, fastest_gravity = 150, resting_speed = 140;
 
 /// Answers 1, writing nothing, when the swing has come to rest.
 Answer pendulum_step() {
@@ -19,14 +19,14 @@ Answer pendulum_step() {
         angle = link->swing_angle() & 0xFFF;
         if (s32(speed) <= 0) goto slow_rising;
         BLOCK(0x80131F4C, 5);
-        speed = s32(speed) - friction;
+        speed = s32(speed) - damping;
         if (s16(speed) >= 0) goto pull_back;
         BLOCK(0x80131F60, 2);
         speed = 0;
         goto pull_back;
     slow_rising:
         BLOCK(0x80131F68, 5);
-        speed = s32(speed) + friction;
+        speed = s32(speed) + damping;
         if (s16(speed) <= 0) goto pull_back;
         BLOCK(0x80131F7C, 1);
         speed = 0;
@@ -37,18 +37,18 @@ Answer pendulum_step() {
         BLOCK(0x80131F90, 6);
         if (s16(next) <= 0) goto crossed;
         BLOCK(0x80131FA8, 4);
-        if (s16(speed) < -(fastest_pulled - 1)) goto write;
+        if (s16(speed) < -(fastest_gravity - 1)) goto write;
         BLOCK(0x80131FB8, 1);
-        speed = s32(speed) - pull;
+        speed = s32(speed) - gravity_step;
         JOIN(0x80131FBC, 3);
         goto write;
     high_side:
         BLOCK(0x80131FC8, 2);
         if (s16(next) >= full_turn) goto crossed;
         BLOCK(0x80131FD0, 4);
-        if (s16(speed) >= fastest_pulled) goto write;
+        if (s16(speed) >= fastest_gravity) goto write;
         BLOCK(0x80131FE0, 2);
-        speed = s32(speed) + pull;
+        speed = s32(speed) + gravity_step;
         goto write;
     crossed:
         BLOCK(0x80131FE8, 4);

@@ -17,7 +17,7 @@ constexpr u8 rising_level = 3;
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Ref<MainActor> rider{a2}, holder{a0};
+    constexpr Ref<MainActor> main{a2}, holder{a0};
     constexpr Int state{v1}, step{v1}, done{a0};
 
     ROUTINE(0x80132020, 9) {
@@ -25,7 +25,7 @@ Answer swing_behaviour() {
         self = a0;
         state = self->sub_state();
         a0 = 1;
-        rider = main_actor;
+        main = main_actor;
         if (state == held) goto hold;
         BLOCK(0x80132044, 3);
         if (s32(state) >= 2) goto later_states;
@@ -102,7 +102,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132194, 2);
         self->sub_state() = free_swing;
         self->vertical_motion() = 0;
-        v1 = rider->number_168();
+        v1 = main->number_168();
         if (v1 == 1) goto ninety_six;
         BLOCK(0x8013219C, 2);
         if (s32(v1) >= 2) goto high_level;
@@ -129,20 +129,20 @@ Answer swing_behaviour() {
         JOIN(0x801321D0, 1);
         self->swing_speed() = v0;
         JOIN(0x801321D4, 4);
-        if (rider->side() != 0) goto back;
+        if (main->side() != 0) goto back;
         BLOCK(0x801321E4, 5);
         self->swing_speed() = 0 - u16(self->swing_speed());
         goto back;
     follow:
         BLOCK(0x801321F8, 4);
-        holder = rider;
-        if (rider->side() != 0) goto mirrored;
+        holder = main;
+        if (main->side() != 0) goto mirrored;
         BLOCK(0x80132208, 4);
-        self->swinging()->swing_angle() = u16(rider->rotation_z());
+        self->swinging()->swing_angle() = u16(main->rotation_z());
         goto level_test;
     mirrored:
         BLOCK(0x80132218, 4);
-        self->swinging()->swing_angle() = 0 - u16(rider->rotation_z());
+        self->swinging()->swing_angle() = 0 - u16(main->rotation_z());
     level_test:
         JOIN(0x80132228, 5);
         if (holder->number_168() < rising_level) goto level;

@@ -4,9 +4,9 @@
 namespace stage_d::three_child_parent {
 namespace {
 
-constexpr int model_parts = 17;
-constexpr Address model_table = 0x801485F8, state_data = 0x8014C9C0;
-constexpr Cell<u32> model_resource = resource_ptr_table[15], state_resource = resource_ptr_table[20];
+constexpr int set_up_count = 17;
+constexpr Address set_up_table = 0x801485F8, state_data = 0x8014C9C0;
+constexpr Cell<u32> set_up_word = resource_ptr_table[15], state_resource = resource_ptr_table[20];
 
 constexpr Ref<Parent> self{s0};
 constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
@@ -55,7 +55,7 @@ Answer parent_life() {
     set_up:
         BLOCK(0x8011A984, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x8011A9A0, 2);
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;

@@ -10,7 +10,7 @@ constexpr Table<u32> actions{0x80109780};
 constexpr u32 first_action_value = 4, action_count = 18;
 
 constexpr s16 turned_heading = 0xA00;
-constexpr int walk_pose = 180, turned_pose = 185, facing_pose = 193, near_mark = 10, far_mark = 90;
+constexpr int walk_state = 180, turned_state = 185, facing_state = 193, near_mark = 10, far_mark = 90;
 constexpr int cue_sound = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
 constexpr s16 camera_pitch = 0x180, camera_heading = 0x240;
@@ -61,14 +61,14 @@ Answer progress_actions() {
         BLOCK(0x80119ED8, 8);
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
-            CALL(resident_object_change_state(main, walk_pose, 0), 0x80119F08, 5);
+            CALL(resident_object_change_state(main, walk_state, 0), 0x80119F08, 5);
             CALL(change_actor_motion(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
             a0 = main;
             main->heading() = turned_heading;
-            CALL(resident_object_change_state(a0, turned_pose, 0), 0x80119F3C, 5);
+            CALL(resident_object_change_state(a0, turned_state, 0), 0x80119F3C, 5);
             held_heading = turned_heading;
             scratch_base = scratchpad;
             CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
@@ -77,12 +77,12 @@ Answer progress_actions() {
         }
         CASE(0x80119F5C, 12) {
             face_together(quarter_turn, near_mark);
-            CALL(resident_80054DAC(main, walk_pose, 0), 0x80119F8C, 2);
+            CALL(resident_80054DAC(main, walk_state, 0), 0x80119F8C, 2);
             goto nothing;
         }
         CASE(0x80119F94, 5) {
             CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
-            CALL(resident_80054DAC(main, walk_pose, 0), 0x80119FB8, 2);
+            CALL(resident_80054DAC(main, walk_state, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
@@ -119,7 +119,7 @@ Answer progress_actions() {
             face_together(half_turn, far_mark);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
-            CALL(resident_object_change_state(main, facing_pose, 0), 0x8011A0EC, 2);
+            CALL(resident_object_change_state(main, facing_state, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
             set_camera_fields();
             goto nothing;

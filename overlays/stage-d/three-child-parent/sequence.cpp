@@ -1,5 +1,5 @@
 // The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
-// to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
+// to the end, where its life is over. Also its small set-up routine.
 #include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
@@ -11,7 +11,7 @@ constexpr Table<u32> steps{0x801097C8};
 constexpr u32 step_count = 20;
 
 constexpr Address table_80148728 = 0x80148728, table_801486A8 = 0x801486A8, table_801487A0 = 0x801487A0;
-constexpr s16 rise_step = 0x100, rise_limit = 0x3000;
+constexpr s16 speed_step = 0x100, speed_limit = 0x3000;
 constexpr int rising_motion = 10, settled_wait = 60, closing_event = 8;
 constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
 
@@ -115,10 +115,10 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A398, 9) {  // the rise, up to the placement's height
-            v0 = s16(self->vertical_speed() += rise_step);
-            if (s16(v0) > rise_limit) {
+            v0 = s16(self->vertical_speed() += speed_step);
+            if (s16(v0) > speed_limit) {
                 BLOCK(0x8011A3BC, 1);
-                self->vertical_speed() = rise_limit;
+                self->vertical_speed() = speed_limit;
             }
             JOIN(0x8011A3C0, 13);
             {
@@ -226,7 +226,7 @@ Answer scripted_sequence() {
     }
 }
 
-/// Answers 1 once the model is attached.
+/// Answers 1 once resident_800519E0 has answered 0 and the set-up is made.
 Answer small_set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Parent> parent{s0};
@@ -236,13 +236,14 @@ Answer small_set_up() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC, 2);
+        CALL(resident_800519E0(parent, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
+             2);
         if (refused) {
             v0 = 0;
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->sequence_data() = shared_model_sequence;
+        parent->sequence_data() = shared_sequence_data;
         parent->resource() = resource_ptr_table[25];
         v0 = 1;
     done:

@@ -47,7 +47,7 @@ Answer kind_1_routine() {
             v0 = usual_choice;
         }
         JOIN(0x8011A8AC, 5);
-        self->script_choice() = v0;
+        self->code_byte() = v0;
         CALL(start_sequence_table(self, activation_script), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;

@@ -33,9 +33,9 @@ constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest =
 
 void hold_camera_on(Ptr<Mover> self) {
     camera->mode() = camera_mode;
-    camera->focus()->x() = u16(self->x());
-    camera->focus()->y() = u16(self->y());
-    camera->focus()->z() = u16(self->z()) + focus_z_offset;
+    camera->point_38()->x() = u16(self->x());
+    camera->point_38()->y() = u16(self->y());
+    camera->point_38()->z() = u16(self->z()) + focus_z_offset;
 }
 
 /// Counts the phase timer down; answers whether it has run out.
@@ -83,7 +83,7 @@ Answer timed_move_sequence() {
         first_rise_step:
             JOIN(0x801345BC, 8);
             self->fine_y() = self->fine_y() + first_rise;
-            camera->focus()->y() = u16(self->y());
+            camera->point_38()->y() = u16(self->y());
             goto out;
         }
         CASE(0x801345DC, 7) {  // the second rise, toward the viewer, while the carried records ease back
@@ -95,7 +95,7 @@ Answer timed_move_sequence() {
             self->fine_y() = self->fine_y() + second_rise;
             self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
             self->fine_z() = self->fine_z() + second_approach;
-            camera->focus()->y() = u16(self->y());
+            camera->point_38()->y() = u16(self->y());
             if (self->carried_count() == 0) goto out;
             BLOCK(0x80134658, 1);
             i = 0;

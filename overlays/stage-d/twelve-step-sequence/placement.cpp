@@ -55,7 +55,7 @@ Answer place() {
             point->size() = point_size;
             point->z() = u16(source->z()) + ahead_z + offset;
             offset = offset + offset_step;
-            CALL(start_point(point, source->model(), i), 0x8012A798, 3);
+            CALL(start_point(point, source->mesh(), i), 0x8012A798, 3);
             i = i + 1;
         } while (s32(i) != most_points);
         BLOCK(0x8012A7A4, 12);

@@ -1,6 +1,6 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second until the third is launched and pushed on the object stack, moves the view through its shots and
-// lowers the second group again, keeping step with the sequence byte of the saved game.
+// the second until the third is launched and pushed on the object stack, hands three parameter records to the main
+// actor's sub-record and lowers the second group again, keeping step with the sequence byte of the saved game.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage-d/routines.h"
@@ -10,7 +10,8 @@ namespace {
 
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
-constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8;
+constexpr Address first_parameter_record = 0x8014A1B0, second_parameter_record = 0x8014A1BC,
+                  third_parameter_record = 0x8014A1C8;
 constexpr Routine count_points = resident_800270F8, place{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
@@ -21,7 +22,7 @@ struct Reset : Record {
 constexpr Array<Reset> resets{0x8014A070};
 
 constexpr int lowered = 0, raised = 4, launched = 8;  // the first record of each group
-constexpr s16 lowest = 90, lower_step = 16, fastest_rise = 32, rise_gain = 8, highest = 736, shot_height = 256;
+constexpr s16 lowest = 90, lower_step = 16, fastest_rise = 32, rise_gain = 8, highest = 736, rising_case_from = 256;
 constexpr s16 fall_step = 8;
 constexpr u8 begun = 3, ended = 10;
 
@@ -29,22 +30,22 @@ Answer twelve_state_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<Part> item{v1};
-    constexpr Int shots{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1}, top{v0};
+    constexpr Int sub_record{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1}, top{v0};
 
     ROUTINE(0x8012A99C, 12) {
         frame.open();
         self = a0;
-        shots = camera.address;  // the main actor's view record
+        sub_record = camera.address;  // main_actor's sub-record at +0x188
         step = self->state();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
-        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then sets the first shot
+        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then hands on the first parameter record
             if (sequence_progress != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
             camera->mode() = 7;
-            CALL(set_camera_key(shots, opening_shot), 0x8012AA1C, 3);
+            CALL(set_camera_key(sub_record, first_parameter_record), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;
         }
@@ -92,25 +93,25 @@ Answer twelve_state_sequence() {
                 }
                 JOIN(0x8012AB48, 14);
                 item = self->part(raised + i);
-                value = item->pitch();
+                value = item->angle_08();
                 value = s16(value + item->half_0E());
-                item->pitch() = value;
+                item->angle_08() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
-                    item->pitch() = highest;
+                    item->angle_08() = highest;
                 }
                 JOIN(0x8012AB84, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
-            if (self->part(raised)->pitch() < shot_height) goto risen;
+            if (self->part(raised)->angle_08() < rising_case_from) goto risen;
             BLOCK(0x8012ABB0, 3);
-            CALL(set_camera_key(shots, rising_case_record), 0x8012ABBC);
+            CALL(set_camera_key(sub_record, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
-            if (self->part(raised)->pitch() < highest) goto out;
+            if (self->part(raised)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(count_points(self->part(launched)->model(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(count_points(self->part(launched)->mesh(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
             CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
             CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);
@@ -152,12 +153,12 @@ Answer twelve_state_sequence() {
             self->part_count() = self->part_count() - 4;
             goto out;
         }
-        CASE(0x8012AD28, 13) {  // the closing shot and the move to it
+        CASE(0x8012AD28, 13) {  // the second and third parameter records
             sequence_progress = 6;
             self->timer() = 10;
             ++self->state();
-            CALL(set_camera_key(shots, closing_shot), 0x8012AD5C, 4);
-            CALL(start_camera_move(shots, closing_move, 64), 0x8012AD6C, 2);
+            CALL(set_camera_key(sub_record, second_parameter_record), 0x8012AD5C, 4);
+            CALL(set_camera_key_with_count(sub_record, third_parameter_record, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {
@@ -167,8 +168,8 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012AD90, 2);
             goto counted_out;
         }
-        CASE(0x8012AD98, 2) {  // until the view has arrived
-            CALL(continue_camera_move(shots), 0x8012ADA0, 2);
+        CASE(0x8012AD98, 2) {  // until resident_8006CDCC answers nonzero
+            CALL(camera_may_go_on(sub_record), 0x8012ADA0, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8012ADA8, 3);
             self->timer() = 30;
@@ -192,18 +193,18 @@ Answer twelve_state_sequence() {
             do {
                 JOIN(0x8012AE00, 12);
                 item = self->part(raised + i);
-                value = s16(item->pitch() - fall_step);
-                item->pitch() = value;
+                value = s16(item->angle_08() - fall_step);
+                item->angle_08() = value;
                 if (s16(value) <= 0) {
                     BLOCK(0x8012AE30, 1);
-                    item->pitch() = 0;
+                    item->angle_08() = 0;
                 }
                 JOIN(0x8012AE34, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
-            if (self->part(raised)->pitch() > 0) goto out;
-        counted_out:  // the last case, which the end of the countdown to the view's move also takes
+            if (self->part(raised)->angle_08() > 0) goto out;
+        counted_out:  // the last case, which the end of the first countdown also takes
             BLOCK(0x8012AE5C, 1);
             goto advance;
         }

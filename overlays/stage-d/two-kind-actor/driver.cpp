@@ -1,21 +1,21 @@
 // The two-kind actor's life: it waits for the area to come far enough, is set up, and then runs its kind's phase
-// routine every frame, with a switch that attaches its model while it is asked to and detaches it after.
+// routine every frame, with a switch step that is on while it is asked to be and off after.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr Cell<u32> actor_images = resource_ptr_table[19];
-constexpr Cell<u32> model_resource = resource_ptr_table[15];
-constexpr Address model_table = 0x8014BFB4;
-constexpr int model_parts = 15;
+constexpr Cell<u32> resource_word = resource_ptr_table[19];
+constexpr Cell<u32> set_up_word = resource_ptr_table[15];
+constexpr Address set_up_table = 0x8014BFB4;
+constexpr int set_up_count = 15;
 enum Switch : u8 { off, on };
 
 constexpr Ref<TwoKindActor> self{s0};
 constexpr Int life{v1}, one{a1}, answer{v0}, kind{v0}, state{v1};
 
-void set_up(Int images) {
-    images = actor_images;
+void set_up(Int resource) {
+    resource = resource_word;
     self->flags_0B() = 64;
     self->reach() = 100;
     self->half_82() = 200;
@@ -27,7 +27,7 @@ void set_up(Int images) {
     self->event() = 0;
     self->height() = 336;
     self->state() = 0;
-    self->resource() = images;
+    self->resource() = resource;
     self->main_state() = life + 1;
 }
 
@@ -68,15 +68,15 @@ Answer drive() {
         BLOCK(0x8011CCA0, 2);
         if (kind == life) goto kind_1;
         BLOCK(0x8011CCA8, 2);
-        goto switch_model;
+        goto run_switch;
     kind_0:
         BLOCK(0x8011CCB0, 2);
         CALL(kind_0_phases(self), 0x8011CCB8, 2);
-        goto switch_model;
+        goto run_switch;
     kind_1:
         BLOCK(0x8011CCC0, 2);
         CALL(kind_1_phases(self), 0x8011CCC8);
-    switch_model:
+    run_switch:
         BLOCK(0x8011CCC8, 4);
         if (self->switch_request()) {
             BLOCK(0x8011CCD8, 2);
@@ -84,7 +84,7 @@ Answer drive() {
         }
         BLOCK(0x8011CCE0, 3);
         self->event() = 0;
-        CALL(model_switch(self), 0x8011CCEC, 2);
+        CALL(run_switch_step(self), 0x8011CCEC, 2);
         goto epilogue;
 
     ending:
@@ -101,8 +101,8 @@ Answer drive() {
     }
 }
 
-/// Attaches the model when asked to, and detaches it once the request is withdrawn.
-Answer switch_model() {
+/// Switches on (resident_800519E0) when asked to, and off (resident_8007ADDC) once the request is withdrawn.
+Answer switch_step() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011CD14, 8) {
@@ -120,7 +120,7 @@ Answer switch_model() {
         BLOCK(0x8011CD44, 4);
         if (!self->switch_request()) goto epilogue;
         BLOCK(0x8011CD54, 6);
-        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x8011CD6C, 2);
         if (answer) goto epilogue;
         BLOCK(0x8011CD74, 3);
         ++self->step();
@@ -144,4 +144,4 @@ Answer switch_model() {
 }  // namespace stage_d::two_kind_actor
 
 BODY(stage_d, func_8011CBD0, stage_d::two_kind_actor::drive());
-BODY(stage_d, func_8011CD14, stage_d::two_kind_actor::switch_model());
+BODY(stage_d, func_8011CD14, stage_d::two_kind_actor::switch_step());

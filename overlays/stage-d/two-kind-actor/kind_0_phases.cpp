@@ -14,7 +14,7 @@ constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_pose = 6;
+constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_state = 6;
 constexpr u8 companion_variant = 129;
 
 constexpr Ref<TwoKindActor> self{s1};
@@ -28,15 +28,15 @@ void place() {
     self->zone() = 12;
     v0 = a2;
     self->heading() = 0;
-    self->pose() = v0;
+    self->byte_46() = v0;
 }
 
 /// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008 as the
 /// camera record).
 void set_main_actor_fields() {
-    camera->focus()->fine_x() = 0x393A0000;
-    camera->focus()->fine_y() = s32(0xF5740000);
-    camera->focus()->fine_z() = 0x02EE0000;
+    camera->point_38()->fine_x() = 0x393A0000;
+    camera->point_38()->fine_y() = s32(0xF5740000);
+    camera->point_38()->fine_z() = 0x02EE0000;
     camera->pitch() = 270;
     camera->heading() = 2500;
     camera->distance() = 1056;
@@ -66,7 +66,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C6B8, 20) {
             a0 = self;
             a1 = state_table_set;
-            a2 = walk_pose;
+            a2 = walk_state;
             signal_byte = 0;
             place();
             CALL(start_animation(), 0x8011C708, 5);
@@ -98,7 +98,7 @@ Answer kind_0_phases_body() {
             CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
-            area_actor_ptr = self;
+            hand_over_word = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(install_state_table(first_state_table), 0x8011C7C4, 3);
@@ -110,7 +110,7 @@ Answer kind_0_phases_body() {
             if (!progress_800BFAD8_first) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;

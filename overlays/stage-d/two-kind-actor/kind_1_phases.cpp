@@ -19,7 +19,7 @@ void place_turned_round() {
     self->fine_z() = 0x03840000;
     self->heading() = 2048;
     self->zone() = 12;
-    self->pose() = 0;
+    self->byte_46() = 0;
 }
 
 Answer kind_1_phases_body() {
@@ -98,7 +98,7 @@ Answer kind_1_phases_body() {
         JOIN(0x8011CB64, 5);
         a0 = self;
         a1 = state_table_set;
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
         self->sequence_status() = 2;
         self->state() = waiting_for_255;

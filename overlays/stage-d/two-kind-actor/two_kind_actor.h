@@ -14,13 +14,13 @@
 namespace stage_d::two_kind_actor {
 
 struct TwoKindActor : Actor {
-    FIELD(u8, switch_request, 0x01)  // 1: its model is to be attached; 0: detached
-    FIELD(u8, pose, 0x46)
+    FIELD(u8, switch_request, 0x01)  // 1: the switch step is to switch on; 0: off
+    FIELD(u8, byte_46, 0x46)         // written by the phase routines' set-up
 };
 
 inline constexpr Routine kind_0_phases{0x8011C674};
 inline constexpr Routine kind_1_phases{0x8011CA04};
-inline constexpr Routine model_switch{0x8011CD14};
+inline constexpr Routine run_switch_step{0x8011CD14};
 
 inline constexpr u8 table_over = 255;  // sequence_status once the state table has run out
 

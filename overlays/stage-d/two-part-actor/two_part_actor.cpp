@@ -26,12 +26,12 @@ struct TwoPartActor : Actor {
 enum Contact : u8 { none, measured, tilted };
 
 constexpr u8 part_count = 2;
-constexpr s32 model_bank = 12, least_stack = 2;
+constexpr s32 set_up_argument = 12, least_stack = 2;
 constexpr s16 second_part_offset = -140;
 constexpr s32 near = 60, far = 140;  // of the measured distance: nearer leaves both parts level
 constexpr s16 tilted_angle = -70;
 constexpr s32 first_step = 5, second_step = 10;
-constexpr u8 quiet_zone = 22;  // the main actor's zone from which on the actor is neither tested nor turned
+constexpr u8 skip_test_zone = 22;  // the main actor's zone from which on the actor is neither tested nor turned
 
 void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
@@ -102,7 +102,7 @@ Answer behave() {
             link->part()->offset_z() = 0;
             link->part()->pitch_and_heading() = 0;
             link->part()->roll_and_spare() = 0;
-            CALL(set_part_model(link->part(), model_bank, index), 0x80133E90, 3);
+            CALL(set_part_id(link->part(), set_up_argument, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;
         } while (s32(index) < part_count);
@@ -153,7 +153,7 @@ Answer behave() {
 
     ease_first:
         JOIN(0x80133F3C, 7);
-        current = self->first_part()->roll();
+        current = self->first_part()->angle_0C();
         target = s16(first_target);
         if (s32(current) == s32(target)) goto ease_second;
         BLOCK(0x80133F58, 3);
@@ -173,11 +173,11 @@ Answer behave() {
         next = first_target;
     store_first:
         JOIN(0x80133F98, 3);
-        self->first_part()->roll() = next;
+        self->first_part()->angle_0C() = next;
 
     ease_second:
         JOIN(0x80133FA4, 7);
-        current = self->second_part()->roll();
+        current = self->second_part()->angle_0C();
         target = s16(second_target);
         if (s32(current) == s32(target)) goto gates;
         BLOCK(0x80133FC0, 3);
@@ -197,11 +197,11 @@ Answer behave() {
         next = second_target;
     store_second:
         JOIN(0x80134000, 3);
-        self->second_part()->roll() = next;
+        self->second_part()->angle_0C() = next;
 
     gates:
         JOIN(0x8013400C, 6);
-        if (main_actor->zone() >= quiet_zone) goto out;
+        if (main_actor->zone() >= skip_test_zone) goto out;
         BLOCK(0x80134024, 2);
         CALL(test_visibility(self), 0x8013402C, 2);
         if (v0 == 0) goto out;

@@ -1,5 +1,5 @@
-// The two-variant actor's life: set-up once the resident program takes its model, then every frame the machine of its
-// variant and, while it is shown, its model and the two linked records that show it.
+// The two-variant actor's life: set-up once resident_800519E0 answers 0, then every frame the machine of its
+// variant and, while its request flag is set, resident_800518FC and the step of the two linked records.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -7,8 +7,8 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 constexpr Address state_table_80148D2C = 0x80148D2C;
-constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
+constexpr Cell<u32> set_up_word = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
+constexpr Table<u8> record_sets{0x8014934C};  // by record_set_index: which pair of data offsets the linked records take
 constexpr u8 trigger_event = 3, action_choice = 20, near_zone = 10;
 constexpr s16 near_x = 8000;
 enum WaitStep : u8 { waiting, acting };
@@ -66,12 +66,12 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0.as<Record>(), shared_model_parts, model_block, shared_model_table), 0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_count, set_up_word, shared_set_up_table), 0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
-        self->sequence_data() = shared_model_sequence;
+        self->sequence_data() = shared_sequence_data;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
         variant = self->variant();
@@ -136,7 +136,7 @@ Answer drive() {
         BLOCK(0x8011D76C, 4);
         if (self->event() != trigger_event) goto step_table;
         BLOCK(0x8011D77C, 4);
-        self->script_choice() = action_choice;
+        self->code_byte() = action_choice;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, state_table_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;
@@ -145,7 +145,7 @@ Answer drive() {
 
     act:
         BLOCK(0x8011D7B0, 2);
-        self->shown() = step;
+        self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011D7B8, 4);
         if (self->sequence_status() != action_over) goto step_table;
         v0 = self->state();
@@ -160,7 +160,7 @@ Answer drive() {
         CALL(resident_8004190C(self), 0x8011D7E8);
     shown:
         BLOCK(0x8011D7E8, 4);
-        if (self->shown()) {
+        if (self->request_flag()) {
             BLOCK(0x8011D7F8, 2);
             CALL(resident_800518FC(self), 0x8011D800, 2);
             CALL(run_point_linked_records(self), 0x8011D808);
@@ -178,7 +178,7 @@ Answer drive() {
     }
 }
 
-/// Points the data words of the two linked records at one of two pairs of entries of the model block.
+/// Points the data words of the two linked records at one of two pairs of entries of the set-up word's block.
 Answer point_linked_records() {
     constexpr Ref<TwoVariantActor> actor{a2};
     constexpr Int set{v1}, block{v0}, entries{a0}, second{a1};
@@ -186,8 +186,8 @@ Answer point_linked_records() {
     STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
     ROUTINE(0x8011D82C, 11) {
         actor = a0;
-        set = record_sets[actor->pose()];
-        block = model_block;
+        set = record_sets[actor->record_set_index()];
+        block = set_up_word;
         entries = block + 4;
         if (set == 0) goto first_pair;
         BLOCK(0x8011D858, 3);
@@ -203,7 +203,7 @@ Answer point_linked_records() {
         goto second_record;
     second_pair:
         BLOCK(0x8011D888, 5);
-        block = model_block;
+        block = set_up_word;
         actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
         second = at<u32>(block + 0x3C);
     second_record:

@@ -1,5 +1,6 @@
 // A sequence of seven steps for the variant-0 actor's state tables: most start once the last action is over and start
-// another; one waits for the area's step byte, and the last raises the actor's tint to full in ticks of five calls.
+// another; one waits for the area's step byte, and the last raises the actor's colour bytes to full in ticks of five
+// calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -8,20 +9,20 @@ namespace {
 
 constexpr Table<u32> steps{0x80109938};
 constexpr u32 step_count = 7;
-constexpr int tick_calls = 5, glow_effect = 14;
-constexpr u8 full_tint = 127, glowing = 0x02;  // in flags_0D
-constexpr u8 started = 2;                      // in sequence_status
+constexpr int tick_calls = 5, ramp_effect = 14;
+constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in flags_0D
+constexpr u8 started = 2;                         // in sequence_status
 
-/// A linked record as the glow reads it: the low halves of its 16.16 position words, which the game passes on as
+/// A linked record as the ramp reads it: the low halves of its 16.16 position words, which the game passes on as
 /// whole units.
-struct GlowSource : Actor {
+struct RampSource : Actor {
     FIELD(s16, low_x, 0x2C)
     FIELD(s16, low_y, 0x30)
     FIELD(s16, low_z, 0x34)
 };
 
 constexpr Ref<TwoVariantActor> self{s0};
-constexpr Int flag{s1}, step{v1}, ready{v0}, tint{v1}, source{v1};
+constexpr Int flag{s1}, step{v1}, ready{v0}, colour{v1}, source{v1};
 
 bool second_pair() { return u16(flag) != 0; }
 
@@ -31,20 +32,20 @@ void start_and_count() {
     self->sequence_status() = started;
 }
 
-void end_glow() {
-    self->tint_b() = full_tint;
-    self->tint_g() = full_tint;
-    self->tint_r() = full_tint;
+void end_ramp() {
+    self->colour_1A() = full_colour;
+    self->colour_19() = full_colour;
+    self->colour_18() = full_colour;
     self->sequence_status() = started;
     const u8 flags = self->flags_0D();
     const u8 step = self->step();
-    self->flags_0D() = flags & ~glowing;
+    self->flags_0D() = flags & ~ramp_bit;
     self->step() = step + 1;
 }
 
 Answer seven_steps_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr LocalTable<u32> glow_point{0x10};
+    constexpr LocalTable<u32> ramp_point{0x10};
     constexpr Local<s16> point_x{0x12}, point_y{0x16}, point_z{0x1A};
 
     STORES(0x8011CE98, 0x8011CEA0, 0x8011CEA4, 0x8011CF00, 0x8011CF10, 0x8011CF38, 0x8011CFA8, 0x8011CFC0, 0x8011CFC8,
@@ -63,7 +64,7 @@ Answer seven_steps_body() {
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
-            area_actor_ptr = self;
+            hand_over_word = self;
             start_and_count();
             goto count;
         }
@@ -127,7 +128,7 @@ Answer seven_steps_body() {
             self->step() = v0;
             goto end;
         }
-        CASE(0x8011D014, 6) {  // the glow, from one of the linked records as its motion data says
+        CASE(0x8011D014, 6) {  // the colour ramp, from one of the linked records as its motion data says
             source = self->driver_param_table()->cell_at<u16>(4);
             if (source != 0) {
                 BLOCK(0x8011D02C, 2);
@@ -139,28 +140,28 @@ Answer seven_steps_body() {
                     v1 = self->part(4);
                 }
                 JOIN(0x8011D044, 11);
-                point_x = v1.as<GlowSource>()->low_x();
-                point_y = v1.as<GlowSource>()->low_y();
-                point_z = v1.as<GlowSource>()->low_z();
-                CALL(spawn_effect_at(glow_effect, glow_point.get(), 0), 0x8011D070);
+                point_x = v1.as<RampSource>()->low_x();
+                point_y = v1.as<RampSource>()->low_y();
+                point_z = v1.as<RampSource>()->low_z();
+                CALL(spawn_effect_at(ramp_effect, ramp_point.get(), 0), 0x8011D070);
             }
             BLOCK(0x8011D070, 7);
             if (--self->countdown() != 0) goto end;
             if (second_pair()) {
                 BLOCK(0x8011D08C, 3);
-                tint = self->tint_r() + 12;
+                colour = self->colour_18() + 12;
             } else {
                 BLOCK(0x8011D098, 1);
-                tint = self->tint_r() + 8;
+                colour = self->colour_18() + 8;
             }
             JOIN(0x8011D09C, 8);
-            self->tint_b() = tint;
-            tint = self->tint_b();
-            self->tint_g() = tint;
-            self->tint_r() = tint;
-            if (tint < 128) goto next_tick;
+            self->colour_1A() = colour;
+            colour = self->colour_1A();
+            self->colour_19() = colour;
+            self->colour_18() = colour;
+            if (colour < 128) goto next_tick;
             BLOCK(0x8011D0BC, 13);
-            end_glow();
+            end_ramp();
             goto end;
         next_tick:
             BLOCK(0x8011D0F0, 1);
@@ -180,7 +181,7 @@ Answer choice_one_event() {
     STORES(0x8011CE68);
     ROUTINE(0x8011CE64, 6) {
         frame.open();
-        v1 = a0.as<Actor>()->script_choice();
+        v1 = a0.as<Actor>()->code_byte();
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);

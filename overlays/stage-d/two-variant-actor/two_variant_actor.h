@@ -14,15 +14,15 @@
 namespace stage_d::two_variant_actor {
 
 struct TwoVariantActor : Actor {
-    FIELD(u8, shown, 0x01)  // while set, its model is kept attached and the actor is submitted
-    FIELD(u8, tint_r, 0x18)
-    FIELD(u8, tint_g, 0x19)
-    FIELD(u8, tint_b, 0x1A)
+    FIELD(u8, request_flag, 0x01)  // while set, each running frame ends with resident_800518FC and the link step
+    FIELD(u8, colour_18, 0x18)
+    FIELD(u8, colour_19, 0x19)
+    FIELD(u8, colour_1A, 0x1A)
     FIELD(Ptr<Actor>, child, 0x14)
     FIELD(Ptr<Record>, driver_param_table, 0x38)
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, pose, 0x46)
-    FIELD(u8, sequence_flag, 0x47)  // the steps set and clear it; while set the actor is submitted
+    FIELD(u8, record_set_index, 0x46)  // into record_sets
+    FIELD(u8, sequence_flag, 0x47)     // the steps set and clear it
     FIELD(u32, sequence_data, 0x7C)
 };
 

@@ -134,7 +134,7 @@ Answer variant_0_machine_body() {
 
     acting:
         BLOCK(0x8011D2C8, 3);
-        self->shown() = state;
+        self->request_flag() = state;
         CALL(resident_80077E7C(self), 0x8011D2D4, 4);
         status = self->sequence_status();
         if (status != action_over) goto closing;
@@ -174,7 +174,7 @@ Answer variant_0_machine_body() {
     late:
         BLOCK(0x8011D380, 4);
         a1 = late_follow_up;
-        self->script_choice() = 5;
+        self->code_byte() = 5;
     play_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
@@ -265,7 +265,7 @@ Answer variant_0_machine_body() {
         JOIN(0x8011D534, 4);
         if (self->sequence_flag()) {
             BLOCK(0x8011D544, 3);
-            self->shown() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x8011D550);
         }
     closing:

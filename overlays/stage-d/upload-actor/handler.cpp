@@ -1,5 +1,6 @@
 // The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
-// upload worker until the worker finishes, turning its second part on every frame that it is seen.
+// upload worker until the worker finishes, turning its second part on every frame that resident_800778E4 answers
+// nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -8,7 +9,7 @@ namespace stage_d::upload_actor {
 namespace {
 
 constexpr Routine upload_worker{0x80131840};
-constexpr s32 model_bank = 12, first_model = 2, second_model = 3, part_count = 2;
+constexpr s32 set_up_argument = 12, first_set_up_id = 2, second_set_up_id = 3, part_count = 2;
 constexpr s16 second_part_x = 6, second_part_y = -1400;
 constexpr s32 turn_step = 32;
 
@@ -77,8 +78,8 @@ Answer behave() {
             pass = pass + 1;
         } while (s32(pass) < part_count);
         BLOCK(0x80131E00, 4);
-        CALL(set_part_model(self->first_part(), model_bank, first_model), 0x80131E10, 4);
-        CALL(set_part_model(self->second_part(), model_bank, second_model), 0x80131E20, 21);
+        CALL(set_part_id(self->first_part(), set_up_argument, first_set_up_id), 0x80131E10, 4);
+        CALL(set_part_id(self->second_part(), set_up_argument, second_set_up_id), 0x80131E20, 21);
         self->second_part()->offset_x() = second_part_x;
         self->second_part()->offset_y() = second_part_y;
         start_counters(self);
@@ -89,9 +90,9 @@ Answer behave() {
         state = self->state();
         if (state == uploading) goto run_worker;
         BLOCK(0x80131E84, 2);
-        if (s32(state) >= 2) goto seen;
+        if (s32(state) >= 2) goto common_tail;
         BLOCK(0x80131E8C, 2);
-        if (state != choosing) goto seen;
+        if (state != choosing) goto common_tail;
         BLOCK(0x80131E94, 5);
         if (progress_800BF8B8 == progress_done) {
             BLOCK(0x80131EA8, 2);
@@ -106,7 +107,7 @@ Answer behave() {
         CALL(upload_worker(self), 0x80131EC0);
     after_worker:
         BLOCK(0x80131EC0, 1);
-    seen:
+    common_tail:
         JOIN(0x80131EC4, 7);
         CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;

@@ -19,17 +19,17 @@ enum Ending : u8 { completing, turning_away };
 enum class RoamStart { end, act, pause };
 
 constexpr Ref<Child> self{s0};
-constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, roll{v1}, choice{v0};
+constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, random_choice{v1}, choice{v0};
 
-void clear_for_set_up(Int images) {
+void clear_for_set_up(Int resource_word) {
     self->main_state() = Life::running;
-    images = resource_800ECF80;
+    resource_word = resource_800ECF80;
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
-    self->resource() = images;
+    self->resource() = resource_word;
 }
 
 void size_for_contacts() {
@@ -75,12 +75,12 @@ Answer roam_head() {
     choose:  // one in eight a pause, one in two an act, else a new choice on the next run
         BLOCK(0x8011C334, 2);
         CALL(resident_rand(), 0x8011C33C, 3);
-        roll = v0 & 7;
+        random_choice = v0 & 7;
         choice = pausing;
-        if (roll == 0) goto store;
+        if (random_choice == 0) goto store;
         BLOCK(0x8011C348, 3);
         choice = acting;
-        if (roll >= 5) goto restart;
+        if (random_choice >= 5) goto restart;
     store:
         BLOCK(0x8011C354, 2);
         self->sub_state() = choice;

@@ -8,14 +8,14 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-d/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_d::variant_children {
 
-using sprite_actor::SpriteActor;
+using table_set_up_actor::TableSetUpActor;
 
-struct Child : SpriteActor {
+struct Child : TableSetUpActor {
     FIELD(u16, pause, 0x40)
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
@@ -24,7 +24,9 @@ struct Child : SpriteActor {
 };
 
 /// Starts an entry of the overlay-data table 0x8014C808 on a child, through resident_80077B38.
-inline Call start_table_entry(Ptr<Actor> child, int entry) { return attach_sprite(child, stage_d_sprite_table, entry); }
+inline Call start_table_entry(Ptr<Actor> child, int entry) {
+    return set_up_from_table(child, stage_d_entry_table, entry);
+}
 
 // The workers of the variants.
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13

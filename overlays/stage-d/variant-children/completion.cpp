@@ -1,5 +1,5 @@
-// The end of a child: unless events_held blocks it, its bit is marked in child_spawn_flags, and once the first two,
-// and then all three, are marked it writes a progress byte and makes two more resident calls.
+// The end of a child: unless progress_800BF80D blocks it, its bit is marked in child_spawn_flags, and once the first
+// two, and then all three, are marked it writes a progress byte and makes two more resident calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -19,7 +19,7 @@ Answer complete_child() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x8011C090, 8) {
-        v0 = events_held;
+        v0 = progress_800BF80D;
         frame.open();
         self = a0;
         if (v0) goto end;

@@ -1,5 +1,6 @@
-// Variants 10 to 13: each drifts in its own diagonal direction, rises, falls back to a second point and then circles
-// the pivot record until the sequence has come far enough.
+// Variants 10 to 13: each drifts in its own diagonal direction, moves along y, is placed at a second point, moves
+// along y at a growing speed, and then keeps itself on a circle around the pivot record until the sequence has come
+// far enough.
 #include "game/mode.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -11,19 +12,19 @@ constexpr u32 phase_count = 8;
 constexpr Address first_points = 0x801488C4, second_points = 0x801488D4;
 constexpr u8 first_variant = 10, leading_variant = 10;
 
-constexpr s16 start_y = -2510, second_y = -4928, rise_step = -24, drift_step = 5, landing_step = 150;
-constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, fall_speed_step = 256;
-constexpr s16 fall_speed_limit = 0x2E00;
+constexpr s16 start_y = -2510, second_y = -4928, y_step = -24, drift_step = 5, end_step = 150;
+constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, y_speed_step = 256;
+constexpr s16 y_speed_limit = 0x2E00;
 constexpr u8 byte_08_value = 216;
-constexpr int start_entry = 8, turned_entry = 12, rising_entry = 7;
-constexpr int rise_sound = 0, sound_second = 5, rise_sound_third = -15, landing_sound = 143;
+constexpr int start_entry = 8, turned_entry = 12, y_move_entry = 7;
+constexpr int y_move_sound = 0, sound_second = 5, sound_third = -15, phase_4_sound = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
-/// The runs on which a rising child plays its sound: one in eight.
+/// The runs on which the y move plays its sound: one in eight.
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
-Call rise_sound_call() { return play_sound(rise_sound, sound_second, rise_sound_third); }
+Call y_move_sound_call() { return play_sound(y_move_sound, sound_second, sound_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -103,7 +104,7 @@ Answer diagonal_phases_body() {
             move_by(drift_step, -drift_step);
             if (!on_sound_beat()) goto end;
             BLOCK(0x8011AF24, 4);
-            CALL(rise_sound_call(), 0x8011AF34, 2);
+            CALL(y_move_sound_call(), 0x8011AF34, 2);
             goto end;
         drift_3:
             BLOCK(0x8011AF3C, 3);
@@ -133,19 +134,19 @@ Answer diagonal_phases_body() {
             CALL(start_table_entry(self, turned_entry), 0x8011AFEC, 2);
             goto end;
         }
-        CASE(0x8011AFF4, 4) {  // the rise, until the sequence reaches its seventh stage
+        CASE(0x8011AFF4, 4) {  // the y move, until the progress byte reaches 7
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B004, 5);
                 if (on_sound_beat()) {
                     BLOCK(0x8011B018, 3);
-                    CALL(rise_sound_call(), 0x8011B024);
+                    CALL(y_move_sound_call(), 0x8011B024);
                 }
             }
             BLOCK(0x8011B024, 9);
-            self->y() += rise_step;
+            self->y() += y_step;
             if (sequence_progress != 7) goto end;
             BLOCK(0x8011B048, 4);
-            CALL(start_table_entry(self, rising_entry), 0x8011B058, 34);
+            CALL(start_table_entry(self, y_move_entry), 0x8011B058, 34);
             place_at_second_point();
             goto end;
         }
@@ -155,7 +156,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(play_sound(landing_sound, sound_second, 0), 0x8011B124);
+                CALL(play_sound(phase_4_sound, sound_second, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;
@@ -163,7 +164,7 @@ Answer diagonal_phases_body() {
             ++self->sub_state();
             goto end;
         }
-        CASE(0x8011B148, 4) {  // the fall, ever faster, down to the start height
+        CASE(0x8011B148, 4) {  // the y move at a growing speed, up to the fixed y
             if (s16(self->pause()) != 0) {
                 BLOCK(0x8011B158, 2);
                 --self->pause();
@@ -180,9 +181,9 @@ Answer diagonal_phases_body() {
             JOIN(0x8011B18C, 11);
             self->half_5A() = v0;
             self->half_5A() = self->half_5A() & 0xFFF;
-            if (s16(self->vertical_speed() += fall_speed_step) > fall_speed_limit) {
+            if (s16(self->vertical_speed() += y_speed_step) > y_speed_limit) {
                 BLOCK(0x8011B1B8, 2);
-                self->vertical_speed() = fall_speed_limit;
+                self->vertical_speed() = y_speed_limit;
             }
             JOIN(0x8011B1C0, 10);
             self->fine_y() += self->vertical_speed() << 8;
@@ -206,21 +207,21 @@ Answer diagonal_phases_body() {
             goto landed;
         land_0:
             BLOCK(0x8011B234, 4);
-            move_by(-landing_step, landing_step);
+            move_by(-end_step, end_step);
             goto landed;
         land_1:
             BLOCK(0x8011B244, 5);
-            move_by(-landing_step, -landing_step);
+            move_by(-end_step, -end_step);
             goto landed;
         land_2:
             BLOCK(0x8011B258, 5);
-            move_by(landing_step, -landing_step);
+            move_by(end_step, -end_step);
             goto landed;
         land_3:
             BLOCK(0x8011B26C, 3);
-            self->x() += landing_step;
+            self->x() += end_step;
             JOIN(0x8011B278, 1);
-            self->z() += landing_step;
+            self->z() += end_step;
         landed:
             JOIN(0x8011B27C, 3);
             ++self->sub_state();
@@ -232,7 +233,7 @@ Answer diagonal_phases_body() {
             ++self->sub_state();
             goto end;
         }
-        CASE(0x8011B2B0, 6) {  // about the pivot record until the sequence's sixteenth stage
+        CASE(0x8011B2B0, 6) {  // about the pivot record until the progress byte reaches 16
             block = self + 0x2C;
             if (sequence_progress >= 16) {
                 BLOCK(0x8011B2C8, 3);

@@ -59,7 +59,7 @@ Answer hop_with_floor_test() {
     start:
         BLOCK(0x8011BC9C, 4);
         a0 = self;
-        a1 = stage_d_sprite_table;
+        a1 = stage_d_entry_table;
         a2 = start_entry;
         goto show;
 
@@ -94,11 +94,11 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BD5C, 3);
         CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
         a0 = self;
-        a1 = stage_d_sprite_table;
+        a1 = stage_d_entry_table;
         a2 = landing_entry;
     show:
         JOIN(0x8011BD78, 2);
-        CALL(attach_sprite(), 0x8011BD80, 5);
+        CALL(set_up_from_table(), 0x8011BD80, 5);
         ++self->step();
         goto done;
 
@@ -144,7 +144,7 @@ Answer hop_to_floor() {
     start:
         BLOCK(0x8011BE24, 4);
         a0 = self;
-        a1 = stage_d_sprite_table;
+        a1 = stage_d_entry_table;
         a2 = start_entry;
         goto show;
 
@@ -168,11 +168,11 @@ Answer hop_to_floor() {
         BLOCK(0x8011BEB0, 5);
         self->y() = floor_y;
         a0 = self;
-        a1 = stage_d_sprite_table;
+        a1 = stage_d_entry_table;
         a2 = landing_entry;
     show:
         JOIN(0x8011BEC4, 2);
-        CALL(attach_sprite(), 0x8011BECC, 5);
+        CALL(set_up_from_table(), 0x8011BECC, 5);
         ++self->step();
         goto done;
 
@@ -206,7 +206,7 @@ Answer hop_on_view_body() {
         JUMP(repeat_steps[step])
         CASE(0x8011BF58, 5) {
             a0 = self;
-            a1 = stage_d_sprite_table;
+            a1 = stage_d_entry_table;
             a2 = start_entry;
             goto show;
         }
@@ -229,7 +229,7 @@ Answer hop_on_view_body() {
             BLOCK(0x8011BFC0, 7);
             self->y() = floor_y;
             a0 = self;
-            a1 = stage_d_sprite_table;
+            a1 = stage_d_entry_table;
             a2 = landing_entry;
             goto show;
         }
@@ -247,11 +247,11 @@ Answer hop_on_view_body() {
             if (script_progress >= hops_stop) {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
-                a1 = stage_d_sprite_table;
+                a1 = stage_d_entry_table;
                 a2 = end_entry;
             show:
                 JOIN(0x8011C028, 2);
-                CALL(attach_sprite(), 0x8011C030, 5);
+                CALL(set_up_from_table(), 0x8011C030, 5);
                 ++self->state();
                 goto check_end;
             }

@@ -4,7 +4,7 @@
 namespace stage_d::variant_controller {
 namespace {
 
-constexpr Cell<u32> jointed_models = resource_ptr_table[29], model_resource = resource_ptr_table[30];
+constexpr Cell<u32> set_up_word = resource_ptr_table[29], resource_word = resource_ptr_table[30];
 constexpr s32 part_count = 18;
 
 constexpr Ref<VariantActor> self{s0};
@@ -36,10 +36,10 @@ Answer control() {
             a0 = self;
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, jointed_models, toggle_setup_table), 0x801219EC, 2);
+            CALL(resident_800519E0(self, part_count, set_up_word, toggle_setup_table), 0x801219EC, 2);
             if (v0 != 0) goto out;  // too few part records: try again on the next run
             BLOCK(0x801219F4, 6);
-            self->resource() = model_resource;
+            self->resource() = resource_word;
             CALL(start_animation(self, driver_param_table, 0), 0x80121A0C, 17);
             v0 = self->main_state();
             fill_in_motion();

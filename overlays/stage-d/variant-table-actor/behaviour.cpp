@@ -23,12 +23,12 @@ enum ZoneWait : u8 { watching, entered, waiting_for_done, inside };
 enum FlagMachine : u8 { choosing, touching, in_sequence };
 
 constexpr u32 variants = 6;
-constexpr Table<u8> model_numbers{0x8014A9A8}, zone_bytes{0x8014A9B0};
+constexpr Table<u8> set_up_ids{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
-constexpr u8 drawn_as = 12, started_room = 2, watched_variant = 2, near_zone = 29;
+constexpr u8 set_up_argument = 12, started_room = 2, watched_variant = 2, near_zone = 29;
 constexpr u16 set_up_turn = 1536;
 constexpr u32 second_room_entered = 0x02010000;
 constexpr u8 turned_zone = 38, plain_zone = 31;
@@ -61,7 +61,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80139008, 13);
-        CALL(resident_80051B70(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_ids[self->variant()]), 0x8013903C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;

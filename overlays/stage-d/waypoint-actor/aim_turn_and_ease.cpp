@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { setting_out, turning, easing };
 constexpr int short_time = 30, long_time = 60, slow = 2048, fast = 8192, ease_step = 256, level_dir_y = -256;
-constexpr int setting_out_animation = 2, setting_out_blend = 8, sway_return = 4, ramp_step = 1, approach_step = 3;
+constexpr int setting_out_entry = 2, setting_out_a3 = 8, sway_return = 4, ramp_step = 1, approach_step = 3;
 
 struct EasingActor : WaypointActor {
     FIELD(u16, count, 0x40)
@@ -64,7 +64,7 @@ Answer aim_turn_and_ease() {
         BLOCK(0x8011FA50, 3);
         if (self->variant() == 3) {
             BLOCK(0x8011FA5C, 7);
-            CALL(resident_80077CFC(self, param_table_d, setting_out_animation, setting_out_blend), 0x8011FA78, 2);
+            CALL(resident_80077CFC(self, param_table_d, setting_out_entry, setting_out_a3), 0x8011FA78, 2);
             v0 = 256;
             return continue_at(0x8011FA88);
         }

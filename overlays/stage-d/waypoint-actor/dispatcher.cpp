@@ -5,10 +5,10 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
-constexpr int state1_count = 6, state2_count = 12, after_capture = 2;
+constexpr int state1_count = 6, state2_count = 12, arc_state = 2;
 
 constexpr Ref<WaypointActor> self{s0};
-constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, captured{v0}, model_due{v1};
+constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, end_answer{v0}, tail_call_due{v1};
 
 Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -117,13 +117,13 @@ Answer dispatcher() {
             CASE(0x8011DC18, 2) {
                 CALL(run_mark(self), 0x8011DC20, 4);
                 CALL(test_for_end(self, 0, 0), 0x8011DC30, 2);
-                if (captured) {
+                if (end_answer) {
                     BLOCK(0x8011DC38, 3);
                     self->main_state() = closing;
                     goto finish;
                 }
                 BLOCK(0x8011DC44, 1);
-                self->state() = after_capture;
+                self->state() = arc_state;
                 JOIN(0x8011DC48, 2);
                 CALL(run_arc(self), 0x8011DC50);
             }
@@ -147,9 +147,9 @@ Answer dispatcher() {
         else goto finish;
 
         BLOCK(0x8011DC50, 4);
-        model_due = self->visible();
+        tail_call_due = self->visible();
         self->contact() = 0;
-        if (model_due) {
+        if (tail_call_due) {
             BLOCK(0x8011DC60, 2);
             CALL(resident_800518FC(self), 0x8011DC68);
         }

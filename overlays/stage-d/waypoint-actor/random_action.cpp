@@ -6,7 +6,7 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 enum : u8 { counting_down, acting };
-constexpr int action_animation = 6, rest_animation = 5, action_blend = 8, shortest_wait = 120;
+constexpr int action_entry = 6, rest_entry = 5, action_a3 = 8, shortest_wait = 120;
 
 Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -34,7 +34,7 @@ Answer act_at_random() {
             draw = v0 & 0xFF;
             if ((v0 & 3) == 0) {
                 BLOCK(0x8011FD04, 6);
-                CALL(resident_80077CFC(self, param_table_d, action_animation, action_blend), 0x8011FD1C, 10);
+                CALL(resident_80077CFC(self, param_table_d, action_entry, action_a3), 0x8011FD1C, 10);
                 self->counter() = ((draw >> 2) & 3) + 1;
                 ++self->sub_state();
             }
@@ -51,7 +51,7 @@ Answer act_at_random() {
             self->counter() = left;
             if (left > 0) goto finish;
             BLOCK(0x8011FD74, 2);
-            CALL(start_animation(self, param_table_d, rest_animation), 0x8011FD7C, 2);
+            CALL(start_animation(self, param_table_d, rest_entry), 0x8011FD7C, 2);
             self->sub_state() = counting_down;
         }
     finish:

@@ -1,25 +1,25 @@
-// The waypoint actor's handlers of main state 2: a countdown that lifts it and hands it back to its first states, an
-// arc that flies it until it meets something, and the zone that its segment gives it.
+// The waypoint actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states, an
+// arc that flies it until it meets something, and the mark that its segment gives it.
 #include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
 
 namespace stage_d::waypoint_actor {
 namespace {
 
-constexpr Table<u32> zone_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr int start_sound = 153, landing_sound = 27, countdown_time = 100, lift_step = 16, angle_drop = 256;
+constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
+constexpr int start_sound = 153, end_sound = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
-constexpr int arc_rise = -512, arc_speed = 4096, arc_gravity = 48, arc_fall_limit = 4096, arc_spin = 384;
+constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_spin = 384;
 
-struct LiftedActor : WaypointActor {
+struct ArcActor : WaypointActor {
     FIELD(u16, frames_left, 0x42)
     FIELD(s16, spin, 0x58)
     FIELD(u8, sway_flag, 0x5E)
     FIELD(Ptr<Record>, linked_record, 0xC4)
 };
 
-constexpr Ref<LiftedActor> self{s0};
+constexpr Ref<ArcActor> self{s0};
 
-/// Stores zone 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
+/// Stores mark 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
 Answer mark() {
     constexpr Ref<WaypointActor> actor{a0};
     constexpr Int look{v0};
@@ -30,7 +30,7 @@ Answer mark() {
         look = s16(u16(actor->segment()) - 3);
         if (u32(look) >= 16) return continue_at(0x80121854);
         BLOCK(0x8012181C, 9);
-        JUMP(zone_branch_table[look])
+        JUMP(mark_branch_table[look])
         CASE(0x80121840, 3) {
             v0 = 1;
             actor->zone() = 1;
@@ -115,18 +115,18 @@ Answer count_down() {
         BLOCK(0x80120850, 3);
         if (v1 == 5) return continue_at(0x80120884);
         BLOCK(0x8012085C, 2);
-        self->animation_hold() = 0;
+        self->step_call_hold() = 0;
         return continue_at(closing_step);
 
         BLOCK(0x80120864, 6);
-        self->animation_hold() = 1;
+        self->step_call_hold() = 1;
         self->turn_rate() = 0;
         CALL(resident_80077E20(self, 32, 48, 255), 0x8012087C, 2);
         return continue_at(closing_step);
 
         BLOCK(0x80120884, 4);
         CALL(resident_80077E20(self, 240, 64, 64), 0x80120894, 2);
-        self->animation_hold() = 0;
+        self->step_call_hold() = 0;
         return continue_at(closing_step);
 
         BLOCK(0x8012089C, 7);
@@ -141,7 +141,7 @@ Answer count_down() {
         self->flags() = sub_state;
         self->main_state() = sub_state;
         self->flags_0D() = 0;
-        self->animation_hold() = 0;
+        self->step_call_hold() = 0;
         self->sub_state() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;
         if (self->point_index() == self->segment()) {
@@ -159,7 +159,7 @@ Answer count_down() {
         BLOCK(counting, 7);
         self->spin() = self->spin() - angle_drop;
         CALL(::resident_8004766C(self), 0x80120948, 5);
-        self->y() = self->y() + lift_step;
+        self->y() = self->y() + y_step;
         v1 = self->step();
         if (v1 == 0) return continue_at(0x80120968);
         BLOCK(0x8012095C, 3);
@@ -198,7 +198,7 @@ Answer count_down() {
         JOIN(0x80120A28, 4);
         CALL(probe_for_ground(self, 0, 100), 0x80120A38);
         BLOCK(0x80120A38, 3);
-        if (self->animation_hold() == 0) {
+        if (self->step_call_hold() == 0) {
             BLOCK(0x80120A44, 3);
             CALL(run_motion_step(self), 0x80120A50);
         }
@@ -277,7 +277,7 @@ Answer arc() {
             BLOCK(0x80120BEC, 2);
             if (self->visible()) {  // the landing's sound and its effect both go by it
                 BLOCK(0x80120BF4, 4);
-                CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
+                CALL(play_sound(end_sound, 0, 0), 0x80120C04, 2);
                 CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);
@@ -285,7 +285,7 @@ Answer arc() {
             return continue_at(finish_now);
         }
         BLOCK(0x80120C1C, 7);
-        fall = s16(self->dir_y() + arc_gravity);
+        fall = s16(self->dir_y() + arc_y_step);
         self->dir_y() = fall;
         if (fall > arc_fall_limit) {
             BLOCK(0x80120C38, 2);

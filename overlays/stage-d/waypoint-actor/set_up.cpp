@@ -6,13 +6,13 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, model_parts = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
+constexpr int start_count = 7, set_up_count = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
 constexpr u16 zones_16_and_17 = 0x1110;
 
 constexpr Ref<WaypointActor> self{s0};
 constexpr Int kind{v1}, stop{v1};
 
-/// Nonzero: there were too few part records, and it tries again on the next run.
+/// Nonzero: the set-up gate answered nonzero, and it tries again on the next run.
 Answer set_up_waypoint_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -20,7 +20,7 @@ Answer set_up_waypoint_actor() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
+        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         if (v0) {
             BLOCK(0x8011DCE8, 2);
             v0 = 1;

@@ -4,7 +4,7 @@
 namespace stage_d::waypoint_actor {
 namespace {
 
-constexpr int start_up_animation = 7, start_up_id = 6, start_up_sound = 153;
+constexpr int start_up_entry = 7, start_up_id = 6, start_up_sound = 153;
 /// Values of SpawnController::release_signal.
 enum : s16 { no_signal, close_now, hand_back };
 
@@ -21,7 +21,7 @@ Answer start_up() {
             flags = self->delay_flags();
             self->selector() = 0;
             self->delay_flags() = flags & ~release_delayed;
-            CALL(start_animation(self, param_table_d, start_up_animation), 0x80121798, 2);
+            CALL(start_animation(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
             CALL(play_sound(start_up_sound, 0, 0), 0x801217B0, 8);
             self->vertical_offset() = 40;
@@ -29,7 +29,7 @@ Answer start_up() {
             ++self->sub_state();
         }
         JOIN(0x801217D0, 3);
-        if (self->animation_hold() == 0) {
+        if (self->step_call_hold() == 0) {
             BLOCK(0x801217DC, 2);
             CALL(run_motion_step(self), 0x801217E4);
         }

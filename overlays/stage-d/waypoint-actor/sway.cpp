@@ -11,7 +11,7 @@ constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_range = 20, sway_limit = 128;
-constexpr int backing_animation = 3, backing_blend = 4, backing_sound = 152, running_animation = 2;
+constexpr int backing_entry = 3, backing_a3 = 4, backing_sound = 152, running_entry = 2;
 constexpr int backward_half = 1;
 
 struct SwayActor : WaypointActor {
@@ -93,7 +93,7 @@ Answer sway() {
         return continue_at(at_once);
 
         BLOCK(0x8011F3C0, 5);
-        CALL(resident_80077CFC(self, param_table_d, backing_animation, backing_blend), 0x8011F3D4, 3);
+        CALL(resident_80077CFC(self, param_table_d, backing_entry, backing_a3), 0x8011F3D4, 3);
         if (self->visible()) {
             BLOCK(0x8011F3E0, 4);
             CALL(play_sound(backing_sound, 0, 0), 0x8011F3F0);
@@ -178,7 +178,7 @@ Answer sway() {
             self->sub_state() = returning_home;
             self->step() = counting;
             self->backed_off() = 0;
-            CALL(start_animation(self, param_table_d, running_animation), 0x8011F5E4);
+            CALL(start_animation(self, param_table_d, running_entry), 0x8011F5E4);
         }
         BLOCK(0x8011F5E4, 3);
         CALL(resident_sin(s16(self->sway_angle())), 0x8011F5F0, 3);

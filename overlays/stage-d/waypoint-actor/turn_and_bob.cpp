@@ -8,7 +8,7 @@ namespace {
 
 enum : u8 { aiming, turning, bobbing, counting_down };
 constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
-constexpr int bob_animation = 4, bob_zone = 17, next_code = 1;
+constexpr int bob_entry = 4, bob_zone = 17, next_code = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -57,7 +57,7 @@ Answer turn_and_bob() {
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
-            CALL(start_animation(self, param_table_d, bob_animation), 0x8011F1B4, 4);
+            CALL(start_animation(self, param_table_d, bob_entry), 0x8011F1B4, 4);
             ++self->sub_state();
         }
         WHEN(bobbing) {

@@ -55,7 +55,7 @@ struct WaypointActor : Actor {
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
-    FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
+    FIELD(s16, step_call_hold, 0x72)  // nonzero: resident_80076D68 is not called
     FIELD(s16, near_radius, 0x82)
 };
 

@@ -1,5 +1,6 @@
-// A timed sequence of an actor that is attached to its parent: a set-up that poses it and starts an effect, then 40
-// steps in which it is placed beside the parent, the effect is renewed every fourth frame and its animation runs twice.
+// A timed sequence of an actor that is attached to its parent: a set-up that hands it to object state 0x34 and starts
+// an effect, then 40 steps in which it is placed beside the parent, the effect is made again every fourth frame and
+// resident_80076D68 runs twice.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -8,10 +9,11 @@ namespace {
 
 enum Sequence : u8 { setting_up, running };
 
-constexpr int sequence_pose = 0x34, sequence_frames = 0x28, effect = 0xE, effect_bias = -0x50, move_mode = 2;
+constexpr int sequence_object_state = 0x34, sequence_frames = 0x28, effect = 0xE, effect_bias = -0x50, move_mode = 2;
 constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 
-/// The effect goes at the actor's foot; only the integer halves of the position are written.
+/// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
+/// written.
 void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> spot) {
     spot->x() = self->x();
     spot->y() = u16(self->y()) + u16(self->height_62());
@@ -40,22 +42,22 @@ Answer run_sequence() {
         BLOCK(0x8010AA58, 4);
         self->byte_146() = 0;
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
-        if (contact_turn_held) goto pose;
+        if (contact_turn_held) goto object_state;
         BLOCK(0x8010AA7C, 4);
-        if (self->flags() != plain_flags) goto pose;
+        if (self->flags() != plain_flags) goto object_state;
         BLOCK(0x8010AA8C, 5);
         self->flags() = plain_flags | marked_flags;
         CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
-        if (self->count_16E() > 0) goto pose;
+        if (self->count_16E() > 0) goto object_state;
         BLOCK(0x8010AAB0, 8);
         self->count_16E() = 0;
         self->flags() = kept_flags;
         self->contact_code() = 0;
         JOIN(0x8010AAD0, 1);
         self->event() = (self->heading() + half_turn) >> 4;
-    pose:
+    object_state:
         JOIN(0x8010AAD4, 2);
-        CALL(resident_object_change_state(self, sequence_pose, 0), 0x8010AADC, 17);
+        CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);
         self->timer() = sequence_frames;
         ++self->step();
         write_effect_position(self, spot);

@@ -1,34 +1,34 @@
-// What the two images that stay with a parent record share: their spawn and their set-up.
+// What the two actors that stay attached to a parent record share: their spawn and their set-up.
 #pragma once
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e_attached {
 
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
-enum AttachedState : u8 { setting_up, attached, stepping_off, released };
+enum AttachedState : u8 { setting_up, attached, per_actor_step_2, per_actor_step_3 };
 
-/// The allocator's arguments for either image.
-inline constexpr int image_pool = 0, image_category = 3, image_kind = 15;
-inline constexpr s8 image_depth_bias = -16;
-inline constexpr Cell<u32> attached_images = resource_ptr_table[10];
+/// The allocator's arguments for either actor.
+inline constexpr int actor_pool = 0, actor_category = 3, actor_kind = 15;
+inline constexpr s8 byte_08_value = -16;
+inline constexpr Cell<u32> attached_resource = resource_ptr_table[10];
 
-/// An image that the parent word holds to its parent.
-struct AttachedImage : SpriteActor {};
+/// An actor that the parent word holds to its parent.
+struct AttachedActor : TableSetUpActor {};
 
-/// The set-up that both images share, up to the image's own fields.
-inline void set_up_image(Ptr<AttachedImage> self) {
+/// The set-up that both actors share, up to each one's own fields.
+inline void set_up_attached(Ptr<AttachedActor> self) {
     self->main_state() = attached;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
-    self->byte_08() = image_depth_bias;
+    self->byte_08() = byte_08_value;
 }
 
 }  // namespace stage_e_attached

@@ -1,5 +1,5 @@
 // The attached object: its part hangs as a strip from the reference record that its attachment mode chooses; it can
-// carry the main actor and oscillates when it is struck.
+// carry the main actor and oscillates when it is trigger.
 #pragma once
 
 #include "game/game.h"
@@ -7,7 +7,7 @@
 namespace stage_e::attached_object {
 
 /// Values of AttachedObject::mode.
-enum Attachment : u8 { on_parent, on_mirrored_parent, on_anchor, stand_alone };
+enum Attachment : u8 { on_parent, on_mirrored_parent, on_third_linked, stand_alone };
 
 /// The one part that the object's model hangs from.
 struct HangingPart : Part {
@@ -17,7 +17,7 @@ struct HangingPart : Part {
 };
 
 struct AttachedObject : Actor {
-    FIELD(Ptr<Actor>, anchor, 0x3C)  // the reference of mode on_anchor
+    FIELD(Ptr<Actor>, third_linked, 0x3C)  // the reference of mode on_third_linked
     FIELD(u8, travel_direction, 0x46)
     FIELD(u8, mode, 0x47)
     FIELD(s16, travel_speed, 0x4A)

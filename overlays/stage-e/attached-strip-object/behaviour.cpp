@@ -26,13 +26,13 @@ constexpr u8 first_zoned_type = 11;
 
 constexpr Routine ride_step{0x8012A038};
 
-constexpr u8 two_part_types[] = {0, 4};  // mode on_anchor: flashing and shown with a part
-constexpr u8 gated_type = 2, paired_type = 7, far_side_zone = 16;
-constexpr u8 flashing_draw = 6;  // anchored objects of the other types
-constexpr s16 far_side_x = 13501;
+constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
+constexpr u8 gated_type = 2, paired_type = 7, mark_zone = 16;
+constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
+constexpr s16 mark_x = 13501;
 constexpr u8 entry_bit = 0x40;  // of finished_entry_bits: the paired type's kind byte reads 1
-constexpr u8 held_by_object = 4, hold_mode_bit = 2;
-constexpr s16 hold_height_bias = -12, carry_reach = 600;
+constexpr u8 attached_state = 4, attach_bit = 2;
+constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
 constexpr u16 screen_wait_input = 16, hold_input = 64, near_side_input = 32, far_side_input = 128;
 constexpr u8 carried_transition = 2, carried_exit = 3;
@@ -53,16 +53,16 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->held() = self;
     const u32 part = word(self->hanging_part());
     const u8 side = main_actor->side();
-    main_actor->state() = held_by_object;
+    main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->hold_mode() = 0;
     main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
-    main_actor->flags_14A() = side | hold_mode_bit;
+    main_actor->flags_14A() = side | attach_bit;
     const u16 own_reach = self->reach();
     const u16 rider_reach = main_actor->reach();
-    main_actor->hold_distance() = own_reach + rider_reach + hold_height_bias;
+    main_actor->hold_distance() = own_reach + rider_reach + attach_bias;
     const u16 rider_y = main_actor->y();
     const u16 part_y = Ptr<Part> { part } -> y();
     main_actor->hold_height() = rider_y - part_y;
@@ -89,14 +89,14 @@ Answer attached_object_behaviour() {
         JUMP(state_blocks[state])
         CASE(0x8012A4A0, 2) {
             CALL(set_up_object(self), 0x8012A4A8, 4);
-            if (self->mode() != on_anchor) goto arrival;
+            if (self->mode() != on_third_linked) goto arrival;
             BLOCK(0x8012A4B8, 3);
             type = self->variant();
-            if (type == two_part_types[0]) goto arrival;
+            if (type == own_0B_types[0]) goto arrival;
             BLOCK(0x8012A4C4, 3);
-            if (type == two_part_types[1]) goto arrival;
+            if (type == own_0B_types[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
-            self->flags_0B() = flashing_draw;
+            self->flags_0B() = flags_0B_value;
         arrival:
             JOIN(0x8012A4D8, 5);
             section = area_section;
@@ -156,7 +156,7 @@ Answer attached_object_behaviour() {
             self->flags() = v0;
         moving:
             JOIN(0x8012A6EC, 4);
-            if (self->mode() == on_anchor) goto ride;
+            if (self->mode() == on_third_linked) goto ride;
             BLOCK(0x8012A6FC, 3);
             if (self->event() == 0) goto turn;
             BLOCK(0x8012A708, 10);
@@ -218,7 +218,7 @@ Answer attached_object_behaviour() {
             mode = self->mode();
             if (mode == stand_alone) goto height_test;
             BLOCK(0x8012A844, 3);
-            if (mode == on_anchor) goto anchored;
+            if (mode == on_third_linked) goto third_linked_mode;
             BLOCK(0x8012A850, 4);
             if (u32(self->variant() - paired_type) >= 2) goto other_type;
             BLOCK(0x8012A860, 2);
@@ -230,9 +230,9 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
-            if (main_actor->zone() != far_side_zone) goto height_test;
+            if (main_actor->zone() != mark_zone) goto height_test;
             BLOCK(0x8012A894, 4);
-            if (ref_position->x() < far_side_x) goto height_test;
+            if (ref_position->x() < mark_x) goto height_test;
             BLOCK(0x8012A8A4, 2);
             goto mark;
         other_type:
@@ -242,7 +242,7 @@ Answer attached_object_behaviour() {
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A8C8, 2);
             goto height_test;
-        anchored:
+        third_linked_mode:
             BLOCK(0x8012A8D0, 12);
             v0 = self->parent()->visible();
             self->visible() = v0;
@@ -251,9 +251,9 @@ Answer attached_object_behaviour() {
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
-            if (type == two_part_types[0]) goto show;
+            if (type == own_0B_types[0]) goto show;
             BLOCK(0x8012A910, 4);
-            if (type != two_part_types[1]) goto at_0x8012A960;
+            if (type != own_0B_types[1]) goto at_0x8012A960;
             BLOCK(0x8012A920, 3);
             goto show;
         mark:
@@ -310,7 +310,7 @@ Answer attached_object_behaviour() {
             goto follow;
         while_held:
             BLOCK(0x8012AA20, 5);
-            if (main_actor->state() != held_by_object) goto let_go;
+            if (main_actor->state() != attached_state) goto let_go;
             BLOCK(0x8012AA34, 4);
             substitute_input_bits = hold_input;
             goto follow;

@@ -14,7 +14,7 @@ Answer oscillate() {
 
     ROUTINE(0x8012ABB4, 6) {
         frame.open();
-        if (self->mode() == on_anchor) goto leave;
+        if (self->mode() == on_third_linked) goto leave;
         BLOCK(0x8012ABCC, 4);
         if (self->event() == 0) goto turn;
         BLOCK(0x8012ABDC, 10);

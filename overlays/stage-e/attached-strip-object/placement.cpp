@@ -17,9 +17,9 @@ Answer follow_reference_body() {
         frame.open();
         self = a0;
         mode = self->mode();
-        if (u32(mode) < on_anchor) goto from_parent;
+        if (u32(mode) < on_third_linked) goto from_parent;
         BLOCK(0x8012921C, 3);
-        if (mode == on_anchor) goto from_anchor;
+        if (mode == on_third_linked) goto from_third_linked;
         BLOCK(0x80129228, 3);
         if (mode == stand_alone) goto alone;
         BLOCK(0x80129234, 2);
@@ -33,9 +33,9 @@ Answer follow_reference_body() {
         }
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129260, 2);
         goto tail;
-    from_anchor:
+    from_third_linked:
         BLOCK(0x80129268, 5);
-        reference = self->anchor();
+        reference = self->third_linked();
         type = self->variant();
         if (type != turned_type) goto other_types;
         BLOCK(0x8012927C, 7);

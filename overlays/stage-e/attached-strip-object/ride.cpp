@@ -12,7 +12,8 @@ constexpr Routine motion_step{0x80129C70};
 constexpr u8 moving = 1, standing = 0;
 constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in removal_bits
 constexpr u8 first_marked_bit = 0x02, second_marked_bit = 0x04;
-constexpr u8 first_zoned_type = 11, gone = 6;  // a stand-alone zoned object leaves its life at its first ride
+constexpr u8 first_zoned_type = 11,
+             state_6 = 6;  // a stand-alone object of type 11 or more takes state 6 at its first ride
 
 /// Tells the object and its linked records to move, the way that the mode goes.
 void broadcast_move(Ref<AttachedObject> self, u8 direction) {
@@ -24,16 +25,16 @@ void broadcast_move(Ref<AttachedObject> self, u8 direction) {
     const Ptr<AttachedObject> partner{word(self->companion())};
     partner->selector() = moving;
     partner->travel_direction() = direction;
-    const Ptr<AttachedObject> anchor = Ptr<AttachedObject>{word(self->anchor())};
-    anchor->selector() = moving;
-    anchor->travel_direction() = direction;
+    const Ptr<AttachedObject> third_linked = Ptr<AttachedObject>{word(self->third_linked())};
+    third_linked->selector() = moving;
+    third_linked->travel_direction() = direction;
 }
 
 void cancel_move(Ref<AttachedObject> self) {
     self->selector() = standing;
     self->parent()->selector() = standing;
     self->companion()->selector() = standing;
-    self->anchor()->selector() = standing;
+    self->third_linked()->selector() = standing;
 }
 
 Answer ride_step() {
@@ -78,7 +79,7 @@ Answer ride_step() {
         CALL(play_sound(oscillation_sound, 0, 0), 0x8012A0E8, 4);
         if (u32(self->variant()) < first_zoned_type) goto leave;
         BLOCK(0x8012A0F8, 3);
-        self->main_state() = gone;
+        self->main_state() = state_6;
         goto leave;
 
         // ---- attached: trips of the object and its linked records ----
@@ -173,7 +174,7 @@ Answer ride_step() {
         self->state() = at_rest;
     cancel:
         JOIN(0x8012A3CC, 4);
-        if (u32(self->mode()) >= on_anchor) goto move;
+        if (u32(self->mode()) >= on_third_linked) goto move;
         BLOCK(0x8012A3DC, 22);
         cancel_move(self);
     move:

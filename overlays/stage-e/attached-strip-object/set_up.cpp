@@ -55,10 +55,10 @@ void clear_part(Ref<AttachedObject> self) {
     self->hanging_part()->parent_index() = -1;
     self->hanging_part()->offset_x() = 0;
     self->hanging_part()->offset_z() = 0;
-    self->hanging_part()->pitch() = 0;
+    self->hanging_part()->angle_08() = 0;
     self->hanging_part()->heading() = 0;
-    self->hanging_part()->roll() = 0;
-    self->hanging_part()->model() = 0;
+    self->hanging_part()->angle_0C() = 0;
+    self->hanging_part()->mesh() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
@@ -123,7 +123,7 @@ Answer set_up() {
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
-        if (mode == on_anchor) goto anchored;
+        if (mode == on_third_linked) goto third_linked_mode;
         BLOCK(0x80129540, 3);
         if (mode == on_parent) goto on_first;
         BLOCK(0x8012954C, 2);
@@ -131,7 +131,7 @@ Answer set_up() {
         BLOCK(0x80129554, 4);
         self->hanging_part()->offset_y() = standard_offset;
         goto common;
-    anchored:
+    third_linked_mode:
         BLOCK(0x80129564, 9);
         self->hanging_part()->offset_y() = u16(self->hanging_part()->hang_length()) >> 1;
         if (self->half_82() != 0) goto common;

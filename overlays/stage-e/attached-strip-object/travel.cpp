@@ -51,7 +51,7 @@ Answer travel_step() {
         BLOCK(0x801299BC, 5);
         if (mode == on_parent) goto drive_forward;
         BLOCK(0x801299D0, 3);
-        if (mode == on_anchor) goto at_0x80129B08;
+        if (mode == on_third_linked) goto at_0x80129B08;
         BLOCK(0x801299DC, 2);
         return ret();
     drive_forward:
@@ -65,7 +65,7 @@ Answer travel_step() {
         self->selector() = arrived;
         self->parent()->selector() = cleared;
         self->companion()->selector() = arrived;
-        self->anchor()->selector() = arrived;
+        self->third_linked()->selector() = arrived;
         return ret();
     step_forward:
         BLOCK(0x80129A3C, 12);
@@ -110,7 +110,7 @@ Answer travel_step() {
         mode = self->mode();
         if (mode == on_parent) goto at_0x80129ACC;
         BLOCK(0x80129B58, 2);
-        if (mode == on_anchor) goto at_0x80129B84;
+        if (mode == on_third_linked) goto at_0x80129B84;
         BLOCK(0x80129B60, 2);
         if (mode == on_mirrored_parent) goto at_0x80129B70;
         BLOCK(0x80129B68, 2);

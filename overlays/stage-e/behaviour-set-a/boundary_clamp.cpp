@@ -1,5 +1,5 @@
 // Steps that the carrier makes inline, as routines of their own: the clamp of the main actor's z with its request of
-// object_gate_byte, and the renewal of the carrier's five part models.
+// object_gate_byte, and the part update of the carrier's five part records.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -31,14 +31,14 @@ Answer clamp_and_request_gate() {
     }
 }
 
-Answer renew_part_models() {
+Answer update_parts() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
     ROUTINE(0x80115D0C, 8) {
         frame.open();
         self = a0;
-        RUN(0x80115D2C, 0x80115D6C, renew_carrier_models(self, 6));
+        RUN(0x80115D2C, 0x80115D6C, update_carrier_parts(self, 6));
         sequence_selector = 0;
         return frame.ret();
     }
@@ -48,4 +48,4 @@ Answer renew_part_models() {
 }  // namespace stage_e::set_a
 
 BODY(stage_e, func_80115CA0, stage_e::set_a::clamp_and_request_gate());
-BODY(stage_e, func_80115D0C, stage_e::set_a::renew_part_models());
+BODY(stage_e, func_80115D0C, stage_e::set_a::update_parts());

@@ -1,4 +1,4 @@
-// The carrier's run routine: sequence_selector picks one step of its sequences, or a renewal of its part models.
+// The carrier's run routine: sequence_selector picks one step of its sequences, or its part update.
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 
 namespace stage_e::set_a {
@@ -36,7 +36,7 @@ Answer run_carrier_body() {
         }
         ALSO(0x80114DD4);
         CASE(0x80114DE8, 4) {
-            RUN(0x80114DF8, 0x80114E38, renew_carrier_models(self, 2));
+            RUN(0x80114DF8, 0x80114E38, update_carrier_parts(self, 2));
             sequence_selector = 0;
             goto done;
         }

@@ -73,8 +73,8 @@ Answer first_approach() {
         BLOCK(0x80114868, 10);
         {
             const Ptr<Part> part = self->part(index);  // read once for the load and the store
-            const u16 roll = part->roll();
-            part->roll() = roll + (self->speed() >> 3);
+            const u16 roll = part->angle_0C();
+            part->angle_0C() = roll + (self->speed() >> 3);
         }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
@@ -170,8 +170,8 @@ Answer second_approach() {
         BLOCK(0x80114B4C, 17);
         {
             const Ptr<Part> part = self->part(index);  // read once for the load and the store
-            const u16 roll = part->roll();
-            part->roll() = roll + (self->speed() >> 3);
+            const u16 roll = part->angle_0C();
+            part->angle_0C() = roll + (self->speed() >> 3);
         }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;

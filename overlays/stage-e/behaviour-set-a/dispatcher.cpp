@@ -46,7 +46,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115748, 4) {
-            CALL(resident_80051B70(self, model_bank, type_3_model), 0x80115758, 2);
+            CALL(resident_80051B70(self, set_up_argument, type_3_set_up), 0x80115758, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80115760, 2);
             clear_angles(self);
@@ -57,14 +57,14 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115778, 4) {
-            CALL(resident_80051B70(self, model_bank, strip_model), 0x80115788, 2);
+            CALL(resident_80051B70(self, set_up_argument, type_5_set_up), 0x80115788, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80115790, 45);
             place_strip_object(self);
             goto finish;
         }
         CASE(0x80115844, 4) {
-            CALL(resident_80051B70(self, model_bank, ranged_model), 0x80115854, 2);
+            CALL(resident_80051B70(self, set_up_argument, type_6_set_up), 0x80115854, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011585C, 5);
             become_ranged(self);
@@ -76,14 +76,14 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115888, 4) {
-            CALL(resident_80051B70(self, model_bank, parented_model), 0x80115898, 4);
+            CALL(resident_80051B70(self, set_up_argument, type_8_set_up), 0x80115898, 4);
             clear_angles(self);
             goto finish;
         }
         CASE(0x801158A8, 4) {
             self->resource() = type_9_resource;
             CALL(resident_rand(), 0x801158B8, 14);
-            CALL(attach_sprite(self, stage_e_table_80139294, type_9_sprite(v0)), 0x801158F0, 16);
+            CALL(set_up_from_table(self, stage_e_table_80139294, type_9_entry(v0)), 0x801158F0, 16);
             place_type_9(self);
             goto finish;
         }
@@ -136,7 +136,7 @@ Answer behaviour() {
             JOIN(0x80115A20, 3);
             if (self->visible() == 0) goto finish;
             BLOCK(0x80115A2C, 4);
-            CALL(draw_offset_sprite(self), 0x80115A3C, 2);
+            CALL(draw_at_part_point(self), 0x80115A3C, 2);
             goto finish;
         }
         CASE(0x80115A44, 2) {
@@ -150,7 +150,7 @@ Answer behaviour() {
             one = 1;
             a2 = Ptr<Actor>(a1)->part(7);
             a3 = Ptr<Actor>(a1)->part(4);
-            CALL(resident_8004BD64(self, grip, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
+            CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
             if (release_sequence_stage != 1) goto held_shown;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;

@@ -16,7 +16,7 @@ Answer init_type_3() {
     ROUTINE(0x80115C34, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, type_3_model), 0x80115C50, 2);
+        CALL(resident_80051B70(self, set_up_argument, type_3_set_up), 0x80115C50, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115C58, 3);
         clear_angles(self);
@@ -33,7 +33,7 @@ Answer init_strip_object() {
     ROUTINE(0x80115DE0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, strip_model), 0x80115DFC, 2);
+        CALL(resident_80051B70(self, set_up_argument, type_5_set_up), 0x80115DFC, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115E04, 43);
         place_strip_object(self);
@@ -50,7 +50,7 @@ Answer init_ranged() {
     ROUTINE(0x80115EC0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, ranged_model), 0x80115EDC, 2);
+        CALL(resident_80051B70(self, set_up_argument, type_6_set_up), 0x80115EDC, 2);
         if (v0 != 0) goto done;
         BLOCK(0x80115EE4, 5);
         become_ranged(self);
@@ -68,7 +68,7 @@ Answer init_parented() {
     ROUTINE(0x80115FB4, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, parented_model), 0x80115FD0, 7);
+        CALL(resident_80051B70(self, set_up_argument, type_8_set_up), 0x80115FD0, 7);
         clear_angles(self);
         return frame.ret();
     }
@@ -83,7 +83,7 @@ Answer init_type_9() {
         self = a0;
         self->resource() = type_9_resource;
         CALL(resident_rand(), 0x80116118, 14);
-        CALL(attach_sprite(self, stage_e_table_80139294, type_9_sprite(v0)), 0x80116150, 17);
+        CALL(set_up_from_table(self, stage_e_table_80139294, type_9_entry(v0)), 0x80116150, 17);
         place_type_9(self);
         return frame.ret();
     }

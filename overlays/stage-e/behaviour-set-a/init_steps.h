@@ -6,7 +6,7 @@
 
 namespace stage_e::set_a {
 
-inline constexpr s32 type_3_model = 31, strip_model = 24, ranged_model = 68, parented_model = 74;
+inline constexpr s32 type_3_set_up = 31, type_5_set_up = 24, type_6_set_up = 68, type_8_set_up = 74;
 inline constexpr u8 ranged_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {
@@ -38,18 +38,18 @@ inline void become_ranged(Ptr<SetObject> self) {
     self->parameter() = kind;
 }
 
-/// One of three sprites from a random number; the remainder keeps the sign of a negative one.
-inline s32 type_9_sprite(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
+/// One of the three table entries 16 to 18 from a random number; the remainder keeps the sign of a negative one.
+inline s32 type_9_entry(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
-/// Type 9 after its sprite call: a fixed start, and nothing else set.
+/// Type 9 after its call of resident_80077B38: a fixed start, and nothing else set.
 inline void place_type_9(Ptr<SetObject> self) {
     self->flags_0B() = 16;
     self->x() = 19500;
     self->y() = -2028;
     self->flags_0D() = 0;
-    self->spare_5c() = 0;
-    self->spare_5a() = 0;
-    self->sprite_flag() = 0;
+    self->half_5C() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
     self->part_count() = 0;
     self->z() = 7520;
 }

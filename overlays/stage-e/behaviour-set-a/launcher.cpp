@@ -1,4 +1,4 @@
-// The type-7 object: once armed and touched it waits a moment, throws the main actor upward, stretches its first part
+// The type-7 object: once armed and touched it waits a moment, launches the main actor, stretches its first part
 // and asks for the exit, then wobbles. Every call it sets its second part and its contact size from the stretch.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 

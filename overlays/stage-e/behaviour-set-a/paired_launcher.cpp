@@ -12,16 +12,16 @@ namespace {
 enum Phase : u8 { waiting_for_start, handing_over, launching, finishing };
 enum LaunchPhase : u8 { waiting_for_camera, shaking, arc_start, arc };
 
-constexpr s16 shake_calls = 15, burst_speed = 1024, arc_speed = -8192, arc_fall = 512;
-constexpr s32 burst_style = 4, burst_sound = 12;
+constexpr s16 shake_calls = 15, mark_speed = 1024, arc_speed = -8192, arc_fall = 512;
+constexpr s32 mark_code = 4, mark_sound = 12;
 constexpr u8 done_bits = 0x0C;
 
 constexpr Routine launch_sequence{0x80114018};
 
-/// Part 0 jolts across at random, by -12, -6, 0 or 6.
+/// Part 0 shakes across at random, by -12, -6, 0 or 6.
 void shake(Ptr<SetObject> self, s32 random) { self->part(0)->offset_x() = s16(6 * ((random & 3) - 2)); }
 
-/// Shakes, bursts and flies: 1 once the arc has run and the object is out of view.
+/// Shakes, calls resident_80027144 twice and runs the arc: 1 once the arc has run and the object is out of view.
 Answer run_launch_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetObject> self{s1};
@@ -57,11 +57,11 @@ Answer run_launch_sequence() {
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x801140DC, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x801140EC, 5);
-        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x80114100, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x80114110, 4);
-        self->part(1)->model() = 0;
+        CALL(resident_80027144(self->part(1)->mesh(), position, mark_speed, mark_code), 0x801140DC, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x801140EC, 5);
+        CALL(resident_80027144(self->part(1)->mesh(), position, mark_speed, mark_code), 0x80114100, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x80114110, 4);
+        self->part(1)->mesh() = 0;
     shake_part:
         JOIN(0x80114120, 8);
         self->part(0)->offset_y() = s16(-(6 * (run_pass_count & 2)));
@@ -131,13 +131,13 @@ Answer run_paired_launcher_body() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(resident_8006E1C0(stage_objects::alternate_view), 0x80114294, 21);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
-        camera->focus()->x() = self->x();
-        camera->focus()->y() = self->y();
-        camera->focus()->z() = self->z();
+        camera->point_38()->x() = self->x();
+        camera->point_38()->y() = self->y();
+        camera->point_38()->z() = self->z();
     launch:
         JOIN(0x801142E8, 2);
         CALL(launch_sequence(self), 0x801142F0, 4);

@@ -66,7 +66,7 @@ Answer set_up_two_parts() {
         slot->part()->scale_x() = s16(unit_scale);
         slot->part()->scale_y() = s16(unit_scale);
         slot->part()->scale_z() = s16(unit_scale);
-        CALL(set_part_model(slot->part(), model_bank, plain_first_model + index), 0x80113E80, 6);
+        CALL(set_part_id(slot->part(), part_code, plain_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
         ++placement;
@@ -113,7 +113,7 @@ Answer set_up_paired_parts_body() {
         CALL(allocate_part_record(), 0x80113F68, 28);
         slot->part() = v0;
         place_unturned_part(slot->part(), placement);
-        CALL(set_part_model(slot->part(), model_bank, first_model + index), 0x80113FD8, 6);
+        CALL(set_part_id(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
         index = index + 1;
         ++slot;
         ++placement;
@@ -177,9 +177,9 @@ Answer set_up_carrier_parts_body() {
         slot->part() = v0;
         place_unturned_part(slot->part(), description);
         a0 = slot->part();  // the part is read before the model
-        a1 = model_bank;
+        a1 = part_code;
         a2 = description->model() + model_offset;
-        CALL(set_part_model(), 0x801144C0, 9);
+        CALL(set_part_id(), 0x801144C0, 9);
         slot->part()->byte_3F() = carrier_draw_mode;
         ++slot;
         ++description;
@@ -226,9 +226,9 @@ Answer set_up_launcher_parts_body() {
         slot->part()->scale_x() = s16(unit_scale);
         slot->part()->scale_z() = s16(unit_scale);
         a0 = slot->part();  // the part is read before the model
-        a1 = model_bank;
+        a1 = part_code;
         a2 = description->model();
-        CALL(set_part_model(), 0x80115380, 6);
+        CALL(set_part_id(), 0x80115380, 6);
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;

@@ -74,7 +74,7 @@ Answer run_parented() {
         stage_hold_offset();
         a2 = parent->part(7);
         a3 = parent->part(4);
-        CALL(resident_8004BD64(self, grip, a2, a3, scratch_offset_vector), 0x80116038, 6);
+        CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
         if (release_sequence_stage != 1) goto shown;

@@ -5,7 +5,7 @@
 
 namespace stage_e::set_a {
 
-inline constexpr s32 grip = 2, release_sound = 28, release_id = 112;
+inline constexpr s32 second_argument = 2, release_sound = 28, release_id = 112;
 inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 
 /// Whether the area key lies in the range that the object's saved kind names, both ends included.

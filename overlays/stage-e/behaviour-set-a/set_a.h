@@ -28,11 +28,11 @@ enum Type : u8 {
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {
     FIELD(u8, finished, 0x46)       // type 4: its second approach has run
-    FIELD(u8, sprite_flag, 0x47)    // type 9: cleared at init
+    FIELD(u8, byte_47, 0x47)        // type 9: cleared at init
     FIELD(s16, acceleration, 0x50)  // added to vertical_speed after each motion step
     FIELD(u16, wobble_phase, 0x52)  // type 7
-    FIELD(s16, spare_5a, 0x5A)      // type 9: cleared at init
-    FIELD(s16, spare_5c, 0x5C)      // type 9: cleared at init
+    FIELD(s16, half_5A, 0x5A)       // type 9: cleared at init
+    FIELD(s16, half_5C, 0x5C)       // type 9: cleared at init
     FIELD(s16, parameter, 0x60)     // the saved kind, the offset base or the target z, by type
     FIELD(u8, armed, 0xBF)          // type 7
 };
@@ -46,22 +46,23 @@ inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_carrier_parts{0
     set_up_launcher_parts{0x80115278};
 inline constexpr Routine run_paired_launcher{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
     run_launcher{0x80115428};
-/// (object): an effect at the object's position, unless the area is greyed out.
-inline constexpr Routine draw_offset_sprite{0x8012E4B4};
-inline constexpr s32 model_bank = 12;
+/// (object): a draw set-up at a point of its first part, unless the progress_flags byte 0x800BF873 is nonzero.
+inline constexpr Routine draw_at_part_point{0x8012E4B4};
+inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1 in every init
+inline constexpr s32 part_code = 12;        // resident_80051B04's a1
 
 inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
 inline constexpr u8 gate_requested = 2;
 
 /// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
 /// RUN(first, first + 0x40, ...).
-inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
+inline Answer update_carrier_parts(Ptr<SetObject> self, int last_count) {
     SECTION(0x00) {
-        CALL(set_part_model(self->part(0), model_bank, 49), 0x00, 4);
-        CALL(set_part_model(self->part(1), model_bank, 50), 0x10, 4);
-        CALL(set_part_model(self->part(2), model_bank, 50), 0x20, 4);
-        CALL(set_part_model(self->part(3), model_bank, 51), 0x30, 4);
-        CALL(set_part_model(self->part(4), model_bank, 51), 0x40, last_count);
+        CALL(set_part_id(self->part(0), part_code, 49), 0x00, 4);
+        CALL(set_part_id(self->part(1), part_code, 50), 0x10, 4);
+        CALL(set_part_id(self->part(2), part_code, 50), 0x20, 4);
+        CALL(set_part_id(self->part(3), part_code, 51), 0x30, 4);
+        CALL(set_part_id(self->part(4), part_code, 51), 0x40, last_count);
         return done();
     }
 }

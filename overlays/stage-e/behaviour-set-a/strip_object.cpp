@@ -1,6 +1,7 @@
 // Type 5, an object that follows progress_800BF9FA: it stands midway between the two records that the main actor
 // holds while the stage is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
-// position toward a far end until the stage reaches 26, when it bursts its linked record's model and ends.
+// position toward a far end until the stage reaches 26, when it makes two resident calls on its linked record
+// and an effect at its position, and ends.
 #include "game/draw.h"
 #include "game/record_midway.h"
 #include "game/transform.h"
@@ -15,12 +16,13 @@ enum Wait : u8 { waiting_to_leave, waiting_for_end };
 constexpr u8 averaging_stage = 22, leaving_stage = 23, end_stage = 26, ended_stage = 27;
 constexpr u8 drawn_zone = 10;
 constexpr u16 running_states = 0x0101;  // main state and state both 1
-constexpr s32 end_effect = 517, end_effect_bias = -10, burst_style = 8;
+constexpr s32 end_effect = 517, end_effect_bias = -10, mark_code = 8;
 constexpr s16 quad_side = 24, nearest_far_end = 18150, strip_lift = 32;
 
 struct StripObject : SetObject {
     FIELD(u16, both_states, 0x04)
-    FIELD(Ptr<Part>, linked, 0xC0)  // its model bursts at the end; its position places the strip
+    FIELD(Ptr<Part>, linked,
+          0xC0)  // its word +0x40 goes to resident_80027144 at the end; its position places the strip
 };
 
 constexpr Routine draw_strip_quads{0x80114E50};
@@ -87,8 +89,8 @@ Answer run_strip_body() {
         if (progress_800BF9FA != end_stage) goto strip;
         BLOCK(0x801151D4, 9);
         spot = self->position();
-        CALL(resident_80027144(self->linked()->model(), spot, 2048, burst_style), 0x801151F8, 6);
-        CALL(resident_80027144(self->linked()->model(), spot, 1024, burst_style), 0x80115210, 4);
+        CALL(resident_80027144(self->linked()->mesh(), spot, 2048, mark_code), 0x801151F8, 6);
+        CALL(resident_80027144(self->linked()->mesh(), spot, 1024, mark_code), 0x80115210, 4);
         CALL(spawn_effect_at(end_effect, word(spot), end_effect_bias), 0x80115220, 5);
         progress_800BF9FA = ended_stage;
         self->main_state() = Life::released;

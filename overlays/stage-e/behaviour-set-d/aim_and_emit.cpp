@@ -1,5 +1,5 @@
 // The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
-// child from the point of its fourth part, then closes with three animation entries and goes back to waking.
+// child from the point of its fourth part, then closes with three entries of its table and goes back to waking.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
@@ -13,7 +13,7 @@ constexpr u8 emit_step_count = 5;
 constexpr s32 start_cue = 137, cadence_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
 constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_after = 90;
 constexpr u16 first_emission = 10, emission_interval = 4;
-constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
+constexpr s32 aim_at_main_actor = 0, first_parameter = 4, closing_parameter = 12;
 
 /// One step of the cycle by the sub-state. The period of emission is a random pick of 0 to 15: short below 4, middle
 /// below 11, else long.
@@ -104,7 +104,7 @@ Answer aim_and_emit_body() {
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
-            CALL(start(self, entry, blend), 0x8011CBEC, 5);
+            CALL(start(self, entry, first_parameter), 0x8011CBEC, 5);
             self->sub_state() = self->sub_state() + 1;
             goto done;
         }
@@ -112,7 +112,7 @@ Answer aim_and_emit_body() {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CC10, 4);
-            CALL(start(self, Entry::closing, slow_blend), 0x8011CC20, 4);
+            CALL(start(self, Entry::closing, closing_parameter), 0x8011CC20, 4);
             self->mode() = u8(status);
             CALL(set_offset_index(self, closing_pair), 0x8011CC30, 5);
             {
@@ -126,7 +126,7 @@ Answer aim_and_emit_body() {
             CALL(run_motion_step(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
-            CALL(start(self, Entry::resting, slow_blend), 0x8011CC80, 3);
+            CALL(start(self, Entry::resting, closing_parameter), 0x8011CC80, 3);
             CALL(set_offset_index(self, resting_pair), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;

@@ -37,7 +37,7 @@ Answer drive() {
     running:
         BLOCK(0x8011C534, 2);
         CALL(test_visibility(self), 0x8011C53C, 3);
-        CALL(step_animation(self, pose_slot), 0x8011C548, 5);
+        CALL(step_and_sync(self, pose_slot), 0x8011C548, 5);
         {
             const bool at_rest = (self->variant() & inert) != 0;
             self->status() = s16(v0);
@@ -98,12 +98,12 @@ Answer drive() {
             goto ending_part_step;
         }
         CASE(0x8011C670, 3) {
-            CALL(step_animation(self, pose_slot), 0x8011C67C, 2);
+            CALL(step_and_sync(self, pose_slot), 0x8011C67C, 2);
             self->status() = s16(v0);
             goto ending_part_step;
         }
         CASE(0x8011C684, 3) {
-            CALL(step_animation(self, pose_slot), 0x8011C690, 3);
+            CALL(step_and_sync(self, pose_slot), 0x8011C690, 3);
             self->status() = s16(v0);
             CALL(first_reaction(self), 0x8011C69C, 2);
             goto ending_part_step;

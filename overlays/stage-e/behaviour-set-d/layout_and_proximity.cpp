@@ -4,10 +4,10 @@
 namespace stage_e::set_d {
 namespace {
 
-/// A layout: one 8-byte entry per part, read from overlay data, and the resource word of the parts' models.
+/// A layout: one 8-byte entry per part, read from overlay data, and the resource word of the parts' resource.
 struct Layout {
     Address table;
-    u32 models;  // address of a resource_ptr_table word
+    u32 resource;  // address of a resource_ptr_table word
     s32 parts;
 };
 constexpr Layout full_layout{first_part_table, resource_ptr_table[19].address, 5},
@@ -17,14 +17,14 @@ constexpr Layout full_layout{first_part_table, resource_ptr_table[19].address, 5
 /// The part layout is the low nibble of the pose word.
 constexpr u16 layout_bits = 0xF;
 
-/// Writes the layout's entries into the object's parts and points each part at its model in the resource block.
+/// Writes the layout's entries into the object's parts and points each part at its data in the resource block.
 /// Its loop's returns lie 0x70 apart in the three copies: RUN(first, first + 0x18, ...).
 Answer lay_out(Ptr<SetDObject> self, Layout layout) {
     constexpr Int index{t0}, entry{t1}, base{t2};
 
     SECTION(0x8011DA38) {
         BLOCK(0x8011DA38, 6);
-        base = at<u32>(layout.models);
+        base = at<u32>(layout.resource);
         entry = layout.table;
         index = 0;
         do {
@@ -35,7 +35,7 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
             part->offset_x() = Table<s16>{u32(entry)}[1];
             part->offset_y() = Table<s16>{u32(entry)}[2];
             part->offset_z() = Table<s16>{u32(entry)}[3];
-            part->model() = u32(base) + Table<u32>{u32(base) + 4}[index];
+            part->mesh() = u32(base) + Table<u32>{u32(base) + 4}[index];
             index = index + 1;
             entry = entry + PartPlacement::size;
         } while (s32(index) < layout.parts);
@@ -88,7 +88,7 @@ Answer apply_part_layout() {
 constexpr s32 wake_radius = 640;
 
 /// Answers 1 when the object stands within 640 units of the reference position across the ground and from 0 to its
-/// height window above it, and 0 while the main actor is out of the game's notice.
+/// height window above it, and 0 while the main actor shows either of two status bits.
 Answer near_reference_body() {
     constexpr Ref<SetDObject> self{a0};
 

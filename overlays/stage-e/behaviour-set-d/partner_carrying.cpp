@@ -1,28 +1,29 @@
 // How the set D object carries its partner on its fourth part: it draws the partner in, holds it at a turning offset,
-// and shrinks it to its carried size; and the pass that builds the transforms of the object's parts every frame.
+// and brings its three factor values down to 2560; and the pass that builds the transforms of the object's parts every
+// frame.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
 constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
-constexpr u16 carried_size = 2560, shrink_step = 128;
-constexpr u8 own_matrix = 0x80;  // the partner's variant bit that keeps its model a single matrix
+constexpr u16 factor_floor = 2560, factor_step = 128;
+constexpr u8 own_matrix = 0x80;  // the partner's variant bit that picks the first of the two resident steps
 constexpr s16 on_the_object = -1;
 
-/// Shrinks the partner's three scale values toward the carried size. Its first test ends the caller's block; with
+/// Reduces the partner's three factor values toward the floor. Its first test ends the caller's block; with
 /// `first` its second block: RUN(first, first + 0x1C, ...).
-Answer shrink_partner(Ptr<Actor> partner) {
+Answer reduce_factors(Ptr<Actor> partner) {
     constexpr Var<u16> size{v0};
 
     SECTION(0x8011D888) {
         size = partner->scale_x();
-        if (size <= carried_size) return done();
+        if (size <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
-        partner->scale_x() = s16(size - shrink_step);
-        if (u16(size - shrink_step) >= carried_size) goto spread;
+        partner->scale_x() = s16(size - factor_step);
+        if (u16(size - factor_step) >= factor_floor) goto spread;
         BLOCK(0x8011D8A0, 1);
-        partner->scale_x() = s16(carried_size);
+        partner->scale_x() = s16(factor_floor);
     spread:
         JOIN(0x8011D8A4, 3);
         {
@@ -69,18 +70,18 @@ Answer draw_in_partner_body() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->rotation_z() = self->part(3)->roll();
+            partner->rotation_z() = self->part(3)->angle_0C();
             if (!(partner->variant() & own_matrix)) goto jointed;
         }
         BLOCK(0x8011D6CC, 4);
         CALL(resident_800517F8(partner), 0x8011D6DC, 2);
-        goto shrink;
+        goto reduce;
     jointed:
         BLOCK(0x8011D6E4, 2);
         CALL(resident_800518FC(partner), 0x8011D6EC);
-    shrink:
+    reduce:
         BLOCK(0x8011D6EC, 5);
-        RUN(0x8011D700, 0x8011D71C, shrink_partner(partner));
+        RUN(0x8011D700, 0x8011D71C, reduce_factors(partner));
         JOIN(0x8011D728, 2);
         v0 = 0;
     finish:
@@ -99,9 +100,9 @@ Answer hold_partner_body() {
         frame.open();
         self = a0;
         partner = self->partner();
-        CALL(resident_cos(self->part(3)->roll()), 0x8011D780, 9);
+        CALL(resident_cos(self->part(3)->angle_0C()), 0x8011D780, 9);
         self->offset_y() = s16((-s32(v0) * hold_reach) >> 8);
-        CALL(resident_sin(self->part(3)->roll()), 0x8011D7A4, 6);
+        CALL(resident_sin(self->part(3)->angle_0C()), 0x8011D7A4, 6);
         self->offset_x() = s16((s32(v0) * hold_reach) >> 8);
         CALL(resident_sin(self->heading()), 0x8011D7BC, 8);
         self->offset_z() = s16(mul(-s32(v0), self->offset_x()) >> 12);
@@ -110,23 +111,24 @@ Answer hold_partner_body() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->rotation_z() = self->part(3)->roll();
+        partner->rotation_z() = self->part(3)->angle_0C();
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
-        goto shrink;
+        goto reduce;
     jointed:
         BLOCK(0x8011D86C, 2);
         CALL(resident_800518FC(partner), 0x8011D874);
-    shrink:
+    reduce:
         BLOCK(0x8011D874, 5);
-        RUN(0x8011D888, 0x8011D8A4, shrink_partner(partner));
+        RUN(0x8011D888, 0x8011D8A4, reduce_factors(partner));
         JOIN(0x8011D8B0, 5);
         return frame.ret();
     }
 }
 
-/// Rebuilds the transforms of the first parts from their own data and their parents', then scales every part.
+/// Rebuilds the transforms of the first parts from their own data and their parents', then applies every part's three
+/// factor values.
 Answer transform_parts_body() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<SetDObject> self{s2};

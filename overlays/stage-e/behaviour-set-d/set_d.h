@@ -1,6 +1,6 @@
-// Behaviour set D: a jointed object of up to five parts that wakes as the reference position comes near, aims at the
-// main actor and emits children, then draws in a partner record, holds it on its fourth part and lets it go. What the
-// set's routines share: the record, the states and the cells.
+// Behaviour set D: a jointed model object of up to five parts that wakes as the reference position comes near, aims at
+// the main actor and emits children, then draws in a partner record, holds it on its fourth part and lets it go. What
+// the set's routines share: the record, the states and the cells.
 #pragma once
 
 #include "game/game.h"
@@ -11,12 +11,12 @@ namespace stage_e::set_d {
 /// Values of the behaviour state +5 while the object runs.
 enum Behaviour : u8 { waking, aiming, engaging };
 
-/// Bit 7 of the variant: the object has done its part and only keeps its model up to date.
+/// Bit 7 of the variant: the object has done its part and runs no worker any more.
 inline constexpr u8 inert = 0x80;
 /// Bit 1 of the mode byte: a partner is engaged, so none is looked for.
 inline constexpr u8 engaged = 0x02;
 
-/// The object's current animation block; its pose word carries the part layout and a signed 12-bit pose value.
+/// The object's current block; its pose word carries the part layout and a signed 12-bit pose value.
 struct PoseBlock : Record {
     FIELD(u16, pose, 0x04)
 };
@@ -32,7 +32,7 @@ struct SetDObject : Actor {
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
     TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part layout applied last
-    FIELD(s16, status, 0x6A)    // what the animation step answered this frame; the workers wait for 1
+    FIELD(s16, status, 0x6A)    // what the step answered this frame; the workers wait for 1
     FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emit_period, 0x70)
@@ -43,7 +43,7 @@ struct SetDObject : Actor {
 };
 
 // Overlay data that the game loads with the overlay.
-inline constexpr Address animations = 0x80139FE0;
+inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Address first_part_table = 0x80135914;
 
 // The set's routines, as its workers call them.
@@ -51,10 +51,10 @@ inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and
     engagement{0x8011CCB4}, take_aim{0x8011CF9C}, target_test{0x8011D2C4}, thrown_off_flight{0x8011D104},
     draw_in_partner{0x8011D540}, hold_partner{0x8011D754}, transform_parts{0x8011D8C8},
     apply_part_layout_routine{0x8011D9E4}, near_reference{0x8011DBA4}, set_offset_index{0x8011DC4C},
-    first_reaction{0x8011DCE0}, start_entry{0x8011DE34}, step_animation{0x8011DF24}, spawn_partner{0x8011DFEC},
+    first_reaction{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
     end_run{0x8011E040};
 
-/// Entries of the set's animation table, named for where the set's routines start them.
+/// Entries of the set's table at 0x80139FE0, named for where the set's routines start them.
 struct Entry {
     enum : s32 {
         resting = 0,  // at set-up, and when a cycle ends or starts over
@@ -75,7 +75,9 @@ struct Entry {
 /// Every caller keeps its pose slots at +0x66 and +0x68.
 inline constexpr s32 pose_slot = 3;
 
-/// Starts an entry of the set's animation table, blended over `blend` frames when that is nonzero.
-inline Call start(Ptr<SetDObject> self, s32 entry, s32 blend) { return start_entry(self, entry, blend, pose_slot); }
+/// Starts an entry of the set's table, through the second start routine when `parameter` is nonzero.
+inline Call start(Ptr<SetDObject> self, s32 entry, s32 parameter) {
+    return start_entry(self, entry, parameter, pose_slot);
+}
 
 }  // namespace stage_e::set_d

@@ -1,15 +1,15 @@
 // The set D object's set-up, and the wake-up sequence that it runs once the reference position comes near: four
-// animation entries, each on a frame where the animation step answers 1, before it turns to aiming.
+// entries of its table, each on a frame where the step answers 1, before it turns to aiming.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-enum WakeStep : u8 { watching, counting_down, before_third, before_last };
+enum WakeStep : u8 { waiting, counting_down, before_third, before_last };
 
-constexpr s32 part_count = 5, first_blend = 4, last_blend = 8, aim_pair = 2;
+constexpr s32 part_count = 5, first_parameter = 4, last_parameter = 8, aim_pair = 2;
 constexpr s16 wide_window = 30000, low_window = 500, standing_height = 70;
-constexpr Cell<u32> part_models = resource_ptr_table[19], animation_data = resource_ptr_table[18];
+constexpr Cell<u32> first_layout_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
 bool completed(u8 variant) { return (s32(u8(instance_counters)) >> ((2 * variant) & 31)) & 1; }
@@ -23,25 +23,25 @@ Answer set_up_object_body() {
         frame.open();
         self = a0;
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x8011C714, 2);
+        CALL(resident_800519E0(self, part_count, first_layout_resource, first_part_table), 0x8011C714, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011C71C, 12);
         {
-            const u32 data = animation_data;
+            const u32 data = object_resource;
             const u8 variant = self->variant();
             self->partner() = 0;
             self->resource() = data;
             if (!completed(variant)) goto waiting;
         }
         BLOCK(0x8011C74C, 3);
-        CALL(start_animation(self, animations, Entry::completed), 0x8011C758, 2);
+        CALL(start_animation(self, entry_table, Entry::completed), 0x8011C758, 2);
         CALL(spawn_partner(self), 0x8011C760, 5);
         self->variant() = self->variant() | inert;
         goto defaults;
 
     waiting:
         BLOCK(0x8011C774, 4);
-        CALL(start_animation(self, animations, Entry::resting), 0x8011C784, 4);
+        CALL(start_animation(self, entry_table, Entry::resting), 0x8011C784, 4);
         window = wide_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);
@@ -100,7 +100,7 @@ Answer wake_up_body() {
         BLOCK(0x8011C87C, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8011C884, 2);
-        if (step == watching) goto watch;
+        if (step == waiting) goto watch;
     later_steps:
         BLOCK(0x8011C88C, 3);
         if (step == before_third) goto third;
@@ -114,7 +114,7 @@ Answer wake_up_body() {
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
-        CALL(start(self, Entry::waking_1, first_blend), 0x8011C8D4, 6);
+        CALL(start(self, Entry::waking_1, first_parameter), 0x8011C8D4, 6);
         {
             const u8 sub_state = self->sub_state();
             self->phase_counter() = u16(one);
@@ -138,7 +138,7 @@ Answer wake_up_body() {
         if (self->status() != one) goto done;
     next_entry:
         BLOCK(0x8011C92C, 3);
-        CALL(start(self, entry, first_blend), 0x8011C938, 5);
+        CALL(start(self, entry, first_parameter), 0x8011C938, 5);
         self->sub_state() = self->sub_state() + 1;
         goto done;
 
@@ -147,7 +147,7 @@ Answer wake_up_body() {
         status = self->status();
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
-        CALL(start(self, Entry::waking_4, last_blend), 0x8011C96C, 3);
+        CALL(start(self, Entry::waking_4, last_parameter), 0x8011C96C, 3);
         CALL(set_offset_index(self, aim_pair), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;

@@ -1,5 +1,5 @@
 // The set D object thrown off: launched along its heading, away from or toward the direction in its event byte, it
-// flies under a pull until the ground stops it, and hands itself back.
+// moves under a pull until the resident contact test reports contact, and hands itself back.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
@@ -9,7 +9,7 @@ enum Flight : u8 { launching, flying };
 
 constexpr s32 ground_reach = 70, landing_cue = 27;
 constexpr s16 launch_rise = -512, pull = 48, fastest_fall = 4096, unit_scale = 4096;
-constexpr u16 spin = 384;
+constexpr u16 angle_step = 384;
 
 Answer thrown_off_flight_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -75,15 +75,15 @@ Answer thrown_off_flight_body() {
             self->fine_z() = z + s32(z_step);
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
-        self->rotation_z() = s16(u16(self->rotation_z()) + spin);
+        self->rotation_z() = s16(u16(self->rotation_z()) + angle_step);
         CALL(touch_test(self, ground_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
-        if (self->visible() == 0) goto landed;
+        if (self->visible() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
         CALL(play_sound(landing_cue, 0, 0), 0x8011D278, 2);
         CALL(cue_effect_at(self->position()), 0x8011D280);
-    landed:
+    contact:
         BLOCK(0x8011D280, 3);
         self->main_state() = Life::released;
         goto done;

@@ -70,7 +70,7 @@ Answer collapse_worker_body() {
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
-        CALL(set_part_model(self->part(0), model_bank, glowing_model), 0x80122014, 6);
+        CALL(set_part_id(self->part(0), part_code, value_45), 0x80122014, 6);
         {
             const u8 glow = self->glow_phase();
             self->glow_counter() = 0;
@@ -98,7 +98,7 @@ Answer collapse_worker_body() {
         {
             const u8 sub_state = self->sub_state();
             self->link() = 0;
-            self->unlinked() = u8(one);
+            self->no_link() = u8(one);
             self->link_made() = 0;
             self->sub_state() = sub_state + 1;
         }
@@ -159,7 +159,7 @@ Answer flight_worker_body() {
         self->scale_y() = fixed_one;
         self->scale_x() = fixed_one;
         CALL(resident_8004130C(self, 0), 0x8012217C, 4);
-        CALL(set_part_model(self->part(0), model_bank, plain_model), 0x8012218C, 6);
+        CALL(set_part_id(self->part(0), part_code, value_47), 0x8012218C, 6);
         link = self->link();
         self->glow_counter() = 0;
         self->glow_phase() = growing;

@@ -45,7 +45,7 @@ Answer decision_worker_body() {
         if ((v0 & 1) != 0) goto facing_test;
         BLOCK(0x8012151C, 4);
         chosen = extending;
-        if (self->unlinked() == 0) goto write_state;
+        if (self->no_link() == 0) goto write_state;
         BLOCK(0x8012152C, 2);
         chosen = running;
         goto write_state;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
 constexpr u32 pushed_entry_count = 12;
-constexpr u8 special_kind = 3;  // in the narrow zone it stays in view; pushed, its z is held below a limit
+constexpr u8 special_kind =
+    3;  // with the main actor's +0x2A at 16 it takes the other resident step; pushed, its z is held below a limit
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
 constexpr s32 push_drop = -90;
@@ -38,7 +39,7 @@ void set_up_fields(Ptr<SetFObject> self) {
 void clear_links(Ptr<SetFObject> self) {
     const u8 facing = self->facing_back();
     self->link_made() = 0;
-    self->unlinked() = 0;
+    self->no_link() = 0;
     self->link() = 0;
     self->companion() = 0;
     self->state() = waking;
@@ -103,7 +104,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80122348, 6);
-        CALL(resident_80051B70(self, model_bank, 20), 0x80122360, 2);
+        CALL(resident_80051B70(self, set_up_argument, 20), 0x80122360, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80122368, 38);
         set_up_fields(self);
@@ -118,7 +119,7 @@ Answer behaviour() {
         BLOCK(0x8012242C, 4);
         if (self->kind_index() != special_kind) goto tested_for_view;
         BLOCK(0x8012243C, 5);
-        if (main_actor->zone() != narrow_zone) goto tested_for_view;
+        if (main_actor->zone() != z_limit_zone) goto tested_for_view;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
         goto shown;
@@ -129,7 +130,7 @@ Answer behaviour() {
         BLOCK(0x80122468, 3);
         if (self->visible() == 0) goto unlink;
         BLOCK(0x80122474, 3);
-        if (self->unlinked() != 0) goto update_model;
+        if (self->no_link() != 0) goto update_model;
         BLOCK(0x80122480, 3);
         if (self->link_made() != 0) goto update_model;
         BLOCK(0x8012248C, 6);
@@ -150,7 +151,7 @@ Answer behaviour() {
 
     unlink:
         BLOCK(0x80122518, 3);
-        if (self->unlinked() != 0) goto hold;
+        if (self->no_link() != 0) goto hold;
         BLOCK(0x80122524, 3);
         if (self->link_made() == 0) goto hold;
         BLOCK(0x80122530, 3);
@@ -194,7 +195,7 @@ Answer behaviour() {
         goto wait_glow;
     start_wait:
         BLOCK(0x801225C4, 2);
-        CALL(spawn_ahead_image(self), 0x801225CC, 2);
+        CALL(spawn_ahead_actor(self), 0x801225CC, 2);
         CALL(resident_rand(), 0x801225D4, 10);
         {
             const u8 length = wait_lengths[v0 & 3];
@@ -288,7 +289,7 @@ Answer behaviour() {
         CALL(resident_8004130C(self, 0), 0x801227A0, 6);
         glow = self->part(0);
         self->glow_phase() = pushed_glow_phase;
-        CALL(set_part_model(glow, model_bank, glowing_model), 0x801227B8, 6);
+        CALL(set_part_id(glow, part_code, value_45), 0x801227B8, 6);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -359,7 +360,7 @@ Answer behaviour() {
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;
         self->scale_x() = fixed_one;
-        CALL(set_part_model(glow, model_bank, plain_model), 0x8012294C, 5);
+        CALL(set_part_id(glow, part_code, value_47), 0x8012294C, 5);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;

@@ -1,5 +1,5 @@
 // The steps on set F's linked record that the dispatcher and the extend worker carry inline, as routines of their
-// own: make, follow and release the link, give the glowing part its model, and raise or lower the linked value.
+// own: make, follow and release the link, hand the second record a value, and raise or lower the linked value.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -14,7 +14,7 @@ Answer make_link() {
     ROUTINE(0x80122A2C, 8) {
         frame.open();
         self = a0;
-        v0 = self->unlinked();
+        v0 = self->no_link();
         a0 = link_kind;
         if (v0 != 0) goto finish;
         BLOCK(0x80122A4C, 4);
@@ -83,8 +83,9 @@ Answer release_link() {
     }
 }
 
-/// (object, model): the glowing part takes the model, and the glow counts from 0.
-Answer set_glow_model() {
+/// (object, value): the second record at +0xC0 is handed the value through the resident call, and the glow counts
+/// from 0.
+Answer set_part_value() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
 
@@ -92,7 +93,7 @@ Answer set_glow_model() {
         frame.open();
         self = a0;
         a2 = a1;
-        CALL(set_part_model(self->part(0), model_bank, a2), 0x80122B64, 5);
+        CALL(set_part_id(self->part(0), part_code, a2), 0x80122B64, 5);
         self->glow_counter() = 0;
         return frame.ret();
     }
@@ -176,6 +177,6 @@ Answer lower_link_value() {
 BODY(stage_e, func_80122A2C, stage_e::set_f::make_link());
 BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
 BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
-BODY(stage_e, func_80122B44, stage_e::set_f::set_glow_model());
+BODY(stage_e, func_80122B44, stage_e::set_f::set_part_value());
 BODY(stage_e, func_80122B78, stage_e::set_f::raise_link_value());
 BODY(stage_e, func_80122C08, stage_e::set_f::lower_link_value());

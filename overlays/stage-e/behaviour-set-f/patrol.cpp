@@ -65,11 +65,11 @@ Answer patrol_worker_body() {
         if (dropped_off(self)) goto edge;
     zone_test:
         BLOCK(0x801211F8, 4);
-        if (self->zone() != narrow_zone) goto no_edge;
+        if (self->zone() != z_limit_zone) goto no_edge;
         BLOCK(0x80121208, 4);
-        if (self->z() <= narrow_zone_z_limit) goto no_edge;
+        if (self->z() <= zone_z_limit) goto no_edge;
         BLOCK(0x80121218, 3);
-        self->z() = narrow_zone_z_limit;
+        self->z() = zone_z_limit;
     edge:
         JOIN(0x80121224, 4);
         self->sub_state() = self->sub_state() + 1;

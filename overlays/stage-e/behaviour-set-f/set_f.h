@@ -49,7 +49,7 @@ struct SetFObject : Actor {
     FIELD(s16, link_offset, 0x72)
     FIELD(s16, kind_index, 0x74)
     FIELD(u8, facing_back, 0xBE)  // nonzero: it faces against its base heading
-    FIELD(u8, unlinked, 0xBF)     // nonzero: no link is made or released; also the speed tables' index
+    FIELD(u8, no_link, 0xBF)      // nonzero: no link is made or released; also the speed tables' index
 };
 
 /// Glow phases of the glow step.
@@ -62,21 +62,22 @@ inline constexpr Table<u8> wait_lengths{0x80137230}, next_states{0x8013722C}, pa
 inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
 
 // The set's routines that its bodies call.
-inline constexpr Routine clamp_to_span{0x80120804}, glow_step{0x801208B4}, spawn_ahead_image{0x80113CB4};
+inline constexpr Routine clamp_to_span{0x80120804}, glow_step{0x801208B4}, spawn_ahead_actor{0x80113CB4};
 inline constexpr Routine wake_worker{0x80120C34}, choose_next_worker{0x80120DA0}, look_around_worker{0x80120F00},
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},
     collapse_worker{0x80121F54}, flight_worker{0x8012212C};
 
-inline constexpr s32 model_bank = 12, glowing_model = 45, plain_model = 47;
+inline constexpr s32 set_up_argument = 12;                          // resident_80051B70's a1 at set-up
+inline constexpr s32 part_code = 12, value_45 = 45, value_47 = 47;  // resident_80051B04's a1 and a2
 inline constexpr s32 extend_sound = 147;
 inline constexpr s32 link_kind = 515;
 inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
 inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
-inline constexpr s32 ledge_drop = -500;
-inline constexpr u8 narrow_zone = 16;  // the zone in which z is held at the z limit
-inline constexpr s16 narrow_zone_z_limit = 14040;
+inline constexpr s32 drop_limit = -500;
+inline constexpr u8 z_limit_zone = 16;  // the +0x2A value under which z is held at the z limit
+inline constexpr s16 zone_z_limit = 14040;
 
 // ---- the proximity ring test ----
 
@@ -145,7 +146,7 @@ inline void start_turn_around(Ptr<SetFObject> self) {
 
 /// The speed of the table entry, signed by the way it faces.
 inline void load_speed(Ptr<SetFObject> self, Table<u16> speeds) {
-    const u8 index = self->unlinked();
+    const u8 index = self->no_link();
     const u8 back = self->facing_back();
     const u16 speed = speeds[index];
     self->speed() = back == 0 ? speed : -speed;
@@ -161,7 +162,7 @@ inline void lookahead_arguments(Ptr<SetFObject> self) {
 }
 
 /// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad height.
-inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(ground_height) < ledge_drop; }
+inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(ground_height) < drop_limit; }
 
 /// Ends the linked record and forgets it.
 inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr s32 walk_drop = -90;
 
-/// v0 = 1 where the ground ends ahead or drops away, or at the narrow zone's z limit.
+/// v0 = 1 where the ground ends ahead or drops away, or at the z limit of zone byte 16.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
@@ -26,11 +26,11 @@ Answer check_edge() {
     zone_test:
         BLOCK(0x80122D0C, 4);
         v0 = 0;
-        if (self->zone() != narrow_zone) goto finish;
+        if (self->zone() != z_limit_zone) goto finish;
         BLOCK(0x80122D1C, 4);
-        if (self->z() <= narrow_zone_z_limit) goto finish;
+        if (self->z() <= zone_z_limit) goto finish;
         BLOCK(0x80122D2C, 3);
-        self->z() = narrow_zone_z_limit;
+        self->z() = zone_z_limit;
         v0 = 1;
     finish:
         JOIN(0x80122D38, 5);
@@ -167,7 +167,7 @@ Answer wait_entry() {
         goto glow;
     start:
         BLOCK(0x80122FEC, 2);
-        CALL(spawn_ahead_image(self), 0x80122FF4, 2);
+        CALL(spawn_ahead_actor(self), 0x80122FF4, 2);
         CALL(resident_rand(), 0x80122FFC, 9);
         self->countdown() = u16(wait_lengths[v0 & 3] << 6);
         self->sub_state() = self->sub_state() + 1;

@@ -43,7 +43,7 @@ Answer wake_worker_body() {
         goto glow;
     make:
         BLOCK(0x80120C68, 2);
-        CALL(spawn_ahead_image(self), 0x80120C70, 4);
+        CALL(spawn_ahead_actor(self), 0x80120C70, 4);
         self->sub_state() = self->sub_state() + 1;
         goto glow;
     watch:
@@ -87,7 +87,7 @@ Answer choose_next_worker_body() {
     ROUTINE(0x80120DA0, 7) {
         frame.open();
         self = a0;
-        if (self->unlinked() == 0) goto from_table;
+        if (self->no_link() == 0) goto from_table;
         BLOCK(0x80120DBC, 5);
         v1 = out_of_reach;
         if (main_actor_blocks_proximity()) goto ring_tested;
@@ -106,7 +106,7 @@ Answer choose_next_worker_body() {
         CALL(resident_rand(), 0x80120E94, 3);
         if ((v0 & 1) != 0) {
             BLOCK(0x80120EA0, 2);
-            a0 = self->unlinked();
+            a0 = self->no_link();
         }
         JOIN(0x80120EA8, 2);
         chosen = chosen_when_near;

@@ -1,6 +1,6 @@
 // The behaviour routine of behaviour set G, its dispatcher. The variant picks, through tables in overlay data, the
-// actor's model and placement, a set-up handler that runs once, and the run handler that runs every frame; the run
-// handlers call the workers of this folder, or resident routines.
+// actor's set-up argument and placement, a set-up handler that runs once, and the run handler that runs every frame;
+// the run handlers call the workers of this folder, or resident routines.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -17,18 +17,18 @@ struct Placement : Record {
     FIELD(s16, height, 10)
 };
 
-constexpr Table<u8> model_bytes{0x801374C4}, group_bytes{0x801374D4};
+constexpr Table<u8> set_up_bytes{0x801374C4}, group_bytes{0x801374D4};
 constexpr Array<Placement> placements{0x801374E4};
 constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
     first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8}, bit_set_worker{0x80124F14},
     bit_clear_worker{0x801250B8}, first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
-constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
+constexpr u8 part_value_80125B38 = 75, part_value_80125B6C = 76, part_value_80125CA8 = 72;
 
 constexpr Frame frame{32, 16, s0, ra, s1};
 constexpr Ref<SetGActor> self{s0};
@@ -70,13 +70,14 @@ void set_up_80125C50(const TransitionValues& values) {
     self->destination() = values.destination;
 }
 
-/// The first frame: the model, the placement, and the variant's own set-up. The actor waits while no part is free.
+/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor waits while no part is
+/// free.
 Answer set_up() {
     constexpr Int zone{v1}, variant{v1}, stage{v1};
 
     SECTION(0x80125894) {
         BLOCK(0x80125894, 7);
-        CALL(resident_80051B70(self, model_bank, model_bytes[self->variant()]), 0x801258B0, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_bytes[self->variant()]), 0x801258B0, 2);
         if (v0 != 0) return done();
         BLOCK(0x801258B8, 14);
         ++self->main_state();
@@ -142,7 +143,7 @@ Answer set_up() {
             self->approach_mode() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
+            CALL(set_part_id(self->part(0), part_code, part_value_80125B38), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
@@ -166,7 +167,7 @@ Answer set_up() {
             self->phase() = u8(v0);
             if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
+            CALL(set_part_id(self->part(0), part_code, part_value_80125B6C), 0x80125BC8, 2);
         }
         CASE(0x80125BD0, 8) set_up_80125BD0(values_80125BD0[0]);
         CASE(0x80125BF0, 8) set_up_80125BD0(values_80125BD0[1]);
@@ -174,21 +175,21 @@ Answer set_up() {
         CASE(0x80125C30, 8) set_up_80125BD0(values_80125BD0[3]);
         CASE(0x80125C50, 5) {
             set_up_80125C50(values_80125C50[0]);
-            goto no_part_model;
+            goto no_part_value;
         }
         CASE(0x80125C64, 5) {
             set_up_80125C50(values_80125C50[1]);
-            goto no_part_model;
+            goto no_part_value;
         }
         CASE(0x80125C78, 5) {
             set_up_80125C50(values_80125C50[2]);
-            goto no_part_model;
+            goto no_part_value;
         }
         CASE(0x80125C8C, 4) {
             set_up_80125C50(values_80125C50[3]);
-        no_part_model:
+        no_part_value:
             JOIN(0x80125C9C, 3);
-            self->part(0)->model() = 0;
+            self->part(0)->mesh() = 0;
         }
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;
@@ -196,7 +197,7 @@ Answer set_up() {
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
-            CALL(set_part_model(self->part(0), model_bank, part_model_80125CA8), 0x80125CE0, 2);
+            CALL(set_part_id(self->part(0), part_code, part_value_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();
@@ -262,16 +263,16 @@ Answer run_80125E64() {
         return done();
     mode_0:
         BLOCK(0x80125E9C, 6);
-        if (!mode_bits_set()) goto labelled;
+        if (!mode_bits_set()) goto tail_call;
         BLOCK(0x80125EB4, 5);
         self->phase() = u8(one);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         return done();
-    labelled:
+    tail_call:
         BLOCK(0x80125EC8, 3);
-        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80125ED4, 2);
+        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x80125ED4, 2);
         return done();
     mode_1:
         BLOCK(0x80125EDC, 2);
@@ -333,14 +334,14 @@ Answer run_80125F50() {
         BLOCK(0x80126018, 2);
         CALL(first_swing_worker(self), 0x80126020, 2);
         a0 = self;
-        goto labelled;
+        goto tail_call;
     second_swing:
         BLOCK(0x80126028, 2);
         CALL(second_swing_worker(self), 0x80126030, 1);
         a0 = self;
-    labelled:
+    tail_call:
         JOIN(0x80126034, 2);
-        CALL(resident_800735F4(self, label_80125F50), 0x8012603C, 2);
+        CALL(resident_800735F4(self, tail_value_80125F50), 0x8012603C, 2);
         return done();
     }
 }
@@ -373,23 +374,23 @@ Answer run() {
         }
         CASE(0x80125E48, 2) {
             CALL(resident_80073328(self), 0x80125E50, 3);
-            CALL(resident_800735F4(self, label_80125E48), 0x80125E5C, 2);
+            CALL(resident_800735F4(self, tail_value_80125E48), 0x80125E5C, 2);
         }
         CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, run_80125E64());
         CASE(0x80125F0C, 2) {
             CALL(table_driven_worker(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
-            // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the label's
+            // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the tail's
             // call.
             a0 = self;
-            if (!(main_actor->condition() & MainCondition::bit_04)) goto with_label;
+            if (!(main_actor->condition() & MainCondition::bit_04)) goto with_tail_call;
             BLOCK(0x80125F34, 2);
             CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;
-        with_label:
+        with_tail_call:
             JOIN(0x80125F40, 2);
-            CALL(resident_800735F4(self, label_80125F1C), 0x80125F48, 2);
+            CALL(resident_800735F4(self, tail_value_80125F1C), 0x80125F48, 2);
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
         CASE(0x80126044, 6) {

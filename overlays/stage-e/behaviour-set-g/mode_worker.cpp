@@ -1,5 +1,5 @@
 // The mode worker of behaviour set G: in mode 0 it watches the contact bytes until release_sequence_stage reaches 2,
-// in mode 1 it counts down after five resident calls (three effects, a sound and a part model), and in mode 2 it runs
+// in mode 1 it counts down after five resident calls (three effects, a sound and a part call), and in mode 2 it runs
 // a five-handler sequence that ends with the completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
@@ -11,9 +11,9 @@ enum WatchState : u8 { watch_waiting, watch_after_call };
 enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
-constexpr s32 mode_worker_label = 133, watch_call_id = 52;
+constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
-constexpr s32 effect_id = 1, effect_bias = -16, countdown_sound = 45, countdown_part_model = 72, model_bank = 12;
+constexpr s32 effect_id = 1, effect_bias = -16, countdown_sound = 45, countdown_part_value = 72, part_code = 12;
 constexpr u8 sequence_section = 32, section_after_sequence = 31;
 constexpr u16 sequence_destination = 0x900;
 
@@ -23,8 +23,8 @@ struct EffectPlace {
 };
 constexpr EffectPlace effect_places[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// Mode 1 takes 31 frames: the three effects, a sound and the new part model in the first, then a count from 30.
-/// Nonzero in the frame in which the count runs out.
+/// Mode 1 takes 31 frames: the three effects, a sound and the resident_80051B04 call on the part in the first, then a
+/// count from 30. Nonzero in the frame in which the count runs out.
 Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};
@@ -59,7 +59,7 @@ Answer mode_1_countdown_body() {
         effect_place->z() = effect_places[2].z;
         CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
-        CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
+        CALL(set_part_id(self->part(0), part_code, countdown_part_value), 0x801254F4, 3);
         v0 = countdown_frames;
         self->countdown() = countdown_frames;
         goto not_yet;
@@ -166,8 +166,8 @@ Answer mode_2_sequence_body() {
 
 constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 
-/// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its label goes on
-/// every frame.
+/// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its call of
+/// resident_800735F4 comes on every frame.
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -182,7 +182,7 @@ Answer mode_worker() {
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
         if (mode == mode_watch) goto watch;
         if (mode == mode_sequence) goto sequence;
-        goto label;
+        goto tail_call;
 
     watch:
         BLOCK(0x80125734, 6);
@@ -199,27 +199,27 @@ Answer mode_worker() {
         BLOCK(0x80125764, 2);
         if (watch_state == watch_waiting) goto wait_for_touch;
         BLOCK(0x8012576C, 2);
-        goto label;
+        goto tail_call;
     wait_for_touch:
         BLOCK(0x80125774, 4);
         RUN(0x80125784, 0x80125794, flag_gate(self));
-        if (!passed()) goto label;
+        if (!passed()) goto tail_call;
         BLOCK(0x801257A4, 4);
         self->state() = watch_after_call;
         CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
         CALL(play_sound_25(15), 0x801257C4, 2);
-        goto label;
+        goto tail_call;
     wait_for_contact_end:
         BLOCK(0x801257CC, 4);
-        if (self->contact()) goto label;
+        if (self->contact()) goto tail_call;
         BLOCK(0x801257DC, 5);
         {
             const u8 side = main_actor->side() & 1;
-            if (side != self->sequence_parameter()) goto label;
+            if (side != self->sequence_parameter()) goto tail_call;
         }
         BLOCK(0x801257F0, 2);
         self->state() = watch_waiting;
-        goto label;
+        goto tail_call;
 
     countdown:
         BLOCK(0x801257F8, 2);
@@ -227,7 +227,7 @@ Answer mode_worker() {
         {
             const bool ran_out = v0 != 0;
             v0 = mode_sequence;
-            if (!ran_out) goto label;
+            if (!ran_out) goto tail_call;
         }
     change_mode:
         BLOCK(0x80125808, 1);
@@ -235,16 +235,16 @@ Answer mode_worker() {
         JOIN(0x8012580C, 3);
         self->state() = 0;
         self->sub_state() = 0;
-        goto label;
+        goto tail_call;
 
     sequence:
         BLOCK(0x80125818, 2);
         CALL(mode_2_sequence(self), 0x80125820);
-    label:
+    tail_call:
         BLOCK(0x80125820, 1);
         a0 = self;
         JOIN(0x80125824, 2);
-        CALL(resident_800735F4(self, mode_worker_label), 0x8012582C, 4);
+        CALL(resident_800735F4(self, mode_worker_tail_value), 0x8012582C, 4);
         return frame.ret();
     }
 }

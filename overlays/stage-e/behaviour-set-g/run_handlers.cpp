@@ -59,7 +59,7 @@ Answer run_handler_80125D5C() {
     }
 }
 
-/// The same, which also gives itself its label while the area is not greyed out.
+/// The same, which also calls resident_800735F4 with 72 while the progress_flags byte 0x800BF873 is 0.
 Answer run_handler_80125D5C_with_tail() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -75,7 +75,7 @@ Answer run_handler_80125D5C_with_tail() {
         if (state == group_match_wait) goto waiting;
         if (state == resident_answer_wait) goto passing;
         if (state == group_differ_wait) goto left;
-        goto labelled;
+        goto tail_call;
 
     waiting:
         BLOCK(0x80126294, 5);
@@ -108,12 +108,12 @@ Answer run_handler_80125D5C_with_tail() {
     finish:
         JOIN(0x80126328, 1);
         v0 = progress_page;
-    labelled:
+    tail_call:
         JOIN(0x8012632C, 4);
         a0 = self;
         if (progress_800BF873) goto done;
         BLOCK(0x8012633C, 2);
-        CALL(resident_800735F4(self, label_80125D5C_tail), 0x80126344);
+        CALL(resident_800735F4(self, tail_value_80125D5C_tail), 0x80126344);
     done:
         BLOCK(0x80126344, 4);
         return frame.ret();
@@ -128,19 +128,20 @@ Answer run_handler_80125E48() {
         frame.open();
         self = a0;
         CALL(resident_80073328(self), 0x80126368, 3);
-        CALL(resident_800735F4(self, label_80125E48), 0x80126374, 4);
+        CALL(resident_800735F4(self, tail_value_80125E48), 0x80126374, 4);
         return frame.ret();
     }
 }
 
-/// Mode 0 of run handler 80125E64: it lets the y step begin once both bits are set, and is labelled until then.
+/// Mode 0 of run handler 80125E64: it lets the y step begin once both bits are set, and calls resident_800735F4 until
+/// then.
 Answer mode_0_of_80125E64() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x80126384, 8) {
         frame.open();
-        if (!mode_bits_set()) goto labelled;
+        if (!mode_bits_set()) goto tail_call;
         BLOCK(0x801263A4, 6);
         v0 = y_step_running;
         self->phase() = y_step_running;
@@ -148,9 +149,9 @@ Answer mode_0_of_80125E64() {
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
-    labelled:
+    tail_call:
         BLOCK(0x801263BC, 2);
-        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x801263C4);
+        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x801263C4);
     finish:
         BLOCK(0x801263C4, 4);
         return frame.ret();
@@ -195,7 +196,7 @@ Answer run_handler_80125E64() {
 
     mode_0:
         BLOCK(0x8012643C, 6);
-        if (!mode_bits_set()) goto labelled;
+        if (!mode_bits_set()) goto tail_call;
         BLOCK(0x80126454, 5);
         v1 = y_step_running;
         self->phase() = y_step_running;
@@ -203,9 +204,9 @@ Answer run_handler_80125E64() {
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
-    labelled:
+    tail_call:
         BLOCK(0x80126468, 2);
-        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80126470, 2);
+        CALL(resident_800735F4(self, tail_value_80125E64_mode_0), 0x80126470, 2);
         goto finish;
 
     mode_1:
@@ -234,12 +235,12 @@ Answer run_handler_80125F1C() {
     ROUTINE(0x801264B4, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->condition() & MainCondition::bit_04)) goto labelled;
+        if (!(main_actor->condition() & MainCondition::bit_04)) goto tail_call;
         BLOCK(0x801264D4, 2);
         CALL(resident_80073328(self), 0x801264DC);
-    labelled:
+    tail_call:
         BLOCK(0x801264DC, 3);
-        CALL(resident_800735F4(self, label_80125F1C), 0x801264E8, 4);
+        CALL(resident_800735F4(self, tail_value_80125F1C), 0x801264E8, 4);
         return frame.ret();
     }
 }
@@ -298,14 +299,14 @@ Answer run_handler_80125F50() {
         BLOCK(0x801265D4, 2);
         CALL(first_swing_worker(self), 0x801265DC, 2);
         a0 = self;
-        goto labelled;
+        goto tail_call;
     second_swing:
         BLOCK(0x801265E4, 2);
         CALL(second_swing_worker(self), 0x801265EC, 1);
         a0 = self;
-    labelled:
+    tail_call:
         JOIN(0x801265F0, 2);
-        CALL(resident_800735F4(self, label_80125F50), 0x801265F8);
+        CALL(resident_800735F4(self, tail_value_80125F50), 0x801265F8);
     finish:
         BLOCK(0x801265F8, 4);
         return frame.ret();

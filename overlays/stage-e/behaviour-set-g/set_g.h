@@ -50,13 +50,13 @@ inline constexpr u8 plain_transition = 1;
 /// The main actor's states that the swing limit and the countdown of the bit-clear worker give it.
 inline constexpr u8 given_main_state = 4, given_state = 36;
 
-/// Labels that the run handlers give themselves through resident_800735F4.
-enum Label : s32 {
-    label_80125D5C_tail = 72,
-    label_80125E64_mode_0 = 74,
-    label_80125E48 = 82,
-    label_80125F1C = 103,
-    label_80125F50 = 106,
+/// The a1 values with which the run handlers call resident_800735F4.
+enum TailCallValue : s32 {
+    tail_value_80125D5C_tail = 72,
+    tail_value_80125E64_mode_0 = 74,
+    tail_value_80125E48 = 82,
+    tail_value_80125F1C = 103,
+    tail_value_80125F50 = 106,
 };
 
 /// Run handler 80125D5C, on +5: it waits for the group bytes to match while the main actor is free, passes in one
@@ -75,7 +75,7 @@ inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progre
 /// The arguments of the effect that mode 0 makes.
 inline constexpr s32 mode_0_effect = 522, mode_0_effect_bias = -32;
 
-/// Mode 0 of run handler 80125E64 moves on once both paired launchers are done: bits 2 and 3 of launch_bits.
+/// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of launch_bits are both set.
 inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }
 
 /// The y step leaves a piece of the actor below, which an actor of its own plays.

@@ -178,7 +178,7 @@ Answer second_transition_request() {
         v1 = main_actor->busy();
         if (v1 != 0) return leave(second_transition_return);
         BLOCK(0x80125394, 5);
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801253A8, 4);
         if (boundary_request != 0) goto finish;
         BLOCK(0x801253B8, 4);

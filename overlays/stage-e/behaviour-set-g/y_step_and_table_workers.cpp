@@ -40,9 +40,9 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124698, 19);
         self->y() -= y_decrement;
         {
-            const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
+            const u16 pitch = camera->pitch(), focus_y = camera->point_38()->y();
             camera->pitch() = pitch - pitch_step;
-            camera->focus()->y() = focus_y - focus_step;
+            camera->point_38()->y() = focus_y - focus_step;
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());

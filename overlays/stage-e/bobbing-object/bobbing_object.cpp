@@ -2,8 +2,8 @@
 // byte +0x01 has stayed 0 for long enough or once state 2 is set for it. Only one is out at a time; its spawner is
 // the twin of stage A's spawner of the settling and bobbing object.
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e::bobbing_object {
 namespace {
@@ -68,7 +68,7 @@ Answer bobbing_object() {
         {
             const u32 word = set_up_word;
             self->flags_0D() = 0;
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5A() = 0;
             self->part_count() = 0;
             self->half_5C() = 0;
@@ -77,7 +77,7 @@ Answer bobbing_object() {
             self->variant() = two;
             self->resource() = word;
         }
-        CALL(attach_sprite(self, stage_e_table_80139294, table_entry), 0x80123D9C, 3);
+        CALL(set_up_from_table(self, stage_e_table_80139294, table_entry), 0x80123D9C, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80123DA8, 15);
         {

@@ -21,7 +21,7 @@ constexpr u32 step_count = 5;
 constexpr Routine burst_behaviour{0x8012AF08};
 constexpr u8 burst_kind = 29;
 
-constexpr s32 model_bank = 12, model_number = 21;
+constexpr s32 set_up_argument = 12, set_up_id = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
 constexpr u8 awaited_stage = 27;  // of progress_800BF9FA; each series leaves its step index above it
 constexpr s32 raised_effect = 520, raised_bias = -50;
@@ -68,7 +68,7 @@ Answer burst_behaviour_body() {
         goto leave;
     set_up:
         BLOCK(0x8012AF58, 5);
-        CALL(resident_80051B70(self, model_bank, model_number), 0x8012AF6C, 3);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012AF6C, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012AF78, 24);
         self->x() = start_x;
@@ -153,7 +153,7 @@ Answer burst_behaviour_body() {
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);
-                CALL(resident_80027144(self->part(0)->model(), spot, (v0 & 0x3FF) | 0x800, fragment_speed), 0x8012B1D4,
+                CALL(resident_80027144(self->part(0)->mesh(), spot, (v0 & 0x3FF) | 0x800, fragment_speed), 0x8012B1D4,
                      4);
                 CALL(spawn_effect_at(burst_effect, word(spot), spark_bias), 0x8012B1E4, 2);
             } while (left != 0);

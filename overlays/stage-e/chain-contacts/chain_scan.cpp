@@ -12,11 +12,11 @@ constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
 constexpr u8 last_class_stage = 7;
 constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed record is tested only with it
-constexpr s32 strong_class = 0x08;           // added to the class of a strong record
+constexpr s32 flagged_class = 0x08;          // added to the class of a record whose +0x5E is nonzero
 constexpr s32 meeting_class = 2;             // of the low four bits: the class that meets
 constexpr s32 reach_margin = 0x64;
 constexpr s32 meeting_effect = 2, meeting_sound = 0xE;
-constexpr u8 reacting = 3, taken = 2;
+constexpr u8 state_3 = 3, contact_mark = 2;
 
 constexpr Ref<ChainRecord> chain{s0};
 constexpr Ref<Actor> other{s1};
@@ -81,15 +81,15 @@ Answer scan_chain() {
             JOIN(0x8010FC6C, 4);
             if (chain->byte_5E()) {
                 BLOCK(0x8010FC7C, 2);
-                cls = cls | strong_class;
+                cls = cls | flagged_class;
             }
             JOIN(0x8010FC84, 3);
             if ((cls & 0x0F) != meeting_class) goto next_record;
             BLOCK(0x8010FC90, 13);
-            chain->main_state() = reacting;
-            chain->flags() = taken;
-            chain->event() = taken;
-            other->flags() = taken;
+            chain->main_state() = state_3;
+            chain->flags() = contact_mark;
+            chain->event() = contact_mark;
+            other->flags() = contact_mark;
             other->main_state() = 2;
             other->state() = 1;
             other->sub_state() = 0;

@@ -8,8 +8,8 @@ namespace {
 constexpr Table<u32> contact_cases{0x80109508};
 constexpr int first_kind = 0x0C, kinds = 90;
 constexpr s32 held_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
-constexpr u8 struck = 2, touched = 1;
-constexpr int part_manner = 0x1200, hard_blow = 0x80;
+constexpr u8 second_mark = 2, contact_mark = 1;
+constexpr int part_manner = 0x1200, handler_7_argument = 0x80;
 
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
@@ -105,8 +105,8 @@ Answer chain_meets_second_list() {
                     }
                     JOIN(0x8010FFA4, 4);
                     CALL(contact_response(chain, object), 0x8010FFB4, 2);
-                    v0 = touched;
-                    goto mark_touched;
+                    v0 = contact_mark;
+                    goto mark_contact;
                 }
                 CASE(0x8010FFBC, 3) {
                     CALL(resident_80021800(chain, object), 0x8010FFC8, 2);
@@ -118,18 +118,18 @@ Answer chain_meets_second_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
-                    CALL(react_to_contact(chain, object, hard_blow), 0x80110010, 3);
+                    CALL(react_to_contact(chain, object, handler_7_argument), 0x80110010, 3);
                     if (answer & ReactionAnswer::goes_on) {
                         BLOCK(0x8011001C, 6);
-                        chain->event() = struck;
-                        object->flags() = struck;
+                        chain->event() = second_mark;
+                        object->flags() = second_mark;
                         object->main_state() = 2;
                         object->state() = 6;
                         object->sub_state() = 0;
                     }
                     JOIN(0x80110034, 1);
-                    v0 = touched;
-                mark_touched:
+                    v0 = contact_mark;
+                mark_contact:
                     JOIN(0x80110038, 3);
                     object->event() = v0;
                     end_walk();

@@ -164,7 +164,7 @@ Answer meet_reference_or_link_body() {
     constexpr Int missed_point{s0}, reaction{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
-        v0 = events_held;
+        v0 = progress_800BF80D;
         frame.open();
         chain = a0, object = a1, missed_point = 0;
         if (v0) goto finish;

@@ -76,7 +76,7 @@ Answer main_actor_meets_second_list() {
                 CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
-                if (events_held != 0) goto next;
+                if (progress_800BF80D != 0) goto next;
                 BLOCK(0x8010F7B0, 5);
                 if (area_bits & y_rule_stop_bit) goto next;
                 BLOCK(0x8010F7C4, 5);

@@ -1,4 +1,4 @@
-// The glow: an effect that brightens its own colour word in shrinking steps for four frames while its top byte
+// The colour ramp: an effect that brightens its own colour word in shrinking steps for four frames while its top byte
 // falls, then ends. Its frame pointer is that colour word.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
@@ -13,7 +13,7 @@ constexpr s16 glow_bias = -140, glow_x = 6847, glow_y = -6727, glow_z = 9380;
 
 constexpr Ref<ColourRampEffect> self{a1};
 
-Answer glow() {
+Answer colour_ramp() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int state{v1}, colour{v1};
 
@@ -71,4 +71,4 @@ Answer glow() {
 }  // namespace
 }  // namespace stage_e::effect_behaviours
 
-BODY(stage_e, func_8012E370, stage_e::effect_behaviours::glow());
+BODY(stage_e, func_8012E370, stage_e::effect_behaviours::colour_ramp());

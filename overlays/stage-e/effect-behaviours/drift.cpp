@@ -1,15 +1,15 @@
-// The drifting effect: it sinks from a random spot, wandering a little at random on every frame, until it is low
-// enough, then plays its frames out and ends. It always faces the view.
+// The drifting effect: it moves its placement triple by a fixed step from a random start, with a little random drift
+// on every frame, until it is low enough, then plays its frames out and ends. It always faces the view.
 #include "game/effects.h"
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
 namespace {
 
-enum DriftStep : u8 { sinking, playing_out };
+enum DriftStep : u8 { drifting, playing_out };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
-constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, sink_step = 26, wander = 16;
+constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, drift_step = 26, drift_span = 16;
 constexpr s16 drift_bias = 160;
 
 constexpr Ref<SequencedEffect> self{s0};
@@ -30,7 +30,7 @@ Answer drift() {
         self->frame() = drift_frames;
         self->appearance() = drift_appearance;
         self->main_state() = running;
-        self->state() = sinking;
+        self->state() = drifting;
         CALL(resident_rand(), 0x8012E084, 4);
         self->x() = (random >> 5) + start_x;
         CALL(resident_rand(), 0x8012E094, 8);
@@ -41,20 +41,20 @@ Answer drift() {
     run:
         JOIN(0x8012E0B4, 3);
         step = self->state();
-        if (step == sinking) goto sink;
+        if (step == drifting) goto drift_down;
         BLOCK(0x8012E0C0, 2);
         if (step == playing_out) goto play_out;
         BLOCK(0x8012E0C8, 2);
         goto look;
-    sink:
+    drift_down:
         BLOCK(0x8012E0D0, 5);
         if (self->y() < lowest_y) goto low_enough;
         BLOCK(0x8012E0E4, 6);
-        self->y() -= sink_step;
+        self->y() -= drift_step;
         CALL(resident_rand(), 0x8012E0FC, 6);
-        self->x() = u16(self->x()) - wander + (random >> 11);
+        self->x() = u16(self->x()) - drift_span + (random >> 11);
         CALL(resident_rand(), 0x8012E114, 5);
-        self->z() = u16(self->z()) - wander + (random >> 11);
+        self->z() = u16(self->z()) - drift_span + (random >> 11);
         goto look;
     low_enough:
         BLOCK(0x8012E128, 2);

@@ -1,5 +1,5 @@
-// The flickering effect: it loops its frames beside its parent, shown while the parent is, and takes a new random
-// size on every frame; asked to end, it shrinks to a small size and ends.
+// The size-roll effect: it loops its frame sequence beside its parent, shown while the parent is, and takes a new
+// random size on every frame; asked to end, it shrinks to a small size and ends.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
@@ -19,7 +19,7 @@ constexpr s32 shrink_step = 32, smallest_size = 96;
 constexpr Ref<FlickeringEffect> self{s0};
 constexpr Ref<EffectActor> parent{a1};
 
-/// The size that the form's flicker starts from, in the high half.
+/// The size that the form's roll starts from, in the high half.
 u32 size_base(u8 form) {
     switch (form) {
         case 1:
@@ -45,7 +45,7 @@ Answer step_frames() {
     }
 }
 
-Answer flicker() {
+Answer size_roll() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, size{s1}, random{v0};
 
@@ -104,4 +104,4 @@ Answer flicker() {
 }  // namespace
 }  // namespace stage_e::effect_behaviours
 
-BODY(stage_e, func_8012E1B4, stage_e::effect_behaviours::flicker());
+BODY(stage_e, func_8012E1B4, stage_e::effect_behaviours::size_roll());

@@ -40,8 +40,8 @@ void large_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
 }
 
-/// Its type's effect, in area 1, then a rider follows its parent and the large carriers only test their visibility.
-/// State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or waits.
+/// Its type's effect, in area 1, then a following carrier follows its parent and the large carriers only test their
+/// visibility. State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or waits.
 Answer effect_carrier() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
@@ -93,7 +93,7 @@ Answer effect_carrier() {
         if (!test) goto higher_types;
         BLOCK(0x8012376C, 2);
         a0 = plain_effect;
-        if (type == riding) goto plain_set_up;
+        if (type == following) goto plain_set_up;
         BLOCK(0x80123774, 2);
         goto leave;
     higher_types:
@@ -142,7 +142,7 @@ Answer effect_carrier() {
         BLOCK(0x80123854, 2);
         if (!test) goto higher_running_types;
         BLOCK(0x8012385C, 2);
-        if (type == riding) goto ride;
+        if (type == following) goto follow;
         BLOCK(0x80123864, 2);
         goto leave;
     higher_running_types:
@@ -151,7 +151,7 @@ Answer effect_carrier() {
         BLOCK(0x80123878, 2);
         goto leave;
 
-    ride:
+    follow:
         BLOCK(0x80123880, 17);
         parent = self->parent();
         self->x() = parent->x();

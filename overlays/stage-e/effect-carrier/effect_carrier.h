@@ -1,4 +1,4 @@
-// The effect carrier: a small actor that keeps an effect at its side. Type 0 rides on its parent and carries the
+// The effect carrier: a small actor that keeps an effect at its side. Type 0 follows its parent and carries the
 // plain effect; types 1 and 3 stand still with the large one. When it is finished it records itself in the progress
 // flags and lets its effect go. Its routine has standalone forms of its steps, which overlay data reaches.
 #pragma once
@@ -18,16 +18,17 @@ struct EffectCarrier : Actor {
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
-enum Type : u8 { riding, large_carrier, other_type, second_large_carrier };
+enum Type : u8 { following, large_carrier, other_type, second_large_carrier };
 
 /// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
 enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 
-/// Bits that record a finished carrier, by type: the large ones in finished_entry_bits, the riding one in removal_bits.
+/// Bits that record a finished carrier, by type: the large ones in finished_entry_bits, the following one in
+/// removal_bits.
 constexpr u8 large_carrier_done = 0x80, second_large_carrier_done = 0x40;
 constexpr u8 riding_carrier_done = 0x01;
-constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a riding carrier finishes
+constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a following carrier finishes
 
 constexpr s32 plain_effect = 0x201, large_effect = 0x202;
 constexpr s32 large_effect_rise = 48, riding_effect_rise = 64;
@@ -61,7 +62,7 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         goto let_go;
     not_second:
         BLOCK(0x40, 2);
-        if (type != riding) goto let_go;
+        if (type != following) goto let_go;
         BLOCK(0x48, 9);
         self->parent()->flags() = parent_told;
         removal_bits |= riding_carrier_done;

@@ -1,4 +1,4 @@
-// The effect carrier's steps as routines of their own, which overlay data names: the ride on the parent, the
+// The effect carrier's steps as routines of their own, which overlay data names: the follow of the parent, the
 // visibility test, the jump through a table by the carrier's state, and the finish.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
@@ -9,7 +9,7 @@ constexpr Table<u32> step_table{0x80109BB0};
 constexpr u32 step_table_size = 8;
 constexpr Address finish_return = 0x80123CF4;  // the finish's own return
 
-/// Keeps a rider on its parent, with its effect above it.
+/// Keeps a following carrier at its parent, with its effect above it.
 Answer ride_on_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};

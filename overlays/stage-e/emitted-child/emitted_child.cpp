@@ -1,14 +1,14 @@
-// The emitted child: a kind-33 actor that other actors throw off at a point with a velocity. Subtype 0 rises and
-// swells for five frames; subtype 1 jitters its two sizes on a random walk for up to sixteen, fades in late, and may
-// be stopped early by a resident test. Both drift by their velocity and hold still while object_gate_byte is set.
-// Also its spawner.
+// The emitted child: a kind-33 actor that other actors emit at a point with a velocity. Subtype 0 moves toward
+// negative y and grows two packed sizes for five frames; subtype 1 jitters its two sizes on a random walk for up to
+// sixteen, and may be stopped early by a resident test. Both move by their velocity and hold still while
+// object_gate_byte is set. Also its spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::emitted_child {
 namespace {
 
-enum Subtype : u8 { swelling, jittering };
+enum Subtype : u8 { growing, jittering };
 enum Phase : u8 { early, late };
 
 struct EmittedChild : Actor {
@@ -18,29 +18,29 @@ struct EmittedChild : Actor {
     FIELD(u8, frames, 0x07)
     FIELD(u16, base_size, 0x40)
     FIELD(s16, walk_angle, 0x42)
-    FIELD(u16, fade, 0x44)
+    FIELD(u16, half_44, 0x44)
     NESTED(ShortVector, velocity, 0x4E)
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u32, sizes, 0x60)        // swelling: two halves that grow as one word
+    FIELD(u32, sizes, 0x60)        // growing: two halves that grow as one word
     FIELD(u32, shown_frame, 0x60)  // jittering
     FIELD(u32, frame, 0x64)
     FIELD(u32, frame_list, 0x68)
-    FIELD(u32, swell_data, 0x6C)  // swelling
-    FIELD(u32, late_level, 0x6C)  // jittering: closes on 4096 in the late phase
+    FIELD(u32, sequence_data, 0x6C)  // growing
+    FIELD(u32, late_level, 0x6C)     // jittering: closes on 4096 in the late phase
     FIELD(u16, size_x, 0x70)
     FIELD(u16, size_y, 0x72)
 };
 
 constexpr Routine emitted_child_behaviour{0x80133958};
-constexpr Routine draw_scaled_image{0x8012E974};
+constexpr Routine draw_with_pointed_word{0x8012E974};
 constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, drawn = 32;
 constexpr s16 reach = 56, width = 112, top = 140, height = 240;
 constexpr u8 swelling_life = 5, jittering_life = 16, late_life = 4;
-constexpr u16 jittering_fade = 2048, jittering_base = 320, base_growth = 12;
+constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
 constexpr s32 swelling_rise = 8;
 constexpr u32 swelling_growth = 0x00190019;  // 25 to each size
 constexpr s32 stop_test_offset = -140;
@@ -70,19 +70,19 @@ Answer emitted_child_behaviour_body() {
         self->flags() = ActorFlag::active;
         self->flags_0B() = drawn;
         subtype = self->subtype();
-        if (subtype == swelling) {
-            self->drawing() = index_sequence_drawing;  // the frames of its sequence swell it
+        if (subtype == growing) {
+            self->drawing() = index_sequence_drawing;  // the drawing that steps through its index sequence
             self->sizes() = 0;
             CALL(resident_rand(), 0x80133A00, 12);
             self->frame_list() = value = swelling_frames + (v0 & 7);
             self->frame() = value;
-            self->swell_data() = swelling_data;
+            self->sequence_data() = swelling_data;
             self->life() = swelling_life;
             self->frames() = 0;
         } else if (subtype == jittering) {
             BLOCK(0x80133A30, 24);
-            self->drawing() = draw_scaled_image;
-            self->fade() = jittering_fade;
+            self->drawing() = draw_with_pointed_word;
+            self->half_44() = jittering_half_44;
             self->frame_list() = jittering_frames;
             self->frame() = jittering_first_frame;
             self->shown_frame() = jittering_first_frame;
@@ -109,7 +109,7 @@ Answer emitted_child_behaviour_body() {
         }
         subtype = self->subtype();
         if (subtype == jittering) goto jitter;
-        if (subtype != swelling) goto drift;
+        if (subtype != growing) goto drift;
         self->frame() = value = self->frame_list();
         if (value == 0) {
             self->frame_list() = swelling_frames;

@@ -14,7 +14,7 @@ constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{
 constexpr Routine row_spawner_behaviour{0x8012AC84};
 
 constexpr s16 object_reach = 110, object_width = 220;
-constexpr s32 plain_model = 13, respawned_model = 38;
+constexpr s32 plain_set_up_id = 13, respawned_set_up_id = 38;
 constexpr s16 tilted_back = -1024;
 
 constexpr Ref<FacingObject> self{s0};
@@ -96,9 +96,9 @@ Answer facing_object_behaviour() {
             goto leave;
         not_recorded:
             BLOCK(0x8011BAB8, 2);
-            if (self->slot() != companion_slot) goto choose_model;
+            if (self->slot() != companion_slot) goto set_up_call;
             BLOCK(0x8011BAC0, 5);
-            if (finished_entry_bits & companion_released) goto choose_model;
+            if (finished_entry_bits & companion_released) goto set_up_call;
             BLOCK(0x8011BAD4, 4);
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {
@@ -106,18 +106,18 @@ Answer facing_object_behaviour() {
                 companion->behaviour() = row_spawner_behaviour;
                 self->second_companion() = companion;
             }
-        choose_model:
+        set_up_call:
             JOIN(0x8011BAFC, 4);
             if (self->state() == respawned) {
                 BLOCK(0x8011BB0C, 3);
-                CALL(resident_80051B70(self, model_bank, respawned_model), 0x8011BB18, 2);
+                CALL(resident_80051B70(self, set_up_argument, respawned_set_up_id), 0x8011BB18, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8011BB20, 2);
                 v0 = 1;
                 goto mark_variant;
             }
             BLOCK(0x8011BB28, 3);
-            CALL(resident_80051B70(self, model_bank, plain_model), 0x8011BB34, 2);
+            CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x8011BB34, 2);
             if (v0 != 0) goto leave;
             v0 = 0;
         mark_variant:

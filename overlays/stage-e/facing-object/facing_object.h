@@ -49,7 +49,7 @@ enum Turn : u8 { watching, turning_round };
 constexpr u8 large_slot = 1, companion_slot = 6;
 constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
 constexpr s32 wait_frames = 120;
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr u8 companion_released = 0x20;  // of finished_entry_bits: the second companion has been sent on
 

@@ -1,5 +1,5 @@
 // The facing object's two closing phases. Both record its slot in the saved game and finish it: the hand-over
-// phase first marks its slot marker and gives it the slot's object, the arc phase first throws the object up.
+// phase first marks its slot marker and gives it the slot's object, the arc phase first starts the object's y velocity.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -7,13 +7,13 @@ namespace stage_e::facing_object {
 namespace {
 
 enum HandOver : u8 { announcing, advancing, recording };
-enum Arc : u8 { launching, flying };
+enum Arc : u8 { arc_start, arc_moving };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
-constexpr s32 closing_model = 44, first_hand_over_sound = 146, second_hand_over_sound = 128;
+constexpr s32 hand_over_part_value = 44, first_hand_over_sound = 146, second_hand_over_sound = 128;
 constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
-constexpr s16 launch_speed = -32, fall_gain = 3, spin_step = 256;
+constexpr s16 arc_start_speed = -32, speed_gain = 3, angle_step = 256;
 
 constexpr Ref<FacingObject> self{s0};
 
@@ -57,7 +57,7 @@ Answer hand_over() {
         BLOCK(0x8011B418, 7);
         JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
-            CALL(set_part_model(self->sub_record(), model_bank, closing_model), 0x8011B444, 6);
+            CALL(set_part_id(self->sub_record(), part_code, hand_over_part_value), 0x8011B444, 6);
             marker = self->marker();
             if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
@@ -99,8 +99,8 @@ Answer hand_over() {
     }
 }
 
-/// The arc phase: the slot is recorded at once, then the object rises and falls, spinning, until it is no longer
-/// triggered.
+/// The arc phase: the slot is recorded at once, then the object's y moves by a velocity that starts at -32 and
+/// grows by 3 a call, its angle +0x58 turning by 256, until its byte +1 is 0.
 Answer play_arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1};
@@ -115,18 +115,18 @@ Answer play_arc() {
         }
         BLOCK(0x8011B5C0, 4);
         step = self->sub_state();
-        if (step == launching) goto launch;
+        if (step == arc_start) goto start_arc;
         BLOCK(0x8011B5D0, 2);
-        if (step == flying) goto fly;
+        if (step == arc_moving) goto move_arc;
         BLOCK(0x8011B5D8, 2);
         goto leave;
-    launch:
+    start_arc:
         BLOCK(0x8011B5E0, 5);
         RUN(0x8011B5F4, 0x8011B640, record_slot());
         JOIN(0x8011B644, 5);
-        self->vertical_speed() = launch_speed;
+        self->vertical_speed() = arc_start_speed;
         ++self->sub_state();
-    fly:
+    move_arc:
         JOIN(0x8011B658, 4);
         if (self->triggered() == 0) {
             BLOCK(0x8011B668, 2);
@@ -134,10 +134,10 @@ Answer play_arc() {
             goto leave;
         }
         BLOCK(0x8011B670, 10);
-        self->rotation_z() = u16(self->rotation_z()) + spin_step;
+        self->rotation_z() = u16(self->rotation_z()) + angle_step;
         {
             const s16 speed = self->vertical_speed();
-            self->vertical_speed() = speed + fall_gain;
+            self->vertical_speed() = speed + speed_gain;
             self->y() = self->y() + speed;
         }
     leave:

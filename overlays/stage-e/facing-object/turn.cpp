@@ -72,7 +72,7 @@ Answer height_band_body() {
         id = first_band + variant_offset;
     show:
         JOIN(0x8011AFD8, 2);
-        CALL(set_part_model(self->sub_record(), model_bank, id), 0x8011AFE0, 4);
+        CALL(set_part_id(self->sub_record(), part_code, id), 0x8011AFE0, 4);
         return frame.ret();
     }
 }

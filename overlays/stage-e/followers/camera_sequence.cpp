@@ -32,14 +32,14 @@ Answer run_camera_sequence() {
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
             CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8011311C, 13);
-            moved->focus()->x() = u16(ref_position->x());
-            moved->focus()->y() = u16(ref_position->y());
-            moved->focus()->z() = u16(ref_position->z());
+            moved->point_38()->x() = u16(ref_position->x());
+            moved->point_38()->y() = u16(ref_position->y());
+            moved->point_38()->z() = u16(ref_position->z());
             a1 = first_path, a2 = first_frames;
             goto start_move;
         }
         CASE(0x80113150, 3) {
-            CALL(continue_camera_move(moved), 0x8011315C, 3);
+            CALL(camera_may_go_on(moved), 0x8011315C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113168, 2);
             goto advance;
@@ -52,12 +52,12 @@ Answer run_camera_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(start_camera_move(moved, second_path, second_frames), 0x801131A0, 2);
+            CALL(set_camera_key_with_count(moved, second_path, second_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
         CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
-            CALL(continue_camera_move(moved), 0x801131B4, 3);
+            CALL(camera_may_go_on(moved), 0x801131B4, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
             if (self->moves_started() == 0) goto third_move;
@@ -67,7 +67,7 @@ Answer run_camera_sequence() {
             goto advance;
         third_move:
             BLOCK(0x801131E0, 5);
-            CALL(start_camera_move(moved, third_path, third_frames), 0x801131F4, 4);
+            CALL(set_camera_key_with_count(moved, third_path, third_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
@@ -88,14 +88,14 @@ Answer run_camera_sequence() {
             a1 = last_path, a2 = last_frames;
         start_move:
             JOIN(0x80113258, 2);
-            CALL(start_camera_move(moved, a1, a2), 0x80113260);
+            CALL(set_camera_key_with_count(moved, a1, a2), 0x80113260);
         advance:
             BLOCK(0x80113260, 4);
             ++self->sequence_step();
             goto not_yet;
         }
         CASE(0x80113270, 3) {
-            CALL(continue_camera_move(moved), 0x8011327C, 3);
+            CALL(camera_may_go_on(moved), 0x8011327C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
             CALL(resident_8006E1E4(), 0x80113290, 2);

@@ -10,7 +10,7 @@ struct FramedModelActor : Actor {
     FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
     NESTED(ShortVector, model_scale, 0x68)
-    FIELD(s16, sprite_scale, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, factors_7A, 0x70)  // 2048 leaves the sprite as it is
 };
 
 constexpr Address model_face_list = 0x80137E24;
@@ -112,7 +112,7 @@ Answer draw() {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
             const s32 unscaled = draw_scale_x;
-            const s32 sprite_size = mul(unscaled, self->sprite_scale()) >> 11;
+            const s32 sprite_size = mul(unscaled, self->factors_7A()) >> 11;
             draw_scale_x = sprite_size;
             draw_scale_y = sprite_size;
             const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;

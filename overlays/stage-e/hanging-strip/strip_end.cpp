@@ -53,19 +53,19 @@ struct CompanionMode {
     enum : u8 { waiting_for_entry, may_spawn, following, watching };
 };
 
-constexpr s32 end_model_bank = 12, end_model = 5;
+constexpr s32 set_up_argument = 12, set_up_id = 5;
 constexpr u8 end_part_draw_mode = 16;
 constexpr s16 end_part_offset_y = 712;
 constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
 constexpr s16 end_reach = 130, end_width = 260, end_top = 25, end_height = 50;
 constexpr s16 hang_short_of_length = 40;
-constexpr s16 visibility_height = 712;
+constexpr s16 resident_778E4_argument = 712;
 constexpr s32 made_pool = 2, made_category = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of finished_entry_bits: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
-constexpr s16 companion_lift = 696;  // a spawned companion rides this far below the end
-constexpr u8 companion_done = 2;     // its main state once it has finished
+constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion this far below the end
+constexpr u8 companion_done = 2;         // its main state once it has finished
 constexpr s32 companion_done_event = 76;
 
 constexpr Ref<StripEnd> self{s0};
@@ -153,7 +153,7 @@ Answer companion_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127EF4, 3);
-            CALL(resident_80051B70(self, end_model_bank, end_model), 0x80127F00, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80127F00, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127F08, 13);
             start_running();
@@ -265,7 +265,7 @@ Answer companion_behaviour() {
                 self->strip()->end_touched() = 1;
                 if (self->contact() != 1) goto placed;
                 BLOCK(0x80128260, 7);
-                if (main_actor->jump_phase() != 0) goto placed;
+                if (main_actor->vertical_motion() != 0) goto placed;
                 BLOCK(0x8012827C, 5);
                 main_actor->fine_y() += self->strip()->vertical_speed() << 8;
                 goto placed;
@@ -289,7 +289,7 @@ Answer companion_behaviour() {
             CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128308, 8);
             take_hung_position();
             CALL(resident_800517F8(self), 0x80128328, 3);
-            CALL(resident_800778E4(self, visibility_height), 0x80128334, 2);
+            CALL(resident_800778E4(self, resident_778E4_argument), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);
             CALL(resident_80077EBC(self), 0x80128344);
@@ -381,7 +381,7 @@ Answer companion_behaviour() {
         keep_companion:
             BLOCK(0x80128594, 11);
             companion->x() = self->x();
-            companion->y() = s16(self->y() + companion_lift);
+            companion->y() = s16(self->y() + companion_offset_y);
             companion->z() = self->z();
             goto finish;
 

@@ -14,7 +14,7 @@ constexpr int stand_in_kind = 15;
 constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 
 // Kind 0 and its child.
-constexpr int plain_bank = 12, plain_model = 24;
+constexpr int set_up_argument = 12, plain_set_up_id = 24;
 constexpr s16 plain_heading = 3072;
 constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
 
@@ -73,7 +73,7 @@ Answer set_up() {
 
     plain_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, plain_bank, plain_model), 0x801121E0, 2);
+        CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
@@ -119,7 +119,7 @@ Answer set_up() {
     second_kind:
         BLOCK(0x801122F4, 18);
         set_up_image(self, 17, true);
-        CALL(attach_sprite(self, stage_e_table_80139294, second_frames), 0x8011233C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
@@ -132,7 +132,7 @@ Answer set_up() {
     placed_kind:
         BLOCK(0x8011237C, 18);
         set_up_image(self, 17, true);
-        CALL(attach_sprite(self, stage_e_table_80139294, placed_frames), 0x801123C4, 9);
+        CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x801123C4, 9);
         take_part(self);
         return done();
 
@@ -141,7 +141,7 @@ Answer set_up() {
         if (area_section != gated_section) goto shut_out;
         BLOCK(0x801123F8, 13);
         set_up_image(self, 16, false);
-        CALL(attach_sprite(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
         self->value() = gated_value;

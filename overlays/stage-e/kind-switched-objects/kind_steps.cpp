@@ -22,7 +22,7 @@ Answer set_up_second() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(attach_sprite(self, stage_e_table_80139294, second_frames), 0x801129E4, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer set_up_placed() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(attach_sprite(self, stage_e_table_80139294, placed_frames), 0x80112EAC, 12);
+        CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x80112EAC, 12);
         take_part(self);
         v0 = image_height;
         return frame.ret();
@@ -115,7 +115,7 @@ Answer set_up_gated() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_image(self, 16, false);
-        CALL(attach_sprite(self, stage_e_table_80139294, gated_frames), 0x80112FD0, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x80112FD0, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
         v0 = gated_value;

@@ -4,8 +4,8 @@
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_e_kind_switched {
 
@@ -37,7 +37,7 @@ enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 }
 inline constexpr Cell<u32> object_images = resource_ptr_table[10];
 inline constexpr int image_scale = 7168;
 
-struct KindSwitched : sprite_actor::SpriteActor {
+struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
     FIELD(u16, saved_value, 0x60)
     FIELD(s16, value, 0x68)
@@ -47,9 +47,9 @@ struct KindSwitched : sprite_actor::SpriteActor {
 inline void set_up_image(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled) {
     self->flags_0B() = flags_0B_value;
     if (scaled) {
-        self->sprite_scale()->x() = image_scale;
-        self->sprite_scale()->y() = image_scale;
-        self->sprite_scale()->z() = image_scale;
+        self->factors_7A()->x() = image_scale;
+        self->factors_7A()->y() = image_scale;
+        self->factors_7A()->z() = image_scale;
     }
     self->half_5A() = 0;
     self->byte_47() = 0;

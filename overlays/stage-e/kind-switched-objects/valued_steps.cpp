@@ -39,19 +39,19 @@ Answer set_up_valued() {
         BLOCK(0x80111FD4, 3);
         if (kind != first_value) goto common;
         BLOCK(0x80111FE0, 10);
-        CALL(attach_sprite(self, stage_e_table_80139294, 6), 0x80112008, 3);
+        CALL(set_up_from_table(self, stage_e_table_80139294, 6), 0x80112008, 3);
         self->value() = lowest_value;
         self->flags_0D() = 0;
         goto common;
     second:
         BLOCK(0x80112014, 4);
-        CALL(attach_sprite(self, stage_e_table_80139294, 7), 0x80112024, 4);
+        CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112024, 4);
         self->value() = middle_value;
         self->flags_0D() = 0;
         goto common;
     third:
         BLOCK(0x80112034, 4);
-        CALL(attach_sprite(self, stage_e_table_80139294, 8), 0x80112044, 3);
+        CALL(set_up_from_table(self, stage_e_table_80139294, 8), 0x80112044, 3);
         self->value() = highest_value;
         self->flags_0D() = 1;
     common:
@@ -80,9 +80,9 @@ Answer set_up_valued() {
         self->flags() = ActorFlag::active;
     scaled:
         JOIN(0x801120E0, 8);
-        self->sprite_scale()->x() = valued_scale;
-        self->sprite_scale()->y() = valued_scale;
-        self->sprite_scale()->z() = valued_scale;
+        self->factors_7A()->x() = valued_scale;
+        self->factors_7A()->y() = valued_scale;
+        self->factors_7A()->z() = valued_scale;
         return frame.ret();
     }
 }
@@ -129,7 +129,7 @@ Answer advance_value_body() {
         if (value != lowest_value) goto finish;
         BLOCK(0x80112B38, 10);
         self->resource() = object_images;
-        CALL(attach_sprite(self, stage_e_table_80139294, 7), 0x80112B60, 5);
+        CALL(set_up_from_table(self, stage_e_table_80139294, 7), 0x80112B60, 5);
         self->value() = middle_value;
         self->variant() = second_value;
         choice = second_value;
@@ -137,7 +137,7 @@ Answer advance_value_body() {
     from_middle:
         BLOCK(0x80112B74, 5);
         self->resource() = object_images;
-        CALL(attach_sprite(self, stage_e_table_80139294, 8), 0x80112B88, 6);
+        CALL(set_up_from_table(self, stage_e_table_80139294, 8), 0x80112B88, 6);
         self->flags_0D() = 1;
         self->value() = highest_value;
         self->variant() = third_value;

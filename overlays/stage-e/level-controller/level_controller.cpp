@@ -1,6 +1,6 @@
 // A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
-// levels worked out from where the main actor is: a height band inside rooms, and outside them a band along x for the
-// first channel and the nearest of ten source points for the other two.
+// levels worked out from where the main actor is: a height band while byte 0x800BF816 is set, and otherwise a band
+// along x for the first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -22,7 +22,7 @@ constexpr int set_up_mode = 3;
 constexpr int start_setting = -127;
 constexpr s32 first_limit = 0x7FFC;
 
-// The height band of rooms.
+// The height band, while byte 0x800BF816 is set.
 constexpr int band_top = 3500, band_level = 534, band_shift = 4, band_most = 127;
 // The first channel's band along x.
 constexpr int high_from = 20000, high_level = 96, high_shift = 4;
@@ -98,7 +98,7 @@ Answer control_levels() {
             channel = level_channel_table[index];
             if (progress_800BF873 != 0) goto silent;
             BLOCK(0x801116FC, 4);
-            if (events_held >= events_held_limit) goto silent;
+            if (progress_800BF80D >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);
             if (entry_flag) goto height_band;
             BLOCK(0x80111718, 2);

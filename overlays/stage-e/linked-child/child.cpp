@@ -14,11 +14,11 @@ struct Phase {
     enum : u8 { start, waiting_for_gate, sequence, done };
 };
 
-constexpr s32 child_model_bank = 12, child_model = 4;
+constexpr s32 set_up_argument = 12, set_up_id = 4;
 constexpr u8 child_part_draw_mode = 16;
 
 // Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
-constexpr s16 first_form_x = 0x4408, grey_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
+constexpr s16 first_form_x = 0x4408, byte_873_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
 constexpr s16 first_form_part_offset = 0x420;
 constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_height = 0x50;
 
@@ -75,19 +75,19 @@ Answer child_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127B54, 3);
-            CALL(resident_80051B70(self, child_model_bank, child_model), 0x80127B60, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80127B60, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);
-            if (progress_800BF873 != 0) goto grey_form;
+            if (progress_800BF873 != 0) goto byte_873_form;
             BLOCK(0x80127BA4, 5);
             self->part()[0]->offset_x() = first_form_part_offset;
             x = first_form_x;
             goto placed;
-        grey_form:
+        byte_873_form:
             BLOCK(0x80127BB8, 4);
             self->part()[0]->offset_x() = 0;
-            x = grey_form_x;
+            x = byte_873_form_x;
         placed:
             JOIN(0x80127BC8, 28);
             set_up_place_and_cylinder(self, x);
@@ -189,14 +189,14 @@ Answer step_sequence() {
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
             CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x801279FC, 14);
-            moved->focus()->z() = ref_position->z();
-            moved->focus()->x() = ref_position->x();
-            moved->focus()->y() = ref_position->y();
-            CALL(start_camera_move(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
+            moved->point_38()->z() = ref_position->z();
+            moved->point_38()->x() = ref_position->x();
+            moved->point_38()->y() = ref_position->y();
+            CALL(set_camera_key_with_count(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
             goto advance;
         }
         CASE(0x80127A3C, 2) {
-            CALL(continue_camera_move(moved), 0x80127A44, 3);
+            CALL(camera_may_go_on(moved), 0x80127A44, 3);
             if (v0 != 1) goto not_over;
             BLOCK(0x80127A50, 5);
             goto advance;

@@ -1,5 +1,5 @@
-// The child actor of a linked group: a piece that hangs below its parent at an offset, drops and rises with the
-// parent's drive, shakes where it comes up, and runs its step sequence once its gate bit is set.
+// The child actor of a linked group: its offset moves between -1024 and 0 under the parent's +0x4A and +0x46, it
+// shakes where the offset rises through 0, and runs its step sequence once its gate bit is set.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -11,7 +11,7 @@ namespace stage_e_linked_child {
 struct LinkedChild : Actor {
     FIELD(s16, shake_count, 0x42)
     FIELD(s16, rise_speed, 0x44)
-    FIELD(s16, offset, 0x58)         // -1024 hangs lowest, 0 is up
+    FIELD(s16, offset, 0x58)         // -1024 its lower limit, 0 its top
     FIELD(u8, sequence_step, 0x5E)   // index of the step sequence
     FIELD(s16, request_count, 0x60)  // frames since the last drive sound
     FIELD(u8, request, 0xBF)         // Request

@@ -13,7 +13,7 @@ constexpr Routine second_pair_step{0x8012702C};
 // The child actor's allocation.
 constexpr s32 child_pool = 1, child_category = 4, child_kind = 21;
 // The model that both drivers attach on their first run.
-constexpr s32 driver_model_bank = 12, driver_model = 3;
+constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr u8 driver_part_draw_mode = 64;
 
 /// Where the placed driver of this pair stands.
@@ -62,15 +62,15 @@ Answer turn_first_part(Int direction) {
         drive = self->drive();
         if (direction != 0) goto backward;
         part = self->part()[0];
-        angle = u16(part->roll() + divide_by<drive_per_turn_unit>(drive));
+        angle = u16(part->angle_0C() + divide_by<drive_per_turn_unit>(drive));
         goto turned;
     backward:
         BLOCK(0x38, 13);
         part = self->part()[0];
-        angle = u16(part->roll() - divide_by<drive_per_turn_unit>(drive));
+        angle = u16(part->angle_0C() - divide_by<drive_per_turn_unit>(drive));
     turned:
         JOIN(0x6C, 5);
-        part->roll() = s16(angle);
+        part->angle_0C() = s16(angle);
         return done();
     }
 }
@@ -188,7 +188,7 @@ Answer drive_owner() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801272EC, 3);
-            CALL(resident_80051B70(self, driver_model_bank, driver_model), 0x801272F8, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801272F8, 2);
             if (v0 == 0) {
                 BLOCK(0x80127300, 15);
                 start_running(self);
@@ -233,7 +233,7 @@ Answer drive_partner() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127400, 3);
-            CALL(resident_80051B70(self, driver_model_bank, driver_model), 0x8012740C, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012740C, 2);
             if (v0 == 0) {
                 BLOCK(0x80127414, 15);
                 start_running(self);
@@ -264,7 +264,7 @@ Answer start_driver() {
     ROUTINE(0x8012749C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, driver_model_bank, driver_model), 0x801274B8, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801274B8, 2);
         if (v0 == 0) {
             BLOCK(0x801274C0, 15);
             start_running(self);

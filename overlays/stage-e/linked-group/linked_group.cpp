@@ -138,7 +138,7 @@ Answer spawn_linked_group() {
 constexpr Array<PartDescription> part_descriptions{0x801375C4};
 constexpr Table<u8> zone_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
-constexpr u8 last_part = 2, lit_draw_mode = 64, model_bank = 12;
+constexpr u8 last_part = 2, lit_draw_mode = 64, part_code = 12;
 
 /// Takes two part records, or three, when the pool has them; else the member ends.
 Answer take_parts() {
@@ -192,9 +192,9 @@ Answer take_parts() {
         self->part(u32(index)) = Ptr<Part>(v0);
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part is read before the model
-        a1 = model_bank;
+        a1 = part_code;
         a2 = part_descriptions[u32(index)]->model();
-        CALL(set_part_model(), 0x80126BC0, 3);
+        CALL(set_part_id(), 0x80126BC0, 3);
         if (index == last_part) goto light_last;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));
@@ -229,7 +229,7 @@ constexpr s32 fastest_pulse = 7, drive_sound = 130;
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
     const Ptr<Part> turned = self->part(1);
     const s32 step = divide_by<62>(drive);
-    const u16 roll = turned->roll();
+    const u16 roll = turned->angle_0C();
     return s32(u16(self->backward() ? roll - step : roll + step));
 }
 
@@ -280,11 +280,11 @@ Answer first_pair_step() {
         }
         if (self->backward()) goto turn_backward;
         BLOCK(0x801268F0, 4);
-        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) + v0;
+        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) + v0;
         goto turned;
     turn_backward:
         BLOCK(0x80126900, 4);
-        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) - v0;
+        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) - v0;
     turned:
         JOIN(0x80126910, 3);
         if (drive != 0) goto pulse;
@@ -322,7 +322,7 @@ Answer first_pair_step() {
 
     following:
         BLOCK(0x801269CC, 12);
-        Ptr<Part>(a3 = self->part(1))->roll() = turn_by_drive(self, drive);
+        Ptr<Part>(a3 = self->part(1))->angle_0C() = turn_by_drive(self, drive);
         JOIN(0x801269FC, 5);
         if (self->phase() != 0) goto tail;
         BLOCK(0x80126A10, 1);

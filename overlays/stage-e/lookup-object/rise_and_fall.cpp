@@ -1,13 +1,15 @@
-// The rise and fall of the lookup record: it is thrown up and falls back spinning, trailing effects, lands at a fixed
-// height with a mark and a sound, and the sequence ends once the event that it waits on has come to its second state.
-// A sequence routine: one step a call, and 1 on the call that finishes.
+// The rise and fall of the lookup record: it moves by a vertical speed that starts upward and grows, spinning its
+// angle and emitting effects, is pinned at a fixed height with a placed record and a sound, and the sequence ends once
+// the event that it waits on has come to its second state. A sequence routine: one step a call, and 1 on the call that
+// finishes.
 #include "overlays/stage-e/lookup-object/lookup_object.h"
 
 namespace stage_e::lookup_object {
 namespace {
 
-/// The mark that is left where the record lands: a span from one point to another.
-struct LandingMark : Record {
+/// The record from resident_800310F4 that is placed where the lookup record is pinned: a span from one point to
+/// another.
+struct PlacedSpan : Record {
     FIELD(u8, spawn_flags, 0x28)
     FIELD(u16, from_x, 0x50)
     FIELD(u16, from_y, 0x52)
@@ -21,17 +23,17 @@ constexpr Table<Address> rise_steps{0x80109AC4};
 
 constexpr s16 thrown_speed = s16(0xC000), falling_speed = 0x4000, ground_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
-constexpr s32 trail_kind = 8, trail_bias = -10, trail_rise = 48;
-constexpr s32 event_kind = 6, mark_kind = 32, landing_sound = 7;
-constexpr s16 mark_rise = 48, mark_height = 100, mark_length = 400, settle_calls = 20;
+constexpr s32 effect_kind = 8, effect_bias = -10, effect_rise = 48;
+constexpr s32 event_kind = 6, placed_kind = 32, pin_sound = 7;
+constexpr s16 span_rise = 48, span_height = 100, span_length = 400, wait_calls = 20;
 constexpr u8 event_reached = 2, event_answered = 3;
 
 Answer rise_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
-    constexpr Ref<Actor> thrown{s1};
-    constexpr Ref<EffectActor> trail{s0};
-    constexpr Ref<LandingMark> mark{s0};
+    constexpr Ref<Actor> record{s1};
+    constexpr Ref<EffectActor> emitted{s0};
+    constexpr Ref<PlacedSpan> placed{s0};
     constexpr Ref<EventRecord> event{v1};
     constexpr Int step{v1}, value{v0};
 
@@ -39,7 +41,7 @@ Answer rise_and_fall() {
         frame.open();
         self = a0;
         step = self->script_step();
-        thrown = handled_object_ptr;
+        record = handled_object_ptr;
         if (u32(step) >= 5) goto leave_with_zero;
         BLOCK(0x8011FF28, 7);
         JUMP(rise_steps[step])
@@ -50,9 +52,9 @@ Answer rise_and_fall() {
         ALSO(0x801201B0);
         END_JUMP_WITH_WORD
 
-        // The throw: an event to wait on, and the speed upward.
+        // Step 0: an event to wait on, and the speed upward.
         BLOCK(0x8011FF44, 6);
-        self->script_choice() = 1;
+        self->code_byte() = 1;
         CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = thrown_speed;
@@ -69,52 +71,52 @@ Answer rise_and_fall() {
         self->vertical_speed() = falling_speed;
         self->script_step() = self->script_step() + 1;
 
-        // The flight: it moves by the speed and spins, trailing an effect on every other count.
+        // Steps 1 and 2: it moves by the speed and spins, emitting an effect on every other count.
         JOIN(0x8011FFB8, 2);
         if (s1 == 0) goto leave_with_zero;
         BLOCK(0x8011FFC0, 12);
         {
             const s32 rise = s32(self->vertical_speed()) << 8;
-            thrown->fine_y() = thrown->fine_y() + rise;
+            record->fine_y() = record->fine_y() + rise;
         }
-        thrown->rotation_x() = thrown->rotation_x() + spin_step;
+        record->rotation_x() = record->rotation_x() + spin_step;
         if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
-        CALL(spawn_effect_at(trail_kind, thrown->position(), trail_bias), 0x80120000, 2);
-        trail = v0;
+        CALL(spawn_effect_at(effect_kind, record->position(), effect_bias), 0x80120000, 2);
+        emitted = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
-        trail->spawn_flags() |= 0x80;
-        trail->y() = trail->y() + trail_rise;
-        CALL(resident_cos(thrown->rotation_x()), 0x80120030, 10);
-        trail->y() = trail->y() - angle_term(v0);
-        CALL(resident_sin(thrown->rotation_x()), 0x80120058, 6);
-        trail->z() = trail->z() - angle_term(v0);
+        emitted->spawn_flags() |= 0x80;
+        emitted->y() = emitted->y() + effect_rise;
+        CALL(resident_cos(record->rotation_x()), 0x80120030, 10);
+        emitted->y() = emitted->y() - angle_term(v0);
+        CALL(resident_sin(record->rotation_x()), 0x80120058, 6);
+        emitted->z() = emitted->z() - angle_term(v0);
 
-        // The landing.
+        // Pinned at the fixed height.
         JOIN(0x80120070, 4);
-        if (thrown->y() < ground_y) goto leave_with_zero;
+        if (record->y() < ground_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
-        thrown->y() = ground_y;
-        CALL(spawn_effect(mark_kind, 0), 0x8012009C, 2);
-        mark = v0;
+        record->y() = ground_y;
+        CALL(spawn_effect(placed_kind, 0), 0x8012009C, 2);
+        placed = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);
-        mark->spawn_flags() |= 0x80;
-        mark->from_x() = thrown->x();
-        mark->to_x() = thrown->x();
-        mark->from_y() = thrown->y() + mark_rise;
-        CALL(resident_cos(thrown->rotation_x()), 0x801200EC, 15);
-        value = u16(mark->from_y() - angle_term(v0));
-        mark->from_y() = value;
-        mark->to_y() = value + mark_height;
-        mark->from_z() = thrown->z();
-        CALL(resident_sin(thrown->rotation_x()), 0x80120128, 13);
-        value = u16(mark->from_z() - angle_term(v0));
-        mark->from_z() = value;
-        mark->to_z() = value - mark_length;  // in the call's delay slot
-        CALL(play_sound(landing_sound, 0, 0), 0x8012015C, 4);
-        CALL(set_part_model(thrown->part(0), 1, 0), 0x8012016C, 3);
+        placed->spawn_flags() |= 0x80;
+        placed->from_x() = record->x();
+        placed->to_x() = record->x();
+        placed->from_y() = record->y() + span_rise;
+        CALL(resident_cos(record->rotation_x()), 0x801200EC, 15);
+        value = u16(placed->from_y() - angle_term(v0));
+        placed->from_y() = value;
+        placed->to_y() = value + span_height;
+        placed->from_z() = record->z();
+        CALL(resident_sin(record->rotation_x()), 0x80120128, 13);
+        value = u16(placed->from_z() - angle_term(v0));
+        placed->from_z() = value;
+        placed->to_z() = value - span_length;  // in the call's delay slot
+        CALL(play_sound(pin_sound, 0, 0), 0x8012015C, 4);
+        CALL(set_part_id(record->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;
 
@@ -122,7 +124,7 @@ Answer rise_and_fall() {
         BLOCK(0x80120178, 8);
         value = u16(self->timer() + 1);
         self->timer() = value;
-        if (s16(value) < settle_calls) goto leave_with_zero;
+        if (s16(value) < wait_calls) goto leave_with_zero;
         BLOCK(0x80120198, 1);
         self->companion() = nullptr;
     advance:

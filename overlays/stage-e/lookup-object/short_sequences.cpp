@@ -12,7 +12,7 @@ constexpr u8 reset_form = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
 
-/// Waits for the animation to play through; an odd form then plays its sound on eight calls, and an even one has done.
+/// Waits until +0x79 reads 1; an odd variant then plays its sound on eight calls, and an even one has done.
 Answer counted_sound_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
@@ -51,7 +51,7 @@ Answer counted_sound_sequence() {
         record = handled_object_ptr;
         if (v0 == 0) goto at_0x801206BC;
         BLOCK(0x801206A0, 7);
-        CALL(set_part_model(record->part(0), 1, 0), 0x801206BC, 3);
+        CALL(set_part_id(record->part(0), 1, 0), 0x801206BC, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:
@@ -62,13 +62,13 @@ Answer counted_sound_sequence() {
     }
 }
 
-/// Hands the object three motions, the last two once its animation is no longer busy, and sets the lookup record back
+/// Hands the object the codes 13, 14 and 17, the last two only while +0x79 is not 2, and sets the lookup record back
 /// to its start.
-Answer motion_sequence() {
+Answer code_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Ref<LookupRecord> record{v1};
-    constexpr Int step{v1}, motion{a1}, blend{a2};
+    constexpr Int step{v1}, code{a1}, parameter{a2};
 
     ROUTINE(0x801206D8, 8) {
         frame.open();
@@ -101,19 +101,19 @@ Answer motion_sequence() {
 
     second:
         BLOCK(0x80120774, 4);
-        motion = 14;
+        code = 14;
         if (self->finish_byte() == animation_busy) goto leave_with_zero;
         BLOCK(0x80120784, 2);
-        blend = 4;
+        parameter = 4;
         goto change;
     third:
         BLOCK(0x8012078C, 4);
-        motion = 17;
+        code = 17;
         if (self->finish_byte() == animation_busy) goto leave_with_zero;
-        blend = 2;
+        parameter = 2;
     change:
         BLOCK(0x8012079C, 2);
-        CALL(change_actor_motion(self, motion, blend), 0x801207A4, 5);
+        CALL(change_actor_motion(self, code, parameter), 0x801207A4, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 
@@ -144,5 +144,5 @@ Answer lookup_answers() {
 }  // namespace stage_e::lookup_object
 
 BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_sound_sequence());
-BODY(stage_e, func_801206D8, stage_e::lookup_object::motion_sequence());
+BODY(stage_e, func_801206D8, stage_e::lookup_object::code_sequence());
 BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());

@@ -109,7 +109,7 @@ Answer check_surface() {
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
-        if (events_held) goto finish;
+        if (progress_800BF80D) goto finish;
         BLOCK(0x8010C7DC, 6);
         if (area_section >= last_lift_section) goto finish;
         BLOCK(0x8010C7F4, 5);
@@ -166,10 +166,10 @@ Answer check_surface() {
     }
 }
 
-/// Nonzero while something holds the actor: its own +0x17B, events_held or boundary_request.
+/// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or boundary_request.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->busy();
-    const s32 events = events_held;
+    const s32 events = progress_800BF80D;
     return own | events | boundary_request;
 }
 
@@ -266,7 +266,7 @@ Answer closing_phase() {
         limit = limit + deep_room_drop;
     floor:
         JOIN(0x8010C99C, 5);
-        if (self->jump_phase() & 1) goto bounds;
+        if (self->vertical_motion() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
         foot = self->height_62();
         if (self->y() < s16(limit) - foot) goto bounds;

@@ -20,7 +20,7 @@ constexpr u8 more_step_values[] = {0xCA, 0xE5, 0xE6};
 constexpr int step_state = 0x12, step_sub_state = 4;
 constexpr u8 plain_contact_flag = 1, flag_in_place_of_step = 4;  // what contact_flag_byte is told
 
-constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0}, widened_height{v0};
+constexpr Int answer{v0}, overlap{s2}, speed{v0}, byte_46{v0}, widened_height{v0};
 
 /// Damps the main actor's speed by a quarter, rounding toward minus infinity.
 void damp_speed(Ptr<MainActor> actor) {
@@ -37,7 +37,7 @@ Answer vertical_contact() {
     ROUTINE(0x8010D90C, 14) {
         frame.open();
         actor = a0, s2 = progress_flags, object = a1;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010D944, 4);
         if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
@@ -129,20 +129,20 @@ Answer vertical_contact() {
         actor->vertical_speed() = speed;
     bounded:
         JOIN(0x8010DB48, 6);
-        pose = actor->pose();
-        if (u32(pose - first_step_value) < step_values) goto step_value;
+        byte_46 = actor->pose();
+        if (u32(byte_46 - first_step_value) < step_values) goto step_value;
         BLOCK(0x8010DB60, 4);
-        if (pose == more_step_values[0]) goto step_value;
+        if (byte_46 == more_step_values[0]) goto step_value;
         BLOCK(0x8010DB70, 2);
-        if (pose == more_step_values[1]) goto step_value;
+        if (byte_46 == more_step_values[1]) goto step_value;
         BLOCK(0x8010DB78, 2);
-        if (pose != more_step_values[2]) goto give_back;
+        if (byte_46 != more_step_values[2]) goto give_back;
         BLOCK(0x8010DB80, 1);
     step_value:
         JOIN(0x8010DB84, 4);
         if (contact_flag_word == 0) goto change_state;
         BLOCK(0x8010DB94, 4);
-        if (actor->jump_phase() == 1) goto flag_instead;
+        if (actor->vertical_motion() == 1) goto flag_instead;
     change_state:
         BLOCK(0x8010DBA4, 4);
         CALL(resident_object_change_state(actor, step_state, step_sub_state), 0x8010DBB4, 2);

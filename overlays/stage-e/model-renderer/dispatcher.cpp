@@ -1,5 +1,5 @@
 // Draws the stage's model for this frame: sets up the render state, then hands every part's triangles and quads to
-// one renderer pair, chosen by whether the area is greyed out or has changed to its second form.
+// one renderer pair, chosen by the progress_flags byte 0x800BF873 and bit 1 of the halfword 0x800BFE56.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
@@ -21,13 +21,13 @@ constexpr Routine uncued_triangles{0x80130838}, uncued_quads{0x80130D9C};
 constexpr Routine cued_triangles{0x8012F8D8}, cued_quads{0x8013000C};
 constexpr Routine waving_sheet{0x801311FC};
 
-/// The sheet is drawn only in the first stretches of the area.
+/// The sheet is drawn only while the progress_flags byte 0x800BF871 is below 15.
 constexpr u8 last_sheet_section = 14;
 /// The far colour of the third pair: a dark red.
 constexpr s32 far_red = 1280;
 
 constexpr s32 wave_phase_step = 32, scroll_step = 64, scroll_period = 3, scroll_u_wrap = 256, scroll_v_mask = 0x7F;
-/// No fixed shading factor: the greyed-out pair works out each corner's own from the reference position.
+/// No fixed shading factor: the first pair works out each corner's own from the reference position.
 constexpr s32 own_factors = 0;
 
 /// The hidden faces stay out once progress_800BF916 has reached 2.

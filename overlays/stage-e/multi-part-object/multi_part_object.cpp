@@ -8,7 +8,7 @@ namespace stage_e_multi_part {
 namespace {
 
 constexpr int variant_count = 6;
-constexpr int part_model_bank = 12;
+constexpr int part_code = 12;
 constexpr u8 first_part_draw_mode = 16;
 constexpr int built_flag = 0x04;  // in the draw flags, once the parts are made
 constexpr s16 lifted_offset_y = 650, turned_heading = 3072;
@@ -76,10 +76,10 @@ Answer run_multi_part() {
                 part->offset_x() = entry->offset()->x();
                 part->offset_y() = entry->offset()->y();
                 part->offset_z() = entry->offset()->z();
-                part->pitch() = entry->rotation()->x();
+                part->angle_08() = entry->rotation()->x();
                 part->heading() = entry->rotation()->y();
-                part->roll() = entry->rotation()->z();
-                CALL(set_part_model(part, part_model_bank, entry->model()), 0x80113888, 6);
+                part->angle_0C() = entry->rotation()->z();
+                CALL(set_part_id(part, part_code, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
         parts_made:

@@ -16,7 +16,7 @@ constexpr int part_manner = 0x1200;
 constexpr s32 band_reach = 0x78;  // the height band of the reaction, either way
 constexpr u8 knocked_back = 2;
 
-/// The anchored contact; an actor set on top stands on the object's surface, unless events_held is set, the
+/// The anchored contact; an actor set on top stands on the object's surface, unless progress_800BF80D is set, the
 /// area has changed form or the actor is too high.
 Answer stand_on_anchor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -34,7 +34,7 @@ Answer stand_on_anchor() {
             if (!on_top) goto out;
         }
         BLOCK(0x801103E4, 4);
-        if (events_held != 0) goto out;
+        if (progress_800BF80D != 0) goto out;
         BLOCK(0x801103F4, 5);
         if ((v0 = area_bits & area_1_bit)) goto out;
         BLOCK(0x80110408, 5);

@@ -22,16 +22,16 @@ constexpr u32 far_red = 1280;  // 80, with four fraction bits
 Answer draw() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<ObjectModel> model{s0};
-    constexpr Int ordering_table{s1}, factor{s2}, counts{s3}, greyed{v0};
+    constexpr Int ordering_table{s1}, factor{s2}, counts{s3}, byte_873{v0};
     constexpr Ref<Actor> anchor{v1};
 
     ROUTINE(0x80132DC0, 27) {
         frame.open(0);
-        greyed = progress_800BF873;
+        byte_873 = progress_800BF873;
         frame.save_from(0);
         model = a0;
         ordering_table = a1;
-        if (greyed == 0) goto plain;
+        if (byte_873 == 0) goto plain;
         anchor = shade_anchor_ptr;
         a0 = anchor->x() - ref_position->x();  // then y, then z
         a1 = anchor->y() - ref_position->y();

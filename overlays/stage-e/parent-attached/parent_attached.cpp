@@ -1,4 +1,4 @@
-// Actors that hang at an offset from their parent, and the spawns that they gate with a progress bit.
+// Actors placed at an offset from their parent, and the spawns that they gate with a progress bit.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -6,7 +6,7 @@ namespace stage_e_parent_attached {
 namespace {
 
 struct AttachedActor : Actor {
-    FIELD(s16, trigger, 0x0E)  // the value that makes the spawning form spawn
+    FIELD(s16, half_0E, 0x0E)  // compared with 5 by the spawning form
     NESTED(ShortVector, offset, 0x88)
     FIELD(u8, request, 0xBF)
 };
@@ -14,7 +14,7 @@ struct AttachedActor : Actor {
 /// Where resident_80051D20 leaves the point that it works out.
 constexpr Ptr<MatrixRow> worked_point{scratch_offset_vector.address};
 
-constexpr s16 spawning_trigger = 5;
+constexpr s16 spawning_half_0E = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of removal_bits
 constexpr u8 spawned_mark = 3;
 constexpr Routine effect_carrier{0x801236CC};
@@ -50,7 +50,7 @@ Answer follow_parent() {
     }
 }
 
-/// The same, and a spawn of its own while the trigger holds and the spawn is not blocked.
+/// The same, and a spawn of its own while +0x0E is 5 and bit 0 of progress byte 0x800BFA06 is clear.
 Answer follow_parent_and_spawn() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<AttachedActor> self{s3};
@@ -65,7 +65,7 @@ Answer follow_parent_and_spawn() {
         CALL(resident_80051D20(parent, self->offset(), worked_point), 0x8012872C, 13);
         take_point_and_heading(self, parent);
         CALL(resident_800517F8(self), 0x80128760, 4);
-        if (self->trigger() != spawning_trigger) goto finish;
+        if (self->half_0E() != spawning_half_0E) goto finish;
         BLOCK(0x80128770, 5);
         if (removal_bits & spawn_blocked_bit) goto finish;
         BLOCK(0x80128784, 4);

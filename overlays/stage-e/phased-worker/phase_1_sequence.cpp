@@ -93,7 +93,7 @@ Answer phase_1_sequence() {
         }
         CASE(0x80124398, 21) {
             part = self->linked();
-            part->pitch() = u16(part->pitch() + rise_turn);
+            part->angle_08() = u16(part->angle_08() + rise_turn);
             part = self->linked();
             part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
             speed = u16(self->first_speed() + speed_step);
@@ -116,7 +116,7 @@ Answer phase_1_sequence() {
         }
         CASE(0x80124428, 29) {
             part = self->linked();
-            part->pitch() = u16(part->pitch() + swing_turn);
+            part->angle_08() = u16(part->angle_08() + swing_turn);
             part = self->linked();
             part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
             part = self->linked();
@@ -132,7 +132,7 @@ Answer phase_1_sequence() {
             part = self->linked();
             self->part_count() = 0;
             self->sequence_state() = step + 1;
-            part->model() = 0;
+            part->mesh() = 0;
             goto leave;
         }
         CASE(0x801244B8, 2) {

@@ -82,10 +82,10 @@ Answer first_stage() {
         if (bits & fired_once_bit) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
         progress_800BF9F0 = bits | fired_once_bit;
-        self->script_choice() = p6_bit_0_clear;
+        self->code_byte() = p6_bit_0_clear;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);
-        self->script_choice() = p6_bit_0_set;
+        self->code_byte() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
         self->sequence_status() = SequenceStatus::playing;

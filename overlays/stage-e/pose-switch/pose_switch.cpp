@@ -17,7 +17,7 @@ struct PoseSwitch : Actor {
 enum Pose : u8 { activated, not_activated };
 enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
 
-constexpr int part_count = 3, model_bank = 30, resource_slot = 30;
+constexpr int part_count = 3, part_code = 30, resource_slot = 30;  // part_code: passed on to resident_80051B04 as a1
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
 constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
 
@@ -28,7 +28,7 @@ constexpr Routine change_shape{0x8012C4F4}, run_sequence{0x8012C600};
 constexpr Ref<PoseSwitch> self{s1};
 
 Answer set_up() {
-    constexpr Int too_few_parts{v0}, animation{a2};
+    constexpr Int too_few_parts{v0}, entry{a2};
 
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
@@ -45,14 +45,14 @@ Answer set_up() {
         BLOCK(0x8012C968, 7);
         if (activation_bits >> (self->number() & 31) & 1) {
             BLOCK(0x8012C984, 5);
-            animation = self->pose() = activated;
+            entry = self->pose() = activated;
         } else {
             BLOCK(0x8012C998, 3);
-            CALL(change_shape(self, not_activated, model_bank), 0x8012C9A4, 4);
-            animation = not_activated;
+            CALL(change_shape(self, not_activated, part_code), 0x8012C9A4, 4);
+            entry = not_activated;
         }
         JOIN(0x8012C9B4, 2);
-        CALL(start_animation(self, animation_set_8001B7B0, animation), 0x8012C9BC, 16);
+        CALL(start_animation(self, animation_set_8001B7B0, entry), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;
@@ -135,7 +135,7 @@ Answer behave() {
                 CALL(run_motion_step(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
-                CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);
+                CALL(run_sequence(self, part_code), 0x8012CAF8, 2);
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);

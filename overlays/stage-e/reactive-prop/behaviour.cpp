@@ -12,7 +12,7 @@ constexpr Routine prop_behaviour{0x8012BBA4};
 constexpr Routine spawn_launcher{0x80115F70};
 constexpr Routine pulse{0x8012B6CC}, long_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
 
-constexpr s32 pulse_model = 25, collapse_model = 30, long_collapse_model = 48, companion_pulse_model = 71;
+constexpr s32 pulse_set_up = 25, collapse_set_up = 30, long_collapse_set_up = 48, companion_pulse_set_up = 71;
 constexpr u8 companion_section = 26;  // the only stretch of the area in which the companion pulse stands
 constexpr u8 prop_kind = 32;
 
@@ -35,7 +35,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BC0C, 7);
             JUMP(set_up_cases[variant])
             CASE(0x8012BC28, 4) {
-                CALL(resident_80051B70(self, model_bank, pulse_model), 0x8012BC38, 2);
+                CALL(resident_80051B70(self, set_up_argument, pulse_set_up), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
                 self->vertical_offset() = 138;
@@ -46,7 +46,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BC64, 4) {
-                CALL(resident_80051B70(self, model_bank, collapse_model), 0x8012BC74, 2);
+                CALL(resident_80051B70(self, set_up_argument, collapse_set_up), 0x8012BC74, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC7C, 7);
                 set_extents(self, 105, 210, 146, 146);
@@ -67,7 +67,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD5C, 4) {
-                CALL(resident_80051B70(self, model_bank, long_collapse_model), 0x8012BD6C, 2);
+                CALL(resident_80051B70(self, set_up_argument, long_collapse_set_up), 0x8012BD6C, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BD74, 8);
                 set_extents(self, 90, 180, 160, 207);
@@ -76,7 +76,7 @@ Answer prop_behaviour_body() {
             CASE(0x8012BD94, 5) {
                 if (area_section != companion_section) goto other_section;
                 BLOCK(0x8012BDA8, 6);
-                CALL(resident_80051B70(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
+                CALL(resident_80051B70(self, set_up_argument, companion_pulse_set_up), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
                 self->vertical_offset() = 130;

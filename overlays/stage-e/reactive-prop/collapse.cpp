@@ -62,18 +62,18 @@ Answer long_collapse() {
         CALL(burst_part(self, 1024, 12), 0x8012B96C, 4);
         CALL(play_sound(12, 0, 0), 0x8012B97C, 4);
         CALL(play_sound(151, 0, 0), 0x8012B98C, 16);
-        self->part(0)->model() = 0;
+        self->part(0)->mesh() = 0;
         ++self->action_step();
         camera->mode() = held_camera_mode;
-        camera->focus()->x() = point_x;
-        camera->focus()->y() = point_y;
-        camera->focus()->z() = point_z;
+        camera->point_38()->x() = point_x;
+        camera->point_38()->y() = point_y;
+        camera->point_38()->z() = point_z;
         goto show;
     lower_point:
         BLOCK(0x8012B9CC, 8);
         {
-            const s16 lowered = s16(u16(camera->focus()->y()) - point_drop);
-            camera->focus()->y() = lowered;
+            const s16 lowered = s16(u16(camera->point_38()->y()) - point_drop);
+            camera->point_38()->y() = lowered;
             if (lowered >= lowest_point_y) goto show;
         }
         BLOCK(0x8012B9EC, 10);

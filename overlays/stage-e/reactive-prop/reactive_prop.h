@@ -33,8 +33,8 @@ struct ReactiveProp : Actor {
 };
 
 inline constexpr u8 triggered = 6;
-inline constexpr s32 model_bank = 12;
-inline constexpr u8 midpoint_stage = 23;  // of progress_800BF9FA: variant 2 keeps to the midpoint
+inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1
+inline constexpr u8 midpoint_stage = 23;    // of progress_800BF9FA: variant 2 keeps to the midpoint
 inline constexpr u8 plain_draw_flag = 0x02;
 
 /// Half the sum, rounded toward zero, as the compiled code forms it.
@@ -84,7 +84,7 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
 }
 
 inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
-    return resident_80027144(self->part(0)->model(), self->position(), speed, style);
+    return resident_80027144(self->part(0)->mesh(), self->position(), speed, style);
 }
 
 inline constexpr Int code{v1}, step{v1};

@@ -1,6 +1,6 @@
 // The rising chain: kind-26 members that start at one fixed point and rise for sixteen frames; each makes the next
 // in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
-// objects, and it throws effects from a drifting point with a sound every ninth such frame. Also its spawner.
+// objects, and it emits effects at a drifting point with a sound every ninth such frame. Also its spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -25,7 +25,7 @@ struct ChainMember : Actor {
 constexpr Cell<u16> model_size_a{0x80137C2C}, model_size_b{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
-constexpr Routine rising_chain_behaviour{0x8013362C}, draw_image_here{0x8012E5F8};
+constexpr Routine rising_chain_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
 constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_height = 400;
@@ -65,7 +65,7 @@ Answer rising_chain_behaviour_body() {
     set_up:
         BLOCK(0x80133680, 29);
         self->flags_0B() = drawn;
-        self->drawing() = draw_image_here;
+        self->drawing() = draw_with_words;
         self->reach() = set_up_reach;
         self->half_82() = set_up_width;
         self->vertical_offset() = set_up_top;

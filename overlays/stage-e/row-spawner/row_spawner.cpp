@@ -11,7 +11,7 @@ enum State : u8 { setting_up, stepping, idle, parked };
 constexpr Table<u32> row_steps{0x80109D40};
 constexpr u32 step_count = 7;
 
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
 constexpr s16 countdown_frames = 30;
 constexpr s32 most_pieces = 8, piece_spacing = 50;
@@ -46,7 +46,7 @@ Answer row_spawner_behaviour() {
         goto leave;
     set_up:
         BLOCK(0x8012ACDC, 5);
-        CALL(resident_80051B70(self, model_bank, 0), 0x8012ACF0, 3);
+        CALL(resident_80051B70(self, set_up_argument, 0), 0x8012ACF0, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
         self->reach() = 352;
@@ -85,7 +85,7 @@ Answer row_spawner_behaviour() {
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->state() = self->state() + 1;
-            CALL(resident_800270F8(self->part(0)->model()), 0x8012ADE0, 4);
+            CALL(resident_800270F8(self->part(0)->mesh()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
             z_offset = first_piece_z;
@@ -104,7 +104,7 @@ Answer row_spawner_behaviour() {
                 piece->position()->x() = self->x();
                 piece->position()->y() = u16(self->y()) + piece_drop;
                 piece->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(piece, self->part(0)->model(), index), 0x8012AE68);
+                CALL(resident_80027058(piece, self->part(0)->mesh(), index), 0x8012AE68);
             next_piece:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;

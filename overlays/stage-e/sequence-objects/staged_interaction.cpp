@@ -14,8 +14,8 @@ enum Step : u8 { awaiting, starting, playing };
 constexpr Address model_parts = 0x80135A0C, class_table = 0x8013995C;
 constexpr Address first_script = 0x80135D88, second_script = 0x80135F24;
 constexpr Address early_final_script = 0x8013603C, late_final_script = 0x80136054, exact_final_script = 0x8013606C;
-constexpr s32 part_count = 13, greyed_animation = 6, plain_animation = 0;
-constexpr u8 greyed_kind = 2, plain_kind = 9;
+constexpr s32 part_count = 13, byte_873_entry = 6, plain_entry = 0;
+constexpr u8 byte_873_kind = 2, plain_kind = 9;
 constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
@@ -130,8 +130,8 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(start_animation(self, class_table, greyed_animation), 0x8011A6C0, 2);
-            kind = greyed_kind;
+            CALL(start_animation(self, class_table, byte_873_entry), 0x8011A6C0, 2);
+            kind = byte_873_kind;
             goto fill_in;
         plain_set_up:
             BLOCK(0x8011A6C8, 7);
@@ -140,7 +140,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(start_animation(self, class_table, plain_animation), 0x8011A704, 1);
+            CALL(start_animation(self, class_table, plain_entry), 0x8011A704, 1);
             kind = plain_kind;
         fill_in:
             JOIN(0x8011A708, 24);

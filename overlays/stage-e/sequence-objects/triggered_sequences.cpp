@@ -102,7 +102,7 @@ Answer behave() {
         goto motion;
     second:
         BLOCK(0x8011AD34, 4);
-        self->script_choice() = 0;
+        self->code_byte() = 0;
         CALL(start_sequence_table(self, second_script), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
@@ -164,7 +164,7 @@ Answer run_alone() {
         goto motion;
     second:
         BLOCK(0x8011AE5C, 4);
-        self->script_choice() = 0;
+        self->code_byte() = 0;
         CALL(start_sequence_table(self, second_script), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;

@@ -1,5 +1,5 @@
 // Small, short-lived objects, one step a frame: a pair that slide along x while another word keeps their depth, a
-// flash that brightens in shrinking steps, and a sprite that walks a table of frames once.
+// colour word that brightens in shrinking steps, and an object that walks a table of two words once.
 #include "game/effects.h"
 #include "game/game.h"
 
@@ -15,15 +15,15 @@ struct SlidingObject : Actor {
     FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
 };
 
-struct FrameWalker : SequencedEffect {
+struct TableWalker : SequencedEffect {
     FIELD(u8, index, 0x07)
-    FIELD(s16, spin, 0x4E)
+    FIELD(s16, half_4E, 0x4E)
 };
 
-/// An entry of the frame walker's table: a frame and an appearance.
+/// An entry of the table walker's table: a first word and an appearance.
 struct WalkEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(u32, frame, 0)
+    FIELD(u32, first_word, 0)
     FIELD(u32, appearance, 4)
 };
 
@@ -70,15 +70,15 @@ Answer slide(s32 step) {
     }
 }
 
-/// The flash: thirteen frames of brightening, each step a little smaller.
-Answer flash() {
+/// The colour ramp: thirteen calls of brightening, each step a little smaller.
+Answer colour_ramp() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ColourRampEffect> self{a1};
     constexpr Int state{v1}, colour{v1};
-    constexpr Address flash_appearance = 0x80138184;
+    constexpr Address ramp_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
     constexpr s32 first_top_byte = 127, top_byte_fall = 5;
-    constexpr s16 flash_bias = -140;
+    constexpr s16 set_up_y = -140;
 
     ROUTINE(0x8012E74C, 6) {
         frame.open();
@@ -88,16 +88,16 @@ Answer flash() {
         BLOCK(0x8012E764, 2);
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E76C, 20);
-        self->appearance() = flash_appearance;
+        self->appearance() = ramp_appearance;
         self->top_byte_source() = first_top_byte;
-        self->frame() = self->colour().address;  // its frame is its own colour word
+        self->frame() = self->colour().address;  // +0x3C takes the address of its own colour word
         self->colour() = 0;
         self->colour_step() = first_step;
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
         self->contact() = 0;
-        self->depth_bias() = flash_bias;
+        self->depth_bias() = set_up_y;
         self->main_state() = running;
     run:
         JOIN(0x8012E7BC, 7);
@@ -128,7 +128,7 @@ Answer flash() {
     }
 }
 
-/// The frame walker: one entry of its table a frame, fourteen in all. It copies the table to its frame first, on
+/// The table walker: one entry of its table a call, fourteen in all. It copies the table to its frame first, on
 /// every run.
 Answer walk_frames() {
     constexpr Frame frame{136, 128, ra};
@@ -136,9 +136,9 @@ Answer walk_frames() {
     constexpr Table<u32> walk_table{0x80109E00};
     constexpr Address table_end = 0x80109E70;
     constexpr u32 entry_count = 14;
-    constexpr s16 walker_spin = 1024;
+    constexpr s16 angle_4C_value = 1024;
     constexpr Int source{t0}, copy{t1}, state{v1}, index{v0};
-    constexpr Ref<FrameWalker> self{a0};
+    constexpr Ref<TableWalker> self{a0};
 
     ROUTINE(0x8012EC78, 6) {
         frame.open();
@@ -164,10 +164,10 @@ Answer walk_frames() {
             BLOCK(0x8012ECCC, 2);
             if (u32(state) >= running + 1) goto later;
             BLOCK(0x8012ECD4, 9);
-            self->rotation()->z() = walker_spin;
+            self->rotation()->z() = angle_4C_value;
             self->rotation()->x() = 0;
             self->rotation()->y() = 0;
-            self->spin() = 0;
+            self->half_4E() = 0;
             self->main_state() = running;
             self->index() = 255;
         run:
@@ -186,7 +186,7 @@ Answer walk_frames() {
         next:
             BLOCK(0x8012ED30, 14);
             index = self->index();  // read again, once for both words
-            self->frame() = entries[index]->frame();
+            self->frame() = entries[index]->first_word();
             self->appearance() = entries[index]->appearance();
             CALL(resident_8002B278(self), 0x8012ED68, 2);
             goto leave;
@@ -205,5 +205,5 @@ Answer walk_frames() {
 
 BODY(stage_e, func_8012E6A0, stage_e::small_objects::slide(4));
 BODY(stage_e, func_8012EA70, stage_e::small_objects::slide(18));
-BODY(stage_e, func_8012E74C, stage_e::small_objects::flash());
+BODY(stage_e, func_8012E74C, stage_e::small_objects::colour_ramp());
 BODY(stage_e, func_8012EC78, stage_e::small_objects::walk_frames());

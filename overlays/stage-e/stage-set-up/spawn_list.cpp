@@ -6,8 +6,8 @@ namespace stage_e_set_up {
 namespace {
 
 constexpr int test_count = 24;
-constexpr int start_point_list = 6;  // the table whose start point is styled
-constexpr int lowered_start = 220;   // at entry byte 2 the start point lies this much higher
+constexpr int start_point_list = 6;  // the table for which the start point sets byte 0x800BF84D
+constexpr int lowered_start = 220;   // taken from the start y while byte 0x800BF817 is 2
 constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};

@@ -9,7 +9,7 @@ namespace {
 
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
-constexpr int effect_bank = 512, effect_spacing_shift = 12;
+constexpr int effect_kind = 512, effect_spacing_shift = 12;
 constexpr int set_up_code = 3;  // what the set-up hands the resident program
 
 constexpr Cell<s32> effect_timer{0x80135314};
@@ -33,7 +33,7 @@ Answer step_effect_timer() {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(spawn_effect_at(effect_bank, spare, 0), 0x28, 2);
+        CALL(spawn_effect_at(effect_kind, spare, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
         effect_timer = (s32(v0) >> effect_spacing_shift) + 1;
         return done();
@@ -144,7 +144,7 @@ Answer direct_stage() {
     }
 }
 
-/// The effect timer alone, where neither the greyed area nor entry_flag stops it.
+/// The effect timer alone, where neither the progress byte 0x800BF873 nor entry_flag stops it.
 Answer step_effect_timer_alone() {
     constexpr Frame frame{40, 32, s0, ra};
 

@@ -1,6 +1,6 @@
-// An actor that stages a moment with the main actor over a linked record: it waits for the main actor to arrive,
-// turns it towards the record, waits on two answers of the resident program, spawns the rising image on the record
-// between them, and then goes its own way.
+// An actor that stages a moment with the main actor over a linked record: it waits for the main actor's state 18,
+// sets the main actor's turn direction toward the record, waits on two answers of the resident program, spawns an
+// attached child on the record between them, and then hands itself to the per-actor step.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -9,9 +9,9 @@ namespace {
 
 enum Staging : u8 { awaiting_main_actor, awaiting_first_answer, awaiting_second_answer };
 
-constexpr int arrived = 18;  // the main actor's state once it has come for the staging
+constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
-constexpr Routine spawn_rising_image{0x80113D04}, step_staging{0x80111D74};
+constexpr Routine spawn_stepped_actor{0x80113D04}, step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(Ptr<Actor>, linked, 0x14)
@@ -37,7 +37,7 @@ Answer step_staging_body() {
         SELECT(staging)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80111DD0, 4);
-            if (actor->state() != arrived) goto finish;
+            if (actor->state() != awaited_state) goto finish;
             BLOCK(0x80111DE0, 8);
             self->state() = awaiting_first_answer;
             object_gate_byte = 2;
@@ -58,7 +58,7 @@ Answer step_staging_body() {
             if (v0 != staging) goto tail;
             BLOCK(0x80111E4C, 4);
             ++self->state();
-            CALL(spawn_rising_image(linked), 0x80111E5C, 2);
+            CALL(spawn_stepped_actor(linked), 0x80111E5C, 2);
             goto tail;
         }
         WHEN(awaiting_second_answer) {

@@ -77,7 +77,7 @@ Answer wait() {
         BLOCK(0x8012D908, 4);
         if (main_actor->flags() == skipping_flags) return done();
         BLOCK(0x8012D918, 4);
-        if (events_held) return done();
+        if (progress_800BF80D) return done();
         BLOCK(0x8012D928, 4);
         self->main_state() = one;
         self->state() = 0;

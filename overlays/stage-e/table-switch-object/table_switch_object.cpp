@@ -15,7 +15,7 @@ constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x80136
 /// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
 /// set.
 constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, choice_j_bit = 19;
-constexpr s32 link_model_bank = 26, link_model = 4, start_argument = 1;
+constexpr s32 link_part_code = 26, link_part_value = 4, start_argument = 1;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
@@ -30,15 +30,15 @@ void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
         table = state_table_8013618C;
         if (table_switch_progress != progress_done) {
-            object->script_choice() = choice_i_not_255;
+            object->code_byte() = choice_i_not_255;
         } else if (area_bits & j_bit) {
-            object->script_choice() = choice_j_bit;
+            object->code_byte() = choice_j_bit;
         } else {
-            object->script_choice() = choice_i_255;
+            object->code_byte() = choice_i_255;
         }
     } else if (table_switch_progress != 0) {
         table = state_table_8013618C;
-        object->script_choice() = choice_i_nonzero;
+        object->code_byte() = choice_i_nonzero;
     } else {
         table = state_table_801361B4;
     }
@@ -63,7 +63,7 @@ Answer step() {
 
     wait:
         BLOCK(0x8011E20C, 4);
-        if (self->event() != set_e_triggered) goto animate;
+        if (self->event() != set_e_triggered) goto second_step;
         BLOCK(0x8011E21C, 3);
         CALL(resident_80042354(1, 1), 0x8011E228, 4);
         CALL(resident_80070724(1, 0, 154), 0x8011E238, 12);
@@ -76,7 +76,7 @@ Answer step() {
             self->sequence_status() = SequenceStatus::playing;
             self->state() = state_now + 1;
         }
-    animate:
+    second_step:
         JOIN(0x8011E2E0, 2);
         CALL(run_motion_step(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
@@ -115,7 +115,7 @@ Answer table_switch_object() {
         link = self->link_number();
         self->heading() = quarter_turn;
         self->rest_value() = 1;
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
+        CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
         CALL(start_animation(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

@@ -12,10 +12,10 @@ struct TwoStepObject : Actor {
 
 /// Values of Actor::state, and of Actor::sub_state while playing.
 enum Step : u8 { awaiting_trigger, playing };
-enum Script : u8 { first_script_playing, second_script_playing };
+enum TableStep : u8 { first_table_playing, second_table_playing };
 
-constexpr Address second_script{0x801367D8};  // the first is common_trigger_sequence
-constexpr s32 link_model_bank = 26, link_model = 3, first_motion = 1;
+constexpr Address second_table{0x801367D8};  // the first is common_trigger_sequence
+constexpr s32 link_part_code = 26, link_part_value = 3, first_motion = 1;
 constexpr u8 place_zone = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
 
@@ -23,7 +23,7 @@ constexpr Ref<TwoStepObject> self{s0};
 
 Answer two_step_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, link{v0}, state{v1}, script{v1};
+    constexpr Int life{s1}, one{s2}, link{v0}, state{v1}, table_step{v1};
 
     ROUTINE(0x8011EB00, 10) {
         frame.open();
@@ -41,7 +41,7 @@ Answer two_step_object() {
     set_up:
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
-        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
+        CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
         CALL(resident_80041718(self, first_motion, 0), 0x8011EBA8, 14);
@@ -67,39 +67,39 @@ Answer two_step_object() {
         BLOCK(0x8011EBFC, 2);
         if (state == playing) goto play;
         BLOCK(0x8011EC04, 2);
-        goto animate;
+        goto second_step;
 
     wait:
         BLOCK(0x8011EC0C, 4);
-        if (self->event() != set_e_triggered) goto animate;
+        if (self->event() != set_e_triggered) goto second_step;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->sequence_status() = SequenceStatus::playing;
-            self->sub_state() = first_script_playing;
+            self->sub_state() = first_table_playing;
             self->state() = state_now + 1;
         }
-        goto animate;
+        goto second_step;
 
     play:
         BLOCK(0x8011EC54, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto run;
         BLOCK(0x8011EC64, 3);
-        script = self->sub_state();
-        if (script == first_script_playing) goto second;
+        table_step = self->sub_state();
+        if (table_step == first_table_playing) goto second;
         BLOCK(0x8011EC70, 2);
-        if (script == second_script_playing) goto back_to_waiting;
+        if (table_step == second_table_playing) goto back_to_waiting;
         BLOCK(0x8011EC78, 2);
         goto run;
     second:
         BLOCK(0x8011EC80, 4);
-        CALL(start_sequence_table(self, second_script), 0x8011EC90, 6);
+        CALL(start_sequence_table(self, second_table), 0x8011EC90, 6);
         {
-            const u8 script_now = self->sub_state();
+            const u8 step_now = self->sub_state();
             self->sequence_status() = SequenceStatus::playing;
-            self->sub_state() = script_now + 1;
+            self->sub_state() = step_now + 1;
         }
         goto run;
     back_to_waiting:
@@ -108,7 +108,7 @@ Answer two_step_object() {
     run:
         JOIN(0x8011ECAC, 2);
         CALL(resident_80041098(self), 0x8011ECB4);
-    animate:
+    second_step:
         BLOCK(0x8011ECB4, 2);
         CALL(resident_8004190C(self), 0x8011ECBC);
     tail:

@@ -19,7 +19,7 @@ constexpr Address part_table = 0x80135894;
 constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
 constexpr u8 placed_zone = 15;
-constexpr s32 model_bank = 1, last_part_model = 18;
+constexpr s32 part_code = 1, last_part_value = 18;
 
 struct Placement {
     s32 x, y, z;
@@ -110,7 +110,7 @@ Answer two_variant_object() {
         BLOCK(0x801234C8, 19);
         place(self, first_place);
         self->timer() = 0;
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], model_bank, last_part_model), 0x80123514, 2);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_code, last_part_value), 0x80123514, 2);
         goto start_motion;
 
     set_up_second:

@@ -8,18 +8,19 @@
 namespace stage_e::windowed {
 namespace {
 
-constexpr u8 shown_while_held = 0x02;  // in progress_800BF9F0: the hold path shows the first anchored variant
-constexpr s16 clamp_height = -5800;    // the clamped variant never rises above this
+constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of the first anchored variant
+constexpr s16 clamp_height = -5800;  // the clamped variant never rises above this
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
 enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
 
-constexpr u8 skips_animation = 4;  // the hand-over state's value of Actor::state after which nothing animates
+constexpr u8 no_step_state =
+    4;  // the hand-over state's value of Actor::state after which resident_80076D68 is not called
 
 Answer run_windowed_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int one_or_visible{s1};
+    constexpr Int step_answer{s1};
     constexpr Var<u8> life{v1}, left{v0}, flags{v1}, variant{v1};
     constexpr Var<u16> swayed_heading{v0};
 
@@ -27,7 +28,7 @@ Answer run_windowed_actor() {
         frame.open();
         self = a0;
         life = self->main_state();
-        one_or_visible = 1;
+        step_answer = 1;
         s2 = self + 0x60;
         if (life == active_state) goto active;
         BLOCK(0x801197A0, 3);
@@ -46,7 +47,7 @@ Answer run_windowed_actor() {
     set_up:
         BLOCK(0x801197D4, 2);
         CALL(set_up_windowed_actor(self), 0x801197DC, 2);
-        self->main_state() = u8(one_or_visible);
+        self->main_state() = u8(step_answer);
         self->state() = 0;
     active:
         JOIN(0x801197E4, 5);
@@ -63,9 +64,9 @@ Answer run_windowed_actor() {
         BLOCK(0x80119828, 4);
         if (self->variant() != first_anchored) goto finish;
         BLOCK(0x80119838, 5);
-        if (!(progress_800BF9F0 & shown_while_held)) goto finish;
+        if (!(progress_800BF9F0 & hold_path_bit)) goto finish;
         BLOCK(0x8011984C, 3);
-        self->visible() = u8(one_or_visible);
+        self->visible() = u8(step_answer);
         CALL(resident_80077E7C(self), 0x80119858, 2);
         goto end_call;
     free_frame:
@@ -104,19 +105,19 @@ Answer run_windowed_actor() {
         BLOCK(0x80119900, 2);
         CALL(test_visibility(self), 0x80119908, 5);
         variant = self->variant();
-        one_or_visible = v0;
+        step_answer = v0;
         if (variant >= variant_count) goto roaming;
         BLOCK(0x8011991C, 2);
         if (variant < first_anchored) goto roaming;
         BLOCK(0x80119924, 2);
         CALL(anchored_step(self), 0x8011992C, 2);
-        goto animate;
+        goto resident_step;
     roaming:
         BLOCK(0x80119934, 2);
         CALL(roaming_step(self), 0x8011993C);
-    animate:
+    resident_step:
         BLOCK(0x8011993C, 2);
-        if (!one_or_visible) goto model;
+        if (!step_answer) goto model;
         BLOCK(0x80119944, 2);
         CALL(run_motion_step(self), 0x8011994C);
     model:
@@ -130,7 +131,7 @@ Answer run_windowed_actor() {
     handed_over:
         BLOCK(0x80119960, 2);
         CALL(run_handed_over(self), 0x80119968, 4);
-        if (self->state() == skips_animation) goto finish;
+        if (self->state() == no_step_state) goto finish;
         BLOCK(0x80119978, 2);
         CALL(run_motion_step(self), 0x80119980, 2);
         goto finish;

@@ -78,12 +78,13 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     }
 }
 
-/// The sequence's data on the linked record, then the sequence blended over `blend` frames.
-Call start_sequence(Ref<WindowedActor> self, u8 id, s32 blend) {
+/// The sequence's data on the linked record, then the sequence started through the second start routine with
+/// `parameter`.
+Call start_sequence(Ref<WindowedActor> self, u8 id, s32 parameter) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[common_entry + 1];
-    return resident_80077CFC(self, windowed_sequence_set, id, blend);
+    return resident_80077CFC(self, windowed_sequence_set, id, parameter);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }

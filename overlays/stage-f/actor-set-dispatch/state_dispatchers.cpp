@@ -16,7 +16,7 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     drift_or_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
-constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, moving_pose = 4, moving_mode = 2;
+constexpr int rest_state = 2, rest_mode = 6, fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int release_pause = 20;
 constexpr int moving_sound = 0, sound_cadence = 7;
 constexpr u8 from_parent = 1;  // in the parent's event byte
@@ -125,7 +125,7 @@ Answer dispatch_on_its_own() {
             if (object_gate_byte) goto let_go_to_gate;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111A30, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111A30, 2);
             goto gate_check;
         }
         CASE(0x80111A38, 2) {
@@ -190,7 +190,7 @@ Answer dispatch_on_its_own() {
 Answer dispatch_held() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int pose{s1}, state{v1}, sub_state{v1}, answer{v0};
+    constexpr Int state_number{s1}, state{v1}, sub_state{v1}, answer{v0};
 
     ROUTINE(0x80111B10, 8) {
         frame.open();
@@ -232,7 +232,7 @@ Answer dispatch_held() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111C3C, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111C3C, 2);
             goto finish;
         }
         CASE(0x80111C44, 2) {
@@ -283,7 +283,7 @@ Answer dispatch_held() {
             // Back to main state 1: the first call rests the actor, and the reset follows while it runs.
             if ((sub_state = self->sub_state()) != first_call) goto returning;
             BLOCK(0x80111D08, 8);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111D28, 3);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111D28, 3);
             self->sub_state() = self->sub_state() + 1;
             goto reset;
         returning:
@@ -365,7 +365,7 @@ Answer dispatch_held() {
             CALL(run_motion_step(self), 0x80111FAC, 4);
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
-            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x80111FC8, 3);
+            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x80111FC8, 3);
             action_done = 1;
         fall_or_hold:
             JOIN(0x80111FD4, 4);
@@ -382,16 +382,16 @@ Answer dispatch_held() {
         }
         CASE(0x80112070, 2) {
             CALL(run_motion_step(self), 0x80112078, 4);
-            pose = rest_pose;
-            if (self->speed() == 0) goto change_pose;
+            state_number = rest_state;
+            if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
-            pose = moving_pose;
-            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_pose;
+            state_number = moving_state;
+            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
             CALL(play_sound(moving_sound, 5, 0), 0x801120D8);
-        change_pose:
+        change_state:
             BLOCK(0x801120D8, 4);
-            CALL(resident_object_change_state(self, pose, moving_mode), 0x801120E8, 2);
+            CALL(resident_object_change_state(self, state_number, moving_mode), 0x801120E8, 2);
             CALL(stage_f::probe_ground(self), 0x801120F0, 4);
             RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;

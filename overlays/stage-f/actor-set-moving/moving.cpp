@@ -8,7 +8,7 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr int stand_pose = 2, fast_pose = 17, fast_stop_mode = 4, stop_mode = 8;
+constexpr int stand_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 8;
 constexpr int keep_moving_mode = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_bias = -90;
 constexpr u16 first_effect_countdown = 7;
@@ -82,12 +82,12 @@ Answer move() {
         self->sub_state() = 0;
         if (!self->fast_mode()) goto plain_stop;
         BLOCK(0x8011011C, 3);
-        a1 = fast_pose, a2 = fast_stop_mode;
-        goto change_pose;
+        a1 = fast_state, a2 = fast_stop_mode;
+        goto change_state;
     plain_stop:
         BLOCK(0x80110128, 2);
-        a1 = stand_pose, a2 = stop_mode;
-    change_pose:
+        a1 = stand_state, a2 = stop_mode;
+    change_state:
         JOIN(0x80110130, 3);
         CALL(resident_object_change_state(self, a1, a2), 0x8011013C);
 

@@ -14,7 +14,7 @@ enum SubState : u8 { push, guided_set_up, guided_move };
 constexpr s32 behind = 0x800, following_gap = 30;
 constexpr u16 guided_frames = 16;
 constexpr s32 guided_link_step = 0x70;
-constexpr int stand_pose = 2, stand_mode = 6;
+constexpr int stand_state = 2, stand_mode = 6;
 constexpr int step_sound = 0, forward_sound_second = 5, backward_sound_second = -3;
 constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: a step sounds on one frame in eight
 
@@ -154,7 +154,7 @@ Answer push_parent() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8011082C);
+        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8011082C);
 
     leave:
         BLOCK(0x8011082C, 9);

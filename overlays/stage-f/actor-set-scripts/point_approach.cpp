@@ -20,8 +20,9 @@ constexpr s32 turn_step = scripted_turn_step;
 constexpr s32 vertical_step = 20, down_start_drop = 0x40, step_back = 110, look_distance = 300;
 constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 ballistic_speed = 0x1000, first_ballistic_gravity = 0x580;
-constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, upward_pose = 0x41, downward_pose = 0x42,
-              vertical_mode = 4, landed_pose = 2, landed_mode = 2, surface_ahead_pose = 0x19, surface_ahead_mode = 2;
+constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, upward_state = 0x41,
+              downward_state = 0x42, vertical_mode = 4, landed_state = 2, landed_mode = 2, surface_ahead_state = 0x19,
+              surface_ahead_mode = 2;
 constexpr int vertical_move_sound = 5, vertical_move_sound_second = 3, vertical_move_sound_third = -60;
 constexpr u32 vertical_move_sound_cadence = 3;  // of run_pass_count: one frame in four
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
@@ -56,7 +57,7 @@ Answer approach_point() {
             self->timer() = approach_frames;
             self->step_x() = (dx << 8) / approach_frames;
             self->step_z() = (dz << 8) / approach_frames;
-            CALL(resident_object_change_state(self, walk_pose, walk_mode), 0x80110B60, 2);
+            CALL(resident_object_change_state(self, walk_state, walk_mode), 0x80110B60, 2);
             goto leave;
         }
         CASE(0x80110B68, 2) {
@@ -68,7 +69,7 @@ Answer approach_point() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80110BC0, 7);
             advance(self);
-            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x80110BDC, 2);
+            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x80110BDC, 2);
             goto leave;
         }
         CASE(0x80110BE4, 2) {
@@ -87,11 +88,11 @@ Answer approach_point() {
             self->x() += mul(v0, step_back) >> 12;
             CALL(resident_sin(angle), 0x80110C6C, 16);
             self->z() -= mul(v0, step_back) >> 12;
-            CALL(resident_object_change_state(self, downward_pose, vertical_mode), 0x80110CAC, 2);
+            CALL(resident_object_change_state(self, downward_state, vertical_mode), 0x80110CAC, 2);
             goto advance_and_leave;
         up_going:
             BLOCK(0x80110CB4, 4);
-            CALL(resident_object_change_state(self, upward_pose, vertical_mode), 0x80110CC4, 3);
+            CALL(resident_object_change_state(self, upward_state, vertical_mode), 0x80110CC4, 3);
             self->timer() = up_frames_before_look;
         advance_and_leave:
             JOIN(0x80110CD0, 4);
@@ -111,7 +112,7 @@ Answer approach_point() {
             if (u8(answer) == 0) goto vertical_move_sound_step;
             BLOCK(0x80110D38, 6);
             advance(self);
-            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x80110D50, 8);
+            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80110D50, 8);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;
@@ -140,7 +141,7 @@ Answer approach_point() {
             if (answer != 0) goto vertical_move_sound_step;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
-            CALL(resident_object_change_state(self, surface_ahead_pose, surface_ahead_mode), 0x80110E28);
+            CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_mode), 0x80110E28);
         vertical_move_sound_step:
             BLOCK(0x80110E28, 8);
             if (run_pass_count & vertical_move_sound_cadence) goto leave;

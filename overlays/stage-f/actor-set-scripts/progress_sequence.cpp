@@ -1,21 +1,21 @@
-// The progress-driven state of the actor set: by the code in progress_800BF80A, the actor plays two state changes
-// (0x72, then 0x73) one after the other, each until its animation has run, and then stands again or holds, as the
-// progress code says. The same bytes learn from it when it is done.
+// The progress-driven state of the actor set: by the code in progress_800BF80A, the actor runs two state changes
+// (0x72, then 0x73) one after the other, each until resident_80076D68 answers 1, and then stands again or holds, as
+// the progress code says. When it ends it clears the code and sets main_actor_ready.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-enum SubState : u8 { start, first_pose, second_pose, hold };
+enum SubState : u8 { start, first_wait, second_wait, hold };
 
 /// Values of progress_800BF80A.
-constexpr u8 code_with_poses = 2, code_without_poses = 3;
-constexpr int first_pose_state = 0x72, first_pose_mode = 0, second_pose_state = 0x73, second_pose_mode = 2;
-constexpr int stand_pose = 2, stand_mode = 5;
-constexpr int announce_style = 1;
-constexpr u32 animation_over = 1;
-constexpr u8 posing_flag = 2, kept_flags = 1;
+constexpr u8 code_with_changes = 2, code_without_changes = 3;
+constexpr int first_change_state = 0x72, first_change_mode = 0, second_change_state = 0x73, second_change_mode = 2;
+constexpr int stand_state = 2, stand_mode = 5;
+constexpr int second_argument = 1;
+constexpr u32 wait_over = 1;
+constexpr u8 bit_1 = 2, bit_0 = 1;
 
 Answer play_progress_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -27,7 +27,7 @@ Answer play_progress_sequence() {
         self = a0;
         scratchpad_gate = 1;
         self->byte_17B() = 1;
-        if (progress_800BF80A < code_without_poses) goto dispatch;
+        if (progress_800BF80A < code_without_changes) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;
         BLOCK(0x801108A0, 2);
@@ -38,52 +38,52 @@ Answer play_progress_sequence() {
         BLOCK(0x801108B0, 4);
         sub_state = self->sub_state();
         RUN(0x801108C0, 0x801108E8, section::pass_short_tree_of_four(sub_state));
-        if (sub_state == first_pose) goto wait_for_first_pose;
-        if (sub_state == second_pose) goto wait_for_second_pose;
-        if (sub_state == hold) goto hold_pose;
+        if (sub_state == first_wait) goto wait_for_first_change;
+        if (sub_state == second_wait) goto wait_for_second_change;
+        if (sub_state == hold) goto hold_state;
         if (sub_state != start) goto leave;
 
         BLOCK(0x801108F0, 6);
         main_actor_ready = 0;
-        CALL(resident_8004ED0C(progress_800BF80B, announce_style), 0x80110908, 5);
-        code = progress_800BF80A;  // as the announcement has left it
-        if (code != code_without_poses) goto with_poses;
+        CALL(resident_8004ED0C(progress_800BF80B, second_argument), 0x80110908, 5);
+        code = progress_800BF80A;  // as resident_8004ED0C has left it
+        if (code != code_without_changes) goto with_changes;
         BLOCK(0x8011091C, 3);
         CALL(resident_80054198(self), 0x80110928, 2);
         CALL(resident_8005FA84(self), 0x80110930, 2);
         goto leave;
 
-    with_poses:
+    with_changes:
         BLOCK(0x80110938, 3);
-        if (code != code_with_poses) goto take_first_pose;
+        if (code != code_with_changes) goto take_first_change;
         BLOCK(0x80110944, 3);
-        self->flags() |= posing_flag;
-    take_first_pose:
+        self->flags() |= bit_1;
+    take_first_change:
         JOIN(0x80110950, 2);
-        CALL(resident_object_change_state(self, first_pose_state, first_pose_mode), 0x80110958, 4);
+        CALL(resident_object_change_state(self, first_change_state, first_change_mode), 0x80110958, 4);
         self->sub_state() = self->sub_state() + 1;
 
-    wait_for_first_pose:
+    wait_for_first_change:
         JOIN(0x80110968, 2);
         CALL(run_motion_step(self), 0x80110970, 3);
-        if (answer != animation_over) goto leave;
+        if (answer != wait_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, second_pose_state, second_pose_mode), 0x80110994, 2);
+        CALL(resident_object_change_state(self, second_change_state, second_change_mode), 0x80110994, 2);
         goto leave;
 
-    wait_for_second_pose:
+    wait_for_second_change:
         BLOCK(0x8011099C, 2);
         CALL(run_motion_step(self), 0x801109A4, 3);
-        if (answer != animation_over) goto leave;
+        if (answer != wait_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (progress_800BF80A != code_with_poses) goto go_on_holding;
+        if (progress_800BF80A != code_with_changes) goto go_on_holding;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        self->flags() &= kept_flags;
-        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x801109E0, 2);
+        self->flags() &= bit_0;
+        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x801109E0, 2);
         goto done;
     go_on_holding:
         BLOCK(0x801109E8, 3);
@@ -94,7 +94,7 @@ Answer play_progress_sequence() {
         main_actor_ready = 1;
         goto leave;
 
-    hold_pose:
+    hold_state:
         BLOCK(0x80110A10, 2);
         CALL(run_motion_step(self), 0x80110A18);
 

@@ -1,5 +1,5 @@
 // The spawning and countdown state of the actor set: the actor starts an action effect record at its own place,
-// takes a pose for a while, gives its parent a sign halfway through, and goes back to standing.
+// changes its object state for a while, gives its parent a sign halfway through, and goes back to standing.
 #include "game/actor_set.h"
 
 namespace stage_f_actor_set {
@@ -7,11 +7,11 @@ namespace {
 
 constexpr u32 action_effect_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
 constexpr u8 action_effect_kind = 7;
-constexpr u8 action_pose = 0x99, action_mode = 5, stand_pose = 2, stand_mode = 6;
-constexpr u16 pose_frames = 13, after_sign_frames = 3;
+constexpr u8 action_state = 0x99, action_mode = 5, stand_state = 2, stand_mode = 6;
+constexpr u16 change_frames = 13, after_sign_frames = 3;
 constexpr u8 gate_for_this_action = 2;
 
-enum SubState : u8 { start, pose, wind_down };
+enum SubState : u8 { start, change, wind_down };
 
 Answer spawn_and_count() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
@@ -23,7 +23,7 @@ Answer spawn_and_count() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state == pose) goto pose_step;
+        if (sub_state == change) goto change_step;
         BLOCK(0x80110280, 4);
         if (sub_state == wind_down) goto wind_down_step;
         BLOCK(0x80110290, 3);
@@ -46,11 +46,11 @@ Answer spawn_and_count() {
         JOIN(0x801102F4, 11);
         self->phase() = ActionPhase::begun;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, action_pose, action_mode), 0x80110320, 3);
-        self->timer() = pose_frames;
+        CALL(resident_object_change_state(self, action_state, action_mode), 0x80110320, 3);
+        self->timer() = change_frames;
         goto leave;
 
-    pose_step:
+    change_step:
         BLOCK(0x8011032C, 2);
         CALL(run_motion_step(self), 0x80110334, 6);
         if (--self->timer() != 0) goto leave;
@@ -74,7 +74,7 @@ Answer spawn_and_count() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x801103C0);
+        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x801103C0);
 
     leave:
         BLOCK(0x801103C0, 6);

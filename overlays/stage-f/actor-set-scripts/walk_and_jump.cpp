@@ -1,6 +1,6 @@
 // The walk-and-jump state of the actor set: a scripted run over the stage's two fixed points. The actor walks onto
-// the first in eight even steps and turns to its heading, leaps along its heading until it has passed a line in z,
-// runs up and down in y, stands short of the second point and leaps again to land on the ground; a turn about hands
+// the first in eight even steps and turns to its heading, jumps along its heading until it has passed a line in z,
+// runs up and down in y, stands short of the second point and jumps again to land on the ground; a turn about hands
 // it back to the dispatchers, and a last countdown lets it stand.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
@@ -11,28 +11,28 @@ namespace {
 constexpr Table<u32> steps{0x80109218};
 constexpr u32 last_step = 16;
 
-constexpr u16 walk_frames = 8, after_first_leap_frames = 6, after_placement_frames = 4, after_landing_frames = 10;
-constexpr s16 leap_speed = 0x2000, first_leap_lift = -0x3000, second_leap_lift = -0x2000, second_leap_heading = 0x400;
-constexpr s16 first_leap_ends_beyond_z = 0x3446;
+constexpr u16 walk_frames = 8, after_first_jump_frames = 6, after_placement_frames = 4, after_landing_frames = 10;
+constexpr s16 jump_speed = 0x2000, first_jump_lift = -0x3000, second_jump_lift = -0x2000, second_jump_heading = 0x400;
+constexpr s16 first_jump_ends_beyond_z = 0x3446;
 constexpr s32 short_of_point = 100;
 
 /// The runs in y: each step moves 20 units; the holds keep the actor at a level once it has passed a mark.
 constexpr s32 run_step = 20;
 constexpr s16 rise_hold_mark = -2699, rise_hold_level = -2000, rise_lands_from = -1799;
-constexpr s16 sink_hold_mark = -2300, sink_hold_level = -2900, sink_leaps_below = -4295;
-constexpr s16 second_leap_lands_from = -4179;
+constexpr s16 sink_hold_mark = -2300, sink_hold_level = -2900, sink_jumps_below = -4295;
+constexpr s16 second_jump_lands_from = -4179;
 constexpr u16 held_attribute = 0x200C;
 
-constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, leap_pose = 0x14, leap_mode = 3,
-              landed_pose = 0x29, landed_mode = 4, rise_pose = 0x3D, sink_pose = 0x34, run_mode = 0,
-              first_ground_pose = 2, first_ground_mode = 2, second_ground_pose = 0x16, second_ground_mode = 6,
+constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, jump_state = 0x14, jump_mode = 3,
+              landed_state = 0x29, landed_mode = 4, rise_state = 0x3D, sink_state = 0x34, run_mode = 0,
+              first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
               released_mode = 4;
 constexpr int landing_sound = 5, run_sound = 0x27, run_sound_second = -3, run_sound_third = -70;
 constexpr u32 run_sound_cadence = 3;  // of run_pass_count: one frame in four
 
-/// One frame of a leap: along the heading at the leap's speed, and in y by a speed that gravity raises first.
+/// One frame of a jump: along the heading at the jump's speed, and in y by a speed that gravity raises first.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
-Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
+Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
     SECTION(0) {
         CALL(resident_cos(self->heading()), 0x00, 7);
         along_x = mul(v0, self->speed()) >> 4;
@@ -53,16 +53,16 @@ Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
     }
 }
 
-/// One frame of a run in y, with its sound and its pose. Starts with the sound's block; the caller has tested the
-/// cadence in its own block, and goes on after the pose in the section's last block.
-Answer run_in_y(Ptr<ActorSetActor> self, s32 pose, s32 step) {
+/// One frame of a run in y, with its sound and its state change. Starts with the sound's block; the caller has tested
+/// the cadence in its own block, and goes on after the state change in the section's last block.
+Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (run_pass_count & run_sound_cadence) goto pose_step;
+        if (run_pass_count & run_sound_cadence) goto change_step;
         BLOCK(0x00, 4);
         CALL(play_sound(run_sound, run_sound_second, run_sound_third), 0x10);
-    pose_step:
+    change_step:
         BLOCK(0x10, 4);
-        CALL(resident_object_change_state(self, pose, run_mode), 0x20, 8);
+        CALL(resident_object_change_state(self, state, run_mode), 0x20, 8);
         self->y() += step;
         return done();
     }
@@ -94,8 +94,8 @@ Answer walk_and_jump() {
             self->step_z() = (dz << 8) / walk_frames;
             self->timer() = walk_frames;
             advance(self);
-            a0 = self, a1 = walk_pose, a2 = walk_mode;
-            goto change_pose_and_leave;
+            a0 = self, a1 = walk_state, a2 = walk_mode;
+            goto change_state_and_leave;
         }
         CASE(0x801111DC, 4) {
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), scripted_turn_step), 0x801111EC, 17);
@@ -105,8 +105,8 @@ Answer walk_and_jump() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80111230, 6);
             advance(self);
-            a0 = self, a1 = stand_pose, a2 = stand_mode;
-            goto change_pose_and_leave;
+            a0 = self, a1 = stand_state, a2 = stand_mode;
+            goto change_state_and_leave;
         }
         CASE(0x80111248, 4) {
             CALL(resident_angle_approach(self->target_heading(), self->heading(), scripted_turn_step), 0x80111258, 6);
@@ -117,21 +117,21 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x8011127C, 4) {
-            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8011128C, 11);
-            self->speed() = leap_speed;
-            self->vertical_speed() = first_leap_lift;
+            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x8011128C, 11);
+            self->speed() = jump_speed;
+            self->vertical_speed() = first_jump_lift;
             self->contact() = 0;
             advance(self);
             ground_level = 0;
             goto leave;
         }
         CASE(0x801112B8, 3) {
-            RUN(0x801112C4, 0x8011132C, leap_step(self, along_x));
-            if (self->z() <= first_leap_ends_beyond_z) goto leave;
+            RUN(0x801112C4, 0x8011132C, jump_step(self, along_x));
+            if (self->z() <= first_jump_ends_beyond_z) goto leave;
             BLOCK(0x80111348, 6);
-            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x80111360, 4);
+            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80111360, 4);
             CALL(play_sound(landing_sound, 0, 0), 0x80111370, 4);
-            self->timer() = after_first_leap_frames;
+            self->timer() = after_first_jump_frames;
             advance(self);
             goto leave;
         }
@@ -142,7 +142,7 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x801113A8, 6) {
-            RUN(0x801113C0, 0x801113E0, run_in_y(self, rise_pose, run_step));
+            RUN(0x801113C0, 0x801113E0, run_in_y(self, rise_state, run_step));
             if (self->y() < rise_hold_mark) goto leave;
             BLOCK(0x80111400, 5);
             self->surface_flags() = held_attribute;
@@ -152,7 +152,7 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x80111424, 6) {
-            RUN(0x8011143C, 0x8011145C, run_in_y(self, rise_pose, run_step));
+            RUN(0x8011143C, 0x8011145C, run_in_y(self, rise_state, run_step));
             if (self->y() < rise_lands_from) goto leave;
             BLOCK(0x8011147C, 9);
             scratch_offset_vector->x() = 0;
@@ -162,7 +162,7 @@ Answer walk_and_jump() {
             self->contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
-            a1 = first_ground_pose, a2 = first_ground_mode;
+            a1 = first_ground_state, a2 = first_ground_mode;
             goto land;
         }
         CASE(0x801114C0, 7) {
@@ -190,14 +190,14 @@ Answer walk_and_jump() {
             CALL(resident_sin(self->heading()), 0x8011158C, 18);
             self->x() = target_point_b->x() - along_x;
             self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
-            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x801115D4, 4);
+            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x801115D4, 4);
             CALL(play_sound(landing_sound, 0, 0), 0x801115E4, 4);
             self->timer() = after_placement_frames;
             advance(self);
             goto leave;
         }
         CASE(0x801115F4, 6) {
-            RUN(0x8011160C, 0x8011162C, run_in_y(self, sink_pose, -run_step));
+            RUN(0x8011160C, 0x8011162C, run_in_y(self, sink_state, -run_step));
             if (self->y() >= sink_hold_mark) goto leave;
             BLOCK(0x8011164C, 5);
             self->surface_flags() = held_attribute;
@@ -207,19 +207,19 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x80111670, 6) {
-            RUN(0x80111688, 0x801116A8, run_in_y(self, sink_pose, -run_step));
-            if (self->y() >= sink_leaps_below) goto leave;
+            RUN(0x80111688, 0x801116A8, run_in_y(self, sink_state, -run_step));
+            if (self->y() >= sink_jumps_below) goto leave;
             BLOCK(0x801116C8, 4);
-            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x801116D8, 10);
-            self->speed() = leap_speed;
-            self->vertical_speed() = second_leap_lift;
-            self->heading() = second_leap_heading;
+            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x801116D8, 10);
+            self->speed() = jump_speed;
+            self->vertical_speed() = second_jump_lift;
+            self->heading() = second_jump_heading;
             advance(self);
             goto leave;
         }
         CASE(0x80111700, 3) {
-            RUN(0x8011170C, 0x80111774, leap_step(self, along_x));
-            if (self->y() < second_leap_lands_from) goto leave;
+            RUN(0x8011170C, 0x80111774, jump_step(self, along_x));
+            if (self->y() < second_jump_lands_from) goto leave;
             BLOCK(0x80111790, 12);
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
@@ -229,7 +229,7 @@ Answer walk_and_jump() {
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->timer() = after_landing_frames;
-            a1 = second_ground_pose, a2 = second_ground_mode;
+            a1 = second_ground_state, a2 = second_ground_mode;
         land:
             JOIN(0x801117E0, 4);
             advance(self);
@@ -247,12 +247,12 @@ Answer walk_and_jump() {
             // The last countdown; the game's flow controller also enters at its second half.
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8011184C, 6);
-            a0 = self, a1 = stand_pose, a2 = released_mode;
+            a0 = self, a1 = stand_state, a2 = released_mode;
             record->state() = 0;
             ENTRY(0x8011185C, 2);
             record->sub_state() = 0;
             record->step() = 0;
-        change_pose_and_leave:
+        change_state_and_leave:
             JOIN(0x80111864, 2);
             CALL(resident_object_change_state(a0, a1, a2), 0x8011186C);
         }

@@ -1,5 +1,5 @@
-// The face-partner state of the actor set: the actor turns toward its partner until its animation says that the turn
-// is played, stands a few frames and hands itself to the next state. It keeps to the ground on every frame.
+// The face-partner state of the actor set: the actor turns toward its partner until resident_80076D68 says that the
+// turn is played, stands a few frames and hands itself to the next state. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 enum FacingStep : u8 { start, face, stand };
 
-constexpr int facing_pose = 0xC7, facing_mode = 3, rest_pose = 2, rest_mode = 6;
+constexpr int facing_change_state = 0xC7, facing_mode = 3, rest_state = 2, rest_mode = 6;
 constexpr int turn_step = 0x100;
 constexpr int turn_cue_frame = 12, turn_cue = 0x26;
 constexpr int stand_frames = 7;
@@ -43,7 +43,7 @@ Answer face_partner(FacePartner copy) {
         WHEN(start) {
             BLOCK(0x8010F0E4, 5);
             action_done = 0;
-            CALL(resident_object_change_state(self, facing_pose, facing_mode), 0x8010F0F8, 17);
+            CALL(resident_object_change_state(self, facing_change_state, facing_mode), 0x8010F0F8, 17);
             self->timer() = 0;
             self->sub_state() = self->sub_state() + 1;
             aim_at_partner(self);
@@ -62,7 +62,7 @@ Answer face_partner(FacePartner copy) {
             self->heading() = v0;
             if (turn_played != one) goto keep_to_ground;
             BLOCK(0x8010F18C, 4);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F19C, 6);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F19C, 6);
             self->timer() = stand_frames;
             self->sub_state() = self->sub_state() + 1;
         }

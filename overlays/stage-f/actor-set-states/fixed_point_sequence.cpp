@@ -1,17 +1,17 @@
-// The fixed-point sequence of the actor set: the actor walks to a fixed point and faces a fixed way, fades in a
-// colour, plays the calls that its lasting conditions ask for, and, where its status asks for a load, runs an inner
-// sequence that starts the load, creates a linked record and waits for both; then it turns about and rests.
+// The fixed-point sequence of the actor set: the actor walks to a fixed point and faces a fixed way, fades three
+// record bytes up, plays the calls that its lasting conditions ask for, and, where its status asks for a load, runs an
+// inner sequence that starts the load, creates a linked record and waits for both; then it turns about and rests.
 #include "game/actor_set.h"
 #include "game/resources.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-/// The sequence's record: the actor-set actor and the colour it fades in.
+/// The sequence's record: the actor-set actor and the three bytes that its fade writes together.
 struct SequencedActor : ActorSetActor {
-    FIELD(u8, fade_red, 0x18)
-    FIELD(u8, fade_green, 0x19)
-    FIELD(u8, fade_blue, 0x1A)
+    FIELD(u8, fade_byte_18, 0x18)
+    FIELD(u8, fade_byte_19, 0x19)
+    FIELD(u8, fade_byte_1A, 0x1A)
 };
 
 /// Where a copy of the sequence keeps its two tables, and whether it makes the test of test_held itself.
@@ -24,15 +24,15 @@ constexpr int step_count = 12, inner_step_count = 5;
 constexpr Routine test_held{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, trail_x_limit = 0x22C3;
-constexpr int walk_frames = 16, walk_pose = 4, rest_pose = 2, pose_mode = 6;
+constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
 constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
 constexpr int trail_effect = 8, trail_bias = -80;
 
 constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions = 0x04, third_call_conditions = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
-constexpr u8 fade_flag = 0x20;  // in flags_0D while the colour fades
+constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
-constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_sound_second = 5;
+constexpr int fade_call_argument = 0x10, fade_sound = 8, fade_sound_second = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
@@ -50,9 +50,9 @@ void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
 
 void set_fade(u8 level) {
-    self->fade_red() = level;
-    self->fade_blue() = level;
-    self->fade_green() = level;
+    self->fade_byte_18() = level;
+    self->fade_byte_1A() = level;
+    self->fade_byte_19() = level;
 }
 
 /// The load that the status names: where it starts in sectors, and its length.
@@ -103,7 +103,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->step_x() = (dx << 8) / 16;
             self->step_z() = (dz << 8) / 16;
             self->timer() = walk_frames;
-            CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010F388, 3);
+            CALL(resident_object_change_state(self, walk_state, state_mode), 0x8010F388, 3);
             advance();
             goto finish;
         }
@@ -126,7 +126,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F438, 7);
             advance();
-            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F454, 2);
+            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F454, 2);
             goto finish;
         }
         CASE(0x8010F45C, 2) {
@@ -144,15 +144,15 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
-            // Waits for the progress byte to reach the actor's count_16E and for the colour to have faded in.
+            // Waits for the progress byte to reach the actor's count_16E and for the fade to have reached 0x80.
             CALL(run_motion_step(self), 0x8010F4C8, 6);
             verdict = 0;
             if (progress_800BF87D == self->count_16E()) goto count_matched;
             BLOCK(0x8010F4E0, 5);
-            CALL(resident_80049E54(self, fade_pulse), 0x8010F4F4, 4);
+            CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(play_sound(pulse_sound, pulse_sound_second, 0), 0x8010F514, 2);
+            CALL(play_sound(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -161,18 +161,18 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             JOIN(0x8010F520, 4);
             if (!(self->condition() & fading)) goto not_fading;
             BLOCK(0x8010F530, 6);
-            if (!((self->fade_red() += fade_step) & faded)) goto copy_fade;
+            if (!((self->fade_byte_18() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
             verdict |= fade_over;
             self->flags_0D() &= ~fade_flag;
             CALL(resident_80058304(self, fade_done_call), 0x8010F55C, 2);
-            self->fade_red() = faded;
+            self->fade_byte_18() = faded;
         copy_fade:
             JOIN(0x8010F564, 4);
             {
-                const u8 level = self->fade_red();
-                self->fade_blue() = level;
-                self->fade_green() = level;
+                const u8 level = self->fade_byte_18();
+                self->fade_byte_1A() = level;
+                self->fade_byte_19() = level;
             }
             goto judge;
         not_fading:
@@ -329,7 +329,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             END_JUMP
         }
         CASE(0x8010F87C, 4) {
-            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F88C, 4);
+            CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F88C, 4);
             if (object_gate_byte != event_holds_actor) goto rest_later;
             BLOCK(0x8010F89C, 3);
             advance();

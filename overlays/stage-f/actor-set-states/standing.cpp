@@ -7,7 +7,7 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr int stand_pose = 2, fast_pose = 17, set_up_mode = 4, idle_mode = 2;
+constexpr int stand_state = 2, fast_state = 17, set_up_mode = 4, idle_mode = 2;
 constexpr int start_moving_mode = 1;
 constexpr int start_effect = 53, start_effect_bias = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
@@ -15,7 +15,7 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above,
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int animation_word{s0}, answer{v0}, step{v1};
+    constexpr Int step_result{s0}, answer{v0}, step{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010FC30, 8) {
@@ -31,10 +31,10 @@ Answer stand() {
     set_up:
         BLOCK(0x8010FC64, 5);
         self->speed() = 0;
-        a1 = stand_pose;
+        a1 = stand_state;
         if (self->fast_mode()) {
             BLOCK(0x8010FC78, 2);
-            a1 = fast_pose;
+            a1 = fast_state;
         }
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
@@ -81,23 +81,23 @@ Answer stand() {
         if (object_gate_byte) goto held_by_event;
         BLOCK(0x8010FDD8, 7);
         CALL(run_motion_step(self), 0x8010FDF4, 5);
-        animation_word = v0;
+        step_result = v0;
         if (!self->fast_mode()) goto plain_idle;
         BLOCK(0x8010FE08, 3);
-        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010FE14, 2);
+        CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010FE14, 2);
         goto ground;
     plain_idle:
         BLOCK(0x8010FE1C, 4);
-        if (self->kind_46() == fast_pose) {
+        if (self->kind_46() == fast_state) {
             BLOCK(0x8010FE2C, 3);
-            CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010FE38);
+            CALL(resident_object_change_state(self, stand_state, idle_mode), 0x8010FE38);
         }
         BLOCK(0x8010FE38, 3);
-        CALL(resident_8005A39C(self, animation_word), 0x8010FE44, 2);
+        CALL(resident_8005A39C(self, step_result), 0x8010FE44, 2);
         goto ground;
     held_by_event:
         BLOCK(0x8010FE4C, 3);
-        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010FE58, 2);
+        CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010FE58, 2);
         CALL(run_motion_step(self), 0x8010FE60, 2);
         goto ground;
 

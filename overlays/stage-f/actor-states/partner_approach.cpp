@@ -22,7 +22,7 @@ constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events f
 constexpr u8 plain_area = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
 constexpr s32 facing_step = 0x100, quarter = 0x400, side_variants = 100;
-constexpr u8 standing_pose = 2, standing_mode = 6, gliding_pose = 4, arrived_pose = 0xCD, partnered_pose = 0xCE;
+constexpr u8 standing_state = 2, standing_mode = 6, gliding_state = 4, arrived_state = 0xCD, partnered_state = 0xCE;
 constexpr u8 partnered_mode = 3;
 constexpr u8 beside_state = 2, after_glide_state = 3, facing_state = 4, go_on_state = 0x1B;
 constexpr u8 gate_held = 2;
@@ -73,7 +73,7 @@ Answer approach_partner(Address steps) {
             event = self->event_code();
             if (event == face_and_wait) {
                 CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
-                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
+                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = face_then_wait;
@@ -82,17 +82,17 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E910, 3);
             if (event == face_and_hold) {
                 BLOCK(0x8010E91C, 3);
-                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E928, 7);
+                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E928, 7);
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = face_then_hold;
-                CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8010E95C, 2);
+                CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8010E95C, 2);
                 goto leave;
             }
             BLOCK(0x8010E964, 3);
             if (event == face_and_go_on) {
                 BLOCK(0x8010E970, 3);
-                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E97C, 7);
+                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E97C, 7);
                 CALL(partner_direction(self, partner), 0x8010E998, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = face_then_go_on;
@@ -125,7 +125,7 @@ Answer approach_partner(Address steps) {
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
             self->timer() = glide_frames;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, gliding_pose, standing_mode), 0x8010EAAC, 2);
+            CALL(resident_object_change_state(self, gliding_state, standing_mode), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
             CALL(run_motion_step(self), 0x8010EABC, 26);
@@ -167,7 +167,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EC20, 3);
             if (self->event_code() != beside) goto to_snap;
             BLOCK(0x8010EC2C, 5);
-            CALL(resident_object_change_state(self, arrived_pose, standing_mode), 0x8010EC40, 4);
+            CALL(resident_object_change_state(self, arrived_state, standing_mode), 0x8010EC40, 4);
             ++self->sub_state();
             goto leave;
         to_snap:
@@ -186,7 +186,7 @@ Answer approach_partner(Address steps) {
             self->state() = beside_state;
             self->sub_state() = 0;
             partner->hand_over_code() = 1;
-            CALL(resident_object_change_state(self, partnered_pose, partnered_mode), 0x8010ECB8, 4);
+            CALL(resident_object_change_state(self, partnered_state, partnered_mode), 0x8010ECB8, 4);
             if (area_number == plain_area) goto leave;
             BLOCK(0x8010ECC8, 2);
             goto snap_to_point;
@@ -209,7 +209,7 @@ Answer approach_partner(Address steps) {
             self->sub_state() = 0;
         }
         CASE(0x8010ED44, 4) {
-            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010ED54, 10);
+            CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010ED54, 10);
             ++self->sub_state();
             CALL(partner_direction(self, partner), 0x8010ED7C, 2);
             self->goal_heading() = v0 & 0xFFF;

@@ -10,7 +10,7 @@ enum Move : u8 { move_start, moving, move_end, slow_move_start = 5 };
 
 constexpr u16 move_frames = 17;
 constexpr s16 full_speed = 0x1000, half_speed = 0x800;
-constexpr u8 moving_pose = 4, standing_pose = 2, standing_mode = 6;
+constexpr u8 moving_state = 4, standing_state = 2, standing_mode = 6;
 constexpr s32 moving_sound = 0, moving_sound_second = 5;
 
 Answer timed_move() {
@@ -31,7 +31,7 @@ Answer timed_move() {
             self->timer() = move_frames;
             self->speed() = full_speed;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, moving_pose, 0), 0x8010EF38, 3);
+            CALL(resident_object_change_state(self, moving_state, 0), 0x8010EF38, 3);
             CALL(resident_cos(self->heading()), 0x8010EF44, 7);
             along_x = mul(self->speed(), v0) >> 4;
             self->fine_x() = self->fine_x() + along_x;
@@ -53,7 +53,7 @@ Answer timed_move() {
             BLOCK(0x8010F014, 7);
             self->state() = 0;
             self->sub_state_and_step() = 0;
-            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010F030, 3);
+            CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010F030, 3);
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010F03C, 2);
             action_done = one;
@@ -67,7 +67,7 @@ Answer timed_move() {
             self->timer() = move_frames;
             self->speed() = half_speed;
             self->sub_state() = one;
-            CALL(resident_object_change_state(self, moving_pose, 0), 0x8010F070, 2);
+            CALL(resident_object_change_state(self, moving_state, 0), 0x8010F070, 2);
             self->contact() = GroundContact::on_ground;
         }
     leave:

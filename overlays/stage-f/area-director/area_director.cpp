@@ -86,7 +86,7 @@ Answer transition_sequence() {
             BLOCK(0x80113840, 2);
             CALL(resident_80026A1C(self), 0x80113848, 2);
             CALL(resident_800269EC(self), 0x80113850, 4);
-            if (area_signal == 0) {
+            if (progress_800BF850 == 0) {
                 BLOCK(0x80113860, 3);
                 level = second_answer_step;
             } else {

@@ -89,7 +89,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A40, 4) {
-            if (!pair_progress) goto step_past;
+            if (!progress_800BF8D8) goto step_past;
             BLOCK(0x80113A50, 3);
             masked = pair_taken_bits & 1;
             goto test_masked;

@@ -1,6 +1,7 @@
 // The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and once it is
-// triggered while the main actor's number_6F is 21, it records its own bit among the stage's progress, bursts its
-// model twice with a sound each time, and hands itself back when the stage lets actors move again.
+// triggered while the main actor's number_6F is 21, it records its own bit among the stage's progress, hands its
+// first linked record's word +0x40 to resident_80027144 twice with a sound each time, and hands itself back when the
+// stage lets actors move again.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -17,11 +18,11 @@ struct BitTriggerActor : Actor {
 
 enum TriggerPhase : u8 { checking, waiting_to_end };
 
-constexpr s32 model_bank = 12, model = 56;
+constexpr s32 set_up_argument = 12, set_up_id = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 trigger_number = 21;
-constexpr s32 burst_effect = 55, burst_effect_bias = -32, burst_speed = 1792, burst_style = 8, burst_sound = 12;
+constexpr s32 effect_id = 55, effect_bias = -32, mark_a2 = 1792, mark_a3 = 8, mark_sound = 12;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -39,7 +40,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D504, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x8011D510, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011D510, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011D518, 18);
             set_extents(self, 80, 160, 320, 320);
@@ -90,7 +91,7 @@ Answer behave() {
 
     check_number:
         BLOCK(0x8011D5C8, 5);
-        if (main_actor->number_6F() == trigger_number) goto burst;
+        if (main_actor->number_6F() == trigger_number) goto at_trigger_number;
         // Another number: back to waiting, as it was set up.
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;
@@ -104,7 +105,7 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x8011D604, 2);
         goto finish;
 
-    burst:
+    at_trigger_number:
         BLOCK(0x8011D60C, 3);
         self->trigger_phase() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);
@@ -117,11 +118,11 @@ Answer behave() {
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
-        CALL(spawn_effect_at(burst_effect, word(point), burst_effect_bias), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->model(), point, burst_speed, burst_style), 0x8011D6A8, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->part()[0]->model(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8011D6E0, 2);
+        CALL(spawn_effect_at(effect_id, word(point), effect_bias), 0x8011D690, 6);
+        CALL(resident_80027144(self->part()[0]->mesh(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x8011D6B8, 6);
+        CALL(resident_80027144(self->part()[0]->mesh(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);
+        CALL(play_sound(mark_sound, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
     wait_to_end:

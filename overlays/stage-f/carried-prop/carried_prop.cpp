@@ -26,9 +26,9 @@ struct Carrier : Actor {
     FIELD(Ptr<LinkedPoint>, second_link, 0xDC)
 };
 
-/// The record that the keyframe run poses: three halfwords from +0x38.
-struct PosedRecord : Record {
-    TABLE(u16, pose, 0x38)
+/// The linked record whose three halfwords from +0x38 receive the keyframe values.
+struct KeyframeTarget : Record {
+    TABLE(u16, keyframe_value, 0x38)
 };
 
 struct CarriedProp : Actor {
@@ -42,7 +42,7 @@ struct CarriedProp : Actor {
     FIELD(s16, rise_speed, 0x60)  // 8.8 per frame; negative is upward
     FIELD(s16, gravity, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
-    FIELD(Ptr<PosedRecord>, posed, 0xC0)
+    FIELD(Ptr<KeyframeTarget>, keyframe_target, 0xC0)
 };
 
 struct PropVariant {
@@ -67,7 +67,7 @@ constexpr u32 rest_step_count = 6;
 constexpr Address keyframe_table = 0x801361F8;
 constexpr s16 keyframe_count = 13;
 
-constexpr s32 model_bank = 12, prop_model = 40;
+constexpr s32 set_up_argument = 12, set_up_id = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
 constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_second = 10, landing_sound = 49,
               landing_sound_second = -20;
@@ -107,7 +107,7 @@ Answer spawn_carried_prop() {
     }
 }
 
-/// Sets the kind's fields once its model is attached.
+/// Sets the kind's fields once its set-up through resident_80051B70 is done.
 void set_up_fields(Ptr<CarriedProp> self, Int state) {
     state = self->main_state();
     self->reach() = 100;
@@ -137,7 +137,7 @@ Answer carried_prop_body() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8012C664, 3);
-            CALL(resident_80051B70(self, model_bank, prop_model), 0x8012C670, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C670, 2);
             {
                 const bool ready = answer == 0;
                 v0 = 100;
@@ -204,7 +204,7 @@ Answer carried_prop_body() {
 /// Poses the keyframe target with entry `index` of the keyframe table, re-reading the link for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
     const Table<u16> entry{keyframe_table + 6 * index};
-    for (s32 k = 0; k < 3; ++k) self->posed()->pose(k) = entry[k];
+    for (s32 k = 0; k < 3; ++k) self->keyframe_target()->keyframe_value(k) = entry[k];
 }
 
 /// Variant 0: placed at the rest point, it probes, sounds, plays its keyframes, waits for the gate and is released.

@@ -25,9 +25,9 @@ constexpr s32 oldest_age = 64, spawning_calls = 60, draining_calls = 30;
 constexpr s32 least_spawn_delay = 9;
 constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, depth_bias = -50;
 
-/// The ring's draw: the size slope word for the point pass, and the image with the word before it as its sheet.
+/// The ring's draw: the size slope word for the point pass, and the draw data with the word before it.
 constexpr Address point_pass_argument = 0x80109500;
-constexpr FrameTable ring_image{0x80132D9C};
+constexpr FrameTable ring_draw_data{0x80132D9C};
 
 /// A slot from the register that walks the slots two bytes short of them.
 Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }
@@ -157,7 +157,7 @@ Answer draw_ring() {
     constexpr Local<u32> fifth_argument{16};
     constexpr LocalRecord<ShortVector> point{24};
     constexpr Ref<Ring> self{s3};
-    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, image{s4}, cosine{v0}, sine{v0}, hidden{v0};
+    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, draw_data{s4}, cosine{v0}, sine{v0}, hidden{v0};
 
     STORES(0x80114774, 0x80114780, 0x80114788, 0x8011478C, 0x80114790, 0x80114794, 0x80114798, 0x8011479C, 0x801147A0,
            0x801147A4, 0x801147B8, 0x801147BC, 0x8011484C, 0x80114870, 0x80114880, 0x801148B0, 0x801148C8);
@@ -171,7 +171,7 @@ Answer draw_ring() {
         fade_toward_black();
         CALL(set_up_projection(), 0x801147F8, 4);
         index = 0;
-        image = ring_image.frames();
+        draw_data = ring_draw_data.frames();
         angle = self->base_angle();
         do {
             JOIN(0x80114808, 5);
@@ -190,9 +190,9 @@ Answer draw_ring() {
             BLOCK(0x801148A0, 5);
             draw_scale_y = draw_scale_x << 1;
             CALL(resident_rand(), 0x801148B4, 6);
-            a1 = ring_image.front_word();  // read before the store in the call's delay slot
+            a1 = ring_draw_data.front_word();  // read before the store in the call's delay slot
             draw_param = (v0 & 0x1FF) + rise;
-            CALL(draw_image(image, a1), 0x801148CC);
+            CALL(draw_image(draw_data, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);
             ++index;

@@ -1,6 +1,6 @@
 // The scatter cloud actor: four sizes that a random value sets while the cloud grows and that shrink by a quarter per
 // call afterwards, scaled by a frame's factors; and a pass that scatters points about the centre from a seeded
-// generator and draws an image at each one that is in view.
+// generator and makes a draw call at each one that is in view.
 #include "game/effects.h"
 
 namespace stage_f_effects {
@@ -31,7 +31,7 @@ constexpr s16 cloud_depth_bias = -200;
 constexpr u32 least_size = 9;
 
 constexpr s32 point_count = 22;
-constexpr FrameTable cloud_image{0x80132DD4};
+constexpr FrameTable cloud_draw_data{0x80132DD4};
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -237,12 +237,12 @@ Answer scatter_points() {
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
                 const u32 turn = rotation;
-                a1 = cloud_image.front_word();
+                a1 = cloud_draw_data.front_word();
                 draw_param = turn;
                 draw_scale_y = s32(a3) >> 8;
                 draw_scale_x = scale_a >> 8;
             }
-            CALL(draw_image(cloud_image.frames(), a1), 0x80114CB8);
+            CALL(draw_image(cloud_draw_data.frames(), a1), 0x80114CB8);
         next_point:
             BLOCK(0x80114CB8, 4);
             ++count;

@@ -8,8 +8,8 @@ constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
 constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, first_point_mode{0x80127CC0}, walking_point_mode{0x80127EB8},
     second_point_mode{0x801281C4};
 
-constexpr s32 model_parts = 15;
-constexpr Cell<u32> model_list = resource_ptr_table[34], animations = resource_ptr_table[14];
+constexpr s32 set_up_count = 15;
+constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
 constexpr Address part_table = 0x801319D8;
 constexpr u8 draw_style = 64;
 constexpr s16 radius = 128, top = 160, height = 273;
@@ -41,10 +41,10 @@ Answer five_mode_actor() {
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(resident_800519E0(self, model_parts, model_list, part_table), 0x80128438, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, part_table), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
-        self->resource() = animations;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012845C, 35);
         self->flags_0B() = draw_style;
         self->reach() = radius;

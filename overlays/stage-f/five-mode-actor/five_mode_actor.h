@@ -31,8 +31,8 @@ struct Mode {
 constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
 constexpr u8 modes_1_to_4_motion = 21;
-constexpr s32 part_bank = 34, part_model = 15, turn_step = 256;
+constexpr s32 set_up_argument = 34, set_up_id = 15, turn_step = 256;
 
-constexpr Address first_point_reply = 0x8013500C, other_reply = 0x80134FF4;
+constexpr Address first_point_sequence = 0x8013500C, other_sequence = 0x80134FF4;
 
 }  // namespace stage_f_five_mode

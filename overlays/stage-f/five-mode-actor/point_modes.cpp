@@ -1,6 +1,6 @@
 // The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the common idle
-// script and a reply, and turns back; the middle one also walks its area between triggers. The scripted stretch
-// moves the actor from the first point to the walking point, and between that and the second point.
+// script and a second sequence, and turns back; the middle one also walks its area between triggers. The scripted
+// stretch moves the actor from the first point to the walking point, and between that and the second point.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -14,13 +14,13 @@ struct WalkingState {
     enum : u8 { set_up, waiting, walking, playing };
 };
 
-struct ReplyStep {
-    enum : u8 { starting_reply, turning_back };
+struct SecondSequenceStep {
+    enum : u8 { starting_second_sequence, turning_back };
 };
 
 /// The values of the scripted stretch that move the actor on.
 constexpr u8 walking_stretch = 2, second_point_stretch = 3;
-constexpr u8 first_point_reply_code = 25, walking_reply_code = 27;
+constexpr u8 first_point_code = 25, walking_code = 27;
 constexpr u8 entry_of_first_point = 6;
 constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
 constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
@@ -53,7 +53,7 @@ Answer first_point_mode() {
         BLOCK(0x80127D14, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
+        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
         self->flags() = standing;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -78,7 +78,7 @@ Answer first_point_mode() {
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
         self->sequence_status() = SequenceStatus::playing;
-        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = self->mode_state() + 1;
         goto tail;
 
@@ -92,14 +92,14 @@ Answer first_point_mode() {
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
         step = self->mode_step();
-        if (step == ReplyStep::starting_reply) goto start_reply;
+        if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
         if (word(step) == word(one)) goto turn_back;
         goto tail;
 
-    start_reply:
+    start_second_sequence:
         BLOCK(0x80127E54, 5);
-        self->script_choice() = first_point_reply_code;
-        CALL(start_sequence_table(self, first_point_reply), 0x80127E68, 3);
+        self->code_byte() = first_point_code;
+        CALL(start_sequence_table(self, first_point_sequence), 0x80127E68, 3);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
@@ -121,7 +121,7 @@ Answer first_point_mode() {
 }
 
 /// Mode 3: the walking point. Between triggers the actor walks its area; a trigger with its no-walk bit clear
-/// starts the walk, the trigger 3 the reply.
+/// starts the walk, the trigger 3 the second sequence.
 Answer walking_point_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -138,7 +138,7 @@ Answer walking_point_mode() {
         if (state == WalkingState::playing) goto playing;
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127F20, 16);
+        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
         self->flags() = standing;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -180,7 +180,7 @@ Answer walking_point_mode() {
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128028, 4);
         self->flags() = value;
         self->sequence_status() = SequenceStatus::playing;
-        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = value;
         goto finish;
 
@@ -225,26 +225,26 @@ Answer walking_point_mode() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
         step = self->mode_step();
-        if (step == ReplyStep::starting_reply) goto choose_reply;
+        if (step == SecondSequenceStep::starting_second_sequence) goto choose_second_sequence;
         if (word(step) == word(value)) goto turn_back;
         goto finish;
 
-    choose_reply:
+    choose_second_sequence:
         BLOCK(0x8012811C, 5);
-        v1 = walking_reply_code;
-        if (third_data_block_flag == 0) goto common_reply;
+        v1 = walking_code;
+        if (third_data_block_flag == 0) goto common_sequence;
         BLOCK(0x80128130, 5);
-        if (third_counted_byte == progress_done) goto common_reply;
+        if (third_counted_byte == progress_done) goto common_sequence;
         BLOCK(0x80128144, 4);
-        self->script_choice() = 0;
-        table = other_reply;
-        goto start_reply;
+        self->code_byte() = 0;
+        table = other_sequence;
+        goto start_second_sequence;
 
-    common_reply:
+    common_sequence:
         BLOCK(0x80128154, 3);
-        self->script_choice() = v1;
-        table = first_point_reply;
-    start_reply:
+        self->code_byte() = v1;
+        table = first_point_sequence;
+    start_second_sequence:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
         self->sequence_status() = SequenceStatus::playing;
@@ -279,7 +279,7 @@ Answer second_point_mode() {
         if (state == PointState::playing) goto playing;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80128228, 11);
+        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
         self->flags() = standing;
         self->rest_value() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -315,7 +315,7 @@ Answer second_point_mode() {
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128300, 4);
         self->sequence_status() = SequenceStatus::playing;
-        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = PointState::playing;
         goto finish;
 
@@ -328,14 +328,14 @@ Answer second_point_mode() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->mode_step();
-        if (step == ReplyStep::starting_reply) goto start_reply;
+        if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
         if (word(step) == word(one)) goto turn_back;
         goto finish;
 
-    start_reply:
+    start_second_sequence:
         BLOCK(0x80128358, 6);
-        self->script_choice() = walking_reply_code;
-        CALL(start_sequence_table(self, first_point_reply), 0x80128370, 5);
+        self->code_byte() = walking_code;
+        CALL(start_sequence_table(self, first_point_sequence), 0x80128370, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto finish;

@@ -61,7 +61,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->follow_state() = 5;
         RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
         record->arrived() |= CameraArrived::horizontally;
-        CALL(approach_height(record, record->focus()->y()), 0x80112F80, 3);
+        CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
     usual_set_up:
@@ -170,7 +170,7 @@ Answer run_follow_controller() {
         JOIN(0x801132BC, 3);
         CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
         CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
-        CALL(approach_height(record, record->focus()->y()), 0x801132F0, 28);
+        CALL(approach_height(record, record->point_38()->y()), 0x801132F0, 28);
         record->yaw() = yaw_for_depth(actor->z());
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80113360, 4);

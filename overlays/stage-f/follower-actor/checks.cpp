@@ -1,5 +1,5 @@
-// The small tests and steps that go with the follower: its step sound, the height band, the look-ahead probe, the
-// nearness test and the request to its partner.
+// The small tests and steps that go with the follower: the guarded call pair, the height band, the look-ahead probe,
+// the nearness test and the request to its partner.
 #include "overlays/stage-f/follower-actor/follower_actor.h"
 
 namespace stage_f_follower {
@@ -12,21 +12,22 @@ struct Request {
     enum : u8 { to_make, made };
 };
 
-/// Sounds a step and calls resident_800521F4 after it, unless the step hold is on; answers the hold, or the new timer.
-Answer sound_step() {
+/// The call pair, resident_80074590 then resident_800521F4, unless the gate record's halfword is nonzero; answers
+/// that halfword, or the new +0x68.
+Answer guarded_call_pair() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
 
     ROUTINE(0x80126D6C, 10) {
         frame.open();
         self = a0;
-        v0 = self->step_hold()->held();
+        v0 = self->gate_record()->gate_half();
         if (v0 != 0) goto finish;
         BLOCK(0x80126D94, 3);
         CALL(play_sound(step_sound, 0, 0), 0x80126DA0, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126DB4, 2);
-        v0 = sound_gap;
-        self->sound_timer() = sound_gap;
+        v0 = half_68_value;
+        self->half_68() = half_68_value;
     finish:
         JOIN(0x80126DBC, 4);
         return frame.ret();
@@ -40,7 +41,7 @@ Answer outside_band() {
     }
 }
 
-/// Pushes the actor out of the walls one radius ahead of it; 1 where something pushed it.
+/// Probes the collision grid one radius ahead of the actor; 1 where the probe reports a hit.
 Answer probe_ahead() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
@@ -60,7 +61,8 @@ Answer probe_ahead() {
     }
 }
 
-/// 1 when the main actor may be noticed, stands high enough and is within the far distance.
+/// 1 when the main actor's status bits let the test pass, ref_position stands high enough and is within the far
+/// distance.
 Answer near_enough() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
@@ -103,7 +105,7 @@ Answer request_partner() {
 
     make:
         BLOCK(0x80126F4C, 11);
-        area_actor_ptr = self;
+        hand_over_word = self;
         scripted_progress = request_made;
         self->request_step() = self->request_step() + 1;
         return ret(0);
@@ -117,7 +119,7 @@ Answer request_partner() {
 }  // namespace
 }  // namespace stage_f_follower
 
-BODY(stage_f, func_80126D6C, stage_f_follower::sound_step());
+BODY(stage_f, func_80126D6C, stage_f_follower::guarded_call_pair());
 BODY(stage_f, func_80126DCC, stage_f_follower::outside_band());
 BODY(stage_f, func_80126DEC, stage_f_follower::probe_ahead());
 BODY(stage_f, func_80126E80, stage_f_follower::near_enough());

@@ -1,5 +1,5 @@
-// The follower's behaviour routine, and its first mode: it waits for its entry_byte and its cue, plays its arrival,
-// walks toward the reference point through two stretches, and is placed for its last sequence before it takes up its
+// The follower's behaviour routine, and its first mode: it waits for its entry_byte and its cue, plays its first
+// sequence, walks toward the reference point in two walks, and is placed for its last sequence before it takes up its
 // post.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
@@ -10,17 +10,17 @@ namespace stage_f_follower {
 namespace {
 
 struct WalkIn {
-    enum : u8 { waiting, arriving, first_stretch, second_stretch, placing, last_sequence };
+    enum : u8 { waiting, first_sequence, first_walk, second_walk, placing, last_sequence };
 };
 
 constexpr Table<u32> walk_in_states{0x80109A24};
 constexpr Cell<u32> model_set = resource_ptr_table[29], model_parts = resource_ptr_table[30];
 constexpr Address part_table = 0x80131BC0, state_table = 0x80140DC8;
-constexpr Address arrival_sequence = 0x80134D00, last_sequence = 0x80134D28;
+constexpr Address first_sequence = 0x80134D00, last_sequence = 0x80134D28;
 constexpr s32 model_parts_count = 10;
 
 constexpr u8 walking_entry = 6, post_stretch = 3;
-constexpr u8 cue_arrival = 2, first_stretch_done = 4, cue_last_sequence = 5;
+constexpr u8 cue_first_sequence = 2, first_walk_done = 4, cue_last_sequence = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
 constexpr u16 idle_sound_pace = 0x7F, waiting_sound_pace = 0x1F;
 constexpr s32 idle_sound = 131;
@@ -57,9 +57,9 @@ Answer first_mode_body() {
             CALL(play_sound(idle_sound, 0, 0), 0x80126320);
         cue:
             BLOCK(0x80126320, 5);
-            if (scripted_progress != cue_arrival) goto finish;
+            if (scripted_progress != cue_first_sequence) goto finish;
             BLOCK(0x80126334, 3);
-            CALL(start_sequence_table(self, arrival_sequence), 0x80126340, 3);
+            CALL(start_sequence_table(self, first_sequence), 0x80126340, 3);
             self->sequence_status() = SequenceStatus::playing;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -78,7 +78,7 @@ Answer first_mode_body() {
             CALL(steer_toward_ref(self, 0), 0x8012638C, 5);
             if (self->x() >= first_stretch_end_x) goto finish;
             BLOCK(0x801263A0, 5);
-            scripted_progress = first_stretch_done;
+            scripted_progress = first_walk_done;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }
@@ -91,7 +91,7 @@ Answer first_mode_body() {
             goto finish;
         }
         CASE(0x801263E8, 5) {
-            if (scripted_progress != cue_last_sequence) goto idle_sound_step;
+            if (scripted_progress != cue_last_sequence) goto idle_call_pair;
             BLOCK(0x801263FC, 8);
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;
@@ -100,15 +100,15 @@ Answer first_mode_body() {
             self->mode_state() = self->mode_state() + 1;
             goto finish;
 
-        idle_sound_step:
+        idle_call_pair:
             BLOCK(0x80126428, 6);
             if ((run_pass_count & waiting_sound_pace) != 0) goto finish;
             BLOCK(0x80126440, 6);
-            if (self->step_hold()->held() != 0) goto finish;
+            if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);
             CALL(play_sound(step_sound, 0, 0), 0x8012646C, 5);
             CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
-            self->sound_timer() = sound_gap;
+            self->half_68() = half_68_value;
             goto finish;
         }
         CASE(0x8012648C, 2) {
@@ -162,7 +162,7 @@ Answer follower() {
         self->resource() = model_parts;
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x80126C74, 5);
         self->rest_value() = 0;
-        CALL(change_actor_motion(self, stand_motion, 0), 0x80126C88, 24);
+        CALL(change_actor_motion(self, code_0, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = 288;
         self->half_82() = 576;
@@ -170,7 +170,7 @@ Answer follower() {
         self->height() = 400;
         self->flags_0B() = 0;
         self->mode() = progress_800BF9D7 == post_stretch ? Mode::post : Mode::walk_in;
-        self->sound_timer() = sound_gap;
+        self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;
         goto finish;
 

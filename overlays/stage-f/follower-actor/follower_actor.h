@@ -11,18 +11,18 @@
 
 namespace stage_f_follower {
 
-/// The record at +0x38 whose halfword holds a step back while it is nonzero.
-struct StepHold : Record {
-    FIELD(u16, held, 0x02)
+/// The record at +0x38 whose halfword at +2 must be 0 before a step or a call pair is made.
+struct GateRecord : Record {
+    FIELD(u16, gate_half, 0x02)
 };
 
 struct Follower : Actor {
     FIELD(u8, mode_state, 0x05)  // the state of the current mode
     FIELD(u8, mode_step, 0x06)   // the step inside the second mode's longer states
-    FIELD(Ptr<StepHold>, step_hold, 0x38)
+    FIELD(Ptr<GateRecord>, gate_record, 0x38)
     FIELD(u16, wait_count, 0x40)
     FIELD(u8, mode, 0x5E)
-    FIELD(u16, sound_timer, 0x68)  // 128 after each step sound; resident_80042EA4 takes its address
+    FIELD(u16, half_68, 0x68)      // 128 after set-up and after each call pair; resident_80042EA4 takes its address
     FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
 };
 
@@ -40,11 +40,11 @@ constexpr s32 band_top = -3240, band_depth = 1080;
 constexpr s32 near_distance = 501, far_distance = 900;
 constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces it
 
-constexpr u8 stand_motion = 0, walk_motion = 1, motion_blend = 4;
+constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;
 constexpr s16 walk_speed = 3072;
 constexpr s32 steering_turn = 64;
 constexpr s32 step_sound = 130;
-constexpr u16 sound_gap = 128;
+constexpr u16 half_68_value = 128;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};
 /// (actor): keeps it clear of the stage objects of the first list.

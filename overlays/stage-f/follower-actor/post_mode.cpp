@@ -27,7 +27,7 @@ constexpr s16 main_actor_x = 6000, main_actor_z = 6700, main_actor_limit_x = 600
 constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
-constexpr u8 motion_3 = 3, motion_4 = 4, facing_turn = 16;
+constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
 constexpr s32 handed_id = 50;
 constexpr u8 partner_state_3 = 3;
@@ -46,7 +46,7 @@ Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Actor> partner{s1};  // the actor set in area_actor_ptr
+    constexpr Ref<Actor> partner{s1};  // the actor set in hand_over_word
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
@@ -76,7 +76,7 @@ Answer second_mode() {
             if (scratchpad_gate == 0) goto steer;
         held:
             BLOCK(0x80126688, 5);
-            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012669C, 2);
+            CALL(change_actor_motion(self, code_0, n_4), 0x8012669C, 2);
             goto exit;
 
         steer:
@@ -85,7 +85,7 @@ Answer second_mode() {
             result = v0;
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
-            area_actor_ptr->parent() = self;
+            hand_over_word->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = SequenceStatus::playing;
@@ -106,7 +106,7 @@ Answer second_mode() {
         near:
             BLOCK(0x80126728, 5);
             CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
-            CALL(change_actor_motion(self, motion_4, motion_blend), 0x8012674C, 4);
+            CALL(change_actor_motion(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Post::mode_3;
             goto exit;
@@ -114,7 +114,7 @@ Answer second_mode() {
         far:
             BLOCK(0x8012675C, 7);
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
-            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x80126778, 3);
+            CALL(change_actor_motion(self, code_0, n_4), 0x80126778, 3);
             self->mode_state() = Post::watching;
             goto exit;
 
@@ -124,7 +124,7 @@ Answer second_mode() {
             BLOCK(0x80126798, 6);
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
-            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
+            CALL(change_actor_motion(self, code_0, n_4), 0x801267C0, 2);
             CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
@@ -132,7 +132,7 @@ Answer second_mode() {
             goto exit;
         }
         CASE(0x801267D8, 7) {
-            partner = area_actor_ptr;
+            partner = hand_over_word;
             step = self->mode_step();
             if (u32(step) >= 5) goto exit;
             BLOCK(0x801267F4, 6);
@@ -143,7 +143,7 @@ Answer second_mode() {
                 CALL(reach_test(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
                 BLOCK(0x8012682C, 4);
-                CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012683C, 3);
+                CALL(change_actor_motion(self, code_0, n_4), 0x8012683C, 3);
                 self->mode_state() = Post::watching;
                 goto exit;
 
@@ -151,7 +151,7 @@ Answer second_mode() {
                 BLOCK(0x80126848, 6);
                 tethered_drop_progress = tethered_drop_progress & ~following_bit;
                 CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
-                CALL(change_actor_motion(self, motion_3, motion_blend), 0x80126870, 4);
+                CALL(change_actor_motion(self, code_3, n_4), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
                 partner->state() = 1;
@@ -165,7 +165,7 @@ Answer second_mode() {
                 BLOCK(0x801268A0, 2);
                 CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_state_3;
-                CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
+                CALL(change_actor_motion(self, code_0, n_4), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }

@@ -5,8 +5,8 @@
 namespace stage_f_follower {
 namespace {
 
-/// Moves a record along its heading by its speed; with `probe` set it then pushes it out of the walls one radius
-/// ahead, and answers 1 where something pushed it.
+/// Moves a record along its heading by its speed; with `probe` set it then probes the collision grid one radius
+/// ahead, and answers 1 where the probe reports a hit.
 Answer move_along_heading_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s0};
@@ -60,8 +60,8 @@ Answer steer_toward_ref_body() {
         CALL(turn_actor_toward(self, target, steering_turn), 0x80125FD8, 8);
         if (heading_gap(self->heading(), target) >= facing_gap) goto not_facing;
         BLOCK(0x80125FF8, 4);
-        CALL(change_actor_motion(self, walk_motion, motion_blend), 0x80126008, 6);
-        if (self->step_hold()->held() != 0) goto step_sound;
+        CALL(change_actor_motion(self, code_1, n_4), 0x80126008, 6);
+        if (self->gate_record()->gate_half() != 0) goto step_sound;
         BLOCK(0x80126020, 3);
         CALL(resident_cos(self->heading()), 0x8012602C, 5);
         self->motion_x() = s32(v0) >> 4;
@@ -72,7 +72,7 @@ Answer steer_toward_ref_body() {
         CALL(move_along_heading(self, 1), 0x80126064);
     step_sound:
         BLOCK(0x80126064, 4);
-        CALL(resident_80042EA4(self, self->sound_timer().address, step_sound), 0x80126074, 2);
+        CALL(resident_80042EA4(self, self->half_68().address, step_sound), 0x80126074, 2);
         if (v0 == 0) goto steered;
         BLOCK(0x8012607C, 4);
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
@@ -86,11 +86,11 @@ Answer steer_toward_ref_body() {
         if (s32(v0) >= near_distance) goto far_test;
         BLOCK(0x801260BC, 7);
         result = Steering::near;
-        if (self->step_hold()->held() != 0) goto answer;
+        if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x801260D8, 3);
         CALL(play_sound(step_sound, 0, 0), 0x801260E4, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
-        self->sound_timer() = sound_gap;
+        self->half_68() = half_68_value;
         goto answer;
 
     far_test:
@@ -99,11 +99,11 @@ Answer steer_toward_ref_body() {
         if (s32(distance) < far_distance) goto finish;
         BLOCK(0x80126110, 7);
         result = Steering::far;
-        if (self->step_hold()->held() != 0) goto answer;
+        if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x8012612C, 2);
         CALL(play_sound(step_sound, 0, 0), 0x80126134, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
-        self->sound_timer() = sound_gap;
+        self->half_68() = half_68_value;
     answer:
         JOIN(0x80126150, 2);
         v0 = result;
@@ -111,7 +111,7 @@ Answer steer_toward_ref_body() {
 
     not_facing:
         BLOCK(0x80126158, 3);
-        CALL(change_actor_motion(self, stand_motion, motion_blend), 0x80126164, 1);
+        CALL(change_actor_motion(self, code_0, n_4), 0x80126164, 1);
         v0 = Steering::held;
     finish:
         JOIN(0x80126168, 8);
@@ -137,7 +137,7 @@ Answer reach_test_body() {
         CALL(resident_atan2(0 - s32(dz), dx), 0x801261F8, 8);
         if (heading_gap(self->heading(), v0 & 0xFFF) >= facing_gap) goto refused;
         BLOCK(0x80126218, 4);
-        CALL(change_actor_motion(self, walk_motion, motion_blend), 0x80126228, 8);
+        CALL(change_actor_motion(self, code_1, n_4), 0x80126228, 8);
         CALL(resident_isqrt(squared_length(dx, dz)), 0x80126248, 2);
         v0 = u32(s32(v0) < near_distance);
         goto finish;

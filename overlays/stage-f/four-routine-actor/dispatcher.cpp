@@ -14,8 +14,8 @@ struct State {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr Cell<u32> model_resource = resource_ptr_table[21], body_resource = resource_ptr_table[14];
-constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, idle_motion = 34;
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], body_resource = resource_ptr_table[14];
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
 constexpr s16 reach = 144, top = 192, width = 288, height = 288;
 
 Answer four_routine_actor() {
@@ -33,10 +33,10 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (progress_800BF8D9 != progress_done) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(resident_800519E0(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
+            CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
-            CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);
+            CALL(set_part_id(self->part()[self->model_part_number() - 1], set_up_argument, set_up_id), 0x801299BC, 8);
             self->resource() = body_resource;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;
@@ -47,8 +47,8 @@ Answer four_routine_actor() {
             self->height() = height;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80129A28, 5);
+            self->rest_value() = set_up_code;
+            CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
             progress = event_sequence_progress;

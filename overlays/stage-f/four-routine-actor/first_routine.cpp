@@ -1,5 +1,5 @@
 // The four-routine actor's first routine: at its place it waits for its trigger at its entry byte, and either turns
-// back after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
+// back after the gate's first table or, with the gate open, takes the main actor through and hands on to the second.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -12,12 +12,12 @@ using section::pass_short_tree_of_three;
 
 /// The parts of the triggered sequence.
 struct Part {
-    enum : u8 { turning_back, leading_through, waiting_for_screen, leaving };
+    enum : u8 { turning_back, through_sequence_steps, waiting_on_80F, leaving };
 };
 
 constexpr Address through_sequence = 0x8013543C, leaving_sequence = 0x801355D4;
-constexpr u8 led_state = 33, handshake_value = 6, led_choice_value = 1;
-constexpr u16 led_surface = 8234;
+constexpr u8 main_actor_state_33 = 33, handshake_value = 6, choice_value = 1;
+constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 partner_offset = 200;
 
 /// The record paired with the main actor; the routine takes it to the point ahead of ref_position.
@@ -60,7 +60,7 @@ Answer first_routine_body() {
             BLOCK(0x80128EFC, 4);
             if (self->event() != trigger_event) goto finish;
             BLOCK(0x80128F0C, 2);
-            CALL(narrow_choice(led_choice_value), 0x80128F14, 2);
+            CALL(narrow_choice(choice_value), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
@@ -86,7 +86,7 @@ Answer first_routine_body() {
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
             part = self->sequence_part();
-            if (part == Part::leading_through) goto leading_through;
+            if (part == Part::through_sequence_steps) goto through_sequence_steps;
             RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
             SELECT(part)
             WHEN(Part::turning_back) {
@@ -99,23 +99,23 @@ Answer first_routine_body() {
                 self->phase() = Phase::waiting;
                 goto finish;
             }
-            WHEN(Part::waiting_for_screen) {
+            WHEN(Part::waiting_on_80F) {
                 BLOCK(0x80129094, 4);
                 step = self->sequence_step();
-                if (step == 0) goto wait_for_screen;
+                if (step == 0) goto wait_for_80F;
                 BLOCK(0x801290A4, 2);
-                if (step == 1) goto lead_partner;
+                if (step == 1) goto place_partner;
                 BLOCK(0x801290AC, 2);
                 goto finish;
 
-            wait_for_screen:
+            wait_for_80F:
                 BLOCK(0x801290B4, 5);
                 if (transition_state != 1) goto finish;
                 BLOCK(0x801290C8, 2);
                 self->sequence_step() = one;
                 goto finish;
 
-            lead_partner:
+            place_partner:
                 BLOCK(0x801290D0, 6);
                 main_actor->visible() = 1;
                 if (transition_state != 0) goto follow_partner;
@@ -144,7 +144,7 @@ Answer first_routine_body() {
             }
             goto finish;
 
-        leading_through:
+        through_sequence_steps:
             BLOCK(0x80128FEC, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
@@ -172,7 +172,7 @@ Answer first_routine_body() {
 
         hand_over:
             BLOCK(0x80129050, 7);
-            main_actor->state() = led_state;
+            main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             self->sequence_step() = 2;
             goto finish;
@@ -180,9 +180,9 @@ Answer first_routine_body() {
         write_handshake:
             BLOCK(0x8012906C, 10);
             handshake_byte = handshake_value;
-            main_actor->surface_flags() = led_surface;
+            main_actor->surface_flags() = main_actor_6A_value;
             self->sequence_step() = 0;
-            self->sequence_part() = Part::waiting_for_screen;
+            self->sequence_part() = Part::waiting_on_80F;
             goto finish;
         }
     finish:

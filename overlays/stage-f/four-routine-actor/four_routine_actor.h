@@ -1,4 +1,4 @@
-// The four-routine actor: a jointed actor that stands in one of four places by the progress of play. Each routine
+// The four-routine actor: an actor that stands in one of four places by the progress of play. Each routine
 // places it, waits for its trigger, plays its sequences and turns back; the first three hand it on to the next.
 #pragma once
 
@@ -32,8 +32,8 @@ struct Phase {
 /// The routines of the kind, entered from the dispatcher by address.
 inline constexpr psx::Routine first_routine{0x80128E34}, second_routine{0x80129170}, third_routine{0x801294A4},
     last_routine{0x801296AC};
-/// (): nonzero when the card query finds the answer that the last routine's reply depends on.
-inline constexpr psx::Routine card_reply_query{0x80128E04};
+/// (): the query that the last routine tests for zero before it picks its code.
+inline constexpr psx::Routine last_routine_query{0x80128E04};
 
 inline constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, ready_mark = 9, busy_mark = 3;
 inline constexpr s32 turn_step = 256;
@@ -42,7 +42,7 @@ inline constexpr s16 front_heading = 1024, back_heading = 0, floor_height = -392
 inline constexpr s16 place_x = 4100, place_z = 11104;
 
 /// The first and the second sequence of the first, second and last routines.
-inline constexpr Address card_reply = 0x80135764;
+inline constexpr Address coded_table = 0x80135764;
 
 /// The entry byte at which the first and the last routine wait for their trigger.
 inline constexpr u8 awaited_entry_byte = 10;

@@ -1,6 +1,6 @@
-// The four-routine actor's second, third and last routines, and the card query that the last one's reply depends on.
-// The second routine gives way to the third once the tethered drop is done; the third plays its reply and hands on to
-// the last, which stays.
+// The four-routine actor's second, third and last routines, and the query that the last one tests before it picks its
+// code. The second routine gives way to the third once the tethered drop is done; the third plays its triggered
+// sequence and hands on to the last, which stays.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -11,8 +11,8 @@ namespace {
 using section::pass_short_tree_of_three;
 
 /// The parts of the triggered sequence of the second and the last routine.
-struct ReplyPart {
-    enum : u8 { opening, reply };
+struct TriggeredPart {
+    enum : u8 { table_choice, turning_back };
 };
 
 /// The parts of the third routine's sequence.
@@ -20,16 +20,17 @@ struct ThirdPart {
     enum : u8 { turning_back, follow_up, handing_on };
 };
 
-constexpr Address plain_reply = 0x8013577C, follow_up_sequence = 0x80135810;
-constexpr u8 chosen_reply = 23, single_choice_value = 1, third_choice_value = 4;
+constexpr Address second_table_plain = 0x8013577C, follow_up_sequence = 0x80135810;
+constexpr u8 second_routine_code = 23, single_choice_value = 1, third_choice_value = 4;
 
 constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928;
 constexpr s16 wait_limit = 500;
 
-/// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
-constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
+/// The codes that the last routine writes to +0x7A: one where its query answers 0, else one of three for the code
+/// 0, 1 or 2 that the progress bytes give.
+constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_value = 34;
 
-constexpr s32 card_entry = 5;
+constexpr s32 query_argument = 5;
 
 /// The second routine: it gives way to the third once the tethered drop is done, at any phase.
 Answer second_routine_body() {
@@ -74,7 +75,7 @@ Answer second_routine_body() {
             CALL(narrow_choice(single_choice_value), 0x80129248, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = ReplyPart::opening;
+            self->sequence_part() = TriggeredPart::table_choice;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -87,13 +88,13 @@ Answer second_routine_body() {
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
             part = self->sequence_part();
-            if (part == ReplyPart::opening) goto opening;
+            if (part == TriggeredPart::table_choice) goto table_choice;
             BLOCK(0x801292AC, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801292B4, 2);
             goto finish;
 
-        opening:
+        table_choice:
             BLOCK(0x801292BC, 2);
             CALL(narrow_test(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
@@ -103,15 +104,15 @@ Answer second_routine_body() {
 
         gate_open:
             BLOCK(0x801292D4, 5);
-            a1 = card_reply;
+            a1 = coded_table;
             if (progress_800BFAE6 == 0) goto plain;
             BLOCK(0x801292E8, 4);
-            self->script_choice() = chosen_reply;
+            self->code_byte() = second_routine_code;
             goto start;
 
         plain:
             BLOCK(0x801292F8, 1);
-            a1 = plain_reply;
+            a1 = second_table_plain;
         start:
             JOIN(0x801292FC, 5);
             CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
@@ -133,7 +134,8 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: its reply turns back, or with the gate open plays a follow-up and hands on to the last.
+/// The third routine: its triggered sequence turns back, or with the gate open plays a follow-up and hands on to the
+/// last.
 Answer third_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -247,7 +249,7 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits at its entry byte, and with the gate open its reply tells how far play
+/// The last routine: at its place it waits at its entry byte, and with the gate open its code tells how far play
 /// has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -287,7 +289,7 @@ Answer last_routine_body() {
             CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = ReplyPart::opening;
+            self->sequence_part() = TriggeredPart::table_choice;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -300,13 +302,13 @@ Answer last_routine_body() {
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
             part = self->sequence_part();
-            if (part == ReplyPart::opening) goto opening;
+            if (part == TriggeredPart::table_choice) goto table_choice;
             BLOCK(0x801297F0, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801297F8, 2);
             goto finish;
 
-        opening:
+        table_choice:
             BLOCK(0x80129800, 2);
             CALL(narrow_test(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
@@ -316,10 +318,10 @@ Answer last_routine_body() {
 
         gate_open:
             BLOCK(0x80129818, 3);
-            CALL(card_reply_query(), 0x80129824, 2);
+            CALL(last_routine_query(), 0x80129824, 2);
             if (v0 != 0) goto by_progress_bytes;
             BLOCK(0x8012982C, 2);
-            code = no_card_reply;
+            code = query_zero_code;
             goto store_code;
 
         by_progress_bytes:
@@ -331,21 +333,21 @@ Answer last_routine_body() {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);
-            code = shared_card_reply;
+            code = code_1_value;
             goto store_code;
 
         none_shared:
             BLOCK(0x8012987C, 2);
-            code = plain_card_reply;
+            code = code_0_value;
             goto store_code;
 
         all_done:
             BLOCK(0x80129884, 1);
-            code = all_done_reply;
+            code = code_2_value;
         store_code:
             JOIN(0x80129888, 3);
-            self->script_choice() = code;
-            a1 = card_reply;
+            self->code_byte() = code;
+            a1 = coded_table;
         start:
             JOIN(0x80129894, 7);
             CALL(start_sequence_table(self, word(a1)), 0x801298B0, 6);
@@ -367,14 +369,14 @@ Answer last_routine_body() {
     }
 }
 
-/// Reads the card entry that the last routine's reply depends on and answers what the test of it finds.
-Answer card_reply_query_body() {
+/// Hands entry 5 to resident_80036560 and answers what resident_80078894 makes of the word it leaves.
+Answer last_routine_query_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Local<u32> entry{16};
 
     ROUTINE(0x80128E04, 5) {
         frame.open();
-        CALL(resident_80036560(card_entry, entry.address()), 0x80128E18, 3);
+        CALL(resident_80036560(query_argument, entry.address()), 0x80128E18, 3);
         CALL(resident_80078894(entry), 0x80128E24, 4);
         return frame.ret();
     }
@@ -386,4 +388,4 @@ Answer card_reply_query_body() {
 BODY(stage_f, func_80129170, stage_f_four_routine::second_routine_body());
 BODY(stage_f, func_801294A4, stage_f_four_routine::third_routine_body());
 BODY(stage_f, func_801296AC, stage_f_four_routine::last_routine_body());
-BODY(stage_f, func_80128E04, stage_f_four_routine::card_reply_query_body());
+BODY(stage_f, func_80128E04, stage_f_four_routine::last_routine_query_body());

@@ -8,7 +8,7 @@ struct State {
     enum : u8 { set_up, active, idle, released };
 };
 
-constexpr u8 idle_motion = 23;
+constexpr u8 set_up_code = 23;
 
 constexpr Routine first_variant{0x80120FD4}, second_variant{0x801211B0}, third_variant{0x8012168C},
     last_variant{0x801218B0};
@@ -41,8 +41,8 @@ Answer four_variant_actor() {
     set_up:
         BLOCK(0x80121B08, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80121B1C, 6);
-        self->rest_value() = idle_motion;
-        CALL(resident_80041718(self, idle_motion, 0), 0x80121B34, 8);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80121B34, 8);
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

@@ -102,8 +102,8 @@ Answer first_variant() {
         BLOCK(0x8012113C, 2);
         if (script_step != 0) goto full_closing;
         BLOCK(0x80121144, 6);
-        self->script_choice() = 0;
-        CALL(start_sequence_table(self, open_gate_reply), 0x8012115C, 5);
+        self->code_byte() = 0;
+        CALL(start_sequence_table(self, open_gate_sequence), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
@@ -172,7 +172,7 @@ Answer second_variant() {
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
             script_step = self->sub_step();
-            if (script_step == 1) goto pose_main_actor;
+            if (script_step == 1) goto write_main_actor;
             BLOCK(0x80121340, 2);
             if (script_step >= 2) goto later_script_steps;
             BLOCK(0x80121348, 2);
@@ -181,7 +181,7 @@ Answer second_variant() {
             a1 = sequence_80134030;
             goto start_sequence;
 
-        pose_main_actor:
+        write_main_actor:
             BLOCK(0x80121360, 8);
             main_actor->state() = pose_33;
             main_actor->sub_state() = 0;

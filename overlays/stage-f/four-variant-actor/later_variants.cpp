@@ -1,5 +1,6 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
-// and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+// and a second sequence that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's
+// close.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C;
 constexpr s16 facing = 1024;
 
-constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
+constexpr u8 closing_value = 10, third_choice = 3, first_choice = 10, second_choice = 9;
 
 /// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
 constexpr u8 turned_mark = 9;
@@ -35,7 +36,7 @@ Answer third_variant() {
     later_steps:
         BLOCK(0x801216C4, 3);
         test = 3;
-        if (step == Step::turning_back) goto reply;
+        if (step == Step::turning_back) goto second_sequence;
         BLOCK(0x801216D0, 2);
         a0 = self;
         if (word(step) == word(test)) goto closing;
@@ -78,7 +79,7 @@ Answer third_variant() {
         self->variant_step() = read + 1;
         goto short_closing;
 
-    reply:
+    second_sequence:
         BLOCK(0x801217A8, 3);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801217B4, 2);
@@ -86,26 +87,26 @@ Answer third_variant() {
         if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
         read = self->sub_step();
-        if (read == 0) goto choose_reply;
+        if (read == 0) goto choose_second_sequence;
         BLOCK(0x801217DC, 2);
         a0 = self;
         if (word(read) == word(one)) goto turn_back;
         BLOCK(0x801217E4, 2);
         goto short_closing;
 
-    choose_reply:
+    choose_second_sequence:
         BLOCK(0x801217EC, 2);
         CALL(wide_test(), 0x801217F4, 2);
         a1 = stage_f::sequence_8013F780;
         if (v0 != 0) goto open_gate;
         BLOCK(0x801217FC, 2);
-        goto start_reply;
+        goto start_second_sequence;
 
     open_gate:
         BLOCK(0x80121804, 4);
-        self->script_choice() = third_reply_choice;
-        a1 = open_gate_reply;
-    start_reply:
+        self->code_byte() = third_choice;
+        a1 = open_gate_sequence;
+    start_second_sequence:
         JOIN(0x80121814, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
         self->sequence_status() = sequence_started;
@@ -162,7 +163,7 @@ Answer last_variant() {
     later_steps:
         BLOCK(0x801218EC, 3);
         a0 = self;
-        if (step == Step::turning_back) goto reply;
+        if (step == Step::turning_back) goto second_sequence;
         BLOCK(0x801218F8, 2);
         goto short_closing;
 
@@ -201,7 +202,7 @@ Answer last_variant() {
         self->variant_step() = test + 1;
         goto short_closing;
 
-    reply:
+    second_sequence:
         BLOCK(0x801219D0, 2);
         self->visible() = one;
         CALL(resident_80077E7C(self), 0x801219D8, 2);
@@ -210,32 +211,32 @@ Answer last_variant() {
         if (status != sequence_ended) goto short_closing;
         BLOCK(0x801219F0, 4);
         script_step = self->sub_step();
-        if (script_step == 0) goto choose_reply;
+        if (script_step == 0) goto choose_second_sequence;
         BLOCK(0x80121A00, 2);
         a0 = self;
         if (word(script_step) == word(one)) goto turn_back;
         BLOCK(0x80121A08, 2);
         goto short_closing;
 
-    choose_reply:
+    choose_second_sequence:
         BLOCK(0x80121A10, 2);
         CALL(wide_test(), 0x80121A18, 2);
         if (v0 == 0) goto shut_gate;
         BLOCK(0x80121A20, 5);
-        choice = second_reply_choice;
+        choice = second_choice;
         if (word(u8(progress_800BF91B)) == word(status)) {
             BLOCK(0x80121A34, 1);
-            choice = first_reply_choice;
+            choice = first_choice;
         }
         JOIN(0x80121A38, 4);
-        self->script_choice() = choice;
-        a1 = open_gate_reply;
-        goto start_reply;
+        self->code_byte() = choice;
+        a1 = open_gate_sequence;
+        goto start_second_sequence;
 
     shut_gate:
         BLOCK(0x80121A48, 1);
         a1 = stage_f::sequence_8013F780;
-    start_reply:
+    start_second_sequence:
         JOIN(0x80121A4C, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121A5C, 6);
         self->sequence_status() = sequence_started;

@@ -5,8 +5,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-f/support.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_f_hopping_child {
 namespace {
@@ -63,14 +63,14 @@ Answer hopping_child_behaviour() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->resource() = resource_800ECF80;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]), 0x80127024,
-             7);
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_by_index[self->index() - 1]),
+             0x80127024, 7);
         self->byte_47() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;

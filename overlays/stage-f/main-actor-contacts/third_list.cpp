@@ -75,7 +75,8 @@ Answer meet_kind_5_body() {
     }
 }
 
-/// Walks the third list for the main actor while its count_16E is nonzero, events_held is 0 and contacts reach it.
+/// Walks the third list for the main actor while its count_16E is nonzero, progress_800BF80D is 0 and contacts reach
+/// it.
 Answer meet_third_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s0};
@@ -88,7 +89,7 @@ Answer meet_third_list() {
         actor = a0;
         if (actor->count_16E() == 0) goto finish;
         BLOCK(0x8010C96C, 4);
-        if (events_held) goto finish;
+        if (progress_800BF80D) goto finish;
         BLOCK(0x8010C97C, 5);
         if (actor->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);

@@ -1,6 +1,6 @@
 // Moves that a scene's controller makes the main actor take, one frame a call, answering 1 when done: a walk in a
-// straight line to a point, with an approach test, an optional turn and optional poses at its start and end; and a
-// walk on an arc about the controller until the main actor reaches a given angle.
+// straight line to a point, with an approach test, an optional turn and optional state changes at its start and end;
+// and a walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/scratchpad.h"
@@ -14,7 +14,7 @@ struct WalkController : Actor {
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
     FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
-    FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: pose it at start and end
+    FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: change its state at start and end
     FIELD(u16, target_x, 0x74)  // then the way's x
     FIELD(u16, target_z, 0x76)  // then the way's z
 };
@@ -48,10 +48,10 @@ inline s32 way_z_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
 
 enum : u8 { approaching, turning, starting, measuring, walking };
 enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
-enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
+enum : s16 { hold_in_script = 0, change_at_ends = 1 };
 
 constexpr u8 scripted_state = 0x27;
-constexpr s32 walk_start_pose = 0xCE, walk_end_pose = 0xCD, pose_blend = 4, turn_rate = 256;
+constexpr s32 walk_start_state = 0xCE, walk_end_state = 0xCD, change_mode = 4, turn_rate = 256;
 constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
 
@@ -129,9 +129,9 @@ Answer walk_to_point(Address phase_table) {
             goto answer_zero;
         }
         CASE(0x80130504, 3) {
-            if (self->control() != pose_at_ends) goto started;
+            if (self->control() != change_at_ends) goto started;
             BLOCK(0x80130510, 4);
-            CALL(resident_object_change_state(actor, walk_start_pose, pose_blend), 0x80130520);
+            CALL(resident_object_change_state(actor, walk_start_state, change_mode), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
             self->script_step() = self->script_step() + 1;
@@ -183,9 +183,9 @@ Answer walk_to_point(Address phase_table) {
             }
             BLOCK(0x801306EC, 5);
             actor->speed() = 0;
-            if (self->control() != pose_at_ends) goto answer_one;
+            if (self->control() != change_at_ends) goto answer_one;
             BLOCK(0x80130700, 4);
-            CALL(resident_object_change_state(actor, walk_end_pose, pose_blend), 0x80130710);
+            CALL(resident_object_change_state(actor, walk_end_state, change_mode), 0x80130710);
         }
         END_JUMP
     answer_one:

@@ -23,10 +23,10 @@ constexpr s32 later_motion = 11;
 
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
-constexpr Cell<u32> last_mode_models = resource_ptr_table[25], models = resource_ptr_table[26];
+constexpr Cell<u32> last_mode_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
 constexpr Address part_table = 0x801318E8;
 
-/// Parts whose models the object hides unless it is built in its last mode.
+/// Parts whose set_up_word the object hides unless it is built in its last mode.
 constexpr u32 hidden_parts[] = {2, 3, 5, 6, 8, 9, 12};
 
 // The phase steps, one per ModePhase.
@@ -59,7 +59,7 @@ Answer behave() {
         progress = area_number.address;
         if (mode_object_progress != progress_done) goto first_modes;
         BLOCK(0x8011DA34, 6);
-        CALL(resident_800519E0(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
+        CALL(resident_800519E0(self, part_total, last_mode_set_up_word, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
@@ -71,10 +71,10 @@ Answer behave() {
 
     first_modes:
         BLOCK(0x8011DA8C, 5);
-        CALL(resident_800519E0(self, part_total, models, part_table), 0x8011DAA0, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
+        for (const u32 k : hidden_parts) self->part()[k]->mesh() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (mode_object_progress != 0) goto later;

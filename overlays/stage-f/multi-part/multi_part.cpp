@@ -31,7 +31,7 @@ constexpr Table<u32> variant_run_table{0x80109554};
 constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
 constexpr u8 sound_variant = 6;
 
-constexpr s32 part_model_bank = 12;
+constexpr s32 set_up_argument = 12;
 
 constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
 constexpr s32 started_sound = 129, finished_event = 86;
@@ -114,10 +114,10 @@ Answer run_multi_part() {
             part->offset_x() = layout->offset()->x();
             part->offset_y() = layout->offset()->y();
             part->offset_z() = layout->offset()->z();
-            part->pitch() = layout->rotation()->x();
+            part->angle_08() = layout->rotation()->x();
             part->heading() = layout->rotation()->y();
-            part->roll() = layout->rotation()->z();
-            CALL(set_part_model(part, part_model_bank, layout->model()), 0x8011578C, 5);
+            part->angle_0C() = layout->rotation()->z();
+            CALL(set_part_id(part, set_up_argument, layout->model()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));
 

@@ -67,7 +67,7 @@ Answer run_object_pass() {
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);
     gate:
-        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !events_held),
+        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !progress_800BF80D),
             AND(0x8010CEA4, 4, !boundary_request)) {
             BLOCK(0x8010CEB4, 4);
             CALL(stage_exit_trigger(actor), 0x8010CEC4);
@@ -84,7 +84,7 @@ Answer gate_exit_trigger() {
 
     ROUTINE(0x8010CEDC, 6) {
         frame.open();
-        IF (!actor->busy(), AND(0x8010CEF4, 4, !events_held), AND(0x8010CF04, 4, !boundary_request)) {
+        IF (!actor->busy(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !boundary_request)) {
             BLOCK(0x8010CF14, 3);
             CALL(stage_exit_trigger(actor), 0x8010CF20);
         }

@@ -37,7 +37,7 @@ constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
 constexpr Address opened_table = 0x80133154, turned_table = 0x80133198;
 
 constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
-constexpr s32 part_bank = 12, first_part_model = 23;
+constexpr s32 set_up_argument = 12, first_set_up_id = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 wait_bit = 0x01;  // in progress_800BF822
 constexpr s32 refused_id = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
@@ -135,15 +135,15 @@ Answer set_up() {
             slot.as<Actor>()->part()[0]->offset_x() = layout->half()[1];
             slot.as<Actor>()->part()[0]->offset_y() = layout->half()[2];
             slot.as<Actor>()->part()[0]->offset_z() = layout->half()[3];
-            slot.as<Actor>()->part()[0]->pitch() = 0;
+            slot.as<Actor>()->part()[0]->angle_08() = 0;
             slot.as<Actor>()->part()[0]->heading() = 0;
-            slot.as<Actor>()->part()[0]->roll() = 0;
+            slot.as<Actor>()->part()[0]->angle_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
-            a2 = index + first_part_model;
+            a2 = index + first_set_up_id;
             ++index;
             ++layout;
             slot = slot + 4;
-            CALL(set_part_model(a0.as<Part>(), part_bank, a2), 0x8011B78C, 5);
+            CALL(set_part_id(a0.as<Part>(), set_up_argument, a2), 0x8011B78C, 5);
         } while (s32(index) < s32(self->part_count()));
 
     parts_done:

@@ -1,10 +1,10 @@
-// The pair-midpoint actor: a sprite that another actor spawns and paces. It starts at a fixed point, shows an intro of
+// The pair-midpoint actor: an actor that another actor spawns and paces. It starts at a fixed point, shows an intro of
 // two entries that its parent steps through, then flips between two entries; once the parent switches it to its
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
-// spawns a follower.
+// spawns a companion.
 #include "game/compare_tree.h"
-#include "game/sprite_actor.h"
 #include "game/stage-f/support.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
@@ -15,8 +15,8 @@ enum Mode : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
-struct PairMidpoint : sprite_actor::SpriteActor {
-    FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
+struct PairMidpoint : table_set_up_actor::TableSetUpActor {
+    FIELD(u8, companion_requested, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
 };
@@ -32,7 +32,7 @@ constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 lift = 120, lead = 60;
 
-constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_follower{0x801193DC};
+constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_companion{0x801193DC};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -49,11 +49,11 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
-                self->flags_0B() = sprite_actor::model_set_up;
+                self->flags_0B() = table_set_up_actor::set_up_16;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -92,7 +92,7 @@ Answer behave() {
                 entry = first_entry;
             show:
                 JOIN(0x801191C4, 5);
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, entry), 0x801191D8, 4);
                 ++self->sub_state();
                 goto finish;
             flips:
@@ -107,11 +107,11 @@ Answer behave() {
             WHEN(placed) {
                 BLOCK(0x80119208, 2);
                 CALL(place_between_ends(self), 0x80119210, 4);
-                if (self->follower_requested() == 0) {
+                if (self->companion_requested() == 0) {
                     BLOCK(0x80119220, 2);
-                    // A follower that could not be made is not asked for again.
-                    CALL(spawn_follower(self), 0x80119228, 4);
-                    ++self->follower_requested();
+                    // A companion that could not be made is not asked for again.
+                    CALL(spawn_companion(self), 0x80119228, 4);
+                    ++self->companion_requested();
                 }
             flips_on:
                 JOIN(0x80119238, 2);
@@ -159,7 +159,7 @@ Answer flip_entries_body() {
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);
-        CALL(attach_sprite(), 0x801192D0, 4);
+        CALL(set_up_from_table(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
     finish:
         BLOCK(0x801192E0, 4);

@@ -1,4 +1,4 @@
-// How the pair-midpoint actor and its follower are spawned: a record from the allocator, given its behaviour routine.
+// How the pair-midpoint actor and its companion are spawned: a record from the allocator, given its behaviour routine.
 #pragma once
 
 #include "game/game.h"

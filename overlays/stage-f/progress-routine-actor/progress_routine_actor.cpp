@@ -1,6 +1,6 @@
 // The actor with three progress-selected routines: each places the actor, waits for a trigger and plays one or two
-// sequences in answer. The first hand-over task moves it from the first routine to the second, and the value 10 that
-// the second routine leaves in progress byte 0x800BF9D8 moves it on to the third.
+// sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from the first routine to the second, and the value 10
+// that the second routine leaves in progress byte 0x800BF9D8 moves it on to the third.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -46,13 +46,13 @@ constexpr Address sequence_8013535C = 0x8013535C;
 
 // The third routine.
 struct ThirdStep {
-    enum : u8 { choosing_reply, turning_back };
+    enum : u8 { choosing_table, turning_back };
 };
 constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_entry = 10;
-constexpr Address chosen_reply = 0x801353F4;
-constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
-constexpr s32 reply_query = 5;
+constexpr Address coded_table = 0x801353F4;
+constexpr u8 code_0 = 0, first_code = 29, second_code = 30, third_code = 32;
+constexpr s32 query_argument = 5;
 
 /// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
 Answer first_routine_body() {
@@ -241,13 +241,13 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: at its entry_byte it answers a trigger with the common script at 0x800A3D18 and a reply that the
-/// gate and the reply tasks choose, then turns back to face 0.
+/// The third routine: at its entry_byte it answers a trigger with the common script at 0x800A3D18 and a second
+/// sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
 Answer third_routine_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
-    constexpr Local<u32> reply_word{16};
+    constexpr Local<u32> query_word{16};
     constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
 
     ROUTINE(0x80128980, 23) {
@@ -281,7 +281,7 @@ Answer third_routine_body() {
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80128A74, 5);
         self->sequence_status() = SequenceStatus::playing;
-        self->reaction_step() = ThirdStep::choosing_reply;
+        self->reaction_step() = ThirdStep::choosing_table;
         self->phase() = Phase::reacting;
         goto finish;
 
@@ -294,41 +294,41 @@ Answer third_routine_body() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();
-        if (step == ThirdStep::choosing_reply) goto choose_reply;
+        if (step == ThirdStep::choosing_table) goto choose_table;
         if (step == ThirdStep::turning_back) goto turn_back;
         goto finish;
 
-    choose_reply:
+    choose_table:
         BLOCK(0x80128AD8, 2);
         CALL(narrow_test(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
         if (event_sequence_progress == progress_done) goto query;
         BLOCK(0x80128B00, 3);
-        self->script_choice() = unset_reply;
+        self->code_byte() = code_0;
         goto chosen;
 
     query:
         BLOCK(0x80128B0C, 4);
-        CALL(resident_80036560(reply_query, reply_word.address()), 0x80128B1C, 3);
-        CALL(resident_80078894(reply_word), 0x80128B28, 6);
+        CALL(resident_80036560(query_argument, query_word.address()), 0x80128B1C, 3);
+        CALL(resident_80078894(query_word), 0x80128B28, 6);
         if (v0 == 0) {
-            code = first_chosen_reply;
+            code = first_code;
         } else if (progress_800BF931 != progress_done) {
-            code = second_chosen_reply;
+            code = second_code;
         } else {
-            code = third_chosen_reply;
+            code = third_code;
         }
-        self->script_choice() = code;
+        self->code_byte() = code;
     chosen:
         JOIN(0x80128B40, 2);
-        table = chosen_reply;
-        goto start_reply;
+        table = coded_table;
+        goto start_table;
 
     plain:
         BLOCK(0x80128B48, 1);
         table = stage_f::routine_actor_second_sequence;
-    start_reply:
+    start_table:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
         self->sequence_status() = SequenceStatus::playing;
@@ -349,12 +349,13 @@ Answer third_routine_body() {
 }
 
 constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
-constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, motion = 34;
-constexpr Cell<u32> model_list = resource_ptr_table[21], animations = resource_ptr_table[14];
+constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
 constexpr u8 draw_style = 64;
 constexpr s16 radius = 144, top = 192, height = 288;
 
-/// The behaviour routine: sets the actor up, chooses its routine by the hand-over tasks, then runs it each frame.
+/// The behaviour routine: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
+/// runs it each frame.
 Answer progress_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -381,11 +382,11 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(resident_800519E0(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(set_part_model(self->part(self->second_part_count() - 1), part_bank, part_model), 0x80128C4C, 8);
-        self->resource() = animations;
+        CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;
         self->reach() = radius;
@@ -394,8 +395,8 @@ Answer progress_routine_actor() {
         self->height() = height;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        self->rest_value() = motion;
-        CALL(resident_80041718(self, motion, 0), 0x80128CB0, 20);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;
         } else if (second_hand_over_progress != progress_done) {

@@ -6,11 +6,11 @@
 namespace stage_f::progress_stage_actor {
 namespace {
 
-constexpr u8 model_parts = 15, kind_byte = 9, waiting_kind_byte = 2;
+constexpr u8 set_up_count = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 draw_type_kept = 0xC0, draw_type_set = 0x40;
 constexpr u8 full_mask = 0x1F;
 constexpr s16 reach = 140, width = 280, top = 136, height = 544;
-constexpr int part_bank = 20, waiting_model = 15, shown_model = 0, animation = 56;
+constexpr int set_up_argument = 20, waiting_id = 15, shown_id = 0, start_argument = 56;
 
 constexpr Address part_table = 0x801315A0;
 constexpr Table<u32> programs{0x801097DC};
@@ -45,7 +45,7 @@ Answer dispatch() {
     set_up:
         BLOCK(0x8011EB5C, 8);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
+        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
@@ -61,7 +61,7 @@ Answer dispatch() {
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->state() = mask_wait;
-        CALL(set_part_model(self->part()[0], part_bank, waiting_model), 0x8011EBFC, 4);
+        CALL(set_part_id(self->part()[0], set_up_argument, waiting_id), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
         goto done;
@@ -81,7 +81,7 @@ Answer dispatch() {
     chosen_program:
         JOIN(0x8011EC40, 8);
         self->state() = chosen;
-        CALL(start_animation(self, stage_f_state_table, animation), 0x8011EC60, 2);
+        CALL(start_animation(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
         goto done;
 
     active:
@@ -94,8 +94,8 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->state();
-            CALL(set_part_model(self->part()[0], part_bank, shown_model), 0x8011ECC8, 5);
-            CALL(start_animation(self, stage_f_state_table, animation), 0x8011ECDC, 3);
+            CALL(set_part_id(self->part()[0], set_up_argument, shown_id), 0x8011ECC8, 5);
+            CALL(start_animation(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
             self->state() = mask_done;
             goto tail;
         }

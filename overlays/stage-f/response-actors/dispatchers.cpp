@@ -30,7 +30,7 @@ Answer four_slot_actor() {
                 goto set_motion;
             }
             BLOCK(0x8012332C, 1);
-            self->rest_value() = idle_motion;
+            self->rest_value() = set_up_code;
         set_motion:
             JOIN(0x80123330, 4);
             CALL(resident_80041718(self, self->rest_value(), 0), 0x80123340, 8);
@@ -82,8 +82,8 @@ Answer home_placed_actor() {
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123700, 6);
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80123718, 7);
+            self->rest_value() = set_up_code;
+            CALL(resident_80041718(self, set_up_code, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;

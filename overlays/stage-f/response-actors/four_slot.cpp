@@ -133,7 +133,7 @@ Answer four_slot_frame_body() {
         SELECT(step)
         WHEN(Step::opening) {
             BLOCK(0x801230E0, 7);
-            self->script_choice() = 0;
+            self->code_byte() = 0;
             if (in_second_form()) {
                 BLOCK(0x801230FC, 2);
                 a1 = opening_sequence.second_form;
@@ -158,7 +158,7 @@ Answer four_slot_frame_body() {
         slot = u8(v0);
         if (slot == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
-        self->script_choice() = slot_answers[(slot & slot_value_mask) * 2];
+        self->code_byte() = slot_answers[(slot & slot_value_mask) * 2];
         if ((slot & several_free) == 0) goto one_slot;
         BLOCK(0x80123168, 6);
         if (in_second_form()) {

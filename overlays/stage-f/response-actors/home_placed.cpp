@@ -35,12 +35,12 @@ Answer answer_by_progress(Cell<u8> byte, u8 code) {
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
         BLOCK(0x18, 2);
-        self->script_choice() = code;
+        self->code_byte() = code;
         return done(true);
 
     started:
         BLOCK(0x20, 3);
-        self->script_choice() = u8(code + 1);
+        self->code_byte() = u8(code + 1);
         return done(true);
     }
 }
@@ -139,7 +139,7 @@ Answer home_placed_frame_body() {
         SELECT(step)
         WHEN(Step::opening) {
             BLOCK(0x80123544, 5);
-            self->script_choice() = one;
+            self->code_byte() = one;
             self->sub_state() = one;
             CALL(start_sequence_table(self, opening_sequence), 0x80123558, 3);
             self->sequence_status() = sequence_started;
@@ -154,7 +154,7 @@ Answer home_placed_frame_body() {
         seen = answered_progress_bits;
         if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
-        self->script_choice() = code_after_all;
+        self->code_byte() = code_after_all;
         goto start_answer;
 
     by_progress_bytes:

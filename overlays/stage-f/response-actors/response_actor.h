@@ -15,7 +15,7 @@ struct MainState {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, idle_motion = 23;
+constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;
 constexpr s32 turn_step = 256;
 
 /// The area's second form picks the other set-up of the four-slot kind and the other table of each pair.

@@ -1,6 +1,6 @@
 // The rope actor: a line of 16 points drawn every frame as a thin textured ribbon. Variant 0 hangs between two fixed
-// anchors, sags under whoever stands on it and swings back when they leave; variant 1 is a straight line between two
-// ends that its creator keeps up to date.
+// anchors, sags under an actor that stands on it and swings back when it leaves; variant 1 is a straight line between
+// two ends that its creator keeps up to date.
 #pragma once
 
 #include "game/actor.h"
@@ -54,7 +54,7 @@ inline constexpr int rope_points = 16;
 /// (packet, rectangle of four halves): fills a 12-byte drawing-state packet.
 inline constexpr Routine fill_state_packet = resident_80083D40;
 
-/// The state that a hanging rope starts from, and that makes its record the one that the walker finds.
+/// The state that a hanging rope starts from, with its record published in rope_actor_ptr.
 inline void publish_at_rest(Ref<Rope> self, Ptr<RopeLine> line) {
     line->load_flag() = 0;
     line->load_z() = midpoint_z;

@@ -10,9 +10,9 @@ constexpr Routine run_first_route{0x801182E8}, run_second_route{0x80118BB4};
 /// (parent): the route actor's companion record, or 0.
 constexpr Routine spawn_companion{0x8012B3FC};
 
-constexpr int model_parts = 9;
+constexpr int set_up_count = 9;
 constexpr Address part_table = 0x80131C10, state_table = 0x8014106C;
-constexpr Cell<u32> models = resource_ptr_table[31], animation = resource_ptr_table[32];
+constexpr Cell<u32> set_up_word = resource_ptr_table[31], resource_word = resource_ptr_table[32];
 
 /// Where the actor starts: at the first route's start before the story has begun, else at the second's.
 constexpr s16 first_start_x = 5900, first_start_y = -3500, first_start_z = 11558;
@@ -41,10 +41,10 @@ Answer behave() {
     set_up:
         BLOCK(0x80118F2C, 10);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(actor, model_parts, u32(models), part_table), 0x80118F54, 2);
+        CALL(resident_800519E0(actor, set_up_count, u32(set_up_word), part_table), 0x80118F54, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
-        actor->resource() = animation;
+        actor->resource() = resource_word;
         CALL(resident_object_set_state_table(actor, state_table, common_script_800A3D18), 0x80118F78, 4);
         CALL(resident_80041718(actor, 0, 0), 0x80118F88, 5);
         if (story_step != 0) goto second_start;

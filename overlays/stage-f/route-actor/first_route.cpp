@@ -28,8 +28,8 @@ constexpr s16 bounce_speed = -6144;
 constexpr s16 landings = 3;
 constexpr int jump_turn_heading = 0, jump_turn_step = 128;
 
-// resident_80041718's motions and blends along the route.
-constexpr int rest_motion = 0, fly_motion = 1, land_motion = 2, quick_blend = 4, slow_blend = 8;
+// resident_80041718's codes and second arguments along the route.
+constexpr int code_0 = 0, code_1 = 1, code_2 = 2, n_4 = 4, n_8 = 8;
 
 void next_step() { self->route_step() = self->route_step() + 1; }
 
@@ -55,7 +55,7 @@ Answer run_first() {
             BLOCK(0x8011835C, 2);
             CALL(resident_8006E1C0(camera_mode_8), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
-            CALL(resident_80041718(self, fly_motion, quick_blend), 0x8011837C, 15);
+            CALL(resident_80041718(self, code_1, n_4), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
             BLOCK(0x80118430, 7);
             store_pitch();
@@ -97,7 +97,7 @@ Answer run_first() {
             self->fine_y() += s32(self->drop_speed()) << 8;
             if (self->y() < route_point(0)->y() + sink_depth) goto cue;
             BLOCK(0x80118558, 4);
-            CALL(resident_80041718(self, rest_motion, slow_blend), 0x80118568, 9);
+            CALL(resident_80041718(self, code_0, n_8), 0x80118568, 9);
             self->heading() = sunk_heading;
             self->y() = route_point(0)->y() + sink_depth;
             next_step();
@@ -107,7 +107,7 @@ Answer run_first() {
             // Waits for the story to reach the second leg, then aims at the second point.
             if (story_step != second_leg_story) goto finish;
             BLOCK(0x801185A0, 3);
-            CALL(resident_80041718(self, fly_motion, quick_blend), 0x801185AC, 15);
+            CALL(resident_80041718(self, code_1, n_4), 0x801185AC, 15);
             RUN(0x801185E8, 0x80118658, aim_at(route_point(1)));
             BLOCK(0x80118660, 7);
             store_pitch();
@@ -126,21 +126,21 @@ Answer run_first() {
             }
             if (self->z() >= route_point(1)->z()) goto cue;
             BLOCK(0x801186F0, 4);
-            CALL(resident_80041718(self, land_motion, quick_blend), 0x80118700, 14);
+            CALL(resident_80041718(self, code_2, n_4), 0x80118700, 14);
             self->x() = route_point(1)->x();
             self->y() = route_point(1)->y();
             self->z() = route_point(1)->z();
             story_step = second_leg_done_story;
-            area_actor_ptr = nullptr;
+            hand_over_word = nullptr;
             next_step();
             goto finish;
         }
         CASE(0x80118738, 5) {
             // Boards the carrier once it has announced itself.
-            carrier = area_actor_ptr;
+            carrier = hand_over_word;
             if (carrier == 0) goto finish;
             BLOCK(0x8011874C, 3);
-            CALL(resident_80041718(self, rest_motion, quick_blend), 0x80118758, 9);
+            CALL(resident_80041718(self, code_0, n_4), 0x80118758, 9);
             self->carrier() = carrier;
             {
                 const u16 carrier_z = carrier->z();  // the carrier's half first, then the actor's
@@ -154,7 +154,7 @@ Answer run_first() {
             carrier = self->carrier();
             if (carrier->carrier_step() == carrier_holds) goto finish;
             BLOCK(0x80118794, 5);
-            tilt = carrier->part(1)->roll();
+            tilt = carrier->part(1)->angle_0C();
             // Each leg takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
             {
@@ -204,7 +204,7 @@ Answer run_first() {
             self->fine_y() += s32(self->jump_speed()) << 8;
             if (route_point(2)->x() < self->x()) goto cue;
             BLOCK(0x801189D0, 5);
-            CALL(resident_80041718(self, fly_motion, quick_blend), 0x801189E4, 8);
+            CALL(resident_80041718(self, code_1, n_4), 0x801189E4, 8);
             self->x() = route_point(2)->x();
             self->route_step() = 9;
             self->z() = route_point(2)->z();
@@ -225,7 +225,7 @@ Answer run_first() {
             self->fine_y() += s32(self->jump_speed()) << 8;
             if (self->y() < route_point(2)->y()) goto cue;
             BLOCK(0x80118A7C, 4);
-            CALL(resident_80041718(self, land_motion, quick_blend), 0x80118A8C, 10);
+            CALL(resident_80041718(self, code_2, n_4), 0x80118A8C, 10);
             self->jump_speed() = bounce_speed;
             self->frame_count() = 0;
             self->heading() = 0;
@@ -251,7 +251,7 @@ Answer run_first() {
             if (++self->frame_count() < landings) goto bounce_again;
             BLOCK(0x80118B40, 7);
             story_step = route_done_story;
-            CALL(resident_80041718(self, rest_motion, quick_blend), 0x80118B5C, 4);
+            CALL(resident_80041718(self, code_0, n_4), 0x80118B5C, 4);
             self->route() = second_route;
             self->route_step() = 0;
             goto finish;

@@ -16,7 +16,7 @@ constexpr s16 drift_x_below = 5953, drift_x_step = 2;
 constexpr s16 landing_x = 5952, landing_y = -3280;
 constexpr u16 landing_heading = 1200;
 constexpr s16 pause_frames = 30, glide_frames = 60, glide_speed = 6144;
-constexpr int glide_motion = 1, glide_blend = 4;
+constexpr int glide_code = 1, glide_n = 4;
 
 Answer run_second() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -85,7 +85,7 @@ Answer run_second() {
             BLOCK(0x80118DF4, 9);
             store_pitch();
             self->speed() = glide_speed;
-            CALL(resident_80041718(self, glide_motion, glide_blend), 0x80118E18, 4);
+            CALL(resident_80041718(self, glide_code, glide_n), 0x80118E18, 4);
             self->route_step() = self->route_step() + 1;
             goto finish;
         }

@@ -26,7 +26,7 @@ enum FollowPhase : u8 { first_follow, copying };
 // The values of scripted_progress that it waits for.
 constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 
-constexpr int model_bank = 12, model = 11;
+constexpr int set_up_argument = 12, set_up_id = 11;
 constexpr s16 first_step_x = -90, set_up_heading = 1024;
 constexpr s16 placed_x = 8700, placed_y = -2500, placed_z = 13522;
 constexpr s32 follow_lift = 50;
@@ -60,7 +60,7 @@ Answer behave() {
                 a0 = self;
             }
             JOIN(0x801176F0, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x801176FC, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801176FC, 2);
             if (v0 != 0) {
                 v0 = first_step_x;
                 goto finish;
@@ -74,7 +74,7 @@ Answer behave() {
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
             CALL(resident_800517F8(self), 0x80117728, 7);
-            area_actor_ptr = self;
+            hand_over_word = self;
             v0 = self->main_state();
             self->main_state() = v0 = v0 + 1;
             goto finish;

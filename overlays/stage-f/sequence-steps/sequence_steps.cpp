@@ -25,7 +25,7 @@ struct StepActor : Actor {
 /// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
 constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_f_state_table;
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
-constexpr u16 motion_mask = 0x7FFF;
+constexpr u16 code_mask = 0x7FFF;
 
 /// Sets the motion that the entry's argument names, with the state table and the resource that bit 15 of it picks.
 Answer set_argument_motion() {
@@ -50,7 +50,7 @@ Answer set_argument_motion() {
         JOIN(0x80128DE0, 5);
         self->state_table() = data;
         self->resource() = resource;
-        CALL(resident_80041718(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->script_argument()[0]) & code_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }
@@ -58,15 +58,15 @@ Answer set_argument_motion() {
 // ---- the sequence of five steps ----
 
 constexpr Table<u32> five_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, animation_played = 1;
-constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closing_blend = 4;
-constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, id_count = 1, id_style = 4;
+constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, byte_79_value = 1;
+constexpr s32 step_0_code = 207, step_0_n = 2, step_2_code = 2, step_2_n = 4;
+constexpr s32 step_1_code = 18, step_3_code = 36, n_4 = 4, id_count = 1, id_argument = 4;
 
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
 constexpr Routine spawn_kind_18{0x801178E4};
 
-/// One call of the sequence: its opening spawns the companion, three waits follow, and the last step answers 1 once the
-/// notice has gone. Only the last step keeps its place.
+/// One call of the sequence: its first step spawns the companion, three waits follow, and the last step answers 1 once
+/// bit 0 of progress byte 0x800BF822 is clear. Only the last step keeps its place.
 Answer run_five_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepActor> self{s0};
@@ -81,14 +81,14 @@ Answer run_five_steps() {
         BLOCK(0x80129384, 7);
         JUMP(five_steps[step])
         CASE(0x801293A0, 5) {
-            CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
+            CALL(resident_800440E4(main_actor, step_0_code, step_0_n), 0x801293B4, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
             self->companion() = v0;
             self->script_step() = self->script_step() + 1;
             goto not_done;
         }
         CASE(0x801293D4, 5) {
-            a1 = waiting_motion;
+            a1 = step_1_code;
             if (main_actor_ready == 0) goto not_done;
             BLOCK(0x801293E8, 2);
             goto set_motion;
@@ -98,21 +98,21 @@ Answer run_five_steps() {
             if (self->motion_record()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
             CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(id_52, id_style), 0x8012941C, 8);
+            CALL(resident_8004ED0C(id_52, id_argument), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
                 if (companion != 0) companion->selector() = companion_released_mode;
             }
-            CALL(resident_800440E4(main_actor, closing_motion, closing_blend), 0x8012943C, 2);
+            CALL(resident_800440E4(main_actor, step_2_code, step_2_n), 0x8012943C, 2);
             goto advance;
         }
         CASE(0x80129444, 4) {
-            a1 = answering_motion;
-            if (self->finish_byte() != animation_played) goto not_done;
+            a1 = step_3_code;
+            if (self->finish_byte() != byte_79_value) goto not_done;
         set_motion:
             BLOCK(0x80129454, 4);
-            CALL(resident_80041718(self, word(a1), motion_blend), 0x80129464);
+            CALL(resident_80041718(self, word(a1), n_4), 0x80129464);
         advance:
             BLOCK(0x80129464, 5);
             self->script_step() = self->script_step() + 1;
@@ -134,8 +134,8 @@ Answer run_five_steps() {
 
 // ---- the small steps ----
 
-constexpr u8 companion_waiting = 1, companion_answered = 2, companion_stopped = 3, released_mark = 1;
-constexpr s32 waiting_pose = 46, waiting_blend = 4;
+constexpr u8 companion_waiting = 1, companion_answered = 2, companion_stopped = 3, half_40_value = 1;
+constexpr s32 first_call_code = 46, first_call_n = 4;
 
 /// Passes its arguments on to the resident step, then spawns a fresh helper; answers 1 whatever either did.
 Answer step_and_spawn() {
@@ -168,7 +168,7 @@ Answer wait_for_companion() {
 
     first_call:
         BLOCK(0x80129B98, 4);
-        CALL(resident_80041718(self, waiting_pose, waiting_blend), 0x80129BA8, 8);
+        CALL(resident_80041718(self, first_call_code, first_call_n), 0x80129BA8, 8);
         self->companion()->state() = companion_waiting;
         self->script_step() = self->script_step() + 1;
         goto not_done;
@@ -187,13 +187,13 @@ Answer wait_for_companion() {
     }
 }
 
-/// Publishes the record as the area's actor, with its released mark set.
+/// Publishes the record as the area's actor, with +0x40 set to 1.
 Answer publish_area_actor() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80129BF4, 6) {
-        self->timer() = released_mark;
-        area_actor_ptr = self;
+        self->timer() = half_40_value;
+        hand_over_word = self;
         return ret(1);
     }
 }

@@ -1,5 +1,6 @@
 // The reacting actor: one behaviour routine that sets the actor up, waits for its trigger, then plays its sequence and,
-// as outside steps move it on, poses the main actor and turns it to face away from the actor.
+// as outside steps move it on, writes 8 to the follow record's mode once and then sets the main actor's heading
+// from the actor to ref_position every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -17,9 +18,9 @@ using namespace stage_f;
 using section::pass_short_tree_of_four;
 
 struct ReactingActor : Actor {
-    FIELD(u8, phase, 0x05)           // Phase
-    FIELD(u8, reaction, 0x06)        // Reaction; outside steps move it from none to pose
-    FIELD(u8, follows_script, 0x5E)  // nonzero: the reaction animates the actor every frame
+    FIELD(u8, phase, 0x05)       // Phase
+    FIELD(u8, reaction, 0x06)    // Reaction; outside steps move it from none to the one-shot write
+    FIELD(u8, extra_call, 0x5E)  // nonzero: the reaction calls resident_8004190C every frame
 };
 
 struct State {
@@ -31,13 +32,14 @@ struct Phase {
 };
 
 struct Reaction {
-    enum : u8 { none, pose, facing };
+    enum : u8 { none, one_shot_write, heading_every_frame };
 };
 
-constexpr Address model_set = 0x80131B48, idle_script = 0x801359FC, reaction_sequence = 0x80135A24;
-constexpr Cell<u32> model_resource = resource_ptr_table[37], body_resource = resource_ptr_table[14];
-constexpr s32 model_parts = 15, idle_motion = 21;
-constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255, pose_code = 8;
+constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
+constexpr Cell<u32> set_up_word = resource_ptr_table[37], body_resource = resource_ptr_table[14];
+constexpr s32 set_up_count = 15, set_up_code = 21;
+constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255,
+             follow_mode_value = 8;
 constexpr s16 start_heading = 2048, reach = 190, width = 380, top = 140, height = 260;
 
 /// One frame of the actor.
@@ -54,12 +56,12 @@ Answer reacting_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129C70, 13);
-            CALL(resident_800519E0(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
+            CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x80129CA4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, idle_script), 0x80129CC8, 4);
-            CALL(resident_80041718(self, idle_motion, 0), 0x80129CD8, 24);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
+            CALL(resident_80041718(self, set_up_code, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
@@ -68,7 +70,7 @@ Answer reacting_actor() {
             self->height() = height;
             self->sequence_status() = held_status;
             self->event() = 0;
-            self->follows_script() = 0;
+            self->extra_call() = 0;
             self->rotation_x() = 0;
             self->heading() = start_heading;
             self->rotation_z() = 0;
@@ -101,25 +103,25 @@ Answer reacting_actor() {
                 self->main_state() = State::ending;
             }
             JOIN(0x80129DC0, 2);
-            if (self->follows_script() == 0) goto reaction_step;
+            if (self->extra_call() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
             CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:
             BLOCK(0x80129DD0, 4);
             reaction = self->reaction();
-            if (reaction == Reaction::pose) goto pose;
+            if (reaction == Reaction::one_shot_write) goto one_shot_write;
             BLOCK(0x80129DE0, 2);
-            if (reaction == Reaction::facing) goto facing;
+            if (reaction == Reaction::heading_every_frame) goto heading_every_frame;
             BLOCK(0x80129DE8, 2);
             goto end_of_frame;
 
-        pose:
+        one_shot_write:
             BLOCK(0x80129DF0, 6);
-            follow_record->mode() = pose_code;
-            self->reaction() = Reaction::facing;
+            follow_record->mode() = follow_mode_value;
+            self->reaction() = Reaction::heading_every_frame;
             goto end_of_frame;
 
-        facing:
+        heading_every_frame:
             BLOCK(0x80129E08, 3);
             CALL(resident_8006CBA8(self->position()), 0x80129E14, 9);
             CALL(measure_heading_between(self, ref_position), 0x80129E38, 3);

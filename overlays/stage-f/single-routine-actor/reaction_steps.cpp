@@ -1,6 +1,6 @@
-// Small routines that tables run beside the reacting actor: they step its reaction and its animation, mark the record
-// in handled_object_ptr and the second record that it links to, and drop an actor at a growing speed to the height
-// where it comes to rest.
+// Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, mark the
+// record in handled_object_ptr and the second record that it links to, and drop an actor at a growing speed to the
+// height where it comes to rest.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -10,7 +10,7 @@ namespace {
 
 struct StepRecord : Actor {
     FIELD(u8, reaction, 0x06)
-    FIELD(u8, follows_script, 0x5E)
+    FIELD(u8, extra_call, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
     FIELD(s16, fall_increment, 0x50)
 };
@@ -30,13 +30,13 @@ struct FallPhase {
     enum : u8 { start, speeding_up, falling };
 };
 
-constexpr s32 animation_steps = 4;
+constexpr s32 call_count = 4;
 constexpr u8 handled_mark = 4, second_released = 237;
 constexpr s16 handled_hold_count = 16, fall_increment = 2, fall_speed_limit = 16, rest_height = -2676;
-constexpr s32 landing_sound = 3;
+constexpr s32 rest_sound = 3;
 
-/// Four animation steps in one frame, then the model.
-Answer animate_four_times() {
+/// resident_8004190C four times in one frame, then resident_800518FC.
+Answer four_object_calls() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int count{s0};
@@ -48,19 +48,19 @@ Answer animate_four_times() {
     again:
         JOIN(0x80129EA0, 2);
         CALL(resident_8004190C(self), 0x80129EA8, 4);
-        if (s32(++count) < animation_steps) goto again;
+        if (s32(++count) < call_count) goto again;
         BLOCK(0x80129EB8, 2);
         CALL(resident_800518FC(self), 0x80129EC0, 6);
         return frame.ret(1);
     }
 }
 
-/// From now on the reaction animates the actor every frame.
-Answer follow_script() {
+/// From now on the reaction calls resident_8004190C every frame.
+Answer set_extra_call() {
     constexpr Ref<StepRecord> self{a0};
 
     ROUTINE(0x80129ED8, 4) {
-        self->follows_script() = 1;
+        self->extra_call() = 1;
         return ret(1);
     }
 }
@@ -127,7 +127,7 @@ Answer drop_to_rest() {
             if (s16(value) < rest_height) goto not_done;
             BLOCK(0x80129FE8, 5);
             self->y() = rest_height;
-            CALL(play_sound(landing_sound, 0, 0), 0x80129FFC, 2);
+            CALL(play_sound(rest_sound, 0, 0), 0x80129FFC, 2);
             v0 = 1;
             goto finish;
         }
@@ -143,8 +143,8 @@ Answer drop_to_rest() {
 }  // namespace
 }  // namespace stage_f_reacting_actor
 
-BODY(stage_f, func_80129E88, stage_f_reacting_actor::animate_four_times());
-BODY(stage_f, func_80129ED8, stage_f_reacting_actor::follow_script());
+BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_object_calls());
+BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_extra_call());
 BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_record());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
 BODY(stage_f, func_80129F34, stage_f_reacting_actor::drop_to_rest());

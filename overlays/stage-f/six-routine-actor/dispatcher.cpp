@@ -34,7 +34,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125938, 5);
-            if ((area_bits & second_form) != 0) goto second_form_set_up;
+            if ((area_bits & variant_b) != 0) goto variant_b_set_up;
             BLOCK(0x8012594C, 6);
             CALL(resident_800519E0(self, part_count, part_models, first_part_table), 0x80125964, 2);
             if (v0 != 0) goto finish;
@@ -45,7 +45,7 @@ Answer behave() {
             self->height() = first_extent[3];
             goto set_up_common;
 
-        second_form_set_up:
+        variant_b_set_up:
             BLOCK(0x80125988, 6);
             CALL(resident_800519E0(self, part_count, part_models, second_part_table), 0x801259A0, 2);
             if (v0 != 0) goto finish;
@@ -56,10 +56,10 @@ Answer behave() {
             self->height() = second_extent[3];
         set_up_common:
             JOIN(0x801259C0, 10);
-            self->resource() = actor_images;
+            self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801259E8, 14);
             self->flags_0B() = drawn_on_top;
-            self->flags() = at_rest;
+            self->flags() = waiting_value;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->routine() = reached_routine;

@@ -1,5 +1,5 @@
-// The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reply sequence and
-// turn back; the first leaves once a progress byte allows it, the third once its reply has taken its later form.
+// The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reaction sequence and
+// turn back; the first leaves once a progress byte allows it, the third once its reaction has taken its second form.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
@@ -8,21 +8,21 @@ namespace stage_f_six_routine_actor {
 namespace {
 
 struct FirstPhase {
-    enum : u8 { set_up, waiting, replying, leaving };
+    enum : u8 { set_up, waiting, reacting, leaving };
 };
 struct ThirdPhase {
-    enum : u8 { set_up, waiting, replying };
+    enum : u8 { set_up, waiting, reacting };
 };
-/// Steps of the third routine's reply.
-struct ReplyStep {
+/// Steps of the third routine's reaction.
+struct ReactionStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::progress_800BF9D8;  // the third routine's later reply sets it
+using stage_f::progress_800BF9D8;  // the second form of the third routine's reaction sets it
 using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
-constexpr u8 later_reply_cue = 10;
+constexpr u8 second_form_cue = 10;
 
-constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
+constexpr Address first_leaving_script{0x80134838}, first_second_form{0x80134808};
 constexpr Address third_leaving_script{0x80134ACC};
 constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
 constexpr s16 first_heading = 0, third_heading = 0x800;
@@ -41,8 +41,8 @@ Answer first_routine() {
         if (phase == FirstPhase::waiting) goto waiting;
         RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(FirstPhase::replying) {
-            goto replying;
+        WHEN(FirstPhase::reacting) {
+            goto reacting;
         }
         WHEN(FirstPhase::leaving) {
             goto leaving;
@@ -50,8 +50,8 @@ Answer first_routine() {
         WHEN(FirstPhase::set_up) {
             BLOCK(0x801237C4, 8);
             self->heading() = first_heading;
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x801237E4, 2);
+            self->rest_value() = common_set_up_code;
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
             goto waiting;
@@ -75,15 +75,15 @@ Answer first_routine() {
         BLOCK(0x8012383C, 4);
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
-        self->flags() = seen;
+        self->flags() = trigger_value;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
-        self->phase() = FirstPhase::replying;
+        self->phase() = FirstPhase::reacting;
         goto finish;
 
-    replying:
+    reacting:
         BLOCK(0x8012387C, 3);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x80123888, 2);
@@ -101,16 +101,16 @@ Answer first_routine() {
     choose:
         BLOCK(0x801238C8, 2);
         CALL(wide_test(), 0x801238D0, 2);
-        if (v0 != 0) goto later_reply;
+        if (v0 != 0) goto second_form;
         BLOCK(0x801238D8, 2);
         a1 = stage_f::sequence_8013F780;
-        goto reply;
+        goto reaction;
 
-    later_reply:
+    second_form:
         BLOCK(0x801238E0, 2);
-        self->script_choice() = 0;
-        a1 = first_later_reply;
-    reply:
+        self->code_byte() = 0;
+        a1 = first_second_form;
+    reaction:
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
         self->sequence_status() = SequenceStatus::playing;
@@ -152,14 +152,14 @@ Answer third_routine() {
         if (phase == ThirdPhase::waiting) goto waiting;
         RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(ThirdPhase::replying) {
-            goto replying;
+        WHEN(ThirdPhase::reacting) {
+            goto reacting;
         }
         WHEN(ThirdPhase::set_up) {
             BLOCK(0x80124F90, 9);
-            self->flags() = at_rest;
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80124FB4, 10);
+            self->flags() = waiting_value;
+            self->rest_value() = common_set_up_code;
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
             self->x() = third_x;
             self->y() = third_y;
             self->z() = third_z;
@@ -174,12 +174,12 @@ Answer third_routine() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(test_visibility(self), 0x80124FF4, 5);
-        if (progress_800BF9D8 != later_reply_cue) goto watch;
+        if (progress_800BF9D8 != second_form_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = SequenceStatus::playing;
         signal_byte = signal_byte + 1;
-        self->phase_step() = ReplyStep::ending;
+        self->phase_step() = ReactionStep::ending;
         goto advance;
 
     watch:
@@ -188,27 +188,27 @@ Answer third_routine() {
         BLOCK(0x80125050, 3);
         CALL(wide_choice(choice_3), 0x8012505C, 2);
         CALL(wide_test(), 0x80125064, 2);
-        if (v0 != 0) goto later_reply;
+        if (v0 != 0) goto second_form;
         BLOCK(0x8012506C, 4);
-        self->flags() = seen;
+        self->flags() = trigger_value;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = SequenceStatus::playing;
-        self->phase_step() = ReplyStep::turning_back;
+        self->phase_step() = ReactionStep::turning_back;
         goto advance;
 
-    later_reply:
+    second_form:
         BLOCK(0x80125084, 3);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80125090, 5);
         self->sequence_status() = SequenceStatus::playing;
         signal_byte = 0;
-        progress_800BF9D8 = later_reply_cue;
-        self->phase_step() = ReplyStep::ending;
+        progress_800BF9D8 = second_form_cue;
+        self->phase_step() = ReactionStep::ending;
     advance:
         JOIN(0x801250A4, 3);
         self->phase() = self->phase() + 1;
         goto finish;
 
-    replying:
+    reacting:
         BLOCK(0x801250B0, 4);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801250C0, 2);
@@ -216,16 +216,16 @@ Answer third_routine() {
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
         step = self->phase_step();
-        if (step == ReplyStep::ending) goto ending;
+        if (step == ReactionStep::ending) goto ending;
         BLOCK(0x801250E8, 3);
-        if (step == ReplyStep::handing_over) goto handing_over;
+        if (step == ReactionStep::handing_over) goto handing_over;
         BLOCK(0x801250F4, 2);
-        if (step != ReplyStep::turning_back) goto finish;
+        if (step != ReactionStep::turning_back) goto finish;
         BLOCK(0x801250FC, 8);
         CALL(turn_actor_toward(self, third_heading, turn_step), 0x8012511C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
-        self->flags() = at_rest;
+        self->flags() = waiting_value;
         self->phase() = ThirdPhase::waiting;
         goto finish;
 
@@ -233,7 +233,7 @@ Answer third_routine() {
         BLOCK(0x80125130, 4);
         CALL(start_sequence_table(self, third_leaving_script), 0x80125140, 3);
         self->sequence_status() = SequenceStatus::playing;
-        self->phase_step() = ReplyStep::handing_over;
+        self->phase_step() = ReactionStep::handing_over;
         goto finish;
 
     handing_over:

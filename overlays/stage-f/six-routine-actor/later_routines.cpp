@@ -1,6 +1,6 @@
 // The six-routine actor's last three routines. The fourth and fifth stand at points of their own, answer the trigger
-// with a reply and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
-// walking inside an area and turning back to the heading that it had when it replies.
+// with a reaction and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
+// walking inside an area and turning back to the heading that it had when it reacts.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -10,33 +10,33 @@ namespace stage_f_six_routine_actor {
 namespace {
 
 struct FourthPhase {
-    enum : u8 { set_up, waiting, replying, leaving };
+    enum : u8 { set_up, waiting, reacting, leaving };
 };
 struct FifthPhase {
-    enum : u8 { set_up, waiting, replying };
+    enum : u8 { set_up, waiting, reacting };
 };
 struct LastPhase {
-    enum : u8 { set_up, standing, walking, replying };
+    enum : u8 { set_up, standing, walking, reacting };
 };
 
 constexpr u8 entry_of_the_fourth = 6;  // in entry_byte, while entry_flag is set
 constexpr u8 hold_still = 0x02;        // in the event byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
 
-constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
-    second_form_reply{0x801347F0};
+constexpr Address fourth_leaving_script{0x80134CBC}, second_form_sequence{0x801347D8}, fifth_second_form{0x80134820},
+    variant_b_sequence{0x801347F0};
 constexpr Address last_walk_area{0x80134CEC};
 
 constexpr s16 fourth_x = 2216, fourth_y = -2696, fourth_z = 5248, fourth_heading = 0x800;
 constexpr s16 fifth_x = 4500, fifth_y = -2696, fifth_z = 6702, fifth_heading = 0;
 constexpr s16 last_x = 9807, last_y = -2696, last_z = 11831, last_heading = 0;
 constexpr s16 fifth_reach = 384, fifth_width = 768, last_reach = 192, last_width = 384;
-constexpr u8 fifth_draw_type = 0x40, last_draw_type = 0x80;
-constexpr u8 second_form_idle = 50;
+constexpr u8 fifth_flags_0B = 0x40, last_flags_0B = 0x80;
+constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
-// script_choice before the later replies
+// code_byte before the second forms
 constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 4, last_choice = 28,
-             last_second_form_choice = 29;
+             last_variant_b_choice = 29;
 
 Answer fourth_routine() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -51,18 +51,18 @@ Answer fourth_routine() {
         if (phase == FourthPhase::waiting) goto waiting;
         RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(FourthPhase::replying) {
-            goto replying;
+        WHEN(FourthPhase::reacting) {
+            goto reacting;
         }
         WHEN(FourthPhase::leaving) {
             goto leaving;
         }
         WHEN(FourthPhase::set_up) {
             BLOCK(0x801251D4, 11);
-            self->flags() = at_rest;
-            self->rest_value() = idle_motion;
+            self->flags() = waiting_value;
+            self->rest_value() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() | held_back;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80125200, 12);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
             self->x() = fourth_x;
             self->y() = fourth_y;
             self->z() = fourth_z;
@@ -96,20 +96,20 @@ Answer fourth_routine() {
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
         self->sequence_status() = SequenceStatus::playing;
-        self->flags() = seen;
+        self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
         goto common_exit;
 
-    replying:
-        RUN(0x801252E8, 0x80125340, reply_when_script_ends(self));
+    reacting:
+        RUN(0x801252E8, 0x80125340, react_when_sequence_ends(self));
         SELECT(verdict())
-        WHEN(reply_turns_back) goto turn_back;
-        WHEN(later_reply_due) goto later_reply;
-        WHEN(early_reply_due) goto reply;
+        WHEN(reaction_turns_back) goto turn_back;
+        WHEN(second_form_due) goto second_form;
+        WHEN(first_form_due) goto reaction;
         else goto common_exit;
 
-    later_reply:
+    second_form:
         BLOCK(0x80125348, 5);
         v0 = fourth_choice;
         if (event_sequence_progress == 0) goto store_choice;
@@ -117,9 +117,9 @@ Answer fourth_routine() {
         v0 = fourth_choice_after_event;
     store_choice:
         JOIN(0x80125360, 3);
-        self->script_choice() = v0;
-        a1 = later_reply_script;
-    reply:
+        self->code_byte() = v0;
+        a1 = second_form_sequence;
+    reaction:
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
         self->sequence_status() = SequenceStatus::playing;
@@ -173,18 +173,18 @@ Answer fifth_routine() {
         if (phase == FifthPhase::waiting) goto waiting;
         RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(FifthPhase::replying) {
-            goto replying;
+        WHEN(FifthPhase::reacting) {
+            goto reacting;
         }
         WHEN(FifthPhase::set_up) {
             BLOCK(0x80125488, 15);
-            self->flags_0B() = fifth_draw_type;
+            self->flags_0B() = fifth_flags_0B;
             self->reach() = fifth_reach;
             self->half_82() = fifth_width;
             self->heading() = fifth_heading;
-            self->rest_value() = idle_motion;
+            self->rest_value() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
-            CALL(resident_80041718(self, idle_motion, 0), 0x801254C4, 9);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
             self->x() = fifth_x;
             self->y() = fifth_y;
             self->z() = fifth_z;
@@ -201,24 +201,24 @@ Answer fifth_routine() {
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
         self->sequence_status() = SequenceStatus::playing;
-        self->flags() = seen;
+        self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
         goto common_exit;
 
-    replying:
-        RUN(0x80125530, 0x80125588, reply_when_script_ends(self));
+    reacting:
+        RUN(0x80125530, 0x80125588, react_when_sequence_ends(self));
         SELECT(verdict())
-        WHEN(reply_turns_back) goto turn_back;
-        WHEN(later_reply_due) goto later_reply;
-        WHEN(early_reply_due) goto reply;
+        WHEN(reaction_turns_back) goto turn_back;
+        WHEN(second_form_due) goto second_form;
+        WHEN(first_form_due) goto reaction;
         else goto common_exit;
 
-    later_reply:
+    second_form:
         BLOCK(0x80125590, 4);
-        self->script_choice() = fifth_choice;
-        a1 = fifth_later_reply;
-    reply:
+        self->code_byte() = fifth_choice;
+        a1 = fifth_second_form;
+    reaction:
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
         self->sequence_status() = SequenceStatus::playing;
@@ -252,23 +252,23 @@ Answer last_routine() {
         WHEN(LastPhase::walking) {
             goto walking;
         }
-        WHEN(LastPhase::replying) {
-            goto replying;
+        WHEN(LastPhase::reacting) {
+            goto reacting;
         }
         WHEN(LastPhase::set_up) {
             BLOCK(0x80125654, 12);
-            self->flags_0B() = last_draw_type;
+            self->flags_0B() = last_flags_0B;
             self->walk_area() = last_walk_area;
             self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
-            v0 = idle_motion;
-            if ((area_bits & second_form) == 0) goto store_idle;
+            v0 = common_set_up_code;
+            if ((area_bits & variant_b) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
-            v0 = second_form_idle;
+            v0 = variant_b_code;
         store_idle:
             JOIN(0x80125688, 8);
             self->rest_value() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
-            CALL(resident_80041718(self, idle_motion, 0), 0x801256A8, 9);
+            CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
             self->x() = last_x;
             self->y() = last_y;
             self->heading() = last_heading;
@@ -291,7 +291,7 @@ Answer last_routine() {
         event = self->event();
         if ((event & hold_still) != 0) goto triggered;
         BLOCK(0x8012571C, 5);
-        self->flags() = seen;
+        self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = LastPhase::walking;
         goto finish;
@@ -303,9 +303,9 @@ Answer last_routine() {
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x80125758, 4);
         self->sequence_status() = SequenceStatus::playing;
-        self->flags() = seen;
+        self->flags() = trigger_value;
         self->phase_step() = 0;
-        self->phase() = LastPhase::replying;
+        self->phase() = LastPhase::reacting;
         goto finish;
 
     walking:
@@ -319,7 +319,7 @@ Answer last_routine() {
         if (object_gate_byte == 0) goto walk;
     stop:
         BLOCK(0x801257AC, 5);
-        self->flags() = at_rest;
+        self->flags() = waiting_value;
         CALL(change_actor_motion(self, self->rest_value(), 8), 0x801257C0, 2);
         self->phase() = LastPhase::standing;
         goto finish;
@@ -329,7 +329,7 @@ Answer last_routine() {
         CALL(wander_home(self), 0x801257D0, 2);
         goto finish;
 
-    replying:
+    reacting:
         BLOCK(0x801257D8, 2);
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x801257E0, 2);
@@ -338,33 +338,33 @@ Answer last_routine() {
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
         step = self->phase_step();
-        if (step == TurnStep::reply) goto reply;
+        if (step == TurnStep::reaction) goto reaction;
         BLOCK(0x80125810, 2);
         if (step == TurnStep::turn_back) goto turn_back;
         BLOCK(0x80125818, 2);
         goto finish;
 
-    reply:
+    reaction:
         BLOCK(0x80125820, 10);
         self->saved_heading() = u16(self->heading()) >> 4;
-        if ((area_bits & second_form) != 0) goto second_form_reply_choice;
+        if ((area_bits & variant_b) != 0) goto variant_b_reaction;
         BLOCK(0x80125848, 2);
         CALL(wide_test(), 0x80125850, 2);
-        if (v0 != 0) goto later_reply;
+        if (v0 != 0) goto second_form;
         BLOCK(0x80125858, 2);
         a1 = stage_f::sequence_8013F780;
         goto start;
 
-    later_reply:
+    second_form:
         BLOCK(0x80125860, 4);
-        self->script_choice() = last_choice;
-        a1 = later_reply_script;
+        self->code_byte() = last_choice;
+        a1 = second_form_sequence;
         goto start;
 
-    second_form_reply_choice:
+    variant_b_reaction:
         BLOCK(0x80125870, 4);
-        self->script_choice() = last_second_form_choice;
-        a1 = second_form_reply;
+        self->code_byte() = last_variant_b_choice;
+        a1 = variant_b_sequence;
     start:
         JOIN(0x80125880, 5);
         CALL(start_sequence_table(self, a1), 0x80125894, 6);
@@ -377,7 +377,7 @@ Answer last_routine() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
-        self->flags() = at_rest;
+        self->flags() = waiting_value;
         self->phase() = LastPhase::standing;
     finish:
         JOIN(0x801258D0, 4);

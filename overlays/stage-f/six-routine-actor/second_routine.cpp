@@ -40,7 +40,7 @@ struct Leaper : SixRoutineActor {
     FIELD(u8, air_phase, 0xBF)
 };
 
-/// The linked record's byte +4: 2 once it has done, 3 when this routine has seen it.
+/// The linked record's byte +4: 2 once it has done, 3 when this routine has trigger_value it.
 struct Link : Record {
     FIELD(u8, state, 4)
 };
@@ -67,7 +67,7 @@ struct AirPhase {
 constexpr Table<u32> phase_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
 constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
 
-using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the short introduction
+using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the plain introductory sequence
 constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 
 using stage_f::spawn_carried_prop;
@@ -82,9 +82,9 @@ constexpr u16 height_near_z = 0x24A0, height_span = 0x9FE;  // height_near_z .. 
 constexpr s32 height_length = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
 constexpr s16 walk_speed = 0xF00;
 constexpr s16 set_up_heading = 0xC00;
-constexpr u8 set_up_motion = 49, climb_motion = 25, walk_motion = 29, hop_motion = 30, drop_motion = 31,
-             flip_motion = 97, rest_motion = 32;
-constexpr u8 drawn_mask = 0xC0, drawn_in_front = 0x80, undrawn_mask = 0x3F;
+constexpr u8 set_up_code = 49, climb_code = 25, walk_code = 29, hop_code = 30, drop_code = 31, apex_code = 97,
+             rest_code = 32;
+constexpr u8 top_bits = 0xC0, bit_7 = 0x80, low_six_bits = 0x3F;
 
 /// The fixed box that the main actor must stand inside.
 constexpr u16 box_x = 0x231C, box_z = 0x22FB;
@@ -192,11 +192,11 @@ Answer second_routine() {
         BLOCK(0x801239B0, 7);
         JUMP(phase_table[phase])
         CASE(0x801239CC, 11) {
-            self->flags() = at_rest;
+            self->flags() = waiting_value;
             self->heading() = set_up_heading;
             self->came_down() = 0;
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, set_up_motion, 0), 0x801239F8, 5);
+            self->rest_value() = common_set_up_code;
+            CALL(resident_80041718(self, set_up_code, 0), 0x801239F8, 5);
             if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);
             CALL(spawn_carried_prop(self, 0), 0x80123A14, 1);
@@ -208,7 +208,7 @@ Answer second_routine() {
             self->phase() = Phase::waiting;
             goto waiting;
         }
-        CASE(0x80123A68, 4) {  // the introduction
+        CASE(0x80123A68, 4) {  // the introductory sequences
             self->visible() = 1;
             CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
@@ -230,7 +230,7 @@ Answer second_routine() {
             CALL(wide_test(), 0x80123AD0, 2);
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
-            self->flags() = seen;
+            self->flags() = trigger_value;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = SequenceStatus::playing;
             self->phase_step() = 1;
@@ -247,13 +247,13 @@ Answer second_routine() {
             BLOCK(0x80123B1C, 4);
             if (self->came_down() == 0) goto first_choice;
             BLOCK(0x80123B2C, 3);
-            self->script_choice() = 10;
+            self->code_byte() = 10;
             self->came_down() = 0;
             goto chosen;
 
         first_choice:
             BLOCK(0x80123B38, 1);
-            self->script_choice() = 11;
+            self->code_byte() = 11;
         chosen:
             JOIN(0x80123B3C, 2);
             a1 = chosen_intro;
@@ -269,7 +269,7 @@ Answer second_routine() {
             CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
-            self->flags() = at_rest;
+            self->flags() = waiting_value;
             self->phase() = Phase::waiting;
             goto common_exit;
         }
@@ -294,7 +294,7 @@ Answer second_routine() {
                 if (self->y() >= -0xDAC) goto common_exit;
                 BLOCK(0x80123C7C, 6);
                 CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
-                CALL(resident_80041718(self, climb_motion, 0), 0x80123CA4, 2);
+                CALL(resident_80041718(self, climb_code, 0), 0x80123CA4, 2);
                 self->phase_step() = self->phase_step() + 1;
                 goto common_exit;
             }
@@ -309,9 +309,9 @@ Answer second_routine() {
                 JOIN(0x80123CF8, 4);
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
-                self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
+                self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
                 CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
-                CALL(resident_80041718(self, idle_motion, 0), 0x80123D38, 8);
+                CALL(resident_80041718(self, common_set_up_code, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
                 if (progress_800BF8DA != 0) goto no_landing_script;
@@ -387,7 +387,7 @@ Answer second_routine() {
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
             self->air_phase() = AirPhase::grounded;
-            CALL(change_actor_motion(self, walk_motion, 4), 0x80123F34, 3);
+            CALL(change_actor_motion(self, walk_code, 4), 0x80123F34, 3);
             self->phase_step() = self->phase_step() + 1;
             goto walking_out;
         }
@@ -459,7 +459,7 @@ Answer second_routine() {
             BLOCK(0x801242B0, 2);
             CALL(resident_rand(), 0x801242B8, 13);
             self->timer() = divide_by<15>(v0 & 0x200) + 20;
-            CALL(change_actor_motion(self, walk_motion, 4), 0x801242EC, 3);
+            CALL(change_actor_motion(self, walk_code, 4), 0x801242EC, 3);
             self->phase_step() = self->phase_step() + 1;
         walk:
             JOIN(0x801242F8, 6);
@@ -516,7 +516,7 @@ Answer second_routine() {
             self->hop_step() = divide(0x3000, self->timer());
             self->hop_phase() = 0;
             self->hop_base_y() = self->y();
-            CALL(change_actor_motion(self, hop_motion, 4), 0x80124544, 4);
+            CALL(change_actor_motion(self, hop_code, 4), 0x80124544, 4);
             self->phase_step() = self->phase_step() + 1;
             goto count_down;
 
@@ -588,7 +588,7 @@ Answer second_routine() {
             self->vertical_speed() = -0x1800;
             self->air_phase() = AirPhase::rising;
             self->lift() = 0x280;
-            CALL(change_actor_motion(self, drop_motion, 4), 0x801246FC, 4);
+            CALL(change_actor_motion(self, drop_code, 4), 0x801246FC, 4);
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
 
@@ -613,14 +613,14 @@ Answer second_routine() {
             CALL(play_sound(0x88, 0, 0), 0x801247B0, 19);
             self->y() = -0xA90;
             self->x() = point_x;
-            self->flags() = at_rest;
+            self->flags() = waiting_value;
             self->category() = 9;
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::grounded;
             self->came_down() = 1;
             self->phase_step() = 0;
             self->phase() = Phase::waiting;
-            self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
+            self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             goto common_exit;
         }
         CASE(0x801247FC, 6) {  // jump, swing, somersault and rest
@@ -654,7 +654,7 @@ Answer second_routine() {
                 if (self->vertical_speed() < 0) goto falling;
                 BLOCK(0x801248E8, 3);
                 CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
-                CALL(resident_80041718(self, flip_motion, 0), 0x80124904, 5);
+                CALL(resident_80041718(self, apex_code, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
                 self->phase_step() = self->phase_step() + 1;
                 goto falling;
@@ -753,7 +753,7 @@ Answer second_routine() {
             self->motion_x() = 0;
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
-            CALL(change_actor_motion(self, walk_motion, 4), 0x80124DC8, 3);
+            CALL(change_actor_motion(self, walk_code, 4), 0x80124DC8, 3);
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
 
@@ -768,7 +768,7 @@ Answer second_routine() {
             JOIN(0x80124EA0, 4);
             if (self->z() <= 0x2F9E) goto common_exit;
             BLOCK(0x80124EB0, 15);
-            self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
+            self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             signal_byte = 1;
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
@@ -792,7 +792,7 @@ Answer second_routine() {
         CALL(test_visibility(self), 0x80123A30, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
-        self->flags() = seen;
+        self->flags() = trigger_value;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = SequenceStatus::playing;
@@ -805,11 +805,11 @@ Answer second_routine() {
         CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
-        self->flags() = at_rest;
+        self->flags() = waiting_value;
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
         self->lift() = 0x280;
-        self->flags_0B() = self->flags_0B() & undrawn_mask;
+        self->flags_0B() = self->flags_0B() & low_six_bits;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -834,7 +834,7 @@ Answer second_routine() {
         if (self->z() > s16(walk_far_z)) goto common_exit;
         BLOCK(0x80124060, 8);
         self->z() = walk_far_z;
-        self->flags_0B() = self->flags_0B() & undrawn_mask;
+        self->flags_0B() = self->flags_0B() & low_six_bits;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -885,8 +885,8 @@ Answer second_routine() {
         self->bob_base_y() = ((s32(v0) << 7) >> 12) + raised_level;
         self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
-        self->resource() = actor_images;
-        CALL(resident_80041718(self, rest_motion, 0), 0x80124C04, 2);
+        self->resource() = set_up_word;
+        CALL(resident_80041718(self, rest_code, 0), 0x80124C04, 2);
         self->phase_step() = 6;
     keep_in_view:
         JOIN(0x80124C0C, 2);

@@ -25,35 +25,35 @@ struct SixRoutineActor : Actor {
 };
 
 /// Bit 0x80 of area_bits chooses the second form of the actor's set-up values and sequences.
-inline constexpr u16 second_form = 0x80;
+inline constexpr u16 variant_b = 0x80;
 
 // The overlay's own routines that the kind calls.
 using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::wide_test,
     stage_f::search_ground_height, stage_f::visible_gate_byte_test;
 
 /// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.
-inline constexpr Cell<u32> actor_images = resource_ptr_table[14];
+inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Sequences that several routines play.
 
-inline constexpr u8 trigger_code = 3;       // the value of the event byte that the routines answer
-inline constexpr u8 idle_motion = 23;       // each routine's set-up motion
-inline constexpr s32 turn_step = 256;       // turning back after a reply
-inline constexpr u8 seen = 3, at_rest = 9;  // values of the flags byte
+inline constexpr u8 trigger_code = 3;                      // the value of the event byte that the routines answer
+inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
+inline constexpr s32 turn_step = 256;                      // turning back after a reaction
+inline constexpr u8 trigger_value = 3, waiting_value = 9;  // values of the flags byte
 
-/// The steps of a reply, on SixRoutineActor::phase_step.
+/// The steps of a reaction, on SixRoutineActor::phase_step.
 struct TurnStep {
-    enum : u8 { reply, turn_back };
+    enum : u8 { reaction, turn_back };
 };
 
-/// Where a reply goes on once its script has ended: the routine's common exit, the turn back, or the start of the
-/// later reply or of the early one, which leaves early_reply_script in a1.
-enum ReplyWay : u8 { reply_not_due, reply_turns_back, later_reply_due, early_reply_due };
+/// Where a reaction goes on once its sequence has ended: the routine's common exit, the turn back, or the start of the
+/// reaction's second form or of its first, which leaves first_form_sequence in a1.
+enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, second_form_due, first_form_due };
 
-/// The fourth and fifth routines' reply: shows the actor and runs its script; once the script has ended, the first
-/// step picks the early or the later reply by the gate, and the second turns back. Blocks 4, 2, 4, 4, 2, 2, 2, 2, 2;
-/// last at 0x58.
-inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
+/// The fourth and fifth routines' reaction: runs the sequence frame; once the sequence has ended, the first
+/// step picks the first or the second form of the reaction by the gate, and the second turns back. Blocks 4, 2, 4, 4,
+/// 2, 2, 2, 2, 2; last at 0x58.
+inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -61,26 +61,26 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         self->visible() = 1;
         CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
-        if (self->sequence_status() != SequenceStatus::finished) return done(reply_not_due);
+        if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
         BLOCK(0x28, 4);
         step = self->phase_step();
-        if (step == TurnStep::reply) goto choose;
+        if (step == TurnStep::reaction) goto choose;
         BLOCK(0x38, 2);
-        if (step == TurnStep::turn_back) return done(reply_turns_back);
+        if (step == TurnStep::turn_back) return done(reaction_turns_back);
         BLOCK(0x40, 2);
-        return done(reply_not_due);
+        return done(reaction_not_due);
 
     choose:
         BLOCK(0x48, 2);
         CALL(wide_test(), 0x50, 2);
-        if (v0 != 0) return done(later_reply_due);
+        if (v0 != 0) return done(second_form_due);
         BLOCK(0x58, 2);
         a1 = stage_f::sequence_8013F780;
-        return done(early_reply_due);
+        return done(first_form_due);
     }
 }
 
-/// Turns the actor back to `heading` after a reply, and once it faces it, lets it rest and wait again in
+/// Turns the actor back to `heading` after a reaction, and once it faces it, lets it rest and wait again in
 /// `waiting_phase`; false while it still turns. Blocks 3, 2; last at 0x14.
 inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_phase) {
     SECTION(0) {
@@ -88,7 +88,7 @@ inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_ph
         CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
-        self->flags() = at_rest;
+        self->flags() = waiting_value;
         self->phase() = waiting_phase;
         return done(true);
     }

@@ -28,7 +28,7 @@ constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u16, start_heading, 0x7A)  // where other actors keep Actor::script_choice
+    FIELD(u16, start_heading, 0x7A)  // where other actors keep Actor::code_byte
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 

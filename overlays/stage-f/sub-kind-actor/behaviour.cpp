@@ -60,7 +60,8 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80116C84, 14);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80116C84,
+                     14);
                 finish_fixed_resource(self);
                 v0 = fixed_place_z;
                 goto finish;
@@ -79,22 +80,24 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80116D14, 3);
-                self->flags_0B() = v0 = sprite_actor::model_set_up;
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80116D14,
+                     3);
+                self->flags_0B() = v0 = table_set_up_actor::set_up_16;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x80116D40, 8);
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x80116D40,
+                     8);
                 finish_cleared_resource(self);
-                v0 = sprite_actor::model_set_up;
+                v0 = table_set_up_actor::set_up_16;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged),
+                CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged),
                      0x80116D80, 4);
-                self->flags_0B() = sprite_actor::model_set_up;
+                self->flags_0B() = table_set_up_actor::set_up_16;
                 self->flags_0D() = v0 = 1;
             clear_options:
                 JOIN(0x80116D90, 6);

@@ -1,6 +1,6 @@
 // The countdown variant: it waits a while, is handed to resident_8004BD64 with the two records that main_actor links at
-// +0xD0 and +0xDC until its parent signals, sinks for a while with a sound, and at the end clears the signal, sets off
-// an effect and a sound, and ends.
+// +0xD0 and +0xDC until its parent signals, then lowers its y by 10 a frame until a second countdown runs out, with a
+// sound, and at the end clears the signal, sets off an effect and a sound, and ends.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -9,11 +9,11 @@ namespace {
 constexpr Table<u32> sequence_table{0x80109594};
 constexpr u32 step_count = 5;
 
-constexpr s16 first_wait = 12, sinking_time = 16;
-constexpr s32 carried_lift = 32, sinking_step = 10;
-constexpr int sinking_sound = 2, sinking_sound_second = 14, closing_sound = 56, closing_sound_second = 5;
-constexpr int closing_effect = 2050, closing_bias = -50;
-constexpr s16 closing_x = 8750, closing_y = -2560, closing_z = 10110;
+constexpr s16 first_wait = 12, second_countdown = 16;
+constexpr s32 y_rise = 32, y_drop = 10;
+constexpr int lowered_sound = 2, lowered_sound_second = 14, end_sound = 56, end_sound_second = 5;
+constexpr int end_effect = 2050, end_bias = -50;
+constexpr s16 end_x = 8750, end_y = -2560, end_z = 10110;
 
 Answer run_countdown() {
     constexpr Frame frame{48, 40, s0, ra};
@@ -21,7 +21,7 @@ Answer run_countdown() {
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<SubKindActor> parent{v1};
     constexpr Int step{v1};
-    constexpr LocalRecord<Position> closing_spot{24};
+    constexpr LocalRecord<Position> end_point{24};
 
     STORES(0x80116A10, 0x80116A1C, 0x80116A58, 0x80116A60, 0x80116A70, 0x80116AA4, 0x80116AB4, 0x80116ACC, 0x80116AD8,
            0x80116AE8, 0x80116B10, 0x80116B24, 0x80116B3C, 0x80116B44, 0x80116B48, 0x80116B50, 0x80116B5C, 0x80116B74);
@@ -51,16 +51,16 @@ Answer run_countdown() {
         CASE(0x80116A90, 6) {
             CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x80116AA8, 8);
             {
-                const u16 lifted = u16(self->y()) - carried_lift;
+                const u16 raised = u16(self->y()) - y_rise;
                 parent = self->parent();
-                self->y() = lifted;
+                self->y() = raised;
             }
             v0 = parent->signal();
-            v1 = sinking_time;
+            v1 = second_countdown;
             if (v0 == 0) goto flag;
             BLOCK(0x80116AC8, 3);
             v0 = self->state();
-            self->countdown() = sinking_time;
+            self->countdown() = second_countdown;
             v0 = v0 + 1;
         next_step:
             JOIN(0x80116AD4, 2);
@@ -70,25 +70,25 @@ Answer run_countdown() {
         CASE(0x80116ADC, 8) {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
-            a0 = sinking_sound;
+            a0 = lowered_sound;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->state() = v0 = self->state() + 1;
-                CALL(play_sound(sinking_sound, sinking_sound_second, 0), 0x80116B14);
+                CALL(play_sound(lowered_sound, lowered_sound_second, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
-            self->y() = v0 = u16(self->y()) + sinking_step;
+            self->y() = v0 = u16(self->y()) + y_drop;
             goto flag;
         }
         CASE(0x80116B28, 14) {
             parent = self->parent();
             self->main_state() = Life::released;
             parent->signal() = 0;
-            closing_spot->x() = closing_x;
-            closing_spot->y() = closing_y;
-            closing_spot->z() = closing_z;
-            CALL(spawn_effect_at(closing_effect, word(closing_spot), closing_bias), 0x80116B60, 4);
-            CALL(play_sound(closing_sound, closing_sound_second, 0), 0x80116B70);
+            end_point->x() = end_x;
+            end_point->y() = end_y;
+            end_point->z() = end_z;
+            CALL(spawn_effect_at(end_effect, word(end_point), end_bias), 0x80116B60, 4);
+            CALL(play_sound(end_sound, end_sound_second, 0), 0x80116B70);
         }
         END_JUMP
     flag:

@@ -42,7 +42,7 @@ Call mark_part(Ptr<SubKindActor> self, int index) {
     mark_spot->y() = self->part(index)->y();
     a1 = word(mark_spot);
     mark_spot->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->model(), mark_spot, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
+    return resident_80027144(self->part(index)->mesh(), mark_spot, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
 }
 
 /// One coordinate moved by the shake: the offset less a random number under the mask.
@@ -78,7 +78,7 @@ Answer run_event_sequence() {
             CALL(test_visibility(self), 0x80115BC0, 5);
             if (sequence_trigger == 0) goto tail;
             BLOCK(0x80115BD4, 8);
-            v1 = area_actor_ptr;
+            v1 = hand_over_word;
             v0 = self->state();
             self->cleared_60() = 0;
             self->phase() = 0;

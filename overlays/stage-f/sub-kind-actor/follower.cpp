@@ -55,13 +55,13 @@ Answer run_follower() {
                 }
                 BLOCK(0x80116908, 7);
                 second_part = self->part(1);
-                v0 = second_part->roll();
+                v0 = second_part->angle_0C();
                 if (v0 <= closing_end) goto orbit_parent;
                 BLOCK(0x80116924, 6);
-                second_part->roll() = v0 = u16(second_part->roll()) - closing_step_size;
+                second_part->angle_0C() = v0 = u16(second_part->angle_0C()) - closing_step_size;
                 if (s16(v0) > closing_end) goto orbit_parent;
                 BLOCK(0x8011693C, 4);
-                self->part(1)->roll() = closing_end;
+                self->part(1)->angle_0C() = closing_end;
                 self->state() = a0 = OrbitStep::closing_done;
             orbit_parent:
                 JOIN(0x8011694C, 5);

@@ -5,7 +5,7 @@
 namespace stage_f_sub_kind {
 namespace {
 
-// ---- the resource set-ups: the resource_ptr_table word goes in before attach_sprite runs, the rest after ----
+// ---- the resource set-ups: the resource_ptr_table word goes in before set_up_from_table runs, the rest after ----
 
 Answer set_up_fixed_resource() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -19,7 +19,7 @@ Answer set_up_fixed_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80117218, 17);
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_fixed), 0x80117218, 17);
         finish_fixed_resource(self);
         return frame.ret(fixed_place_z);
     }
@@ -36,8 +36,8 @@ Answer set_up_biased_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80117418, 11);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased), 0x80117418, 11);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         clear_options_with_bias(self);
         return frame.ret(u8(byte_08_bias));
     }
@@ -54,9 +54,9 @@ Answer set_up_cleared_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x801174D0, 11);
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_cleared), 0x801174D0, 11);
         finish_cleared_resource(self);
-        return frame.ret(sprite_actor::model_set_up);
+        return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 
@@ -71,8 +71,9 @@ Answer set_up_biased_flagged_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628, 13);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, resource_entry_biased_flagged), 0x80117628,
+             13);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
         return frame.ret(u8(byte_08_bias));

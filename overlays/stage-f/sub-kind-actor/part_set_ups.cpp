@@ -18,9 +18,9 @@ void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entr
     slots->part(0)->offset_x() = entry->offset()->x();
     slots->part(0)->offset_y() = entry->offset()->y();
     slots->part(0)->offset_z() = entry->offset()->z();
-    slots->part(0)->pitch() = 0;
+    slots->part(0)->angle_08() = 0;
     slots->part(0)->heading() = 0;
-    slots->part(0)->roll() = 0;
+    slots->part(0)->angle_0C() = 0;
 }
 
 /// The same for a part that hangs on the actor itself, at no offset.
@@ -30,9 +30,9 @@ void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->offset_x() = 0;
     slots->part(0)->offset_y() = 0;
     slots->part(0)->offset_z() = 0;
-    slots->part(0)->pitch() = 0;
+    slots->part(0)->angle_08() = 0;
     slots->part(0)->heading() = 0;
-    slots->part(0)->roll() = 0;
+    slots->part(0)->angle_0C() = 0;
 }
 
 /// The event sequence: three parts, and the place where it rests, unless the sequence is barred.
@@ -78,7 +78,7 @@ Answer set_up_event_sequence() {
             a2 = taken + event_sequence_models;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_model(slots->part(0), model_set_up_a1, a2), 0x80115B14, 5);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80115B14, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
@@ -139,7 +139,7 @@ Answer set_up_three_parts() {
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
             fill_on_the_actor(slots, fresh);
-            CALL(set_part_model(slots->part(0), model_set_up_a1, taken + three_part_models), 0x801165FC, 8);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, taken + three_part_models), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
@@ -193,13 +193,13 @@ Answer set_up_follower() {
             a2 = taken + follower_models;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_model(slots->part(0), model_set_up_a1, a2), 0x80116724, 5);
+            CALL(set_part_id(slots->part(0), model_set_up_a1, a2), 0x80116724, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
     linked:
         BLOCK(0x80116738, 4);
-        self->part(1)->roll() = follower_second_roll;
+        self->part(1)->angle_0C() = follower_second_roll;
         self->event() = 0;
     finish:
         JOIN(0x80116748, 7);

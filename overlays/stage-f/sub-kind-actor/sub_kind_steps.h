@@ -27,13 +27,13 @@ inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z 
 inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
-/// What the fixed sprite's set-up writes once attach_sprite has returned.
+/// What the fixed sprite's set-up writes once set_up_from_table has returned.
 inline void finish_fixed_resource(Ptr<SubKindActor> self) {
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->x() = fixed_place_x;
     self->y() = fixed_place_y;
     self->flags_0D() = 0;
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = 0;
     self->z() = fixed_place_z;
 }
@@ -42,7 +42,7 @@ inline void finish_fixed_resource(Ptr<SubKindActor> self) {
 inline void finish_cleared_resource(Ptr<SubKindActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
@@ -50,7 +50,7 @@ inline void finish_cleared_resource(Ptr<SubKindActor> self) {
 
 /// The last writes of the biased set-ups: no options, and +0x08 = 240.
 inline void clear_options_with_bias(Ptr<SubKindActor> self) {
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = byte_08_bias;
 }
 

@@ -1,6 +1,6 @@
 // The four-part swing actor: built folded from four part records, it waits for its step of the stage's story, swings
-// its parts out flat over 128 frames, shakes them for six and moves the story on. While it is in view, its parts are
-// drawn in the near mode when the main actor is close.
+// its parts out flat over 128 frames, shakes them for six and moves the story on. While it runs, each part's
+// byte +0x3F is 40 while ref_position lies within 1000 of it.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -13,7 +13,7 @@ namespace {
 struct SwingActor : Actor {
     FIELD(u8, phase, 0x05)  // SwingPhase
     FIELD(s16, shake_count, 0x40)
-    FIELD(u8, swung, 0x5E)  // 1 once the sequence has run, here or on an earlier visit
+    FIELD(u8, swung, 0x5E)  // 1 once the sequence has run: here, or found at set-up from story step 13 on
     FIELD(s16, swing_angle, 0x60)
 };
 
@@ -21,8 +21,8 @@ enum SwingPhase : u8 { folded, swinging, shaking, flat = 10 };
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
-constexpr s32 part_model_bank = 12, first_part_model = 44;
-constexpr u8 near_draw_mode = 40;
+constexpr s32 set_up_argument = 12, first_set_up_id = 44;
+constexpr u8 near_byte_3F = 40;
 constexpr u32 near_range = 1000;
 
 constexpr u8 swing_start_step = 12, swung_step = 13;  // story steps
@@ -31,16 +31,16 @@ constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
 constexpr s32 swing_step_sound = 23, swing_step_sound_second = -10, swing_step_pace = 7, swing_end_sound = 134;
-constexpr s32 model_drop = -608;
+constexpr s32 tail_a3 = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
 
 /// Parts 0 to 3 turn by k, -2k, 2k and -2k about their third axis.
 void set_part_angles(Ptr<SwingActor> self, s32 k) {
-    self->part()[0]->roll() = k;
-    self->part()[1]->roll() = -(k << 1);
-    self->part()[2]->roll() = k << 1;
-    self->part()[3]->roll() = -(k << 1);
+    self->part()[0]->angle_0C() = k;
+    self->part()[1]->angle_0C() = -(k << 1);
+    self->part()[2]->angle_0C() = k << 1;
+    self->part()[3]->angle_0C() = -(k << 1);
 }
 
 Answer set_up() {
@@ -69,8 +69,8 @@ Answer set_up() {
             CALL(allocate_part_record(), 0x8011CF7C, 37);
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
-            self->part()[index]->byte_3F() = near_draw_mode;
-            CALL(set_part_model(self->part()[index], part_model_bank, first_part_model + s32(index)), 0x8011D010, 8);
+            self->part()[index]->byte_3F() = near_byte_3F;
+            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
 
@@ -169,7 +169,7 @@ Answer swing_frame_body() {
 
     services:
         JOIN(0x8011D2AC, 5);
-        CALL(resident_800779D0(self, 0, 0, model_drop), 0x8011D2C0, 2);
+        CALL(resident_800779D0(self, 0, 0, tail_a3), 0x8011D2C0, 2);
         CALL(resident_800517F8(self), 0x8011D2C8, 4);
         return frame.ret();
     }
@@ -178,7 +178,7 @@ Answer swing_frame_body() {
 Answer dispatch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Int life{v1}, index{a0}, draw_mode{a1};
+    constexpr Int life{v1}, index{a0}, byte_3F_value{a1};
 
     ROUTINE(0x8011D2D8, 8) {
         frame.open();
@@ -212,10 +212,10 @@ Answer dispatch() {
             a1 = ref_z - own_z;
         }
         CALL(vector_length_2d(a0, a1), 0x8011D374, 3);
-        draw_mode = 0;
+        byte_3F_value = 0;
         if (word(v0) >= near_range) goto measured;
         BLOCK(0x8011D380, 1);
-        draw_mode = near_draw_mode;
+        byte_3F_value = near_byte_3F;
     measured:
         JOIN(0x8011D384, 4);
         index = 0;
@@ -223,7 +223,7 @@ Answer dispatch() {
         BLOCK(0x8011D394, 6);
         do {
             JOIN(0x8011D3AC, 17);
-            self->part()[index]->byte_3F() = draw_mode;
+            self->part()[index]->byte_3F() = byte_3F_value;
             ++index;
         } while (s32(index) < s32(self->part_count()));
         BLOCK(0x8011D3F0, 2);

@@ -15,7 +15,7 @@ enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
 constexpr int effect = 0x805, effect_bias = -20;
-constexpr u8 model_parts = 15, flags_0B_value = 64;
+constexpr u8 set_up_count = 15, flags_0B_value = 64;
 constexpr Address part_table = 0x801318E8;
 
 constexpr s16 timer_frames = 60, sound_interval = 6;
@@ -31,8 +31,9 @@ struct StepRecord : Actor {
     FIELD(u8, progress, 0x5E)
 };
 
-/// Starts an effect at the record, waits ten calls, then attaches its model: 1 once that has worked.
-Answer effect_then_model() {
+/// Starts an effect at the record, waits ten calls, then runs the set-up through resident_800519E0: 1 once that
+/// answers 0.
+Answer effect_then_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Int phase{v1}, answer{v0};
@@ -62,7 +63,7 @@ Answer effect_then_model() {
         ++self->script_step();
     attempt:
         JOIN(0x8011DE74, 7);
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[25], part_table), 0x8011DE90, 2);
+        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[25], part_table), 0x8011DE90, 2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
         self->flags_0B() = flags_0B_value;
@@ -141,6 +142,6 @@ Answer choose_by_flag() {
 }  // namespace
 }  // namespace stage_f::table_steps
 
-BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_model());
+BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_set_up());
 BODY(stage_f, func_8011DF48, stage_f::table_steps::sounding_timer());
 BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_flag());

@@ -11,8 +11,8 @@ namespace {
 /// Values of script_step in the hand-over.
 enum HandOverPhase : u8 { hand_over, wait_for_rest };
 
-constexpr int burst_sound = 7, burst_effect = 8, burst_bias = -32;
-constexpr s16 burst_ahead = 50, burst_low = 150, burst_high = 250, burst_side = 100;
+constexpr int four_effects_sound = 7, four_effects_effect = 8, four_effects_bias = -32;
+constexpr s16 four_effects_ahead = 50, four_effects_low = 150, four_effects_high = 250, four_effects_side = 100;
 constexpr u8 state_41 = 41;
 constexpr int companion_id = 54, companion_id_count = 1;
 
@@ -32,17 +32,17 @@ Answer effect_burst() {
     ROUTINE(0x8011EDB8, 8) {
         frame.open();
         self = a0;
-        CALL(play_sound(burst_sound, 0, 0), 0x8011EDD8, 12);
-        point->x() = self->x() + burst_ahead;
-        point->y() = self->y() + burst_low;
+        CALL(play_sound(four_effects_sound, 0, 0), 0x8011EDD8, 12);
+        point->x() = self->x() + four_effects_ahead;
+        point->y() = self->y() + four_effects_low;
         point->z() = self->z();
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE08, 7);
-        point->y() = self->y() + burst_high;
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE24, 7);
-        point->z() = self->z() - burst_side;
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE40, 7);
-        point->z() = self->z() + burst_side;
-        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE5C, 5);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE08, 7);
+        point->y() = self->y() + four_effects_high;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE24, 7);
+        point->z() = self->z() - four_effects_side;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE40, 7);
+        point->z() = self->z() + four_effects_side;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_bias), 0x8011EE5C, 5);
         return frame.ret(1);
     }
 }

@@ -20,9 +20,9 @@ constexpr Table<u32> release_steps{0x80109758};
 constexpr Routine make_tether = stage_f_rope::spawn_straight_rope;
 constexpr Routine start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
-constexpr s32 model_bank = 12, model = 54;
-constexpr u8 tether_allowed = 15, tether_taut = 16, launch = 18;
-constexpr s32 start_motion = 193, start_blend = 4, start_event = 39;
+constexpr s32 set_up_argument = 12, set_up_id = 54;
+constexpr u8 tether_allowed = 15, tether_extended = 16, launch = 18;
+constexpr s32 start_code = 193, start_n = 4, start_id = 39;
 constexpr s16 wait_limit = 200;
 
 constexpr s32 launch_heading = 3072, launch_roll = 4096, launch_speed = -10240, pull = 640;
@@ -48,7 +48,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C654, 4);
-            CALL(resident_80051B70(self, model_bank, model), 0x8011C664, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
             progress = tethered_drop_progress;
@@ -89,9 +89,9 @@ Answer behave() {
             BLOCK(0x8011C710, 13);
             self->start() = 0;
             self->flags() = 2;
-            CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
+            CALL(resident_800440E4(main_actor, start_code, start_n), 0x8011C744, 3);
             self->frames() = 0;
-            CALL(resident_80040B48(start_event), 0x8011C750, 4);
+            CALL(resident_80040B48(start_id), 0x8011C750, 4);
             ++self->waiting();
             goto tail;
         no_start:
@@ -125,7 +125,7 @@ Answer behave() {
                 if (scripted_progress != tether_allowed) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
-                self->partner() = area_actor_ptr;
+                self->partner() = hand_over_word;
                 CALL(make_tether(self), 0x8011C820, 4);
                 self->tether() = tether;
                 if (self->partner() == 0) goto tail;
@@ -150,7 +150,7 @@ Answer behave() {
                 goto tail;
             arrived:
                 BLOCK(0x8011C8A8, 9);
-                scripted_progress = tether_taut;
+                scripted_progress = tether_extended;
                 ++self->release_step();
                 goto tail;
             }

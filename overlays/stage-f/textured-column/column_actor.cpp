@@ -70,10 +70,10 @@ Answer set_up() {
         a0 = column_setup_table[0];
         self->part()[0]->offset_x() = 0;
         self->part()[0]->offset_z() = 0;
-        self->part()[0]->pitch() = 0;
+        self->part()[0]->angle_08() = 0;
         self->part()[0]->heading() = 0;
-        self->part()[0]->roll() = 0;
-        self->part()[0]->model() = 0;
+        self->part()[0]->angle_0C() = 0;
+        self->part()[0]->mesh() = 0;
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
         self->table_values()[2] = column_setup_table[2];

@@ -12,15 +12,15 @@ constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, 
 /// From this value of progress byte 0x800BF9D6 on the actor starts in its last phase.
 constexpr u8 last_phase_value = 11;
 
-/// The part that the exchange shows: unturned, full size, hanging on part 7.
-constexpr s32 shown_part_bank = 33, shown_part_model = 0;
-constexpr s16 shown_part_parent = 7, shown_part_heading = 64, shown_part_roll = 3600, unit_scale = 4096;
+/// The last linked sub-record: set up through resident_80051B04 with 33 and 0, then its halves written in order.
+constexpr s32 last_link_argument = 33, last_link_id = 0;
+constexpr s16 last_link_parent = 7, last_link_heading = 64, last_link_roll = 3600, unit_scale = 4096;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int one{s1}, life{v1}, phase{v1};
-    constexpr Ref<Part> shown{v1};
+    constexpr Ref<Part> last_link{v1};
 
     ROUTINE(0x80120A00, 9) {
         frame.open();
@@ -49,18 +49,18 @@ Answer behave() {
         self->rotation_x() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
-        CALL(set_part_model(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);
-        shown = self->part(self->link_count() - 1);
-        shown->parent_index() = shown_part_parent;
-        shown->heading() = shown_part_heading;
-        shown->roll() = shown_part_roll;
-        shown->offset_x() = 0;
-        shown->offset_y() = 0;
-        shown->offset_z() = 0;
-        shown->pitch() = 0;
-        shown->scale_x() = unit_scale;
-        shown->scale_y() = unit_scale;
-        shown->scale_z() = unit_scale;
+        CALL(set_part_id(self->part(self->link_count() - 1), last_link_argument, last_link_id), 0x80120AB0, 21);
+        last_link = self->part(self->link_count() - 1);
+        last_link->parent_index() = last_link_parent;
+        last_link->heading() = last_link_heading;
+        last_link->angle_0C() = last_link_roll;
+        last_link->offset_x() = 0;
+        last_link->offset_y() = 0;
+        last_link->offset_z() = 0;
+        last_link->angle_08() = 0;
+        last_link->scale_x() = unit_scale;
+        last_link->scale_y() = unit_scale;
+        last_link->scale_z() = unit_scale;
         self->phase() = Phase::exchange;
         goto next_life;
     later_phase:

@@ -14,10 +14,10 @@ constexpr Table<u32> steps{0x801098D0};
 
 constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
 constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
-constexpr u8 standing_motion = 23;
+constexpr u8 set_up_code = 23;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
-/// While the actor holds all of its parts, the sixteenth keeps this pose.
+/// While the link count is 16, the sub-record at link word +0xFC gets these two halves every frame.
 constexpr u8 full_links = 16;
 constexpr s16 last_link_heading = 64, last_link_roll = 3600;
 
@@ -37,9 +37,9 @@ Answer exchange() {
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
-            self->rest_value() = standing_motion;
+            self->rest_value() = set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
-            CALL(resident_80041718(self, standing_motion, 0), 0x801201A4, 4);
+            CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
             self->phase_step() = self->phase_step() + 1;
             JOIN(0x801201B4, 2);
             CALL(test_visibility(self), 0x801201BC, 4);
@@ -100,7 +100,7 @@ Answer exchange() {
         if (links != full_links) goto finish;
         BLOCK(0x80120310, 9);
         self->part(full_links - 1)->heading() = last_link_heading;
-        self->part(full_links - 1)->roll() = last_link_roll;
+        self->part(full_links - 1)->angle_0C() = last_link_roll;
     finish:
         JOIN(0x80120334, 4);
         return frame.ret();

@@ -18,7 +18,7 @@ struct Pair {
 
 constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, area_7_place_y = -3372, place_z = 12000, place_heading = 1024;
-constexpr u8 standing_motion = 23;
+constexpr u8 set_up_code = 23;
 constexpr u8 positive_choice = 6, first_choice = 2;
 
 using stage_f::wide_choice, stage_f::wide_test;
@@ -63,8 +63,8 @@ Answer last_phase() {
     placed:
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
-        self->rest_value() = standing_motion;
-        CALL(resident_80041718(self, standing_motion, 0), 0x8012085C, 5);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x8012085C, 5);
         self->phase_step() = self->phase_step() + 1;
         goto closing;
 
@@ -142,7 +142,7 @@ Answer last_phase() {
         choice = first_choice;
     choose:
         JOIN(0x801209AC, 3);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = SequenceStatus::playing;
         self->event_step() = self->event_step() + 1;

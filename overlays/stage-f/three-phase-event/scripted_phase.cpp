@@ -35,12 +35,12 @@ constexpr Table<u32> event_steps{0x801098E8};
 constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, block_80133D64 = 0x80133D64,
                   block_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
-constexpr u8 standing_motion = 49, event_motion = 48;
-constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
+constexpr u8 set_up_code = 49, event_code = 48;
+constexpr s32 event_n = 4, turn_step = 256, gate_argument = 3;
 constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
 constexpr u8 main_actor_state_33 = 33;
-constexpr u16 main_actor_event_surface = 0x2007;
+constexpr u16 main_actor_6A_value = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
 constexpr s32 hand_over_frames = 45, counted_frames = 31, block_80133D70_count = 24;
 constexpr u8 transition_begins = 2, transition_running = 1;
@@ -80,8 +80,8 @@ Answer scripted_event() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->rest_value() = standing_motion;
-        CALL(resident_80041718(self, standing_motion, 0), 0x801203CC, 4);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 
     waiting:
@@ -147,8 +147,8 @@ Answer scripted_event() {
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
             self->event_frames() = 0;
-            CALL(resident_80041718(self, event_motion, event_blend), 0x80120548, 10);
-            area_actor_ptr = self;
+            CALL(resident_80041718(self, event_code, event_n), 0x80120548, 10);
+            hand_over_word = self;
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             goto advance;
@@ -158,8 +158,8 @@ Answer scripted_event() {
             CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < hand_over_frames) goto closing;
             BLOCK(0x801205A4, 8);
-            area_signal = one;
-            main_actor->surface_flags() = main_actor_event_surface;
+            progress_800BF850 = one;
+            main_actor->surface_flags() = main_actor_6A_value;
             self->event_sub_step() = 0;
             goto advance;
         }
@@ -205,11 +205,11 @@ Answer scripted_event() {
             follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             resident_record = follow_record;
-            CALL(start_camera_move(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
+            CALL(set_camera_key_with_count(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(continue_camera_move(follow_record), 0x80120704, 2);
+            CALL(camera_may_go_on(follow_record), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
@@ -223,7 +223,7 @@ Answer scripted_event() {
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
             story_step = event_done_value;
-            area_signal = 0;
+            progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;
             self->phase_step() = Step::placing;

@@ -43,8 +43,8 @@ Answer three_variant_actor() {
     set_up:
         BLOCK(0x80122D5C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122D70, 6);
-        self->rest_value() = idle_motion;
-        CALL(resident_80041718(self, idle_motion, 0), 0x80122D88, 9);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80122D88, 9);
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
@@ -57,7 +57,7 @@ Answer three_variant_actor() {
 
     area_7_unchanged:
         BLOCK(0x80122DBC, 5);
-        if (waiting_progress != 0) goto waits;
+        if (progress_800BF8D8 != 0) goto waits;
         BLOCK(0x80122DD0, 3);
         self->flags() = mark;
         self->chosen_variant() = Variant::roaming;

@@ -135,11 +135,11 @@ Answer roaming_variant() {
     ROUTINE(0x801225EC, 9) {
         frame.open();
         self = a0;
-        if (waiting_progress != 0) {
+        if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
             self->flags() = waiting_mark;
             self->spawn_flags() = self->spawn_flags() | 0x80;
-            CALL(resident_80041718(self, idle_motion, 0), 0x80122628, 5);
+            CALL(resident_80041718(self, set_up_code, 0), 0x80122628, 5);
             self->chosen_variant() = Variant::waiting;
             self->sequence_step() = 0;
             self->variant_step() = SubState::placing;

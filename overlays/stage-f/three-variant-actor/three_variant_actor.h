@@ -24,6 +24,6 @@ struct Variant {
     enum : u8 { roaming, waiting, lasting_roaming };
 };
 
-inline constexpr u8 idle_motion = 23;
+inline constexpr u8 set_up_code = 23;
 
 }  // namespace stage_f_three_variant

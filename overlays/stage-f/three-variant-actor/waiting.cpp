@@ -136,12 +136,12 @@ Answer waiting_variant() {
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;
         BLOCK(0x80122A60, 2);
-        self->script_choice() = later_choice;
+        self->code_byte() = later_choice;
         goto start_second;
 
     early:
         BLOCK(0x80122A68, 2);
-        self->script_choice() = early_choice;
+        self->code_byte() = early_choice;
     start_second:
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);

@@ -11,7 +11,7 @@ enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
 
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
 constexpr s32 object_list = 1, object_class = 5, object_size = 5;
-constexpr s32 model_bank = 12, model_number = 39;
+constexpr s32 set_up_argument = 12, set_up_id = 39;
 constexpr s16 low_carry_height = 204, high_carry_height = 245;
 // Where a resting object is held while the stage is frozen.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
@@ -30,13 +30,13 @@ void clear_flight() {
 /// record.
 Answer carry() {
     constexpr Ref<Carrier> carrier{v1};
-    constexpr Int visible{v0};
+    constexpr Int byte_1{v0};
 
     SECTION(0x8012C064) {
         BLOCK(0x8012C064, 4);
         carrier = self->carrier();
-        self->visible() = visible = carrier->visible();
-        if (visible == 0) goto copy;
+        self->visible() = byte_1 = carrier->visible();
+        if (byte_1 == 0) goto copy;
         BLOCK(0x8012C074, 2);
         CALL(resident_80077EFC(self), 0x8012C07C);
     copy:
@@ -78,7 +78,7 @@ Answer thrown_object_behaviour_body() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(resident_80051B70(self, model_bank, model_number), 0x8012BE6C, 16);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012BE6C, 16);
         variant = self->variant();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -180,7 +180,7 @@ Answer thrown_object_behaviour_body() {
     carry_low:
         BLOCK(0x8012C054, 4);
         carry_height = low_carry_height;
-        if (mode_1_cue != 0) goto set_down;
+        if (progress_800BF8D8 != 0) goto set_down;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);

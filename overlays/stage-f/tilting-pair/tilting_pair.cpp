@@ -1,6 +1,6 @@
 // The two-part tilting actor: when started it tilts its second part forward with a growing speed, shakes it there,
 // tilts it back, shakes it again and comes to rest. The one marked as the story's carrier also answers the story step:
-// it announces itself through area_actor_ptr and starts its tilt at once.
+// it announces itself through hand_over_word and starts its tilt at once.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -23,7 +23,7 @@ constexpr u8 story_carrier = 1;  // the variant that answers the story step
 constexpr u8 story_calls_carrier = 5, story_carrier_called = 6;
 constexpr Address tilt_part_layout = 0x80133240;
 constexpr Table<u32> tilt_steps{0x8010976C};
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
@@ -76,15 +76,15 @@ Answer behave() {
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), description);
                 a0 = shifted->part(0);  // the part is read before the model
-                a1 = model_bank;
+                a1 = set_up_argument;
                 a2 = description->model();
-                CALL(set_part_model(), 0x8011CC80, 5);
+                CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
             } while (built < self->part_count());
         built_all:
             BLOCK(0x8011CC94, 8);
-            self->part(1)->roll() = rest_angle;
+            self->part(1)->angle_0C() = rest_angle;
             self->start() = 0;
             ++self->main_state();
             goto finish;
@@ -120,7 +120,7 @@ Answer behave() {
                 if (story != story_calls_carrier) goto wait_armed;
                 BLOCK(0x8011CD50, 5);
                 story_step = story_carrier_called;
-                area_actor_ptr = self;
+                hand_over_word = self;
                 self->start() = 1;
             leave_rest:
                 JOIN(0x8011CD64, 3);
@@ -142,8 +142,8 @@ Answer behave() {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
                     const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->roll()) + speed);
-                    moving->roll() = angle;
+                    const s16 angle = s16(u16(moving->angle_0C()) + speed);
+                    moving->angle_0C() = angle;
                     if (angle <= forward_angle) goto tail;
                 }
                 BLOCK(0x8011CDD8, 4);
@@ -154,14 +154,14 @@ Answer behave() {
             CASE(0x8011CDE8, 6) {
                 if (--self->shake_countdown() != 0) goto jitter_forward;
                 BLOCK(0x8011CE00, 7);
-                self->part(1)->roll() = forward_angle;
+                self->part(1)->angle_0C() = forward_angle;
                 self->tilt_speed() = 0;
                 ++self->tilt();
                 goto tail;
             jitter_forward:
                 BLOCK(0x8011CE1C, 2);
                 CALL(resident_rand(), 0x8011CE24, 4);
-                self->part(1)->roll() = (v0 & 0x3F) + forward_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + forward_jitter;
                 goto tail;
             }
             CASE(0x8011CE34, 12) {
@@ -169,8 +169,8 @@ Answer behave() {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
                     const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->roll()) - speed);
-                    moving->roll() = angle;
+                    const s16 angle = s16(u16(moving->angle_0C()) - speed);
+                    moving->angle_0C() = angle;
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
@@ -183,13 +183,13 @@ Answer behave() {
                 if (--self->shake_countdown() != 0) goto jitter_back;
                 BLOCK(0x8011CEA4, 7);
                 self->flags() = ActorFlag::active;
-                self->part(1)->roll() = rest_angle;
+                self->part(1)->angle_0C() = rest_angle;
                 self->tilt() = resting;
                 goto tail;
             jitter_back:
                 BLOCK(0x8011CEC0, 2);
                 CALL(resident_rand(), 0x8011CEC8, 4);
-                self->part(1)->roll() = (v0 & 0x3F) + back_jitter;
+                self->part(1)->angle_0C() = (v0 & 0x3F) + back_jitter;
             }
             END_JUMP
         tail:

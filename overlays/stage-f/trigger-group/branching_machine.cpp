@@ -1,5 +1,5 @@
 // A trigger actor whose answer depends on the state that the main actor is in: in one state it takes the main actor
-// over and runs the six-step handshake, in another it takes it over only for a while, and otherwise it only
+// over and runs the six-step sequence, in another it takes it over only for a while, and otherwise it only
 // makes the closing pair of calls and watches for the first state to come.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
@@ -16,8 +16,8 @@ constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
 constexpr int closing_pair_id = 81;
-constexpr int taken_sound = 141, taken_id = 79;
-/// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
+constexpr int second_closing_sound = 141, second_closing_id = 79;
+/// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
 Answer run_branching_machine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -70,11 +70,11 @@ Answer run_branching_machine() {
             if ((answer = main_actor_ready) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
-            CALL(play_sound(taken_sound, 0, 0), 0x8011A0A8, 2);
-            id = taken_id;
+            CALL(play_sound(second_closing_sound, 0, 0), 0x8011A0A8, 2);
+            id = second_closing_id;
             goto call_8004ED94;
         }
-        CASE(0x8011A0B0, 2) {  // the first branch: the handshake to its end
+        CASE(0x8011A0B0, 2) {  // the first branch: the sequence phase steps to its end
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
@@ -96,7 +96,7 @@ Answer run_branching_machine() {
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come
-            answer = main->surface_flags() & trigger_kind_mask;
+            answer = main->trigger_code() & trigger_kind_mask;
             if (answer == group_trigger_kind) goto still_triggered;
             BLOCK(0x8011A12C, 2);
             self->state() = waiting;

@@ -10,8 +10,8 @@ constexpr u32 trigger_number_count = 12;
 
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
-constexpr int model_bank = 12;
-constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
+constexpr int set_up_argument = 12;
+constexpr int plain_id = 15, plain_id_873 = 58, small_id = 13, framed_id = 14, framed_id_873 = 57;
 constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
 /// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
 /// at its sub-state 2.
@@ -23,7 +23,7 @@ Answer run_trigger_actor() {
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int state{v1}, index{v0}, answer{v0}, model{a2};
+    constexpr Int state{v1}, index{v0}, answer{v0}, set_up_id{a2};
 
     ROUTINE(0x8011A398, 8) {
         frame.open();
@@ -43,7 +43,7 @@ Answer run_trigger_actor() {
 
     set_up:
         BLOCK(0x8011A3E8, 4);
-        CALL(resident_80051B70(self, model_bank, 0), 0x8011A3F8, 2);
+        CALL(resident_80051B70(self, set_up_argument, 0), 0x8011A3F8, 2);
         if (answer != 0) goto finish;
         BLOCK(0x8011A400, 19);
         ++self->main_state();
@@ -51,19 +51,19 @@ Answer run_trigger_actor() {
         self->claim_sound() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
-        self->part(0)->model() = 0;
+        self->part(0)->mesh() = 0;
         index = self->kind_byte() - 1;
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
         CASE(0x8011A464, 5) {  // set-up step 8011A464, which starts running the exit where the first area has changed
-            model = plain_model;
+            set_up_id = plain_id;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
-                model = plain_grey_model;
+                set_up_id = plain_id_873;
             }
             JOIN(0x8011A47C, 6);
-            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
+            CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
             self->approach_mode() = 1;
             self->claim_sound() = 1;
             if ((area_bits & area_1_bit) == 0) goto plain_watching;
@@ -78,24 +78,25 @@ Answer run_trigger_actor() {
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
             self->claim_sound() = 1;
-            CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
+            CALL(set_part_id(self->part(0), set_up_argument, small_id), 0x8011A4E4, 2);
             goto no_set_up;
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
-            model = framed_model;
+            set_up_id = framed_id;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A500, 1);
-                model = framed_grey_model;
+                set_up_id = framed_id_873;
             }
             JOIN(0x8011A504, 6);
-            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
+            CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
             self->flags_0D() |= framed_draw_flag;
             self->part(0)->byte_3F() = framed_draw_mode;
             self->approach_mode() = 0;
             self->claim_sound() = 1;
             goto no_set_up;
         }
-        CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
+        CASE(0x8011A544,
+             5) {  // set-up step 8011A544: picks up the sequence phase steps inside where the main actor already is
             if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_trigger_number) goto no_set_up;
@@ -129,7 +130,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A5E8, 2);
             if (state != triggered) goto follow_up;
             BLOCK(0x8011A5F0, 5);
-            if (is_group_kind(main_actor->surface_flags())) goto follow_up;
+            if (is_group_kind(main_actor->trigger_code())) goto follow_up;
             BLOCK(0x8011A604, 2);
             self->sub_state() = untriggered;
             goto follow_up;
@@ -152,7 +153,8 @@ Answer run_trigger_actor() {
             CALL(branching_machine(self), 0x8011A69C, 2);
             goto follow_up;
         }
-        CASE(0x8011A6A4, 2) {  // the handshake, once its task has begun or who may take over the main actor allows
+        CASE(0x8011A6A4,
+             2) {  // the sequence phase steps, once its task has begun or who may take over the main actor allows
             CALL(test_visibility(self), 0x8011A6AC, 5);
             if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
@@ -160,12 +162,12 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the handshake
-                               // once the stage is free
+        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the sequence
+                               // phase steps once the stage is free
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
-            if (state == running_handshake) goto handshake_while_bit_04;
+            if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
             BLOCK(0x8011A704, 3);
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
@@ -183,13 +185,13 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A744, 3);
             CALL(timed_link(self), 0x8011A750, 2);
             goto follow_up;
-        handshake_while_bit_04:
+        sequence_phase_while_bit_04:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto handshake;
+            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto sequence_phase_steps;
             BLOCK(0x8011A770, 2);
             self->state() = running_link;
             goto follow_up;
-        handshake:
+        sequence_phase_steps:
             BLOCK(0x8011A778, 2);
             CALL(six_step_sequence(self), 0x8011A780, 2);
             goto follow_up;
@@ -204,7 +206,7 @@ Answer run_trigger_actor() {
                 self->linked() = 0;
             }
             JOIN(0x8011A7B0, 3);
-            self->state() = running_handshake;
+            self->state() = running_sequence_phase;
             self->sub_state() = 0;
             self->timer() = 0;
         }
@@ -217,7 +219,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A7F4, 2) {
             CALL(test_visibility(self), 0x8011A7FC, 2);
-            CALL(handshake_only(self), 0x8011A804);
+            CALL(sequence_phase_only(self), 0x8011A804);
             goto end_of_frame;
         }
         END_JUMP

@@ -69,7 +69,7 @@ Answer run_exit_sequence() {
             ++self->sub_state();
             start_cleared_half = 1;
             object_gate_byte = object_gate_2;
-            main->jump_phase() = 0;
+            main->vertical_motion() = 0;
             CALL(resident_80054198(main_actor), 0x80119EF0, 7);
             main->state() = 0;
             main->sub_state() = 0;

@@ -1,4 +1,4 @@
-// Two lighter ways for a trigger actor to answer the main actor: the six steps of the handshake without halting it or
+// Two lighter ways for a trigger actor to answer the main actor: the six steps of the sequence without halting it or
 // waiting for the actor, and a linked object that runs for a while after each trigger.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
@@ -8,8 +8,9 @@ namespace {
 constexpr int step_count = 6;
 constexpr Table<u32> step_table{0x80109698};
 
-/// The handshake alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for phase 4.
-Answer run_handshake_only() {
+/// The sequence phase steps alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for
+/// phase 4.
+Answer run_sequence_phase_only() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -31,7 +32,7 @@ Answer run_handshake_only() {
             BLOCK(0x8011A1F0, 15);
             ++self->sub_state();
             start_cleared_half = 1;
-            handshake_byte = Handshake::first_claim;
+            sequence_phase = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->claim_sound() != 0) {
                 BLOCK(0x8011A22C, 4);
@@ -54,7 +55,7 @@ Answer run_handshake_only() {
         }
         CASE(0x8011A28C, 5) {  // wait for phase 2, and end the linked object
             answer = Handshake::first_answer;
-            if (handshake_byte != Handshake::first_answer) goto finish;
+            if (sequence_phase != Handshake::first_answer) goto finish;
             BLOCK(0x8011A2A0, 5);
             if ((answer = transition_state) != 0) goto finish;
             BLOCK(0x8011A2B4, 5);
@@ -71,7 +72,7 @@ Answer run_handshake_only() {
             if (!passed()) goto finish;
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
-            handshake_byte = Handshake::second_claim;
+            sequence_phase = Handshake::second_claim;
             if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
             CALL(play_sound(23, 0, 15), 0x8011A340, 2);
@@ -79,7 +80,7 @@ Answer run_handshake_only() {
         }
         CASE(0x8011A348, 5) {  // wait for phase 4
             answer = Handshake::second_answer;
-            if (handshake_byte != Handshake::second_answer) goto finish;
+            if (sequence_phase != Handshake::second_answer) goto finish;
             BLOCK(0x8011A35C, 5);
             if ((answer = transition_state) != 0) goto finish;
             BLOCK(0x8011A370, 2);
@@ -154,7 +155,7 @@ Answer run_timed_link() {
             self->timer() = answer - 1;
         }
         JOIN(0x80119D50, 5);
-        answer = main->surface_flags() & trigger_kind_mask;
+        answer = main->trigger_code() & trigger_kind_mask;
         if (answer == group_trigger_kind) goto finish;
         BLOCK(0x80119D64, 4);
         if ((answer = self->timer()) != 0) goto finish;
@@ -177,5 +178,5 @@ Answer run_timed_link() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A174, stage_f_trigger_group::run_handshake_only());
+BODY(stage_f, func_8011A174, stage_f_trigger_group::run_sequence_phase_only());
 BODY(stage_f, func_80119C84, stage_f_trigger_group::run_timed_link());

@@ -1,5 +1,5 @@
 // The six steps by which a trigger actor lets the main actor through: it halts the main actor on the trigger, starts
-// its linked object, and trades the handshake with the code that runs the scene until the way back is done.
+// its linked object, and trades the sequence phase with the code that runs the scene until the way back is done.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -32,16 +32,16 @@ Answer run_six_step_sequence() {
             start_cleared_half = 1;
             progress_base = progress_flags;
             one = 1;
-            if (handshake_byte != Handshake::own_start) {
+            if (sequence_phase != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
-                main->jump_phase() = 0;
+                main->vertical_motion() = 0;
                 CALL(resident_80054198(main_actor), 0x80119A80, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
                 main->step() = 0;
             }
             JOIN(0x80119A8C, 8);
-            handshake_byte = Handshake::first_claim;
+            sequence_phase = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->claim_sound() != 0) {
                 BLOCK(0x80119AAC, 3);
@@ -69,7 +69,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119B28, 5) {  // wait for phase 2, and end the linked object
-            if (handshake_byte != Handshake::first_answer) goto return_zero;
+            if (sequence_phase != Handshake::first_answer) goto return_zero;
             BLOCK(0x80119B3C, 4);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
@@ -87,23 +87,23 @@ Answer run_six_step_sequence() {
             BLOCK(0x80119BA8, 9);
             ++self->sub_state();
             progress_base = progress_flags;
-            if (handshake_byte != Handshake::own_second_start) {
+            if (sequence_phase != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
-                main->jump_phase() = 0;
+                main->vertical_motion() = 0;
                 CALL(resident_80054198(main_actor), 0x80119BD8, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
                 main->step() = 0;
             }
             JOIN(0x80119BE4, 6);
-            handshake_byte = Handshake::second_claim;
+            sequence_phase = Handshake::second_claim;
             if (self->claim_sound() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
             CALL(play_sound(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for phase 4
-            if (handshake_byte != Handshake::second_answer) goto return_zero;
+            if (sequence_phase != Handshake::second_answer) goto return_zero;
             BLOCK(0x80119C24, 5);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119C38, 5);

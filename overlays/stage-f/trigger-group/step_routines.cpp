@@ -5,7 +5,7 @@
 namespace stage_f_trigger_group {
 namespace {
 
-/// The handshake, with the caller's argument registers as they stand.
+/// The sequence phase steps, with the caller's argument registers as they stand.
 Answer six_steps() {
     constexpr Frame frame{24, 16, ra};
 
@@ -16,7 +16,7 @@ Answer six_steps() {
     }
 }
 
-/// The handshake while its task has begun or while who may take over the main actor allows it; else 0.
+/// The sequence phase steps while its task has begun or while who may take over the main actor allows it; else 0.
 Answer conditional_six_steps() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int page{v1}, answer{v0};
@@ -56,7 +56,7 @@ Answer watch_trigger() {
         main = main_actor;
         if (state >= 2) goto finish;
         BLOCK(0x8011A8D0, 3);
-        code = main->surface_flags();
+        code = main->trigger_code();
         answer = code & trigger_kind_mask;
         if (state == untriggered) goto test_trigger;
         BLOCK(0x8011A8DC, 3);
@@ -93,8 +93,8 @@ Answer watch_trigger() {
     }
 }
 
-/// A timed link until bit 0x04 of the main actor's condition is set, the handshake while it stays set, and between them
-/// a wait for the stage to be free, which ends the linked object and arms the handshake afresh.
+/// A timed link until bit 0x04 of the main actor's condition is set, the sequence phase steps while it stays set, and
+/// between them a wait for the stage to be free, which ends the linked object and arms the sequence phase steps afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -107,7 +107,7 @@ Answer switch_over() {
         BLOCK(0x8011AA28, 4);
         state = self->state();
         one = 1;
-        if (state == running_handshake) goto handshake_while_bit_04;
+        if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
         BLOCK(0x8011AA38, 3);
         if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
@@ -129,7 +129,7 @@ Answer switch_over() {
         BLOCK(0x8011AA80, 4);
         return frame.ret();
 
-    handshake_while_bit_04:
+    sequence_phase_while_bit_04:
         BLOCK(0x8011AA90, 6);
         if ((answer = main_actor->condition() & MainCondition::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);
@@ -144,11 +144,11 @@ Answer switch_over() {
         if ((answer = object_gate_byte) != 0) goto finish;
         BLOCK(0x8011AAD0, 5);
         linked = self->linked();
-        if (linked == 0) goto arm_handshake;
+        if (linked == 0) goto arm_sequence_phase;
         BLOCK(0x8011AAE4, 2);
         linked->main_state() = state;
         self->linked() = 0;
-    arm_handshake:
+    arm_sequence_phase:
         JOIN(0x8011AAEC, 4);
         self->state() = one;
         self->sub_state() = 0;

@@ -11,6 +11,9 @@ namespace stage_f_trigger_group {
 
 using kind_table_objects::Handshake;
 
+/// handshake_byte as the trigger sequences use it: their sequence phase, written 1 and 3 and waited for at 2 and 4.
+inline constexpr auto& sequence_phase = handshake_byte;
+
 /// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
 /// passed, which is ended by writing `linked_ended` into its main state.
 struct TriggerActor : kind_table_objects::KindTableObject {
@@ -18,7 +21,7 @@ struct TriggerActor : kind_table_objects::KindTableObject {
     FIELD(s16, opening_timer, 0x42)
 };
 
-/// The main actor's surface_flags, read as a trigger code: the kind in the top four bits, the actor's trigger number in
+/// The main actor's trigger_code: the kind in the top four bits, the actor's trigger number in
 /// the low five.
 inline constexpr u16 trigger_kind_mask = 0xF000, group_trigger_kind = 0x2000, trigger_number_mask = 0x1F;
 inline constexpr u8 linked_ended = 2;
@@ -35,13 +38,13 @@ inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group
 
 /// The group's sequences, as the dispatcher, the branching machine and the step routines call them.
 inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, exit_sequence{0x80119DA0},
-    branching_machine{0x80119F74}, handshake_only{0x8011A174};
+    branching_machine{0x80119F74}, sequence_phase_only{0x8011A174};
 
 /// The watch step's states, in `state`, and its sub-states, in `sub_state` while it watches.
 enum WatchState : u8 { watching_trigger, running_exit };
 enum WatchSubState : u8 { untriggered, triggered };
 /// The switch-over step's states, in `state`.
-enum SwitchState : u8 { running_link, running_handshake, waiting_for_stage };
+enum SwitchState : u8 { running_link, running_sequence_phase, waiting_for_stage };
 /// The id that the watch step hands resident_8004ED94 when the main actor triggers the actor.
 inline constexpr int trigger_id = 43;
 
@@ -57,7 +60,7 @@ Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {
     constexpr Int shown{v0}, kind{v1};
 
     SECTION(0) {
-        shown = main->surface_flags();
+        shown = main->trigger_code();
         kind = shown & trigger_kind_mask;
         shown = shown & trigger_number_mask;
         if (kind != group_trigger_kind) return done(false);

@@ -52,7 +52,7 @@ Answer triggered_animation() {
     set_up:
         BLOCK(0x8011B4CC, 11);
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8011B4F8, 20);
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8011B4F8, 20);
         self->flags_0B() = flags_0B_value;
         self->reach() = 170;
         self->half_82() = 340;

@@ -20,7 +20,7 @@ struct TriggeredActor : Actor {
     FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
 };
 
-/// The frame that the carrier announced through area_actor_ptr shows, as far as the turn reads it.
+/// The frame that the carrier announced through hand_over_word shows, as far as the turn reads it.
 struct CarrierFrame : MotionRecord {
     FIELD(u16, angle, 0x02)
 };
@@ -28,7 +28,7 @@ struct CarrierFrame : MotionRecord {
 constexpr s32 parts = 4;
 constexpr Address triggered_part_layout = 0x80133070, activation_script = 0x80133098;
 constexpr Table<u32> handlers{0x80109624};
-constexpr s32 model_bank = 12, opened_model = 26, activated_model = 30;
+constexpr s32 set_up_argument = 12, opened_id = 26, activated_id = 30;
 constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
 constexpr Cell<u8> progress_800BFAD8_third = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
@@ -73,9 +73,9 @@ Answer behave() {
                     shifted->part(0) = v0;
                     place_unturned_part(shifted->part(0), description);
                     a0 = shifted->part(0);  // the part is read before the model
-                    a1 = model_bank;
+                    a1 = set_up_argument;
                     a2 = description->model();
-                    CALL(set_part_model(), 0x801196A4, 5);
+                    CALL(set_part_id(), 0x801196A4, 5);
                     ++built;
                     ++description;
                     shifted += width<Ptr<Part>>;
@@ -107,7 +107,7 @@ Answer behave() {
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x8011974C, 4);
+                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x8011974C, 4);
                 self->handler() = finished;
                 goto finish;
             check_record:
@@ -121,39 +121,39 @@ Answer behave() {
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197A0, 3);
+                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x801197A0, 3);
                 self->handler() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
-                area_actor_ptr = 0;
+                hand_over_word = 0;
                 CALL(play_sound(opening_sound, opening_sound_second, 0), 0x801197D4, 4);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 5);
+                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;
             }
             CASE(0x801197F8, 4) {
                 // The two parts turn with the carrier for as long as one is announced.
-                if (area_actor_ptr == 0) goto story_check;
+                if (hand_over_word == 0) goto story_check;
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
                     CALL(play_sound(turn_sound, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
-                carrier = area_actor_ptr;
-                self->part(1)->pitch() =
+                carrier = hand_over_word;
+                self->part(1)->angle_08() =
                     (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
-                self->part(2)->pitch() += turn_step;
+                self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
                 if (story_step != story_turns_end) goto finish;
                 BLOCK(0x8011987C, 12);
-                self->part(2)->pitch() = 0;
-                self->part(1)->pitch() = 0;
-                area_actor_ptr = 0;
+                self->part(2)->angle_08() = 0;
+                self->part(1)->angle_08() = 0;
+                hand_over_word = 0;
                 self->handler() = finished;
                 goto finish;
             }
@@ -179,7 +179,7 @@ Answer behave() {
                     BLOCK(0x80119928, 5);
                     if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
-                        CALL(set_part_model(self->part(0), model_bank, activated_model), 0x8011994C, 8);
+                        CALL(set_part_id(self->part(0), set_up_argument, activated_id), 0x8011994C, 8);
                         strip_actor_flags |= activation_recorded;
                         ++self->activation();
                     }

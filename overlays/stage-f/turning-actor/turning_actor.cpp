@@ -18,7 +18,7 @@ enum TurnStep : u8 { pausing, turning_round };
 enum Progress : u8 { no_progress, recorded_progress, last_progress };
 
 constexpr u8 start_event = 3;  // in `event`
-constexpr u8 model_parts = 15, flags_0B_value = 64, kind_byte = 9;
+constexpr u8 set_up_count = 15, flags_0B_value = 64, kind_byte = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
@@ -113,7 +113,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[14];
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
+        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[27], part_table), 0x8011E27C, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);

@@ -20,10 +20,10 @@ constexpr u8 ready_stage = 2, done_stage = 3;  // of both stages, and of the fir
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
 constexpr s32 part_total = 15;
-constexpr Cell<u32> object_models = resource_ptr_table[36], object_resource = resource_ptr_table[35];
+constexpr Cell<u32> set_up_word = resource_ptr_table[36], object_resource = resource_ptr_table[35];
 constexpr Address part_table = 0x80133274;
 constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
-constexpr s32 linked_model_bank = 36, first_linked_model = 17, second_linked_model = 18;
+constexpr s32 set_up_argument = 36, first_linked_id = 17, second_linked_id = 18;
 constexpr u32 first_linked = 11, second_linked = 12;  // the part records at +0xEC and +0xF0
 constexpr u8 last_phase = 7;
 
@@ -50,7 +50,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011D780, 7);
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_total, object_models, part_table), 0x8011D79C, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011D79C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
@@ -68,8 +68,8 @@ Answer behave() {
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(set_part_model(self->part()[first_linked], linked_model_bank, first_linked_model), 0x8011D820, 4);
-        CALL(set_part_model(self->part()[second_linked], linked_model_bank, second_linked_model), 0x8011D830, 2);
+        CALL(set_part_id(self->part()[first_linked], set_up_argument, first_linked_id), 0x8011D820, 4);
+        CALL(set_part_id(self->part()[second_linked], set_up_argument, second_linked_id), 0x8011D830, 2);
         goto finish;
 
     run:

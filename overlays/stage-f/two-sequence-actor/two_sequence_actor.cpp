@@ -23,7 +23,7 @@ struct SubState {
 };
 
 constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
-constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = SequenceStatus::playing,
+constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = SequenceStatus::playing,
              sequence_ended = SequenceStatus::finished, first_sequence_choice = 13;
 constexpr s16 facing = 3072, higher_y = -2720;
 constexpr s32 turn_step = 256;
@@ -110,7 +110,7 @@ Answer two_sequences_body() {
         choice = first_program_progress;
         if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
-        self->script_choice() = first_sequence_choice;
+        self->code_byte() = first_sequence_choice;
         a1 = first_second_sequence;
         goto start;
 
@@ -172,8 +172,8 @@ Answer two_sequence_actor() {
     set_up:
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122060, 6);
-        self->rest_value() = idle_motion;
-        CALL(resident_80041718(self, idle_motion, 0), 0x80122078, 10);
+        self->rest_value() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;
         self->rotation_z() = 0;
         self->rotation_x() = 0;

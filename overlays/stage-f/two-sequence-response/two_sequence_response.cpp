@@ -1,5 +1,5 @@
 // The two-sequence response actor: on a trigger it plays its first sequence once, then, moved to a fixed point once
-// the opening has come far enough, it answers every later trigger with a second sequence whose reply the progress
+// the opening has come far enough, it answers every later trigger with a second sequence whose code the progress
 // flags choose, and turns back to face 0.
 #include "game/progress.h"
 #include "game/resources.h"
@@ -27,7 +27,7 @@ struct SequenceState {
 };
 
 struct SecondStep {
-    enum : u8 { choosing_reply, turning_back };
+    enum : u8 { choosing_code, turning_back };
 };
 
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
@@ -35,16 +35,17 @@ constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small pr
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
 constexpr u8 trigger_event = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
 constexpr u8 draw_style = 64, motion = 53;
-constexpr s32 model_parts = 15;
+constexpr s32 set_up_count = 15;
 constexpr s16 radius = 128, top = 192, height = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
-constexpr Cell<u32> model_list = resource_ptr_table[28], animations = resource_ptr_table[14];
-constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, reply_sequence = 0x80134FDC;
+constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
+constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, coded_sequence_table = 0x80134FDC;
 constexpr s32 turn_target = 0, turn_step = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
 
-/// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its reply, and the turn.
+/// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its coded follow-up, and
+/// the turn.
 Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
@@ -77,7 +78,7 @@ Answer second_sequence_frame_body() {
         CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(start_sequence_table(self, common_script_800A3D08), 0x80127574, 5);
         self->sequence_status() = SequenceStatus::playing;
-        self->sequence_step() = SecondStep::choosing_reply;
+        self->sequence_step() = SecondStep::choosing_code;
         self->sequence_state() = self->sequence_state() + 1;
         goto finish;
 
@@ -89,34 +90,34 @@ Answer second_sequence_frame_body() {
         if (self->sequence_status() != sequence_ended) goto step_script;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
-        if (step == SecondStep::choosing_reply) goto choose_reply;
+        if (step == SecondStep::choosing_code) goto choose_code;
         BLOCK(0x801275C0, 2);
         if (step == SecondStep::turning_back) goto turn_back;
         BLOCK(0x801275C8, 2);
         goto step_script;
 
-    choose_reply:
+    choose_code:
         BLOCK(0x801275D0, 4);
         code = 11;
-        if (progress_800BF8D8 == 0) goto reply;
+        if (progress_800BF8D8 == 0) goto coded_sequence;
         BLOCK(0x801275E0, 4);
         code = 12;
-        if (progress_800BF8D8 != progress_done) goto reply;
+        if (progress_800BF8D8 != progress_done) goto coded_sequence;
         BLOCK(0x801275F0, 5);
         code = 13;
-        if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto reply;
+        if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto coded_sequence;
         BLOCK(0x80127604, 4);
-        code = 15;  // there is no reply 14
-        if (first_program_progress != progress_done) goto reply;
+        code = 15;  // there is no code 14
+        if (first_program_progress != progress_done) goto coded_sequence;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (last_code_progress != progress_done) goto reply;
+        if (last_code_progress != progress_done) goto coded_sequence;
         BLOCK(0x80127624, 2);
         code = 17;
-    reply:
+    coded_sequence:
         JOIN(0x8012762C, 5);
-        self->script_choice() = code;
-        CALL(start_sequence_table(self, reply_sequence), 0x80127640, 5);
+        self->code_byte() = code;
+        CALL(start_sequence_table(self, coded_sequence_table), 0x80127640, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = self->sequence_step() + 1;
         goto step_script;
@@ -164,10 +165,10 @@ Answer two_sequence_response() {
 
     set_up:
         BLOCK(0x801276DC, 11);
-        CALL(resident_800519E0(self, model_parts, model_list, part_table), 0x80127708, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, part_table), 0x80127708, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
-        self->resource() = animations;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012772C, 23);
         self->flags_0B() = draw_style;
         self->flags() = standing;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
-constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
+constexpr s32 sprite_index = 5, set_up_argument = 12, set_up_id = 31;
 constexpr s32 outcome_event = 36, drop_event = 41;
 
 /// Variant 1's start, high above its resting point.
@@ -24,12 +24,12 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, stage_f::stage_f_sprite_descriptors, sprite_index), 0x8012ACEC, 19);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->height() = 80;
         self->flags_0D() = 0;
-        sprite_actor::clear_set_up_fields(self);
+        table_set_up_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
         self->reach() = 40;
         self->vertical_offset() = 40;
@@ -58,7 +58,8 @@ Answer set_up_beside_parent_body() {
     }
 }
 
-/// Variant 1's fields once its model is attached: at its resting point already, or at the start of its drop.
+/// Variant 1's fields once its set-up through resident_80051B70 is done: at its resting point already, or at the start
+/// of its drop.
 void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->half_82() = 200;
     self->height() = 200;
@@ -97,7 +98,7 @@ Answer two_variant_scripted_behaviour_body() {
 
         set_up_second:
             BLOCK(0x8012B240, 3);
-            CALL(resident_80051B70(self, model_bank, drop_model), 0x8012B24C, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B24C, 2);
             if (answer != 0) goto next_state;
             BLOCK(0x8012B254, 14);
             set_up_dropping(self);

@@ -32,7 +32,7 @@ Answer jump_arc(Routine probe_ground) {
             self->state() = JumpStep::rise;
             self->gravity() = jump_gravity;
             CALL(resident_8004B354(self, mode), 0x8012ABF4, 3);
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
         }
         WHEN(JumpStep::rise) {
             // y moves by the speed before this frame's change.

@@ -41,7 +41,7 @@ Answer run_beside_parent() {
         CASE(0x8012AEC0, 7) {
             follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x8012AEDC, 5);
-            CALL(start_camera_move(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
+            CALL(set_camera_key_with_count(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
@@ -49,7 +49,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AF10, 2) {
             CALL(test_visibility(self), 0x8012AF18, 3);
-            CALL(continue_camera_move(follow_record), 0x8012AF24, 3);
+            CALL(camera_may_go_on(follow_record), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
             self->timer() = countdown_frames;

@@ -8,9 +8,9 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_f_two_variant {
 
@@ -22,7 +22,7 @@ struct PlacingParent : Actor {
     TABLE(s32, translation, 0xAC)  // x, y, z
 };
 
-struct TwoVariantActor : sprite_actor::SpriteActor {
+struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, finish_step, 0x06)
     FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
     FIELD(s16, gravity, 0x50)                        // added to vertical_speed each frame

@@ -1,5 +1,6 @@
 // How an actor wanders about its home: it pauses, picks a heading (back toward the home point once it strays out of
-// nine tenths of its home area), turns to it and walks a while, and stops at once when it meets a wall or the edge.
+// nine tenths of its home area), turns to it and walks a while, and stops at once when the step probe hits or the
+// clamp acts at the edge.
 // One call is one frame; Actor::sub_state holds the phase.
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -14,7 +15,7 @@ enum Phase : u8 { choosing, turning, walking, pausing };
 
 /// Bits of the flag word: why a walk stops.
 struct Stop {
-    enum : u32 { met_wall = 1, at_x_edge = 2, at_z_edge = 4 };
+    enum : u32 { probe_hit = 1, at_x_edge = 2, at_z_edge = 4 };
 };
 
 constexpr Table<u32> walk_codes{0x80109808};  // by Actor::rest_value - 1: which walking motion it takes

@@ -48,7 +48,7 @@ Answer interaction_body() {
             BLOCK(0x8011F0B0, 5);
             home = self->home();
             CALL(start_sequence_table(self, home->script()), 0x8011F0C4, 2);
-            self->script_choice() = home->second_sequence_byte();
+            self->code_byte() = home->second_sequence_byte();
         started:
             JOIN(0x8011F0CC, 5);
             self->sequence_status() = SequenceStatus::playing;

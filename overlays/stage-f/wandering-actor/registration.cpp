@@ -1,6 +1,6 @@
-// How a wandering actor gets its model and keeps it: the registration that attaches the jointed model of its build,
-// the starting values that other set-ups share, and the upkeep that attaches and detaches the model as the actor
-// comes into view and leaves it.
+// How a wandering actor is registered and kept so: the registration through resident_800519E0 with the table of its
+// build, the starting values that other set-ups share, and the upkeep that registers it and hands it to
+// resident_8007ADDC in step with its request byte.
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
@@ -10,7 +10,8 @@ constexpr int plain_parts = 15, more_parts = 16;
 constexpr Address first_form_parts = 0x80131618, first_form_other_parts = 0x80131708;
 constexpr Address second_form_parts = 0x80131690, second_form_other_parts = 0x80131780;
 
-/// Attaches the model that the actor's variant and the area's form call for. Answers 1 when it was attached.
+/// Registers the actor through resident_800519E0 with the table that its variant and the area's form call for.
+/// Answers 1 when that call answered 0.
 Answer register_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
@@ -21,24 +22,24 @@ Answer register_actor() {
         build = self->variant();
         v0 = area_bits;
         a1 = build & SpawnVariant::many_parts ? more_parts : plain_parts;
-        other = build & SpawnVariant::other_model;
+        other = build & SpawnVariant::other_table;
         if (!(v0 & second_form)) goto first_form;
         BLOCK(0x8011EF60, 2);
         if (other) goto second_form_other;
         BLOCK(0x8011EF68, 5);
-        a2 = first_models;
+        a2 = first_table_word;
         a3 = second_form_parts;
         goto attach;
     first_form:
         BLOCK(0x8011EF7C, 2);
-        if (!other) goto first_form_first_model;
+        if (!other) goto first_form_first_table;
         BLOCK(0x8011EF84, 4);
-        a2 = other_models;
+        a2 = other_table_word;
         a3 = first_form_other_parts;
         goto attach;
-    first_form_first_model:
+    first_form_first_table:
         BLOCK(0x8011EF94, 7);
-        a2 = first_models;
+        a2 = first_table_word;
         a3 = first_form_parts;
     attach:
         JOIN(0x8011EFB0, 2);
@@ -46,7 +47,7 @@ Answer register_actor() {
         goto answer;
     second_form_other:
         BLOCK(0x8011EFC0, 6);
-        CALL(resident_800519E0(self, a1, other_models, second_form_other_parts), 0x8011EFD8);
+        CALL(resident_800519E0(self, a1, other_table_word, second_form_other_parts), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;
@@ -68,7 +69,7 @@ Answer give_starting_values_body() {
     }
 }
 
-/// Attaches the model while the actor is in view, and detaches it once it is not.
+/// Registers the actor while its request byte is set, and hands it to resident_8007ADDC once the byte is clear.
 Answer keep_registration() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WanderingActor> self{s0};

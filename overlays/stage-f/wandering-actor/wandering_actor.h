@@ -61,7 +61,7 @@ inline constexpr u8 busy = 3, at_rest = 9;
 inline constexpr u8 interaction_event = 3, hold_still = 2;
 
 inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
-inline constexpr Cell<u32> first_models = resource_ptr_table[22], other_models = resource_ptr_table[23];
+inline constexpr Cell<u32> first_table_word = resource_ptr_table[22], other_table_word = resource_ptr_table[23];
 inline constexpr u16 second_form = 0x0080;  // in area_bits
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
@@ -76,7 +76,7 @@ struct SpawnVariant {
     enum : u8 {
         conversion_mask = 0x1F,  // which behaviour a plain actor turns into
         many_parts = 0x20,
-        other_model = 0x40,  // the second model set, and a height of 320 in the second form
+        other_table = 0x40,  // the second model set, and a height of 320 in the second form
         full = 0x80,         // it stays an actor of this kind
     };
 };
@@ -99,7 +99,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         v1 = self->variant();
         self->reach() = 128;
         self->height() = 325;
-        if (!(v1 & SpawnVariant::other_model)) return done();
+        if (!(v1 & SpawnVariant::other_table)) return done();
         BLOCK(0x20, 3);
         self->height() = 320;
         return done();

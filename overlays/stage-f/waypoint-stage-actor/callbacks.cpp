@@ -9,16 +9,16 @@ namespace {
 /// The progress bytes as the callbacks reach them, from area_number's address in a register.
 struct ProgressPage : Record {
     FIELD(u8, progress_800BF935, 0xC5)
-    FIELD(u8, tally, 0x1BA)
+    FIELD(u8, count_1BA, 0x1BA)
     FIELD(u8, progress_800BFA2F, 0x1BF)
     FIELD(u8, progress_800BFB2A, 0x2BA)
 };
 
 /// The answers that the records branch on.
-enum Reply : u8 { go_on = 1, not_yet = 2, done_now = 3 };
+enum CallbackCode : u8 { go_on = 1, not_yet = 2, done_now = 3 };
 
 constexpr int counted_id = 118, full_count = 10, id_8004ED94 = 93;
-constexpr u8 tally_goal = 30, count_for_last_stage = 5;
+constexpr u8 count_limit = 30, count_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
 /// (value, 1): hands on the value that the window test kept.
 constexpr Routine hand_on_pending_value = resident_8004D4F4;
@@ -68,9 +68,9 @@ Answer note_count() {
     }
 }
 
-/// Adds one and progress_800BFB2A to the tally and hands that count to resident_8004D650; 3, with stage 4, once the
-/// tally reaches its goal.
-Answer add_to_tally() {
+/// Adds one and progress_800BFB2A to the count_1ba and hands that count to resident_8004D650; 3, with stage 4, once the
+/// count_1ba reaches its goal.
+Answer add_to_count() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<StagedActor> self{s1};
     constexpr Ref<ProgressPage> page{s0};
@@ -80,13 +80,13 @@ Answer add_to_tally() {
         self = a0;
         page = area_number.address;
         a0 = counted_id;
-        v0 = page->tally();
+        v0 = page->count_1BA();
         v1 = page->progress_800BFB2A();
         a1 = page->progress_800BFB2A();
-        page->tally() = v0 + 1 + v1;  // a byte: the tally wraps at 256
+        page->count_1BA() = v0 + 1 + v1;  // a byte: the count_1ba wraps at 256
         CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
         v0 = not_yet;
-        if (page->tally() < tally_goal) goto leave;
+        if (page->count_1BA() < count_limit) goto leave;
         BLOCK(0x8012A9BC, 3);
         self->stage() = Stage::stage_4;
         v0 = done_now;
@@ -210,7 +210,7 @@ Answer move_count_on() {
 
 BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
 BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_count());
-BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_to_tally());
+BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_to_count());
 BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
 BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::raise_count());
 BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_pending_value());

@@ -7,14 +7,14 @@
 namespace stage_f::waypoint_stage {
 namespace {
 
-constexpr int model_parts = 15, idle_motion = 23;
+constexpr int set_up_count = 15, set_up_code = 23;
 constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
 constexpr u8 second_form_draw_type = 64;
 constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
-constexpr Cell<u32> staged_models = resource_ptr_table[22];
+constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 
-constexpr Routine wait_hopping{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
-    advance_stage{0x8012A520}, play_reply{0x8012A8F0};
+constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
+    advance_stage{0x8012A520}, wait_gate_zero_record{0x8012A8F0};
 
 /// The stage that the progress bytes call for; stage 4 and the first stages may set the one-shot mark. Its top runs
 /// in the caller's block of 8.
@@ -37,13 +37,13 @@ Answer choose_stage(Ref<StagedActor> self) {
         return done();
     none_counted:
         BLOCK(0x8012A174, 4);
-        v0 = Stage::hopping;
-        if (taken_object_bits != all_hoppers_taken) goto some_hoppers_left;
+        v0 = Stage::series;
+        if (taken_object_bits != all_bits_set) goto some_bits_clear;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
         return done();
-    some_hoppers_left:
+    some_bits_clear:
         BLOCK(0x8012A190, 4);
         v0 = 5;
         if (progress_800BFA2F == 0) goto store_late_stage;
@@ -116,12 +116,12 @@ Answer behave() {
             a3 = first_form_parts;
         attach:
             JOIN(0x8012A0CC, 7);
-            CALL(resident_800519E0(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, set_up_count, set_up_word, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8012A10C, 4);
-            CALL(resident_80041718(self, idle_motion, 0), 0x8012A11C, 8);
+            CALL(resident_80041718(self, set_up_code, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);
             self->main_state() = self->main_state() + 1;
@@ -146,9 +146,9 @@ Answer behave() {
         SELECT(phase)
         WHEN(waiting) {
             BLOCK(0x8012A284, 4);
-            if (self->stage() != Stage::hopping) goto other_stage;
+            if (self->stage() != Stage::series) goto other_stage;
             BLOCK(0x8012A294, 2);
-            CALL(wait_hopping(self), 0x8012A29C, 2);
+            CALL(wait_series(self), 0x8012A29C, 2);
             goto upkeep;
         other_stage:
             BLOCK(0x8012A2A4, 2);
@@ -158,8 +158,8 @@ Answer behave() {
         WHEN(advancing) {
             goto advance;
         }
-        WHEN(playing_reply) {
-            goto reply;
+        WHEN(playing_gate_zero_record) {
+            goto gate_zero_record;
         }
         goto upkeep;
     stage_record:
@@ -170,9 +170,9 @@ Answer behave() {
         BLOCK(0x8012A2C4, 2);
         CALL(advance_stage(self), 0x8012A2CC, 2);
         goto upkeep;
-    reply:
+    gate_zero_record:
         BLOCK(0x8012A2D4, 2);
-        CALL(play_reply(self), 0x8012A2DC);
+        CALL(wait_gate_zero_record(self), 0x8012A2DC);
     upkeep:
         BLOCK(0x8012A2DC, 2);
         CALL(resident_800518FC(self), 0x8012A2E4, 2);
@@ -208,8 +208,9 @@ Answer play_stage_record_body() {
     }
 }
 
-/// Phase playing_reply: waits for the reply record to play out, then waits for a trigger again.
-Answer play_reply_body() {
+/// Phase playing_gate_zero_record: waits for the record that the gate's 0 installed to play out, then waits for a
+/// trigger again.
+Answer wait_gate_zero_record_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
@@ -227,4 +228,4 @@ Answer play_reply_body() {
 
 BODY(stage_f, func_8012A018, stage_f::waypoint_stage::behave());
 BODY(stage_f, func_8012A894, stage_f::waypoint_stage::play_stage_record_body());
-BODY(stage_f, func_8012A8F0, stage_f::waypoint_stage::play_reply_body());
+BODY(stage_f, func_8012A8F0, stage_f::waypoint_stage::wait_gate_zero_record_body());

@@ -8,7 +8,7 @@ namespace {
 /// The continuation of each stage, and of each step of the last stage from step 1 on; both lie in overlay data.
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
-constexpr u16 hopping_countdown = 60;
+constexpr u16 series_countdown = 60;
 
 Answer advance_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -31,20 +31,20 @@ Answer advance_stage() {
         }
         CASE(0x8012A59C, 5) {
             v0 = Stage::stage_4;
-            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
+            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // on as the series stage's choice
             BLOCK(0x8012A5B0, 2);
             self->stage() = v0;
             goto stage_moved;
         }
         CASE(0x8012A5B8, 5) {
-            v0 = Stage::hopping;
-            if (taken_object_bits != all_hoppers_taken) goto hoppers_left;
+            v0 = Stage::series;
+            if (taken_object_bits != all_bits_set) goto bits_clear;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
-            self->countdown() = hopping_countdown;
-            self->sub_state() = HopWait::counting_down;
+            self->countdown() = series_countdown;
+            self->sub_state() = SeriesWait::counting_down;
             goto stage_moved;
-        hoppers_left:
+        bits_clear:
             BLOCK(0x8012A5E0, 5);
             v0 = 5;
             if (progress_800BFA2F != 0) goto later_stage;

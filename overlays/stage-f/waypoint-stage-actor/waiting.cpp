@@ -1,20 +1,20 @@
-// How the waypoint-staged actor waits at the start of a stage: at the hopping stage it counts down and sends out a
-// series of hopping children until it is touched; at the others it waits for event value 3, or for value 2 with
+// How the waypoint-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
+// child series until it is triggered; at the others it waits for event value 3, or for value 2 with
 // an id in its window. Either way the gate then chooses which waypoint record it plays.
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
 namespace stage_f::waypoint_stage {
 namespace {
 
-constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
-constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
-constexpr Address shut_reply = 0x801360BC, id_record = 0x80135BCC, touch_record = 0x80135C2C;
+constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, trigger_code = 23, series_code = 41, n_4 = 4;
+constexpr Address series_gate_zero_record = 0x801360C4, series_gate_set_record = 0x80135C34;
+constexpr Address gate_zero_record = 0x801360BC, trigger_2_record = 0x80135BCC, trigger_3_record = 0x80135C2C;
 constexpr u8 ids_open = 1;                               // in progress_800BF80A
 constexpr u8 first_window_id = 64, past_window_id = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
-/// The hopping stage's wait: the countdown to a series, the series of children, and the touch that ends the wait.
-Answer wait_hopping() {
+/// The series stage's wait: the countdown to a series, the child series, and the trigger that ends the wait.
+Answer wait_series() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};
     constexpr Int sub{v1};
@@ -23,24 +23,24 @@ Answer wait_hopping() {
         frame.open();
         self = a0;
         sub = self->sub_state();
-        if (sub == HopWait::sending) goto sending;
+        if (sub == SeriesWait::sending) goto sending;
         BLOCK(0x8012A32C, 2);
         if (s32(sub) >= 2) goto above_sending;
         BLOCK(0x8012A334, 2);
-        if (sub == HopWait::counting_down) goto counting_down;
+        if (sub == SeriesWait::counting_down) goto counting_down;
         BLOCK(0x8012A33C, 2);
         goto leave;
     above_sending:
         BLOCK(0x8012A344, 2);
-        if (sub == HopWait::draining) goto draining;
+        if (sub == SeriesWait::draining) goto draining;
         BLOCK(0x8012A34C, 2);
-        if (sub != HopWait::triggered) goto leave;
+        if (sub != SeriesWait::triggered) goto leave;
         BLOCK(0x8012A354, 1);
-        self->event() = trigger_touch;
+        self->event() = trigger_3;
 
     counting_down:
         JOIN(0x8012A358, 4);
-        if (self->event() != trigger_touch) goto count_down;
+        if (self->event() != trigger_3) goto count_down;
         BLOCK(0x8012A368, 5);
         if (object_gate_byte != 0) goto gate_set;
         BLOCK(0x8012A37C, 3);
@@ -48,19 +48,19 @@ Answer wait_hopping() {
         goto ask_gate;
     gate_set:
         BLOCK(0x8012A390, 3);
-        CALL(change_actor_motion(self, touched_motion, motion_blend), 0x8012A39C);
+        CALL(change_actor_motion(self, trigger_code, n_4), 0x8012A39C);
     ask_gate:
         BLOCK(0x8012A39C, 2);
         CALL(wide_test(), 0x8012A3A4, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A3AC, 3);
-        CALL(start_sequence_table(self, hopping_shut_reply), 0x8012A3B8, 5);
+        CALL(start_sequence_table(self, series_gate_zero_record), 0x8012A3B8, 5);
         self->sequence_status() = installing;
-        self->state() = playing_reply;
+        self->state() = playing_gate_zero_record;
         goto leave;
     gate_open:
         BLOCK(0x8012A3CC, 3);
-        CALL(start_sequence_table(self, hopping_open_record), 0x8012A3D8, 4);
+        CALL(start_sequence_table(self, series_gate_set_record), 0x8012A3D8, 4);
         self->sequence_status() = installing;
         self->state() = playing_stage_record;
         goto leave;
@@ -69,7 +69,7 @@ Answer wait_hopping() {
         BLOCK(0x8012A3E8, 7);
         if (s16(--self->countdown()) > 0) goto leave;
         BLOCK(0x8012A404, 3);
-        CALL(change_actor_motion(self, series_motion, motion_blend), 0x8012A410, 11);
+        CALL(change_actor_motion(self, series_code, n_4), 0x8012A410, 11);
         self->countdown() = children_per_series;
         self->series_done() = 0;
         self->next_child_in() = 0;
@@ -79,28 +79,28 @@ Answer wait_hopping() {
 
     sending:
         BLOCK(0x8012A43C, 4);
-        if (self->series_done() != 0) goto touch_test;
+        if (self->series_done() != 0) goto trigger_test;
         BLOCK(0x8012A44C, 4);
-        if (s16(--self->next_child_in()) > 0) goto touch_test;
+        if (s16(--self->next_child_in()) > 0) goto trigger_test;
         BLOCK(0x8012A45C, 4);
         CALL(spawn_hopping_child(self, u8(self->countdown())), 0x8012A46C, 3);
         if (u16(v0) != 0) goto child_made;
         BLOCK(0x8012A478, 2);
         self->next_child_in() = 0;
-        goto touch_test;
+        goto trigger_test;
     child_made:
         BLOCK(0x8012A480, 7);
         if (--self->countdown() == 0) goto series_complete;
         BLOCK(0x8012A49C, 2);
         self->next_child_in() = child_interval;
-        goto touch_test;
+        goto trigger_test;
     series_complete:
         BLOCK(0x8012A4A4, 5);
         self->series_phase() = SeriesPhase::complete;
         self->series_done() = self->series_done() + 1;
-    touch_test:
+    trigger_test:
         JOIN(0x8012A4B8, 4);
-        if (self->event() != trigger_touch) goto leave;
+        if (self->event() != trigger_3) goto leave;
         BLOCK(0x8012A4C8, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A4D0, 9);
         // The count of children still to make becomes the count of those made.
@@ -116,7 +116,7 @@ Answer wait_hopping() {
         if (s16(self->countdown()) != 0) goto leave;
         BLOCK(0x8012A504, 2);
         self->series_phase() = SeriesPhase::idle;
-        self->sub_state() = HopWait::triggered;
+        self->sub_state() = SeriesWait::triggered;
     leave:
         JOIN(0x8012A50C, 5);
         return frame.ret();
@@ -134,9 +134,9 @@ Answer wait_for_trigger() {
         self = a0;
         trigger = self->event();
         by_id = 0;
-        if (trigger == trigger_id) goto id_trigger;
+        if (trigger == trigger_2) goto id_trigger;
         BLOCK(0x8012A7C8, 3);
-        if (trigger != trigger_touch) goto leave;
+        if (trigger != trigger_3) goto leave;
         BLOCK(0x8012A7D4, 2);
         goto ask_gate;
 
@@ -160,19 +160,19 @@ Answer wait_for_trigger() {
         CALL(wide_test(), 0x8012A828, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A830, 3);
-        CALL(start_sequence_table(self, shut_reply), 0x8012A83C, 5);
+        CALL(start_sequence_table(self, gate_zero_record), 0x8012A83C, 5);
         self->sequence_status() = installing;
-        self->state() = playing_reply;
+        self->state() = playing_gate_zero_record;
         goto leave;
     gate_open:
         BLOCK(0x8012A850, 2);
         if (by_id != 0) goto id_record_chosen;
         BLOCK(0x8012A858, 2);
-        a1 = touch_record;
+        a1 = trigger_3_record;
         goto install;
     id_record_chosen:
         BLOCK(0x8012A860, 1);
-        a1 = id_record;
+        a1 = trigger_2_record;
     install:
         JOIN(0x8012A864, 4);
         CALL(start_sequence_table(self, a1), 0x8012A874, 3);
@@ -221,6 +221,6 @@ Answer window_test_body() {
 }  // namespace
 }  // namespace stage_f::waypoint_stage
 
-BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_hopping());
+BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_series());
 BODY(stage_f, func_8012A7A4, stage_f::waypoint_stage::wait_for_trigger());
 BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::window_test_body());

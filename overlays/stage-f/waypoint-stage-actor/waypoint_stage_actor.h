@@ -1,6 +1,6 @@
 // Stage F's waypoint-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
 // plays the waypoint records of that stage one after the other, and moves the stage on. One stage sends out a series
-// of hopping children first; the last one also turns the main actor toward it.
+// of children first; the last one also turns the main actor toward it.
 #pragma once
 
 #include "game/actor.h"
@@ -16,7 +16,7 @@
 namespace stage_f::waypoint_stage {
 
 struct StagedActor : Actor {
-    FIELD(u8, series_done, 0x07)     // the child series of the hopping stage has run through
+    FIELD(u8, series_done, 0x07)     // the child series of the series stage has run through
     FIELD(u16, countdown, 0x40)      // frames before a child series; children still to make during one
     FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
     FIELD(u8, stage, 0x5E)           // Stage
@@ -28,28 +28,28 @@ struct StagedActor : Actor {
 
 /// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.
 struct Stage {
-    enum : u8 { stage_4 = 4, hopping = 7, stage_8 = 8, last = 9, count = 10 };
+    enum : u8 { stage_4 = 4, series = 7, stage_8 = 8, last = 9, count = 10 };
 };
 
 /// Values of Actor::state: which of the state routines runs.
-enum Phase : u8 { waiting, playing_stage_record, advancing, playing_reply };
+enum Phase : u8 { waiting, playing_stage_record, advancing, playing_gate_zero_record };
 
 /// Values of StagedActor::series_phase.
 struct SeriesPhase {
     enum : u8 { idle, started, complete, cut_short, closing };
 };
 
-/// Values of Actor::sub_state while the hopping stage waits.
-struct HopWait {
+/// Values of Actor::sub_state while the series stage waits.
+struct SeriesWait {
     enum : u8 { counting_down, sending, draining, triggered = 255 };
 };
 
-inline constexpr u8 trigger_id = 2, trigger_touch = 3;  // in Actor::event
-inline constexpr u8 installing = 1;                     // Actor::sequence_status right after a record is installed
+inline constexpr u8 trigger_2 = 2, trigger_3 = 3;  // in Actor::event
+inline constexpr u8 installing = 1;                // Actor::sequence_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 
-inline constexpr u8 all_hoppers_taken = 255;  // in progress_800BF935 and taken_object_bits
+inline constexpr u8 all_bits_set = 255;  // in progress_800BF935 and taken_object_bits
 
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};

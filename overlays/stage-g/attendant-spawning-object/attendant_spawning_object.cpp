@@ -1,8 +1,8 @@
-// An object of stage G that, once its task is done, idles in a loop: once the half at +4 of its motion record is
-// nonzero it sends out an attendant record, waits for the animation to play through, reacts, and pauses a while. When
-// something sets its event it plays the common script at 0x800A3CC0, then a table of the variant that the story has
-// reached and that variant's follow-up, and goes back to idling. Before its task is done it stays dormant and only
-// keeps its model going.
+// An object of stage G, set up dormant or active by progress byte 0x800BF8BE. An active object idles in a loop: once
+// the half at +4 of the structure that its word +0x38 points to is nonzero it creates an attendant record, waits for
+// flag byte +0x79 to read 1, makes the reaction call, and counts down a random timer. When its flag byte +0x2B reads 3
+// it hands resident_80040D68 the table at 0x800A3CC0, then the table of the variant that two progress bytes choose and
+// that variant's follow-up, and goes back to idling. A dormant object makes only the driver's calls of each pass.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -15,18 +15,18 @@ namespace {
 /// Values of the state byte.
 enum State : u8 { idling, playing_variant, finishing };
 /// Steps of `idling`: Actor::sub_state.
-enum IdleStep : u8 { awaiting_half_04, awaiting_animation_end, pausing };
+enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 /// Values of the selector byte.
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
 constexpr u8 event_triggered = 3;  // in Actor::event
 constexpr u8 table_handed = 1;     // Actor::sequence_status, whenever a table is started here
 constexpr u8 table_ended = 255;    // Actor::script_flags
-constexpr u8 animation_played = 1;
+constexpr u8 flag_79_set = 1;
 
 constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_blend = 8;
-constexpr s32 part_model_bank = 27, part_model = 3;
-constexpr s16 start_heading = 768, start_timer = 120, pause_base = 30;
+constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
+constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
 
 constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
@@ -54,8 +54,8 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(set_part_model(self->part(s32(self->second_part_count()) - 1), part_model_bank, part_model), 0x8011DD00,
-             6);
+        CALL(set_part_id(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
+             0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
@@ -86,20 +86,20 @@ Answer drive() {
         SELECT(state)
         WHEN(idling) goto idle;
         WHEN(finishing) goto finish;
-        else goto model;
+        else goto byte_1_test;
 
     idle:
         BLOCK(0x8011DDB8, 2);
         CALL(idle_step(self), 0x8011DDC0, 2);
-        goto model;
+        goto byte_1_test;
     play_variant:
         BLOCK(0x8011DDC8, 2);
         CALL(variant_step(self), 0x8011DDD0, 2);
-        goto model;
+        goto byte_1_test;
     finish:
         BLOCK(0x8011DDD8, 2);
         CALL(finishing_step(self), 0x8011DDE0);
-    model:
+    byte_1_test:
         BLOCK(0x8011DDE0, 4);
         if (self->visible() == 0) goto clear_event;
         BLOCK(0x8011DDF0, 2);
@@ -118,7 +118,7 @@ Answer drive() {
     }
 }
 
-/// State `idling`: the loop of the wait on that half, attendant, animation end and pause, until the event comes.
+/// State `idling`: the loop of the wait on that half, attendant, flag +0x79 and timer, until the event comes.
 Answer idle_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, left{v0};
@@ -142,11 +142,11 @@ Answer idle_step_body() {
     steps:
         BLOCK(0x8011DE84, 4);
         step = self->sub_state();
-        if (step == awaiting_animation_end) goto await_animation_end;
+        if (step == awaiting_flag_79) goto await_flag_79;
         BLOCK(0x8011DE94, 2);
-        if (step < pausing) goto first_step;
+        if (step < counting_down) goto first_step;
         BLOCK(0x8011DE9C, 3);
-        if (step == pausing) goto pause;
+        if (step == counting_down) goto count_down;
         BLOCK(0x8011DEA8, 2);
         goto leave;
     first_step:
@@ -167,20 +167,20 @@ Answer idle_step_body() {
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-    await_animation_end:
+    await_flag_79:
         BLOCK(0x8011DF18, 4);
-        if (self->finish_byte() != animation_played) goto leave;
+        if (self->finish_byte() != flag_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);
         {
-            const s16 pause = s16((v0 & 0xFF) + pause_base);
+            const s16 pause = s16((v0 & 0xFF) + timer_base);
             self->timer() = pause;
             self->sub_state() = self->sub_state() + 1;
         }
         goto leave;
 
-    pause:
+    count_down:
         BLOCK(0x8011DF5C, 6);
         left = u16(self->timer()) - 1;
         self->timer() = s16(left);
@@ -194,7 +194,7 @@ Answer idle_step_body() {
     }
 }
 
-/// State `playing_variant`: once the common script has ended, the variant's own table; once that has ended, its
+/// State `playing_variant`: once the table at 0x800A3CC0 has ended, the variant's own table; once that has ended, its
 /// follow-up.
 Answer variant_step_body() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -9,7 +9,7 @@ namespace {
 enum SubState : u8 { start, slide, end };
 
 constexpr s32 slide_sound = 35;
-constexpr u8 slide_pose = 87, slide_mode = 0, rest_pose = 2, rest_mode = 7;
+constexpr u8 slide_state = 87, slide_mode = 0, rest_state = 2, rest_mode = 7;
 constexpr s16 start_speed = 4096, slow_down = 256;
 constexpr s32 turn_step = 128;
 constexpr u8 kept_flags = 3;  // of Actor::flags, once the slide is over
@@ -28,7 +28,7 @@ Answer slide_backward() {
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
             CALL(play_sound(slide_sound, 0, 0), 0x8010EA8C, 4);
-            CALL(resident_object_change_state(self, slide_pose, slide_mode), 0x8010EA9C, 9);
+            CALL(resident_object_change_state(self, slide_state, slide_mode), 0x8010EA9C, 9);
             self->speed() = start_speed;
             self->goal_heading() = u16(self->event()) << 4;  // 256 steps a turn become 4096
             self->sub_state() = self->sub_state() + 1;
@@ -54,7 +54,7 @@ Answer slide_backward() {
             BLOCK(0x8010EB4C, 8);
             self->speed() = 0;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EB6C, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EB6C, 2);
             goto leave;
         }
         WHEN(end) {

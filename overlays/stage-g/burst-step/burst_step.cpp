@@ -1,5 +1,6 @@
-// A sequence step routine that waits for its signal record, shakes the view while it throws up bursts of effects
-// about a fixed point for 25 runs, and then waits for progress_800BFA03 to move on.
+// A sequence step routine that waits for the half at +4 of the record at +0x38, holds main_actor's byte +0x1FE at 1
+// while it throws up bursts of effects about a fixed point for 25 runs, and then waits for progress_800BFA03 to move
+// on.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -10,23 +11,23 @@
 namespace stage_g::burst_step {
 namespace {
 
-/// The record whose word turns nonzero to start the sequence.
-struct Signal : Record {
-    FIELD(u16, raised, 4)
+/// The record whose half at +4 turns nonzero to start the sequence.
+struct GateRecord : Record {
+    FIELD(u16, half_04, 4)
 };
 
 /// The record that the routine is run with.
 struct BurstRecord : ClassObject {
-    FIELD(Ptr<Signal>, signal, 0x38)
+    FIELD(Ptr<GateRecord>, gate_record, 0x38)
     FIELD(s16, runs, 0x72)  // of the bursting step
 };
 
-enum Step : u8 { waiting_for_signal, bursting, waiting_for_progress };
+enum Step : u8 { waiting_for_gate, bursting, waiting_for_progress };
 
 constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
 constexpr u8 bursts_begun = 3, bursts_answered = 4;
-constexpr s32 shake_sound = 128, shake_sound_second = -8, shake_sound_third = 30;
+constexpr s32 start_sound = 128, start_sound_second = -8, start_sound_third = 30;
 constexpr s32 burst_effect = 0, burst_bias = -30;
 
 /// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
@@ -44,19 +45,19 @@ Answer step() {
         step = self->step();
         if (step == bursting) goto burst_run;
         BLOCK(0x80120D48, 2);
-        if (step == waiting_for_signal) goto wait_for_signal;
+        if (step == waiting_for_gate) goto wait_for_gate;
         BLOCK(0x80120D50, 2);
         if (step == waiting_for_progress) goto wait_for_progress;
         BLOCK(0x80120D58, 2);
         goto not_finished;
 
-    wait_for_signal:
+    wait_for_gate:
         BLOCK(0x80120D60, 6);
-        if (self->signal()->raised() == 0) goto not_finished;
+        if (self->gate_record()->half_04() == 0) goto not_finished;
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
-        CALL(play_sound(shake_sound, shake_sound_second, shake_sound_third), 0x80120D9C, 5);
+        CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x80120D9C, 5);
         progress_800BFA03 = bursts_begun;
         self->runs() = 0;
         goto next_step;

@@ -10,10 +10,10 @@ constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s16 linked_turned_heading = 3072;
 constexpr u16 marked_value = 32;
 constexpr u8 marked = 0x01;
-constexpr u8 cue_pose = 23;  // the pose whose frames the rise cue watches
+constexpr u8 edge_call_byte_46 = 23;  // byte +0x46 for which the edge-triggered call is made
 
 /// (object): one sound each time the watched value of the object's animation frame turns from zero to nonzero.
-constexpr Routine cue_on_rise{0x80123DA4};
+constexpr Routine edge_triggered_call{0x80123DA4};
 
 constexpr Ref<ChainedSequenceObject> self{s0};
 
@@ -141,9 +141,9 @@ Answer run_chain_state_body() {
     animate:
         BLOCK(0x80123B30, 2);
         CALL(resident_8004190C(self), 0x80123B38, 4);
-        if (self->pose() != cue_pose) goto leave;
+        if (self->pose() != edge_call_byte_46) goto leave;
         BLOCK(0x80123B48, 2);
-        CALL(cue_on_rise(self), 0x80123B50, 2);
+        CALL(edge_triggered_call(self), 0x80123B50, 2);
         goto leave;
 
     mark_linked:

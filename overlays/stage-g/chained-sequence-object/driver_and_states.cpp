@@ -12,8 +12,8 @@ constexpr u32 state_count = 5;
 
 constexpr s32 part_count = 16;
 constexpr Address part_table{0x80129158};
-constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[14];
-constexpr s32 part_model_bank = 20, part_model = 16;
+constexpr Cell<u32> set_up_word = resource_ptr_table[20], own_resource = resource_ptr_table[14];
+constexpr s32 part_set_up_argument = 20, part_set_up_id = 16;
 constexpr s32 standing_motion = 19, late_motion = 2, started_motion = 2, started_blend = 8;
 constexpr s16 reach = 170, width = 340, top = 200, height = 360;
 
@@ -93,7 +93,8 @@ Answer drive() {
     }
 }
 
-/// Lifecycle 0: waits for the parts of the model, then fills the record and picks the link that the chain starts at.
+/// Lifecycle 0: waits for resident_800519E0 to answer 0, then fills the record and picks the link that the chain starts
+/// at.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int marks{v1}, link{v0}, life{v0};
@@ -102,11 +103,11 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->resource() = own_resource;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x801236FC, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x801236FC, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123704, 3);
-        CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
-        self->part(self->second_part_count() - 1)->model() = 0;
+        CALL(set_part_id(self->part(1), part_set_up_argument, part_set_up_id), 0x80123710, 12);
+        self->part(self->second_part_count() - 1)->mesh() = 0;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80123740, 4);
         CALL(resident_80041718(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;

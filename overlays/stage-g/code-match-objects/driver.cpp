@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u8> variant_setup_ids{0x80129BF4};
 constexpr Table<u32> variant_setup_cases{0x801095CC}, variant_run_cases{0x80109604};
 constexpr u32 variant_count = 14;
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 
 /// Where a standard run step goes on.
 enum RunStep : u8 { by_phase, hand_over, first_machine };
@@ -49,7 +49,7 @@ void silenced() {
     constexpr Ref<Part> first_part{v0};
     first_part = self->part(0);
     self->sounds_on() = 0;
-    first_part->model() = 0;
+    first_part->mesh() = 0;
 }
 
 Answer code_match_object() {
@@ -71,7 +71,7 @@ Answer code_match_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801171E4, 7);
-            CALL(resident_80051B70(self, model_bank, variant_setup_ids[self->variant()]), 0x80117200, 2);
+            CALL(resident_80051B70(self, set_up_argument, variant_setup_ids[self->variant()]), 0x80117200, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = turned_back;

@@ -1,7 +1,7 @@
-// An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its script,
+// An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its marker byte,
 // asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the record
 // at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then it bobs the
-// companion, lifts it away with a growing step and hands it back to its own life.
+// companion, decreases the companion's y with a growing step and hands it back to its own lifecycle.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -31,45 +31,45 @@ struct SequencedObject : Actor {
     FIELD(Ptr<Actor>, waiting_record, 0x14)  // its state goes on by one when the companion arrives
     FIELD(u16, bob_angle, 0x44)
     FIELD(u16, approach_step, 0x48)  // the companion's, then this object's own as it moves off
-    FIELD(u16, rise_step, 0x4A)
+    FIELD(u16, y_step, 0x4A)
     FIELD(u16, approach_growth, 0x4E)
-    FIELD(u16, bob_centre, 0x50)   // the companion's y about which it bobs
-    FIELD(u16, rise_growth, 0x50)  // in the lift: the growth of rise_step
+    FIELD(u16, bob_centre, 0x50)     // the companion's y about which it bobs
+    FIELD(u16, y_step_growth, 0x50)  // in state 2: the growth of y_step
 };
 
-enum State : u8 { waiting, bringing_in, lifting_away };
+enum State : u8 { waiting, bringing_in, handing_back };
 /// The steps of bringing_in, on sub_state.
-enum BringStep : u8 { wait_script, ask_for_record, release_record, make_companion, companion_near, approach, move_off };
-/// The steps of lifting_away, on sub_state.
-enum LiftStep : u8 { bob, rise, hold_up, hold_down };
+enum BringStep : u8 { wait_marker, ask_for_record, release_record, make_companion, companion_near, approach, move_off };
+/// The steps of handing_back, on sub_state.
+enum HandBackStep : u8 { bob, y_steps, first_countdown, second_countdown };
 
 /// The values of the sequence-step byte progress_800BFA03 that this object waits for and writes, in their order.
 enum Progress : u8 {
     sequence_start = 8,
-    script_done = 9,
+    marker_seen = 9,
     request_now = 10,
     record_released = 11,
     companion_now = 12,
     companion_close = 13,
     moved_off = 14,
-    lift_now = 17,
-    lift_done = 18,
+    hand_back_now = 17,
+    handed_back = 18,
 };
 
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
-constexpr Address class_sequence = 0x8012B490, waiting_script = 0x8012B4C0;
+constexpr Address class_sequence = 0x8012B490, waiting_table = 0x8012B4C0;
 
 constexpr Routine play_cue = resident_80074810;
 constexpr s32 companion_effect = 768;
 constexpr s32 request_kind = 5, request_count = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
-constexpr s16 lift_top = -4200, lift_limit = -4199, lift_vector_drop = 200;
-constexpr u16 approach_limit = 48, approach_growth = 2, rise_growth = 2;
-constexpr s16 shake_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
-              bob_speed = 64;
-constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 144;
+constexpr s16 companion_top = -4200, companion_limit = -4199, vector_y_offset = 200;
+constexpr u16 approach_limit = 48, approach_growth = 2, y_step_growth = 2;
+constexpr s16 byte_1FE_frames = 15, first_countdown_frames = 20, second_countdown_frames = 40, move_off_y_step = 8,
+              move_off_58_step = 64, bob_speed = 64;
+constexpr s32 arrival_cue = 141, bob_cue = 142, hand_back_cue = 143, countdown_cue = 144;
 constexpr s32 arrival_effect = 2, arrival_effect_bias = -80;
 constexpr u16 bob_cue_interval_mask = 0x3F;
 
@@ -90,7 +90,7 @@ Answer run_state() {
         RUN(0x8011F9DC, 0x8011FA04, section::pass_long_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) goto wait;
-        WHEN(lifting_away) goto lift_away;
+        WHEN(handing_back) goto hand_back;
         else goto tail;
 
     wait:
@@ -99,7 +99,7 @@ Answer run_state() {
         BLOCK(0x8011FA20, 9);
         camera->mode() = stage_objects::camera_mode_8;
         self->sequence_status() = SequenceStatus::playing;
-        self->sub_state() = wait_script;
+        self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -115,7 +115,7 @@ Answer run_state() {
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera->mode() = stage_objects::camera_mode_7;
-            progress_800BFA03 = script_done;
+            progress_800BFA03 = marker_seen;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
             goto show;
@@ -133,17 +133,17 @@ Answer run_state() {
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FAF0, 4);
             link = self->link();
-            if (link == 0) goto restart_script;
+            if (link == 0) goto restart_table;
             BLOCK(0x8011FB00, 4);
-            if (link->main_state() != Life::state_2) goto restart_script;
+            if (link->main_state() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::released;
             progress_800BFA03 = record_released;
             self->sub_state() = self->sub_state() + 1;
             goto show;
-        restart_script:
+        restart_table:
             BLOCK(0x8011FB24, 4);
-            CALL(start_sequence_table(self, waiting_script), 0x8011FB34, 3);
+            CALL(start_sequence_table(self, waiting_table), 0x8011FB34, 3);
             self->sequence_status() = SequenceStatus::playing;
             goto show;
         }
@@ -202,7 +202,7 @@ Answer run_state() {
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
             camera->byte_76() = 1;
-            self->timer() = shake_frames;
+            self->timer() = byte_1FE_frames;
             CALL(spawn_turned_effect(arrival_effect, self + 0x2C, arrival_effect_bias, self + 0x54), 0x8011FCE4, 3);
             CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
             waiting_one = self->waiting_record();
@@ -219,17 +219,17 @@ Answer run_state() {
         CASE(0x8011FD38, 5) {
             if (camera->byte_76() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
-            if (self->timer() == 0) goto end_shake;
+            if (self->timer() == 0) goto end_byte_1FE;
             BLOCK(0x8011FD5C, 2);
             self->timer() = self->timer() - 1;
             goto move_off_step;
-        end_shake:
+        end_byte_1FE:
             BLOCK(0x8011FD64, 2);
             camera->byte_76() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
-            self->y() = self->y() - move_off_rise;
-            self->rotation_z() = self->rotation_z() + move_off_spin;
+            self->y() = self->y() - move_off_y_step;
+            self->rotation_z() = self->rotation_z() + move_off_58_step;
             {
                 const s16 x = self->x();
                 self->x() = x - self->approach_step();
@@ -238,7 +238,7 @@ Answer run_state() {
             BLOCK(0x8011FDA8, 12);
             progress_800BFA03 = moved_off;
             value = self->link()->y();
-            self->rise_step() = 0;
+            self->y_step() = 0;
             self->bob_angle() = 0;
             self->sub_state() = bob;
             self->state() = self->state() + 1;
@@ -253,13 +253,13 @@ Answer run_state() {
         CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
-    lift_away:
+    hand_back:
         BLOCK(0x8011FDF0, 4);
         step = self->sub_state();
         companion = self->link();
-        if (step == rise) goto rise_step;
+        if (step == y_steps) goto y_step_run;
         BLOCK(0x8011FE00, 2);
-        if (step != bob) goto later_lift_steps;
+        if (step != bob) goto countdown_steps;
         BLOCK(0x8011FE08, 11);
         self->bob_angle() = self->bob_angle() + bob_speed;
         if ((run_pass_count & bob_cue_interval_mask) != 0) goto bob_step;
@@ -269,63 +269,63 @@ Answer run_state() {
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
         companion->y() = self->bob_centre() + (s32(v0) >> 7);
-        if (progress_800BFA03 != lift_now) goto tail;
+        if (progress_800BFA03 != hand_back_now) goto tail;
         BLOCK(0x8011FE84, 13);
-        self->rise_step() = 0;
-        self->rise_growth() = rise_growth;
+        self->y_step() = 0;
+        self->y_step_growth() = y_step_growth;
         camera->mode() = stage_objects::camera_mode_8;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
         CALL(resident_8006CBA8(spot), 0x8011FEB8, 3);
-        CALL(play_cue(lift_cue, 0), 0x8011FEC4, 2);
+        CALL(play_cue(hand_back_cue, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 
-    rise_step:
+    y_step_run:
         BLOCK(0x8011FECC, 12);
         {
-            const s16 step = self->rise_step();
-            self->rise_step() = step + self->rise_growth();
+            const s16 step = self->y_step();
+            self->y_step() = step + self->y_step_growth();
             const s16 y = companion->y();
-            companion->y() = y - self->rise_step();
+            companion->y() = y - self->y_step();
         }
-        if (companion->y() >= lift_limit) goto lifted_spot;
+        if (companion->y() >= companion_limit) goto vector_spot;
         BLOCK(0x8011FEFC, 7);
-        companion->y() = lift_top;
-        self->timer() = lift_hold;
+        companion->y() = companion_top;
+        self->timer() = first_countdown_frames;
         self->sub_state() = self->sub_state() + 1;
-    lifted_spot:
+    vector_spot:
         JOIN(0x8011FF18, 12);
         spot->x() = companion->x();
-        spot->y() = companion->y() + lift_vector_drop;
+        spot->y() = companion->y() + vector_y_offset;
         spot->z() = companion->z();
         CALL(resident_8006CBA8(spot), 0x8011FF48, 2);
         goto tail;
 
-    later_lift_steps:
+    countdown_steps:
         BLOCK(0x8011FF50, 2);
-        if (step != hold_up) goto last_lift_step;
+        if (step != first_countdown) goto last_countdown;
         BLOCK(0x8011FF58, 4);
         value = u16(self->timer() - 1);
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FF68, 3);
-        CALL(play_cue(release_cue, 0), 0x8011FF74, 10);
-        self->timer() = release_hold;
+        CALL(play_cue(countdown_cue, 0), 0x8011FF74, 10);
+        self->timer() = second_countdown_frames;
         companion->main_state() = Life::state_2;
         companion->state() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
-    last_lift_step:
+    last_countdown:
         BLOCK(0x8011FF9C, 3);
-        if (step != hold_down) goto tail;
+        if (step != second_countdown) goto tail;
         BLOCK(0x8011FFA8, 7);
         value = u16(self->timer() - 1);
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
-        progress_800BFA03 = lift_done;
+        progress_800BFA03 = handed_back;
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto tail;

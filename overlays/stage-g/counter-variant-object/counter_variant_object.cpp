@@ -1,6 +1,6 @@
-// An object of stage G whose variant follows a progress count. Touched, it plays a sequence and then the sequence
-// of its variant before it waits again, the first variant raising the count once; the trigger byte instead plays
-// its last sequence, after which the object ends.
+// An object of stage G whose variant follows a progress count. On flag value 3 it plays a sequence and then the
+// sequence of its variant before it waits again, the first variant raising the count once; the trigger byte instead
+// plays its last sequence, after which the object ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -15,11 +15,11 @@ enum State : u8 { waiting, first_playing, last_playing };
 /// 254, 255); the trigger gives the last, which ends the object.
 enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
-constexpr u8 touched = 3;      // Actor::event once something has touched it
+constexpr u8 flag_value = 3;   // Actor::event, written outside this class
 constexpr u8 trigger_set = 2;  // progress_800BFA0B
-constexpr Address touch_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
+constexpr Address flag_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
-constexpr Routine wait_for_touch{0x80120564}, start_variant_sequence{0x80120610}, finish_sequence{0x8012067C};
+constexpr Routine wait_for_flag{0x80120564}, start_variant_sequence{0x80120610}, finish_sequence{0x8012067C};
 
 constexpr Ref<Actor> self{s0};
 
@@ -44,7 +44,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80120444, 7);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, touch_sequence), 0x80120460, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, flag_sequence), 0x80120460, 4);
         CALL(resident_80041718(self, 0, 0), 0x80120470, 6);
         count = progress_800BF901;
         if (count >= 2) goto later;
@@ -87,7 +87,7 @@ Answer drive() {
 
     wait_step:
         BLOCK(0x8012050C, 2);
-        CALL(wait_for_touch(self), 0x80120514, 2);
+        CALL(wait_for_flag(self), 0x80120514, 2);
         goto model;
     second_step:
         BLOCK(0x8012051C, 2);
@@ -111,23 +111,23 @@ Answer drive() {
     }
 }
 
-/// Waits for a touch, which starts the first sequence, or for the trigger byte, which starts the last.
-Answer wait_for_touch_body() {
+/// Waits for flag value 3, which starts the first sequence, or for the trigger byte, which starts the last.
+Answer wait_for_flag_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->event() != touched) goto not_touched;
+        if (self->event() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
-        CALL(start_sequence_table(self, touch_sequence), 0x80120598, 6);
+        CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
         self->sequence_status() = sequence_started;
         CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = first_playing;
         goto set_state;
 
-    not_touched:
+    no_flag:
         BLOCK(0x801205C8, 5);
         if (progress_800BFA0B != trigger_set) goto leave;
         BLOCK(0x801205DC, 3);
@@ -208,6 +208,6 @@ Answer finish_sequence_body() {
 }  // namespace stage_g::counter_variant_object
 
 BODY(stage_g, func_801203F0, stage_g::counter_variant_object::drive());
-BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_touch_body());
+BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_flag_body());
 BODY(stage_g, func_80120610, stage_g::counter_variant_object::start_variant_sequence_body());
 BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_sequence_body());

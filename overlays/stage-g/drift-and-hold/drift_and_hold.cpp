@@ -9,7 +9,7 @@ namespace {
 
 enum Step : u8 { drift_start, drifting, hold_start, holding };
 
-constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
+constexpr u8 drift_state = 224, hold_state = 223, state_mode = 4, drift_sound = 58;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_state = ActorSetState::state_32;
@@ -35,7 +35,7 @@ Answer drift_or_hold() {
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010BB1C, 2);
             CALL(resident_80054198(self), 0x8010BB24, 4);
-            CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010BB34, 4);
+            CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010BB34, 4);
             CALL(play_sound(drift_sound, 0, 0), 0x8010BB44, 9);
             {
                 const u8 next = self->sub_state() + 1;
@@ -118,7 +118,7 @@ Answer drift_or_hold() {
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
-        CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010BCFC, 4);
+        CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010BCFC, 4);
         CALL(play_sound(drift_sound, 0, 0), 0x8010BD0C, 6);
         {
             const u8 next = self->sub_state() + 1;

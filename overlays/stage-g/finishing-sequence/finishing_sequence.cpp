@@ -1,4 +1,4 @@
-// The closing sequence that several of stage G's objects play before they change state: two scripts, one after the
+// The closing sequence that several of stage G's objects play before they change state: two tables, one after the
 // other, a turn back to the heading that the object had when it began, and a short wait.
 #include "game/actor.h"
 #include "game/resources.h"
@@ -9,10 +9,10 @@
 namespace stage_g::finishing_sequence {
 namespace {
 
-/// What the caller's record points to: the second script, and the choice that the script is to play it with.
+/// What the caller's record points to: the second table, and the choice that the table is to play it with.
 struct Closing : Record {
-    FIELD(u32, script, 0x0C)
-    FIELD(u8, script_choice, 0x10)
+    FIELD(u32, second_table, 0x0C)
+    FIELD(u8, code_byte, 0x10)
 };
 
 struct FinishingActor : Actor {
@@ -27,8 +27,8 @@ struct Step {
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
 constexpr u8 playing = 3, done = 9;      // Actor::flags
-// Actor::sequence_status: the steps wait on the handshake byte that started the script, not on script_flags.
-constexpr u8 script_started = 2, script_over = 0xFF;
+// Actor::sequence_status: the steps wait on the handshake byte that started the table, not on script_flags.
+constexpr u8 table_started = 2, table_over = 0xFF;
 constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;
 
@@ -58,25 +58,25 @@ Answer closing_sequence() {
             }
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
-            self->sequence_status() = script_started;
+            self->sequence_status() = table_started;
             goto next_step;
         }
         CASE(0x8011CD98, 4) {
-            if (self->sequence_status() != script_over) goto closing_calls;
+            if (self->sequence_status() != table_over) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
             closing = self->closing();
-            CALL(start_sequence_table(self, Address(closing->script())), 0x8011CDBC, 8);
+            CALL(start_sequence_table(self, Address(closing->second_table())), 0x8011CDBC, 8);
             {
-                const u8 choice = closing->script_choice();
+                const u8 choice = closing->code_byte();
                 const u8 next = self->sub_state() + 1;
-                self->sequence_status() = script_started;
-                self->script_choice() = choice;
+                self->sequence_status() = table_started;
+                self->code_byte() = choice;
                 self->sub_state() = next;
             }
             goto closing_calls;
         }
         CASE(0x8011CDDC, 4) {
-            if (self->sequence_status() != script_over) goto closing_calls;
+            if (self->sequence_status() != table_over) goto closing_calls;
             BLOCK(0x8011CDEC, 3);
             v0 = self->sub_state() + 1;  // past the add that the other steps share
             goto store_step;

@@ -1,6 +1,6 @@
 // Two step routines of stage G. Each runs one step of a short sequence per call on the record's step byte
 // and answers 1 while the sequence stands at its end condition: one hands the partner record over and waits
-// for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
+// for bit 0 of byte 0x800BF822 to clear, the other makes the partner record and waits on byte 0x800BF80E.
 #include "game/game.h"
 #include "game/progress.h"
 
@@ -11,7 +11,7 @@ constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident 
 constexpr s32 count_4 = 4, shown_count = 1;
 constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
 constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
-constexpr s16 partner_lift = -16;
+constexpr s16 partner_half_60 = -16;
 
 constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
@@ -23,11 +23,12 @@ struct StepRecord : Actor {
 
 /// The partner that the hand-over lets go of, and that the receiving steps make.
 struct Partner : Actor {
-    FIELD(s16, lift, 0x60)
+    FIELD(s16, half_60, 0x60)
 };
 
 /// a0: the record. Hands the id to resident_8004ED0C and resident_8004D650, waits for the main actor, hands the partner
-/// over once the awaited record lives, waits for the record's animation, and answers 1 while no notice is up.
+/// over once the awaited record lives, waits for the record's byte +0x79 to read 1, and answers 1 while bit 0 of byte
+/// 0x800BF822 is clear.
 Answer hand_over_steps_run() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
@@ -113,7 +114,7 @@ Answer receive_steps_run() {
         BLOCK(0x8011F688, 5);
         CALL(resident_800440E4(main_actor, receive_motion, receive_frames), 0x8011F69C, 10);
         handled_object_ptr = partner;
-        partner->lift() = partner_lift;
+        partner->half_60() = partner_half_60;
         partner->selector() = 0;
         self->script_step() = self->script_step() + 1;
         goto finish_waiting;

@@ -9,14 +9,14 @@
 namespace stage_g::five_part_mover {
 namespace {
 
-constexpr u8 model_bank = 12;
-constexpr s16 reach = 300, width = 600, top = 180, height = 360;
+constexpr u8 part_set_up_argument = 12;
+constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
 constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
 constexpr s16 first_fall_acceleration = 0x380, fall_acceleration_step = 3584;
 constexpr u8 bounce_total = 4;                             // the slide, then three bounces
 constexpr u8 byte_1EC_at_start = 8, byte_1EC_at_rest = 7;  // main_actor +0x1EC
 constexpr u8 main_actor_flag_value = 2;
-constexpr u8 script_started = 2;
+constexpr u8 table_installed = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
 constexpr u32 moving_states = 0x8012A194;
@@ -74,24 +74,24 @@ Answer five_part_mover_driver() {
                 part->offset_y() = entry->offset()->y();
                 {
                     const s16 z = entry->offset()->z();
-                    part->pitch() = 0;
+                    part->angle_08() = 0;
                     part->heading() = 0;
-                    part->roll() = 0;
+                    part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
                 a2 = entry->model();
                 slot = word(slot) + 4;
-                CALL(set_part_model(part, model_bank, a2), 0x8011B6D0, 5);
+                CALL(set_part_id(part, part_set_up_argument, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;
             } while (s32(index) < s32(self->part_count()));
         placed:
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
             self->flags() = 1;
-            self->reach() = reach;
-            self->half_82() = width;
-            self->vertical_offset() = top;
-            self->height() = height;
+            self->reach() = half_80_value;
+            self->half_82() = half_82_value;
+            self->vertical_offset() = half_84_value;
+            self->height() = half_86_value;
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
@@ -151,7 +151,7 @@ Answer five_part_mover_driver() {
                 CALL(resident_object_set_state_table(self, 0, moving_states), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->sequence_status() = script_started;
+                    self->sequence_status() = table_installed;
                     self->sub_state() = 0;
                     self->state() = next;
                 }
@@ -299,7 +299,7 @@ Answer arrive_and_settle_body() {
         turn_parts:
             // main_actor +0x1C2 takes the object's x half; every part but the first turns against the slide.
             JOIN(0x8011AE54, 8);
-            main_actor_base->focus()->x() = u16(self->x());
+            main_actor_base->point_38()->x() = u16(self->x());
             index = 1;
             slot = word(self) + 4;
             if (!(u32(self->part_count()) > 1)) goto finish;
@@ -308,7 +308,7 @@ Answer arrive_and_settle_body() {
                 part = slot->part(0);
                 {
                     const s16 speed = self->glide_speed();
-                    part->roll() = u16(part->roll()) - (speed >> 3);
+                    part->angle_0C() = u16(part->angle_0C()) - (speed >> 3);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;

@@ -10,24 +10,25 @@ namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 taken_over_state = 0x21;
-constexpr u8 pose_25 = 25, pose_mode = 4, pose_mode_8 = 8, pose_2 = 2;
+constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
+             call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
 constexpr s16 arc_speed = -12800, first_fall_acceleration = 0x380;
 constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's own top
 constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
 constexpr s16 arc_step = 12, off_step = 16;
 constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;
-constexpr s16 exit_x = 0x32C8;  // 13000: past it the move out sets the gate byte and the progress values
-constexpr u8 exit_transition = 2, exit_manner = 1;
-constexpr u16 exit_area = 0x400;
+constexpr s16 gate_x = 0x32C8;  // 13000: past it the move out sets the gate byte and the progress values
+constexpr u8 gate_value = 2, byte_839_value = 1;
+constexpr u16 half_83A_value = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
 constexpr u8 turn_sound = 0x89, land_sound = 3, stop_sound = 0x32, bounce_sound = 0x2F;
 constexpr s16 stop_sound_second = -6, stop_sound_third = 0x37, bounce_sound_second = -14;
 constexpr u8 main_actor_flags_2 = 2, main_actor_flags_3 = 3;
 constexpr u8 bounces_done = 5;  // the step whose frames can end the move back
 
-constexpr Table<u32> landing_poses{0x801096DC};  // four, of which a random one is taken
-constexpr LocalTable<u32> poses{0x10};
+constexpr Table<u32> landing_words{0x801096DC};  // four, of which a random one is taken
+constexpr LocalTable<u32> words{0x10};
 constexpr Table<u32> move_back_steps{0x801096EC};
 
 /// Out along +x: main_actor moves on an arc onto the object, which then speeds away along +x with it.
@@ -58,7 +59,7 @@ Answer move_out_together() {
             a0 = main;
             if (self->sequence_status() != SequenceStatus::finished) goto step_table;
             BLOCK(0x8011AF60, 3);
-            CALL(resident_80054DAC(main, pose_25, pose_mode), 0x8011AF6C, 10);
+            CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011AF6C, 10);
             main->state() = taken_over_state;
             main->sub_state() = 0;
             self->vertical_speed() = arc_speed;
@@ -99,11 +100,11 @@ Answer move_out_together() {
                 if (main->y() < s32(level) - top) goto finish;
             }
             BLOCK(0x8011B01C, 14);
-            poses[0] = landing_poses[0];
-            poses[1] = landing_poses[1];
-            poses[2] = landing_poses[2];
-            a3 = landing_poses[3];
-            poses[3] = a3;
+            words[0] = landing_words[0];
+            words[1] = landing_words[1];
+            words[2] = landing_words[2];
+            a3 = landing_words[3];
+            words[3] = a3;
             CALL(play_sound(land_sound, 0, 0), 0x8011B054, 6);
             {
                 const s16 top = main->vertical_offset();
@@ -111,24 +112,24 @@ Answer move_out_together() {
                 main->y() = s32(level) - top;
             }
             CALL(resident_rand(), 0x8011B06C, 8);
-            CALL(resident_80054DAC(main, poses[v0 & 3], pose_mode_8), 0x8011B08C, 13);
+            CALL(resident_80054DAC(main, words[v0 & 3], call_54DAC_a2_8), 0x8011B08C, 13);
             wrapping = self->part(1);
             self->glide_speed() = 0;
             self->glide_acceleration() = move_acceleration;
-            wrapping->roll() = u16(wrapping->roll()) & 0xFFF;
+            wrapping->angle_0C() = u16(wrapping->angle_0C()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
         WHEN(2) {
             BLOCK(0x8011B0C0, 5);
-            if (self->x() < exit_x) goto speed_up;
+            if (self->x() < gate_x) goto speed_up;
             BLOCK(0x8011B0D4, 13);
-            // Past the exit point: the screen changes over to the area beyond.
+            // Past x 13000: the gate bytes, byte 0x800BF839 and halfword 0x800BF83A.
             transition_byte = sub_state;
             object_gate_byte = sub_state;
-            transition_state = exit_transition;
-            boundary_request = exit_manner;
-            boundary_request_code = exit_area;
+            transition_state = gate_value;
+            boundary_request = byte_839_value;
+            boundary_request_code = half_83A_value;
             self->sub_state() = self->sub_state() + 1;
             goto speed_up;
         }
@@ -165,18 +166,18 @@ Answer move_out_together() {
         do {
             JOIN(0x8011B17C, 11);
             part = slot->part(0);
-            part->roll() = u16(part->roll()) + u16(turn);
+            part->angle_0C() = u16(part->angle_0C()) + u16(turn);
             index = index + 1;
             slot = word(slot) + 4;
         } while (s32(index) < s32(self->part_count()));
     wrap:
         BLOCK(0x8011B1A8, 7);
         wrapped = self->part(1);
-        v0 = wrapped->roll();
-        turned = u16(wrapped->roll());
+        v0 = wrapped->angle_0C();
+        turned = u16(wrapped->angle_0C());
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
-        wrapped->roll() = turned & 0xFFF;
+        wrapped->angle_0C() = turned & 0xFFF;
         CALL(play_sound(turn_sound, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
@@ -253,18 +254,18 @@ Answer move_back_together() {
             do {
                 BLOCK(0x8011B304, 11);
                 part = slot->part(0);
-                part->roll() = u16(part->roll()) - u16(turn);
+                part->angle_0C() = u16(part->angle_0C()) - u16(turn);
                 index = index + 1;
                 slot = word(slot) + 4;
             } while (s32(index) < s32(self->part_count()));
         wrap:
             BLOCK(0x8011B330, 7);
             wrapped = self->part(1);
-            v0 = wrapped->roll();
-            turned = u16(wrapped->roll());
+            v0 = wrapped->angle_0C();
+            turned = u16(wrapped->angle_0C());
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
-            wrapped->roll() = turned & 0xFFF;
+            wrapped->angle_0C() = turned & 0xFFF;
             CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
@@ -275,8 +276,8 @@ Answer move_back_together() {
             a0 = main;
             if (self->x() >= rest_x_half + 1) goto follow;
             BLOCK(0x8011B388, 3);
-            // At the rest point: main_actor's pose call, and the object stops with a bounce.
-            CALL(resident_80054DAC(main, pose_25, pose_mode), 0x8011B394, 8);
+            // At the rest point: main_actor's resident_80054DAC call, and the object stops with a bounce.
+            CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011B394, 8);
             held = stopping_acceleration;
             self->glide_speed() = stopping_speed;
             self->glide_acceleration() = stopping_acceleration;
@@ -306,8 +307,8 @@ Answer move_back_together() {
             do {
                 JOIN(0x8011B40C, 13);
                 {
-                    const u16 roll = part->roll();  // the part's turn first, then the speed
-                    part->roll() = roll + u16(self->glide_speed() >> 2);
+                    const u16 roll = part->angle_0C();  // the part's turn first, then the speed
+                    part->angle_0C() = roll + u16(self->glide_speed() >> 2);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;
@@ -383,7 +384,7 @@ Answer move_back_together() {
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
         CALL(play_sound(land_sound, 0, 0), 0x8011B568, 4);
-        CALL(resident_80054DAC(main, pose_2, pose_mode), 0x8011B578, 13);
+        CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 top = main->vertical_offset();
             main->x() = off_x;

@@ -1,5 +1,5 @@
 // The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
-// of its variant each frame between the show and the model update.
+// of its variant each frame between two resident per-frame calls.
 #include "game/stage-g/assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u8> part_counts{0x8012A114};  // two bytes a variant, the count first
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8012A100};
 constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
-constexpr Cell<u32> part_models = resource_ptr_table[28], own_resource = resource_ptr_table[29];
+constexpr Cell<u32> part_block = resource_ptr_table[28], own_resource = resource_ptr_table[29];
 constexpr s16 unit_scale = 0x1000;
 
 /// What a worker set's child is made from.
@@ -26,7 +26,7 @@ struct ChildDescription : Record {
 };
 constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
 
-constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, animated_step{0x80119990},
+constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, motion_stepping_step{0x80119990},
     spawning_step{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
 
 constexpr Ref<FiveVariantObject> self{s0};
@@ -69,7 +69,7 @@ Answer drive() {
         BLOCK(0x80119904, 7);
         JUMP(running_cases[variant])
         CASE(0x80119920, 2) {
-            CALL(animated_step(self), 0x80119928, 2);
+            CALL(motion_stepping_step(self), 0x80119928, 2);
             goto update_model;
         }
         CASE(0x80119930, 2) {
@@ -102,7 +102,7 @@ Answer drive() {
 }
 
 constexpr Ref<FiveVariantObject> record{s2};
-constexpr Int count{s1}, index{s3}, link{s4}, models{s5}, kind{v1};
+constexpr Int count{s1}, index{s3}, link{s4}, block{s5}, kind{v1};
 constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
@@ -130,7 +130,7 @@ Answer set_up() {
 
         BLOCK(0x801188E4, 19);
         record->second_part_count() = count;
-        models = part_models;
+        block = part_block;
         record->flags_0D() = 0;
         record->flags_0B() = 0;
         actor_presets::clear_rotation(record);
@@ -148,12 +148,12 @@ Answer set_up() {
         part_at_link(link)->offset_x() = entry->offset()->x();
         part_at_link(link)->offset_y() = entry->offset()->y();
         part_at_link(link)->offset_z() = entry->offset()->z();
-        part_at_link(link)->pitch() = entry->rotation()->x();
+        part_at_link(link)->angle_08() = entry->rotation()->x();
         part_at_link(link)->heading() = entry->rotation()->y();
-        part_at_link(link)->roll() = entry->rotation()->z();
+        part_at_link(link)->angle_0C() = entry->rotation()->z();
         {
-            const s32 model = entry->model();
-            part_at_link(link)->model() = at<u32>(models + 4 + 4 * model) + models;
+            const s32 word_index = entry->model();
+            part_at_link(link)->mesh() = at<u32>(block + 4 + 4 * word_index) + block;
         }
         part_at_link(link)->scale_x() = unit_scale;
         part_at_link(link)->scale_y() = unit_scale;
@@ -178,7 +178,7 @@ Answer set_up() {
         BLOCK(0x80118A44, 7);
         JUMP(set_up_cases[kind])
         CASE(0x80118A60, 5) {
-            CALL(start_animation(record, animation_set, 0), 0x80118A74, 6);
+            CALL(start_animation(record, class_state_table, 0), 0x80118A74, 6);
             record->reach() = 400;
             record->half_82() = 800;
             v0 = 0x5A7;
@@ -191,7 +191,7 @@ Answer set_up() {
             goto last_two_extents;
         }
         CASE(0x80118A9C, 5) {
-            CALL(start_animation(record, animation_set, 2), 0x80118AB0, 5);
+            CALL(start_animation(record, class_state_table, 2), 0x80118AB0, 5);
             record->reach() = 220;
             record->half_82() = 440;
             v0 = 0x1B3;
@@ -203,7 +203,7 @@ Answer set_up() {
         }
         CASE(0x80118AD0, 4) {
             CALL(spawn_child(record, s32(kind) - Variant::set_2), 0x80118AE0, 5);
-            CALL(start_animation(record, animation_set, 3), 0x80118AF4, 8);
+            CALL(start_animation(record, class_state_table, 3), 0x80118AF4, 8);
             set_extents(record, 220, 440, 0x1B3, 0x1B3);
             record->limit_reached() = 0;
         }
@@ -258,15 +258,15 @@ Answer spawn_child_body() {
 constexpr Ref<FiveVariantObject> object{a0};
 constexpr Int state{v1};
 
-/// Animates once the start gate has opened.
-Answer animated_step_body() {
+/// Runs the motion step once the start gate (progress byte 0x800BF8BE) has opened.
+Answer motion_stepping_step_body() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x80119994, 0x801199D0);
     ROUTINE(0x80119990, 6) {
         frame.open();
         state = object->state();
-        if (state == 1) goto animate;
+        if (state == 1) goto step_motion;
         BLOCK(0x801199A8, 2);
         if (state == 0) goto wait_for_gate;
         BLOCK(0x801199B0, 2);
@@ -277,7 +277,7 @@ Answer animated_step_body() {
         BLOCK(0x801199CC, 2);
         object->state() = 1;
         goto epilogue;
-    animate:
+    step_motion:
         BLOCK(0x801199D4, 2);
         CALL(run_motion_step(object), 0x801199DC);
     epilogue:
@@ -348,5 +348,5 @@ Answer spawning_step_body() {
 BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
 BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up());
 BODY(stage_g, func_80118280, stage_g::five_variant_object::spawn_child_body());
-BODY(stage_g, func_80119990, stage_g::five_variant_object::animated_step_body());
+BODY(stage_g, func_80119990, stage_g::five_variant_object::motion_stepping_step_body());
 BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawning_step_body());

@@ -1,4 +1,4 @@
-// Two steps that every worker set shares: the wait for a script entry to start and end, and the straight-line move
+// Two steps that every worker set shares: the wait for a table entry to start and end, and the straight-line move
 // of the handled object to a point.
 #include "game/maths.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int answer{v0}, sub_state{v1};
 
-/// Starts the chosen entry once the object's script has ended, and answers 1 once the entry has ended too.
+/// Starts the chosen entry once the object's table has ended, and answers 1 once the entry has ended too.
 Answer entry_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
 

@@ -12,7 +12,7 @@ constexpr Ref<FiveVariantObject> self{s0};
 constexpr Ref<Actor> made{v0};
 constexpr Int progress{s1};
 
-/// Makes the handled object for the key byte, and sets the owner's script up for it.
+/// Makes the handled object for the key byte, and sets the owner's table up for it.
 Answer make_handled_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
@@ -31,7 +31,7 @@ Answer make_handled_object() {
     set_up:
         BLOCK(0x80119E20, 7);
         made->selector() = 0;
-        CALL(resident_object_set_state_table(self, animation_set, handled_object_states), 0x80119E3C, 5);
+        CALL(resident_object_set_state_table(self, class_state_table, handled_object_states), 0x80119E3C, 5);
         self->sequence_status() = SequenceStatus::started;
         CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;

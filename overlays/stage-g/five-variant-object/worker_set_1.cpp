@@ -109,7 +109,7 @@ Answer move_object_body() {
 
 // The replacement's sub-states.
 struct Replacement {
-    enum : u8 { choose, first_parameters, animate, second_parameters };
+    enum : u8 { choose, first_parameters, motion_steps, second_parameters };
 };
 
 constexpr Table<s16> table_ids{0x8012A120};
@@ -119,7 +119,7 @@ constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x8
 constexpr s32 stocked_only_if_untaken[] = {0x60, 0x5C};
 constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
-constexpr u16 animation_runs = 6;
+constexpr u16 motion_step_runs = 6;
 constexpr u32 effect_cadence = 7;
 constexpr s32 effect_sound = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
 
@@ -130,7 +130,7 @@ constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for ei
 constexpr Ref<Actor> made{v0};
 
 /// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object
-/// animates.
+/// runs its motion step.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -155,7 +155,7 @@ Answer replace_object_body() {
     later_sub_states:
         BLOCK(0x80118CA0, 3);
         one_or_two = 2;
-        if (sub_state == one_or_two) goto animate;
+        if (sub_state == one_or_two) goto step_motion;
         BLOCK(0x80118CAC, 2);
         if (sub_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
@@ -168,9 +168,9 @@ Answer replace_object_body() {
         CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
         object->object_id() = -1;
         progress_phase_byte = replaced_without_key;
-        object->countdown() = animation_runs;
+        object->countdown() = motion_step_runs;
         sequence->byte_76() = u8(one_or_two);
-        object->sub_state() = Replacement::animate;
+        object->sub_state() = Replacement::motion_steps;
         goto epilogue;
 
     choose_by_key:
@@ -268,7 +268,7 @@ Answer replace_object_body() {
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
         a1 = first_parameters;
-        object->countdown() = animation_runs;
+        object->countdown() = motion_step_runs;
         goto start_sequence;
 
     wait_first_sequence:
@@ -279,7 +279,7 @@ Answer replace_object_body() {
         sequence->byte_76() = u8(one_or_two);
         goto next_sub_state;
 
-    animate:
+    step_motion:
         BLOCK(0x80118EF8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);

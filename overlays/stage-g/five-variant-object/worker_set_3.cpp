@@ -115,13 +115,13 @@ Answer set_3_moving() {
 
 // Sub-states of the replacement.
 struct Replacement {
-    enum : u8 { replace, first_parameters, animate, second_parameters };
+    enum : u8 { replace, first_parameters, motion_steps, second_parameters };
 };
 
 constexpr s16 replacement_id = 0x48;
 constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
 constexpr s32 sequence_frames = 30;
-constexpr u16 animation_runs = 6;
+constexpr u16 motion_step_runs = 6;
 constexpr u32 effect_cadence = 7;
 constexpr s32 replace_sound = 0x87, effect_id = 0x302, effect_bias = -40;
 
@@ -130,7 +130,7 @@ constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
 /// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the
-/// object while the replacement's animation runs.
+/// object while the replacement's motion step runs.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
@@ -151,7 +151,7 @@ Answer set_3_replacing() {
         goto epilogue;
     later_sub_states:
         BLOCK(0x80119558, 3);
-        if (replace_state == Replacement::animate) goto animate;
+        if (replace_state == Replacement::motion_steps) goto step_motion;
         BLOCK(0x80119564, 2);
         if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x8011956C, 2);
@@ -161,7 +161,7 @@ Answer set_3_replacing() {
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
         CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
-        self->countdown() = animation_runs;
+        self->countdown() = motion_step_runs;
         parameters = first_parameters;
         goto start_sequence;
 
@@ -173,7 +173,7 @@ Answer set_3_replacing() {
         sequence->byte_76() = u8(constant_one);
         goto next_sub_state;
 
-    animate:
+    step_motion:
         BLOCK(0x801195B8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);

@@ -20,9 +20,9 @@ constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
 
 constexpr s32 walk_frames = 10, turn_step = 256;
 constexpr s16 spot_heading = 3072, away_heading = 1024;
-constexpr int walk_pose = 4, walk_mode = 6, stand_pose = 2, stand_mode = 6, climb_mode = 4;
-constexpr int first_climb_pose = 66, second_climb_pose = 65;
-constexpr int landed_pose = 2, landed_mode = 2, rise_pose = 25, rise_mode = 2;
+constexpr int walk_state = 4, walk_mode = 6, stand_state = 2, stand_mode = 6, climb_mode = 4;
+constexpr int first_climb_state = 66, second_climb_state = 65;
+constexpr int landed_state = 2, landed_mode = 2, rise_state = 25, rise_mode = 2;
 constexpr s16 first_climb_lift = 64, first_climb_shift = 110;  // up and back from the spot as the first climb starts
 
 // The vertical move: 20 units a frame, up in the first variant (y grows) and down in the second.
@@ -81,7 +81,7 @@ Answer move_at_fixed_spot() {
             self->timer() = walk_frames;
             self->step_x() = divide_by<walk_frames>(dx << 8);
             self->step_z() = divide_by<walk_frames>(dz << 8);
-            CALL(resident_object_change_state(self, walk_pose, walk_mode), 0x8010E4E8, 2);
+            CALL(resident_object_change_state(self, walk_state, walk_mode), 0x8010E4E8, 2);
             goto leave;
         }
         CASE(0x8010E4F0, 4) {
@@ -95,7 +95,7 @@ Answer move_at_fixed_spot() {
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E548, 7);
             advance();
-            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010E564, 2);
+            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010E564, 2);
             goto leave;
         }
         CASE(0x8010E56C, 2) {
@@ -104,18 +104,18 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != spot_heading) goto leave;
             BLOCK(0x8010E59C, 4);
-            if (self->step() != 0) goto second_climb_pose_;
+            if (self->step() != 0) goto second_climb_state_;
             BLOCK(0x8010E5AC, 12);
             self->contact() = 0;
             ground_level = 0;
             self->y() = self->y() + first_climb_lift;
             self->z() = self->z() - first_climb_shift;
-            a1 = first_climb_pose;
-            goto climb_pose;
-        second_climb_pose_:
+            a1 = first_climb_state;
+            goto climb_state;
+        second_climb_state_:
             BLOCK(0x8010E5DC, 2);
-            a1 = second_climb_pose;
-        climb_pose:
+            a1 = second_climb_state;
+        climb_state:
             JOIN(0x8010E5E4, 2);
             CALL(resident_object_change_state(self, a1, climb_mode), 0x8010E5EC, 5);
             advance();
@@ -163,7 +163,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E6F4, 6);
             advance();
             // The floor found, its height is the one that the stage goes by, and the contact flag says the floor.
-            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x8010E70C, 10);
+            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x8010E70C, 10);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;
@@ -179,7 +179,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E764, 7);
             self->y() = second_climb_exit;
             self->sub_state() = rise;
-            CALL(resident_object_change_state(self, rise_pose, rise_mode), 0x8010E780);
+            CALL(resident_object_change_state(self, rise_state, rise_mode), 0x8010E780);
         climb_effect_step:
             BLOCK(0x8010E780, 1);
             JOIN(0x8010E784, 5);

@@ -1,6 +1,6 @@
 // An object of stage G that follows the scene phase: it hops in place, is then held beside its parent between the
-// two records that the parent links to, and in the end either goes away or, as the second of its pair, rises at a
-// fixed point and writes itself to handled_object_ptr.
+// two records that the parent links to, and in the end either ends or, as the second of its pair, moves to a fixed
+// point, raises its angle +0x58 to a quarter turn and writes itself to handled_object_ptr.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -44,7 +44,7 @@ constexpr u8 hold_on_ground = 0x01;
 constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
 constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, phase_after_rise = 6;
 
-constexpr s32 model_bank = 12, model = 55;
+constexpr s32 set_up_argument = 12, set_up_id = 55;
 constexpr s16 held_height = 96, held_heading = 2560;
 constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
@@ -92,7 +92,7 @@ Answer hopping_object_driver() {
 
     set_up:
         BLOCK(0x8011BE98, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8011BEA4, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011BEA4, 2);
         v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);

@@ -17,7 +17,7 @@ constexpr s16 take_off_speed = -11776;  // 8.8 upward
 constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
-constexpr u8 leap_pose = 99, leap_mode = 6;
+constexpr u8 leap_state = 99, leap_mode = 6;
 
 /// The leap's speeds move x and y; z stays.
 void move_by_leap(Ptr<ActorSetActor> self) {
@@ -39,7 +39,7 @@ Answer leap() {
         SELECT(step)
         WHEN(toward_minus_x) {
             BLOCK(0x8010E250, 3);
-            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8010E25C, 10);
+            CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E25C, 10);
             self->speed() = -leap_speed;
             self->sub_state() = rising;
             self->vertical_speed() = take_off_speed;
@@ -48,7 +48,7 @@ Answer leap() {
         }
         WHEN(toward_plus_x) {
             BLOCK(0x8010E284, 4);
-            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8010E294, 10);
+            CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E294, 10);
             self->speed() = leap_speed;
             self->vertical_speed() = take_off_speed;
             self->goal_heading() = facing_plus_x;

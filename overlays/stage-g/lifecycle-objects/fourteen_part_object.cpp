@@ -83,13 +83,13 @@ Answer fourteen_part_object() {
                     part->offset_x() = entry->offset()->x();
                     part->offset_y() = entry->offset()->y();
                     part->offset_z() = entry->offset()->z();
-                    part->pitch() = entry->rotation()->x();
+                    part->angle_08() = entry->rotation()->x();
                     part->heading() = entry->rotation()->y();
-                    part->roll() = entry->rotation()->z();
+                    part->angle_0C() = entry->rotation()->z();
                     offset = entry->model_index();
                     offset = model_offsets.table<u32>()[offset];
                     slot = word(slot) + 4;
-                    part->model() = offset + base;
+                    part->mesh() = offset + base;
                     part->scale_x() = u16(entry->model_index());
                     ++entry;
                 } while (s32(made) < s32(self->part_count()));

@@ -1,5 +1,5 @@
 // An object that counts three steps in a progress byte, its height following the count: each step calls
-// resident_8004ED94, and the third marks the byte done. Until then a three-step script, started by a contact, can mark
+// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by a contact, can mark
 // it done as well.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -8,19 +8,19 @@
 namespace stage_g_progress_counter {
 namespace {
 
-constexpr int model_bank = 12, counter_model = 59;
+constexpr int set_up_argument = 12, set_up_id = 59;
 constexpr int completion_event = 12;
 constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
-constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
+constexpr u8 done_by_count = 128;  // in the state byte, which stops the table
 
 // A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
 constexpr Table<s16> count_ids{0x80129D54};
 constexpr Address counter_script = 0x80129D5C;
 
-enum ScriptStep : u8 { awaiting_contact, playing_first, playing_second };
-constexpr u8 script_started = 1;
+enum TableStep : u8 { awaiting_contact, playing_first, playing_second };
+constexpr u8 table_started = 1;
 
 constexpr Ref<Actor> self{s1};
 
@@ -41,9 +41,9 @@ Answer progress_counter_object() {
         RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            v0 = 1;  // the tree's first test, which the model request finds
+            v0 = 1;  // the tree's first test, which the set-up gate's call finds
             BLOCK(0x801185EC, 3);
-            CALL(resident_80051B70(self, model_bank, counter_model), 0x801185F8, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801185F8, 2);
             a1 = 0;  // the delay slot's, on both ways
             if (no_part_free) goto finish;
             BLOCK(0x80118600, 17);
@@ -106,7 +106,7 @@ Answer progress_counter_object() {
             }
             JOIN(0x80118744, 4);
             v0 = self->state();
-            started = script_started;
+            started = table_started;
             if (v0 == 0) {
                 BLOCK(0x80118754, 4);
                 step = self->sub_state();
@@ -130,7 +130,7 @@ Answer progress_counter_object() {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->sequence_status() = step;  // 1, as script_started
+                        self->sequence_status() = step;  // 1, as table_started
                     next_step:
                         JOIN(0x801187CC, 3);
                         value = value + 1;

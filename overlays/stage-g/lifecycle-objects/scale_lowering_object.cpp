@@ -7,7 +7,7 @@
 namespace stage_g_scale_lowering_object {
 namespace {
 
-constexpr int model_bank = 12, lowered_model = 14, waiting_model = 39;
+constexpr int part_set_up_argument = 12, lowered_set_up_id = 14, waiting_set_up_id = 39;
 constexpr int lowering_sound = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
@@ -63,9 +63,9 @@ Answer scale_lowering_object() {
                 self->part(0)->offset_x() = 0;
                 self->part(0)->offset_y() = 0;
                 self->part(0)->offset_z() = 0;
-                self->part(0)->pitch() = 0;
+                self->part(0)->angle_08() = 0;
                 self->part(0)->heading() = 0;
-                self->part(0)->roll() = 0;
+                self->part(0)->angle_0C() = 0;
                 part = self->part(0);
                 self->scale_x() = fixed_one;
                 self->scale_y() = fixed_one;
@@ -80,14 +80,14 @@ Answer scale_lowering_object() {
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
                     // The part is read before the state is stored, which the call's delay slot does.
-                    a1 = model_bank;
+                    a1 = part_set_up_argument;
                     a0 = self->part(0);
-                    a2 = lowered_model;
+                    a2 = lowered_set_up_id;
                     self->state() = lowered;
-                    CALL(set_part_model(), 0x80117EC4, 2);
+                    CALL(set_part_id(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
-                    CALL(set_part_model(self->part(0), model_bank, waiting_model), 0x80117EDC, 2);
+                    CALL(set_part_id(self->part(0), part_set_up_argument, waiting_set_up_id), 0x80117EDC, 2);
                 }
             }
         }

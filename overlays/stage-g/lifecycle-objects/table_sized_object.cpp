@@ -1,31 +1,31 @@
-// An object whose type picks its model from one table, and the model its contact cylinder from another; once set up,
-// it is only drawn while in view.
+// An object whose type picks an identifier from one table, and the identifier its size entry from another; once set
+// up, it is only drawn while in view.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace stage_g_table_sized_object {
 namespace {
 
-constexpr int model_bank = 12;
-constexpr s32 first_sized_model = 11;  // the size table begins with this model's entry
+constexpr int set_up_argument = 12;
+constexpr s32 first_sized_identifier = 11;  // the size table begins with this identifier's entry
 
-/// The contact cylinder of one model.
-struct ModelSize : Record {
+/// The size entry of one identifier.
+struct IdentifierSize : Record {
     static constexpr u32 size = 4;
     FIELD(u16, reach, 0)
     FIELD(u16, depth, 2)  // both its top and its height
 };
 
-constexpr Table<s16> type_models{0x80129C20};
-constexpr Address model_sizes = 0x80129C40;
+constexpr Table<s16> type_identifiers{0x80129C20};
+constexpr Address identifier_sizes = 0x80129C40;
 
 constexpr Ref<Actor> self{s0};
 
 Answer table_sized_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, one{s2}, models{s1}, no_part_free{v0}, in_view{v0};
+    constexpr Int life{v1}, one{s2}, identifiers{s1}, no_part_free{v0}, in_view{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
-    constexpr Ref<ModelSize> size{v1};
+    constexpr Ref<IdentifierSize> size{v1};
 
     STORES(0x80117C40, 0x80117C48, 0x80117C4C, 0x80117C50, 0x80117CC8, 0x80117CCC, 0x80117CDC, 0x80117D00, 0x80117D0C,
            0x80117D18, 0x80117D20);
@@ -38,17 +38,17 @@ Answer table_sized_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117C98, 8);
-            models = type_models.address;
-            CALL(resident_80051B70(self, model_bank, type_models[self->variant()]), 0x80117CB8, 2);
+            identifiers = type_identifiers.address;
+            CALL(resident_80051B70(self, set_up_argument, type_identifiers[self->variant()]), 0x80117CB8, 2);
             if (!no_part_free) {
-                // The type and its model are read afresh after the call.
+                // The type and its identifier are read afresh after the call.
                 BLOCK(0x80117CC0, 25);
                 next = self->main_state();
                 type = self->variant();
                 self->flags() = one;
                 self->contact() = 0;
                 self->main_state() = next + 1;
-                size = model_sizes + ModelSize::size * (type_models[type] - first_sized_model);
+                size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
                 value = size->reach();
                 self->reach() = value;
                 value = s16(value) * 2;

@@ -1,6 +1,6 @@
 // An object of stage G that, once in view with its flag byte at exactly 3, calls resident_80042354 and hands a table
 // in resident data to resident_80040D68, then plays a sequence of its own and a short countdown before it waits again.
-// At set-up it gives one of its linked records a model, and picks its script choice by two progress bytes.
+// At set-up it hands one of its linked records to resident_80051B04, and picks its script choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -13,14 +13,14 @@ enum State : u8 { waiting, playing };
 enum Step : u8 { start_own_sequence, arm_countdown, count_down };
 
 struct LinkedCountdownObject : Actor {
-    FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up gives a model
+    FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands to resident_80051B04
     FIELD(u16, countdown, 0x40)
 };
 
 constexpr u8 flag_value = 3;                     // Actor::event, the flag byte written outside the class
 constexpr u8 started_flags = 3, done_flags = 9;  // Actor::flags
-constexpr s32 link_model_bank = 27, link_model = 4;
-constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by progress_800BF8BE
+constexpr s32 link_set_up_argument = 27, link_set_up_id = 4;
+constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::code_byte at set-up, by progress_800BF8BE
 constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by progress_800BF901
 constexpr u16 countdown_length = 16;
 constexpr s16 facing = 0x0400;
@@ -51,7 +51,8 @@ Answer drive() {
     set_up:
         BLOCK(0x80120330, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80120344, 8);
-        CALL(set_part_model(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
+        CALL(set_part_id(self->part(s32(self->link_number()) - 1), link_set_up_argument, link_set_up_id), 0x80120364,
+             4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
         v0 = first_choice;
         if (progress_800BF8BE != progress_done) goto choice_made;
@@ -59,7 +60,7 @@ Answer drive() {
         v0 = first_choice_done;
     choice_made:
         JOIN(0x8012038C, 9);
-        self->script_choice() = u8(v0);
+        self->code_byte() = u8(v0);
         self->rest_value() = 1;
         self->heading() = facing;
         self->main_state() = self->main_state() + 1;
@@ -149,7 +150,7 @@ Answer handler_body() {
         v0 = later_choice_done;
     later_choice_made:
         JOIN(0x80120254, 3);
-        self->script_choice() = u8(v0);
+        self->code_byte() = u8(v0);
     start_sequence:
         JOIN(0x80120260, 5);
         CALL(start_sequence_table(self, own_sequence), 0x80120274, 5);

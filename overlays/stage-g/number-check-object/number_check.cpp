@@ -1,6 +1,6 @@
 // The number-check object's support: the check of the number, which takes the number and picks the selector of
-// a known one, and the cues that fire once each time a value of the animation frame turns from 0 to nonzero (the
-// chained sequence object plays one of them at its own address).
+// a known one, and the edge-triggered calls that play a sound once each time a watched u16 of the record at +0x38
+// turns from 0 to nonzero (the chained sequence object makes one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -78,15 +78,15 @@ Answer check() {
     }
 }
 
-/// What one of the cues watches on the object's animation frame, and the sound that it plays.
-struct Cue {
-    s32 watched;  // the offset of a u16 in the frame's header
+/// What one of the edge-triggered calls watches in the record at +0x38, and the sound that it plays.
+struct EdgeCall {
+    s32 watched;  // the offset of a u16 in the record at +0x38
     s32 sound, second, third = 0;
 };
 
-/// a0: the object. Plays the cue's sound when its watched value is nonzero while the object is armed, and disarms;
+/// a0: the object. Plays the call's sound when its watched value is nonzero while the object is armed, and disarms;
 /// a watched value of 0 arms it again.
-Answer cue_on_rise(Cue cue) {
+Answer edge_triggered_call(EdgeCall call) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
 
@@ -96,18 +96,18 @@ Answer cue_on_rise(Cue cue) {
         if (self->armed() == 0) goto disarmed;
         BLOCK(0x8012220C, 6);
         {
-            const u16 value = self->motion_record()->cell_at<u16>(cue.watched);
-            a0 = cue.sound;
+            const u16 value = self->motion_record()->cell_at<u16>(call.watched);
+            a0 = call.sound;
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(play_sound(cue.sound, cue.second, cue.third), 0x80122230, 2);
+        CALL(play_sound(call.sound, call.second, call.third), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:
         BLOCK(0x80122238, 6);
         {
-            const u16 value = self->motion_record()->cell_at<u16>(cue.watched);
+            const u16 value = self->motion_record()->cell_at<u16>(call.watched);
             v0 = 1;
             if (value != 0) goto leave;
         }
@@ -119,15 +119,15 @@ Answer cue_on_rise(Cue cue) {
     }
 }
 
-Answer cue_on_frame_cue_body() { return cue_on_rise({.watched = 4, .sound = 10, .second = -3}); }
-Answer cue_on_frame_number_body() { return cue_on_rise({.watched = 2, .sound = 51, .second = 12}); }
+Answer edge_call_on_half_4_body() { return edge_triggered_call({.watched = 4, .sound = 10, .second = -3}); }
+Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .sound = 51, .second = 12}); }
 
 }  // namespace
 }  // namespace stage_g::number_check_object
 
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
-BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_frame_cue_body());
-BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_frame_number_body());
-// the chained sequence object's cue in the pose that its fourth link watches
+BODY(stage_g, func_801221EC, stage_g::number_check_object::edge_call_on_half_4_body());
+BODY(stage_g, func_80122264, stage_g::number_check_object::edge_call_on_half_2_body());
+// the chained sequence object's edge-triggered call, on the u16 at +2 of the record at +0x38
 BODY(stage_g, func_80123DA4,
-     stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 46, .second = -12, .third = -40}));
+     stage_g::number_check_object::edge_triggered_call({.watched = 2, .sound = 46, .second = -12, .third = -40}));

@@ -1,7 +1,7 @@
-// An object of stage G that idles until something touches it. A plain touch plays its active phase at once; a touch
-// with event code 2 plays it only for the numbers in progress_800BF80B that it knows, which pick the sequence it plays
-// and the record that it has made for the number. The active phase waits for its sequence to be taken up, plays it,
-// and rests again.
+// An object of stage G that idles until code outside it leaves an event code. Code 3 plays its active phase at once;
+// code 2 plays it only for the numbers in progress_800BF80B that the number check accepts, which pick the sequence it
+// plays and the record that it has made for the number. The active phase waits for its sequence to be taken up, plays
+// it, and rests again.
 #pragma once
 
 #include "game/progress.h"
@@ -19,7 +19,7 @@ struct NumberCheckObject : ClassObject {
 enum State : u8 { resting, awaiting_sequence, playing };
 
 /// Actor::event values that the resting state acts on.
-inline constexpr u8 touched_with_number = 2, touched = 3;
+inline constexpr u8 event_with_number = 2, event_at_once = 3;
 
 /// Actor::selector: which sequence the active phase plays. The first round, the later rounds, the one of the three
 /// numbers that are replaced, the closing round, and from 4 on the sequences of five single numbers.
@@ -32,6 +32,6 @@ inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C29
 
 /// The class's own routines.
 inline constexpr Routine set_up_object{0x80121C74}, rest_state{0x80121DA4}, start_sequence{0x80122140},
-    play_state{0x80121ED8}, check_number{0x801222DC}, cue_on_frame_cue{0x801221EC}, cue_on_frame_number{0x80122264};
+    play_state{0x80121ED8}, check_number{0x801222DC}, edge_call_on_half_4{0x801221EC}, edge_call_on_half_2{0x80122264};
 
 }  // namespace stage_g::number_check_object

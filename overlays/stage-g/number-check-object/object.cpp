@@ -5,9 +5,9 @@
 namespace stage_g::number_check_object {
 namespace {
 
-constexpr s32 model_parts = 16, part_bank = 27, part_model = 5;
-constexpr Cell<u32> model_block = resource_ptr_table[22];
-constexpr Cell<u32> animation_block = resource_ptr_table[14];
+constexpr s32 part_count = 16, part_set_up_argument = 27, part_set_up_id = 5;
+constexpr Cell<u32> set_up_word = resource_ptr_table[22];
+constexpr Cell<u32> resource_word = resource_ptr_table[14];
 constexpr Address part_table = 0x801291D8;
 
 /// One sequence record per selector value.
@@ -98,8 +98,8 @@ Answer run() {
     }
 }
 
-/// a0: the object. Its model, parts and state table, its resting shape, and the round that the state of play gives
-/// it; retried on later passes while no model can be had.
+/// a0: the object. Its parts and state table, its contact extents, and the round that the state of play gives
+/// it; retried on later passes while resident_800519E0 answers nonzero.
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -109,11 +109,12 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x80121CA4, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
-        self->resource() = animation_block;
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_set_up_argument, part_set_up_id), 0x80121CCC,
+             8);
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, rest_motion, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
@@ -151,8 +152,8 @@ Answer set_up() {
     }
 }
 
-/// a0: the object. Rests, with an idle motion now and then, until a touch starts its active phase: a plain touch at
-/// once, a touch with event code 2 only for a number that the number check knows, for which it has a record made.
+/// a0: the object. Rests, with an idle motion now and then, until an event code starts its active phase: code 3 at
+/// once, code 2 only for a number that the number check accepts, for which it has a record made.
 Answer rest_state_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -163,10 +164,10 @@ Answer rest_state_body() {
         frame.open();
         self = a0;
         event = self->event();
-        if (event == touched_with_number) goto with_number;
+        if (event == event_with_number) goto with_number;
         BLOCK(0x80121DC8, 2);
         started = 1;
-        if (event == touched) goto start_active_phase;
+        if (event == event_at_once) goto start_active_phase;
         BLOCK(0x80121DD0, 2);
         goto idle;
 
@@ -253,8 +254,8 @@ Answer start_sequence_body() {
     }
 }
 
-/// a0: the object. Plays its sequence, with the cue of its selector, until the sequence has run out; then moves its
-/// selector on to the round that comes next and rests again.
+/// a0: the object. Plays its sequence, with the edge-triggered call of its selector, until the sequence has run out;
+/// then moves its selector on to the round that comes next and rests again.
 Answer play_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -341,13 +342,13 @@ Answer play_state_body() {
         BLOCK(0x80121FE8, 4);
         if (self->sub_state() != 0) goto leave;
         BLOCK(0x80121FF8, 2);
-        CALL(cue_on_frame_cue(self), 0x80122000, 2);
+        CALL(edge_call_on_half_4(self), 0x80122000, 2);
         goto leave;
     numbers_102_to_104_cue:
         BLOCK(0x80122008, 4);
         if (self->sub_state() != 1) goto leave;
         BLOCK(0x80122018, 2);
-        CALL(cue_on_frame_number(self), 0x80122020);
+        CALL(edge_call_on_half_2(self), 0x80122020);
     leave:
         BLOCK(0x80122020, 4);
         return frame.ret();

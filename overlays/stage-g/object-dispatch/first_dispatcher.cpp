@@ -17,7 +17,7 @@ constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
 constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
-constexpr s32 fall_mode = 4, moving_pose = 4, moving_mode = 2;
+constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int moving_sound = 0, moving_sound_second = 5, sound_cadence = 7;
 constexpr u8 fade_style = 5, settle_area = 7;  // of transition_byte: the object settles after a fade
 constexpr s16 settle_lift = 10;
@@ -26,7 +26,7 @@ Answer dispatch_held() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int type{v1}, step{v1}, answer{v0}, pose{s1}, done_mark{s1};
+    constexpr Int type{v1}, step{v1}, answer{v0}, state_number{s1}, done_mark{s1};
 
     ROUTINE(0x8010F01C, 10) {
         frame.open();
@@ -73,7 +73,7 @@ Answer dispatch_held() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F138, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F138, 2);
             goto finish;
         }
         CASE(0x8010F140, 2) {
@@ -132,7 +132,7 @@ Answer dispatch_held() {
             goto keep_to_ground;
         rest:
             BLOCK(0x8010F224, 4);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F234, 5);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F234, 5);
             self->sub_state() = self->sub_state() + 1;
             JOIN(0x8010F248, 10);
             action_done = 0;
@@ -213,7 +213,7 @@ Answer dispatch_held() {
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
-            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F494, 3);
+            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x8010F494, 3);
             action_done = done_mark;
             JOIN(0x8010F4A0, 4);
             if (word(request_record_ptr) == record_word_1) goto hold_still;
@@ -225,16 +225,16 @@ Answer dispatch_held() {
         }
         CASE(0x8010F4D0, 2) {
             CALL(run_motion_step(self), 0x8010F4D8, 4);
-            pose = rest_pose;
-            if (self->speed() == 0) goto change_pose;
+            state_number = rest_state;
+            if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
-            pose = moving_pose;
-            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_pose;
+            state_number = moving_state;
+            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
             CALL(play_sound(moving_sound, moving_sound_second, 0), 0x8010F538);
-        change_pose:
+        change_state_call:
             BLOCK(0x8010F538, 4);
-            CALL(resident_object_change_state(self, pose, moving_mode), 0x8010F548, 2);
+            CALL(resident_object_change_state(self, state_number, moving_mode), 0x8010F548, 2);
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {

@@ -13,7 +13,7 @@ enum ReleaseStep : u8 { release_start, releasing };
 inline constexpr u8 release_lockout = 20;
 inline constexpr u8 released_by_child = 1;  // in the parent's event byte
 inline constexpr u8 let_go = 3;             // in Actor::flags, as the gate byte takes the object over or gives it back
-inline constexpr s32 rest_pose = 2, rest_mode = 6;
+inline constexpr s32 rest_state = 2, rest_mode = 6;
 
 /// The first frame of a release: the parent is told, and the release runs on.
 inline void tell_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {

@@ -84,7 +84,7 @@ Answer dispatch_own() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010EEE0, 10);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EF08, 2);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EF08, 2);
             goto finish;
         }
         CASE(0x8010EF10, 2) {

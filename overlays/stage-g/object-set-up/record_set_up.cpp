@@ -13,7 +13,7 @@ namespace {
 constexpr u8 fade_style = 5, back_stretch = 1, stretch_8 = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
 constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
-constexpr s32 first_pose = 2, first_mode = 0;
+constexpr s32 first_state = 2, first_mode = 0;
 
 constexpr Routine spawn_link_request_actor{0x8010A6E8}, follow_parent{0x8010CFAC};
 
@@ -55,7 +55,7 @@ Answer set_up_record() {
         JOIN(0x8010FA64, 6);
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
-        CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010FA7C, 2);
+        CALL(resident_object_change_state(self, first_state, first_mode), 0x8010FA7C, 2);
         CALL(resident_8003315C(self), 0x8010FA84, 3);
         follower = v0;
         if (word(follower) == 0) goto finish;

@@ -23,7 +23,7 @@ constexpr s16 final_heading = 1024;
 constexpr s32 final_turn = 128;
 constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
 constexpr s16 slide_value_1F4 = 1100, slide_value_1F6 = 640;  // for main_actor +0x1F4 and +0x1F6
-constexpr int stand_pose = 2, stand_mode = 6, first_pose = 205, first_mode = 6, last_pose = 206, last_mode = 3;
+constexpr int stand_state = 2, stand_mode = 6, first_state = 205, first_mode = 6, last_state = 206, last_mode = 3;
 constexpr u8 parent_let_go = 1, parent_free = 0, parent_settled = 1;
 
 // The z limits on the parent: three bands of x, each with the least z that the parent may have there.
@@ -168,7 +168,7 @@ Answer push_parent() {
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
-            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010DEB4, 2);
+            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010DEB4, 2);
             goto leave;
         }
         CASE(0x8010DEBC, 9) {
@@ -195,7 +195,7 @@ Answer push_parent() {
             camera->distance() = slide_value_1F4;
             camera->pitch() = slide_value_1F6;
             // a1 still holds the target's x.
-            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8010DF38, 2);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8010DF38, 2);
             goto leave;
         }
         CASE(0x8010DF40, 2) {
@@ -232,7 +232,7 @@ Answer push_parent() {
             BLOCK(0x8010E110, 7);
             self->sub_state() = self->sub_state() + 1;
             parent->hand_over_code() = parent_free;
-            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010E12C, 3);
+            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010E12C, 3);
             self->timer() = first_wait_frames;
             goto leave;
         }
@@ -243,7 +243,7 @@ Answer push_parent() {
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E15C, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010E174, 5);
+            CALL(resident_object_change_state(self, first_state, first_mode), 0x8010E174, 5);
             parent->hand_over_code() = parent_settled;
             self->timer() = second_wait_frames;
             goto leave;
@@ -254,7 +254,7 @@ Answer push_parent() {
             self->timer() = frames_left;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E1AC, 3);
-            CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
+            CALL(resident_object_change_state(self, last_state, last_mode), 0x8010E1B8, 4);
             self->sub_state() = pushing;
             object_gate_byte = 0;
             CALL(set_alternate_defaults(), 0x8010E1C8, 2);

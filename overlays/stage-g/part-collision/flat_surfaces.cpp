@@ -88,7 +88,7 @@ Answer carry_along_x_with_state_switch() {
 
         JOIN(0x80110A44, 5);
         v0 = 0;
-        if (mover->jump_phase() & JumpPhase::rising) goto at_0x80110AA8;
+        if (mover->vertical_motion() & VerticalMotion::rising) goto at_0x80110AA8;
         BLOCK(0x80110A58, 15);
         mover->x() = u16(mover->x()) - carry_step;
         v0 = u16(part->y());

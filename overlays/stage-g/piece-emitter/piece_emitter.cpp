@@ -1,17 +1,17 @@
-// A sprite object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
+// An object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
 // place; a piece slides along -z, falls with growing speed and stretching until something touches it, then leaves a
 // ring of four effects about itself, shrinks for eight frames and ends.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-g/assets.h"
 #include "game/stage-g/objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_g::piece_emitter {
 namespace {
 
-struct Piece : sprite_actor::SpriteActor {
+struct Piece : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
     FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
     FIELD(s16, fall_speed, 0x44)
@@ -28,7 +28,7 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
 
-constexpr s32 piece_sprite = 21;
+constexpr s32 piece_entry = 21;
 constexpr s32 piece_pool = 0, piece_category = 2, piece_kind = 31;
 constexpr u8 piece_depth_bias = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_height = 4095;
@@ -101,10 +101,10 @@ Answer run() {
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
-        self->flags_0B() = sprite_actor::scaled_model_set_up;
-        self->sprite_scale()->y() = start_height;
-        self->sprite_scale()->x() = unit;
-        self->sprite_scale()->z() = unit;
+        self->flags_0B() = table_set_up_actor::set_up_17;
+        self->factors_7A()->y() = start_height;
+        self->factors_7A()->x() = unit;
+        self->factors_7A()->z() = unit;
         self->byte_08() = s8(piece_depth_bias);
         self->half_82() = contact_width;
         self->main_state() = u8(one);
@@ -116,7 +116,7 @@ Answer run() {
         self->vertical_offset() = contact_top;
         self->height() = contact_height;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, stage_g_table_80139100, piece_sprite), 0x80122BA8, 3);
+        CALL(set_up_from_table(self, stage_g_table_80139100, piece_entry), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;
 
@@ -199,10 +199,10 @@ Answer run() {
             const s16 speed = self->fall_speed();
             self->fine_y() = self->fine_y() + (s32(speed) << 8);
         }
-        v0 = self->sprite_scale()->y();
+        v0 = self->factors_7A()->y();
         if (s16(v0) >= stretch_limit) goto look_for_contact;
         BLOCK(0x80122D68, 2);
-        self->sprite_scale()->y() = s16(v0 + stretch_step);
+        self->factors_7A()->y() = s16(v0 + stretch_step);
     look_for_contact:
         JOIN(0x80122D70, 2);
         CALL(stage_g_meet_kind_five_objects(self), 0x80122D78, 2);
@@ -227,9 +227,9 @@ Answer run() {
         self->main_state() = Life::released;
     shrink_step:
         JOIN(0x80122E54, 9);
-        self->sprite_scale()->x() = s16(self->sprite_scale()->x() - shrink_x);
-        self->sprite_scale()->z() = s16(self->sprite_scale()->z() - shrink_yz);
-        self->sprite_scale()->y() = s16(self->sprite_scale()->y() - shrink_yz);
+        self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);
+        self->factors_7A()->z() = s16(self->factors_7A()->z() - shrink_yz);
+        self->factors_7A()->y() = s16(self->factors_7A()->y() - shrink_yz);
 
     each_frame:
         JOIN(0x80122E78, 2);

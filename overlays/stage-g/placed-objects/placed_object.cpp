@@ -13,7 +13,7 @@ enum PlacedState : u8 { waiting, in_sequence, roaming };
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
 constexpr Address part_table = 0x80129158;
 constexpr Cell<u32> placed_resource = resource_ptr_table[14];
-constexpr Cell<u32> first_models = resource_ptr_table[20], other_models = resource_ptr_table[21];
+constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_word = resource_ptr_table[21];
 constexpr int parts = 15, more_parts = 16;
 constexpr int part_bank = 27, stop_blend = 8;
 
@@ -81,13 +81,13 @@ Answer placed_object_behaviour_body() {
         parts_a1 = more_parts;
     parts_chosen:
         JOIN(0x8011D540, 3);
-        if (!(v1 & PlacedType::other_models)) goto first_set;
+        if (!(v1 & PlacedType::other_set_up_word)) goto first_set;
         BLOCK(0x8011D54C, 4);
-        a2 = other_models;
+        a2 = other_set_up_word;
         goto models_chosen;
     first_set:
         BLOCK(0x8011D55C, 3);
-        a2 = first_models;
+        a2 = first_set_up_word;
     models_chosen:
         JOIN(0x8011D568, 7);
         CALL(resident_800519E0(self, parts_a1, a2, part_table), 0x8011D584, 2);
@@ -119,7 +119,7 @@ Answer placed_object_behaviour_body() {
         a2 = self->parameters().as<PlacementEntry>()->part_model();
         if (a2 == no_part_model) goto parts_linked;
         BLOCK(0x8011D630, 4);
-        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
+        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
     parts_linked:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,

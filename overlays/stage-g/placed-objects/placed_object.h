@@ -27,7 +27,7 @@ struct PlacedType {
     enum : u8 {
         hand_over_mask = 0x1F,  // which behaviour a handed-over record takes
         more_parts = 0x20,
-        other_models = 0x40,
+        other_set_up_word = 0x40,
         placed = 0x80,  // it stays an object of this class
     };
 };

@@ -1,4 +1,4 @@
-// An object of stage G whose part in the stage follows game progress: it wanders, plays scripts when its flag byte
+// An object of stage G whose part in the stage follows game progress: it wanders, runs tables when its flag byte
 // asks, and at the right points of a progress counter plays a long sequence that makes two partner records, turns the
 // record in scratch_actor_ptr and the main actor toward it and pushes both along one step vector.
 #include "game/camera.h"
@@ -199,7 +199,7 @@ Answer run() {
     }
 }
 
-/// Waits for the flag byte to start the opening script; the roaming variant wanders about its home meanwhile.
+/// Waits for the flag byte to start the opening table; the roaming variant wanders about its home meanwhile.
 Answer wait_for_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -224,8 +224,8 @@ Answer wait_for_flag() {
     }
 }
 
-/// Ends the closing script by variant once it has run out; while the script runs, the partnered variant turns the
-/// partner and the main actor toward the object on the script's steps.
+/// Ends the closing table by variant once it has run out; while the table runs, the partnered variant turns the
+/// partner and the main actor toward the object on the table's steps.
 Answer close_script() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -336,7 +336,7 @@ Answer close_script() {
 
 /// The long sequence, one sub-state a run: it waits for the counter, makes the partners, turns the record in
 /// scratch_actor_ptr and the main actor toward the object, pushes both along the main actor's heading and hands back to
-/// the closing script.
+/// the closing table.
 Answer long_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};

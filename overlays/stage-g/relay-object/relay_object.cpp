@@ -27,9 +27,9 @@ enum Relay : u8 { relay_idle, relay_start, relay_passed };
 constexpr u8 second_type = 1;
 constexpr u8 done = 0xFF;  // of a progress byte, and of RelayObject::condition
 
-constexpr s32 model_parts = 15;
-constexpr Cell<u32> second_type_models = resource_ptr_table[24];
-constexpr Cell<u32> early_models = resource_ptr_table[26], late_models = resource_ptr_table[25];
+constexpr s32 part_count = 15;
+constexpr Cell<u32> second_type_set_up_word = resource_ptr_table[24];
+constexpr Cell<u32> early_set_up_word = resource_ptr_table[26], late_set_up_word = resource_ptr_table[25];
 constexpr Cell<u32> relay_resource = resource_ptr_table[14];
 constexpr Address second_type_parts = 0x801292D0, first_type_parts = 0x801293C8;
 constexpr s32 second_type_motion = 0, first_type_motion = 35;
@@ -117,8 +117,8 @@ Answer run() {
     }
 }
 
-/// The set-up: the variant from the type and the progress bytes, the model, the state table and motion, and the
-/// record's first values. It is run again on every run until the model can be had.
+/// The set-up: the variant from the type and the progress bytes, the part set-up, the state table and motion, and the
+/// record's first values. It is run again on every run until resident_800519E0 answers 0.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};
@@ -143,7 +143,7 @@ Answer set_up() {
     second_type_chosen:
         JOIN(0x801217E4, 8);
         self->variant() = u8(second_variant);
-        CALL(resident_800519E0(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
+        CALL(resident_800519E0(self, part_count, second_type_set_up_word, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80121820, 4);
@@ -176,14 +176,14 @@ Answer set_up() {
         self->variant() = u8(variant);
         if (self->variant() >= Variant::first_advanced) goto later_models;
         BLOCK(0x8012189C, 2);
-        a2 = early_models;
+        a2 = early_set_up_word;
         goto models_chosen;
     later_models:
         BLOCK(0x801218A4, 1);
-        a2 = late_models;
+        a2 = late_set_up_word;
     models_chosen:
         JOIN(0x801218A8, 7);
-        CALL(resident_800519E0(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
+        CALL(resident_800519E0(self, part_count, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x801218E0, 4);

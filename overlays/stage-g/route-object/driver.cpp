@@ -17,8 +17,8 @@ constexpr s32 jump_divisions = 30;
 /// The start point of the six-phase routes, and that of the four-phase route.
 constexpr s16 six_phase_x = 4720, six_phase_y = -3200, six_phase_z = 13240;
 constexpr s16 four_phase_x = 8023, four_phase_y = -3480, four_phase_z = 11071;
-/// Their sprites.
-constexpr s32 first_sprite = 23, second_sprite = 4, four_phase_sprite = 23;
+/// Their entries of the table at 0x80139100.
+constexpr s32 first_entry = 23, second_entry = 4, four_phase_entry = 23;
 
 /// (record): one frame of the six-phase route, and of the four-phase route.
 constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
@@ -49,8 +49,8 @@ Answer drive() {
 
     set_up:
         BLOCK(0x801234BC, 27);
-        self->flags_0B() = sprite_actor::scaled_model_set_up;
-        sprite_actor::set_sprite_scale(self, unit);
+        self->flags_0B() = table_set_up_actor::set_up_17;
+        table_set_up_actor::set_factors_7A(self, unit);
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
@@ -78,23 +78,23 @@ Answer drive() {
         BLOCK(0x80123558, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = first_sprite, start_z = six_phase_z;
+        a2 = first_entry, start_z = six_phase_z;
         goto attach;
     second_start:
         BLOCK(0x80123580, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = second_sprite, start_z = six_phase_z;
+        a2 = second_entry, start_z = six_phase_z;
         goto attach;
     four_phase_start:
         BLOCK(0x801235A8, 9);
         self->x() = four_phase_x;
         self->y() = four_phase_y;
-        a2 = four_phase_sprite, start_z = four_phase_z;
+        a2 = four_phase_entry, start_z = four_phase_z;
     attach:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot
-        CALL(attach_sprite(self, stage_g_table_80139100, a2), 0x801235D4, 2);
+        CALL(set_up_from_table(self, stage_g_table_80139100, a2), 0x801235D4, 2);
 
     jump_steps:
         JOIN(0x801235DC, 27);

@@ -1,12 +1,12 @@
-// The route object of stage G: a sprite that jumps from its start point towards a fixed point and then travels a
+// The route object of stage G: an object that jumps from its start point towards a fixed point and then travels a
 // fixed route through the stage, one of two by its variant, until the route ends it.
 #pragma once
 
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_g::route_object {
 
-struct RouteObject : sprite_actor::SpriteActor {
+struct RouteObject : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)   // the frames of the jump, then of the shrinking
     FIELD(s16, slide_step, 0x42)  // how far a slide moves it each frame
     FIELD(s16, fall_speed, 0x44)  // added, shifted left 8, to the fine y

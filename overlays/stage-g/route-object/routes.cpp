@@ -183,9 +183,9 @@ Answer six_phase_route() {
             self->main_state() = Life::released;
         shrink_step:
             JOIN(0x80123258, 9);
-            self->sprite_scale()->x() = s16(self->sprite_scale()->x() - shrink_x);
-            self->sprite_scale()->z() = s16(self->sprite_scale()->z() - shrink_yz);
-            self->sprite_scale()->y() = s16(self->sprite_scale()->y() - shrink_yz);
+            self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);
+            self->factors_7A()->z() = s16(self->factors_7A()->z() - shrink_yz);
+            self->factors_7A()->y() = s16(self->factors_7A()->y() - shrink_yz);
             goto leave;
         }
         END_JUMP_WITH_WORD

@@ -12,18 +12,19 @@ constexpr Table<Ptr<TurnedPartDescription>> segment_lists{0x801299F0};
 constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
 constexpr u32 variant_count = 8;
 
-// The last variant has models of its own and, until area 2 has changed, an animation.
-constexpr u8 animated_variant = 7;
+// The last variant has a model block of its own and, until bit 0x4 of 0x800BFE56 is set, draws through
+// resident_80076D68.
+constexpr u8 own_block_variant = 7;
 constexpr u16 area_2_changed = 1 << 2;
-constexpr Cell<u32> shared_models = resource_ptr_table[12], animated_models = resource_ptr_table[28],
-                    animated_resource = resource_ptr_table[29];
-constexpr Address animation_set = 0x80139F38;
-constexpr s32 animation_index = 4;
+constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block = resource_ptr_table[28],
+                    own_resource = resource_ptr_table[29];
+constexpr Address block_80139F38 = 0x80139F38;
+constexpr s32 block_entry = 4;
 constexpr s16 unit_scale = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
-constexpr Int index{s3}, models{s4};
+constexpr Int index{s3}, model_block{s4};
 constexpr Cursor<SegmentSlot> slot{s0};
 constexpr Cursor<TurnedPartDescription> entry{s1};
 constexpr Ref<SegmentRecord> segment{v0};
@@ -57,13 +58,13 @@ Answer drive() {
         BLOCK(0x80114244, 14);
         self->second_part_count() = count;
         ++self->main_state();
-        if (self->variant() != animated_variant) goto with_shared_models;
+        if (self->variant() != own_block_variant) goto with_shared_model_block;
         BLOCK(0x8011427C, 3);
-        models = animated_models;
+        model_block = own_model_block;
         goto models_chosen;
-    with_shared_models:
+    with_shared_model_block:
         BLOCK(0x80114288, 3);
-        models = shared_models;
+        model_block = shared_model_block;
     models_chosen:
         JOIN(0x80114294, 31);
         self->flags_0D() = 0;
@@ -83,12 +84,12 @@ Answer drive() {
         segment->offset_x() = entry->offset()->x();
         segment->offset_y() = entry->offset()->y();
         segment->offset_z() = entry->offset()->z();
-        segment->pitch() = entry->rotation()->x();
+        segment->angle_08() = entry->rotation()->x();
         segment->heading() = entry->rotation()->y();
-        segment->roll() = entry->rotation()->z();
+        segment->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
-            segment->model() = models + at<u32>(models + 4 + 4 * model);
+            segment->mesh() = model_block + at<u32>(model_block + 4 + 4 * model);
             segment->model_index() = model;
         }
         ++entry;
@@ -113,18 +114,18 @@ Answer drive() {
         }
         CASE(0x80114418, 6) {
             // After the change the object keeps one segment to its count; the others stay linked.
-            if (!(area_bits & area_2_changed)) goto start_animated;
+            if (!(area_bits & area_2_changed)) goto start_own_block;
             BLOCK(0x80114430, 2);
             self->part_count() = 1;
             goto epilogue;
-        start_animated:
+        start_own_block:
             BLOCK(0x80114438, 15);
             self->scale_x() = unit_scale;
             self->scale_y() = unit_scale;
             self->scale_z() = unit_scale;
-            for (int i = 0; i < 3; ++i) self->animation_offset(i) = 0;
-            self->resource() = animated_resource;
-            CALL(start_animation(self, animation_set, animation_index), 0x80114474, 2);
+            for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
+            self->resource() = own_resource;
+            CALL(start_animation(self, block_80139F38, block_entry), 0x80114474, 2);
             goto epilogue;
         }
         END_JUMP
@@ -174,7 +175,7 @@ Answer drive() {
             if (transition_state != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
-            self->segment(1)->model() = 0;
+            self->segment(1)->mesh() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);
@@ -190,7 +191,7 @@ Answer drive() {
 
     draw:
         BLOCK(0x801145CC, 4);
-        if (self->variant() != animated_variant) goto draw_plainly;
+        if (self->variant() != own_block_variant) goto draw_plainly;
         BLOCK(0x801145DC, 5);
         if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);

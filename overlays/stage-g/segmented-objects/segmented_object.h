@@ -18,7 +18,7 @@ struct SegmentedObject : Actor {
     FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
     FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
     FIELD(s16, rest_angle, 0x5A)
-    TABLE(u16, animation_offset, 0x88)  // three, cleared where the animated variant starts its animation
+    TABLE(u16, half_88, 0x88)  // three, cleared where the last variant makes its resident_80077C40 call
     FIELD(u8, swing_side, 0xBF)
     TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
 };
@@ -32,11 +32,11 @@ struct Visibility {
 /// Swing states from this one on keep the four-state routines' segments shown.
 inline constexpr u8 first_swing_state_shown = 6;
 
-inline constexpr s32 segment_model_bank = 12;
+inline constexpr s32 segment_set_up_argument = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
 inline Call show(Ptr<SegmentRecord> segment) {
-    return set_part_model(segment, segment_model_bank, segment->model_index());
+    return set_part_id(segment, segment_set_up_argument, segment->model_index());
 }
 
 /// (object, segment): one step of the swing machine on the segment.

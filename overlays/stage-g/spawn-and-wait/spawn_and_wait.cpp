@@ -1,6 +1,6 @@
-// The spawn-and-wait type: the object starts a companion record at its own place, takes a pose for thirteen frames,
-// gives its parent a sign, waits three frames more and goes back to type 0. Its phase byte tells the companion, which
-// follows the main actor's, where the action stands.
+// The spawn-and-wait type: the object starts a companion record at its own place, changes its state for thirteen
+// frames, gives its parent a sign, waits three frames more and goes back to type 0. Its phase byte tells the companion,
+// which follows the main actor's, where the action stands.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -11,7 +11,7 @@ enum SubState : u8 { spawn, first_wait, second_wait };
 
 constexpr u32 companion_behaviour = 0x8010B458;
 constexpr u8 companion_kind = 7;
-constexpr u8 action_pose = 153, action_mode = 5, rest_pose = 2, rest_mode = 6;
+constexpr u8 action_state = 153, action_mode = 5, rest_state = 2, rest_mode = 6;
 constexpr u16 first_wait_frames = 13, second_wait_frames = 3;
 
 /// Puts the companion where the object stands, facing its way, with its behaviour routine.
@@ -47,7 +47,7 @@ Answer spawn_and_wait() {
             JOIN(0x8010DB20, 8);
             self->phase() = one;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, action_pose, action_mode), 0x8010DB40, 3);
+            CALL(resident_object_change_state(self, action_state, action_mode), 0x8010DB40, 3);
             self->timer() = first_wait_frames;
         }
         WHEN(first_wait) {
@@ -68,7 +68,7 @@ Answer spawn_and_wait() {
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
-            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010DBCC);
+            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010DBCC);
         }
 
     leave:

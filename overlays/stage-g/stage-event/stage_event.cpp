@@ -1,5 +1,6 @@
-// The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
-// the sequence that answers the two claims of the handshake and has the list of an entry_byte spawned between them.
+// The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
+// six-step event sequence that waits for and writes the event phase byte (handshake_byte) and has the list of an
+// entry_byte spawned after its second step.
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
@@ -9,16 +10,16 @@ using namespace stage_set_up;
 using kind_table_objects::Handshake;
 
 constexpr int sequence_step_count = 6;
-constexpr s32 sound_bank = 5;
+constexpr s32 call_8004D8D8_a0 = 5;
 
 constexpr Routine spawn_list{0x80112E98}, step_palette_rows{0x8011321C};
-constexpr Routine run_handshake_sequence{0x80112D08};
+constexpr Routine run_event_sequence{0x80112D08};
 constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
-/// Answers 1 on the frame on which the first claim is answered, when the object spawns the list of the entry_byte.
-Answer handshake_sequence() {
+/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list of the entry_byte.
+Answer event_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
 
@@ -30,7 +31,7 @@ Answer handshake_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // note the list of the entry_byte that the first claim leads to
+        CASE(0x80112D4C, 6) {  // phase 1: note the list of the entry_byte
             v0 = 0;
             if (handshake_byte != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);
@@ -38,7 +39,7 @@ Answer handshake_sequence() {
             CALL(resident_800269BC(self), 0x80112D78, 2);
             goto advance;
         }
-        CASE(0x80112D80, 6) {  // answer the first claim, and have the list spawned
+        CASE(0x80112D80, 6) {  // write phase 2, and have the list spawned
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -64,7 +65,7 @@ Answer handshake_sequence() {
             CALL(resident_800269BC(self), 0x80112E08, 2);
             goto advance;
         }
-        CASE(0x80112E10, 6) {  // answer the second claim
+        CASE(0x80112E10, 6) {  // write phase 4
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -123,13 +124,13 @@ Answer stage_event_behaviour() {
         BLOCK(0x80113874, 5);
         self->main_state() = Life::running;  // already running when the list's actors are made
         CALL(spawn_list(self, base_list), 0x80113888, 3);
-        CALL(resident_8004D8D8(sound_bank, 0), 0x80113894, 2);
+        CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
         CALL(step_palette_rows(restart_palettes), 0x8011389C, 2);
         goto finish;
 
     running:
         BLOCK(0x801138A4, 2);
-        CALL(run_handshake_sequence(self), 0x801138AC, 2);
+        CALL(run_event_sequence(self), 0x801138AC, 2);
         if (v0 != 0) {
             BLOCK(0x801138B4, 3);
             CALL(spawn_list(self, self->list_number()), 0x801138C0);
@@ -150,5 +151,5 @@ Answer stage_event_behaviour() {
 
 }  // namespace
 
-BODY(stage_g, func_80112D08, handshake_sequence());
+BODY(stage_g, func_80112D08, event_sequence());
 BODY(stage_g, func_80113824, stage_event_behaviour());

@@ -28,7 +28,7 @@ Answer dispatch_stage() {
         CASE(0x801122FC, 4) {
             if (actor->count_16E() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
-            if (events_held != 0) goto first_list;
+            if (progress_800BF80D != 0) goto first_list;
             BLOCK(0x8011231C, 5);
             if (actor->status() & MainStatus::stops_contacts) goto first_list;
             BLOCK(0x80112330, 10);
@@ -127,7 +127,7 @@ Answer dispatch_stage() {
         BLOCK(0x801125B8, 4);
         if (actor->busy()) goto finish;
         BLOCK(0x801125C8, 5);
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801125DC, 4);
         if (boundary_request) goto finish;
         BLOCK(0x801125EC, 5);

@@ -7,8 +7,8 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// Takes the exit when the record stands past the corner, unless the record is busy, events_held is set or an exit
-/// is on its way. v0 is never 0.
+/// Takes the exit when the record stands past the corner, unless the record is busy, progress_800BF80D is set or an
+/// exit is on its way. v0 is never 0.
 Answer gated_exit() {
     constexpr Ref<MainActor> record{a0};
 
@@ -22,7 +22,7 @@ Answer gated_exit() {
         v0 = progress_page;
         BLOCK(0x80112664, 5);
         a1 = progress_flags;
-        if ((v0 = events_held) != 0) goto finish;
+        if ((v0 = progress_800BF80D) != 0) goto finish;
         BLOCK(0x80112678, 4);
         if ((v0 = boundary_request) != 0) goto finish;
         BLOCK(0x80112688, 5);
@@ -103,7 +103,7 @@ Answer probe_edges() {
     }
 }
 
-/// The record against the stage objects of the third list, while its count_16E is nonzero, events_held is 0 and
+/// The record against the stage objects of the third list, while its count_16E is nonzero, progress_800BF80D is 0 and
 /// contacts reach it.
 Answer meet_third_list() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
@@ -118,7 +118,7 @@ Answer meet_third_list() {
         v0 = progress_page;
         if (record->count_16E() == 0) goto finish;
         BLOCK(0x80112B84, 4);
-        if ((v0 = events_held) != 0) goto finish;
+        if ((v0 = progress_800BF80D) != 0) goto finish;
         BLOCK(0x80112B94, 5);
         v0 = scratchpad;
         if (record->status() & MainStatus::stops_contacts) goto finish;

@@ -92,12 +92,12 @@ Answer move() {
         self->sub_state() = 0;
         if (!fast) goto plain_stop;
         BLOCK(0x8010D838, 4);
-        a1 = fast_pose, a2 = fast_stop_mode;
-        goto change_pose;
+        a1 = fast_state, a2 = fast_stop_mode;
+        goto change_state_call;
     plain_stop:
         BLOCK(0x8010D848, 3);
-        a1 = stand_pose, a2 = stop_mode;
-    change_pose:
+        a1 = stand_state, a2 = stop_mode;
+    change_state_call:
         JOIN(0x8010D854, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010D85C);
 

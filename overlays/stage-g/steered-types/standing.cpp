@@ -34,14 +34,14 @@ Answer stand() {
         BLOCK(0x8010D2C4, 4);
         fast = self->fast_mode();
         self->speed() = 0;
-        if (!fast) goto plain_pose;
+        if (!fast) goto plain_state;
         BLOCK(0x8010D2D4, 3);
-        a1 = fast_pose;
-        goto change_pose;
-    plain_pose:
+        a1 = fast_state;
+        goto change_state_call;
+    plain_state:
         BLOCK(0x8010D2E0, 2);
-        a1 = stand_pose;
-    change_pose:
+        a1 = stand_state;
+    change_state_call:
         JOIN(0x8010D2E8, 2);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
         {
@@ -101,20 +101,20 @@ Answer stand() {
         animation_word = v0;
         if (!self->fast_mode()) goto plain_idle;
         BLOCK(0x8010D440, 4);
-        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010D450, 2);
+        CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010D450, 2);
         goto floor;
     plain_idle:
         BLOCK(0x8010D458, 4);
-        if (self->kind_46() != fast_pose) goto idle_animation;
+        if (self->kind_46() != fast_state) goto idle_animation;
         BLOCK(0x8010D468, 3);
-        CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010D474, 1);
+        CALL(resident_object_change_state(self, stand_state, idle_mode), 0x8010D474, 1);
     idle_animation:
         JOIN(0x8010D478, 2);
         CALL(resident_8005A39C(self, animation_word), 0x8010D480, 2);
         goto floor;
     gate_set:
         BLOCK(0x8010D488, 3);
-        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010D494, 2);
+        CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010D494, 2);
         CALL(run_motion_step(self), 0x8010D49C, 2);
         goto floor;
 

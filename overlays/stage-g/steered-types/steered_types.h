@@ -20,7 +20,7 @@ struct SteeredType {
 };
 
 inline constexpr Fall stage_g_fall{.hard_landing = 0x1E00, .tests_the_stored_speed = true};
-inline constexpr int stand_pose = 2, fast_pose = 17;
+inline constexpr int stand_state = 2, fast_state = 17;
 
 /// The object moves a frame along its heading by its speed.
 inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }

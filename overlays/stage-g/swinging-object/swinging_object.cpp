@@ -1,5 +1,6 @@
 // An object that swings two of its angles back and forth each time it is triggered; on the last trigger it swings
-// further, rises, draws back along -x, comes down to the ground and goes. Its other variants only stand and are drawn.
+// further, moves along -y, then along -x, then along +y until the contact test answers, makes its effect calls and
+// ends. Its other variants only make the per-frame calls.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -13,25 +14,25 @@ namespace stage_g::swinging_object {
 namespace {
 
 /// The steps of the swinging variants, in the order in which they hand over.
-enum Step : u8 { waiting, swinging, swinging_out, rising, drawing_back, coming_down, counting_down };
+enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x, moving_plus_y, counting_down };
 
-constexpr u8 model_bank = 12, swinging_model = 52, standing_model = 51;
-constexpr u8 link_draw_mode = 236;
+constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, standing_set_up_id = 51;
+constexpr u8 link_byte_3F = 236;
 constexpr s16 pitch_speed = 24, roll_speed = 32;
 constexpr s16 reach = 100, width = 200, top = 60, height = 120;
-constexpr s16 pitch_bound = 96, rising_pitch_bound = 128, swing_out_bound = 224;
+constexpr s16 pitch_bound = 96, minus_y_pitch_bound = 128, swing_out_bound = 224;
 constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
-constexpr s16 near_frames = 50, far_frames = 40, leaving_frames = 5;
-constexpr s16 swung_out = -279, risen = -1023, drawn_back = -2047;
-constexpr s32 rise_step = s32(0xFFFDA000), draw_back_step = s32(0xFFF60000);
-constexpr u16 descent_step = 16;
-constexpr u8 swing_sound = 0x89, landing_sound = 12, second_landing_sound = 0x8B, third_landing_sound = 0x74;
-constexpr u8 leaving_event = 0x49;
-constexpr u16 dust_size = 0x980;
-constexpr u8 dust_kind = 21;
+constexpr s16 near_frames = 50, far_frames = 40, countdown_frames = 5;
+constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
+constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
+constexpr u16 plus_y_step = 16;
+constexpr u8 swing_sound = 0x89, effect_sound = 12, second_effect_sound = 0x8B, third_effect_sound = 0x74;
+constexpr u8 end_event = 0x49;
+constexpr u16 effect_size = 0x980;
+constexpr u8 effect_kind = 21;
 
 /// Values of swing_progress: 1 makes a short swing that starts over, 2 aims the view every frame of the swing.
-constexpr u8 short_swing = 1, watched_swing = 2;
+constexpr u8 short_swing = 1, view_swing = 2;
 
 constexpr Table<u32> steps{0x801096C0};
 constexpr Table<u16> view_point{0x8012A158};  // the integer halves of the point that the view turns to
@@ -44,17 +45,17 @@ struct SwingingObject : Actor {
     FIELD(s16, roll_speed, 0x4C)
     FIELD(s16, roll_lower, 0x60)
     FIELD(s16, roll_upper, 0x62)
-    FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose draw mode the set-up fixes
+    FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose byte +0x3F the set-up fixes
 };
 
 constexpr Ref<SwingingObject> self{s0};
 
-/// The set-up of the swinging variants, once the model is attached.
+/// The set-up of the swinging variants, once the set-up gate answers 0.
 void set_up_swing() {
     const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
     self->flags_0D() = flags | ActorFlag::immovable;
-    link->byte_3F() = link_draw_mode;
+    link->byte_3F() = link_byte_3F;
     self->flags() = 1;
     self->reach() = reach;
     self->half_82() = width;
@@ -116,7 +117,7 @@ Answer swing_both(s16 bound) {
     }
 }
 
-/// The worker of the swinging variants, run each frame that the object is seen.
+/// The worker of the swinging variants, run each frame that resident_8007778C answers nonzero.
 Answer swing_worker_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1}, timer_value{v0}, progress{s1};
@@ -180,7 +181,7 @@ Answer swing_worker_body() {
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_progress != watched_swing) goto timed;
+            if (swing_progress != view_swing) goto timed;
             BLOCK(0x8011A5D0, 2);
             RUN(0x8011A5D8, 0x8011A5D8, aim_view());
         timed:
@@ -221,7 +222,7 @@ Answer swing_worker_body() {
             goto next_step;
         }
         CASE(0x8011A708, 11) {
-            a0 = rise_step;
+            a0 = minus_y_step;
             {
                 const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
                 self->rotation_z() = roll + roll_step;
@@ -234,12 +235,12 @@ Answer swing_worker_body() {
             }
             JOIN(0x8011A738, 3);
             self->fine_y() = s32(v1) + s32(a0);
-            if (s32(v0) >= rising_pitch_bound) {
+            if (s32(v0) >= minus_y_pitch_bound) {
                 BLOCK(0x8011A744, 4);
                 self->pitch_speed() = -self->pitch_speed();
             }
             JOIN(0x8011A754, 5);
-            if (self->rotation_z() >= risen) goto aim;
+            if (self->rotation_z() >= minus_y_end) goto aim;
             BLOCK(0x8011A768, 3);
             goto next_step;
         }
@@ -248,27 +249,27 @@ Answer swing_worker_body() {
                 const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
                 self->rotation_z() = v0 = s16(roll + roll_step);
             }
-            self->fine_x() = self->fine_x() + draw_back_step;
-            if (s32(v0) >= drawn_back) goto aim;
+            self->fine_x() = self->fine_x() + minus_x_step;
+            if (s32(v0) >= minus_x_end) goto aim;
             BLOCK(0x8011A7A0, 3);
             goto next_step;
         }
         CASE(0x8011A7AC, 5) {
-            self->y() = u16(self->y()) + descent_step;
+            self->y() = u16(self->y()) + plus_y_step;
             CALL(stage_g::probe_contact(self), 0x8011A7C0, 2);
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(resident_80027144(self->link()->model(), self->position(), dust_size, dust_kind), 0x8011A7DC, 4);
-            CALL(play_sound(landing_sound, 0, 0), 0x8011A7EC, 5);
+            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
+            CALL(play_sound(effect_sound, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
-            CALL(play_sound(second_landing_sound, 0, 0), 0x8011A810, 4);
-            CALL(play_sound(third_landing_sound, 0, 0), 0x8011A820, 11);
+            CALL(play_sound(second_effect_sound, 0, 0), 0x8011A810, 4);
+            CALL(play_sound(third_effect_sound, 0, 0), 0x8011A820, 11);
             swing_progress = swing_progress + 1;
             {
                 const u8 state = self->state();
                 self->part_count() = 0;
-                self->timer() = leaving_frames;
+                self->timer() = countdown_frames;
                 v0 = state;
             }
             goto store_next;
@@ -278,7 +279,7 @@ Answer swing_worker_body() {
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::released;
-            CALL(resident_80040B48(leaving_event), 0x8011A87C);
+            CALL(resident_80040B48(end_event), 0x8011A87C);
             goto aim;
         }
         END_JUMP
@@ -327,21 +328,21 @@ Answer swinging_object_driver() {
                 goto swinging_set_up;
             }
             BLOCK(0x8011A93C, 2);
-            a1 = model_bank;
+            a1 = set_up_argument;
             if (variant != 0) goto standing_set_up;
             BLOCK(0x8011A944, 2);
             PASS(0x8011A94C, 2, variant != 0);
             if (variant != 0) goto finish;
         swinging_set_up:
             BLOCK(0x8011A960, 4);
-            CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011A970, 2);
+            CALL(resident_80051B70(self, set_up_argument, swinging_set_up_id), 0x8011A970, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A978, 25);
             set_up_swing();
             goto finish;
         standing_set_up:
             BLOCK(0x8011A9DC, 3);
-            CALL(resident_80051B70(self, a1, standing_model), 0x8011A9E8, 2);
+            CALL(resident_80051B70(self, a1, standing_set_up_id), 0x8011A9E8, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A9F0, 5);
             set_up_standing();
@@ -408,7 +409,7 @@ Answer set_up_swinging() {
     ROUTINE(0x8011AB34, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011AB50, 2);
+        CALL(resident_80051B70(self, set_up_argument, swinging_set_up_id), 0x8011AB50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011AB58, 24);
         set_up_swing();
@@ -426,7 +427,7 @@ Answer set_up_standing_alone() {
     ROUTINE(0x8011ABC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, standing_model), 0x8011ABE4, 2);
+        CALL(resident_80051B70(self, set_up_argument, standing_set_up_id), 0x8011ABE4, 2);
         {
             const bool refused = v0 != 0;
             v0 = 2;

@@ -5,9 +5,9 @@
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-constexpr s32 model_parts = 15;
-constexpr Cell<u32> model_block = resource_ptr_table[18];
-constexpr Cell<u32> animation_block = resource_ptr_table[14];
+constexpr s32 part_count = 15;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr Cell<u32> resource_word = resource_ptr_table[14];
 constexpr Address part_table = 0x80129348;
 
 // Where the placed variant stands, as 16.16 words.
@@ -38,7 +38,7 @@ Answer driver_body() {
         BLOCK(0x80122774, 2);
         goto release;
 
-        // The first frame only arms the set-up; a model that can't be had yet disarms it again.
+        // The first frame only arms the set-up; a nonzero answer of resident_800519E0 disarms it again.
     set_up:
         BLOCK(0x8012277C, 4);
         if (self->state() != 0) goto attach;
@@ -49,10 +49,10 @@ Answer driver_body() {
         BLOCK(0x80122798, 8);
         self->state() = 0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x801227B8, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
-        self->resource() = animation_block;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->flags_0B() = 64;

@@ -182,7 +182,7 @@ Answer triggered_pair_handler_body() {
         choice = last_choice;
     start_second_sequence:
         JOIN(0x801226D0, 5);
-        self->script_choice() = u8(choice);
+        self->code_byte() = u8(choice);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = u8(self->sub_state() + 1);

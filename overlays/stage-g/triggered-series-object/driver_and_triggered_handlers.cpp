@@ -9,16 +9,16 @@ namespace {
 constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
 constexpr s32 part_count = 15;
 constexpr Address part_table{0x80129258};
-constexpr Cell<u32> jointed_models = resource_ptr_table[23], own_resource = resource_ptr_table[14];
+constexpr Cell<u32> set_up_word = resource_ptr_table[23], own_resource = resource_ptr_table[14];
 constexpr s16 facing_side = 1024, facing_back = 3072;
 
-constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, third_variant_table{0x8012B9F8},
+constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, third_variant_table{0x8012B9F8},
     fifth_variant_table{0x8012BFA4}, counted_out_table{0x8012B944}, counting_table{0x8012B994},
     hand_over_table{0x8012B8A8};
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
-/// The arming step of the handlers that open with the common start script: a record in view and touched starts it
+/// The arming step of the handlers that open with the common start table: a record in view and trigger_value starts it
 /// and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C, ...).
 Answer arm_for_start_script() {
     SECTION(0) {
@@ -26,7 +26,7 @@ Answer arm_for_start_script() {
         CALL(test_visibility(self), 0x08, 2);
         if (v0 == 0) return done();
         BLOCK(0x10, 4);
-        if (self->event() != touched) return done();
+        if (self->event() != trigger_value) return done();
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, common_script_800A3D08), 0x2C, 7);
         {
@@ -39,17 +39,17 @@ Answer arm_for_start_script() {
     }
 }
 
-/// The arming step of the handlers that open with the touched sequence and resident_80042354, which fails while the
-/// record is out of view or untouched: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
-Answer arm_for_touched_sequence() {
+/// The arming step of the handlers that open with the trigger_value sequence and resident_80042354, which fails while
+/// the record is out of view or not triggered: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
+Answer arm_for_trigger_table() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(test_visibility(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 4);
-        if (self->event() != touched) return done(false);
+        if (self->event() != trigger_value) return done(false);
         BLOCK(0x20, 3);
-        CALL(start_sequence_table(self, touched_table), 0x2C, 10);
+        CALL(start_sequence_table(self, trigger_table), 0x2C, 10);
         self->sequence_status() = SequenceStatus::playing;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
@@ -85,7 +85,7 @@ Answer drive() {
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
-        CALL(resident_800519E0(self, part_count, jointed_models, part_table), 0x80121440, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
@@ -117,9 +117,9 @@ Answer drive() {
         stage = scene_phase;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
-        if (stage != touched_series) goto spawn_first_hopper;
+        if (stage != first_series) goto spawn_first_hopper;
         BLOCK(0x80121510, 2);
-        self->handler_choice() = touched_series;
+        self->handler_choice() = first_series;
         goto spawn_first_hopper;
     choose_placed_series:
         BLOCK(0x80121518, 1);
@@ -166,16 +166,16 @@ Answer drive() {
             choice = self->handler_choice();
             if (choice == placed_series) goto placed_series_run;
             BLOCK(0x801215E4, 2);
-            if (choice == touched_series) goto touched_series_run;
+            if (choice == first_series) goto first_series_run;
             BLOCK(0x801215EC, 2);
             goto clean_up;
         placed_series_run:
             BLOCK(0x801215F4, 2);
             CALL(placed_series_handler(self), 0x801215FC, 2);
             goto clean_up;
-        touched_series_run:
+        first_series_run:
             BLOCK(0x80121604, 2);
-            CALL(touched_series_handler(self), 0x8012160C, 2);
+            CALL(first_series_handler(self), 0x8012160C, 2);
             goto clean_up;
         }
         CASE(0x80121614, 2) {
@@ -208,7 +208,8 @@ Answer drive() {
     }
 }
 
-/// The first variant: once armed it plays one sequence and waits again; it ends once its task is done.
+/// The first variant: once armed it plays one sequence and waits again; it ends once progress byte 0x800BF8C1 reads
+/// 255.
 Answer first_variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
@@ -261,9 +262,9 @@ Answer first_variant_handler_body() {
     }
 }
 
-/// The touched series of the variant with two handlers: armed, it plays one of two sequences by the counted-out task,
-/// and once that task is done hands the next runs to the placed series.
-Answer touched_series_handler_body() {
+/// The first series of the variant with two handlers: armed, it plays one of two sequences by progress byte
+/// 0x800BF8C0, and once that byte reads 255 hands the next runs to the placed series.
+Answer first_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, step{s1};
 
@@ -278,7 +279,7 @@ Answer touched_series_handler_body() {
         goto tail;
 
     arm:
-        RUN(0x80120A70, 0x80120A9C, arm_for_touched_sequence());
+        RUN(0x80120A70, 0x80120A9C, arm_for_trigger_table());
         if (!passed()) goto tail;
         BLOCK(0x80120AC4, 5);
         {
@@ -365,7 +366,7 @@ Answer third_variant_handler_body() {
         goto tail;
 
     arm:
-        RUN(0x80120C2C, 0x80120C58, arm_for_touched_sequence());
+        RUN(0x80120C2C, 0x80120C58, arm_for_trigger_table());
         if (!passed()) goto tail;
         BLOCK(0x80120C80, 5);
         self->state() = self->state() + 1;
@@ -396,7 +397,7 @@ Answer third_variant_handler_body() {
     }
 }
 
-/// The fifth variant: once armed it plays one sequence, picked by two tasks, and waits again.
+/// The fifth variant: once armed it plays one sequence, picked by two progress bytes, and waits again.
 Answer fifth_variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
@@ -422,7 +423,7 @@ Answer fifth_variant_handler_body() {
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
         v0 = 28;
-        if (placed_actor_progress != 0) goto not_first;
+        if (progress_800BF8C8 != 0) goto not_first;
         BLOCK(0x80121310, 2);
         goto store_choice;
     not_first:
@@ -433,7 +434,7 @@ Answer fifth_variant_handler_body() {
         v0 = 32;
     store_choice:
         JOIN(0x80121330, 8);
-        self->script_choice() = u8(v0);
+        self->code_byte() = u8(v0);
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
@@ -460,6 +461,6 @@ Answer fifth_variant_handler_body() {
 
 BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
 BODY(stage_g, func_80120718, stage_g::triggered_series_object::first_variant_handler_body());
-BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::touched_series_handler_body());
+BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::first_series_handler_body());
 BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::third_variant_handler_body());
 BODY(stage_g, func_80121268, stage_g::triggered_series_object::fifth_variant_handler_body());

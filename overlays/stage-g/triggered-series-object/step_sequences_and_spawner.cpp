@@ -23,7 +23,7 @@ constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
 /// The placed series of the variant with two handlers: once object_gate_byte is 0 it plays an opening, places the
-/// object and plays its arrival, a reply by the counted-out task, and at last goes idle or hands back to the touched
+/// object and plays its arrival, a reply picked by a progress byte, and at last goes idle or hands back to the first
 /// series.
 Answer placed_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -114,7 +114,7 @@ Answer placed_series_handler_body() {
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);
-        self->handler_choice() = touched_series;
+        self->handler_choice() = first_series;
         self->state() = armed_wait;
     advance:
         JOIN(0x80120A08, 4);
@@ -144,7 +144,7 @@ Call angle_to_target(Ref<R> turning) {
     return resident_atan2(z - s32(target_z), s32(target_x) - x);
 }
 
-/// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
+/// The fourth variant's series: armed by the trigger value, it steps through the table of its seven steps, and while a
 /// sequence of the third, fourth or sixth step plays it turns itself, the record at 0x1F800214 and the main actor
 /// toward a point.
 Answer fourth_variant_handler_body() {
@@ -169,7 +169,7 @@ Answer fourth_variant_handler_body() {
         CALL(test_visibility(object), 0x80120FC0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80120FC8, 4);
-        if (object->event() != touched) goto tail;
+        if (object->event() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
         CALL(start_sequence_table(object, common_script_800A3CC0), 0x80120FE4, 7);
         object->sequence_status() = SequenceStatus::playing;

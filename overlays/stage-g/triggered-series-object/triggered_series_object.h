@@ -1,4 +1,4 @@
-// The five-variant object of stage G whose handlers a trigger arms: a model of fifteen parts that comes in five
+// The five-variant object of stage G whose handlers a trigger arms: an object of fifteen parts that comes in five
 // variants by its type byte. Each variant's handler waits for its trigger, then plays its series of sequences, paced
 // by the marker.
 #pragma once
@@ -11,24 +11,24 @@ namespace stage_g::triggered_series_object {
 
 struct TriggeredSeriesObject : Actor {
     /// Which handler the variant with two of them runs: the series that starts once object_gate_byte is 0, or
-    /// the one that a touch starts. Each hands the next runs to the other.
+    /// the one that the trigger value starts. Each hands the next runs to the other.
     FIELD(u8, handler_choice, 0xBF)
 };
 
-enum HandlerChoice : u8 { placed_series, touched_series };
+enum HandlerChoice : u8 { placed_series, first_series };
 enum State : u8 { armed_wait, playing, closing };
 
-constexpr u8 touched = 3;  // Actor::event once something has touched it
+constexpr u8 trigger_value = 3;  // Actor::event, written outside the class
 constexpr u8 variant_count = 5;
 
-constexpr Routine first_variant_handler{0x80120718}, touched_series_handler{0x80120A3C},
+constexpr Routine first_variant_handler{0x80120718}, first_series_handler{0x80120A3C},
     third_variant_handler{0x80120BE0}, fifth_variant_handler{0x80121268}, placed_series_handler{0x80120848},
     fourth_variant_handler{0x80120F70}, spawn_placed_object{0x8011FFFC};
 
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
 constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_variant_child{0x801150EC};
 
-/// The handlers' tail: a shown record runs its script and animates. Both ways out go on at the caller's block at
+/// The handlers' tail: a shown record runs its table and animates. Both ways out go on at the caller's block at
 /// first + 0x20: RUN(first, first + 0x18, ...).
 inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
     SECTION(0) {

@@ -11,8 +11,8 @@ struct Wanderer : ClassObject {
     FIELD(u8, variant, 0x5E)
 };
 
-/// At set-up the object's fourth part takes its model and the fifth is left with none.
-constexpr int modelled_part = 3, bare_part = 4;
+/// At set-up the object's fourth part is handed to resident_80051B04 and the fifth's word +0x40 is cleared.
+constexpr int set_up_part = 3, cleared_part = 4;
 
 enum State : u8 { wandering, first_sequence_state, second_sequence_state };
 /// The variant, by the first of the progress bytes' rules that holds; `byte_906_clear` becomes `byte_906_other` once
@@ -22,7 +22,7 @@ enum Variant : u8 { byte_906_clear, byte_906_other, byte_906_done, byte_8C3_clea
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 
-constexpr s32 part_bank = 20, part_model = 15;
+constexpr s32 part_set_up_argument = 20, part_set_up_id = 15;
 constexpr s32 variant_3_motion = 19, usual_motion = 10, second_state_motion = 0, motion_blend = 4;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
 
@@ -43,8 +43,8 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
-            CALL(set_part_model(self->part(modelled_part), part_bank, part_model), 0x8011E4E4, 8);
-            self->part(bare_part)->model() = 0;
+            CALL(set_part_id(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
+            self->part(cleared_part)->mesh() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 

@@ -1,6 +1,6 @@
-// The two-part turning object of stage G: it falls until it meets the ground, waits for a signal while it blinks,
-// turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
-// and settles after a countdown. While the progress byte entry_flag is set it sits at a fixed place instead.
+// The two-part turning object of stage G: it falls until contact, waits on byte +0xBF with a blink flag, turns both
+// part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects spawned, and
+// after a countdown resets its second part. While the progress byte entry_flag is set it sits at a fixed place instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 
@@ -8,31 +8,31 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, sound_latch, 0x06)       // 1 from the sound of a rising flag until the flags clear
+    FIELD(u8, sound_latch, 0x06)       // 1 from the sound of bit 0 of the flags until they clear
     TABLE(u8, filled_at_set_up, 0x18)  // three bytes, which the set-up fills with 255; this class reads none of them
-    FIELD(u8, signal, 0xBF)            // written outside the class
+    FIELD(u8, byte_BF, 0xBF)           // written outside the class
 };
 
 /// TurningObject::state, as the case table in overlay data is laid out.
-enum State : u8 { falling, waiting, turning_flat, awaiting_release, turning_back, settling, state_count };
+enum State : u8 { falling, waiting, turning_to_0, awaiting_clear, turning_back, counting_down, state_count };
 
-constexpr s32 parts = 2, model_bank = 12, first_model = 53;
-constexpr s16 upright = 0xF00, flat = 0, lean_limit = 3897, second_part_lean = 256;
-constexpr s32 turn_step = 24, lean_step = 76;
-constexpr u16 fall_step = 8, rise_step = 2, push_step = 18, effect_height = 32;
-constexpr s32 effect_reach = 96, settling_reach = 48;
-constexpr s16 settle_calls = 18, half_settled = 15;
+constexpr s32 parts = 2, part_set_up_argument = 12, first_set_up_id = 53;
+constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, second_part_angle = 256;
+constexpr s32 turn_step = 24, second_part_turn_step = 76;
+constexpr u16 fall_step = 8, offset_y_step = 2, offset_z_step = 18, effect_height = 32;
+constexpr s32 effect_reach = 96, countdown_reach = 48;
+constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 blink = 2, all_bits = 255;
 constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
 constexpr s32 effect_kind = 0, effect_bias = -90, scan_reach = 0, scan_height = 50;
-constexpr s32 cue_sound = 28, release_sound_second = -10, flag_sound_second = -16, cue_sound_third = 42;
+constexpr s32 cue_sound = 28, clear_sound_second = -10, flag_sound_second = -16, cue_sound_third = 42;
 
-/// Shows both parts; its drawn count is set back to one at the end of the set-up and halfway through settling.
+/// Byte +8 while the set-up runs; set back to one at the end of the set-up and at countdown value 15.
 constexpr u8 both_parts = 2;
 
 constexpr Table<u16> pinned_place{0x80138A18};
 constexpr Address part_layout = 0x80138A08;
-/// The second part's entry of the layout: its y and z, which settling restores.
+/// The second part's entry of the layout: its y and z, which counting_down restores.
 constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
@@ -85,7 +85,7 @@ Answer drive() {
             count = self->second_part_count();
             self->flags() = one;
             self->contact() = 0;
-            self->signal() = 0;
+            self->byte_BF() = 0;
             self->main_state() = old_life + 1;
         }
         if (count == 0) goto leave;
@@ -93,7 +93,7 @@ Answer drive() {
         index = 0;
         do {
             JOIN(0x80127F88, 8);
-            self->part(index)->pitch() = upright;
+            self->part(index)->angle_08() = start_angle;
             ++index;
         } while (s32(index) < s32(self->second_part_count()));
         BLOCK(0x80127FA8, 2);
@@ -172,7 +172,7 @@ Answer set_up_parts_body() {
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
             place_unturned_part(slot->part(), placement);
-            CALL(set_part_model(slot->part(), model_bank, first_model + index), 0x801279DC, 5);
+            CALL(set_part_id(slot->part(), part_set_up_argument, first_set_up_id + index), 0x801279DC, 5);
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;
@@ -189,7 +189,7 @@ Answer set_up_parts_body() {
     }
 }
 
-/// a0: the object. One step of its state, then the sound of a rising flag.
+/// a0: the object. One step of its state, then the sound tail on bit 0 of the flags.
 Answer run_state_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> effect_spot{16};
@@ -220,13 +220,13 @@ Answer run_state_body() {
         stop_blinking:
             BLOCK(0x80127AB8, 2);
             self->flags_0D() = 0;
-            goto test_signal;
+            goto test_byte_BF;
         blink_on:
             BLOCK(0x80127AC0, 4);
             self->flags_0D() = self->flags_0D() | blink;
-        test_signal:
+        test_byte_BF:
             JOIN(0x80127AD0, 4);
-            if (self->signal() == 0) goto sound_tail;
+            if (self->byte_BF() == 0) goto sound_tail;
             BLOCK(0x80127AE0, 4);
             self->flags_0D() = 0;
             next_state = self->state() + 1;
@@ -234,25 +234,25 @@ Answer run_state_body() {
         }
         CASE(0x80127AF0, 4) {
             index = 0;
-            if (self->second_part_count() == 0) goto parts_flat;
+            if (self->second_part_count() == 0) goto parts_turned;
             BLOCK(0x80127B00, 1);
             slot = self;
             do {
                 JOIN(0x80127B04, 5);
-                CALL(resident_angle_approach(flat, slot->part()->pitch(), turn_step), 0x80127B18, 8);
-                slot->part()->pitch() = v0;
+                CALL(resident_angle_approach(turned_angle, slot->part()->angle_08(), turn_step), 0x80127B18, 8);
+                slot->part()->angle_08() = v0;
                 ++index;
                 slot += width<Ptr<Part>>;
             } while (s32(index) < s32(self->second_part_count()));
-        parts_flat:
+        parts_turned:
             BLOCK(0x80127B38, 6);
-            if (self->part(0)->pitch() != flat) goto sound_tail;
+            if (self->part(0)->angle_08() != turned_angle) goto sound_tail;
             BLOCK(0x80127B50, 3);
             next_state = self->state() + 1;
             goto advance;
         }
         CASE(0x80127B5C, 4) {
-            if (self->signal() != 0) goto sound_tail;
+            if (self->byte_BF() != 0) goto sound_tail;
             BLOCK(0x80127B6C, 10);
             {
                 const u8 flags = self->event(), next = self->state() + 1, shown = self->part_count();
@@ -261,23 +261,24 @@ Answer run_state_body() {
                 if (shown != both_parts) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(play_sound(cue_sound, release_sound_second, cue_sound_third), 0x80127BA0, 2);
+            CALL(play_sound(cue_sound, clear_sound_second, cue_sound_third), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
-            CALL(resident_angle_approach(upright, self->part(0)->pitch(), turn_step), 0x80127BBC, 10);
-            self->part(0)->pitch() = v0;
-            if (self->part(0)->pitch() >= lean_limit) goto push_second_part;
+            CALL(resident_angle_approach(start_angle, self->part(0)->angle_08(), turn_step), 0x80127BBC, 10);
+            self->part(0)->angle_08() = v0;
+            if (self->part(0)->angle_08() >= part_0_limit) goto move_second_part;
             BLOCK(0x80127BE4, 5);
-            CALL(resident_angle_approach(second_part_lean, self->part(1)->pitch(), lean_step), 0x80127BF8, 9);
-            self->part(1)->pitch() = v0;
-            self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + rise_step;
-        push_second_part:
+            CALL(resident_angle_approach(second_part_angle, self->part(1)->angle_08(), second_part_turn_step),
+                 0x80127BF8, 9);
+            self->part(1)->angle_08() = v0;
+            self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + offset_y_step;
+        move_second_part:
             JOIN(0x80127C1C, 10);
-            self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + push_step;
-            if (self->part_count() != both_parts) goto back_upright;
+            self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + offset_z_step;
+            if (self->part_count() != both_parts) goto back_at_start;
             BLOCK(0x80127C44, 5);
-            if ((run_pass_count & effect_period_mask) != 0) goto back_upright;
+            if ((run_pass_count & effect_period_mask) != 0) goto back_at_start;
             BLOCK(0x80127C58, 3);
             CALL(resident_sin(self->heading()), 0x80127C64, 6);
             {
@@ -303,12 +304,12 @@ Answer run_state_body() {
             JOIN(0x80127CD0, 7);
             effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
             CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127CEC);
-        back_upright:
+        back_at_start:
             BLOCK(0x80127CEC, 6);
-            if (self->part(0)->pitch() != upright) goto sound_tail;
+            if (self->part(0)->angle_08() != start_angle) goto sound_tail;
             BLOCK(0x80127D04, 8);
             {
-                self->countdown() = settle_calls;
+                self->countdown() = countdown_start;
                 const u8 next = self->state() + 1, shown = self->part_count();
                 self->state() = next;
                 if (shown != both_parts) goto sound_tail;
@@ -327,30 +328,30 @@ Answer run_state_body() {
             CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
-                const s32 product = s32(v0) * settling_reach;
+                const s32 product = s32(v0) * countdown_reach;
                 v0 = product;
-                if (product >= 0) goto settling_sine_rounded;
+                if (product >= 0) goto countdown_sine_rounded;
             }
             BLOCK(0x80127D8C, 1);
             v0 = v0 + 4095;
-        settling_sine_rounded:
+        countdown_sine_rounded:
             JOIN(0x80127D90, 13);
             effect_spot->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
             effect_spot->y() = u16(self->part(1)->y()) + effect_height;
             CALL(resident_cos(self->heading()), 0x80127DC4, 6);
             {
-                const s32 product = s32(v0) * settling_reach;
+                const s32 product = s32(v0) * countdown_reach;
                 v0 = product;
-                if (product >= 0) goto settling_cosine_rounded;
+                if (product >= 0) goto countdown_cosine_rounded;
             }
             BLOCK(0x80127DDC, 1);
             v0 = v0 + 4095;
-        settling_cosine_rounded:
+        countdown_cosine_rounded:
             JOIN(0x80127DE0, 4);
             effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
         count_down:
             JOIN(0x80127DF0, 4);
-            if (self->countdown() != half_settled) goto tick;
+            if (self->countdown() != countdown_mark) goto tick;
             BLOCK(0x80127E00, 1);
             self->part_count() = 1;
         tick:
@@ -364,7 +365,7 @@ Answer run_state_body() {
             self->event() = 0;
             self->part(1)->offset_y() = second_part_y;
             self->part(1)->offset_z() = second_part_z;
-            self->part(1)->pitch() = 0;
+            self->part(1)->angle_08() = 0;
             next_state = waiting;
         }
         END_JUMP_WITH_WORD

@@ -5,12 +5,12 @@
 namespace stage_g::two_variant_object {
 namespace {
 
-constexpr s32 model_parts = 15;
-constexpr Cell<u32> model_block = resource_ptr_table[19];
-constexpr Cell<u32> animation_block = resource_ptr_table[14];
+constexpr s32 part_count = 15;
+constexpr Cell<u32> set_up_word = resource_ptr_table[19];
+constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
 /// The state that the set-up sets every object's record to before its variant's own.
-void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
+void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->flags_0B() = 0x40;
     self->flags() = 9;
     self->reach() = 170;
@@ -19,7 +19,7 @@ void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
     self->height() = 240;
     self->event() = 0;
     self->contact() = 0;
-    self->resource() = animations;
+    self->resource() = copied_word;
 }
 
 /// Runs once a frame for every object of the class: a set-up over two frames, then the variant's handler.
@@ -50,7 +50,7 @@ Answer two_variant_driver() {
         BLOCK(0x8011C578, 2);
         goto leave;
 
-        // The first frame only arms the set-up; a model that can't be had yet disarms it again.
+        // The first frame only arms the set-up; a nonzero answer of resident_800519E0 disarms it again.
     set_up:
         BLOCK(0x8011C580, 2);
         if (v0 == 0) goto arm;
@@ -63,13 +63,13 @@ Answer two_variant_driver() {
     attach:
         BLOCK(0x8011C5A4, 8);
         self->state() = 0;
-        CALL(resident_800519E0(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8011C5C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
         {
-            const u32 animations = animation_block;
+            const u32 copied_word = resource_word;
             variant = self->variant();
-            set_up_common(self, animations);
+            set_up_common(self, copied_word);
         }
         if (variant == Variant::sequence) goto sequence;
         BLOCK(0x8011C610, 2);
@@ -136,16 +136,17 @@ constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
 constexpr s16 take_off_speed = -10240, first_fall_rate = 896;
 constexpr u32 arc_steps = 24;
 
-/// Phase 0 hops; then it writes 7 to the scene phase, waits for 10, and offers and waits on its sequence status.
+/// Phase 0 hops; then it writes 7 to the scene phase, waits for 10, and offers 2 in its sequence status and waits
+/// for 3.
 struct HopPhase {
-    enum : u8 { hopping, signalling, handing_over };
+    enum : u8 { hopping, writing_progress, handing_over };
 };
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
-constexpr u8 phase_to_hop = 3;  // progress_phase_byte: the object has come to its near point
+constexpr u8 phase_to_hop = 3;  // progress_phase_byte
 constexpr u8 hop_done = 7, scene_phase_10 = 10;
-constexpr u8 status_offered = 2, status_taken = 3;
+constexpr u8 status_offered = 2, status_answered = 3;
 
 /// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
 /// as the game packs it.
@@ -167,7 +168,7 @@ Answer hopping_handler_body() {
         frame.open();
         self = a0;
         phase = self->state();
-        if (phase == HopPhase::signalling) goto wait_for_answer;
+        if (phase == HopPhase::writing_progress) goto wait_for_answer;
         RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(HopPhase::hopping) goto hop_phase;
@@ -180,12 +181,12 @@ Answer hopping_handler_body() {
         if (step == HopStep::in_arc) goto move_across;
         RUN(0x8011C2F8, 0x8011C320, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(HopStep::waiting) goto wait_for_signal;
+        WHEN(HopStep::waiting) goto wait_for_phase_byte;
         WHEN(HopStep::in_place) goto fall;
         WHEN(HopStep::landed) goto write_scene_phase;
         else goto closing_calls;
 
-    wait_for_signal:
+    wait_for_phase_byte:
         BLOCK(0x8011C328, 4);
         if (progress_phase_byte != phase_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
@@ -267,8 +268,8 @@ Answer hopping_handler_body() {
 
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
-        v0 = status_taken;
-        if (self->sequence_status() != status_taken) goto closing_calls;
+        v0 = status_answered;
+        if (self->sequence_status() != status_answered) goto closing_calls;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
     closing_calls:
@@ -279,9 +280,9 @@ Answer hopping_handler_body() {
     }
 }
 
-constexpr s32 first_part_model = 16, second_part_model = 17, part_bank = 19;
+constexpr s32 first_part_set_up_id = 16, second_part_set_up_id = 17, part_set_up_argument = 19;
 
-/// The sequence variant's set-up: its parts' models, its state table and heading, the ground under it, and the mode
+/// The sequence variant's set-up: its parts' set-ups, its state table and heading, the ground under it, and the mode
 /// that the state of play gives it.
 Answer set_up_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -291,22 +292,22 @@ Answer set_up_sequence() {
     ROUTINE(0x8011C9C8, 8) {
         frame.open();
         self = a0;
-        CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
-        CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
+        CALL(set_part_id(self->first_part(), part_set_up_argument, first_part_set_up_id), 0x8011C9E8, 4);
+        CALL(set_part_id(self->second_part(), part_set_up_argument, second_part_set_up_id), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(search_ground_height(self), 0x8011CA30, 6);
         if (progress_800BF91C != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
-        self->mode() = Mode::first_row;
+        self->mode() = Mode::first_mode;
         goto leave;
     pick_by_choice:
         BLOCK(0x8011CA50, 4);
         v0 = Mode::start_over;
-        if (script_choice_flag == 0) goto store_mode;
+        if (progress_800BFAFD == 0) goto store_mode;
         BLOCK(0x8011CA60, 1);
-        v0 = Mode::last_row;
+        v0 = Mode::last_mode;
     store_mode:
         JOIN(0x8011CA64, 1);
         self->mode() = u8(v0);

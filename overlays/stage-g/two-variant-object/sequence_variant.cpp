@@ -1,5 +1,6 @@
-// The sequence variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
-// started once the one before has run out. Its mode picks the scripts and whether the row starts it over or ends it.
+// The sequence variant of the two-variant object: it waits for a contact value, then runs a sequence of descriptors,
+// each one started once the one before has run out. Its mode picks the descriptors and whether the sequence starts
+// it over or ends it.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
 
@@ -8,30 +9,30 @@ namespace {
 
 /// Actor::state of the sequence variant.
 struct Phase {
-    enum : u8 { waiting_for_contact, playing_row, acting_on_mode, closing_row };
+    enum : u8 { waiting_for_contact, running_sequence, acting_on_mode, closing_sequence };
 };
-/// Actor::sub_state while the row plays.
+/// Actor::sub_state while the sequence runs.
 struct RowStep {
     enum : u8 { opening, by_mode, last };
 };
 
-/// Actor::event: how it was touched.
-constexpr u8 touched_with_key = 2, touched = 3;
-/// The upper half of the first progress word that, when the object is touched, makes the handled object: the key
+/// Actor::event: the contact value.
+constexpr u8 contact_with_key = 2, contact = 3;
+/// The upper half of the first progress word that, on the contact value 2, makes the handled object: the key
 /// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
 constexpr u32 upper_half = 0xFFFF0000, key_in_use = 0x85010000;
 constexpr Cell<u32> first_progress_word{progress_flags};
 
-// Scripts of the row, in overlay data.
-constexpr Address choice_script = 0x8012A508, last_script = 0x8012A538;
-constexpr Table<u32> mode_scripts{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address first_row_end_script = common_closing_sequence;
+// Descriptors of the sequence, in overlay data.
+constexpr Address choice_descriptor = 0x8012A508, last_descriptor = 0x8012A538;
+constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
+constexpr Address first_mode_end_descriptor = common_closing_sequence;
 
-constexpr u8 script_started = 1, script_over = 0xFF;
+constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s32 closing_cue = 0x85, closing_cue_mode = 1;
 
-/// Once a frame: the current script's step and the animation, then the phase's work.
+/// Once a frame: the resident per-frame calls, then the phase's work.
 Answer sequence_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
@@ -44,21 +45,21 @@ Answer sequence_handler_body() {
         CALL(resident_80041098(self), 0x8011CA8C, 2);
         CALL(resident_8004190C(self), 0x8011CA94, 4);
         phase = self->state();
-        if (phase == Phase::playing_row) goto play_row;
+        if (phase == Phase::running_sequence) goto run_descriptors;
         RUN(0x8011CAA4, 0x8011CAD0, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(Phase::waiting_for_contact) goto wait;
         WHEN(Phase::acting_on_mode) goto act;
-        WHEN(Phase::closing_row) goto close;
+        WHEN(Phase::closing_sequence) goto close;
         else goto leave;
 
     wait:
         BLOCK(0x8011CAD8, 2);
         CALL(wait_for_contact(self), 0x8011CAE0, 2);
         goto leave;
-    play_row:
+    run_descriptors:
         BLOCK(0x8011CAE8, 2);
-        CALL(play_script_row(self), 0x8011CAF0, 2);
+        CALL(run_sequence(self), 0x8011CAF0, 2);
         goto leave;
     act:
         BLOCK(0x8011CAF8, 2);
@@ -66,28 +67,29 @@ Answer sequence_handler_body() {
         goto leave;
     close:
         BLOCK(0x8011CB08, 2);
-        CALL(close_row(self), 0x8011CB10);
+        CALL(close_sequence(self), 0x8011CB10);
     leave:
         BLOCK(0x8011CB10, 4);
         return frame.ret();
     }
 }
 
-/// Phase 0: a touch starts the row. Touched while the key is in use, it first makes the handled object.
+/// Phase 0: a contact value starts the sequence. With the value 2 and the key in use, it first makes the handled
+/// object.
 Answer wait_for_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
-    constexpr Int touch{s0};
+    constexpr Int contact_value{s0};
     constexpr Ref<Actor> made{v0};
 
     STORES(0x8011CB24, 0x8011CB2C, 0x8011CB30, 0x8011CB34, 0x8011CB88, 0x8011CB8C, 0x8011CB90, 0x8011CBB4, 0x8011CBB8);
     ROUTINE(0x8011CB20, 10) {
         frame.open();
         self = a0;
-        touch = self->event();
-        if (touch == touched_with_key) goto with_key;
+        contact_value = self->event();
+        if (contact_value == contact_with_key) goto with_key;
         BLOCK(0x8011CB48, 2);
-        if (touch == touched) goto start_row;
+        if (contact_value == contact) goto start_sequence;
         BLOCK(0x8011CB50, 2);
         goto leave;
 
@@ -97,26 +99,26 @@ Answer wait_for_contact_body() {
         BLOCK(0x8011CB78, 3);
         CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = made;
-        if (made == 0) goto keep_touch;
+        if (made == 0) goto keep_contact_value;
         BLOCK(0x8011CB8C, 1);
         made->selector() = 0;  // the handled object's own mode
-    keep_touch:
+    keep_contact_value:
         JOIN(0x8011CB90, 2);
-        self->sub_state() = u8(touch);
-    start_row:
+        self->sub_state() = u8(contact_value);
+    start_sequence:
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8011CBB0, 3);
-        self->sequence_status() = script_started;
-        self->state() = Phase::playing_row;
+        self->sequence_status() = descriptor_started;
+        self->state() = Phase::running_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
         return frame.ret();
     }
 }
 
-/// Phase 1: each time a script has run out, the next of the row.
-Answer play_script_row_body() {
+/// Phase 1: each time a descriptor has run out, the next of the sequence.
+Answer run_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int step{s0};
@@ -126,7 +128,7 @@ Answer play_script_row_body() {
     ROUTINE(0x8011CBD4, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != script_over) goto leave;
+        if (self->script_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
         if (step == RowStep::by_mode) goto by_mode;
@@ -135,47 +137,47 @@ Answer play_script_row_body() {
         BLOCK(0x8011CC10, 2);
         if (step == RowStep::opening) goto opening;
         BLOCK(0x8011CC18, 2);
-        self->sequence_status() = script_started;
+        self->sequence_status() = descriptor_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
         if (step == RowStep::last) goto last;
         BLOCK(0x8011CC28, 2);
-        self->sequence_status() = script_started;
+        self->sequence_status() = descriptor_started;
         goto leave;
 
-        // The choice script opens the row only where the state of play asks for it.
+        // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
     opening:
         BLOCK(0x8011CC30, 5);
-        if (script_choice_flag == 0) goto by_mode;
+        if (progress_800BFAFD == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
-        CALL(start_sequence_table(self, choice_script), 0x8011CC50, 5);
+        CALL(start_sequence_table(self, choice_descriptor), 0x8011CC50, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto started;
 
     by_mode:
         BLOCK(0x8011CC64, 8);
-        CALL(start_sequence_table(self, mode_scripts[self->mode()]), 0x8011CC84, 4);
+        CALL(start_sequence_table(self, mode_descriptors[self->mode()]), 0x8011CC84, 4);
         self->state() = Phase::acting_on_mode;
         self->sub_state() = 0;
         goto started;
 
     last:
         BLOCK(0x8011CC94, 4);
-        CALL(start_sequence_table(self, last_script), 0x8011CCA4, 4);
-        self->state() = Phase::closing_row;
+        CALL(start_sequence_table(self, last_descriptor), 0x8011CCA4, 4);
+        self->state() = Phase::closing_sequence;
         self->sub_state() = 0;
-        self->mode() = Mode::last_row;
+        self->mode() = Mode::last_mode;
     started:
         JOIN(0x8011CCB4, 2);
-        self->sequence_status() = script_started;
+        self->sequence_status() = descriptor_started;
     leave:
         JOIN(0x8011CCBC, 5);
         return frame.ret();
     }
 }
 
-/// Phase 2: once the mode's script has run out, the first row goes on to one of two endings, the second starts
+/// Phase 2: once the mode's descriptor has run out, the first mode goes on to one of two endings, the second starts
 /// over and the last ends the object. In the last mode the main actor keeps facing away from the reference point.
 Answer act_on_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -186,36 +188,36 @@ Answer act_on_mode_body() {
     ROUTINE(0x8011C710, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != script_over) goto face;
+        if (self->script_flags() != descriptor_done) goto face;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
         if (mode == Mode::start_over) goto start_over;
         RUN(0x8011C740, 0x8011C760, section::pass_short_tree_of_three(mode));
         SELECT(mode)
-        WHEN(Mode::first_row) goto first_row_done;
-        WHEN(Mode::last_row) goto end;
+        WHEN(Mode::first_mode) goto first_mode_done;
+        WHEN(Mode::last_mode) goto end;
         else {
             // The mode is still at hand, so the tree's way out skips the second read.
-            v0 = Mode::last_row;
+            v0 = Mode::last_mode;
             goto test_mode;
         }
 
-    first_row_done:
+    first_mode_done:
         BLOCK(0x8011C768, 5);
-        if (script_choice_flag == 0) goto start_over_next;
+        if (progress_800BFAFD == 0) goto start_over_next;
         BLOCK(0x8011C77C, 6);
         self->flags() = 2;
-        self->mode() = Mode::last_row;
-        a1 = mode_scripts[Mode::last_row];
-        goto start_script;
+        self->mode() = Mode::last_mode;
+        a1 = mode_descriptors[Mode::last_mode];
+        goto start_descriptor;
     start_over_next:
         BLOCK(0x8011C794, 4);
         self->mode() = Mode::start_over;
-        a1 = s32(first_row_end_script);
-    start_script:
+        a1 = s32(first_mode_end_descriptor);
+    start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
-        self->sequence_status() = script_started;
+        self->sequence_status() = descriptor_started;
         goto face;
 
     start_over:
@@ -229,7 +231,7 @@ Answer act_on_mode_body() {
     face:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
-        v0 = Mode::last_row;
+        v0 = Mode::last_mode;
     test_mode:
         JOIN(0x8011C7CC, 2);
         if (mode != v0) goto leave;
@@ -251,8 +253,8 @@ Answer act_on_mode_body() {
     }
 }
 
-/// Phase 3: once the last script has run out, the object starts over in the second mode.
-Answer close_row_body() {
+/// Phase 3: once the last descriptor has run out, the object starts over in the second mode.
+Answer close_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
 
@@ -260,7 +262,7 @@ Answer close_row_body() {
     ROUTINE(0x8011CCD0, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != script_over) goto leave;
+        if (self->script_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(closing_cue, closing_cue_mode), 0x8011CCF8, 3);
         self->mode() = Mode::start_over;
@@ -276,6 +278,6 @@ Answer close_row_body() {
 
 BODY(stage_g, func_8011CA78, stage_g::two_variant_object::sequence_handler_body());
 BODY(stage_g, func_8011CB20, stage_g::two_variant_object::wait_for_contact_body());
-BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::play_script_row_body());
+BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::run_sequence_body());
 BODY(stage_g, func_8011C710, stage_g::two_variant_object::act_on_mode_body());
-BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close_row_body());
+BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close_sequence_body());

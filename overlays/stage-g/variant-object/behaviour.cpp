@@ -38,8 +38,8 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x80114958, 6);
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
-            // The companion: once the model is attached, a record of variant 1 above this one.
-            CALL(resident_80051B70(self, model_bank, companion_model), 0x80114994, 2);
+            // The companion: once the set-up gate answers 0, a record of variant 1 above this one.
+            CALL(resident_80051B70(self, set_up_argument, companion_set_up_id), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
@@ -54,21 +54,21 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, first_sprite), 0x80114A14, 4);
-            v1 = first_draw_type;
-            goto clear_sprite_fields;
+            CALL(set_up_from_table(self, variant_entry_table, first_entry), 0x80114A14, 4);
+            v1 = first_flags_0B;
+            goto clear_entry_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(attach_sprite(self, variant_sprite_table, second_sprite), 0x80114A44, 3);
-            v1 = second_draw_type;
-        clear_sprite_fields:
+            CALL(set_up_from_table(self, variant_entry_table, second_entry), 0x80114A44, 3);
+            v1 = second_flags_0B;
+        clear_entry_fields:
             JOIN(0x80114A50, 8);
-            clear_sprite(self, u8(v1));
+            clear_entry_fields_of(self, u8(v1));
             goto finish;
         }
         CASE(0x80114A70, 10) {
-            CALL(resident_80051B70(self, model_bank, linked_model()), 0x80114A98, 2);
+            CALL(resident_80051B70(self, set_up_argument, linked_set_up_id()), 0x80114A98, 2);
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x80114AA0, 11);
@@ -77,7 +77,7 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114AD4, 4) {
-            CALL(resident_80051B70(self, model_bank, turned_model), 0x80114AE4, 2);
+            CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80114AE4, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80114AEC, 6);
             set_up_turned(self);
@@ -130,34 +130,34 @@ Answer variant_object_behaviour_body() {
             // Plays the variant's state table to its end.
             value = self->sub_state();
             v0 = 1;
-            if (value == script_starting) goto start_script;
+            if (value == table_starting) goto start_table_block;
             BLOCK(0x80114C00, 2);
-            if (value == script_playing) goto play_script;
+            if (value == table_running) goto run_table;
             BLOCK(0x80114C08, 2);
             goto finish;
-        start_script:
+        start_table_block:
             BLOCK(0x80114C10, 6);
             self->sub_state() = v0;
-            CALL(resident_object_set_state_table(self, 0, scripted_state_table), 0x80114C28, 3);
-            self->sequence_status() = v0 = script_started;
+            CALL(resident_object_set_state_table(self, 0, variant_state_table), 0x80114C28, 3);
+            self->sequence_status() = v0 = table_started;
             goto finish;
-        play_script:
+        run_table:
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
             value = self->sequence_status();
             v0 = Life::released;
-            if (value != script_ended) goto finish;
+            if (value != table_ended) goto finish;
             BLOCK(0x80114C4C, 2);
             self->main_state() = v0;
             CALL(resident_80042310(), 0x80114C54, 2);
             goto finish;
         }
         CASE(0x80114C5C, 5) {
-            // Changes the linked record's model once, when the progress byte reaches 3.
-            if (progress_800BFA03 == linked_model_shown) {
+            // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
+            if (progress_800BFA03 == linked_first_stage) {
                 BLOCK(0x80114C70, 4);
-                CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
-                progress_800BFA03 = linked_model_changed;
+                CALL(set_part_id(self->linked(), set_up_argument, linked_second_set_up_id), 0x80114C80, 2);
+                progress_800BFA03 = linked_second_stage;
             }
             JOIN(0x80114C88, 2);
             CALL(test_visibility(self), 0x80114C90, 2);

@@ -1,5 +1,5 @@
 // The per-frame steps of the variant object as routines of their own. The behaviour routine holds the same steps
-// inline; stage Q holds the scripted one at its own address, with answers of its own.
+// inline; stage Q holds the state-table one at its own address, with answers of its own.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -55,8 +55,8 @@ Answer face_view() {
     }
 }
 
-/// Shows itself this frame and steps its sprite; answers the animation's answer.
-Answer animate() {
+/// Sets byte +0x01 and calls resident_80077B5C; answers what that answers.
+Answer mark_and_step() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80114F00, 5) {
@@ -67,16 +67,16 @@ Answer animate() {
     }
 }
 
-/// What the scripted step answers. Stage G's answers what its compares and its callee leave; stage Q's answers 1 once
-/// the table has ended and 0 on every other way out, which leaves at once.
-struct ScriptAnswers {
+/// What the state-table step answers. Stage G's answers what its compares and its callee leave; stage Q's answers 1
+/// once the table has ended and 0 on every other way out, which leaves at once.
+struct TableAnswers {
     Address state_table;
     s32 idle, playing;
     bool ended_answers_one;
 };
 
 /// Plays a state table to its end, then ends the object.
-Answer play_script(ScriptAnswers how) {
+Answer run_table(TableAnswers how) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, status{v1};
 
@@ -85,9 +85,9 @@ Answer play_script(ScriptAnswers how) {
         self = a0;
         phase = self->sub_state();
         v0 = 1;
-        if (phase == script_starting) goto start;
+        if (phase == table_starting) goto start;
         BLOCK(0x80114FB8, 2);
-        if (phase == script_playing) goto play;
+        if (phase == table_running) goto play;
         BLOCK(0x80114FC0, 2);
         v0 = how.idle;
         if (how.ended_answers_one) return frame.ret();
@@ -96,7 +96,7 @@ Answer play_script(ScriptAnswers how) {
         BLOCK(0x80114FC8, 6);
         self->sub_state() = 1;
         CALL(resident_object_set_state_table(self, 0, how.state_table), 0x80114FE0, 3);
-        self->sequence_status() = script_started;
+        self->sequence_status() = table_started;
         v0 = how.idle;
         if (how.ended_answers_one) return frame.ret();
         goto leave;
@@ -105,7 +105,7 @@ Answer play_script(ScriptAnswers how) {
         CALL(resident_80041098(self), 0x80114FF4, 4);
         status = self->sequence_status();
         v0 = Life::released;
-        if (status != script_ended) {
+        if (status != table_ended) {
             v0 = how.playing;
             if (how.ended_answers_one) return frame.ret();
             goto leave;
@@ -120,7 +120,7 @@ Answer play_script(ScriptAnswers how) {
     }
 }
 
-/// Changes the linked record's model once, when the progress byte reaches 3; answers test_visibility's answer.
+/// Hands the linked record to resident_80051B04 once, when the progress byte reads 3; answers test_visibility's answer.
 Answer watch_progress() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -130,10 +130,10 @@ Answer watch_progress() {
         frame.open();
         self = a0;
         progress = area_number.address;  // the game reaches the progress byte from here
-        if (progress_800BFA03 == linked_model_shown) {
+        if (progress_800BFA03 == linked_first_stage) {
             BLOCK(0x801150BC, 3);
-            CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
-            progress_800BFA03 = linked_model_changed;
+            CALL(set_part_id(self->linked(), set_up_argument, linked_second_set_up_id), 0x801150C8, 2);
+            progress_800BFA03 = linked_second_stage;
         }
         JOIN(0x801150D0, 2);
         CALL(test_visibility(self), 0x801150D8, 5);
@@ -146,7 +146,7 @@ Answer watch_progress() {
 
 BODY(stage_g, func_80114D54, stage_g_variant::show());
 BODY(stage_g, func_80114DE4, stage_g_variant::face_view());
-BODY(stage_g, func_80114F00, stage_g_variant::animate());
-BODY(stage_g, func_80114F98, stage_g_variant::play_script({stage_g_variant::scripted_state_table, 1, 3, false}));
-BODY(stage_q, func_8010CCD8, stage_g_variant::play_script({0x8010E3FC, 0, 0, true}));
+BODY(stage_g, func_80114F00, stage_g_variant::mark_and_step());
+BODY(stage_g, func_80114F98, stage_g_variant::run_table({stage_g_variant::variant_state_table, 1, 3, false}));
+BODY(stage_q, func_8010CCD8, stage_g_variant::run_table({0x8010E3FC, 0, 0, true}));
 BODY(stage_g, func_80115090, stage_g_variant::watch_progress());

@@ -1,5 +1,5 @@
-// The set-up steps of the variant object as routines of their own: the two sprite variants, the linked variant whose
-// model follows the progress byte, and the turned one. The behaviour routine holds the same steps inline.
+// The set-up steps of the variant object as routines of their own: the two table-entry variants, the linked variant
+// whose set-up id follows the progress byte, and the turned one. The behaviour routine holds the same steps inline.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -7,13 +7,13 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0};
 
-struct SpriteSetUp {
-    s32 sprite;
+struct EntrySetUp {
+    s32 entry;
     u8 flags_0B_value;
 };
 
-/// Attaches the variant's sprite and clears its other fields; answers the draw type.
-Answer set_up_sprite(SpriteSetUp how) {
+/// Hands resident_80077B38 the variant's entry and clears its other fields; answers the value of flags_0B.
+Answer set_up_entry(EntrySetUp how) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114D80, 11) {
@@ -22,23 +22,23 @@ Answer set_up_sprite(SpriteSetUp how) {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
-        clear_sprite(self, how.flags_0B_value);
+        CALL(set_up_from_table(self, variant_entry_table, how.entry), 0x80114DAC, 14);
+        clear_entry_fields_of(self, how.flags_0B_value);
         v0 = how.flags_0B_value;
         return frame.ret();
     }
 }
 
-/// Answers resident_80051B70's nonzero answer when the model is not attached, else resident_800517F8's.
-Answer set_up_linked_model() {
+/// Answers resident_80051B70's nonzero answer when the set-up gate is not ready, else resident_800517F8's.
+Answer set_up_linked_set_up_id() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011501C, 13) {
         frame.open(1);
         self = a0;
-        a2 = linked_model();
+        a2 = linked_set_up_id();
         frame.save_from(1);
-        CALL(resident_80051B70(self, model_bank, word(a2)), 0x80115050, 2);
+        CALL(resident_80051B70(self, set_up_argument, word(a2)), 0x80115050, 2);
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80115058, 10);
@@ -50,15 +50,15 @@ Answer set_up_linked_model() {
     }
 }
 
-/// Answers the fixed heading whether or not the model is attached.
-Answer set_up_turned_model() {
+/// Answers the fixed heading whether or not the set-up gate is ready.
+Answer set_up_turned_set_up_id() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int answer{v0}, attached{v1};
 
     ROUTINE(0x80115148, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, turned_model), 0x80115164, 2);
+        CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80115164, 2);
         attached = v0;
         answer = turned_heading;
         if (attached == 0) {
@@ -74,8 +74,8 @@ Answer set_up_turned_model() {
 }  // namespace stage_g_variant
 
 BODY(stage_g, func_80114D80,
-     stage_g_variant::set_up_sprite({stage_g_variant::first_sprite, stage_g_variant::first_draw_type}));
+     stage_g_variant::set_up_entry({stage_g_variant::first_entry, stage_g_variant::first_flags_0B}));
 BODY(stage_g, func_80114E9C,
-     stage_g_variant::set_up_sprite({stage_g_variant::second_sprite, stage_g_variant::second_draw_type}));
-BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_model());
-BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_model());
+     stage_g_variant::set_up_entry({stage_g_variant::second_entry, stage_g_variant::second_flags_0B}));
+BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
+BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_set_up_id());

@@ -1,5 +1,5 @@
-// The spawners of the variant object: the companion set-up, which makes its record above its maker once its model is
-// attached, the standalone one that also calls resident_80042354, and the child of a parent record.
+// The spawners of the variant object: the companion set-up, which makes its record above its maker once the set-up gate
+// answers 0, the standalone one that also calls resident_80042354, and the child of a parent record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -7,14 +7,15 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0}, made{v0};
 
-/// Answers the new record, 0 when none was free, or resident_80051B70's nonzero answer when the model is not attached.
+/// Answers the new record, 0 when none was free, or resident_80051B70's nonzero answer when the set-up gate is not
+/// ready.
 Answer spawn_companion() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114CC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, companion_model), 0x80114CE4, 2);
+        CALL(resident_80051B70(self, set_up_argument, companion_set_up_id), 0x80114CE4, 2);
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80114CEC, 7);

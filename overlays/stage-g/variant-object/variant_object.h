@@ -9,8 +9,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/sprite_actor.h"
 #include "game/stage-g/assets.h"
+#include "game/table_set_up_actor.h"
 #include "game/transform.h"
 
 namespace stage_g_variant {
@@ -37,12 +37,13 @@ struct LaunchBase : Record {
     FIELD(s16, z, 0x30)
 };
 
-/// The record that the linked variant keeps a link to: its set-up marks it, and a per-frame step changes its model.
+/// The record that the linked variant keeps a link to: its set-up marks it, and a per-frame step hands it to
+/// resident_80051B04.
 struct LinkedRecord : Record {
     FIELD(u8, mark, 0x3F)
 };
 
-struct VariantObject : sprite_actor::SpriteActor {
+struct VariantObject : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
     // The launch step's fade level, always written to all three.
     FIELD(u8, level, 0x18)
@@ -59,17 +60,18 @@ struct LaunchParent : Actor {
     FIELD(Ptr<Part>, anchor, 0xD0)
 };
 
-// The variants follow progress_800BFA03: the model of one set-up step depends on it, one per-frame step raises it from
-// 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_released = 15, launch_done = 16;
+// The variants follow progress_800BFA03: the set-up id of one set-up step depends on it, one per-frame step raises it
+// from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
+inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, launch_released = 15, launch_done = 16;
 
-// Models and sprites that the steps ask for.
-inline constexpr s32 model_bank = 12;
-inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
-inline constexpr Address variant_sprite_table = stage_g_table_80139100;
-// The two sprite set-ups differ only in the sprite and the draw type.
-inline constexpr s32 first_sprite = 22, second_sprite = 20;
-inline constexpr u8 first_draw_type = 19, second_draw_type = 16;
+// The set-up arguments and table entries that the steps hand to the resident routines.
+inline constexpr s32 set_up_argument = 12;
+inline constexpr s32 companion_set_up_id = 38, linked_first_set_up_id = 56, linked_second_set_up_id = 57,
+                     turned_set_up_id = 62;
+inline constexpr Address variant_entry_table = stage_g_table_80139100;
+// The two table-entry set-ups differ only in the entry and the value of Actor::flags_0B.
+inline constexpr s32 first_entry = 22, second_entry = 20;
+inline constexpr u8 first_flags_0B = 19, second_flags_0B = 16;
 
 inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
 inline constexpr s16 turned_heading = 2200;
@@ -80,10 +82,10 @@ inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::flags_0D
 inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
 inline constexpr u8 child_kind = 16;
 
-/// The state table that the scripted variant plays.
-inline constexpr Address scripted_state_table{0x80129A7C};
-enum ScriptPhase : u8 { script_starting, script_playing };
-inline constexpr u8 script_started = 1, script_ended = 255;
+/// The state table that the state-table variant runs.
+inline constexpr Address variant_state_table{0x80129A7C};
+enum TablePhase : u8 { table_starting, table_running };
+inline constexpr u8 table_started = 1, table_ended = 255;
 
 /// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
 inline constexpr u32 view_matrix_offset = view_matrix.address - view_origin.address;
@@ -99,8 +101,8 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> maker) {
     made->z() = u16(maker->z());
 }
 
-/// The fields of a sprite variant once its sprite is attached.
-inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
+/// The fields of a table-entry variant once resident_80077B38 has its entry.
+inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->flags_0B() = flags_0B_value;
@@ -111,9 +113,9 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->byte_08() = 0;
 }
 
-/// The linked record's model follows the progress byte: the second once the byte has reached 4.
-inline s32 linked_model() {
-    return progress_800BFA03 < linked_model_changed ? linked_first_model : linked_second_model;
+/// The linked variant's set-up id follows the progress byte: the second once the byte has reached 4.
+inline s32 linked_set_up_id() {
+    return progress_800BFA03 < linked_second_stage ? linked_first_set_up_id : linked_second_set_up_id;
 }
 
 /// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is

@@ -124,7 +124,7 @@ Answer run_state() {
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F3F4, 11);
         variant = self->variant_chosen();
-        self->script_choice() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
+        self->code_byte() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
         a1 = table_8012B3DC;
         if (self->variant_chosen() == variant_0) goto start_script;
         BLOCK(0x8011F420, 3);

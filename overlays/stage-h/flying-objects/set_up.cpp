@@ -1,6 +1,6 @@
 // The common set-up of the flying objects: once, in lifecycle 0, the record gets its sprite or model and size by
 // variant, its flight fields cleared, its scale, and the two resident set-ups.
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
 namespace stage_h::flying {
@@ -29,11 +29,11 @@ Answer set_up_flying_object() {
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
             // A sprite.
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->flags_0D() = 0;
             self->sprite_word() = 0;
             self->resource() = resource_800ECF80;
-            CALL(attach_sprite(self, sprite_frames, 0), 0x8010D40C, 3);
+            CALL(set_up_from_table(self, sprite_frames, 0), 0x8010D40C, 3);
             reach = size_reach, width = size_width;
             goto sizes;
         }

@@ -22,7 +22,7 @@ Answer check_pending_end() {
         }
         BLOCK(0x8010ACF8, 5);
         a1 = progress_flags;
-        v0 = s32(events_held);
+        v0 = s32(progress_800BF80D);
         if (v0 != 0) goto finish;
         BLOCK(0x8010AD0C, 6);
         v0 = self->surface_flags();

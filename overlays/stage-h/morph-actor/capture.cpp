@@ -130,9 +130,9 @@ Answer face_step(Routine morph_step) {
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80119214, 6);
         self->heading() = v0;
         model = self->model();
-        CALL(resident_angle_approach(0, model->pitch(), turn_step), 0x8011922C, 4);
+        CALL(resident_angle_approach(0, model->angle_08(), turn_step), 0x8011922C, 4);
         model = self->model();
-        model->pitch() = v0;
+        model->angle_08() = v0;
         CALL(morph_step(self), 0x8011923C, 3);
         if (self->contact() == 0) goto bob;
         BLOCK(0x80119248, 4);

@@ -189,8 +189,8 @@ Answer behave() {
     spin:
         JOIN(0x8011A018, 15);
         model = self->model();
-        model->pitch() = model->pitch() + model_spin_step;
-        model->pitch() = model->pitch() & angle_mask;
+        model->angle_08() = model->angle_08() + model_spin_step;
+        model->angle_08() = model->angle_08() & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011A054, 14);
         bob_around_base(self, v0);
         {

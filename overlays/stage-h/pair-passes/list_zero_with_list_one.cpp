@@ -71,7 +71,7 @@ Answer relate_records_body() {
         if (v0 == 0) goto finish;
         BLOCK(0x801093F8, 9);
         {
-            const u32 off_square = (u16(other->part(0)->pitch()) + angle_window) & angle_mask;
+            const u32 off_square = (u16(other->part(0)->angle_08()) + angle_window) & angle_mask;
             v0 = 1;
             if (off_square > 2 * angle_window) goto finish;
         }

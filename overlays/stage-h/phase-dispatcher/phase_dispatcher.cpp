@@ -200,7 +200,7 @@ Answer dispatch_phase() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010AB20, 5);
         a0 = progress_flags;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010AB34, 6);
         pending = actor->surface_flags();
         code = pending & surface_code_bits;

@@ -53,7 +53,7 @@ Answer effect_then_change() {
         if (self->second_part_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
-            CALL(set_part_model(self->part(s32(index)), part_model_bank, index), 0x80118328, 5);
+            CALL(set_part_id(self->part(s32(index)), part_model_bank, index), 0x80118328, 5);
             index = index + 1;
         } while (s32(index) < s32(self->second_part_count()));
     turn:

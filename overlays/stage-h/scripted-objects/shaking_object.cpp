@@ -102,9 +102,9 @@ Answer shaking_object_behaviour() {
             if (self->shake_mode() == no_shake) goto upkeep;
             BLOCK(0x80118120, 11);
             focus_record = camera;
-            focus_record->focus()->x() = self->rest_focus_x();
-            focus_record->focus()->y() = self->rest_focus_y();
-            focus_record->focus()->z() = self->rest_focus_z();
+            focus_record->point_38()->x() = self->rest_focus_x();
+            focus_record->point_38()->y() = self->rest_focus_y();
+            focus_record->point_38()->z() = self->rest_focus_z();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -126,11 +126,11 @@ Answer shaking_object_behaviour() {
             half_range = s32(mask) >> 1;
             BLOCK(0x80118174, 5);
             CALL(resident_rand(), 0x80118188, 6);
-            shake(focus_record->focus()->x(), half_range, mask);
+            shake(focus_record->point_38()->x(), half_range, mask);
             CALL(resident_rand(), 0x801181A0, 6);
-            shake(focus_record->focus()->y(), half_range, mask);
+            shake(focus_record->point_38()->y(), half_range, mask);
             CALL(resident_rand(), 0x801181B8, 6);
-            shake(focus_record->focus()->z(), half_range, mask);
+            shake(focus_record->point_38()->z(), half_range, mask);
             goto upkeep;
 
         write_flag_bytes:

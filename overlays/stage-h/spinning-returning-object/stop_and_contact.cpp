@@ -173,7 +173,7 @@ Answer check_contact_body() {
         CALL(play_sound(first_extra_sound, 0, 0), 0x8010CD8C, 4);
         CALL(play_sound(second_extra_sound, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
-        a0 = self->part(0)->model();
+        a0 = self->part(0)->mesh();
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
         CALL(play_sound(third_extra_sound, 0, 0), 0x8010CDC4, 1);
         a0 = contact_sound;

@@ -210,7 +210,7 @@ Answer aim_and_spawn() {
             if (state_actor_code == uncounted_code) goto code_sent;
             BLOCK(0x80111628, 4);
             state_actor_code = uncounted_code;
-            CALL(set_part_model(self->part_record(), part_bank, uncounted_code), 0x80111638);
+            CALL(set_part_id(self->part_record(), part_bank, uncounted_code), 0x80111638);
         code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;

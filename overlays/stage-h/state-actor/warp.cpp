@@ -174,7 +174,7 @@ Answer warp(WarpTables tables) {
         // Below the reference point while the main actor is not in a jump, and never below the ground.
         BLOCK(0x8010EFE0, 21);
         take_point(tables.points[point_index]);
-        if (main_actor->jump_phase() != 0) goto ground_below_ref;
+        if (main_actor->vertical_motion() != 0) goto ground_below_ref;
         BLOCK(0x8010F034, 7);
         limit = ref_position->y();
         if (s16(limit) >= self->y()) goto ground_below_ref;
@@ -269,7 +269,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F2E8, 4);
         if (live_record_count != 0) goto done;  // the holders are left alone
         BLOCK(0x8010F2F8, 8);
-        linked = area_actor_ptr;
+        linked = hand_over_word;
         self->first_holder()->held_actor() = linked;
         linked = spawned_actor_ptr;
         self->second_holder()->held_actor() = linked;

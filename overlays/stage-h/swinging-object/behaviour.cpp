@@ -97,7 +97,7 @@ Answer behaviour() {
         a0 = slot->part();
         a2 = layout->model();
         ++layout;
-        CALL(set_part_model(a0.as<Record>(), drawn_as, a2), 0x80116D78, 6);
+        CALL(set_part_id(a0.as<Record>(), drawn_as, a2), 0x80116D78, 6);
         ++slot;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:

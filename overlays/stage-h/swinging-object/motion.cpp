@@ -23,11 +23,11 @@ constexpr Int state{v1}, speed{a0}, angle{v1}, next_angle{a1};
 s16 counter_angle(s16 near) { return (-3 * s32(near)) >> 1; }
 
 void turn_parts(s16 near) {
-    self->part(0)->roll() = near;
-    self->part(1)->roll() = near;
+    self->part(0)->angle_0C() = near;
+    self->part(1)->angle_0C() = near;
     const s16 far = counter_angle(near);
-    self->part(2)->roll() = far;
-    self->part(3)->roll() = far;
+    self->part(2)->angle_0C() = far;
+    self->part(3)->angle_0C() = far;
 }
 
 /// With the sine of the bob's phase back in v0: the height on the bob's base.
@@ -277,7 +277,7 @@ Answer swing_motion_body() {
 
         pendulum:
             BLOCK(0x80117478, 8);
-            angle = u16(self->part(0)->roll()) & angle_mask;
+            angle = u16(self->part(0)->angle_0C()) & angle_mask;
             speed = self->swing_speed();
             if (s32(speed) <= 0) goto friction_up;
             BLOCK(0x80117498, 3);

@@ -49,9 +49,9 @@ Answer watch_from_above() {
         BLOCK(0x8011A20C, 7);
         self->script_step() = v0;
         CALL(resident_8006E1C0(camera_mode_8, a1, a2), 0x8011A228, 10);
-        camera->focus()->x() = u16(self->x());
-        camera->focus()->y() = u16(self->y()) + watch_height;
-        camera->focus()->z() = u16(self->z());
+        camera->point_38()->x() = u16(self->x());
+        camera->point_38()->y() = u16(self->y()) + watch_height;
+        camera->point_38()->z() = u16(self->z());
         v0 = 0;
         goto back;
 
@@ -99,7 +99,7 @@ Answer rise_with_effect(Address effect_by_area) {
         v0 = u16(self->y()) + rise_per_step;
         self->y() = v0;
         self->effect()->carried_y() = v0;
-        v1 = s32(camera->focus()->y()) - rise_end_below_focus;
+        v1 = s32(camera->point_38()->y()) - rise_end_below_focus;
         v0 = s16(v0) >= s32(v1);
     back:
         JOIN(0x8011A318, 4);

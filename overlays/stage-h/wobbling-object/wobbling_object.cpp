@@ -149,10 +149,10 @@ Answer set_up_object() {
         made->parent_index() = no_parent;
         self->wobbling_part()->offset_x() = 0;
         self->wobbling_part()->offset_z() = 0;
-        self->wobbling_part()->pitch() = 0;
+        self->wobbling_part()->angle_08() = 0;
         self->wobbling_part()->heading() = 0;
-        self->wobbling_part()->roll() = 0;
-        self->wobbling_part()->model() = 0;
+        self->wobbling_part()->angle_0C() = 0;
+        self->wobbling_part()->mesh() = 0;
 
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
         self->rotation_x() = s16(set_up_entry(3));

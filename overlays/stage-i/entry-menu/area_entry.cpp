@@ -69,7 +69,7 @@ void answer_3_writes() {
     object_gate_byte = object_gate_2;
     boundary_request = answer_3_request;
     transition_state = changing_screen;
-    events_held = 0;
+    progress_800BF80D = 0;
     boundary_request_code = answer_3_request_code;
 }
 
@@ -227,7 +227,7 @@ Answer set_answer_3_progress() {
         object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         boundary_request = answer_3_request;
-        events_held = 0;
+        progress_800BF80D = 0;
         boundary_request_code = answer_3_request_code;
         v0 = progress_flags;
         return ret();

@@ -37,20 +37,20 @@ void place_part() {
     const s16 z = entry->offset_z();
     part->offset_z() = z;
     const s16 pitch = entry->pitch();
-    part->pitch() = pitch;
+    part->angle_08() = pitch;
     const s16 heading = entry->heading();
     part->heading() = heading;
     const s16 roll = entry->roll();
-    part->roll() = roll;
+    part->angle_0C() = roll;
 }
 
 /// The part is read before its model.
 Call give_model() {
     const Ptr<Record> part = self->part(index);
-    return set_part_model(part, part_bank, entry->model());
+    return set_part_id(part, part_bank, entry->model());
 }
 
-Call remodel(int link) { return set_part_model(self->part(link), part_bank, other_model); }
+Call remodel(int link) { return set_part_id(self->part(link), part_bank, other_model); }
 
 bool next_part() {
     ++entry;

@@ -1,6 +1,6 @@
 // The three machines of the multi-part object's main instance. The first moves part 1 when area_section is 0,
 // then waits for the main actor to stand on a surface of kind 0x20, which makes the progress writes, or for the
-// props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and area_signal names them.
+// props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and progress_800BF850 names them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -138,7 +138,7 @@ Answer run_machines() {
         BLOCK(0x80110F64, 6);
         if (handshake_byte != 1) goto third;
         BLOCK(0x80110F7C, 4);
-        if (area_signal != second_signal) goto third;
+        if (progress_800BF850 != second_signal) goto third;
         BLOCK(0x80110F8C, 5);
         self->second_step() = moving;
         self->main_machine_cued() = 0;
@@ -163,7 +163,7 @@ Answer run_machines() {
         BLOCK(0x80110FF4, 6);
         if (handshake_byte != 1) goto finish;
         BLOCK(0x8011100C, 4);
-        if (area_signal != third_signal) goto finish;
+        if (progress_800BF850 != third_signal) goto finish;
         BLOCK(0x8011101C, 5);
         self->third_step() = moving;
         self->main_machine_cued() = 0;

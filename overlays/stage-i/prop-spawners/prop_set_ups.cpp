@@ -46,7 +46,7 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         v0 = images;
         a2 = sprite;
         self->resource() = v0;
-        CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
+        CALL(set_up_from_table(self, table, sprite), 0x801123C0, 9);
         self->half_5C() = 0;
         self->flags_0B() = sprite_draw_type;
         self->heading_copy() = 0;

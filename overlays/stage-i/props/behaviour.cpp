@@ -291,7 +291,7 @@ Answer prop_behaviour_body() {
         END_JUMP
     take_sprite:
         JOIN(0x80111A50, 2);
-        CALL(attach_sprite(self, a1, a2), 0x80111A58, 6);
+        CALL(set_up_from_table(self, a1, a2), 0x80111A58, 6);
         finish_sprite();
         goto done;
 

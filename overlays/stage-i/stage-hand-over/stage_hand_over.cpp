@@ -26,8 +26,8 @@ constexpr Address step_0_base = progress_flags;
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
-    // s0 keeps the 1 that is stored as the first step, in 0x800BF818, in area_signal while the progress byte is not
-    // done and in 0x800BF880.
+    // s0 keeps the 1 that is stored as the first step, in 0x800BF818, in progress_800BF850 while the progress byte is
+    // not done and in 0x800BF880.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
@@ -52,12 +52,12 @@ Answer hand_over() {
         handshake_byte = u8(one);
         if (variant_mode_progress != progress_done) goto not_done;
         BLOCK(0x80113CC4, 4);
-        area_signal = signal_once_done;
+        progress_800BF850 = signal_once_done;
         v0 = 0;
         goto epilogue;
     not_done:
         BLOCK(0x80113CD4, 3);
-        area_signal = s32(one);
+        progress_800BF850 = s32(one);
         v0 = 0;
         goto epilogue;
 

@@ -113,7 +113,7 @@ Answer trigger_pass() {
         actor = a0;
         if (actor->count_16E() == 0) goto finish;
         BLOCK(0x8010A074, 5);
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010A088, 4);
         if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto finish;
         BLOCK(0x8010A098, 9);

@@ -213,7 +213,7 @@ Answer sixth_variant_step() {
         choice = choice_a_other;
     store_choice:
         JOIN(0x801148D8, 4);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto leave;
 

@@ -103,7 +103,7 @@ Answer variant_object_behaviour_body() {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
             CALL(start_animation(self, resident_8001B4DC, third_animation), 0x80114B20, 4);
-            CALL(set_part_model(self->model_part(), part_bank, part_model), 0x80114B30, 2);
+            CALL(set_part_id(self->model_part(), part_bank, part_model), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {

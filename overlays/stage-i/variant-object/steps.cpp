@@ -96,7 +96,7 @@ Answer first_step() {
         choice = first_choices.neither;
     store_choice:
         JOIN(0x80113590, 6);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -216,7 +216,7 @@ Answer second_step() {
         choice = second_choices.neither;
     store_choice:
         JOIN(0x801137E8, 8);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 
@@ -301,7 +301,7 @@ Answer fourth_step() {
         choice = fourth_choices.neither;
     store_choice:
         JOIN(0x80113B98, 5);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         self->sequence_status() = SequenceStatus::started;
         goto epilogue;
 

@@ -218,9 +218,9 @@ Answer behave() {
     spin:
         JOIN(0x80117D54, 15);
         model = self->model();
-        model->pitch() = s16(u16(model->pitch()) + spin_step);
+        model->angle_08() = s16(u16(model->angle_08()) + spin_step);
         model = self->model();
-        model->pitch() = s16(u16(model->pitch()) & angle_mask);
+        model->angle_08() = s16(u16(model->angle_08()) & angle_mask);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117D90, 8);
         bob(v0);
         goto tail;

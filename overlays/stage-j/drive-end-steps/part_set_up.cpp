@@ -63,14 +63,14 @@ Answer set_up_end_parts() {
             link->offset_x() = entry->offset()->x();
             link->offset_y() = entry->offset()->y();
             link->offset_z() = entry->offset()->z();
-            link->pitch() = 0;
+            link->angle_08() = 0;
             link->heading() = 0;
-            link->roll() = 0;
+            link->angle_0C() = 0;
             a0 = link;
         }
         a2 = s32(entry->model());
         entry = entry + PartDescription::size;
-        CALL(set_part_model(a0.as<Record>(), end_part_bank, a2), 0x80114B04, 5);
+        CALL(set_part_id(a0.as<Record>(), end_part_bank, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {
             slot_owner = slot_owner + 4;
             goto next_part;

@@ -102,10 +102,10 @@ void clear_link(Ref<DriveMember> self) {
     self->link()->parent_index() = -1;
     self->link()->offset_x() = 0;
     self->link()->offset_z() = 0;
-    self->link()->pitch() = 0;
+    self->link()->angle_08() = 0;
     self->link()->heading() = 0;
-    self->link()->roll() = 0;
-    self->link()->model() = 0;
+    self->link()->angle_0C() = 0;
+    self->link()->mesh() = 0;
 }
 
 void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {

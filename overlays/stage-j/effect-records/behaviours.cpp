@@ -146,7 +146,7 @@ Answer run_rising_sprite() {
 
 // ---- a scaled sprite that ends with its sequence ----
 
-constexpr s16 sprite_scale = 384;
+constexpr s16 factors_7A = 384;
 
 /// a0: the effect. Lives while its draws leave a next frame.
 Answer run_scaled_sprite() {
@@ -161,7 +161,7 @@ Answer run_scaled_sprite() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113D64, 2);
-        v0 = sprite_scale;
+        v0 = factors_7A;
         if (state >= 2) goto ending;
 
         BLOCK(0x80113D6C, 4);

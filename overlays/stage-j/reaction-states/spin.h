@@ -259,7 +259,7 @@ inline Answer spin_reaction(Address step_table) {
                 if (reacting->remaining_count() != last_count) goto land;
                 BLOCK(0x8010E304, 5);
                 object_gate_byte = signal_gate;
-                area_signal = wait_started;
+                progress_800BF850 = wait_started;
                 v0 = awaiting_signal;
                 goto jump_ended;
             land:
@@ -371,7 +371,7 @@ inline Answer spin_reaction(Address step_table) {
             // Wait for the area's signal.
             reacting->frame_update_flag() = held_frame;
             v0 = landed;
-            if (area_signal != wait_released) return continue_at(reaction_frame_end);
+            if (progress_800BF850 != wait_released) return continue_at(reaction_frame_end);
             BLOCK(0x8010E538, 2);
             reacting->sub_state() = v0;
             reacting->step() = 0;

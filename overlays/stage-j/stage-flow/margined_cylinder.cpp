@@ -112,7 +112,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x80109E9C, 10);
         note_ceiling_bump();
         place_at_height(actor, centre->world_y() + s16(offset));
-        if (actor->jump_phase() != JumpPhase::rising) goto finish;
+        if (actor->vertical_motion() != VerticalMotion::rising) goto finish;
         BLOCK(0x80109EC4, 4);
         if (actor->vertical_speed() >= 0) goto finish;
         BLOCK(0x80109ED4, 1);

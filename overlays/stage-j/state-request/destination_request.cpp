@@ -12,7 +12,7 @@ namespace {
 
 /// The main actor as the request sees it.
 struct RequestingActor : MainActor {
-    static constexpr u16 request_pending = 0x8000;  // in surface_flags, which the request shares
+    static constexpr u16 request_pending = 0x8000;  // in request_word
 
     FIELD(u16, destination_0, 0x7A)  // one per column of the table's rows
     FIELD(u16, destination_1, 0x7C)
@@ -53,11 +53,11 @@ Answer take_state_request_body() {
         actor = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x80109AF8, 6);
-        v0 = events_held;
+        v0 = progress_800BF80D;
         if (v0 != 0) goto finish;
         BLOCK(0x80109B10, 5);
         {
-            const bool pending = actor->surface_flags() & RequestingActor::request_pending;
+            const bool pending = actor->request_word() & RequestingActor::request_pending;
             v0 = no_request;
             if (!pending) goto finish;
         }
@@ -69,7 +69,7 @@ Answer take_state_request_body() {
             const u8 flags = actor->flags();
             actor->flags() = flags | requested_flag;
         }
-        actor->surface_flags() = 0;
+        actor->request_word() = 0;
         actor->sub_state() = 0;
         actor->step() = 0;
         if (actor->zone() != first_pair_zone) goto second_pair;

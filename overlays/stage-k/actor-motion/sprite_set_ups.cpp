@@ -1,7 +1,7 @@
 // The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
 // sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
-#include "game/sprite_actor.h"
 #include "game/stage-k/objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_k::actor_motion {
 namespace {
@@ -24,8 +24,8 @@ Answer set_up_fixed_sprite() {
             a2 = fixed_sprite;
         }
         JOIN(0x80111EEC, 5);
-        CALL(attach_sprite(self, sprite_set, a2), 0x80111F00, 15);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, sprite_set, a2), 0x80111F00, 15);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->x() = fixed_x;
         self->y() = fixed_y;
         self->z() = fixed_z;
@@ -52,8 +52,8 @@ Answer set_up_bouncing_sprite() {
             a2 = a2 + variant_sprite_step;
         }
         JOIN(0x80111FE8, 5);
-        CALL(attach_sprite(self, sprite_set, a2), 0x80111FFC, 17);
-        self->flags_0B() = sprite_actor::model_set_up;
+        CALL(set_up_from_table(self, sprite_set, a2), 0x80111FFC, 17);
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->cleared_byte() = 0;
         self->half_5c() = 0;
         self->half_5a() = 0;
@@ -90,9 +90,9 @@ Answer set_up_standing_sprite() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
+        CALL(set_up_from_table(self, sprite_set, standing_sprite), 0x8011215C, 9);
         self->half_5c() = 0;
-        self->flags_0B() = sprite_actor::model_set_up;
+        self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();

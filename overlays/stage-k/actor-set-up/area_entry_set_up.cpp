@@ -40,7 +40,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
         link = actor;
         do {
             JOIN(0x20, 4);
-            CALL(set_part_model(link->part(), kind, index), 0x30, 17);
+            CALL(set_part_id(link->part(), kind, index), 0x30, 17);
             // The part is looked up afresh for each store: the call may have given the actor another.
             {
                 const s16 x = entry->offset()->x();

@@ -38,7 +38,7 @@ Answer dispatch_camera() {
             camera_cue = 0;
             self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, start_key), 0x8010A714, 3);
-            CALL(resident_8006E3B0(self, self->focus()), 0x8010A720, 5);
+            CALL(resident_8006E3B0(self, self->point_38()), 0x8010A720, 5);
             self->cam_step() += 1;
             goto dispatched;
         }
@@ -72,7 +72,7 @@ Answer start_script() {
         camera_cue = 0;
         self->cam_flags() |= script_steers;
         CALL(set_camera_key(self, start_key), 0x8010A7A4, 3);
-        CALL(resident_8006E3B0(self, self->focus()), 0x8010A7B0, 4);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x8010A7B0, 4);
         self->cam_step() += 1;
     done:
         JOIN(0x8010A7C0, 4);

@@ -57,11 +57,11 @@ Answer play_held_key_run() {
             BLOCK(0x8010A0A4, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, camera_key_table[index], move_frames), 0x8010A0D8, 2);
+            CALL(set_camera_key_with_count(self, camera_key_table[index], move_frames), 0x8010A0D8, 2);
             goto next_step;
         }
         CASE(0x8010A0E0, 2) {
-            CALL(continue_camera_move(self), 0x8010A0E8, 2);
+            CALL(camera_may_go_on(self), 0x8010A0E8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8010A0F0, 12);
             index = self->cam_key_index();
@@ -98,7 +98,7 @@ Answer play_held_key_run() {
         JOIN(0x8010A1E4, 1);  // the last step, which does only the tail
     tail:
         JOIN(0x8010A1E8, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x8010A1F0, 4);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x8010A1F0, 4);
         return frame.ret();
     }
 }

@@ -47,20 +47,20 @@ Answer play_key_run() {
             BLOCK(0x80109D50, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109D84, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109D84, 2);
             goto next_step;
         }
         CASE(0x80109D8C, 2) {
-            CALL(continue_camera_move(self), 0x80109D94, 5);
+            CALL(camera_may_go_on(self), 0x80109D94, 5);
             if (progress_800BFA57 != 5) goto tail;
             BLOCK(0x80109DA8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109DDC, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109DDC, 2);
             goto next_step;
         }
         CASE(0x80109DE4, 2) {
-            CALL(continue_camera_move(self), 0x80109DEC, 5);
+            CALL(camera_may_go_on(self), 0x80109DEC, 5);
             if (progress_800BFA57 != 6) goto tail;
             BLOCK(0x80109E00, 4);
             self->cam_timer() = pause;
@@ -76,39 +76,39 @@ Answer play_key_run() {
             self->cam_step() += 1;
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109E6C, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109E6C, 2);
             goto tail;
         }
         CASE(0x80109E74, 2) {
-            CALL(continue_camera_move(self), 0x80109E7C, 5);
+            CALL(camera_may_go_on(self), 0x80109E7C, 5);
             if (progress_800BFA57 != 14) goto tail;
             BLOCK(0x80109E90, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109EC4, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109EC4, 2);
             goto next_step;
         }
         CASE(0x80109ECC, 2) {
-            CALL(continue_camera_move(self), 0x80109ED4, 5);
+            CALL(camera_may_go_on(self), 0x80109ED4, 5);
             if (progress_800BFA57 != 15) goto tail;
             BLOCK(0x80109EE8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], short_move), 0x80109F1C, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109F1C, 2);
             goto next_step;
         }
         CASE(0x80109F24, 2) {
-            CALL(continue_camera_move(self), 0x80109F2C, 5);
+            CALL(camera_may_go_on(self), 0x80109F2C, 5);
             if (progress_800BFA57 != 24) goto tail;
             BLOCK(0x80109F40, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(start_camera_move(self, run_keys[index], long_move), 0x80109F74, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], long_move), 0x80109F74, 2);
             goto next_step;
         }
         CASE(0x80109F7C, 2) {
             // The last step waits for the last move to arrive.
-            CALL(continue_camera_move(self), 0x80109F84, 2);
+            CALL(camera_may_go_on(self), 0x80109F84, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80109F8C, 1);
         }
@@ -121,7 +121,7 @@ Answer play_key_run() {
         JOIN(0x80109F9C, 1);
     idle:
         JOIN(0x80109FA0, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x80109FA8, 4);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x80109FA8, 4);
         return frame.ret();
     }
 }

@@ -181,7 +181,7 @@ Answer play_long_lists() {
         JOIN(0x80109C40, 1);
     idle:
         JOIN(0x80109C44, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x80109C4C, 6);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x80109C4C, 6);
         return frame.ret();
     }
 }

@@ -224,7 +224,7 @@ Answer play_orbit() {
         JOIN(0x8010A658, 1);
     run_ends:
         JOIN(0x8010A65C, 2);
-        CALL(resident_8006E3B0(self, self->focus()), 0x8010A664, 7);
+        CALL(resident_8006E3B0(self, self->point_38()), 0x8010A664, 7);
         return frame.ret();
     }
 }

@@ -205,8 +205,8 @@ Answer run_phase_sequence_body() {
     carry:
         JOIN(0x80110EE8, 17);
         rate = self->spin_rate();
-        self->part(1)->pitch() += u16(rate);
-        self->part(2)->pitch() += u16(rate);
+        self->part(1)->angle_08() += u16(rate);
+        self->part(2)->angle_08() += u16(rate);
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
             offset = scratch_offset_vector.address, turned = turned_offset.address;

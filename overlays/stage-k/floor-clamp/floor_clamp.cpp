@@ -14,7 +14,7 @@ Answer clamp_to_level(Ref<MainActor> self) {
 
     SECTION(0x00) {
         level = start_point_y;
-        if (self->jump_phase() & JumpPhase::rising) return done();
+        if (self->vertical_motion() & VerticalMotion::rising) return done();
         BLOCK(0x00, 8);
         offset = self->height_62();
         if (s32(self->y()) < s16(level) - offset) return done();

@@ -2,9 +2,9 @@
 // through a table in the overlay's data, and the hand-back of a retired record.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/sprite_actor.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_k::kind_objects {
 namespace {
@@ -125,8 +125,8 @@ Answer kind_object_behaviour_body() {
                 a2 = fixed_sprite;
             }
             JOIN(0x801118FC, 2);
-            CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
-            self->flags_0B() = sprite_actor::model_set_up;
+            CALL(set_up_from_table(self, sprite_set, a2), 0x80111904, 12);
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
@@ -148,8 +148,8 @@ Answer kind_object_behaviour_body() {
                 a2 = a2 + variant_sprite_step;
             }
             JOIN(0x80111970, 3);
-            CALL(attach_sprite(self, sprite_set, a2), 0x8011197C, 15);
-            self->flags_0B() = sprite_actor::model_set_up;
+            CALL(set_up_from_table(self, sprite_set, a2), 0x8011197C, 15);
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->cleared_byte() = 0;
             self->half_5c() = 0;
             self->half_5a() = 0;
@@ -180,9 +180,9 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111A00, 8) {
             self->resource() = resource_800ECF80;
-            CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
+            CALL(set_up_from_table(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->half_5c() = 0;
-            self->flags_0B() = sprite_actor::model_set_up;
+            self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5a() = 0;
             self->cleared_byte() = 0;
             goto finish;
@@ -214,8 +214,8 @@ Answer kind_object_behaviour_body() {
             {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
-                lowered_part->pitch() = s16(lowered_part->pitch() - lowering_step);
-                if (lowered_part->pitch() >= lowest_offset) goto shown;
+                lowered_part->angle_08() = s16(lowered_part->angle_08() - lowering_step);
+                if (lowered_part->angle_08() >= lowest_offset) goto shown;
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;

@@ -59,7 +59,7 @@ Answer link_parts(Address entries) {
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->model());
-            CALL(set_part_model(a0.as<Record>(), part_bank, a2), 0x801108C0, 5);
+            CALL(set_part_id(a0.as<Record>(), part_bank, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
     }

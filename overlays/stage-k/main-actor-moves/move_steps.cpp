@@ -296,7 +296,7 @@ Answer jump() {
         JOIN(0x8010F0C0, 5);
         a0 = link->part();
         ++link;
-        CALL(set_part_model(a0.as<Record>(), top_part_model, index), 0x8010F0D4, 5);
+        CALL(set_part_id(a0.as<Record>(), top_part_model, index), 0x8010F0D4, 5);
         index = index + 1;
         if (s32(index) < s32(actor->second_part_count())) goto next_part;
     parts_done:

@@ -36,7 +36,7 @@ Answer run_object_sets() {
             CALL(spawn_table(self, first_set), 0x8010A9B8, 2);
             CALL(resident_800752B4(0), 0x8010A9C0, 2);
             CALL(resident_80075D24(all_layers), 0x8010A9C8, 3);
-            area_signal = 0;
+            progress_800BF850 = 0;
         }
         WHEN(Life::running) {
             BLOCK(0x8010A9D4, 2);
@@ -47,13 +47,14 @@ Answer run_object_sets() {
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
-            base = progress_flags;  // area_signal's block: the body keeps this base in s0 once it tests the signal
+            base =
+                progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests the signal
             if (resident_800BED80 == armed_phase) {
                 BLOCK(0x8010AA0C, 5);
-                if (area_signal != 0) {
+                if (progress_800BF850 != 0) {
                     BLOCK(0x8010AA20, 3);
                     CALL(resident_8008DE74(one_shot_code, one_shot_level, one_shot_span), 0x8010AA2C, 2);
-                    area_signal = 0;
+                    progress_800BF850 = 0;
                 }
             }
         }

@@ -101,7 +101,7 @@ Answer signal_operand() {
     STORES(0x8010E524);
     ROUTINE(0x8010E51C, 5) {
         v0 = self->operand();
-        area_signal = s32(v0);
+        progress_800BF850 = s32(v0);
         return ret(1);
     }
 }

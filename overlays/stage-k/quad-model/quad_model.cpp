@@ -15,7 +15,7 @@ struct QuadModelActor : Actor {
     FIELD(s16, scale_x, 0x68)
     FIELD(s16, scale_y, 0x6A)
     FIELD(s16, scale_z, 0x6C)
-    FIELD(s16, sprite_scale, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, factors_7A, 0x70)  // 2048 leaves the sprite as it is
 };
 
 constexpr Address model_face_list = 0x801154E0;
@@ -135,7 +135,7 @@ Answer draw_quad_model() {
 
         BLOCK(0x8010C778, 13);
         {
-            const s32 factor = self->sprite_scale();
+            const s32 factor = self->factors_7A();
             const s32 size = mul(factor, draw_scale_x) >> unit_shift;
             draw_scale_x = size;
             draw_scale_y = size;

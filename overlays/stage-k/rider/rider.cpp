@@ -253,8 +253,8 @@ Answer rider() {
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);
-        CALL(set_part_model(self->part(0), part_bank, 16), 0x8010E090, 4);
-        CALL(set_part_model(self->part(1), part_bank, 15), 0x8010E0A0);
+        CALL(set_part_id(self->part(0), part_bank, 16), 0x8010E090, 4);
+        CALL(set_part_id(self->part(1), part_bank, 15), 0x8010E0A0);
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;

@@ -76,7 +76,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->code_16A() = 0;
             self->fall_speed() = 0;
             self->roll_speed() = 0;
-            self->jump_phase() = 0;
+            self->vertical_motion() = 0;
             self->busy() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;

@@ -8,7 +8,7 @@ namespace {
 
 /// Inside the summed reach by more than this, a push in height is a deep landing.
 constexpr s32 deep_margin = 100;
-/// The object's contact mark after a deep landing, by whether the mover's jump phase is clear.
+/// The object's contact mark after a deep landing, by whether the mover's vertical motion byte is clear.
 constexpr u8 landed_mark = 1, landed_in_phase_mark = 2;
 /// A main state from this on leaves the mover's state alone after a deep landing.
 constexpr u8 busy_main_state = 2;
@@ -70,7 +70,7 @@ Answer push_out_of_solid_object() {
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto landed;
 
         BLOCK(0x80109A7C, 3);
-        if (mover->jump_phase() != 0) goto landed_in_phase;
+        if (mover->vertical_motion() != 0) goto landed_in_phase;
         BLOCK(0x80109A88, 6);
         object->contact() = landed_mark;
         if (mover->state() != state_24) goto landed;
@@ -88,7 +88,7 @@ Answer push_out_of_solid_object() {
         {
             const u16 rise = u16(mover->vertical_speed());
             mover->contact() = 1;
-            mover->jump_phase() = 0;
+            mover->vertical_motion() = 0;
             mover->vertical_speed() = 0;
             mover->airborne() = 0;
             enter_state(mover, state_24, sub_state_14);

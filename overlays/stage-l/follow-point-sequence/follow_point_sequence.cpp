@@ -27,7 +27,7 @@ enum Phase : u8 { prime, wait_for_mode, follow, pause, path, settle, phase_count
 /// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
 enum FollowMode : u8 { not_following, follow_routine };
 
-/// Values of the sequence word, area_signal, that this sequence reads and writes.
+/// Values of the sequence word, progress_800BF850, that this sequence reads and writes.
 enum SequenceWord : s32 { start_path = 1, to_phase_5 = 2, floor_check_applies = 0x80 };
 
 /// The main actor starts at the second place of the area's list.
@@ -89,7 +89,7 @@ Answer run_follow_point_sequence() {
             self->follow_flags() |= following_bit;
             ++self->phase();
             CALL(ease_behind_target(self, actor, 0), 0x8010B83C, 5);
-            if (area_signal != floor_check_applies) goto watch_call;
+            if (progress_800BF850 != floor_check_applies) goto watch_call;
             BLOCK(0x8010B850, 5);
             byte_2A = actor->zone();
             if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
@@ -103,7 +103,7 @@ Answer run_follow_point_sequence() {
             self->heading() = 0;
             camera_distance = follow_range;
             progress_800BF821 = follow_setting;
-            if (area_signal != start_path) goto pause_first;
+            if (progress_800BF850 != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);
             self->phase() = path;
             follow_point->x() = start_x;
@@ -131,7 +131,7 @@ Answer run_follow_point_sequence() {
             actor->zone() = places->place(start_place)->zone_byte() & byte_2A_mask;
             CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
             actor->heading() = taken_heading;
-            actor->jump_phase() = 0;
+            actor->vertical_motion() = 0;
             CALL(resident_80053D90(actor), 0x8010B9C4, 2);
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
             if (progress_800BF841 == 0) goto finish;
@@ -155,7 +155,7 @@ Answer run_follow_point_sequence() {
             CALL(ease_behind_target(self, actor, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
-            if (area_signal != floor_check_applies) goto watch;
+            if (progress_800BF850 != floor_check_applies) goto watch;
             BLOCK(0x8010BA50, 5);
             byte_2A = actor->zone();
             if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
@@ -190,7 +190,7 @@ Answer run_follow_point_sequence() {
             self->phase() = wait_for_mode;
         late_floor_check:
             JOIN(0x8010BAF8, 6);
-            if (area_signal != floor_check_applies) goto finish;
+            if (progress_800BF850 != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
             byte_2A = actor->zone();
             if (u32(byte_2A) < first_unchecked_byte) goto late_clamp_x;
@@ -220,10 +220,10 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BBD0, 2);
             if ((pad_buttons & button_4000) == 0) goto check_sequence_word;
             BLOCK(0x8010BBD8, 5);
-            area_signal = to_phase_5;
+            progress_800BF850 = to_phase_5;
         check_sequence_word:
             JOIN(0x8010BBEC, 3);
-            if (area_signal != to_phase_5) goto finish;
+            if (progress_800BF850 != to_phase_5) goto finish;
             BLOCK(0x8010BBF8, 2);
             self->timer() = settle_time;
             JOIN(0x8010BC00, 2);
@@ -242,7 +242,7 @@ Answer run_follow_point_sequence() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             path_skip_allowed = 1;
-            area_signal = floor_check_applies;
+            progress_800BF850 = floor_check_applies;
             object_gate_byte = 0;  // the main actor's boundary and event handler runs again
             self->phase() = wait_for_mode;
             self->follow_flags() &= u8(~following_bit);
@@ -262,7 +262,7 @@ Answer check_follow_floor() {
     constexpr Int byte_2A{v0};
 
     ROUTINE(0x8010BCC8, 7) {
-        if (area_signal != floor_check_applies) goto done;
+        if (progress_800BF850 != floor_check_applies) goto done;
         BLOCK(0x8010BCE4, 5);
         byte_2A = main_actor->zone();
         if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;

@@ -52,7 +52,7 @@ Answer hand_over_to_jump() {
         self->state() = jumping;
         self->sub_state() = first_jump_step;
         self->step() = 0;
-        self->jump_phase() = JumpPhase::rising;  // the bobbing routine leaves it alone from now on
+        self->vertical_motion() = VerticalMotion::rising;  // the bobbing routine leaves it alone from now on
         self->fall_speed() = 0;
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {

@@ -93,7 +93,7 @@ Answer watch_level_contact() {
             JOIN(0x8010B378, 3);
             if (speed > slow_speed) goto watch_again;
             BLOCK(0x8010B384, 4);
-            if (other->jump_phase() == 0) goto finish;  // nonzero ends a slow pause at once
+            if (other->vertical_motion() == 0) goto finish;  // nonzero ends a slow pause at once
             BLOCK(0x8010B394, 2);
             self->state() = watching;
             goto finish;

@@ -1,6 +1,6 @@
 // The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor at or
 // beyond the boundary record's x limit, and then it takes the actor's pending event. A small gate runs it only while
-// events_held is 0.
+// progress_800BF80D is 0.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -42,9 +42,9 @@ Answer hold_at_boundary_and_react_body() {
     ROUTINE(0x8010967C, 8) {
         frame.open();
         self = a0;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010969C, 5);
-        if (area_signal != boundary_mode) goto take_event;
+        if (progress_800BF850 != boundary_mode) goto take_event;
         BLOCK(0x801096B0, 5);
         boundary = boundary_record_ptr;
         if (word(boundary) == 0) goto take_event;

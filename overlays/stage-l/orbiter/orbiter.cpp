@@ -213,7 +213,7 @@ Answer behave() {
     spin:
         JOIN(0x801170E0, 15);
         part = self->first_part();
-        part->pitch() = s16((u16(part->pitch()) + spin_step) & angle_mask);
+        part->angle_08() = s16((u16(part->angle_08()) + spin_step) & angle_mask);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011711C, 8);
         bob_around_base(self, v0);
         goto tail;

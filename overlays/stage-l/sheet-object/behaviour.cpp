@@ -106,7 +106,7 @@ Answer sheet_behaviour() {
         }
         CASE(0x80110358, 9) {
             slide(first_stride);
-            if (area_signal == second_stretch_allowed) {
+            if (progress_800BF850 == second_stretch_allowed) {
                 BLOCK(0x8011037C, 5);
                 self->place_x() = first_stop_x;
                 self->state() = second_stretch;
@@ -119,7 +119,7 @@ Answer sheet_behaviour() {
             next_step();
         }
         CASE(0x801103B0, 5) {
-            if (area_signal != second_stretch_allowed) goto run_done;
+            if (progress_800BF850 != second_stretch_allowed) goto run_done;
             BLOCK(0x801103C4, 5);
             next_step();
         }
@@ -130,7 +130,7 @@ Answer sheet_behaviour() {
         move_on:
             BLOCK(0x8011041C, 9);
             slide(last_stride);
-            if (area_signal == second_stretch_done) {
+            if (progress_800BF850 == second_stretch_done) {
                 BLOCK(0x80110440, 6);
                 self->place_x() = last_stop_x;
                 next_step();
@@ -141,7 +141,7 @@ Answer sheet_behaviour() {
             BLOCK(0x80110468, 7);
             self->place_x() = last_stop_x;
             next_step();
-            area_signal = second_stretch_done;
+            progress_800BF850 = second_stretch_done;
         hand_on_point:
             JOIN(0x80110484, 10);
             set_raised_point();

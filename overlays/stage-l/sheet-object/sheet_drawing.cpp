@@ -19,7 +19,7 @@ constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_en
 /// The screen test reads the points back as unsigned halves: one behind the viewer counts as far off.
 constexpr u32 column_end_x = 321, row_end_y = 241;
 
-/// The mode word (area_signal) below this brings the whole object nearer in the ordering table, else it sends it
+/// The mode word (progress_800BF850) below this brings the whole object nearer in the ordering table, else it sends it
 /// farther.
 constexpr u32 near_mode_limit = 2;
 constexpr s32 near_shift = -80, far_shift = 120;
@@ -85,7 +85,7 @@ Answer project_quad() {
 Answer shift_by_mode() {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (u32(area_signal) < near_mode_limit) {
+        if (u32(progress_800BF850) < near_mode_limit) {
             BLOCK(0x14, 2);
             depth_word = depth_word + near_shift;
         } else {

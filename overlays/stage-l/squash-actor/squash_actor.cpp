@@ -13,7 +13,7 @@ using namespace stage_objects;
 enum Step { waiting, squashing, stretching };
 
 constexpr int part_count = 2, lifted = 256, scale_step = 512, cylinder_top = 256;
-constexpr int gated_variant = 7;  // in Actor::variant: its closing calls stop once area_signal reaches 2
+constexpr int gated_variant = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
 constexpr int model_bank = 12;
 constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving the cylinder's top
 
@@ -56,12 +56,12 @@ Answer set_up() {
                 fresh->offset_x() = description->offset()->x();
                 fresh->offset_y() = description->offset()->y() + lifted;
                 fresh->offset_z() = description->offset()->z();
-                fresh->pitch() = 0;
+                fresh->angle_08() = 0;
                 fresh->heading() = 0;
-                fresh->roll() = 0;
+                fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(set_part_model(fresh, model_bank, description->model()), 0x80115444, 5);
+                CALL(set_part_id(fresh, model_bank, description->model()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }
@@ -124,13 +124,13 @@ Answer follow_scale() {
     }
 }
 
-/// Keeps the actor in view and places its parts, unless it is the gated variant and area_signal is 2 or more.
+/// Keeps the actor in view and places its parts, unless it is the gated variant and progress_800BF850 is 2 or more.
 Answer show() {
     SECTION(0x80115598) {
         JOIN(0x80115598, 4);
         if (self->variant() == gated_variant) {
             BLOCK(0x801155A8, 6);
-            if (u32(area_signal) >= 2) return done();
+            if (u32(progress_800BF850) >= 2) return done();
         }
         BLOCK(0x801155C0, 2);
         CALL(resident_8007703C(self), 0x801155C8, 4);

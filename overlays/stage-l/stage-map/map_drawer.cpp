@@ -1,5 +1,6 @@
 // Draws the stage map's listed cells with the view's rotation and translation: each cell's triangles, then its quads,
-// and then the background gradient behind them all. Once area_signal reaches 2 the renderers clip the map's low x side.
+// and then the background gradient behind them all. Once progress_800BF850 reaches 2 the renderers clip the map's low x
+// side.
 #include "game/progress.h"
 #include "game/stage-l/stage_map.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Routine draw_triangles{0x80113AEC}, draw_quads{0x80113DE0}, draw_background_gradient{0x80114178};
 
-/// From this value of area_signal on, the renderers clip.
+/// From this value of progress_800BF850 on, the renderers clip.
 constexpr u32 clipping_signal = 2;
 
 constexpr Ref<StageMapView> view{a0};
@@ -36,7 +37,7 @@ Answer draw_stage_map() {
         if (count == 0) goto finish;
 
         BLOCK(0x8011434C, 41);
-        map_clip_flag = u32(area_signal) >= clipping_signal;
+        map_clip_flag = u32(progress_800BF850) >= clipping_signal;
         map = view->model();
         ordering_table = ot_base_ptr;
         end = view->entry(count);

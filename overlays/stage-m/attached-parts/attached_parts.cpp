@@ -61,15 +61,15 @@ Answer make_one_part_body() {
             owner->part(index)->offset_x() = layout->offset_x();
             owner->part(index)->offset_y() = layout->offset_y();
             owner->part(index)->offset_z() = layout->offset_z();
-            owner->part(index)->pitch() = 0;
+            owner->part(index)->angle_08() = 0;
             owner->part(index)->heading() = 0;
-            owner->part(index)->roll() = 0;
+            owner->part(index)->angle_0C() = 0;
             owner->part(index)->scale_x() = full_size;
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_size;
         }
         index = index + 1;
-        CALL(set_part_model(owner->part(index - 1), part_bank, index), 0x801145CC, 6);
+        CALL(set_part_id(owner->part(index - 1), part_bank, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
         CALL(play_sound(new_part_sound, 0, 0), 0x801145E4, 2);
@@ -238,7 +238,7 @@ Answer attached_parts_behaviour() {
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
         // here: there is nothing to break up, and a 0 pushed on the object stack would be handed out as a part later.
         if (!newest) goto count_off;
-        CALL(resident_800270F8(newest->model()), 0x801148F4, 2);
+        CALL(resident_800270F8(newest->mesh()), 0x801148F4, 2);
         piece_total = v0;
         if (piece_total <= 0) goto pieces_made;
         BLOCK(0x801148FC, 2);
@@ -255,7 +255,7 @@ Answer attached_parts_behaviour() {
                     piece->position()->x() = part->x();
                     piece->position()->y() = part->y();
                     piece->position()->z() = part->z();
-                    a1 = part->model();
+                    a1 = part->mesh();
                 }
                 CALL(resident_80027058(piece, a1, piece_index), 0x80114974);
             }

@@ -32,8 +32,9 @@ constexpr s32 depth_lead = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
 constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
 constexpr s32 contact_sound = 37;
-/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one in jump phase 1.
-constexpr u8 flag_without_word = 1, flag_in_jump_phase = 4;
+/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with the vertical motion
+/// byte at 1.
+constexpr u8 flag_without_word = 1, flag_in_vertical_motion_1 = 4;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
 constexpr bool is_switching_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 constexpr s32 switched_state = 18, switched_blend = 4;
@@ -52,7 +53,7 @@ Answer meet_kind_85_entry() {
     ROUTINE(0x8010A93C, 19) {
         frame.open();
         actor = a0, entry = a1;
-        if (events_held != 0) goto finish;
+        if (progress_800BF80D != 0) goto finish;
         if (stage_m_object_end_flag != 0) goto finish;
         if (objects_held != 0) goto finish;
         BLOCK(0x8010A988, 8);
@@ -136,9 +137,9 @@ Answer meet_kind_85_entry() {
         if (!is_switching_code(actor->pose())) goto count;
         BLOCK(0x8010AB6C, 7);
         if (contact_flag_word == 0) goto switch_state;
-        if (actor->jump_phase() != JumpPhase::rising) goto switch_state;
+        if (actor->vertical_motion() != VerticalMotion::rising) goto switch_state;
         BLOCK(0x8010AB88, 4);
-        contact_flag_byte = flag_in_jump_phase;
+        contact_flag_byte = flag_in_vertical_motion_1;
         goto count;
     switch_state:
         BLOCK(0x8010AB98, 4);

@@ -1,6 +1,6 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
-// actor's frame flags and picks the phase by `jump_phase`, then a rise while the vertical speed is upward and a fall
-// that lasts until the actor touches down, after which it goes back to main state 1, state 26.
+// actor's frame flags and picks the phase by `vertical_motion`, then a rise while the vertical speed is upward and a
+// fall that lasts until the actor touches down, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -114,14 +114,14 @@ Answer launch_and_fall() {
     no_child:
         JOIN(0x8010BA40, 2);
         CALL(resident_800551C4(self), 0x8010BA48, 4);
-        phase = self->jump_phase();
-        value = JumpPhase::falling;
+        phase = self->vertical_motion();
+        value = VerticalMotion::falling;
         if (phase == one) goto take_phase;
         BLOCK(0x8010BA58, 2);
         if (phase == value) goto take_phase;
         BLOCK(0x8010BA60, 4);
         // Neither phase: the state ends at once, the child spawned all the same.
-        self->jump_phase() = JumpPhase::none;
+        self->vertical_motion() = VerticalMotion::none;
         self->main_state() = one;
         value = next_state;
         goto end_state_tail;
@@ -138,7 +138,7 @@ Answer launch_and_fall() {
         if (s16(value) <= 0) goto rise_moved;
         BLOCK(0x8010BAEC, 4);
         value = self->sub_state();
-        self->jump_phase() = JumpPhase::falling;
+        self->vertical_motion() = VerticalMotion::falling;
         self->sub_state() = value + 1;
     rise_moved:
         JOIN(0x8010BAFC, 7);
@@ -170,7 +170,7 @@ Answer launch_and_fall() {
         self->main_state() = one;
         self->airborne() = 0;
         self->fall_speed() = 0;
-        self->jump_phase() = JumpPhase::none;
+        self->vertical_motion() = VerticalMotion::none;
         value = next_state;
     end_state_tail:
         JOIN(0x8010BBEC, 4);

@@ -59,7 +59,7 @@ Answer take_request_unless_held() {
     constexpr Ref<RequestingRecord> record{a0};
 
     ROUTINE(0x8010B444, 7) {
-        v0 = events_held;
+        v0 = progress_800BF80D;
         frame.open();
         a1 = progress_flags;
         if (v0 != 0) goto finish;
@@ -79,7 +79,7 @@ Answer take_request_unless_gated() {
         frame.open();
         if (v0 != 0) goto finish;
         BLOCK(0x8010B4F8, 5);
-        v0 = events_held;
+        v0 = progress_800BF80D;
         a1 = progress_flags;
         if (v0 != 0) goto finish;
         RUN(0x8010B50C, 0x8010B564, take_request(record));

@@ -108,15 +108,15 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless object_gate_byte or events_held is nonzero. The gate's test runs
-/// in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests events_held.
+/// Takes the main actor's pending request, unless object_gate_byte or progress_800BF80D is nonzero. The gate's test
+/// runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int pending{v0}, code{v1};
 
     SECTION(0) {
         if (object_gate_byte != 0) return done();
         BLOCK(0x00, 5);
-        if (events_held != 0) return done();
+        if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 5);
         pending = actor->surface_flags();
         code = pending & surface_code_bits;

@@ -198,9 +198,9 @@ Answer behave() {
     spin:
         JOIN(0x8011682C, 15);
         v1 = self->linked_part();
-        v1.as<Part>()->pitch() = v1.as<Part>()->pitch() + part_spin_step;
+        v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() + part_spin_step;
         v1 = self->linked_part();
-        v1.as<Part>()->pitch() = v1.as<Part>()->pitch() & angle_mask;
+        v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116868, 18);
         bob_around_base(self, v0);
         // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a

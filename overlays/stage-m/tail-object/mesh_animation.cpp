@@ -23,7 +23,7 @@ constexpr Ref<TailObject> self{s0};
 /// The arguments of the rewrite: the linked part's mesh, and the frame that the counter names in the table.
 void point_at_frame(Address frames) {
     v0 = self->linked_part();
-    a0 = v0.as<Part>()->model();
+    a0 = v0.as<Part>()->mesh();
     a1 = Table<u32>{frames}[s16(self->morph_frame())];
 }
 

@@ -24,7 +24,7 @@ constexpr s16 launch_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
 constexpr u16 first_countdown = 60, step_frames = 90;
 
-/// What events_held holds here: the run request.
+/// What progress_800BF80D holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
@@ -216,12 +216,12 @@ Answer drive_frame() {
         BLOCK(0x80109394, 4);
         if (boundary_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
-        request = events_held;
+        request = progress_800BF80D;
         if (request >= no_run_control) goto frame_end;
         BLOCK(0x801093B8, 3);
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
-        events_held = no_run_control;
+        progress_800BF80D = no_run_control;
         menu_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
@@ -359,7 +359,7 @@ Answer drive_frame() {
             goto tail;
         chose_first:
             BLOCK(0x801096E0, 4);
-            events_held = choice_taken;
+            progress_800BF80D = choice_taken;
             ++actor->phase();
             goto tail;
         }

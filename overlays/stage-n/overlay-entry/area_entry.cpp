@@ -58,7 +58,7 @@ Answer entry_routine() {
         if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
             transition_state = third_transition;
-            events_held = 0;
+            progress_800BF80D = 0;
             boundary_request = third_request;
             boundary_request_code = third_request_code;
             sequence_selector = third_result;

@@ -46,7 +46,7 @@ constexpr s16 settled_speed = 960;
 
 /// The companion: a record of the resident pool, which rides the path in the actor's place.
 constexpr s32 copy_pool = 3, copy_category = 4, copy_kind = 38;
-constexpr s8 no_run_control = 2;  // in events_held, the run request
+constexpr s8 no_run_control = 2;  // in progress_800BF80D, the run request
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, one{s2};
@@ -213,7 +213,7 @@ Answer path_actor_behaviour_body() {
         CALL(update_follower(self), 0x8010B6EC, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
-        if (events_held != no_run_control) goto leave;
+        if (progress_800BF80D != no_run_control) goto leave;
         BLOCK(0x8010B710, 2);
         self->main_state() = ending;
         goto leave;

@@ -31,9 +31,9 @@ void fill_part(Ptr<Part> part) {
     part->offset_x() = part_template->offset_x();
     part->offset_y() = part_template->offset_y();
     part->offset_z() = part_template->offset_z();
-    part->pitch() = part_template->pitch();
+    part->angle_08() = part_template->pitch();
     part->heading() = part_template->heading();
-    part->roll() = part_template->roll();
+    part->angle_0C() = part_template->roll();
 }
 
 void fresh_path_block() {
@@ -105,7 +105,7 @@ Answer set_up_body() {
             link = link + 4;
             ++part_template;
             part_number = part_number + 1;
-            if (linked) linked->model() = v0;
+            if (linked) linked->mesh() = v0;
         }
         if (link != links_end) goto each_part;
         BLOCK(0x8010BF0C, 23);

@@ -31,7 +31,7 @@ constexpr LocalRecord<ShortVector> ahead{56}, behind{16};
 constexpr LocalRecord<Matrix> ahead_transform{64}, behind_transform{24};
 constexpr Local<s32> lift_goal{96};
 
-Ptr<Position> target() { return target_base->focus(); }
+Ptr<Position> target() { return target_base->point_38(); }
 
 /// c + (goal - c) >> shift, from the value of c just read back.
 s32 drawn_toward(s32 current, s32 goal, int shift) { return current + ((goal - current) >> shift); }

@@ -16,7 +16,7 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr s32 departure_sound = 140, departure_sound_third = 20;
-constexpr u8 scene_over = 2;  // in both object_gate_byte and events_held
+constexpr u8 scene_over = 2;  // in both object_gate_byte and progress_800BF80D
 
 /// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless its
 /// lean, which nothing sets in it, reads negative. The two forms round apart.
@@ -132,7 +132,7 @@ Answer follower_copy_behaviour() {
         BLOCK(0x8010E7D8, 4);
         if (object_gate_byte != scene_over) goto done;
         BLOCK(0x8010E7E8, 4);
-        if (events_held != scene_over) goto done;
+        if (progress_800BF80D != scene_over) goto done;
         BLOCK(0x8010E7F8, 2);
         self->main_state() = Life::released;
     done:

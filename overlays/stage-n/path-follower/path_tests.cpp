@@ -7,12 +7,12 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr u32 decided_offset = 0x05;  // of events_held from progress_flags, which the test keeps in a register
+constexpr u32 decided_offset = 0x05;  // of progress_800BF80D from progress_flags, which the test keeps in a register
 constexpr Address last_run_node = path_node_table.address + 832 * PathNode::size;  // the run ends past it
 
-/// Once events_held is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower
-/// and under the lane A point behind it decides 1. The outcome goes to the follower, and events_held keeps the
-/// decision.
+/// Once progress_800BF80D is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the
+/// follower and under the lane A point behind it decides 1. The outcome goes to the follower, and progress_800BF80D
+/// keeps the decision.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};
     constexpr Ref<PathFollower> self{s0};

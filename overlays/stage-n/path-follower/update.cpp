@@ -88,12 +88,12 @@ Answer run_motion_worker() {
 }
 
 /// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the follower and
-/// under the lane A point behind it decides 1. Either way events_held keeps the decision, and the test is not made
-/// again.
+/// under the lane A point behind it decides 1. Either way progress_800BF80D keeps the decision, and the test is not
+/// made again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);
-        if (events_held != 0) return done();
+        if (progress_800BF80D != 0) return done();
         BLOCK(0x8010E2F4, 7);
         if (u16(u16(self->lean()) + lean_test_limit) >= 2 * lean_test_limit + 1) {
             BLOCK(0x8010E310, 2);
@@ -113,7 +113,7 @@ Answer test_lean_and_lane() {
         self->outcome() = 1;
     decided:
         JOIN(0x8010E370, 1);
-        events_held = 1;
+        progress_800BF80D = 1;
         return done();
     }
 }
@@ -157,7 +157,7 @@ Answer update_follower() {
             const s32 spin = self->path_speed() >> 2;
             for (int i = 1; i <= 4; ++i) {
                 const Ptr<Part> part = self->part(i);
-                part->roll() = u16(part->roll()) + spin;
+                part->angle_0C() = u16(part->angle_0C()) + spin;
             }
         }
         if (self->main_state() == Life::running) {

@@ -92,13 +92,13 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (object_gate_byte != 0) return done();
         BLOCK(0x00, 5);
         a0 = progress_flags;
-        if (events_held != 0) return done();
+        if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 6);
-        request = actor->surface_flags();
+        request = actor->request_word();
         code = request & surface_code_bits;
         if (!(request & surface_code_pending)) return done();
         BLOCK(0x2C, 3);
-        actor->surface_flags() = 0;
+        actor->request_word() = 0;
         state_6_request_allowed = 0;
         if (code != phase_leaving_code) return done();
         BLOCK(0x38, 8);

@@ -190,7 +190,7 @@ Answer run_homing_object() {
         BLOCK(0x80118564, 5);
         if (end_objects_flag != 0) goto stop;
         BLOCK(0x80118578, 6);
-        if (events_held == 0) goto not_locked;
+        if (progress_800BF80D == 0) goto not_locked;
     stop:
         BLOCK(0x80118590, 4);
         self->flags() = Life::state_2;

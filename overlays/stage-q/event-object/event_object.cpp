@@ -22,7 +22,7 @@ constexpr Address part_seeds = 0x8010E26C;
 /// (object): one frame of the event; 1 in the frame in which it ends.
 constexpr Routine play_event{0x8010B4C8};
 /// The event's state table.
-constexpr Address event_script = 0x8010E28C;
+constexpr Address event_state_table = 0x8010E28C;
 
 /// The case blocks by main state, in overlay data.
 constexpr Table<u32> main_state_cases{0x80109048};
@@ -35,7 +35,7 @@ constexpr u8 playing_event = 4;
 enum SetUpStep : u8 { preparing, checking, choosing };
 
 /// Phases of the event, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
-enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_script, running_script };
+enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_table, running_table };
 enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
 /// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
@@ -43,7 +43,7 @@ constexpr u8 parameter_bf = 15;
 constexpr s16 object_listed_id = 28, object_matched_section = 99;
 
 /// What the event spawns at the object, 800 units lower in z.
-constexpr s32 event_effect = 2563, event_effect_bias = -60;
+constexpr s32 event_effect = 2563, event_effect_a2 = -60;
 constexpr s16 event_effect_depth = 800;
 
 /// The low five bits of indexed_object_bits: when all are set the object takes mode 1, which moves the main actor.
@@ -51,13 +51,14 @@ constexpr u8 five_bits = 0x1F;
 /// The kind that the waiting branch gives the object, by which the contact walks find it.
 constexpr u8 waiting_kind = 31;
 
-/// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
+/// The state in which the event holds the main actor, under main state 4, and its resident_object_change_state
+/// arguments.
 constexpr u8 held_main_state = 4, event_state = 59;
-constexpr s32 event_pose = 2, event_pose_blend = 5;
+constexpr s32 change_state_a1 = 2, change_state_a2 = 5;
 /// What the event hands resident_80042354 in a1.
 constexpr s32 event_start_a1 = 4;
 /// Bits of progress_800BF9DB that the event marks at its end.
-constexpr u8 event_choices = 0x1E;
+constexpr u8 event_bits = 0x1E;
 
 constexpr Ref<ThreePartObject> self{s0};
 
@@ -113,15 +114,15 @@ Answer play_event_body() {
             object_gate_byte = object_gate_2;
             goto not_ended;
         }
-        WHEN(starting_script) {
+        WHEN(starting_table) {
             BLOCK(0x8010B5DC, 4);
-            self->sub_state() = running_script;
+            self->sub_state() = running_table;
             CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
-            CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
+            CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
             self->sequence_status() = SequenceStatus::started;
             goto not_ended;
         }
-        WHEN(running_script) {
+        WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
@@ -130,7 +131,7 @@ Answer play_event_body() {
             progress_800BF873 = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
             self->sub_state() = awaiting_transition_state;
-            progress_800BF9DB |= event_choices;
+            progress_800BF9DB |= event_bits;
             ended = true;
             goto close;
         }
@@ -153,14 +154,14 @@ Answer play_event_body() {
         taken->sub_state() = 0;
         taken->step() = 0;
         CALL(resident_80054198(taken), 0x8010B598, 4);
-        CALL(resident_object_change_state(taken, event_pose, event_pose_blend), 0x8010B5A8, 5);
+        CALL(resident_object_change_state(taken, change_state_a1, change_state_a2), 0x8010B5A8, 5);
         ++self->step();
         goto not_ended;
     await_main_actor:
         BLOCK(0x8010B5BC, 5);
         if (main_actor_ready == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
-        self->sub_state() = starting_script;
+        self->sub_state() = starting_table;
         self->step() = 0;
 
     not_ended:
@@ -219,7 +220,7 @@ Answer drive_event_object() {
         effect_point->x() = self->x();
         effect_point->y() = self->y();
         effect_point->z() = self->z() - event_effect_depth;
-        CALL(spawn_effect_at(event_effect, word(effect_point), event_effect_bias), 0x8010B794, 3);
+        CALL(spawn_effect_at(event_effect, word(effect_point), event_effect_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:

@@ -16,7 +16,7 @@ using namespace stage_objects;
 constexpr s16 event_pitch = 128, event_heading = 1024;
 
 /// The effects that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
-constexpr s32 rising_effect = 2560, replacing_effect = 2561;
+constexpr s32 first_effect_id = 2560, second_effect_id = 2561;
 
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
 /// low memory. Those writes are left out, and nothing else changes.
@@ -52,15 +52,15 @@ Answer place_camera_over_record() {
     place:
         BLOCK(0x8010B8E4, 3);
         self->script_step() = awaiting_camera;
-        CALL(resident_8006E1C0(alternate_view), 0x8010B8F0, 23);
+        CALL(resident_8006E1C0(camera_mode_1), 0x8010B8F0, 23);
         view = camera;
         view->pitch() = event_pitch;
         base = resident_801003F8;
         view->heading() = event_heading;
         view->distance() = base * distance_factor;
-        view->focus()->x() = self->x();
-        view->focus()->y() = self->y() + focus_height;
-        view->focus()->z() = self->z() - focus_depth;
+        view->point_38()->x() = self->x();
+        view->point_38()->y() = self->y() + focus_height;
+        view->point_38()->z() = self->z() - focus_depth;
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);
@@ -100,46 +100,46 @@ Answer focus_on_main_actor(MainActorFocus focus) {
     }
 }
 
-/// (record): lifts the first effect for ten frames, then spawns the next at the record and waits thirty frames more.
-Answer lift_then_spawn() {
-    constexpr s16 lift_frames = 10, wait_frames = 30, lift_step = 16;
-    enum Phase : u8 { starting, lifting, waiting };
+/// (record): raises the first effect for ten frames, then spawns the next at the record and waits thirty frames more.
+Answer raise_then_spawn() {
+    constexpr s16 raise_frames = 10, wait_frames = 30, raise_step = 16;
+    enum Phase : u8 { starting, raising, waiting };
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<EffectActor> first{a0};
-    constexpr Int phase{v1}, lifting_phase{a1}, left{v0}, last_left{v1}, answer{v0};
+    constexpr Int phase{v1}, raising_phase{a1}, left{v0}, last_left{v1}, answer{v0};
 
     ROUTINE(0x8010BA24, 12) {
         frame.open();
         self = a0;
         s1 = progress_flags;
-        lifting_phase = lifting;
+        raising_phase = raising;
         phase = self->script_step();
         first = spawned_object_ptr_a;
-        if (phase == lifting_phase) goto lift;
+        if (phase == raising_phase) goto raise;
         RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
         if (phase == waiting) goto wait;
         if (phase != starting) goto not_done;
         BLOCK(0x8010BA7C, 4);
-        self->script_step() = lifting;
-        self->timer() = lift_frames;
+        self->script_step() = raising;
+        self->timer() = raise_frames;
         goto not_done;
-    lift:
+    raise:
         BLOCK(0x8010BA8C, 8);
         {
-            const bool lifted = count_down(self, left);
+            const bool counted = count_down(self, left);
             a1 = self->position();
-            if (!lifted) goto raise_first;
+            if (!counted) goto raise_first;
         }
         BLOCK(0x8010BAAC, 6);
         ++self->script_step();
-        CALL(spawn_effect_at(rising_effect, word(a1), 0), 0x8010BAC4, 4);
+        CALL(spawn_effect_at(first_effect_id, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
         goto not_done;
     raise_first:
         BLOCK(0x8010BAD4, 5);
-        if (spawned(first)) first->z() += lift_step;
+        if (spawned(first)) first->z() += raise_step;
         goto not_done;
     wait:
         BLOCK(0x8010BAE8, 8);
@@ -154,12 +154,12 @@ Answer lift_then_spawn() {
     }
 }
 
-/// (record): ends the latest effect and spawns another in its place with a sound, then shakes the camera for ninety
-/// frames and ends the new one too.
-Answer replace_with_shake() {
-    constexpr s16 shake_frames = 90;
+/// (record): ends the latest effect and spawns another in its place with a sound, then holds camera byte +0x76 at 1
+/// for ninety frames and ends the new one too.
+Answer replace_and_hold_byte_76() {
+    constexpr s16 hold_frames = 90;
     constexpr s32 replace_sound = 55, replace_sound_second = -20;
-    enum Phase : u8 { replacing, shaking };
+    enum Phase : u8 { replacing, holding };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<EffectActor> previous{v1}, latest{a0};
@@ -172,22 +172,22 @@ Answer replace_with_shake() {
         answer = 1;
         if (phase == replacing) goto replace;
         BLOCK(0x8010BB44, 2);
-        if (phase == shaking) goto shake;
+        if (phase == holding) goto hold;
         BLOCK(0x8010BB4C, 2);
         goto not_done;
     replace:
         BLOCK(0x8010BB54, 12);
         s0 = progress_flags;
-        self->script_step() = shaking;
+        self->script_step() = holding;
         camera->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::released;
-        CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
+        CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(play_sound(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
-        self->timer() = shake_frames;
+        self->timer() = hold_frames;
         goto not_done;
-    shake:
+    hold:
         BLOCK(0x8010BBA4, 8);
         if (!count_down(self, v0)) goto not_done;
         BLOCK(0x8010BBC4, 8);
@@ -205,12 +205,12 @@ Answer replace_with_shake() {
     }
 }
 
-/// (record): lifts the first effect a little each frame until it passes the record's z, then ends it with a sound
-/// and goes on lifting it until it has gone.
-Answer lift_past_record() {
-    constexpr s16 lift_step = 32;
+/// (record): raises the first effect a little each frame until it passes the record's z, then ends it with a sound
+/// and goes on raising it until its byte +4 reads 3.
+Answer raise_past_record() {
+    constexpr s16 raise_step = 32;
     constexpr s32 pass_sound = 55, pass_sound_second = 22;
-    enum Phase : u8 { rising, ending };
+    enum Phase : u8 { raising, ending };
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<EffectActor> first{s0};
@@ -221,13 +221,13 @@ Answer lift_past_record() {
         phase = self->script_step();
         first = spawned_object_ptr_a;
         answer = 1;
-        if (phase == rising) goto rise;
+        if (phase == raising) goto raise;
         BLOCK(0x8010BC1C, 2);
         if (phase == ending) goto await_end;
         BLOCK(0x8010BC24, 2);
         answer = 0;
         goto finish;
-    rise:
+    raise:
         BLOCK(0x8010BC2C, 6);
         height = first->z();
         record_z = self->z();
@@ -244,7 +244,7 @@ Answer lift_past_record() {
         if (first->main_state() == Life::released) goto finish;
     raise_first:
         BLOCK(0x8010BC78, 5);
-        if (spawned(first)) first->z() += lift_step;
+        if (spawned(first)) first->z() += raise_step;
         answer = 0;
     finish:
         JOIN(0x8010BC8C, 4);
@@ -290,8 +290,8 @@ Answer turn_linked_parts() {
 
 BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
 BODY(stage_q, func_8010B974, stage_q::event_steps::focus_on_main_actor({2, 5}));
-BODY(stage_q, func_8010B9CC, stage_q::event_steps::focus_on_main_actor({stage_objects::alternate_view, 7}));
-BODY(stage_q, func_8010BA24, stage_q::event_steps::lift_then_spawn());
-BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_with_shake());
-BODY(stage_q, func_8010BBFC, stage_q::event_steps::lift_past_record());
+BODY(stage_q, func_8010B9CC, stage_q::event_steps::focus_on_main_actor({stage_objects::camera_mode_1, 7}));
+BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());
+BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_and_hold_byte_76());
+BODY(stage_q, func_8010BBFC, stage_q::event_steps::raise_past_record());
 BODY(stage_q, func_8010BC9C, stage_q::event_steps::turn_linked_parts());

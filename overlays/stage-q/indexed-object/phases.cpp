@@ -33,10 +33,10 @@ void start_move(Ptr<IndexedObject> self) {
     self->home_y() = y;
     self->flags_0D() = flags | moving_bit;
     self->y() = y - move_height;
-    camera->focus()->x() = self->x();
+    camera->point_38()->x() = self->x();
     const s16 home = self->home_y();
-    camera->focus()->y() = home - self->vertical_offset() / 2;
-    camera->focus()->z() = self->z();
+    camera->point_38()->y() = home - self->vertical_offset() / 2;
+    camera->point_38()->z() = self->z();
 }
 
 void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
@@ -212,9 +212,9 @@ void aim_camera(Ptr<IndexedObject> self) {
     v0 = resident_801003F8;
     view->heading() = event_camera_heading;
     view->distance() = v0 << 2;
-    view->focus()->x() = self->x();
-    view->focus()->y() = centre_point_y(self);
-    view->focus()->z() = self->z();
+    view->point_38()->x() = self->x();
+    view->point_38()->y() = centre_point_y(self);
+    view->point_38()->z() = self->z();
 }
 
 /// The index-0 object's event: once progress_800BFA40 reads 2, it sets up the camera record about the
@@ -260,9 +260,9 @@ Answer run_timed_event() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, event_a2, event_a3), 0x8010BF8C, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), point, event_a2, event_a3), 0x8010BF8C, 4);
         CALL(play_sound(event_sound, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
         CALL(play_sound(event_sound, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;

@@ -1,6 +1,6 @@
 // An object built of a set of parts. Its type gives, in overlay data, how many parts it has and a description of each:
-// at set-up it takes that many part records, places each and gives it its model, and from then on it is shown every
-// frame. While too few part records are free it gives itself back instead.
+// at set-up it takes that many part records, places each and hands it to resident_80051B04, and from then on it is
+// shown every frame. While too few part records are free it gives itself back instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -16,7 +16,7 @@ struct PartCount : Record {
 /// Per type: the address of its parts' descriptions, one after the other in part order.
 constexpr Table<u32> part_descriptions{0x8010E158};
 constexpr Array<PartCount> part_counts{0x8010E15C};
-constexpr s32 part_model_bank = 12;
+constexpr s32 part_set_up_argument = 12;
 
 constexpr Ref<Actor> self{s2};
 constexpr Cursor<TurnedPartDescription> description{s0};
@@ -33,9 +33,9 @@ void describe_part(Ptr<Part> part) {
     part_in_slot()->offset_x() = description->offset_x();
     part_in_slot()->offset_y() = description->offset_y();
     part_in_slot()->offset_z() = description->offset_z();
-    part_in_slot()->pitch() = description->pitch();
+    part_in_slot()->angle_08() = description->pitch();
     part_in_slot()->heading() = description->heading();
-    part_in_slot()->roll() = description->roll();
+    part_in_slot()->angle_0C() = description->roll();
 }
 
 Answer run_object() {
@@ -81,12 +81,12 @@ Answer run_object() {
         ++taken;
         CALL(allocate_part_record(), 0x8010A314, 33);
         slots->part(0) = part;
-        a1 = part_model_bank;
+        a1 = part_set_up_argument;
         describe_part(part);
         a2 = description->model();
         a0 = slots->part(0);
         ++description;
-        CALL(set_part_model(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
+        CALL(set_part_id(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
         slots = slots + 4;
         if (taken < self->part_count()) goto take_part;
         BLOCK(0x8010A3AC, 2);

@@ -17,7 +17,7 @@ constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<RingSphere> self{s3};
 constexpr Int polar{s4}, polar_cosine{s6}, polar_sine{s5}, azimuth_step{s2}, azimuth{s1}, azimuth_cosine{s0};
-constexpr Int turn{s7}, image_frame{fp}, level{s0};
+constexpr Int turn{s7}, frames_word{fp}, level{s0};
 constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, refused{v0};
 
 /// a0: the effect.
@@ -33,7 +33,7 @@ Answer draw_ring_sphere() {
         CALL(set_up_projection(), 0x8010D100, 5);
         polar = 0;
         turn = u16(run_pass_count);
-        image_frame = point_image.frames();
+        frames_word = point_record.frames();
         do {
             JOIN(0x8010D114, 2);
             CALL(resident_cos(polar), 0x8010D11C, 3);
@@ -106,7 +106,7 @@ Answer draw_ring_sphere() {
                 draw_scale_y = draw_scale_x;
                 CALL(resident_rand(), 0x8010D298, 8);
                 draw_param = (v0 & cue_jitter) + level;
-                CALL(draw_image(point_image, image_frame), 0x8010D2B8);
+                CALL(draw_image(point_record, frames_word), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);
                 azimuth = azimuth + azimuth_step;

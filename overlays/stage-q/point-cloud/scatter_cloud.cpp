@@ -16,7 +16,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Ref<ScatterCloud> self{s5};
 constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
-constexpr Int drawn{s7}, image_frame{fp}, refused{v0};
+constexpr Int drawn{s7}, frames_word{fp}, refused{v0};
 
 /// a0: the effect.
 Answer draw_scatter_cloud() {
@@ -34,7 +34,7 @@ Answer draw_scatter_cloud() {
         set_far_colour(a3, t0, t1);
         CALL(set_up_projection(), 0x8010CF20, 4);
         drawn = 0;
-        image_frame = point_image.frames();
+        frames_word = point_record.frames();
         distance = s0;
         do {
             JOIN(0x8010CF30, 12);
@@ -78,7 +78,7 @@ Answer draw_scatter_cloud() {
             BLOCK(0x8010D040, 12);
             draw_param = level << 4;
             draw_scale_y = draw_scale_x;
-            CALL(draw_image(point_image, image_frame), 0x8010D070);
+            CALL(draw_image(point_record, frames_word), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);
             drawn = drawn + 1;

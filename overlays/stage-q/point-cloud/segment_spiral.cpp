@@ -1,7 +1,7 @@
 // Points along the segment from an effect's position to its target, wound in a spiral about it that turns with the
-// frame count. Only the steps below the visible length show an image; each takes one of the resident images by time
-// and a size from a generator that steps only when a point is drawn, so the sizes shift with what is in view. The
-// steps whose spiral angle lies about half a turn round get the larger sizes.
+// frame count. Only the steps below the visible length make a resident_80027A4C call; each takes one of the resident
+// table's entries by time and a size from a generator that steps only when a point is drawn, so the sizes shift with
+// what is in view. The steps whose spiral angle lies about half a turn round get the larger sizes.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::segment_spiral {
@@ -22,7 +22,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr LocalTable<s32> direction{24};  // target minus position, x, y, z
 
 constexpr Ref<SegmentSpiral> self{s4};
-constexpr Int generator{s6}, along{s3}, frame_phase{s7}, spiral_angle{s5}, image_index{fp};
+constexpr Int generator{s6}, along{s3}, frame_phase{s7}, spiral_angle{s5}, entry_index{fp};
 constexpr Int spiral_sine{s0}, offset_x{s1}, offset_z{s2}, size{v1}, refused{v0};
 
 s32 spiral_offset(s32 value) { return (5 * value) >> 10; }
@@ -58,7 +58,7 @@ Answer draw_segment_spiral() {
                 const u32 time = u16(run_pass_count);
                 spiral_angle = (along - (time << 4) + (u32(self->spiral_phase()) << 8)) & 0xFFF;
                 a1 = ((time << 7) + frame_phase) & 0xFFF;
-                image_index = u32(9 * a1) >> 10;
+                entry_index = u32(9 * a1) >> 10;
             }
             CALL(resident_sin(spiral_angle), 0x8010D3E0, 3);
             spiral_sine = v0;
@@ -105,7 +105,7 @@ Answer draw_segment_spiral() {
                 draw_scale_y = scaled;
                 draw_scale_x = scaled;
                 const Call draw =
-                    draw_image(spiral_images, spiral_images.frames() + (image_index << spiral_frame_shift));
+                    draw_image(spiral_entries, spiral_entries.frames() + (entry_index << spiral_frame_shift));
                 draw_param = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }

@@ -38,16 +38,16 @@ Answer watch_record() {
         BLOCK(0x8010CB1C, 29);
         view = camera;
         self->script_step() = StepFlag::started;
-        view->mode() = alternate_view;
+        view->mode() = camera_mode_1;
         view->pitch() = watching_pitch;
         distance = resident_801003F8;
         view->heading() = watching_heading;
         view->distance() = distance << distance_shift;
-        view->focus()->x() = u16(self->x()) - focus_x_offset;
+        view->point_38()->x() = u16(self->x()) - focus_x_offset;
         half_top = self->vertical_offset();
         half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
-        view->focus()->y() = u16(self->y()) - half_top;
-        view->focus()->z() = u16(self->z());
+        view->point_38()->y() = u16(self->y()) - half_top;
+        view->point_38()->z() = u16(self->z());
         return ret(0);
 
     wait_for_camera:

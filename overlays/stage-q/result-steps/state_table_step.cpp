@@ -13,12 +13,12 @@ namespace {
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum TableStep : u8 { waiting_for_contact, handing_script, running_script };
+enum TableStep : u8 { waiting_for_contact, handing_table, running_table };
 
 constexpr s32 contact_call_value = 50;  // for resident_80040B48 while progress_800BF8E6 is 0
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 4;
 
-/// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
+/// a0: the record. 1 on the call whose table step finds the table at its end, else 0.
 Answer run_state_table_step() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
@@ -29,11 +29,11 @@ Answer run_state_table_step() {
         self = a0;
         step = self->sub_state();
         one = 1;
-        if (step == handing_script) goto hand_script;
+        if (step == handing_table) goto hand_table;
         RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(waiting_for_contact) goto wait_for_contact;
-        WHEN(running_script) goto run_script_step;
+        WHEN(running_table) goto run_script_step;
         else goto not_finished;
 
     wait_for_contact:
@@ -57,9 +57,9 @@ Answer run_state_table_step() {
         progress_800BFA40 = one;
         goto not_finished;
 
-    hand_script:
+    hand_table:
         BLOCK(0x8010CC70, 7);
-        self->sub_state() = running_script;
+        self->sub_state() = running_table;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
         self->sequence_status() = step;  // its 1: the table is handed over
         goto not_finished;

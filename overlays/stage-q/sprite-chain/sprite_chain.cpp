@@ -225,7 +225,7 @@ Answer draw_chain_and_sphere() {
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
                 draw_param = (v0 & point_cue_jitter) + point_level;
-                CALL(draw_image(point_image, point_image.frames()), 0x8010DDD8);
+                CALL(draw_image(point_record, point_record.frames()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);
                 azimuth = azimuth + azimuth_step;

@@ -24,15 +24,15 @@ constexpr Table<u32> case_blocks{0x8010905C};
 constexpr u32 case_count = 5;
 
 /// Values of `appearance_phase`, in the appearance block.
-enum AppearancePhase : u8 { taking_model, appearing };
+enum AppearancePhase : u8 { awaiting_set_up_gate, appearing };
 /// Values of `sub_step` in the appearance routine.
 enum AppearanceStep : u8 { awaiting_progress, lowering_levels };
 /// Values of `sub_step` in the contact block.
-enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
+enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 /// Values of `sub_step` in the event block.
 enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answer };
 
-constexpr s32 model_bank = 12, model = 6;
+constexpr s32 set_up_argument = 12, set_up_id = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
 constexpr s16 appearing_camera_heading = 1280;
@@ -42,15 +42,15 @@ constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 constexpr s32 contact_event = 50;
 constexpr s32 contact_start_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
-constexpr u8 script_started = 1;
+constexpr u8 table_started = 1;
 
 /// The main actor's number_6F for which the event runs.
 constexpr u8 event_number = 18;
-constexpr s32 event_effect = 55, event_effect_bias = -32, model_call_value = 1792, model_call_mode = 8;
-constexpr s32 model_call_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
+constexpr s32 event_effect = 55, event_effect_bias = -32, call_27144_a2 = 1792, call_27144_a3 = 8;
+constexpr s32 call_27144_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
 
-/// What the event block hands on to, and the second script's block, by their states.
-constexpr u8 after_event = 4, after_second_script = 3;
+/// What the event block hands on to, and the second state table's block, by their states.
+constexpr u8 after_event = 4, after_second_table = 3;
 
 constexpr Ref<DispatchedObject> self{s0};
 
@@ -73,22 +73,22 @@ void set_up() {
     self->appearance_phase() = v1 + 1;
 }
 
-/// The appearance block: the model, then the appearance routine until it answers 1, after which the object runs.
+/// The appearance block: the set-up gate, then the appearance routine until it answers 1, after which the object runs.
 Answer appearance_block() {
     constexpr Int phase{s1};
 
     SECTION(0x8010C700) {
         BLOCK(0x8010C700, 4);
         phase = self->appearance_phase();
-        if (phase == taking_model) goto take_model;
+        if (phase == awaiting_set_up_gate) goto take_set_up_gate;
         BLOCK(0x8010C710, 2);
         if (phase == appearing) goto appear;
         BLOCK(0x8010C718, 2);
         return done();
 
-    take_model:
+    take_set_up_gate:
         BLOCK(0x8010C720, 4);
-        CALL(resident_80051B70(self, model_bank, model), 0x8010C730, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8010C730, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010C738, 16);
         set_up();
@@ -118,12 +118,12 @@ Answer contact_block() {
         BLOCK(0x8010C79C, 4);
         step = self->sub_step();
         one = 1;
-        if (step == starting_script) goto start_script;
+        if (step == starting_table) goto start_table;
         RUN(0x8010C7AC, 0x8010C7CC, section::pass_short_tree_of_three(step));
         a0 = self;
         SELECT(step)
         WHEN(awaiting_contact) goto await_contact;
-        WHEN(playing_script) goto play_script;
+        WHEN(running_table) goto run_table;
         v0 = 1;
         goto show;
 
@@ -147,14 +147,14 @@ Answer contact_block() {
         progress_800BFA40 = one;
         goto frame_end;
 
-    start_script:
+    start_table:
         BLOCK(0x8010C844, 7);
-        self->sub_step() = playing_script;
+        self->sub_step() = running_table;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010C860, 2);
-        self->sequence_status() = step;  // script_started
+        self->sequence_status() = step;  // table_started
         goto frame_end;
 
-    play_script:
+    run_table:
         BLOCK(0x8010C868, 2);
         CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
@@ -234,11 +234,10 @@ Answer event_block() {
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
-        CALL(resident_80027144(self->part(0)->model(), point, model_call_value, model_call_mode), 0x8010C9C4, 4);
-        CALL(play_sound(model_call_sound, 0, 0), 0x8010C9D4, 6);
-        CALL(resident_80027144(self->part(0)->model(), self->position(), model_call_value, model_call_mode), 0x8010C9EC,
-             4);
-        CALL(play_sound(model_call_sound, 0, 0), 0x8010C9FC, 4);
+        CALL(resident_80027144(self->part(0)->mesh(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
+        CALL(play_sound(call_27144_sound, 0, 0), 0x8010C9D4, 6);
+        CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC, 4);
+        CALL(play_sound(call_27144_sound, 0, 0), 0x8010C9FC, 4);
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
@@ -263,33 +262,33 @@ Answer event_block() {
     }
 }
 
-// ---- the second script ----
+// ---- the second state table ----
 
-Answer second_script_block() {
+Answer second_table_block() {
     constexpr Int step{v1};
 
     SECTION(0x8010CA7C) {
         BLOCK(0x8010CA7C, 4);
         step = self->sub_step();
-        if (step == 0) goto start_script;
+        if (step == 0) goto start_table;
         BLOCK(0x8010CA8C, 2);
-        if (step == 1) goto play_script;
+        if (step == 1) goto run_table;
         BLOCK(0x8010CA94, 2);
         return done();
 
-    start_script:
+    start_table:
         BLOCK(0x8010CA9C, 6);
         self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
-        self->sequence_status() = script_started;
+        self->sequence_status() = table_started;
         return done();
 
-    play_script:
+    run_table:
         BLOCK(0x8010CAC0, 2);
         CALL(resident_80041098(self), 0x8010CAC8, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
-        self->main_state() = after_second_script;
+        self->main_state() = after_second_table;
         return leave_to_callee(resident_80042310(), 0x8010CAE0);
     }
 }
@@ -320,7 +319,7 @@ Answer behave() {
         CALL(release_actor(self), 0x8010CA74, 2);
         goto leave;
 
-        RUN(0x8010CA7C, 0x8010CAD8, second_script_block());
+        RUN(0x8010CA7C, 0x8010CAD8, second_table_block());
     leave:
         BLOCK(0x8010CAE0, 6);
         return frame.ret();
@@ -358,9 +357,9 @@ Answer appear() {
         self->third_level() = 255;
         self->flags_0D() = v1 | shown;
         view->heading() = appearing_camera_heading;
-        view->focus()->x() = self->x();
-        view->focus()->y() = centre_point_y(self);
-        view->focus()->z() = self->z();
+        view->point_38()->x() = self->x();
+        view->point_38()->y() = centre_point_y(self);
+        view->point_38()->z() = self->z();
         CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
         goto not_yet;
 

@@ -15,10 +15,10 @@ namespace {
 
 using kind_table_objects::KindTableObject, kind_table_objects::play_sound_25;
 
-/// Per type: the object's model, and whether it takes a placement.
+/// Per type: the set-up id that resident_80051B70 takes, and whether the object takes a placement.
 struct SetUpPair : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, model, 0)
+    FIELD(u8, set_up_id, 0)
     FIELD(u8, placed, 1)
 };
 
@@ -36,7 +36,7 @@ struct TypePlacementRecord : Record {
 
 constexpr Address set_up_pairs = 0x8010E160;
 constexpr Array<TypePlacementRecord> placements{0x8010E164};
-constexpr s32 model_bank = 12;
+constexpr s32 set_up_argument = 12;
 constexpr u8 set_up_bit = 0x80;  // in spawn_flags
 constexpr s16 type_0_value_50 = -1024;
 
@@ -118,7 +118,7 @@ Answer run_object_step() {
     set_up:
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
-        CALL(resident_80051B70(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
+        CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->set_up_id()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
         self->claim_sound() = one;
@@ -168,7 +168,7 @@ Answer run_object_step() {
 
 // ---- the sequence of the object of type 0 ----
 
-constexpr Ref<MainActor> player{a0};
+constexpr Ref<MainActor> main_record{a0};
 
 /// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
 Answer run_type_0_sequence() {
@@ -180,7 +180,7 @@ Answer run_type_0_sequence() {
     ROUTINE(0x8010A3EC, 10) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main_record = main_actor;
         step = self->state();
         if (u32(step) >= sequence_length) goto finish;
         BLOCK(0x8010A414, 7);
@@ -217,9 +217,9 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A490, 4);
         if (!self->contact()) goto finish;
         BLOCK(0x8010A4A0, 4);
-        if (!player->contact()) goto finish;
+        if (!main_record->contact()) goto finish;
         BLOCK(0x8010A4B0, 4);
-        if (player->busy()) goto finish;
+        if (main_record->busy()) goto finish;
         BLOCK(0x8010A4C0, 5);
         if (progress_800BFA40 < progress_to_advance) goto below_progress;
         BLOCK(0x8010A4D4, 10);
@@ -261,7 +261,7 @@ Answer run_type_0_sequence() {
         if (self->contact()) goto finish;
         BLOCK(0x8010A59C, 6);
         {
-            const u8 bit = player->side() & 1;
+            const u8 bit = main_record->side() & 1;
             if (bit != self->sequence_parameter()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);

@@ -27,8 +27,8 @@ Answer behaviour() {
             SELECT(variant)
             WHEN(FourVariant::anchor) {
                 BLOCK(0x8010CAC0, 3);
-                CALL(resident_80051B70(self, anchor_bank, anchor_model), 0x8010CACC, 8);
-                mark_anchor_model(self);
+                CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CACC, 8);
+                mark_anchor_link(self);
                 CALL(resident_800517F8(self), 0x8010CAEC, 5);
                 CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CB00, 3);
                 companion = v0;
@@ -41,20 +41,20 @@ Answer behaviour() {
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CB3C, 8);
                 self->resource() = resource_800ECF80;
-                CALL(take_sprite(self, companion_sprite), 0x8010CB5C, 9);
+                CALL(take_entry(self, companion_entry), 0x8010CB5C, 9);
                 finish_companion(self);
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CB80, 8);
                 self->resource() = resource_800ECF80;
-                CALL(take_sprite(self, follower_sprite), 0x8010CBA0, 8);
+                CALL(take_entry(self, follower_entry), 0x8010CBA0, 8);
                 finish_follower(self);
             }
             WHEN(FourVariant::trigger_watcher) {
                 BLOCK(0x8010CBC0, 8);
                 self->resource() = resource_800ECF80;
                 parent = self->parent();
-                CALL(take_sprite(self, watcher_sprite), 0x8010CBE0, 18);
+                CALL(take_entry(self, watcher_entry), 0x8010CBE0, 18);
                 finish_watcher(self, parent);
             }
         }

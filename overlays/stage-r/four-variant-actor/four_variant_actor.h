@@ -7,21 +7,21 @@
 
 namespace stage_r::four_variant_actor {
 
-using sprite_actor::model_set_up;
+using table_set_up_actor::set_up_16;
 
 // ---- the anchor ----
 
-inline constexpr s32 anchor_bank = 12, anchor_model = 0;
-inline constexpr u8 anchor_draw_bit = 0x04;   // set in the anchor's flags_0D
-inline constexpr u8 anchor_part_mode = 0xE0;  // the draw mode of its model's part
+inline constexpr s32 anchor_set_up_argument = 12, anchor_set_up_id = 0;
+inline constexpr u8 anchor_draw_bit = 0x04;      // set in the anchor's flags_0D
+inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
 inline constexpr s32 companion_pool = 1, companion_category = 3, companion_kind = 0x10;
 
-/// After the model is attached: the anchor's draw bit, and the draw mode of the part that holds the model.
-inline void mark_anchor_model(Ptr<Actor> self) {
+/// After the set-up call: the anchor's draw bit, and byte +0x3F of its linked record.
+inline void mark_anchor_link(Ptr<Actor> self) {
     const u8 flags = self->flags_0D();
-    const Ptr<Part> model = self->part(0);
+    const Ptr<Part> link = self->part(0);
     self->flags_0D() = flags | anchor_draw_bit;
-    model->byte_3F() = anchor_part_mode;
+    link->byte_3F() = anchor_link_byte_3F;
 }
 
 /// The new record runs this routine too, as the anchor's companion, from the anchor's place. The allocator has
@@ -35,49 +35,49 @@ inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
     companion->z() = half = anchor->z();
 }
 
-// ---- the sprite variants ----
+// ---- the table-entry variants ----
 
-inline constexpr Address sprite_table{0x8010D8AC};
-inline constexpr s32 companion_sprite = 5, follower_sprite = 6, watcher_sprite = 4;
+inline constexpr Address entry_table{0x8010D8AC};
+inline constexpr s32 companion_entry = 5, follower_entry = 6, watcher_entry = 4;
 /// Their depth biases as the bytes are written: -64, 0 and -32.
 inline constexpr u8 companion_depth_bias = 0xC0, follower_depth_bias = 0, watcher_depth_bias = 0xE0;
 
-/// Their set-ups load the sprite data first, then the sprite.
-inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_sprite(self, sprite_table, sprite); }
+/// Their set-ups copy the resource word first, then hand resident_80077B38 their entry.
+inline Call take_entry(Ptr<FourVariantActor> self, s32 entry) { return set_up_from_table(self, entry_table, entry); }
 
-/// The companion's fields after its sprite; v0 is left with the depth bias.
+/// The companion's fields after its entry; v0 is left with the depth bias.
 inline void finish_companion(Ptr<FourVariantActor> self) {
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = model_set_up;
-    sprite_actor::clear_set_up_fields(self);
+    self->flags_0B() = set_up_16;
+    table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
-/// The phase follower's fields after its sprite; v0 is left with the draw type.
+/// The phase follower's fields after its entry; v0 is left with the draw type.
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = v0 = model_set_up;
+    self->flags_0B() = v0 = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = follower_depth_bias;
 }
 
-/// The trigger watcher's fields after its sprite, and its place 280 units above its parent. v0 is left with the
+/// The trigger watcher's fields after its entry, and its place 280 units above its parent. v0 is left with the
 /// copied z; the halves wrap.
 inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->flags_0D() = 0;
-    sprite_actor::clear_set_up_fields(self);
+    table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
     self->byte_08() = watcher_depth_bias;
     self->x() = half = parent->x();

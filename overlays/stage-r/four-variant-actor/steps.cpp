@@ -14,8 +14,8 @@ Answer set_up_anchor() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        CALL(resident_80051B70(self, anchor_bank, anchor_model), 0x8010CDE8, 8);
-        mark_anchor_model(self);
+        CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CDE8, 8);
+        mark_anchor_link(self);
         CALL(resident_800517F8(self), 0x8010CE08, 5);
         CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CE1C, 3);
         companion = v0;
@@ -50,13 +50,13 @@ Answer set_up_companion() {
         self = a0;
         frame.save_from(1);
         self->resource() = resource_800ECF80;
-        CALL(take_sprite(self, companion_sprite), 0x8010CEB8, 13);
+        CALL(take_entry(self, companion_entry), 0x8010CEB8, 13);
         finish_companion_flags_first(self);
         return frame.ret();
     }
 }
 
-/// The companion's frame. v0: what the sprite's animation step answered.
+/// The companion's frame. v0: what resident_80077B5C answered.
 Answer run_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourVariantActor> self{s0};
@@ -88,7 +88,7 @@ Answer set_up_follower() {
         self = a0;
         frame.save_from(1);
         self->resource() = resource_800ECF80;
-        CALL(take_sprite(self, follower_sprite), 0x8010CF68, 11);
+        CALL(take_entry(self, follower_entry), 0x8010CF68, 11);
         finish_follower(self);
         return frame.ret();
     }
@@ -157,7 +157,7 @@ Answer set_up_watcher() {
         frame.save_from(1);
         self->resource() = resource_800ECF80;
         parent = self->parent();
-        CALL(take_sprite(self, watcher_sprite), 0x8010D0C8, 23);
+        CALL(take_entry(self, watcher_entry), 0x8010D0C8, 23);
         finish_watcher(self, parent);
         return frame.ret();
     }

@@ -24,11 +24,11 @@ constexpr u32 stages_with_handlers = 5;
 
 constexpr Routine first_two_phase_sequence{0x8010BAD8}, second_two_phase_sequence{0x8010BC8C};
 
-/// Its model: 16 parts from the area's data block 18, laid out as the descriptor says.
-constexpr s32 model_parts = 16;
-constexpr Cell<u32> model_data = resource_ptr_table[18];
-constexpr Address model_descriptor{0x8010D288};
-constexpr Cell<u32> animation_data = resource_ptr_table[14];
+/// Its set-up call: 16 parts, a resource word and the set-up descriptor; and the word copied into +0x3C.
+constexpr s32 part_count = 16;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr Address set_up_descriptor{0x8010D288};
+constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
 /// Its kind byte once it is set up, and its extents.
 constexpr u8 set_up_flags = 9;
@@ -50,11 +50,11 @@ Answer run_staged_event_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010BE98, 8);
-            CALL(resident_800519E0(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
-            if (result != 0) goto out;  // no room for the model yet: the whole set-up again next step
+            CALL(resident_800519E0(self, part_count, set_up_word, set_up_descriptor), 0x8010BEB8, 2);
+            if (result != 0) goto out;  // a nonzero answer: the whole set-up again next step
             BLOCK(0x8010BEC0, 6);
-            self->resource() = animation_data;
-            // The sequences' common table serves as its animation set too.
+            self->resource() = resource_word;
+            // The sequences' common table is resident_80077C40's a1 too.
             CALL(start_animation(self, common_table, 0), 0x8010BED8, 19);
             life_again = self->main_state();
             self->flags() = set_up_flags;

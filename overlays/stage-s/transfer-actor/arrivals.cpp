@@ -1,5 +1,5 @@
 // The arrival of the main actor at the transfer actor that a departure named: place it there, hold, wait for the
-// resident program, wait for the release, and take the pending transfer off the board.
+// resident program, wait for the release, and clear the pending transfer.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -8,25 +8,26 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// The arrival's steps, in sequence_step.
-enum ArrivalStep { placing, holding, settling, releasing };
+enum ArrivalStep { placing, holding, waiting, releasing };
 
-/// What ends an arrival once the main actor has settled: the two copies differ only in that.
+/// What ends an arrival once the resident wait has answered: the two copies differ only in that.
 enum class Release { zone_left, handshake_clear };
 
 /// The hold ends when the timer, counted down from here, passes below zero: on the 16th call.
 constexpr s16 hold_frames = 15;
-constexpr u16 arrived_mark = 1024;
+constexpr u16 half_50_value = 1024;
 
-/// Sets the main actor down on the actor, in its zone, lifted by the actor's height term and its link's rise less its
-/// own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed offset.
+/// Sets the main actor down on the actor, in its zone, raised by the actor's height term and its offset entry's second
+/// half less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
+/// offset.
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
     const s32 height_term = self->vertical_offset();
     const s32 y = self->y();
-    const s32 rise = transfer_offset_table[self->link_id()]->y();
+    const s32 entry_y = transfer_offset_table[self->link_id()]->y();
     const s32 main_height_term = main_actor->vertical_offset();
-    main_actor->y() = height_term + y + rise - main_height_term;
+    main_actor->y() = height_term + y + entry_y - main_height_term;
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;
@@ -49,7 +50,7 @@ Answer arrive(Release release) {
             BLOCK(0x8010A3BC, 7);
             self->timer() = hold_frames;
             self->sequence_step() = holding;
-            self->half_50() = arrived_mark;
+            self->half_50() = half_50_value;
             CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;
@@ -58,11 +59,11 @@ Answer arrive(Release release) {
             BLOCK(0x8010A45C, 9);
             if (--self->timer() != -1) goto answer_zero;
             BLOCK(0x8010A480, 5);
-            self->sequence_step() = settling;
+            self->sequence_step() = waiting;
             object_gate_byte = 0;
             goto answer_zero;
         }
-        WHEN(settling) {
+        WHEN(waiting) {
             BLOCK(0x8010A494, 2);
             CALL(resident_80072F14(self), 0x8010A49C, 2);
             if (result == 0) goto answer_zero;

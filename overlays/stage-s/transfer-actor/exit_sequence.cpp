@@ -25,14 +25,14 @@ constexpr u16 value_83A = 0x0106;
 Answer run_exit_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TransferActor> self{s0};
-    constexpr Ref<MainActor> player{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int step{v1}, finished{v0};
 
     ROUTINE(0x8010A67C, 9) {
         frame.open();
         self = a0;
         step = self->sequence_step();
-        player = main_actor;
+        main = main_actor;
         if (u32(step) >= exit_step_count) goto out;  // the sequence is over
         BLOCK(0x8010A6A0, 8);
         JUMP(exit_case_table[step], v0)
@@ -61,9 +61,9 @@ Answer run_exit_sequence() {
         CASE(0x8010A728, 4) {
             if (self->contact() == 0) goto out;
             BLOCK(0x8010A738, 4);
-            if (player->contact() == 0) goto out;
+            if (main->contact() == 0) goto out;
             BLOCK(0x8010A748, 4);
-            if (player->busy() != 0) goto out;
+            if (main->busy() != 0) goto out;
             BLOCK(0x8010A758, 10);
             ++self->sequence_step();
             object_gate_byte = object_gate_2;

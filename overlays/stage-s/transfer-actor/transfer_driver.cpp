@@ -12,8 +12,8 @@ namespace {
 /// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
 constexpr Routine exit_sequence{0x8010A67C}, transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
 
-/// The set-up asks for the model of its set-up entry from this bank.
-constexpr s32 model_bank = 12;
+/// resident_80051B70's a1 at the set-up; its a2 is the set-up entry's set-up argument.
+constexpr s32 set_up_first_argument = 12;
 /// spawn_flags bit that the set-up adds.
 constexpr u8 set_up_spawn_flag = 0x80;
 
@@ -78,7 +78,8 @@ Answer run_transfer_actor() {
 
     set_up:
         BLOCK(0x8010B2A8, 8);
-        CALL(resident_80051B70(self, model_bank, set_up_entry(self->link_id())->set_up_argument()), 0x8010B2C8, 2);
+        CALL(resident_80051B70(self, set_up_first_argument, set_up_entry(self->link_id())->set_up_argument()),
+             0x8010B2C8, 2);
         if (refused != 0) goto out;  // no part record free: the whole set-up again next frame
 
         BLOCK(0x8010B2D0, 17);
@@ -112,15 +113,15 @@ Answer run_transfer_actor() {
             const u16 z = offset_entry()->z();
             self->offset_z() = z - u16(self->z());
         }
-        self->offset_byte() = offset_entry()->extra();
+        self->offset_byte() = offset_entry()->byte_6();
         {
-            const u16 extent = offset_entry()->first_extent();
+            const u16 extent = offset_entry()->extent_a();
             self->half_82() = extent;
             self->reach() = half_toward_zero(s16(extent));
         }
         self->flags() = one;
         {
-            const u16 extent = offset_entry()->second_extent();
+            const u16 extent = offset_entry()->extent_b();
             self->height() = extent;
             self->vertical_offset() = half_toward_zero(s16(extent));
         }

@@ -42,9 +42,9 @@ bool is_transfer_target() {
     return link == target;
 }
 
-bool shares_zone_with(Ptr<MainActor> player) {
+bool shares_zone_with(Ptr<MainActor> main) {
     const u8 own = self->zone();
-    const u8 its = player->zone();
+    const u8 its = main->zone();
     return own == its;
 }
 
@@ -62,14 +62,14 @@ void publish_transfer() {
 /// a0: the actor. Called once per active frame by the driver's handler.
 Answer run_transfer_or_hold() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> player{a1};
+    constexpr Ref<MainActor> main{a1};
     constexpr Int one{a2}, state{v1}, step{v1}, chosen{v0}, finished{v0};
 
     ROUTINE(0x8010ADC4, 9) {
         frame.open();
         self = a0;
         state = self->selector();
-        player = main_actor;
+        main = main_actor;
         one = 1;
         if (state == one) goto arrival;
         RUN(0x8010ADE8, 0x8010AE18, section::pass_long_tree_of_four(state));
@@ -90,13 +90,13 @@ Answer run_transfer_or_hold() {
         goto out;
     look_for_main_actor:
         BLOCK(0x8010AE54, 4);
-        if (!shares_zone_with(player)) goto out;
+        if (!shares_zone_with(main)) goto out;
         BLOCK(0x8010AE64, 4);
-        if (player->state() != 0) goto out;
+        if (main->state() != 0) goto out;
         BLOCK(0x8010AE74, 7);
         object_gate_byte = object_gate_2;
         chosen = UnsidedState::departure;
-        if ((player->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
+        if ((main->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
         chosen = UnsidedState::in_place;
     set_chosen_state:
@@ -166,7 +166,7 @@ Answer run_transfer_or_hold() {
     wait_for_zone_change:
         BLOCK(0x8010B058, 5);
         {
-            const u8 its = player->zone();
+            const u8 its = main->zone();
             const u8 own = self->zone();
             if (its == own) goto out;
         }
@@ -185,14 +185,14 @@ Answer run_transfer_or_hold() {
 /// a0: the actor. The same without the hold: its watch always starts the departure.
 Answer run_plain_transfer() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> player{a2};
+    constexpr Ref<MainActor> main{a2};
     constexpr Int state{v1}, step{v1}, finished{v0};
 
     ROUTINE(0x8010B08C, 9) {
         frame.open();
         self = a0;
         state = self->selector();
-        player = main_actor;
+        main = main_actor;
         if (state == UnsidedState::arrival) goto arrival;
         RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(state));
         SELECT(state)
@@ -211,9 +211,9 @@ Answer run_plain_transfer() {
         goto out;
     look_for_main_actor:
         BLOCK(0x8010B118, 4);
-        if (!shares_zone_with(player)) goto out;
+        if (!shares_zone_with(main)) goto out;
         BLOCK(0x8010B128, 4);
-        if (player->state() != 0) goto out;
+        if (main->state() != 0) goto out;
         BLOCK(0x8010B138, 4);
         object_gate_byte = object_gate_2;
         self->selector() = UnsidedState::departure;

@@ -34,7 +34,7 @@ struct EventActorStage {
 
 constexpr Routine step_event_sequence{0x8010A840};
 
-constexpr s32 model_bank = 12, companion_mode = 2;
+constexpr s32 set_up_argument = 12, companion_mode = 2;
 constexpr u8 set_up_flags = 0x80;  // in spawn_flags
 constexpr u16 sequence_phase_word = 0xFC00;
 /// The companion is handed back on the 91st frame after it came: the timer runs down to -1.
@@ -62,7 +62,7 @@ Answer run_event_actor(EventActorStage stage) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
-            CALL(resident_80051B70(self, model_bank, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
+            CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
             if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
             self->sound_cue() = 1;

@@ -57,7 +57,7 @@ Answer step_event_sequence(EventStepStage stage) {
         CASE(0x8010A8D8, 6) {
             // Waits for the main actor to leave the actor's zone.
             own_zone = self->zone();
-            main_zone = main_actor->zone();
+            main_zone = main_actor->tag_byte();
             if (own_zone == main_zone) goto out;
         advance:
             BLOCK(0x8010A8F0, 5);
@@ -67,7 +67,7 @@ Answer step_event_sequence(EventStepStage stage) {
         CASE(0x8010A904, 6) {
             // Waits for it to come back, and to be in its first state.
             own_zone = self->zone();
-            main_zone = main_actor->zone();
+            main_zone = main_actor->tag_byte();
             if (own_zone != main_zone) goto out;
             BLOCK(0x8010A91C, 5);
             if (main_actor->state() != 0) goto out;

@@ -52,7 +52,7 @@ Answer follow_main_actor() {
 
     follow:
         JOIN(0x8010A62C, 5);
-        IF (main_actor->zone() == return_tag, AND(0x8010A640, 5, main_actor->y() < return_y),
+        IF (main_actor->tag_byte() == return_tag, AND(0x8010A640, 5, main_actor->y() < return_y),
             AND(0x8010A654, 4, main_actor->x() < return_x)) {
             BLOCK(0x8010A664, 4);
             main_actor->x() = return_x;

@@ -40,7 +40,7 @@ Answer follow_on_tag() {
         JOIN(0x8010A2B4, 8);
         flags = self->follow_flags() & view_follow_mode_bits;
         self->follow_flags() = flags;
-        if (main_actor->zone() != follow_tag) goto finish;
+        if (main_actor->tag_byte() != follow_tag) goto finish;
         BLOCK(0x8010A2D4, 11);
         self->follow_flags() = flags | view_following_bit;
         self->position()->x() = u16(main_actor->x());

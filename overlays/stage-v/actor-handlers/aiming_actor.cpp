@@ -13,7 +13,7 @@ struct AimingActor : Actor {
 
 using namespace actor_handlers;
 
-constexpr s32 model = 2;
+constexpr s32 set_up_id = 2;
 constexpr Cylinder cylinder{30, 60, 50, 100};
 constexpr s16 set_up_aim_distance = 166;
 /// Bit of the main actor's side byte by which it looks the other way, so that its angle counts negated.
@@ -40,7 +40,7 @@ Answer run_aiming_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x801150A0, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x801150AC, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x801150AC, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;
@@ -85,7 +85,7 @@ Answer run_aiming_actor() {
         a0 = part->offset_y();
         a1 = self->aim_distance();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
-        self->part(0)->pitch() = v0;
+        self->part(0)->angle_08() = v0;
         part = self->part(0);
         a0 = part->offset_x();
         a1 = self->aim_distance();

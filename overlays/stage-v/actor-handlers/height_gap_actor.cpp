@@ -8,7 +8,7 @@ namespace {
 
 using namespace actor_handlers;
 
-constexpr s32 model = 1;
+constexpr s32 set_up_id = 1;
 constexpr Cylinder cylinder{32, 64, 0, 2172};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
@@ -28,7 +28,7 @@ Answer run_height_gap_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, model, cylinder));
+        RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, set_up_id, cylinder));
         SELECT(verdict())
         WHEN(Tested::set_up) {
             CALL(resident_800517F8(self), 0x80114D94, 2);

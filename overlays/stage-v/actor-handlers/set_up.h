@@ -20,14 +20,14 @@ inline void give_cylinder(Ptr<Actor> self, const Cylinder& cylinder) {
     self->height() = cylinder.height;
 }
 
-/// The model bank of all four kinds.
-inline constexpr s32 model_bank = 12;
+/// resident_80051B70's a1 in all four kinds.
+inline constexpr s32 set_up_argument = 12;
 
 enum class Tested : u8 { nothing_to_do, set_up, release };
 
 /// From the test of a main state other than running to the stores of a finished set-up, whose block the caller ends:
 /// RUN(first, first + 0x48, ...). `one` holds 1.
-inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int one, s32 model,
+inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int one, s32 set_up_id,
                                     const Cylinder& cylinder) {
     SECTION(0) {
         RUN(0x00, 0x2C, section::split_tree_of_four_in_registers(state, scratch));
@@ -35,7 +35,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x34, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x40, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x40, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;

@@ -6,7 +6,7 @@ namespace {
 
 using namespace actor_handlers;
 
-constexpr s32 model = 0;
+constexpr s32 set_up_id = 0;
 constexpr Cylinder cylinder{140, 280, 203, 400};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
@@ -26,7 +26,7 @@ Answer run_shown_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, model, cylinder));
+        RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, set_up_id, cylinder));
         SELECT(verdict())
         WHEN(Tested::release) goto release;
         else goto finish;

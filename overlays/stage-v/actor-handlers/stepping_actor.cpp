@@ -17,7 +17,7 @@ struct SteppingActor : Actor {
 
 using namespace actor_handlers;
 
-constexpr s32 model = 3;
+constexpr s32 set_up_id = 3;
 constexpr Cylinder cylinder{383, 766, 80, 170};
 /// The speed gives up this much each frame, and stops once it is within it of 0.
 constexpr s32 speed_decay = 32;
@@ -51,7 +51,7 @@ Answer run_stepping_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x80114E60, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), model_bank, model), 0x80114E6C, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
                 v0 = cylinder.reach;
@@ -112,23 +112,23 @@ Answer run_stepping_actor() {
         if (step == 0) goto still;
         BLOCK(0x80114F80, 5);
         part = self->part(0);
-        part->roll() = u16(part->roll()) + u32(step);
+        part->angle_0C() = u16(part->angle_0C()) + u32(step);
         if (step <= 0) goto stepped_down;
         // Each clamp reads the part's address afresh.
         BLOCK(0x80114F94, 7);
         part = self->part(0);
         direction = up;
-        if (part->roll() <= step_limit) goto turned;
+        if (part->angle_0C() <= step_limit) goto turned;
         BLOCK(0x80114FB0, 3);
-        part->roll() = step_limit;
+        part->angle_0C() = step_limit;
         goto turned;
     stepped_down:
         BLOCK(0x80114FBC, 7);
         part = self->part(0);
         direction = down;
-        if (part->roll() >= -step_limit) goto turned;
+        if (part->angle_0C() >= -step_limit) goto turned;
         BLOCK(0x80114FD8, 2);
-        part->roll() = -step_limit;
+        part->angle_0C() = -step_limit;
 
     turned:
         JOIN(0x80114FE0, 4);

@@ -20,13 +20,13 @@ struct HoverActor : MorphActor {
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, cleared_at_set_up, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
-    FIELD(u16, preset, 0x78)           // 800 from the set-up, for other code to read
+    FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
     FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
 };
 
-constexpr s32 model_bank = 12, model_number = 5;
+constexpr s32 set_up_argument = 12, set_up_id = 5;
 
 /// The circle that the actor is placed on; it starts at a quarter turn, which puts it at x 5632, z 3600.
 constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
@@ -34,7 +34,7 @@ constexpr s32 circle_radius = 1200;
 constexpr s16 start_angle = 1024;
 
 constexpr s16 start_base = -4000;
-constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_preset = 800;
+constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, half_78_value = 800;
 /// From the set-up it starts this far above the height that it comes down to, by a step a frame.
 constexpr s16 start_above_base = 2000, approach_step = 16;
 /// Bit of `first_run_bits` with which the actor skips the approach and starts active at once.
@@ -83,7 +83,7 @@ void set_up_fields() {
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->cleared_at_set_up() = 0;
-    self->preset() = set_up_preset;
+    self->half_78() = half_78_value;
     self->timer() = 0;
     follow_target_ptr = self;
 }
@@ -133,7 +133,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80116AD0, 3);
-        CALL(resident_80051B70(self, model_bank, model_number), 0x80116ADC, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116ADC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116AE4, 31);
         set_up_fields();
@@ -223,7 +223,7 @@ Answer behave() {
     spin:
         JOIN(0x80116DC0, 12);
         part = self->linked_part();
-        part->pitch() = (part->pitch() + part_spin_step) & angle_mask;
+        part->angle_08() = (part->angle_08() + part_spin_step) & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116DF0, 21);
         bob_around_base(self, v0);
         {

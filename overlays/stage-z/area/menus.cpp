@@ -218,7 +218,7 @@ Answer enter_area() {
                 object_gate_byte = object_gate_2;
                 boundary_request = leaving_exit;
                 transition_state = changing_screen;
-                events_held = 0;
+                progress_800BF80D = 0;
                 boundary_request_code = result_3_exit_code;
                 challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
@@ -246,7 +246,7 @@ Answer set_result_3() {
         object_gate_byte = object_gate_2;
         transition_state = changing_screen;
         boundary_request = leaving_exit;
-        events_held = 0;
+        progress_800BF80D = 0;
         boundary_request_code = result_3_exit_code;
         return ret();
     }

@@ -30,7 +30,7 @@ void set_state_36() {
 /// For the cases that set ground mode 8 and hand over with the callback.
 void set_ground_mode_8() {
     main->ground_mode() = ground_mode_8;
-    const s16 facing = main->facing();
+    const s16 facing = main->direction_of_motion();
     set_state_36();
     registering_callback = registering;
     start_facing = facing;
@@ -101,7 +101,7 @@ Answer place_with_entry_flag() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            const s16 facing = main->facing();
+            const s16 facing = main->direction_of_motion();
             main->ground_mode() = ground_mode_8;
             set_state_36();
             start_facing = facing;

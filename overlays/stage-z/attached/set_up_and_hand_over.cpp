@@ -70,7 +70,7 @@ Answer place_on_parent() {
 
 // ---- the set-up ----
 
-/// What a jointed model is built from: a part table, two slots of resource_ptr_table and the part count.
+/// What a part set-up is given: a part table, two slots of resource_ptr_table and the part count.
 struct ModelDescriptor : Record {
     FIELD(u32, parts, 0)
     FIELD(u32, model_slot, 4)
@@ -102,7 +102,7 @@ void start_sprite_form() {
     self->parent_angle() = 0;
 }
 
-/// A jointed model from the first descriptor, placed on the parent and standing still.
+/// A part set-up from the first descriptor, placed on the parent, with motion entry 0.
 Answer model_variant() {
     constexpr Int refused{v0};
 
@@ -199,7 +199,7 @@ Answer set_up() {
         }
         CASE(0x801342EC, 8) {
             take_sprite_resource(shared_resource);
-            CALL(attach_sprite(self, image_ptr_table.address, 0), 0x8013430C, 15);
+            CALL(set_up_from_table(self, image_ptr_table.address, 0), 0x8013430C, 15);
             start_sprite_form();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
@@ -230,7 +230,7 @@ Answer set_up() {
             a2 = 2;
         sprite_call:
             BLOCK(0x801343E4, 2);
-            CALL(attach_sprite(self, word(a1), word(a2)), 0x801343EC, 5);
+            CALL(set_up_from_table(self, word(a1), word(a2)), 0x801343EC, 5);
             start_sprite_form();
         shared_placement:
             BLOCK(0x8013429C, 11);
@@ -244,7 +244,7 @@ Answer set_up() {
         }
         CASE(0x80134438, 8) {
             take_sprite_resource(resource_10);
-            CALL(attach_sprite(self, stage_z_model_table, 6), 0x80134458, 15);
+            CALL(set_up_from_table(self, stage_z_model_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();
             CALL(resident_8004766C(self), 0x80134494, 2);

@@ -7,12 +7,12 @@ namespace back_and_forth_mover {
 namespace {
 
 enum WaitStep { starting_wait, counting };
-enum FinalStep { finding_partner, starting_script, playing };
+enum FinalStep { finding_record, starting_sequence, playing };
 
 constexpr Table<u32> phase_cases{0x8010982C};
 constexpr Address final_script = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
-constexpr int hand_over_line = 9500, hand_over_gap = 100, partner_heading = 1024;
+constexpr int hand_over_line = 9500, hand_over_gap = 100, found_record_heading = 1024;
 
 constexpr Routine set_up{0x80113348}, switch_motion{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
 
@@ -65,26 +65,26 @@ Answer wait() {
 
 Answer finish() {
     constexpr Int step{v1};
-    constexpr Ref<Actor> partner{v0};
+    constexpr Ref<Actor> found_record{v0};
 
     SECTION(0x80113ED8) {
         BLOCK(0x80113ED8, 4);
         step = self->sub_state();
-        PASS(0x80113EE8, 3, step != finding_partner);
-        PASS(0x80113EF4, 3, step != finding_partner && step != starting_script);
+        PASS(0x80113EE8, 3, step != finding_record);
+        PASS(0x80113EF4, 3, step != finding_record && step != starting_sequence);
         PASS(0x80113F00, 3, step > playing);
         SELECT(step)
-        WHEN(finding_partner) {
+        WHEN(finding_record) {
             BLOCK(0x80113F0C, 5);
             CALL(look_up_record(self, progress_800BF80B), 0x80113F20, 10);
-            if (partner != 0) {
-                handled_object_ptr = partner;
-                partner->selector() = 0;
-                partner->heading() = partner_heading;
+            if (found_record != 0) {
+                handled_object_ptr = found_record;
+                found_record->selector() = 0;
+                found_record->heading() = found_record_heading;
                 ++self->sub_state();
             }
         }
-        WHEN(starting_script) {
+        WHEN(starting_sequence) {
             BLOCK(0x80113F48, 4);
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
@@ -133,7 +133,7 @@ Answer run() {
         }
         BLOCK(0x80113FB8, 4);
         self->event() = 0;
-        self->blocked_side() = 0;
+        self->obstacle_bits() = 0;
         self->contact() = 0;
         return done();
     }
@@ -195,7 +195,7 @@ Answer held() {
         JOIN(0x8011413C, 2);
         CALL(resident_8004190C(self), 0x80114144, 2);
         CALL(resident_800518FC(self), 0x8011414C, 3);
-        self->blocked_side() = 0;
+        self->obstacle_bits() = 0;
         self->contact() = 0;
         return done();
     }

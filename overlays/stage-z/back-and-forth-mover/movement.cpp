@@ -10,8 +10,8 @@ enum RunStep { starting, running };
 constexpr int near_line = 5051, far_line = 5400, near_limit = 4750, far_limit = 5700;
 constexpr int acceleration = 96, braking = 640, top_speed = 7680;
 constexpr int hop_impulse = -16512, top_rise = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
-constexpr int stopped_wait = 16, dust_effect = 0, dust_bias = -90;
-constexpr u8 dust_mark = 0x80;  // in the dust's spawn_flags
+constexpr int stopped_wait = 16, effect_id = 0, effect_bias = -90;
+constexpr u8 effect_mark = 0x80;  // in the effect's spawn_flags
 
 constexpr Routine control_speed{0x80113468};
 
@@ -20,8 +20,8 @@ Answer control_speed_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Int time_left{a1}, past_line{v0}, answer{v0};
-    constexpr Ref<Actor> dust{v0};
-    constexpr LocalRecord<Position> dust_at{16};
+    constexpr Ref<Actor> effect{v0};
+    constexpr LocalRecord<Position> effect_at{16};
 
     ROUTINE(0x80113468, 8) {
         frame.open();
@@ -84,16 +84,16 @@ Answer control_speed_body() {
         BLOCK(0x801135C4, 5);
         if ((run_pass_count & 3) == 0) {
             BLOCK(0x801135D8, 15);
-            dust_at->x() = u16(self->x());
+            effect_at->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                dust_at->y() = y + foot_offset(self);
+                effect_at->y() = y + foot_offset(self);
             }
-            dust_at->z() = u16(self->z());
-            CALL(spawn_effect_at(dust_effect, dust_at->address, dust_bias), 0x80113614, 2);
-            if (dust != 0) {
+            effect_at->z() = u16(self->z());
+            CALL(spawn_effect_at(effect_id, effect_at->address, effect_bias), 0x80113614, 2);
+            if (effect != 0) {
                 BLOCK(0x8011361C, 5);
-                dust->spawn_flags() |= dust_mark;
+                effect->spawn_flags() |= effect_mark;
             }
         }
         RUN(0x80113630, 0x80113650, switch_entry(self, brake_entry, 8));
@@ -107,7 +107,7 @@ Answer control_speed_body() {
     }
 }
 
-/// The direction of a run: away from the line that it is near, else by chance.
+/// The direction of a run: away from the line that it is near, else by resident_rand.
 Answer choose_direction() {
     constexpr Ref<Mover> self{s1};
     constexpr Int z{v1};
@@ -210,7 +210,7 @@ Answer run_on() {
         }
     check_sides:
         BLOCK(0x80113968, 6);
-        side = self->blocked_side() & 3;
+        side = self->obstacle_bits() & 3;
         if (side != 0) {
             BLOCK(0x80113980, 4);
             if (self->speed() <= 0 ? side == 2 : side == 3) {

@@ -1,4 +1,4 @@
-// The back-and-forth mover: a jointed figure that runs to and fro along z with hops, and plays two sequences.
+// The back-and-forth mover: an object that runs back and forth along z with hops, and plays two sequences.
 #pragma once
 
 #include "game/game.h"
@@ -15,7 +15,7 @@ struct Mover : PathActor {
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, rise_acceleration, 0x50)
     FIELD(s16, speed_magnitude, 0x52)
-    FIELD(u8, blocked_side, 0x5F)  // bits 0-1: 3 blocks it going forward, 2 going back
+    FIELD(u8, obstacle_bits, 0x5F)  // bits 0-1, the obstacle test: 3 stops it going forward, 2 going back
 };
 
 enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_count };

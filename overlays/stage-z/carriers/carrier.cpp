@@ -1,5 +1,5 @@
 // A carrier whose arrival carry brings the main actor in when progress byte 0x800BF871 is 6, and whose boarding carry
-// later takes it away from the same place. It moves along y with the main actor, and calls resident_80074590 on every
+// later takes it over at the same place. It moves along y with the main actor, and calls resident_80074590 on every
 // tenth run while it does.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
@@ -12,9 +12,10 @@ constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, facing = -
 constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
-constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6, boarding_heading = 641;
+constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
 constexpr int landing_sound = 49, carrier_sound = 39, carrier_sound_second = -16, carrier_sound_third = -40;
-constexpr int landed_state = 36, landed_sub_state = 4, away_destination = 0x0600, away_transition_style = 4;
+constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, boarding_request_code = 0x0600,
+              boarding_transition_value = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
@@ -120,10 +121,10 @@ Answer carry_on_arrival_body() {
             main_actor->x() = stop_x;
             {
                 const u16 y = self->y();
-                const u16 foot = main_actor->vertical_offset();
+                const u16 offset = main_actor->vertical_offset();
                 main_actor->z() = stop_z;
                 main_actor->flags() = ActorFlag::dealt_with;
-                main_actor->y() = y - foot;
+                main_actor->y() = y - offset;
             }
         }
         WHEN(arrival_pause) {
@@ -146,8 +147,8 @@ Answer carry_on_arrival_body() {
         WHEN(arrival_end) {
             BLOCK(0x8012C570, 18);
             main_actor->main_state() = 4;
-            main_actor->state() = landed_state;
-            main_actor->sub_state() = landed_sub_state;
+            main_actor->state() = arrival_end_state;
+            main_actor->sub_state() = arrival_end_sub_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
@@ -187,7 +188,7 @@ Answer carry_on_boarding_body() {
         step = self->sub_state();
         main = main_actor;
         s3 = main_actor_page;
-        if (step != boarding_lift) {
+        if (step != boarding_carry) {
             RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
@@ -203,14 +204,14 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C6C4, 4);
             if (main->busy()) goto tail;
             BLOCK(0x8012C6D4, 5);
-            if (events_held != 0) goto tail;
+            if (progress_800BF80D != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = object_gate_2;
-            self->step_timer() = boarding_lift_frames;
+            self->step_timer() = boarding_carry_frames;
             ++self->sub_state();  // in the call's delay slot
-            CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x8012C724, 9);
+            CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x8012C724, 9);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;
@@ -218,7 +219,7 @@ Answer carry_on_boarding_body() {
             main->heading() = boarding_heading;
             goto tail;
         }
-        WHEN(boarding_lift) {
+        WHEN(boarding_carry) {
             BLOCK(0x8012C748, 16);
             carry_both(self, carry_speed);
             if ((self->step_timer() = s16(self->step_timer() - 1)) != -1) goto tail;
@@ -227,16 +228,16 @@ Answer carry_on_boarding_body() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x8012C790, 9);
-            transition_byte = away_transition_style;
+            transition_byte = boarding_transition_value;
             boundary_request = 1;
             transition_state = 2;
-            boundary_request_code = away_destination;
+            boundary_request_code = boarding_request_code;
         advance:
             JOIN(0x8012C7B4, 5);
             ++self->sub_state();
             goto tail;
         }
-        WHEN(boarding_away) {
+        WHEN(boarding_done) {
             BLOCK(0x8012C7C8, 8);
             carry_both(self, carry_speed);
         }

@@ -12,7 +12,7 @@ struct Carrier : Actor {
 
 /// The part that moves with the main actor: its y offset from the carrier.
 struct CarriedPart : Part {
-    FIELD(u16, lift, 0x02)
+    FIELD(u16, offset_y, 0x02)  // its y offset from the carrier
 };
 
 inline constexpr int carry_speed = 10;
@@ -30,19 +30,20 @@ inline Call play_moving_sound() { return play_sound(moving_sound, moving_sound_a
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {
-    part->lift() = part->lift() + by;
+    part->offset_y() = part->offset_y() + by;
     main_actor->y() = main_actor->y() + by;
 }
 
 inline void place_camera() {
     camera->distance() = camera_distance_1750;
     camera->pitch() = camera_pitch_64;
-    camera->mode() = stage_objects::alternate_view;
+    camera->mode() = stage_objects::camera_mode_1;
     camera->heading() = camera_heading_3072;
 }
 
-/// The steps of a carrier's two carries: bringing the main actor in, and taking it away once it is aboard.
+/// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its
+/// conditions.
 enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
-enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
+enum Boarding : u8 { boarding_due, boarding_carry, boarding_exit, boarding_done };
 
 }  // namespace carriers

@@ -1,4 +1,4 @@
-// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it away (the
+// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it over (the
 // boarding carry).
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
@@ -62,14 +62,14 @@ Answer build() {
                 link->part(0)->offset_x() = entry->offset_x();
                 link->part(0)->offset_y() = entry->offset_y();
                 link->part(0)->offset_z() = entry->offset_z();
-                part->pitch() = 0;
+                part->angle_08() = 0;
                 part->heading() = 0;
-                part->roll() = 0;
+                part->angle_0C() = 0;
                 part->scale_x() = unit;
                 part->scale_y() = unit;
                 part->scale_z() = unit;
                 a0 = part, a1 = part_a1, a2 = entry->word_4();
-                CALL(set_part_model(), 0x8012A008, 5);
+                CALL(set_part_id(), 0x8012A008, 5);
                 index = index + 1;
                 link = word(link) + 4;
                 entry = word(entry) + PartEntry::size;

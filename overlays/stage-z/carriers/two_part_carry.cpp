@@ -1,5 +1,5 @@
 // The two carries of the two-part carrier: the arrival carry brings the main actor in on its first part unless
-// progress byte 0x800BF871 is set, and the boarding carry takes it away once it meets the boarding conditions. A moving
+// progress byte 0x800BF871 is set, and the boarding carry takes it over once it meets the boarding conditions. A moving
 // carrier calls resident_80074590 on every tenth run.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
@@ -16,7 +16,7 @@ constexpr Int answer{v0}, step{v1};
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
 constexpr int arrival_view_y = -7160;
 constexpr int landing_sound = 16, landing_sound_second = 14, landing_sound_third = -20;
-constexpr int landed_state = 36, landed_sub_state = 4;
+constexpr int arrival_end_state = 36, arrival_end_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
 
@@ -25,10 +25,10 @@ void place_on_arrival(Ptr<Position> spot) {
     const Ptr<CarriedPart> part = carried(self);
     self->sub_state() = arrival_pause;
     self->step_timer() = arrival_pause_frames;
-    part->lift() = part->lift() + arrival_drop;
+    part->offset_y() = part->offset_y() + arrival_drop;
     const s16 x = self->x();
     main_actor->x() = x;
-    main_actor->y() = self->y() + part->lift() - main_actor->vertical_offset();
+    main_actor->y() = self->y() + part->offset_y() - main_actor->vertical_offset();
     const s16 z = self->z();
     spot->x() = x;
     spot->y() = arrival_view_y;
@@ -75,15 +75,15 @@ Answer carry_on_arrival() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
-                camera->mode() = stage_objects::camera_follows;
+                camera->mode() = stage_objects::camera_mode_0;
                 stage_objects::snap_camera_to_main_actor();
             }
         }
         WHEN(arrival_end) {
             BLOCK(0x80129B54, 12);
             main_actor->main_state() = 4;
-            main_actor->sub_state() = landed_sub_state;
-            main_actor->state() = landed_state;
+            main_actor->sub_state() = arrival_end_sub_state;
+            main_actor->state() = arrival_end_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->contact() = 0;  // in the call's delay slot
@@ -111,8 +111,8 @@ Answer carry_on_arrival() {
 
 // ---- the boarding ----
 
-constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6;
-constexpr int away_destination = 0x0406, away_transition_style = 4;
+constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6;
+constexpr int boarding_request_code = 0x0406, boarding_transition_value = 4;
 
 Answer carry_on_boarding() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -127,7 +127,7 @@ Answer carry_on_boarding() {
         step = carrier->sub_state();
         main = main_actor;
         one = 1;
-        if (step != boarding_lift) {
+        if (step != boarding_carry) {
             RUN(0x80129C24, 0x80129C50, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
@@ -147,7 +147,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CA4, 4);
             if (main->busy()) goto tail;
             BLOCK(0x80129CB4, 5);
-            if (events_held != 0) goto tail;
+            if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
             if (boundary_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);
@@ -156,18 +156,18 @@ Answer carry_on_boarding() {
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = camera_heading_3072;
             camera->distance() = camera_distance_1750;
-            camera->mode() = stage_objects::alternate_view;
+            camera->mode() = stage_objects::camera_mode_1;
             camera->pitch() = camera_pitch_64;
             camera->heading() = heading;
-            carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot
-            CALL(stage_objects::change_main_actor_state(boarding_pose, boarding_blend), 0x80129D30, 7);
+            carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot
+            CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x80129D30, 7);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;
             main->heading() = heading;
             goto tail;
         }
-        WHEN(boarding_lift) {
+        WHEN(boarding_carry) {
             BLOCK(0x80129D4C, 18);
             carry(carried(carrier), carry_speed);
             if ((carrier->step_timer() = s16(carrier->step_timer() - 1)) != -1) goto tail;
@@ -176,16 +176,16 @@ Answer carry_on_boarding() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x80129D9C, 9);
-            transition_byte = away_transition_style;
+            transition_byte = boarding_transition_value;
             transition_state = 2;
             boundary_request = 1;
-            boundary_request_code = away_destination;
+            boundary_request_code = boarding_request_code;
         advance:
             JOIN(0x80129DC0, 5);
             ++carrier->sub_state();
             goto tail;
         }
-        WHEN(boarding_away) {
+        WHEN(boarding_done) {
             BLOCK(0x80129DD4, 10);
             carry(carried(carrier), carry_speed);
         }

@@ -18,7 +18,7 @@ struct ModelTint : Record {
     FIELD(u8, third, 2)
 };
 
-constexpr s32 radius = 200, angle_step = 341, flicker = 0x1FF, column_tint = 16;
+constexpr s32 radius = 200, angle_step = 341, random_fade_mask = 0x1FF, column_tint = 16;
 constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_flag = 5;
 constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
 
@@ -146,7 +146,7 @@ Answer draw_bar() {
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        brightness = brightest - (draw_param = (random & flicker) - height * bar_fade_per_unit);
+        brightness = brightest - (draw_param = (random & random_fade_mask) - height * bar_fade_per_unit);
         PASS(0x80139914, 1, brightness < 0);
         JOIN(0x80139918, 3);
         PASS(0x80139924, 2, brightness > brightest);
@@ -177,7 +177,7 @@ Answer draw_column() {
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
-        draw_param = self->column_fade() + (random & flicker);
+        draw_param = self->column_fade() + (random & random_fade_mask);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 

@@ -142,7 +142,7 @@ Answer place_apart_body() {
         }
         RUN(0x8010B690, 0x8010B6B4, measure_push(main, other, 19));
         push_player_aside(main, other);
-        CALL(measure_turn(main->facing()), 0x8010B700, 2);
+        CALL(measure_turn(main->direction_of_motion()), 0x8010B700, 2);
         set_turn_code(main, answer);
     finish:
         JOIN(0x8010B708, 7);
@@ -195,7 +195,7 @@ Answer store_turn_handler() {
         CALL(resident_80020364(main, other, mode_0x80), 0x8010E7B4, 3);
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
-            CALL(measure_turn(main->facing()), 0x8010E7D0, 2);
+            CALL(measure_turn(main->direction_of_motion()), 0x8010E7D0, 2);
             set_turn_code(other, answer);
         }
     finish:
@@ -215,7 +215,7 @@ Answer store_turn() {
         }
         CALL(resident_80020364(main, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
-            CALL(measure_turn(main->facing()), 0x8010D5B4, 3);
+            CALL(measure_turn(main->direction_of_motion()), 0x8010D5B4, 3);
             set_turn_code(other, answer);
         }
         return done();

@@ -105,7 +105,7 @@ Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
             interaction_code = code_0xC100;
             focus_object_ptr = other;
             progress_800BF840 = code_0x4A;
-            interaction_angle = main->facing() - quarter_turn;
+            interaction_angle = main->direction_of_motion() - quarter_turn;
         }
         return done();
     }

@@ -28,10 +28,10 @@ Answer push_back() {
         if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->contact_code() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
-                contact_angle = main->facing() + half_turn;
+                contact_angle = main->direction_of_motion() + half_turn;
             } else if (speed < 0) {
                 BLOCK(0x8010B368, 3);
-                contact_angle = main->facing();
+                contact_angle = main->direction_of_motion();
             }
         }
         JOIN(0x8010B374, 5);
@@ -77,7 +77,7 @@ Answer resolve() {
             JOIN(0x8010B290, 1);
         tell_side:
             JOIN(0x8010B294, 3);
-            CALL(measure_turn(main->facing()), 0x8010B2A0, 4);
+            CALL(measure_turn(main->direction_of_motion()), 0x8010B2A0, 4);
             set_turn_code(main, answer);
             return done(ContactResult::beside);
         }
@@ -149,7 +149,7 @@ Answer meet_ceiling() {
         BLOCK(0x8010C4F8, 10);
         note_ceiling_bump();
         place_at_height(main, object->y() + s16(offset));
-        IF (main->jump_phase() == JumpPhase::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
+        IF (main->vertical_motion() == VerticalMotion::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
             main->vertical_speed() = 0;
         }
@@ -185,7 +185,7 @@ Answer meet_side() {
         BLOCK(0x8010C148, 2);
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
         push_player_aside(main, part);
-        CALL(measure_turn(main->facing()), 0x8010C1C0, 6);
+        CALL(measure_turn(main->direction_of_motion()), 0x8010C1C0, 6);
         set_turn_code(main, answer);
         CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
@@ -214,7 +214,7 @@ Answer meet_side() {
 }
 
 void switch_to_state_23(TopContactEnd end) {
-    main->jump_phase() = JumpPhase::none;
+    main->vertical_motion() = VerticalMotion::none;
     object->top_contact_end() = end;
     main->airborne() = false;
     main->fall_speed() = 0;
@@ -231,7 +231,7 @@ Answer meet_top() {
         object->contact() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)),
-            OR(0x8010C340, 4, (s0 = main->jump_phase()) != JumpPhase::falling),
+            OR(0x8010C340, 4, (s0 = main->vertical_motion()) != VerticalMotion::falling),
             OR(0x8010C350, 5, main->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);

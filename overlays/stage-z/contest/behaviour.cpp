@@ -14,7 +14,7 @@ constexpr s16 fixed_x = 15500;
 enum AfterTrigger { to_pair, to_tail };
 
 /// The last phase, from its first block on: each time the object is triggered while in view it plays a sequence,
-/// with `choice` in script_choice.
+/// with `choice` in code_byte.
 Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
     constexpr Int step{v1};
 
@@ -40,7 +40,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         if (self->event() != trigger) return done(to_pair);
         BLOCK(0x30, 2);
         CALL(resident_80042354(1, 1), 0x38, 6);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         CALL(start_sequence_table(self, sequence), 0x50, 6);
         self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
@@ -493,7 +493,7 @@ Answer third_variant() {
                         v0 = 71;
                     }
                     JOIN(0x80119798, 5);
-                    self->script_choice() = v0;
+                    self->code_byte() = v0;
                     CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
                     self->sequence_status() = SequenceStatus::playing;
                     ++self->step();

@@ -21,17 +21,17 @@ constexpr u32 group_mask = 0x30;
 /// Values of signal_byte between the objects of a bout.
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
-/// The contest's objects and the phased sequences are prepared alike once their model is attached.
+/// The contest's objects and the phased sequences are prepared alike once resident_800519E0 has set them up.
 inline void prepare_object(Ptr<Actor> actor, s16 height) {
-    constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
+    constexpr u8 placed_flags = 9, bit_7 = 0x80, kept_bits = 0xC0;
     actor->flags_0B() = 0;
-    const u8 kept = actor->flags_0B() & kept_draw_bits;
+    const u8 kept = actor->flags_0B() & kept_bits;
     actor->flags() = placed_flags;
     set_extents(actor, 0x55, 0xAA, 0x80, height);
     actor->event() = 0;
     actor->contact() = 0;
     actor_presets::clear_rotation(actor);
-    actor->flags_0B() = kept | shown;
+    actor->flags_0B() = kept | bit_7;
     actor->resource() = resource_ptr_table[14];
 }
 

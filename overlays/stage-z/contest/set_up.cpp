@@ -1,11 +1,11 @@
-// The set-up step of the contest's three objects: each attaches its model and prepares its record.
+// The set-up step of the contest's three objects: each is set up through resident_800519E0 and prepares its record.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
 namespace {
 
 struct Look {
-    u32 model_word;  // of resource_ptr_table
+    u32 set_up_word;  // of resource_ptr_table
     Address part_table;
     s16 height;
 };
@@ -20,7 +20,7 @@ Answer set_up_object(Look look) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, object_parts, resource_ptr_table[look.model_word], look.part_table), 0x80117434,
+        CALL(resident_800519E0(self, object_parts, resource_ptr_table[look.set_up_word], look.part_table), 0x80117434,
              2);
         if (refused) {
             v0 = 0;

@@ -52,7 +52,7 @@ Answer pick_and_start(u32 column, Address second) {
         }
         else goto start;
         BLOCK(0x54, 1);
-        self->script_choice() = picked;
+        self->code_byte() = picked;
     start:
         JOIN(0x58, 2);
         JOIN(0x60, 2);
@@ -229,7 +229,7 @@ Answer third_member() {
             }
             else goto second;
             BLOCK(0x80119294, 1);
-            self->script_choice() = picked;
+            self->code_byte() = picked;
         second:
             JOIN(0x80119298, 1);
             JOIN(0x8011929C, 3);

@@ -13,7 +13,7 @@ struct FallingObject : Actor {
     FIELD(s16, tilt, 0x62)
     FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(u8, holds_still, 0xBE)
-    FIELD(u8, hidden_in_low_zones, 0xBF)
+    FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
 struct Hold {
@@ -25,7 +25,7 @@ enum DropIn : u8 { appearing, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 arrives_late = 0x20;  // of area_bits
-constexpr int model_bank = 12, model = 33;
+constexpr int set_up_argument = 12, set_up_id = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
 constexpr int break_sound = 136, first_piece = 3;
 constexpr int impact_raise = 160, impact_effect = 13, impact_bias = -100, impact_sound = 50;
@@ -64,7 +64,7 @@ Answer falling_object() {
         BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
-            CALL(resident_80051B70(self, model_bank, model), 0x8012B878, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;
@@ -97,7 +97,7 @@ Answer falling_object() {
             ++self->main_state();
         }
         CASE(0x8012B92C, 4) {
-            if (self->hidden_in_low_zones()) {
+            if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012B93C, 5);
                 if (current_zone < 3) goto shown;
             }

@@ -8,7 +8,7 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr int model_parts = 15, active = 9, idle_motion = 2;
+constexpr int part_count = 15, active = 9, idle_motion = 2;
 constexpr Address part_table = 0x8013B3B4, area_bit_part_table = 0x8013B7A4;
 constexpr u16 placed_heading = 3720;
 constexpr u8 area_bit_variant = 2, sequence_choice = 24;
@@ -62,7 +62,7 @@ Answer behave() {
         }
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
@@ -104,7 +104,7 @@ Answer behave() {
             self->fine_z() = raised_z;
             JOIN(0x8011A404, 3);
             // The first variant starts at the step that its signal calls for.
-            if ((area_signal & 0xF) == 0) goto start_plain;
+            if ((progress_800BF850 & 0xF) == 0) goto start_plain;
             goto start_signalled;
         }
         WHEN(2) {
@@ -192,7 +192,7 @@ Answer behave() {
         goto resident_pair;
     second_sequence_start:
         BLOCK(0x8011A564, 5);
-        self->script_choice() = sequence_choice;
+        self->code_byte() = sequence_choice;
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;

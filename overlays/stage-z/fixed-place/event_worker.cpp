@@ -46,18 +46,18 @@ Answer work() {
         CASE(0x80119924, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119934, 8);
-            area_signal = area_signal | 0x10;
+            progress_800BF850 = progress_800BF850 | 0x10;
             step = self->event_step();
             goto advance_read;
         }
         CASE(0x80119954, 7) {
-            word = area_signal;
+            word = progress_800BF850;
             if ((word & 0x80) == 0) goto timer;
             BLOCK(0x80119970, 4);
-            area_signal = word & 0xFFFFFF0F;
+            progress_800BF850 = word & 0xFFFFFF0F;
             if (word & 0xF) {
                 BLOCK(0x80119980, 3);
-                area_signal = (word & 0xFFFFFF0F) | 0x10;
+                progress_800BF850 = (word & 0xFFFFFF0F) | 0x10;
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
@@ -231,9 +231,9 @@ Answer work() {
         t = u16(self->event_timer());
         if (u32(t - 900) > 1000 - 900) goto effect_window;
         BLOCK(0x80119D18, 13);
-        view->focus()->x() = self->focus_x();
-        view->focus()->y() = self->focus_y();
-        view->focus()->z() = self->focus_z();
+        view->point_38()->x() = self->focus_x();
+        view->point_38()->y() = self->focus_y();
+        view->point_38()->z() = self->focus_z();
         t = self->event_timer();
         // At 1000 the focus is held where it is, unshaken.
         if (t == 1000) goto effect_window;
@@ -246,11 +246,11 @@ Answer work() {
         JOIN(0x80119D58, 2);
         half = u32(mask) >> 1;
         CALL(resident_rand(), 0x80119D60, 6);
-        view->focus()->x() += s16(half - (v0 & mask));
+        view->point_38()->x() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D78, 6);
-        view->focus()->y() += s16(half - (v0 & mask));
+        view->point_38()->y() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D90, 5);
-        view->focus()->z() += s16(half - (v0 & mask));
+        view->point_38()->z() += s16(half - (v0 & mask));
     effect_window:
         JOIN(0x80119DA4, 1);
         t = self->event_timer();

@@ -60,7 +60,7 @@ Answer first_variant_step() {
                     choice = finished_choice;
                 }
                 JOIN(0x80119F2C, 4);
-                self->script_choice() = choice;
+                self->code_byte() = choice;
                 a1 = follow_up_sequence;
                 goto start_sequence;
             }
@@ -69,7 +69,7 @@ Answer first_variant_step() {
             WHEN(0) {
                 BLOCK(0x80119F3C, 5);
                 next = signalled_step;
-                if ((area_signal & 0xF) == 0) goto unsignalled;
+                if ((progress_800BF850 & 0xF) == 0) goto unsignalled;
                 BLOCK(0x80119F50, 1);
                 self->event_step() = 0;
                 goto set_step;
@@ -156,10 +156,10 @@ Answer third_variant_step() {
         if (self->event() != triggered) goto tail;
         BLOCK(0x8011A090, 2);
         CALL(resident_80042354(1, 3), 0x8011A098, 7);
-        word = area_signal;
+        word = progress_800BF850;
         if ((word & 7) != 0) {
             BLOCK(0x8011A0B4, 7);
-            area_signal = word & 0x7FFFFFFF;
+            progress_800BF850 = word & 0x7FFFFFFF;
             CALL(start_sequence_table(self, signalled_opening), 0x8011A0D0, 3);
             self->event_step() = 2;
         } else {
@@ -195,7 +195,7 @@ Answer third_variant_step() {
             answer = answer_progress;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
-                self->script_choice() = done_choice;
+                self->code_byte() = done_choice;
                 CALL(start_sequence_table(self, answer_sequence), 0x8011A184, 2);
                 goto answered;
             }
@@ -205,17 +205,17 @@ Answer third_variant_step() {
                 a1 = answer_0_sequence;
             } else {
                 BLOCK(0x8011A1A4, 5);
-                self->script_choice() = other_choice;
+                self->code_byte() = other_choice;
                 a1 = answer_sequence;
             }
             goto start_sequence;
         }
         WHEN(2) {
             BLOCK(0x8011A1C0, 6);
-            word = area_signal;
+            word = progress_800BF850;
             if ((word & 7) != 0) {
                 BLOCK(0x8011A1D8, 7);
-                area_signal = word | 0x10;
+                progress_800BF850 = word | 0x10;
                 signal_byte = 0;
                 CALL(start_sequence_table(self, signalled_repeat), 0x8011A1F4, 2);
                 goto playing_again;

@@ -10,7 +10,7 @@ enum Call : u8 { no_call, calling, joining, joining_too };
 
 constexpr int call_sound = 139, call_sound_third = -40, join_id = 57;
 constexpr u8 joined_draw_type = 15;
-enum WaitMotion { standing = 0, falling = 3 };
+enum WaitMotion { with_contact = 0, without_contact = 3 };  // resident_80041768 a1, by the contact byte
 
 constexpr Ref<Follower> self{s1};
 
@@ -40,10 +40,10 @@ Answer wait() {
         JOIN(0x8011E9C4, 4);
         if (self->contact()) {
             BLOCK(0x8011E9E0, 1);
-            a1 = standing;
+            a1 = with_contact;
         } else {
             BLOCK(0x8011E9D4, 3);
-            a1 = falling;
+            a1 = without_contact;
         }
         BLOCK(0x8011E9E4, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E9EC);
@@ -73,14 +73,14 @@ Answer join() {
         join_list();
         do {
             JOIN(0x8011EA80, 5);
-            if (area_signal & (1 << (bit & 31))) {
+            if (progress_800BF850 & (1 << (bit & 31))) {
                 BLOCK(0x8011EA94, 4);
                 ++self->list_place();
             }
             JOIN(0x8011EAA4, 4);
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011EAB4, 14);
-        area_signal |= 1 << (self->variant() & 31);
+        progress_800BF850 |= 1 << (self->variant() & 31);
         self->motion_table() = stage_z_motion_table;
         CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;

@@ -7,8 +7,8 @@
 namespace stage_z::follower {
 namespace {
 
-/// Bits of area_signal besides the follower list's member bits.
-constexpr u32 delivery_signal = 0x10, handed_over = 0x20;
+/// Bits of progress_800BF850 besides the follower list's member bits.
+constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
@@ -16,9 +16,9 @@ constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-ov
 struct Axis {
     int near, shift, least_step;
 };
-constexpr Axis across{32, 2, 20}, upright{16, 3, 12};
+constexpr Axis across{32, 2, 20}, vertical{16, 3, 12};
 constexpr int far = 200, jump_short = 192;
-constexpr int first_height = -120, later_height = -50;
+constexpr int first_offset_y = -120, later_offset_y = -50;
 
 /// Moves one half of the position toward its target, and answers whether it has arrived in `arrived`.
 /// Begins with the caller's test of the sign of `distance`; RUN(first, first + 0x88, ...).
@@ -83,7 +83,7 @@ Answer track_leader_body() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<Follower> self{s2};
     constexpr Ref<Part> leader{s3};
-    constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, lift{v0},
+    constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, offset_y{v0},
         height{a0};
 
     ROUTINE(0x8011E000, 16) {
@@ -94,14 +94,14 @@ Answer track_leader_body() {
         if (self->list_place() == 0) {
             BLOCK(0x8011E040, 3);
             leader = main_actor->part(1);
-            lift = first_height;
+            offset_y = first_offset_y;
         } else {
             BLOCK(0x8011E04C, 4);
             leader = self->joined_after()->part(0);
-            lift = later_height;
+            offset_y = later_offset_y;
         }
         JOIN(0x8011E05C, 6);
-        scratch_offset_vector->y() = lift;
+        scratch_offset_vector->y() = offset_y;
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_offset_vector.address;
         scratch = scratchpad;
@@ -122,7 +122,7 @@ Answer track_leader_body() {
         BLOCK(0x8011E1A8, 9);
         target = u16(scratch_rotated_vector->y());
         distance = s16(u16(target) - u16(self->y()));
-        RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, upright, true));
+        RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, vertical, true));
         BLOCK(0x8011E258, 10);
         target = u16(scratch_rotated_vector->z());
         distance = s16(u16(target) - u16(self->z()));
@@ -168,7 +168,7 @@ Answer follow_phase_body() {
         flags = progress_flags;
         if (boundary_request == 0) {
             BLOCK(0x8011E3FC, 4);
-            if (events_held == 0) goto keep_following;
+            if (progress_800BF80D == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
         self->flags() = leaping_flags;
@@ -178,9 +178,9 @@ Answer follow_phase_body() {
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);
-        signal = area_signal;
+        signal = progress_800BF850;
         members = 0;
-        if (!(signal & delivery_signal)) goto leave;
+        if (!(signal & hand_over_needed)) goto leave;
         BLOCK(0x8011E440, 3);
         bit = 0;
         one = 1;
@@ -195,7 +195,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
-        area_signal = (area_signal & ~delivery_signal) | handed_over;
+        progress_800BF850 = (progress_800BF850 & ~hand_over_needed) | handed_over;
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;

@@ -1,5 +1,6 @@
-// A leap away from the list: off the way that chance or the main actor picks, bouncing on the ground and turning
-// back at walls, until the record is released. Post objects leap the same way.
+// A leap away from the list: off the way that resident_rand or the main actor picks, bouncing when a contact bit is
+// set and turning about when a flag or resident_8004954C says so, until its timer ends it. Post objects leap the same
+// way.
 #include "game/maths.h"
 #include "overlays/stage-z/follower/follower.h"
 
@@ -10,10 +11,10 @@ enum Stage : u8 { starting, airborne };
 
 constexpr int leap_sound = 138, effect_bias = -20;
 constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
-constexpr int pull = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
-constexpr int time_step = 2, lifetime = 600, wall_margin = 30;
+constexpr int leap_acceleration = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
+constexpr int time_step = 2, timer_limit = 600, reach_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // on_ground and no_ground_test, seen through flag_word
-constexpr u8 pushed_aside = 3;        // in turn_code
+constexpr u8 forced_turn_bits = 3;    // in turn_code
 enum LeapMotion { in_the_air = 3 };
 
 constexpr Ref<Follower> self{s0};
@@ -65,7 +66,7 @@ Answer start() {
             self->speed() = speed;
         }
         BLOCK(0x8011E5DC, 11);
-        self->acceleration() = pull;
+        self->acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
         CALL(play_sound(leap_sound, 0, effect_bias), 0x8011E608, 4);
@@ -81,14 +82,14 @@ Answer start() {
 }
 
 /// Its speed, with the sign of the way that it faces. RUN(first, first + 0x20, ...); its last block has `last_count`.
-/// With `levelling` it clears its tilt once the speed is read.
-Answer point_speed(u32 last_count, bool levelling = false) {
+/// With `clear_second_angle` it clears +0x58 once the speed is read.
+Answer point_speed(u32 last_count, bool clear_second_angle = false) {
     constexpr Int magnitude{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
         magnitude = self->speed();
-        if (levelling) self->rotation_z() = 0;
+        if (clear_second_angle) self->rotation_z() = 0;
         if (magnitude < 0) {
             BLOCK(0x10, 1);
             magnitude = -magnitude;
@@ -134,12 +135,12 @@ Answer turn_about() {
     }
 }
 
-Answer fly() {
+Answer airborne_step() {
     constexpr Int one{s1}, found{v0}, blocked{v0};
 
     SECTION(0x8011E630) {
         BLOCK(0x8011E630, 9);
-        if ((self->timer() += time_step) >= lifetime) {
+        if ((self->timer() += time_step) >= timer_limit) {
             BLOCK(0x8011E654, 1);
             self->main_state() = Life::released;
         }
@@ -170,9 +171,9 @@ Answer fly() {
         }
         BLOCK(0x8011E7AC, 5);
         a0 = self;
-        if ((self->turn_code() & pushed_aside) == 0) {
+        if ((self->turn_code() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
-            CALL(resident_8004954C(self, s16(self->reach() + wall_margin), 0), 0x8011E7D8, 2);
+            CALL(resident_8004954C(self, s16(self->reach() + reach_offset), 0), 0x8011E7D8, 2);
             if (!blocked) goto step;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());
@@ -200,7 +201,7 @@ Answer leap_and_bounce_body() {
         } else {
             BLOCK(0x8011E50C, 2);
             if (stage == airborne) {
-                RUN(0x8011E630, 0x8011E844, fly());
+                RUN(0x8011E630, 0x8011E844, airborne_step());
             } else {
                 BLOCK(0x8011E514, 2);
             }

@@ -34,7 +34,7 @@ constexpr Address state_table_8013EF30 = 0x8013EF30;
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr u8 bit_0x02 = 0x02;
 
-constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
+constexpr int part_total = 4, set_up_argument = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
 constexpr int turn_sound = 26, turn_sound_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
@@ -44,7 +44,7 @@ constexpr int reach_550 = 550, top_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call show_part_model(int model) { return set_part_model(self->part(0), model_bank, model); }
+Call show_part_model(int model) { return set_part_id(self->part(0), set_up_argument, model); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -78,12 +78,12 @@ Answer set_up() {
                     self->part(i)->offset_x() = entry->offset_x();
                     self->part(i)->offset_y() = entry->offset_y();
                     self->part(i)->offset_z() = entry->offset_z();
-                    part->pitch() = 0;
+                    part->angle_08() = 0;
                     part->heading() = 0;
-                    part->roll() = 0;
-                    a0 = part, a1 = model_bank, a2 = entry->model();
+                    part->angle_0C() = 0;
+                    a0 = part, a1 = set_up_argument, a2 = entry->model();
                 }
-                CALL(set_part_model(), 0x801281D4, 5);
+                CALL(set_part_id(), 0x801281D4, 5);
             } while (index < self->part_count());
         }
         BLOCK(0x801281E8, 2);
@@ -134,18 +134,18 @@ Answer turn_parts() {
         BLOCK(0x8012832C, 7);
         if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
-        source = area_actor_ptr;
+        source = hand_over_word;
         if (source) {
             BLOCK(0x80128358, 15);
             const u16 pose = source->motion_record().as<PoseSource>()->pose();
-            self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
-            self->part(2)->pitch() += spin_step;
+            self->part(1)->angle_08() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
+            self->part(2)->angle_08() += spin_step;
         }
         JOIN(0x80128394, 5);
         if (progress_800BF9BE & turn_ended) {
             BLOCK(0x801283A8, 7);
-            self->part(2)->pitch() = 0;
-            self->part(1)->pitch() = 0;
+            self->part(2)->angle_08() = 0;
+            self->part(1)->angle_08() = 0;
             self->state() = finished;
         }
         return done();

@@ -1,10 +1,10 @@
-// An object with one model that waits until the path under it accepts it before it runs.
+// An object set up through the set-up gate that waits until the path under it accepts it before it runs.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-constexpr int model_bank = 12, model = 33, part_draw_mode = 60;
+constexpr int set_up_argument = 12, set_up_id = 33, part_draw_mode = 60;
 constexpr u8 draw_with_part = 0x04;  // of flags_0D
 
 Answer path_model() {
@@ -30,7 +30,7 @@ Answer path_model() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012967C, 3);
-            CALL(resident_80051B70(self, model_bank, model), 0x80129688, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80129688, 2);
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {

@@ -25,7 +25,7 @@ Answer set_up() {
         if ((variant = self->variant()) == variant_0) {
             BLOCK(0x8011298C, 8);
             self->resource() = resource_ptr_table[variant_0_resource];
-            CALL(attach_sprite(one.as<Record>(), stage_z_model_table, 0), 0x801129AC, 10);
+            CALL(set_up_from_table(one.as<Record>(), stage_z_model_table, 0), 0x801129AC, 10);
             clear_variant_0(self);
             CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {

@@ -53,7 +53,7 @@ Answer finish_variant_1() {
                 if (main->contact_code() == 0) goto finish;
             }
             BLOCK(0x80112860, 3);
-            self->script_choice() = 0;
+            self->code_byte() = 0;
             CALL(resident_object_set_state_table(self, 0, finishing_script), 0x8011286C, 5);
             self->sequence_status() = step;  // 2, SequenceStatus::playing
             ++self->state();

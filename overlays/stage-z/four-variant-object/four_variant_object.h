@@ -3,13 +3,13 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace four_variant_object {
 
-using sprite_actor::SpriteActor;
+using table_set_up_actor::TableSetUpActor;
 
-struct FourVariantObject : SpriteActor {
+struct FourVariantObject : TableSetUpActor {
     FIELD(u8, done_once, 0x05)  // variant 0's one-time set-up, or variant 1's last copy, has been made
     FIELD(u8, mode, 0x5E)       // of variant 0: Variant0Mode
     FIELD(u16, variant_code, 0x68)
@@ -37,7 +37,7 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
 inline void clear_variant_0(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;

@@ -16,7 +16,7 @@ Answer set_up_variant_0() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[variant_0_resource];
-        CALL(attach_sprite(self, stage_z_model_table, 0), 0x80112D54, 10);
+        CALL(set_up_from_table(self, stage_z_model_table, 0), 0x80112D54, 10);
         clear_variant_0(self);
         CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
         return frame.ret();

@@ -1,12 +1,12 @@
-// Objects that wait until their model can be attached and are then updated every frame: one that only marks itself
-// and the part it links to, and one that may drop in from above once the saved flags release it.
+// Objects that wait until resident_80051B70 lets them be set up and are then updated every frame: one that only marks
+// itself and the part it links to, and one that may drop in from above once the saved flags release it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace stage_z::gated_objects {
 namespace {
 
-constexpr int model_bank = 12;
+constexpr int set_up_argument = 12;
 
 struct GatedObject : Actor {
     FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that starts its drop
@@ -19,7 +19,7 @@ struct GatedObject : Actor {
 constexpr Ref<GatedObject> self{s0};
 constexpr Int life{v1}, refused{v0};
 
-/// Marks itself and its first part once the model is attached.
+/// Marks itself and its first part once the set-up gate lets it.
 Answer run_marked() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 marked = 0x04, part_mode = 16;
@@ -32,7 +32,7 @@ Answer run_marked() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
-            CALL(resident_80051B70(self, model_bank, 0), 0x8013381C, 2);
+            CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
             if (refused) goto finish;
             BLOCK(0x80133824, 10);
             self->flags_0D() |= marked;
@@ -58,7 +58,7 @@ Answer run_marked() {
 
 /// Bit of challenge_state that has the objects drop in, and the byte whose bits release them one by one.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_model = 7;
+constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_set_up_id = 7;
 enum DropMode : u8 { placed, dropping };
 enum DropPhase : u8 { waiting, moving };
 
@@ -141,7 +141,7 @@ Answer run_dropping() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
-            CALL(resident_80051B70(self, model_bank, drop_model), 0x80133670, 2);
+            CALL(resident_80051B70(self, set_up_argument, drop_set_up_id), 0x80133670, 2);
             if (refused) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();

@@ -1,11 +1,11 @@
-// A jointed figure that plays scripts: while a saved bit is clear it answers each signal with two scripts, the second
-// of which depends on two saved bytes; once the bit is set it plays its own two scripts and ends.
+// A progress-gated state-table object: while a saved bit is clear it answers each signal with two state tables, the
+// second of which depends on two saved bytes; once the bit is set it plays its own two tables and ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-struct ScriptedFigure : Actor {
+struct StateTableObject : Actor {
     FIELD(u8, phase, 0x05)  // Phase
 };
 
@@ -24,7 +24,7 @@ constexpr u8 played_out = 0x80;
 
 constexpr Routine answer_signals{0x801141F8};
 
-constexpr Ref<ScriptedFigure> self{s0};
+constexpr Ref<StateTableObject> self{s0};
 
 Call start_script(Address script) { return resident_object_set_state_table(self, motions, script); }
 

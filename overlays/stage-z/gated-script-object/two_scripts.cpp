@@ -1,4 +1,4 @@
-// The scripted figure's own two scripts as a routine of their own, which answers 1 once both have run out.
+// The state-table object's own two tables as a routine of their own, which answers 1 once both have run out.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -12,7 +12,7 @@ struct GroundContactRecord : Actor {
 };
 
 constexpr u8 contact_found = 0x40, no_ground_test = 0x80;  // in contact
-constexpr int part_count = 5, model_word = 28, image_word = 32;
+constexpr int part_count = 5, set_up_word = 28, data_word = 32;
 enum ContactMotion { motion_on_contact = 0, motion_without_contact = 3 };  // a1 of resident_80041768
 constexpr int lift = 16;                                                   // the test starts this far below its y
 
@@ -21,8 +21,8 @@ Call probe_under(Ptr<GroundContactRecord> record) {
     return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->vertical_offset())));
 }
 
-/// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
-/// lines the heading up with its path.
+/// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `turning`,
+/// it also lines the heading up with its path.
 Answer set_up_on_first_frame_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<GroundContactRecord> self{s0};
@@ -33,14 +33,15 @@ Answer set_up_on_first_frame_body() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], set_up_table_8013B9EC), 0x8011EBBC, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC,
+             2);
         if (refused) {
             v0 = 0;
             goto leave;
         }
         BLOCK(0x8011EBC4, 9);
         self->motion_table() = stage_z_motion_table;
-        self->resource() = resource_ptr_table[image_word];
+        self->resource() = resource_ptr_table[data_word];
         CALL(resident_80041718(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {
             BLOCK(0x8011EBF0, 2);

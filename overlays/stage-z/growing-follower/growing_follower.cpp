@@ -58,14 +58,14 @@ Answer make_part_body() {
             owner->part(index)->offset_x() = Cell<u16>{entry + 2};
             owner->part(index)->offset_y() = Cell<u16>{entry + 4};
             owner->part(index)->offset_z() = Cell<u16>{entry + 6};
-            owner->part(index)->pitch() = 0;
+            owner->part(index)->angle_08() = 0;
             owner->part(index)->heading() = 0;
-            owner->part(index)->roll() = 0;
+            owner->part(index)->angle_0C() = 0;
             owner->part(index)->scale_x() = full_height;
             owner->part(index)->scale_y() = 0;
             owner->part(index)->scale_z() = full_height;
         }
-        CALL(set_part_model(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
+        CALL(set_part_id(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;
@@ -216,7 +216,7 @@ Answer growing_follower_behaviour() {
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;
-        CALL(resident_800270F8(released_part()->model()), 0x8012E764, 2);
+        CALL(resident_800270F8(released_part()->mesh()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);
@@ -232,7 +232,7 @@ Answer growing_follower_behaviour() {
                 piece->position()->x() = released_part()->x();
                 piece->position()->y() = released_part()->y();
                 piece->position()->z() = released_part()->z();
-                a1 = released_part()->model();
+                a1 = released_part()->mesh();
                 CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);

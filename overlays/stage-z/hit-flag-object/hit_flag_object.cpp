@@ -40,7 +40,7 @@ constexpr int call_code = 131, call_a1 = 8;
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once its model is attached: the extents are read back as they are stored, for the foot depth.
+/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the foot depth.
 void prepare() {
     self->flags() = placed_flags;
     self->reach() = 64;

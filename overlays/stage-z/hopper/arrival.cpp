@@ -11,17 +11,17 @@ enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_co
 enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
 
-/// Through the stage progress: its cues.
-constexpr u8 walk_cue = 7, leap_cue = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
+/// Values of progress_800BF9C6 that it waits for or tests.
+constexpr u8 walk_value = 7, leap_value = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
 
 constexpr Table<u32> arrival_cases{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
 constexpr u32 stop_entry_size = 8;
 
-constexpr int walk_mode = 2, turn_speed = 0, walk_options = 137, least_walk_speed = 2048;
+constexpr int half_66_value = 2, half_68_value = 0, half_6A_value = 137, least_half_64 = 2048;
 
-// A hop. The rise slows to a quarter of its pull once it has passed the top.
-constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_spread = 0x5FF, hop_pull = 896;
+// A hop. The acceleration drops to a quarter once it has passed the top.
+constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_spread = 0x5FF, hop_acceleration = 896;
 constexpr int floor_y = -12270;
 constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
 constexpr int hop_sound = 138, effect_bias = -20, first_effect = 1539, last_effect = 1541;
@@ -60,7 +60,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         CALL(play_sound(hop_sound, 0, effect_bias), 0x20, 5);
         CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x34, last_count);
         self->vertical_speed() = launch;
-        self->acceleration() = hop_pull;
+        self->acceleration() = hop_acceleration;
         self->step() = rising;
         return done();
     }
@@ -101,13 +101,13 @@ Answer raise_effects(Int count, Int position, Int last) {
 }
 
 /// One frame of a hop. True on the frame that it lands. RUN(first, first + 0xC4, ...).
-Answer fly() {
+Answer flight_step() {
     constexpr Int speed{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
         if ((speed = self->vertical_speed()) == 0) return done(false);
-        RUN(0x10, 0x80, climb(self, speed));
+        RUN(0x10, 0x80, hop_step(self, speed));
         if (!passed()) return done(false);
         BLOCK(0x98, 5);
         if (self->y() < floor_y) return done(false);
@@ -128,7 +128,7 @@ Answer turn_back() {
     SECTION(0) {
         JOIN(0x00, 7);
         heading = forward_heading;
-        if ((self->reversed() = 1 - self->reversed()) != 0) {
+        if ((self->direction() = 1 - self->direction()) != 0) {
             BLOCK(0x1C, 1);
             heading = backward_heading;
         }
@@ -153,17 +153,17 @@ Answer arrive() {
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
-            if (progress_800BF9C6 != walk_cue) goto leave;
+            if (progress_800BF9C6 != walk_value) goto leave;
             BLOCK(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
             a1 = stop_table + count;
-            count = (random & 0x1FF) + least_walk_speed;
+            count = (random & 0x1FF) + least_half_64;
             CALL(start_sequence_table(self, a1), 0x8011CDC0, 11);
-            self->walk_mode() = walk_mode;
-            self->walk_speed() = count;
-            self->turn_speed() = turn_speed;
-            self->walk_options() = walk_options;
+            self->half_66() = half_66_value;
+            self->half_64() = count;
+            self->half_68() = half_68_value;
+            self->half_6A() = half_6A_value;
             self->sub_state() = 0;
             ++self->state();
         }
@@ -171,13 +171,13 @@ Answer arrive() {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
             if (!arrived) goto leave;
             BLOCK(0x8011CDFC, 13);
-            area_signal |= 1 << ((self->variant() + first_homed_variant) & 31);
+            progress_800BF850 |= 1 << ((self->variant() + first_homed_variant) & 31);
             ++self->state();
         }
         CASE(0x8011CE30, 6) {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
             JOIN(0x8011CE68, 4);
-            if (progress_800BF9C6 != leap_cue) goto leave;
+            if (progress_800BF9C6 != leap_value) goto leave;
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->timer() = self->variant() * 2 + (random & 7);
@@ -209,7 +209,7 @@ Answer arrive() {
                 BLOCK(0x8011CEC0, 2);
                 goto leave;
             }
-            RUN(0x8011D010, 0x8011D0D4, fly());
+            RUN(0x8011D010, 0x8011D0D4, flight_step());
             if (!passed()) goto leave;
             JOIN(0x8011D0DC, 4);
             CALL(start_animation(self, stage_z_motion_table, landing_motion), 0x8011D0EC, 2);
@@ -219,7 +219,7 @@ Answer arrive() {
             self->motion_z() = -v0;
             CALL(resident_rand(), 0x8011D10C, 4);
             heading = forward_heading;
-            if ((self->reversed() = random & 1) != 0) {
+            if ((self->direction() = random & 1) != 0) {
                 BLOCK(0x8011D11C, 1);
                 heading = backward_heading;
             }
@@ -248,7 +248,7 @@ Answer arrive() {
                 self->progress_seen() = stage_now;
             }
             JOIN(0x8011D298, 4);
-            if (self->reversed()) {
+            if (self->direction()) {
                 BLOCK(0x8011D2A8, 3);
                 ground_speed = -self->ground_speed();
             } else {
@@ -295,14 +295,14 @@ Answer arrive() {
                 }
             }
         move:
-            RUN(0x8011D3D8, 0x8011D49C, fly());
+            RUN(0x8011D3D8, 0x8011D49C, flight_step());
             if (passed()) {
                 JOIN(0x8011D4A4, 5);
                 CALL(resident_80077CFC(self, stage_z_motion_table, landing_motion, 4), 0x8011D4B8);
             }
             BLOCK(0x8011D4B8, 4);
             bound = 0;
-            if (!self->reversed()) {
+            if (!self->direction()) {
                 BLOCK(0x8011D4C8, 5);
                 if (self->z() >= far_bound) {
                     BLOCK(0x8011D4DC, 5);

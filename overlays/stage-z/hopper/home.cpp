@@ -1,4 +1,4 @@
-// The hopper at its home spot: it rests, wanders a little way or hops on the spot, as chance decides.
+// The hopper at its home spot: idle, wander and hop, as resident_rand decides.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/hopper/hopper.h"
 
@@ -9,8 +9,8 @@ enum Action : u8 { choosing, resting, wandering, hopping };
 
 constexpr int rest_effect = 1546, effect_bias = -20, effect_rise = 32;
 constexpr int least_rest = 32, rest_spread = 0x1F;
-constexpr int least_stride = 64, stride_spread = 0x3F;
-constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_pull = 896, hop_sound = 138;
+constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
+constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_sound = 138;
 
 constexpr Ref<Hopper> self{s1};
 constexpr Int random{v0};
@@ -59,7 +59,7 @@ Answer move_about() {
             CALL(resident_rand(), 0x8011D7B0, 2);
             self->walk_direction() = random;
             CALL(resident_rand(), 0x8011D7B8, 6);
-            self->stride() = least_stride + (random & stride_spread);
+            self->walk_step() = least_walk_step + (random & walk_step_spread);
             self->state() = wandering;
             return done();
         }
@@ -69,7 +69,7 @@ Answer move_about() {
         launch = launch - (random & hop_spread);
         CALL(play_sound(hop_sound, 0, effect_bias), 0x8011D7F0, 5);
         CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x8011D804, 7);
-        self->acceleration() = hop_pull;
+        self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;
         self->step() = rising;
         self->state() = hopping;
@@ -111,7 +111,7 @@ Answer live_at_home() {
         WHEN(wandering) {
             BLOCK(0x8011D8C4, 5);
             a1 = self->walk_direction() << 4;
-            a2 = self->stride();
+            a2 = self->walk_step();
             CALL(turn_actor_toward(self, a1, a2), 0x8011D8D8, 2);
             if (done_walking) {
                 BLOCK(0x8011D8E0, 2);
@@ -122,7 +122,7 @@ Answer live_at_home() {
             BLOCK(0x8011D8E8, 12);
             height = home_height();
             if ((speed = self->vertical_speed()) == 0) goto leave;
-            RUN(0x8011D918, 0x8011D988, climb(self, speed));
+            RUN(0x8011D918, 0x8011D988, hop_step(self, speed));
             if (!passed()) goto leave;
             BLOCK(0x8011D9A0, 6);
             if (self->y() < s16(height)) goto leave;

@@ -13,19 +13,19 @@ enum Phase : u8 { arriving, at_home, on_route };
 
 /// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
 struct Hopper : Actor {
-    FIELD(u8, walk_direction, 0x46)  // at home: which way it wanders, in 256ths of a turn
-    FIELD(u8, stride, 0x47)          // how far it turns toward walk_direction each frame
+    FIELD(u8, walk_direction, 0x46)  // for resident_80041438, in 256ths of a turn
+    FIELD(u8, walk_step, 0x47)       // for resident_80041438 with walk_direction, 64 to 127
     FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
     FIELD(s16, spin, 0x58)           // turns while it hops
     FIELD(u8, phase, 0x5E)
     FIELD(s16, progress_seen, 0x60)  // the stage progress when it last looked
     FIELD(u16, ground_speed, 0x62)
-    // How it walks the way that start_sequence_table gave it.
-    FIELD(u16, walk_speed, 0x64)
-    FIELD(u16, walk_mode, 0x66)
-    FIELD(u16, turn_speed, 0x68)
-    FIELD(u16, walk_options, 0x6A)
-    FIELD(u8, reversed, 0xBE)  // 1: it shuttles toward lower z
+    // Written after each call of resident_80040D68.
+    FIELD(u16, half_64, 0x64)
+    FIELD(u16, half_66, 0x66)
+    FIELD(u16, half_68, 0x68)
+    FIELD(u16, half_6A, 0x6A)
+    FIELD(u8, direction, 0xBE)  // 0 or 1: which way it shuttles
 };
 
 /// Its entries: three halves, the spot's x, y and z.
@@ -39,26 +39,26 @@ struct HomeSpot : Record {
 /// Variants from 4 on have a home spot each.
 constexpr u8 first_homed_variant = 4;
 constexpr Array<HomeSpot> home_spots{0x8013E240};
-constexpr Address model_parts = 0x8013BA3C;
-constexpr int part_count = 5, model_word = 30, image_word = 32;
+constexpr Address set_up_table = 0x8013BA3C;
+constexpr int part_count = 5, set_up_word = 30, data_word = 32;
 
 enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
 
 /// Values of step, the stage of a hop.
 enum Flight : u8 { rising, falling };
 
-/// Moves it by its vertical speed, which gains the acceleration. Once past the top of a hop, the pull drops to a
-/// quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the speed
-/// and seen that it is not 0.
-inline Answer climb(Ref<Hopper> self, Int speed) {
-    constexpr Int pull{v1}, stage{v1};
+/// Moves it by its vertical speed, which gains the acceleration. Once past the top of a hop, the acceleration drops
+/// to a quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the
+/// speed and seen that it is not 0.
+inline Answer hop_step(Ref<Hopper> self, Int speed) {
+    constexpr Int value{v1}, stage{v1};
 
     SECTION(0) {
         BLOCK(0x00, 9);
         self->fine_y() += speed << 8;
         // It never rests in the air: a speed that comes to 0 is kept at 1.
-        pull = self->vertical_speed();  // read before the acceleration
-        if ((self->vertical_speed() = pull + self->acceleration()) == 0) {
+        value = self->vertical_speed();  // read before the acceleration
+        if ((self->vertical_speed() = value + self->acceleration()) == 0) {
             BLOCK(0x24, 2);
             self->vertical_speed() = 1;
         }
@@ -67,12 +67,12 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
             BLOCK(0x4C, 4);
             if (self->vertical_speed() < 0) return done(false);
             BLOCK(0x5C, 4);
-            if ((pull = self->acceleration()) < 0) {
+            if ((value = self->acceleration()) < 0) {
                 BLOCK(0x6C, 1);
-                pull = pull + 3;
+                value = value + 3;
             }
             JOIN(0x70, 6);
-            self->acceleration() = pull >> 2;
+            self->acceleration() = value >> 2;
             ++self->step();
             return done(false);
         }
@@ -85,8 +85,9 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
     }
 }
 
-/// Gives it its model and motion, turns it a random way and puts it at its home spot, in the phase at home.
-/// `resources` is left holding the resource table. RUN(first, first + 0x54, ...); its last block has `last_count`.
+/// Sets it up through resident_800519E0 and the motion table, turns it a random way and puts it at its home spot.
+/// `resources` is left holding resource_ptr_table's base. RUN(first, first + 0x54, ...); its last block has
+/// `last_count`.
 inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
     constexpr Int refused{v0}, random{v0};
 
@@ -94,10 +95,10 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
         JOIN(0x00, 2);
         CALL(resident_8007ADDC(self), 0x08, 8);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], model_parts), 0x28, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table), 0x28, 2);
         if (!refused) {
             BLOCK(0x30, 3);
-            self->resource() = resource_ptr_table[image_word];
+            self->resource() = resource_ptr_table[data_word];
         }
         JOIN(0x3C, 4);
         CALL(start_animation(self, stage_z_motion_table, home_motion), 0x4C, 2);

@@ -7,7 +7,7 @@
 namespace stage_z::hopper {
 namespace {
 
-/// The stage skips the arrival once this task is done: the hopper is then found at home.
+/// Once progress byte 0x800BF8CD reads this the set-up skips the arrival and puts the hopper at home.
 constexpr u8 arrival_skipped = progress_done;
 constexpr int arrival_heading = 3715;
 

@@ -11,9 +11,9 @@ constexpr u8 leg_count = 8;
 constexpr Table<u32> route_cases{0x80109A4C};
 
 constexpr int one_route = 16, first_route_variant = 6;
-constexpr u32 route_done = 0x40;  // in area_signal
+constexpr u32 route_done = 0x40;  // in progress_800BF850
 
-constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_pull = 224;
+constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
 constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
@@ -25,7 +25,7 @@ enum RouteMotion { standing_motion = 0, landed_motion = 1, leaping_motion = 3 };
 constexpr Address stop_table = 0x8013E1F8, ledge_stop = 0x8013E210;
 constexpr u32 stop_entry_size = 8;
 
-constexpr int walk_speed = 6144, walk_mode = 2, turn_speed = 0, walk_options = 137;
+constexpr int half_64_value = 6144, half_66_value = 2, half_68_value = 0, half_6A_value = 137;
 
 constexpr Ref<Hopper> self{s0};
 
@@ -55,7 +55,7 @@ Answer set_off() {
         self->motion_z() = -v0;
         self->speed() = route_speed;
         self->vertical_speed() = first_rise;
-        self->acceleration() = route_pull;
+        self->acceleration() = route_acceleration;
         CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, leaping_motion, 4), 0x8011DADC, 7);
         ++self->state();
@@ -82,7 +82,7 @@ Answer land_on_first_ledge() {
         self->flags_0D() = ledge_draw_flags;
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
-        self->acceleration() = route_pull;
+        self->acceleration() = route_acceleration;
         CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DBB8, 3);
         self->state() = to_second_point;
         return done();
@@ -105,10 +105,10 @@ Answer wait_at_stop() {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
             CALL(start_sequence_table(self, stop_table + (route_count >> 4) * stop_entry_size), 0x8011DCF8, 7);
-            self->walk_speed() = walk_speed;
-            self->walk_mode() = walk_mode;
-            self->turn_speed() = turn_speed;
-            self->walk_options() = walk_options;
+            self->half_64() = half_64_value;
+            self->half_66() = half_66_value;
+            self->half_68() = half_68_value;
+            self->half_6A() = half_6A_value;
         }
         JOIN(0x8011DD14, 5);
         ++self->state();
@@ -121,7 +121,7 @@ void finish_route() {
     const u8 variant = self->variant();
     self->variant() = (route_count >> 4) + first_route_variant;
     route_count = (route_count + one_route) | (1u << (variant & 31));
-    area_signal = (area_signal & ~(1u << (variant & 31))) | route_done;
+    progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | route_done;
     self->phase() = arriving;
     self->state() = setting_off;
 }
@@ -146,7 +146,7 @@ Answer follow_route() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            rise = self->vertical_speed();  // read before the pull
+            rise = self->vertical_speed();  // read before the acceleration
             self->vertical_speed() = rise + self->acceleration();
             if (self->y() < first_ledge_y) goto leave;
             RUN(0x8011DB50, 0x8011DBB8, land_on_first_ledge());
@@ -160,7 +160,7 @@ Answer follow_route() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            rise = self->vertical_speed();  // read before the pull
+            rise = self->vertical_speed();  // read before the acceleration
             if ((self->vertical_speed() = rise + self->acceleration()) < 0) goto leave;
             BLOCK(0x8011DC24, 5);
             if (self->y() < second_ledge_y) goto leave;
@@ -168,10 +168,10 @@ Answer follow_route() {
             CALL(resident_80077CFC(self, stage_z_motion_table, landed_motion, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
             CALL(start_sequence_table(self, ledge_stop), 0x8011DC64, 10);
-            self->walk_speed() = walk_speed;
-            self->walk_mode() = walk_mode;
-            self->walk_options() = walk_options;
-            self->turn_speed() = turn_speed;
+            self->half_64() = half_64_value;
+            self->half_66() = half_66_value;
+            self->half_6A() = half_6A_value;
+            self->half_68() = half_68_value;
             self->state() = waiting;
         }
         ALSO(0x8011DBF8);

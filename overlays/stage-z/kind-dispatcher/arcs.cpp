@@ -43,9 +43,9 @@ Answer arc_with_parts() {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
                 self->rise_speed() += self->rise_change();
-                self->part(0)->roll() += 56;
-                self->part(1)->roll() -= 40;
-                self->part(2)->roll() -= 64;
+                self->part(0)->angle_0C() += 56;
+                self->part(1)->angle_0C() -= 40;
+                self->part(2)->angle_0C() -= 64;
                 self->part(1)->heading() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);

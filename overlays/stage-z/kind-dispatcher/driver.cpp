@@ -13,7 +13,7 @@ constexpr Ref<KindObject> self{s0};
 /// A part links to a parent that goes when it goes.
 constexpr u8 part_of_parent_kind = 7;
 
-/// The model and the variant follow the saved stage and the task.
+/// The model and the variant follow started_sequence_stage and progress_800BF92E.
 Answer pick_model() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
@@ -22,12 +22,12 @@ Answer pick_model() {
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
-        CALL(resident_80051B70(self, model_bank, late_model), 0x80132544, 2);
+        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132528, 3);
-        CALL(resident_80051B70(self, model_bank, early_model), 0x80132534, 2);
+        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132534, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x8013254C, 7);
@@ -43,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(attach_sprite(self, stage_z_model_table, first_pose_sprite + (random & 3)), 0x80132598, 8);
+        CALL(set_up_from_table(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);
@@ -92,7 +92,7 @@ Answer run_frame_step() {
             self->visible() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
-        CASE(0x80132658, 2) CALL(routine::rise_jointed(self), 0x80132660, 2);
+        CASE(0x80132658, 2) CALL(routine::second_rise(self), 0x80132660, 2);
         CASE(0x80132668, 2) CALL(routine::lead_main_actor(self), 0x80132670, 2);
         CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
         CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);

@@ -77,7 +77,7 @@ Answer emit_for_a_phase() {
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
-        CALL(set_part_model(self->part(0), model_bank, late_model), 0x80131F4C, 4);
+        CALL(set_part_id(self->part(0), set_up_argument, late_model), 0x80131F4C, 4);
         CALL(play_sound(end_sound, end_sound_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
@@ -162,7 +162,7 @@ Answer emit_while_flagged() {
                     BLOCK(0x80131FD0, 5);
                     if (started_sequence_stage >= late_model_stage) {
                         BLOCK(0x80131FE4, 3);
-                        CALL(set_part_model(self->part(0), model_bank, early_model), 0x80131FF0, 4);
+                        CALL(set_part_id(self->part(0), set_up_argument, early_model), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
                 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z::kind_object {
 
@@ -33,10 +33,10 @@ enum Kind : u8 {
 };
 
 /// One set-up picks its model by started_sequence_stage and progress_800BF92E.
-inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
+inline constexpr int set_up_argument = 12, early_model = 85, late_model = 86, late_stage = 2;
 
-/// The images that the random pose picks from, and where it stands.
-inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+/// The first of the four models that the random-pose set-up picks from, and where it places the record.
+inline constexpr int first_pose_model = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// Drawing mode of the first part once the model is picked.
@@ -54,7 +54,7 @@ inline void mark_model_picked(Ptr<KindObject> self) {
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->flags_0B() = sprite_actor::model_set_up;
+    self->flags_0B() = table_set_up_actor::set_up_16;
     self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;
@@ -80,7 +80,7 @@ inline constexpr Routine set_up_listed_parts{0x80131824};
 
 // Per-frame steps.
 inline constexpr Routine rise_and_spread{0x801313B4};
-inline constexpr Routine rise_jointed{0x801316C4};
+inline constexpr Routine second_rise{0x801316C4};
 inline constexpr Routine lead_main_actor{0x80131B18};
 inline constexpr Routine arc_with_parts{0x80131C90};
 inline constexpr Routine emit_while_flagged{0x80131F80};

@@ -34,7 +34,7 @@ Answer update_at_entry_byte() {
 Answer show_number_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
-    constexpr int pose_226 = 226;
+    constexpr int state_226 = 226;
 
     STORES(0x801328E0, 0x801328EC, 0x801328F0);
     ROUTINE(0x801328DC, 10) {
@@ -42,7 +42,7 @@ Answer show_number_through_state_226() {
         self = a0;
         state_226_sequence::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, pose_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, state_226));
         BLOCK(0x801329A4, 7);
         self->visible() = 1;
         return frame.ret();
@@ -82,12 +82,12 @@ Answer pick_model() {
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, model_bank, late_model), 0x80132B24, 2);
+        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, model_bank, early_model), 0x80132B10, 2);
+        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);
@@ -115,7 +115,7 @@ Answer take_random_pose() {
         self = a0;
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132B7C, 6);
-        CALL(attach_sprite(self, stage_z_model_table, first_pose_sprite + (random & 3)), 0x80132B94, 8);
+        CALL(set_up_from_table(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x80132BB4, 12);
         take_pose(self, random);

@@ -16,8 +16,8 @@ constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 /// The low bits of the pass count that must be clear for the sequence's effect to be made again.
 constexpr u16 effect_frame_mask = 0xF;
 
-/// Three poses, each held for a while; the count shows once they are done.
-Answer lead_through_poses_body() {
+/// Three object states of the main actor, each held for a while; the count shows once they are done.
+Answer lead_through_states_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
     constexpr int step_count = 5, resident_80074BF8_argument = 11;
@@ -83,9 +83,9 @@ Answer lead_through_poses_body() {
 Answer lead_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
-    constexpr Routine lead_through_poses{0x80131988};
-    constexpr int pose_226 = 226, first_sound = 146;
-    enum Variant : u8 { poses, one_pose, count_only, count_with_sound };
+    constexpr Routine lead_through_states{0x80131988};
+    constexpr int state_226 = 226, first_sound = 146;
+    enum Variant : u8 { three_states, one_state, count_only, count_with_sound };
 
     ROUTINE(0x80131B18, 10) {
         frame.open();
@@ -94,15 +94,15 @@ Answer lead_main_actor() {
         variant = self->kind_variant();
         RUN(0x80131B40, 0x80131B6C, section::pass_tree_of_four(variant));
         SELECT(variant)
-        WHEN(poses) {
+        WHEN(three_states) {
             BLOCK(0x80131B74, 2);
-            CALL(lead_through_poses(self), 0x80131B7C, 2);
+            CALL(lead_through_states(self), 0x80131B7C, 2);
         }
-        WHEN(one_pose) {
+        WHEN(one_state) {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, state_226_sequence::pose_and_show(state, pose_226));
+            RUN(0x80131B98, 0x80131C30, state_226_sequence::pose_and_show(state, state_226));
             BLOCK(0x80131C38, 3);
             self->visible() = s2;
         }
@@ -128,5 +128,5 @@ Answer lead_main_actor() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80131988, kind_object::lead_through_poses_body());
+BODY(stage_z, func_80131988, kind_object::lead_through_states_body());
 BODY(stage_z, func_80131B18, kind_object::lead_main_actor());

@@ -57,9 +57,9 @@ void place_part_at_entry() {
     link->part()->offset_x() = entry->x();
     link->part()->offset_y() = entry->y();
     link->part()->offset_z() = entry->z();
-    link->part()->pitch() = 0;
+    link->part()->angle_08() = 0;
     link->part()->heading() = 0;
-    link->part()->roll() = 0;
+    link->part()->angle_0C() = 0;
 }
 
 void place_half_turned_part() {
@@ -67,9 +67,9 @@ void place_half_turned_part() {
     link->part()->offset_x() = 0;
     link->part()->offset_y() = 0;
     link->part()->offset_z() = 0;
-    link->part()->pitch() = half_turn;
+    link->part()->angle_08() = half_turn;
     link->part()->heading() = 0;
-    link->part()->roll() = 0;
+    link->part()->angle_0C() = 0;
 }
 
 void place_doubled_part() {
@@ -83,7 +83,7 @@ Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
 Call give_model() {
     const s16 id = entry->id();
-    return set_part_model(link->part(), part_bank, id);
+    return set_part_id(link->part(), part_bank, id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.

@@ -31,11 +31,11 @@ void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_change();
     self->part(0)->offset_z() -= self->spread_step();
-    self->part(0)->roll() += side_spin;
+    self->part(0)->angle_0C() += side_spin;
     self->part(2)->offset_z() += self->spread_step();
-    self->part(2)->roll() -= side_spin;
+    self->part(2)->angle_0C() -= side_spin;
     self->part(1)->heading() -= middle_turn;
-    self->part(1)->roll() -= side_spin;
+    self->part(1)->angle_0C() -= side_spin;
 }
 
 /// The count of frames left, as the count-down leaves it for the tests after it.
@@ -85,8 +85,9 @@ Answer rise_and_spread() {
     }
 }
 
-/// The same with a jointed model, a steeper rise and, for variants past the first, a larger pull.
-Answer rise_jointed() {
+/// The second of the rise family: a faster rise, a 32-frame timer and, for variants past the first, a larger
+/// acceleration.
+Answer second_rise() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};
     constexpr int pull = 896, later_variant_pull = 1152;
@@ -129,4 +130,4 @@ Answer rise_jointed() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_801313B4, kind_object::rise_and_spread());
-BODY(stage_z, func_801316C4, kind_object::rise_jointed());
+BODY(stage_z, func_801316C4, kind_object::second_rise());

@@ -22,7 +22,7 @@ Answer set_part_models() {
         link += 4;
         a2 = index;
         index = index + 1;
-        CALL(set_part_model(a0.as<Record>(), part_bank, a2), 0x801145D0, 3);
+        CALL(set_part_id(a0.as<Record>(), part_bank, a2), 0x801145D0, 3);
         v0 = 1;
         if (index < part_count) goto next_part;
         BLOCK(0x801145DC, 5);

@@ -220,15 +220,15 @@ Answer airborne_set_up_step() {
         }
         JOIN(0x80110704, 2);
         CALL(resident_800551C4(actor), 0x8011070C, 4);
-        if ((jump = actor->jump_phase()) == JumpPhase::rising) {
+        if ((jump = actor->vertical_motion()) == VerticalMotion::rising) {
             BLOCK(0x8011071C, 2);
             actor->sub_state() = rising;
-        } else IF (AT(0x80110724, 2, jump == JumpPhase::falling)) {
+        } else IF (AT(0x80110724, 2, jump == VerticalMotion::falling)) {
             BLOCK(0x8011072C, 2);
             actor->sub_state() = falling;
         } else {
             BLOCK(0x80110734, 5);
-            actor->jump_phase() = JumpPhase::none;
+            actor->vertical_motion() = VerticalMotion::none;
             actor->main_state() = MainState::state_1;
             actor->state() = State1::state_26;
             actor->sub_state() = 0;
@@ -254,7 +254,7 @@ Answer rise() {
         RUN(0x80110748, 0x801107FC, speed_and_motion(7));
         if ((actor->vertical_speed() += speed_growth) > 0) {
             BLOCK(0x80110818, 4);
-            actor->jump_phase() = JumpPhase::falling;
+            actor->vertical_motion() = VerticalMotion::falling;
             ++actor->sub_state();
         }
         JOIN(0x80110828, 7);
@@ -287,7 +287,7 @@ Answer fall() {
         actor->main_state() = MainState::state_1;
         actor->airborne() = false;
         actor->fall_speed() = 0;
-        actor->jump_phase() = JumpPhase::none;
+        actor->vertical_motion() = VerticalMotion::none;
         enter_state(actor, State1::state_26);
         return done();
     }

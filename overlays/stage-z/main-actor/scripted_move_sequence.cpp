@@ -107,7 +107,7 @@ Answer turn_round() {
     constexpr Int target{s0};
 
     SECTION(0x8010F598) {
-        target = (self->facing() + quarter_turn) & angle_mask;
+        target = (self->direction_of_motion() + quarter_turn) & angle_mask;
         CALL(resident_angle_approach(target, self->heading(), turn_rate), 0x8010F598, 25);
         if ((self->heading() = v0) != target) return done();
         ++self->step();

@@ -33,7 +33,7 @@ Answer start_on_flagged_path() {
         focus_object_ptr = nullptr;
         self->ground_mode() = ground_mode_8;
         start_facing = flagged_path_direction;
-        self->facing() = flagged_path_direction;
+        self->direction_of_motion() = flagged_path_direction;
         clear_push_and_angle();
         mode_record_ptr->sub_mode() = mode_level_4C;
         mode_record_ptr->step() = mode_level_4E;

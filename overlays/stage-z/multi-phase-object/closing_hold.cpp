@@ -9,12 +9,12 @@ namespace {
 
 enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 
-struct Holder : PhaseObject {};
+struct HoldObject : PhaseObject {};
 
 constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_sound_second = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
-constexpr Ref<Holder> self{s0};
+constexpr Ref<HoldObject> self{s0};
 
 Answer closing_hold_phase() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -30,7 +30,7 @@ Answer closing_hold_phase() {
                 BLOCK(0x80125A6C, 5);
                 self->sub_state() = a3;
                 CALL(start_animation(self, stage_z_motion_table, 0, a3), 0x80125A80, 3);
-                self->slope_heading() = 0;
+                self->angle_58() = 0;
                 self->hold_left() = hold_frames;
                 goto hold;
             }

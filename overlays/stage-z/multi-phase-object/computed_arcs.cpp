@@ -6,18 +6,18 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum LeapStep : u8 { leap_setting_off, leaping, hanging, leap_falling };
+enum LeapStep : u8 { leap_setting_off, leaping, sine_hold, leap_falling };
 enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
 
 struct ArcObject : PhaseObject {
     FIELD(s16, sway_angle, 0x42)
 };
 
-constexpr int arc_animation = 3;
+constexpr int arc_motion_entry = 3;
 /// An arc rises for about this many frames, less three for each level and the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
-constexpr int hang_frames = 60, sway_step = 128, sway_depth = 128;
+constexpr int sine_hold_frames = 60, sway_step = 128, sway_depth = 128;
 
 constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
@@ -98,7 +98,7 @@ Answer computed_arc_body() {
             WHEN(leap_setting_off) {
                 BLOCK(0x80124134, 4);
                 self->sub_state() = leaping;
-                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_animation));
+                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801241CC, 8);
                 RUN(0x801241EC, 0x801241F0, count_frames());
                 RUN(0x80124214, 0x8012422C, checked_divide(height, frames));
@@ -120,13 +120,13 @@ Answer computed_arc_body() {
                     CALL(play_sound(launch_sound, 0, phase_sound_third), 0x801242D8, 2);
                 }
             }
-            WHEN(hanging) {
+            WHEN(sine_hold) {
                 BLOCK(0x80124344, 7);
                 CALL(resident_sin(s16(self->sway_angle() += sway_step)), 0x80124360, 9);
                 {
                     const s32 sway = answer * sway_depth;
                     const s32 y = self->fine_y();
-                    const u16 left = --self->hang_left();
+                    const u16 left = --self->sine_hold_left();
                     self->fine_y() = y + sway;
                     if (left != 0) goto epilogue;
                 }
@@ -142,14 +142,14 @@ Answer computed_arc_body() {
         }
         BLOCK(0x801242E0, 3);
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
-        self->blocked() = answer;
+        self->probe_answer() = answer;
         rise = self->vertical_speed();
         height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
         self->fine_y() = height + rise * 256;
         if (self->gravity() < s16(speed)) {
             BLOCK(0x8012432C, 6);
-            self->hang_left() = hang_frames;
+            self->sine_hold_left() = sine_hold_frames;
             self->sway_angle() = 0;
             ++self->sub_state();
         }
@@ -176,7 +176,7 @@ Answer computed_arc_in_place_body() {
             WHEN(jump_setting_off) {
                 BLOCK(0x80124524, 4);
                 self->sub_state() = jumping;
-                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_animation));
+                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_motion_entry));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
                 RUN(0x80124604, 0x8012461C, checked_divide(height, frames));

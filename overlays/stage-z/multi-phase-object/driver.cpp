@@ -17,7 +17,7 @@ constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
 constexpr u8 limited_zone = 12;
 constexpr u8 behind_main_actor = 0x02;  // in flags_0D
 
-enum Animation { at_rest = 0, standing = 1, holding_still = 9 };
+enum MotionEntry { motion_entry_0 = 0, motion_entry_1 = 1, motion_entry_9 = 9 };
 enum Sound { step_sound = 6, signal_sound = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
@@ -75,7 +75,7 @@ Answer set_up() {
         }
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
-        CALL(start_animation(self, stage_z_motion_table, standing), 0x80125DD4, 20);
+        CALL(start_animation(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
         self->reach() = 72;
         self->vertical_offset() = 80;
         self->flags_0B() = 15;
@@ -84,7 +84,7 @@ Answer set_up() {
         self->event() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
-        self->blocked() = 0;
+        self->probe_answer() = 0;
         self->arc_extra() = 0;
         self->arc_frames() = 0;
         self->colour(0) = 64;
@@ -198,7 +198,7 @@ Answer drive() {
                     BLOCK(0x80125F50, 8);
                     self->sub_state() = 1;
                     self->wait() = hold_frames;
-                    CALL(start_animation(self, stage_z_motion_table, holding_still), 0x80125F70, 2);
+                    CALL(start_animation(self, stage_z_motion_table, motion_entry_9), 0x80125F70, 2);
                 } else {
                     BLOCK(0x80125F40, 2);
                     if (value != 1) {
@@ -232,7 +232,7 @@ Answer drive() {
                     BLOCK(0x8012600C, 8);
                     self->wait() = rest;
                     ++self->sub_state();
-                    CALL(start_animation(self, stage_z_motion_table, at_rest), 0x8012602C, 2);
+                    CALL(start_animation(self, stage_z_motion_table, motion_entry_0), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);
@@ -263,7 +263,7 @@ Answer drive() {
                 if (below_z_limit(lowest_z_above_base)) {
                     BLOCK(0x801260C0, 3);
                     raise_to_z_limit();
-                    self->blocked() = 1;
+                    self->probe_answer() = 1;
                 }
             }
             JOIN(0x801260CC, 4);

@@ -26,7 +26,7 @@ Answer spin(Int step) {
         if (step == spinning_up) {
             BLOCK(0x00, 3);
             CALL(step_and_probe(self, 1), 0x0C, 14);
-            self->slope_heading() += spin_step;
+            self->angle_58() += spin_step;
             rise = self->vertical_speed();
             self->vertical_speed() = speed = rise + self->gravity();
             self->fine_y() += rise * 256;
@@ -38,7 +38,7 @@ Answer spin(Int step) {
         }
         BLOCK(0x58, 2);
         CALL(step_and_probe(self, 1), 0x60, 14);
-        self->slope_heading() += spin_step;
+        self->angle_58() += spin_step;
         rise = self->vertical_speed();
         self->vertical_speed() = speed = rise + self->gravity();
         self->fine_y() += rise * 256;

@@ -14,7 +14,7 @@ struct FlightObject : PhaseObject {};
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
-constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
+constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_sound_third = -40, hit_effect = 2;
 constexpr u8 view_mode_8 = 8, flags_3 = 3;
@@ -57,7 +57,7 @@ Answer flight_rebound_and_fall_body() {
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
-            CALL(start_animation(self, stage_z_motion_table, flight_animation), 0x80124B1C, 8);
+            CALL(start_animation(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
             camera->mode() = view_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
@@ -67,7 +67,7 @@ Answer flight_rebound_and_fall_body() {
             progress_800BF841 = 1;
             ENTRY(0x80124B5C, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
-            self->slope_heading() += spin_step;
+            self->angle_58() += spin_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
@@ -175,7 +175,7 @@ Answer flight_rebound_and_fall_body() {
         ALSO(0x80124B5C);
         ALSO(0x80124DAC);
         CASE(0x80124E0C, 5) {
-            self->slope_heading() += spin_step;
+            self->angle_58() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
             move_across(self, answer);
             if (!(self->heading_mode() & held_heading)) {
@@ -220,7 +220,7 @@ Answer flight_rebound_and_fall_body() {
             self->state() = answer;
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
-            self->slope_heading() = 0;
+            self->angle_58() = 0;
             CALL(play_sound(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
             CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
         }

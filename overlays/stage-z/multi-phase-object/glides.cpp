@@ -6,7 +6,7 @@
 namespace stage_z::phase_object {
 namespace {
 
-struct Glider : PhaseObject {
+struct GlideObject : PhaseObject {
     NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
     NESTED(MatrixRow, first_point, 0x6E)
     NESTED(MatrixRow, second_point, 0x7A)
@@ -19,16 +19,16 @@ constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_sound = 147, spin_step = 512;
 constexpr int first_view_pitch = 288, first_view_heading = 512;
 
-constexpr Ref<Glider> self{s0};
+constexpr Ref<GlideObject> self{s0};
 constexpr Int answer{v0};
 
 /// Sets the view record on it as the area's own routine would.
 void set_view_record_for_glide() {
-    camera->focus()->x() = u16(self->x());
-    camera->focus()->y() = u16(self->y());
+    camera->point_38()->x() = u16(self->x());
+    camera->point_38()->y() = u16(self->y());
     camera->distance() = -camera_distance;
     camera->pitch() = first_view_pitch;
-    camera->focus()->z() = u16(self->z());
+    camera->point_38()->z() = u16(self->z());
 }
 
 /// How far a coordinate of the target lies from its own, in sixteenths: the target's is read first.
@@ -61,7 +61,7 @@ Answer wait_and_glide_phase() {
             WHEN(0) {
                 BLOCK(0x80125240, 6);
                 self->sub_state() = 1;
-                self->slope_heading() += spin_step;
+                self->angle_58() += spin_step;
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);

@@ -22,7 +22,7 @@ Answer choose_next_action_body() {
     ROUTINE(0x80123108, 9) {
         frame.open();
         self = a0;
-        if (self->blocked() == 0) {
+        if (self->probe_answer() == 0) {
             BLOCK(0x8012312C, 4);
             if (self->turn_code() == 0) goto by_distance;
         }

@@ -43,22 +43,22 @@ struct PhaseObject : Actor {
     FIELD(u8, level, 0x1B)   // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
-    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's animation is 5 plus it
-    FIELD(u16, dive_cycle, 0x40)     // stage Z's multi phase object
-    FIELD(u16, hang_left, 0x40)      // stage Z's multi phase object
-    FIELD(u16, hold_left, 0x40)      // stage Z's multi phase object
-    FIELD(u16, hops, 0x40)           // stage Z's multi phase object
-    FIELD(u16, fall_timer, 0x40)     // stage Z's multi phase object
-    FIELD(u16, rebound_timer, 0x40)  // stage Z's multi phase object
-    FIELD(u8, heading_mode, 0x46)    // a copy of `sense` from a phase's start, or the flight's own mode
+    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's motion entry is 5 plus it
+    FIELD(u16, dive_cycle, 0x40)      // stage Z's multi phase object
+    FIELD(u16, sine_hold_left, 0x40)  // stage Z's multi phase object
+    FIELD(u16, hold_left, 0x40)       // stage Z's multi phase object
+    FIELD(u16, hops, 0x40)            // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)      // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
+    FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, gravity, 0x50)
     FIELD(s16, pitch, 0x52)  // of the travel step and the flight
-    FIELD(s16, slope_heading, 0x58)
+    FIELD(s16, angle_58, 0x58)
     FIELD(s16, turn_from, 0x60)
-    FIELD(s16, slope, 0x62)
-    FIELD(s16, aim_away, 0x64)  // 0: a phase heads for the main actor; else away from it
-    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then uses its alternation
+    FIELD(s16, half_62, 0x62)       // from ground_slope at contact
+    FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
+    FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
     FIELD(s16, arc_extra, 0x68)
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
@@ -83,7 +83,5 @@ inline constexpr Routine closing_hold{0x80125A20};
 
 /// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
 inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
-
-/// The stage_z_motion_table of its model.
 
 }  // namespace stage_z::phase_object

@@ -34,9 +34,9 @@ inline void turn_found_heading_about() { found_heading = (found_heading - half_t
 /// Faces the found heading and takes the ground's angles afresh.
 inline void face_ground(Ptr<PhaseObject> self) {
     self->heading() = u16(found_heading);
-    self->slope_heading() = ground_slope;
+    self->angle_58() = ground_slope;
     self->turn_from() = ref_heading;
-    self->slope() = ground_slope;
+    self->half_62() = ground_slope;
 }
 
 /// Moves it across by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and dx
@@ -53,18 +53,18 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
 /// Sets the view record on it with the close values, as the closing sequence does.
 inline void keep_view_record_on(Ptr<Actor> self) {
     constexpr int closing_pitch = 128;
-    camera->focus()->x() = u16(self->x());
-    camera->focus()->y() = u16(self->y());
+    camera->point_38()->x() = u16(self->x());
+    camera->point_38()->y() = u16(self->y());
     camera->heading() = 0;
     camera->distance() = -camera_distance;
     camera->pitch() = closing_pitch;
-    camera->focus()->z() = u16(self->z());
+    camera->point_38()->z() = u16(self->z());
 }
 
-/// Turns toward the main actor, or away from it, and starts `animation`. Its test of the aim lies in the block
-/// before; it returns to the caller's block at first + 0x88.
+/// Turns toward the main actor, or away from it, and starts `motion_entry` of the motion table. Its test of the aim
+/// lies in the block before; it returns to the caller's block at first + 0x88.
 template <class Object>
-Answer aim_and_turn(Ref<Object> self, s32 animation) {
+Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
 
     SECTION(0) {
@@ -87,7 +87,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
         self->sense() = answer;
         CALL(resident_8004130C(self, 0), 0x6C, 7);
         self->heading_mode() = self->sense();
-        return leave_to_callee(start_animation(self, stage_z_motion_table, animation), 0x88);
+        return leave_to_callee(start_animation(self, stage_z_motion_table, motion_entry), 0x88);
     }
 }
 

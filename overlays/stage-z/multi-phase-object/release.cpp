@@ -43,7 +43,7 @@ Answer release_linked_parts_body() {
                 part = 0, slot = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(set_part_model(slot->part(), released_model_bank, part), 0x80125858, 3);
+                    CALL(set_part_id(slot->part(), released_model_bank, part), 0x80125858, 3);
                     ++slot;
                 } while (++part < linked_parts);
                 BLOCK(0x80125864, 19);
@@ -57,7 +57,7 @@ Answer release_linked_parts_body() {
                 self->z() = u16(self->last_point()->z());
                 self->heading() = u16(self->turn_from()) + quarter_turn;
                 CALL(resident_rand(), 0x801258B0, 4);
-                self->slope_heading() = (answer & 15) << 8;
+                self->angle_58() = (answer & 15) << 8;
             }
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
@@ -96,7 +96,7 @@ Answer release_linked_parts_body() {
             self->fine_y() += speed << 8;
             self->vertical_speed() = speed + self->gravity();
         }
-        self->slope_heading() += spin_step;
+        self->angle_58() += spin_step;
 
         BLOCK(common_end, 21);
         keep_view_record_on(self);

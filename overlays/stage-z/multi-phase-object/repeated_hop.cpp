@@ -9,7 +9,7 @@ enum Step : u8 { setting_off, hop_set_up, rising, falling };
 
 struct Hopper : PhaseObject {};
 
-constexpr int hop_animation = 3, most_hops = 3;
+constexpr int hop_motion_entry = 3, most_hops = 3;
 /// A hop lasts about this many frames, less three for each level and the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
@@ -36,7 +36,7 @@ Answer repeated_hop_body() {
             WHEN(setting_off) {
                 BLOCK(0x80123D38, 4);
                 self->sub_state() = hop_set_up;
-                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_animation));
+                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_motion_entry));
                 JOIN(0x80123DD0, 1);
                 self->hops() = 0;
                 goto launch;
@@ -44,7 +44,7 @@ Answer repeated_hop_body() {
             WHEN(rising) {
                 BLOCK(0x80123EF4, 3);
                 CALL(step_and_probe(self, 1), 0x80123F00, 16);
-                self->blocked() = answer;
+                self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
@@ -58,7 +58,7 @@ Answer repeated_hop_body() {
             WHEN(falling) {
                 BLOCK(0x80123F5C, 2);
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
-                self->blocked() = answer;
+                self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
@@ -91,7 +91,7 @@ Answer repeated_hop_body() {
                 BLOCK(0x80124054, 9);
                 if (s16(++self->hops()) < most_hops) {
                     BLOCK(0x80124078, 4);
-                    if (self->blocked() == 0) {
+                    if (self->probe_answer() == 0) {
                         BLOCK(0x80124094, 2);
                         self->sub_state() = hop_set_up;
                         goto landed;

@@ -16,7 +16,7 @@ struct DiveObject : PhaseObject {
     FIELD(u8, fall, 0xBF)
 };
 
-constexpr int rise_animation = 3, first_cycle_animation = 5;
+constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
 /// The rise lasts about this many frames, less three for each level and the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
@@ -45,7 +45,7 @@ Answer rise_and_dive_phase() {
             WHEN(setting_off) {
                 BLOCK(0x801238D0, 4);
                 self->sub_state() = rising;
-                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_animation));
+                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_motion_entry));
                 BLOCK(0x80123968, 8);
                 if ((frames = 3 * self->level() + 1) >= level_frames_cap + 1) {
                     BLOCK(0x80123988, 1);
@@ -81,7 +81,8 @@ Answer rise_and_dive_phase() {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
-                    CALL(start_animation(self, stage_z_motion_table, first_cycle_animation + dive_cycle), 0x80123B1C);
+                    CALL(start_animation(self, stage_z_motion_table, first_cycle_motion_entry + dive_cycle),
+                         0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
@@ -95,7 +96,7 @@ Answer rise_and_dive_phase() {
                 }
                 JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
-                self->blocked() = answer;
+                self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
                 fall = self->fall();
@@ -158,7 +159,7 @@ Answer rise_and_dive_phase() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->gravity() = 3 * self->gravity();
-        CALL(start_animation(self, stage_z_motion_table, first_cycle_animation), 0x80123ADC, 3);
+        CALL(start_animation(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
         self->dive_cycle() = 0;
         self->fall() = growing;
 

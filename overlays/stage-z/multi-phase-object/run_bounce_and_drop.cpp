@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count };
 
 constexpr Table<Address> step_cases{0x80109BAC};
-constexpr int run_animation = 2, air_animation = 3;
+constexpr int run_motion_entry = 2, air_motion_entry = 3;
 /// The run covers about this distance, in frames that the level and the game-wide word shorten.
 constexpr int run_distance = 0x50000, run_frames = 34, level_frames_cap = 19;
 constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_gravity = 96, fall_gravity = 384;
@@ -39,7 +39,7 @@ Answer run_bounce_and_drop_body() {
         JUMP(step_cases[step])
         CASE(0x80123358, 7) {
             ++self->sub_state();
-            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_animation));
+            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_motion_entry));
             BLOCK(0x801233FC, 6);
             if ((frames = self->level() + 1) >= level_frames_cap + 1) {
                 BLOCK(0x80123414, 1);
@@ -73,7 +73,7 @@ Answer run_bounce_and_drop_body() {
             if (answer) {
                 BLOCK(0x80123524, 6);
                 self->sub_state() = bouncing;
-                CALL(start_animation(self, stage_z_motion_table, air_animation), 0x8012353C, 6);
+                CALL(start_animation(self, stage_z_motion_table, air_motion_entry), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_rise;
                 gravity_to_be = bounce_gravity;
@@ -102,7 +102,7 @@ Answer run_bounce_and_drop_body() {
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
-            CALL(start_animation(self, stage_z_motion_table, air_animation), 0x80123630, 5);
+            CALL(start_animation(self, stage_z_motion_table, air_motion_entry), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
             gravity_to_be = fall_gravity;
@@ -116,7 +116,7 @@ Answer run_bounce_and_drop_body() {
         }
         CASE(0x80123674, 3) {
             CALL(step_and_probe(self, 1), 0x80123680, 12);
-            self->blocked() = answer;
+            self->probe_answer() = answer;
             rise = self->vertical_speed();
             height = self->fine_y();
             new_rise = rise + self->gravity();
@@ -137,7 +137,7 @@ Answer run_bounce_and_drop_body() {
         }
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
-            self->blocked() = answer;
+            self->probe_answer() = answer;
             rise = self->vertical_speed();
             height = self->fine_y();
             new_rise = rise + self->gravity();

@@ -89,7 +89,7 @@ Answer travel_step() {
     ROUTINE(0x80126598, 9) {
         frame.open();
         self = a0;
-        self->slope_heading() += spin_step;
+        self->angle_58() += spin_step;
         if (level_only == 0) {
             BLOCK(0x801265BC, 3);
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);

@@ -19,12 +19,12 @@ Answer look_at() {
     ROUTINE(0x80126ABC, 17) {
         counter = u16(actor->x());
         view = camera;
-        view->focus()->x() = counter;
-        view->focus()->y() = u16(actor->y());
+        view->point_38()->x() = counter;
+        view->point_38()->y() = u16(actor->y());
         value = u16(camera_distance);
         counter = u16(actor->z());
         view->distance() = -value;
-        view->focus()->z() = counter;
+        view->point_38()->z() = counter;
         counter = progress_800BF854;
         value = close_pitch;
         if (close) return leave(set_close_view);

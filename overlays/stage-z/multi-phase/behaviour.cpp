@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int model_parts = 8, extent = 96, effect_id = 0x602, effect_bias = -50, effect_at = 10;
+constexpr int part_count = 8, extent = 96, effect_id = 0x602, effect_bias = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
 constexpr Table<Address> handler_cases{0x801099D0};
 
@@ -57,7 +57,7 @@ Answer run_phases_body() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
-            CALL(resident_800519E0(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];

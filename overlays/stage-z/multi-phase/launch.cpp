@@ -10,7 +10,7 @@ enum Launch : u8 { launching, flying, righting, resting };
 /// The rest's steps, in `inner_step`.
 enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
-enum Motion : u8 { on_ground, climbing, dropping };
+enum Motion : u8 { on_ground, motion_rising, motion_falling };
 
 constexpr int held_model_bank = 25, held_model = 8, launch_animation = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
@@ -43,7 +43,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(set_part_model(self->part()[0], held_model_bank, 0), 0x64, 5);
+        CALL(set_part_id(self->part()[0], held_model_bank, 0), 0x64, 5);
         CALL(start_animation(self, motion_table_80141E14, 0), 0x78, 9);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
@@ -74,7 +74,7 @@ Answer launch_and_bounce_body() {
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);
-            CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
+            CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
             CALL(start_animation(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
@@ -91,7 +91,7 @@ Answer launch_and_bounce_body() {
                 }
             }
             JOIN(0x8011C3F4, 11);
-            self->motion_mode() = climbing;
+            self->motion_mode() = motion_rising;
             self->vertical_speed() = launch_rise;
             self->gravity() = launch_gravity;
             CALL(resident_turn_direction(self->effect_countdown() << 4, ref_heading, 1), 0x8011C420, 2);
@@ -158,7 +158,7 @@ Answer launch_and_bounce_body() {
                 JOIN(0x8011C6F4, 7);
                 if (s16(--self->return_count()) > 0) goto out;
                 BLOCK(0x8011C710, 6);
-                self->motion_mode() = dropping;
+                self->motion_mode() = motion_falling;
                 self->vertical_speed() = rest_fall;
                 ++self->inner_step();
             } else if (step == falling) {
@@ -185,11 +185,11 @@ Answer launch_and_bounce_body() {
         BLOCK(0x8011C480, 6);
         self->spin_angle() = self->spin_angle() - self->spin_rate();
         mode = self->motion_mode();
-        if (mode == climbing) {
+        if (mode == motion_rising) {
             BLOCK(0x8011C4B4, 4);
             if (self->vertical_speed() >= 0) {
                 BLOCK(0x8011C4C4, 1);
-                self->motion_mode() = dropping;
+                self->motion_mode() = motion_falling;
             }
             goto gravity;
         }
@@ -197,7 +197,7 @@ Answer launch_and_bounce_body() {
         if (mode == on_ground) goto move;
         BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
-        if (mode != dropping) goto move;
+        if (mode != motion_falling) goto move;
     gravity:
         BLOCK(0x8011C4C8, 10);
         fall = self->vertical_speed() + self->gravity();
@@ -214,7 +214,7 @@ Answer launch_and_bounce_body() {
         BLOCK(0x8011C50C, 7);
         if (--self->phase_timer() != 0) {
             BLOCK(0x8011C528, 4);
-            self->motion_mode() = climbing;
+            self->motion_mode() = motion_rising;
             self->vertical_speed() = bounce_rise;
             goto out;
         }

@@ -8,18 +8,18 @@ using namespace stage_z_nine_kind;
 namespace {
 
 /// One entry per kind, 12 bytes.
-struct Placement : Record {
-    FIELD(s16, trigger_x, 0)  // 0: the trigger lies on the object
-    FIELD(u16, trigger_y, 2)
-    FIELD(s16, trigger_z, 4)  // 0: the trigger lies on the object
-    FIELD(u8, side, 6)
+struct KindEntry : Record {
+    FIELD(s16, half_0, 0)  // less the object's x into +0x60; 0 leaves +0x60 at 0
+    FIELD(u16, half_2, 2)
+    FIELD(s16, half_4, 4)  // less the object's z into +0x64; 0 leaves +0x64 at 0
+    FIELD(u8, byte_6, 6)
     FIELD(s16, width, 8)
     FIELD(s16, height, 10)
     static constexpr u32 size = 12;
 };
 
 constexpr Table<u8> set_up_a2_table{0x8013EF58}, zones{0x8013EF64};
-constexpr Array<Placement> placements{0x8013EF70};
+constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
@@ -55,29 +55,29 @@ Answer set_up() {
         if ((zone = zones[kind]) != 0) {
             BLOCK(0x8012900C, 12);
             self->zone() = zone;
-            if (placements[self->kind_byte()]->trigger_x() != 0) {
+            if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
-                self->offset_x() = placements[self->kind_byte()]->trigger_x() - u16(self->x());
+                self->offset_x() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
             } else {
                 BLOCK(0x80129050, 1);
                 self->offset_x() = 0;
             }
             JOIN(0x80129054, 11);
-            if (placements[self->kind_byte()]->trigger_z() != 0) {
+            if (kind_entries[self->kind_byte()]->half_4() != 0) {
                 BLOCK(0x80129080, 5);
-                self->offset_z() = placements[self->kind_byte()]->trigger_z() - u16(self->z());
+                self->offset_z() = kind_entries[self->kind_byte()]->half_4() - u16(self->z());
             } else {
                 BLOCK(0x80129094, 1);
                 self->offset_z() = 0;
             }
             JOIN(0x80129098, 45);
-            self->offset_y() = placements[self->kind_byte()]->trigger_y();
-            self->sequence_parameter() = placements[self->kind_byte()]->side();
-            self->half_82() = placements[self->kind_byte()]->width();
-            self->reach() = half(placements[self->kind_byte()]->width());
+            self->offset_y() = kind_entries[self->kind_byte()]->half_2();
+            self->sequence_parameter() = kind_entries[self->kind_byte()]->byte_6();
+            self->half_82() = kind_entries[self->kind_byte()]->width();
+            self->reach() = half(kind_entries[self->kind_byte()]->width());
             self->flags() = ActorFlag::active;
-            self->height() = placements[self->kind_byte()]->height();
-            self->vertical_offset() = half(placements[self->kind_byte()]->height());
+            self->height() = kind_entries[self->kind_byte()]->height();
+            self->vertical_offset() = half(kind_entries[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
         self->turning_offset() = 0;
@@ -90,7 +90,7 @@ Answer set_up() {
             CASE(0x80129188, 5) {
                 self->claim_sound() = false;
                 self->part_count() = 0;
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
             }
             CASE(0x8012919C, 15) {
                 self->approach_mode() = 1;
@@ -108,7 +108,7 @@ Answer set_up() {
                 }
             }
             CASE(0x80129200, 5) {
-                self->part(0)->model() = 0;
+                self->part(0)->mesh() = 0;
                 self->claim_sound() = false;
             }
             CASE(0x80129214, 5) {
@@ -130,7 +130,7 @@ Answer set_up() {
                 self->claim_sound() = true;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_model(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
+                    CALL(set_part_id(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD

@@ -89,7 +89,7 @@ Answer kind_f5_sequence() {
                     goto closing;
                 }
                 BLOCK(0x801287D8, 5);
-                if (events_held != 0) goto closing_call;
+                if (progress_800BF80D != 0) goto closing_call;
                 BLOCK(0x801287EC, 4);
                 if (boundary_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
@@ -186,7 +186,7 @@ Answer kind_f6_sequence() {
             BLOCK(0x801289DC, 4);
             if (main->busy()) goto finish;
             BLOCK(0x801289EC, 5);
-            if (events_held != 0) goto finish;
+            if (progress_800BF80D != 0) goto finish;
             BLOCK(0x80128A00, 4);
             if (boundary_request != 0) goto finish;
             BLOCK(0x80128A10, 5);

@@ -213,7 +213,7 @@ Answer kind_f9_routine() {
                 goto exit;
             }
             BLOCK(0x80128E30, 6);
-            if (events_held != 0) goto exit;
+            if (progress_800BF80D != 0) goto exit;
             BLOCK(0x80128E48, 4);
             if (boundary_request != 0) goto exit;
             BLOCK(0x80128E58, 6);

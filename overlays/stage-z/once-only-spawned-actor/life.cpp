@@ -51,7 +51,7 @@ constexpr Ref<SpawnedActor> self{s0};
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))); }
 
 /// On its parent, raised by half the parent's upper extent.
-void place_on_parent(Ptr<Carrier> parent) {
+void place_on_parent(Ptr<ParentObject> parent) {
     self->parent_offset()->x() = 0;
     const s16 offset = parent->vertical_offset();
     self->parent_offset()->z() = 0;
@@ -85,7 +85,7 @@ void land(Int one) {
 Answer companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int main_state{s1}, one{s2}, mode{v1}, step_byte{v1};
-    constexpr Ref<Carrier> parent{a1};
+    constexpr Ref<ParentObject> parent{a1};
     constexpr Address tail = 0x8012709C;
 
     ROUTINE(0x80126E4C, 10) {
@@ -98,7 +98,7 @@ Answer companion_behaviour_body() {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
             self->resource() = resource_ptr_table[sprite_resource];
-            CALL(attach_sprite(self, stage_z_model_table, sprite_index), 0x80126EC8, 9);
+            CALL(set_up_from_table(self, stage_z_model_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
             self->flags_0D() = 0;
             self->cleared_5c() = 0;
@@ -108,7 +108,7 @@ Answer companion_behaviour_body() {
             self->part_count() = 0;
             if (mode == following_parent) {
                 BLOCK(0x80126EEC, 21);
-                place_on_parent(self->parent().as<Carrier>());
+                place_on_parent(self->parent().as<ParentObject>());
             } else {
                 BLOCK(0x80126F40, 7);
                 place_on_stage();
@@ -152,7 +152,7 @@ Answer companion_behaviour_body() {
             step_byte = self->follow_mode(), parent = self->parent();
             if (step_byte == following) {
                 BLOCK(0x80127024, 2);
-                CALL(ride_on_parent(self, parent), 0x8012702C, 2);
+                CALL(follow_with_bob(self, parent), 0x8012702C, 2);
                 goto common_tail;
             }
             RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(step_byte));
@@ -164,9 +164,9 @@ Answer companion_behaviour_body() {
                     goto common_tail;
                 }
                 BLOCK(0x80126FFC, 4);
-                if (!parent->carrying()) goto common_tail;
+                if (!parent->byte_5F()) goto common_tail;
                 BLOCK(0x8012700C, 4);
-                if (!parent->ready()) goto common_tail;
+                if (!parent->variant_flag()) goto common_tail;
                 BLOCK(0x8012701C, 2);
                 self->follow_mode() = following;
                 goto steady;
@@ -209,14 +209,14 @@ Answer companion_behaviour_body() {
 Answer follow_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1}, step_byte{v1};
-    constexpr Ref<Carrier> parent{a1};
+    constexpr Ref<ParentObject> parent{a1};
 
     ROUTINE(0x801271CC, 9) {
         frame.open();
         self = a0, one = 1, step_byte = self->follow_mode();
         if (step_byte == following) {
             BLOCK(0x8012726C, 2);
-            CALL(ride_on_parent(self, parent), 0x80127274, 2);
+            CALL(follow_with_bob(self, parent), 0x80127274, 2);
             goto epilogue;
         }
         RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(step_byte));
@@ -228,9 +228,9 @@ Answer follow_for_caller() {
                 goto epilogue;
             }
             BLOCK(0x80127244, 4);
-            if (!parent->carrying()) goto epilogue;
+            if (!parent->byte_5F()) goto epilogue;
             BLOCK(0x80127254, 4);
-            if (!parent->ready()) goto epilogue;
+            if (!parent->variant_flag()) goto epilogue;
             BLOCK(0x80127264, 2);
             self->follow_mode() = following;
             goto steady;

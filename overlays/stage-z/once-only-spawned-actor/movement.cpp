@@ -12,34 +12,34 @@ enum Hop : u8 { taking_off, rising, falling };
 struct FollowingActor : SpawnedActor {
     FIELD(s16, bob_speed, 0x50)    // 1/256 unit a frame
     FIELD(s16, hop_gravity, 0x50)  // while it hops
-    FIELD(s16, bob_pull, 0x52)
+    FIELD(s16, bob_acceleration, 0x52)
     FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its offset on the parent
 };
 
-constexpr int bob_start = 0x2000, bob_pull_start = -0x800, bob_end = -0x2000;
+constexpr int bob_start = 0x2000, bob_acceleration_start = -0x800, bob_end = -0x2000;
 constexpr int strong_rise = -5120, strong_gravity = 384, weak_rise = -3072, weak_gravity = 512;
 constexpr int landing_effect = 8, landing_bias = -10;
 
 /// One step of the swing; true once it has swung through.
 bool swing(Ptr<FollowingActor> self) {
-    const s16 speed = self->bob_speed(), pull = self->bob_pull(), offset = self->bob_offset();
-    self->bob_speed() = speed + pull;
+    const s16 speed = self->bob_speed(), acceleration = self->bob_acceleration(), offset = self->bob_offset();
+    self->bob_speed() = speed + acceleration;
     self->bob_offset() = offset + speed;
-    return s16(speed + pull) < bob_end;
+    return s16(speed + acceleration) < bob_end;
 }
 
-Answer ride_on_parent_body() {
+Answer follow_with_bob_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<FollowingActor> self{s2};
-    constexpr Ref<Carrier> parent{a1};
-    constexpr Ref<Part> carried_on{a2};
+    constexpr Ref<ParentObject> parent{a1};
+    constexpr Ref<Part> parent_part{a2};
     constexpr Int bob{v1};
     constexpr Address place_on_parent = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
         v0 = companion_released;
         frame.open();
-        self = a0, carried_on = parent->part(0);
+        self = a0, parent_part = parent->part(0);
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
             self->follow_mode() = dropping;
@@ -52,7 +52,7 @@ Answer ride_on_parent_body() {
         a0 = 1;
         if ((bob = self->state()) == bobbing) {
             BLOCK(0x80126BD4, 4);
-            if (!parent->carrying()) {
+            if (!parent->byte_5F()) {
                 BLOCK(0x80126C28, 2);
                 self->state() = last_bob;
                 return continue_at(place_on_parent);
@@ -61,7 +61,7 @@ Answer ride_on_parent_body() {
             if (swing(self)) {
                 BLOCK(0x80126C14, 5);
                 self->bob_speed() = bob_start;
-                self->bob_pull() = bob_pull_start;
+                self->bob_acceleration() = bob_acceleration_start;
             }
             return continue_at(place_on_parent);
         }
@@ -71,7 +71,7 @@ Answer ride_on_parent_body() {
             self->bob_speed() = bob_start;
             self->state() = bobbing;
             self->timer() = 0;
-            self->bob_pull() = bob_pull_start;
+            self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
         } else if (bob == last_bob) {
             BLOCK(0x80126C30, 12);
@@ -85,7 +85,7 @@ Answer ride_on_parent_body() {
         BLOCK(place_on_parent, 2);
         s1 = scratchpad, s0 = scratch_offset_vector;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(carried_on, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
+        CALL(resident_80051D90(parent_part, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
         self->x() = u16(scratch_offset_vector->x());
         self->y() = u16(scratch_offset_vector->y());
         self->z() = u16(scratch_offset_vector->z());
@@ -100,7 +100,7 @@ Answer hop_about_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<FollowingActor> self{s0};
     constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2}, height{a3};
-    constexpr LocalRecord<Position> dust{16};
+    constexpr LocalRecord<Position> effect_at{16};
 
     ROUTINE(0x80126CD4, 8) {
         frame.open();
@@ -147,13 +147,13 @@ Answer hop_about_body() {
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;
             BLOCK(0x80126E04, 13);
-            dust->x() = u16(self->x());
+            effect_at->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                dust->y() = y + u16(stage_objects::foot_depth(self));
+                effect_at->y() = y + u16(stage_objects::foot_depth(self));
             }
-            dust->z() = u16(self->z());
-            CALL(spawn_effect_at(landing_effect, word(dust), landing_bias), 0x80126E38, 1);
+            effect_at->z() = u16(self->z());
+            CALL(spawn_effect_at(landing_effect, word(effect_at), landing_bias), 0x80126E38, 1);
             self->state() = taking_off;
         }
     epilogue:
@@ -165,5 +165,5 @@ Answer hop_about_body() {
 }  // namespace
 }  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126B34, stage_z::once_only_actor::ride_on_parent_body());
+BODY(stage_z, func_80126B34, stage_z::once_only_actor::follow_with_bob_body());
 BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop_about_body());

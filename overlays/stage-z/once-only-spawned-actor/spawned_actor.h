@@ -22,14 +22,14 @@ struct SpawnedActor : Actor {
 };
 
 /// The parent's fields that it goes by.
-struct Carrier : Actor {
-    FIELD(u8, carrying, 0x5F)
-    FIELD(s16, ready, 0x62)
+struct ParentObject : Actor {
+    FIELD(u8, byte_5F, 0x5F)  // the second object driver's swing byte
+    FIELD(s16, variant_flag, 0x62)
 };
 
 inline constexpr Routine companion_behaviour{0x80126E4C};
 /// (actor, parent): one frame on the parent, with a bob.
-inline constexpr Routine ride_on_parent{0x80126B34};
+inline constexpr Routine follow_with_bob{0x80126B34};
 /// (actor): one frame of hopping about.
 inline constexpr Routine hop_about{0x80126CD4};
 

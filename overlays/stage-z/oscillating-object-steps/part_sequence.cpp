@@ -27,7 +27,7 @@ enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
 constexpr u32 latch_frames = 90, last_count_entry = 5;
-constexpr int model_bank = 12, step_frames = 4, steps = 3;
+constexpr int set_up_argument = 12, step_frames = 4, steps = 3;
 constexpr int first_sound = 135, second_sound = 134;
 
 constexpr Ref<SequencedObject> self{s0};
@@ -107,8 +107,8 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CBC4, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
-            a0 = self->sequenced_part(), a1 = model_bank, a2 = phase_1_part_steps[self->step_index()];
-            CALL(set_part_model(), 0x8012CC00, 8);
+            a0 = self->sequenced_part(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
+            CALL(set_part_id(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
             BLOCK(0x8012CC20, 16);
@@ -141,8 +141,8 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CD34, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
-            a0 = self->sequenced_part(), a1 = model_bank, a2 = phase_3_part_steps[self->step_index()];
-            CALL(set_part_model(), 0x8012CD70, 9);
+            a0 = self->sequenced_part(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
+            CALL(set_part_id(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {
                 BLOCK(0x8012CE08, 3);

@@ -1,5 +1,5 @@
 // The oscillating object's last sequence: it swings its scale up with a turning angle, pulses it down and up twice
-// with an effect at each turn, marks its kind's task as done and sinks.
+// with an effect at each turn, sets its kind's bit in progress byte 0x800BF9C9 and sinks.
 #include "game/game.h"
 
 namespace {
@@ -13,7 +13,7 @@ struct SinkingObject : Actor {
 };
 
 /// The parent's point above the object.
-struct Watcher : Actor {
+struct ParentRecord : Actor {
     FIELD(u16, point_x, 0x6E)
     FIELD(u16, point_y, 0x70)
     FIELD(u16, point_z, 0x72)
@@ -66,10 +66,10 @@ Answer main_state_2_sequence_body() {
             ++self->sub_state();  // in the call's delay slot
             CALL(play_sound(pulse_sound, 0, 0), 0x8012CEDC, 12);
             {
-                const Ptr<Watcher> watcher = self->parent().as<Watcher>();
-                watcher->point_x() = self->x();
-                watcher->point_y() = u16(self->y()) - point_height;
-                watcher->point_z() = self->z();
+                const Ptr<ParentRecord> parent_record = self->parent().as<ParentRecord>();
+                parent_record->point_x() = self->x();
+                parent_record->point_y() = u16(self->y()) - point_height;
+                parent_record->point_z() = self->z();
             }
         }
         CASE(0x8012CF0C, 7) {

@@ -230,7 +230,7 @@ Answer second_sequencer() {
                     PASS(0x80117770, 2, part != second_sequence && part != first_sequence);
                     if (part == first_sequence) {
                         BLOCK(0x80117778, 5);
-                        self->script_choice() = 12;
+                        self->code_byte() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
                         self->sequence_status() = SequenceStatus::playing;
                         ++self->step();
@@ -340,7 +340,7 @@ Answer third_sequencer() {
                     PASS(0x80117C4C, 2, part != second_sequence && part != first_sequence);
                     if (part == first_sequence) {
                         BLOCK(0x80117C54, 5);
-                        self->script_choice() = 13;
+                        self->code_byte() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
                         self->sequence_status() = SequenceStatus::playing;
                         ++self->step();

@@ -19,7 +19,7 @@ struct Helper : Actor {
 constexpr Address answer_nothing = 0x8011A66C;
 constexpr Address keep_answer = 0x8011A670;
 
-/// Bits of area_signal that must all be set before the countdown starts.
+/// Bits of progress_800BF850 that must all be set before the countdown starts.
 constexpr u32 all_switches = 0x1F00;
 
 /// (actor): waits for all the switches, then counts 30 calls down and stores 8 in progress_800BF9C6.
@@ -32,7 +32,7 @@ Answer count_down_after_switches() {
         step = self->script_step();
         if (step == 0) {
             BLOCK(0x8011A610, 6);
-            if ((area_signal & all_switches) != all_switches) {
+            if ((progress_800BF850 & all_switches) != all_switches) {
                 v0 = 0;
                 return leave(keep_answer);
             }
@@ -241,7 +241,7 @@ Answer choose_dialogue() {
             choice = 13;
         }
         JOIN(0x8011A950, 3);
-        self->script_choice() = choice;
+        self->code_byte() = choice;
         return ret(1);
     }
 }

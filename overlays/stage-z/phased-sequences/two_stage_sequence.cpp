@@ -29,7 +29,7 @@ Answer play_two_stages() {
                 part = self->step();
                 if (part == first_playing) {
                     BLOCK(0x8011793C, 5);
-                    self->script_choice() = 12;
+                    self->code_byte() = 12;
                     CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
                     self->sequence_status() = SequenceStatus::playing;
                     ++self->step();

@@ -28,7 +28,7 @@ struct PointHop : Actor {
     FIELD(s16, step_z, 0x4C)  // its sine over 16
     FIELD(u16, half_5a, 0x5A)
     FIELD(u16, half_5c, 0x5C)
-    TABLE(u16, sprite_scale, 0x7A)  // three
+    TABLE(u16, factors_7A, 0x7A)  // three
     FIELD(s16, start_point, 0x80)
     FIELD(s16, target_point, 0x82)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)
@@ -241,11 +241,11 @@ Answer hop_object_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
-            CALL(attach_sprite(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
             record->flags_0B() = 17;
-            record->sprite_scale(2) = scale;
-            record->sprite_scale(1) = scale;
-            record->sprite_scale(0) = scale;
+            record->factors_7A(2) = scale;
+            record->factors_7A(1) = scale;
+            record->factors_7A(0) = scale;
             record->flags_0D() = 0;
             record->half_5c() = 0;
             record->cleared_byte() = 0;

@@ -17,24 +17,25 @@ enum Sequence : u8 {
     handing_over_parts = 5,
     parts_handed_over = 6,
     launch_asked = 7,
-    landed = 8
+    arrival = 8
 };
 constexpr u8 first_sequence_case = first_motion_asked, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
-constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
+constexpr int held_rise = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
 constexpr int sound_22 = 22, sound_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
-constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
-constexpr int fall_pull = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336, bounce_spread = 0x1FFF;
-constexpr int throw_sound = 138, effect_bias = -20, first_patrolling_kind = 52;
+constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_rise = -6144;
+constexpr int fall_acceleration = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336,
+              bounce_spread = 0x1FFF;
+constexpr int launch_sound = 138, effect_bias = -20, first_patrolling_kind = 52;
 
 constexpr Ref<PostObject> self{s1};
 
-/// It keeps to the main actor's hands, a little ahead of it and rising.
+/// The held move: resident_8004BD64 with two of the main actor's records, a little ahead of it and rising.
 Answer hold() {
     constexpr Ref<MainActor> carrier{s0};
 
@@ -47,12 +48,12 @@ Answer hold() {
         self->x() = self->x() + (s32(v0) >> 5);
         CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
         self->z() = self->z() + ((0 - s32(v0)) >> 5);
-        self->y() = self->y() - held_lift;
+        self->y() = self->y() - held_rise;
         return done();
     }
 }
 
-Answer throw_toward_target() {
+Answer launch_toward_target() {
     SECTION(0x8011F5EC) {
         {
             const s16 dz = s16(target_z - u16(self->z())), dx = s16(target_x - u16(self->x()));
@@ -65,9 +66,9 @@ Answer throw_toward_target() {
         self->motion_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8011F60C, 11);
         self->motion_z() = (0 - s32(v0)) >> 4;
-        self->vertical_speed() = throw_rise;
-        self->speed() = throw_speed;
-        CALL(play_sound(throw_sound, 0, effect_bias), 0x8011F638, 2);
+        self->vertical_speed() = launch_rise;
+        self->speed() = launch_speed;
+        CALL(play_sound(launch_sound, 0, effect_bias), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
         self->state() = thrown;
@@ -88,7 +89,7 @@ Answer hand_over_parts() {
         }
         BLOCK(0x8011F55C, 7);
         index = self->part_to_hand_over();
-        CALL(set_part_model(self->part(index), part_bank, index), 0x8011F578, 4);
+        CALL(set_part_id(self->part(index), part_bank, index), 0x8011F578, 4);
         self->timer() = 0;
         --self->part_to_hand_over();
         return done();
@@ -147,13 +148,13 @@ Answer play_sequence() {
             BLOCK(0x8011F5AC, 2);
             CALL(run_motion_step(self), 0x8011F5B4, 2);
         }
-        CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, throw_toward_target());
+        CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, launch_toward_target());
         END_JUMP
         return done();
     }
 }
 
-Answer fly() {
+Answer flight_step() {
     constexpr Int step_x{a0}, step_z{a1}, step_y{a2}, rise{v0};
 
     SECTION(0x8011F6B0) {
@@ -165,7 +166,7 @@ Answer fly() {
             step_z = mul(along, along_speed);
         }
         step_y = self->vertical_speed() << 8;
-        rise = self->vertical_speed() = u16(self->vertical_speed()) + fall_pull;
+        rise = self->vertical_speed() = u16(self->vertical_speed()) + fall_acceleration;
         self->fine_y() += step_y;
         self->fine_x() += step_x;
         self->fine_z() += step_z;
@@ -179,13 +180,13 @@ Answer fly() {
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
-            CALL(play_sound(throw_sound, 0, effect_bias), 0x8011F758);
+            CALL(play_sound(launch_sound, 0, effect_bias), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {
             BLOCK(0x8011F76C, 3);
             CALL(spawn_patrolling_object(self, self->variant() + first_patrolling_kind), 0x8011F778, 4);
-            signal_byte = landed;
+            signal_byte = arrival;
             self->main_state() = s0;
         }
         return done();
@@ -205,7 +206,7 @@ Answer be_carried_body() {
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
         if (carry == thrown) {
-            RUN(0x8011F6B0, 0x8011F778, fly());
+            RUN(0x8011F6B0, 0x8011F778, flight_step());
         } else if (carry <= in_sequence) {
             if (carry == in_sequence) {
                 RUN(0x8011F430, 0x8011F640, play_sequence());

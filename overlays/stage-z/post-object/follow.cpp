@@ -18,7 +18,7 @@ Answer deliver() {
 
     SECTION(0x8011F268) {
         BLOCK(0x8011F268, 5);
-        signal = area_signal;
+        signal = progress_800BF850;
         members = 0;
         if (!(signal & delivery_asked)) return done();
         BLOCK(0x8011F27C, 3);
@@ -36,16 +36,16 @@ Answer deliver() {
         if (members - 1 == self->list_place()) {
             BLOCK(0x8011F2B8, 24);
             {
-                const u32 asked = area_signal & ~delivery_asked;
-                area_signal = asked;
-                area_signal = asked & ~(1u << (self->variant() & 31));
+                const u32 asked = progress_800BF850 & ~delivery_asked;
+                progress_800BF850 = asked;
+                progress_800BF850 = asked & ~(1u << (self->variant() & 31));
             }
             delivered_posts |= 1 << (self->variant() & 31);
             CALL(resident_800440E4(main_actor, delivery_motion, delivery_blend), 0x8011F318, 5);
             ++self->sub_state();
         }
         JOIN(0x8011F32C, 7);
-        area_signal &= ~in_the_list;
+        progress_800BF850 &= ~in_the_list;
         return done();
     }
 }
@@ -68,10 +68,10 @@ Answer follow_phase_body() {
         progress = progress_flags;
         if (boundary_request == 0) {
             BLOCK(0x8011F214, 4);
-            if (events_held == 0) goto steps;
+            if (progress_800BF80D == 0) goto steps;
         }
         BLOCK(0x8011F224, 9);
-        area_signal = 0;
+        progress_800BF850 = 0;
         self->flags() = leaping_flags;
         self->phase() = leaping;
         self->state() = 0;

@@ -123,14 +123,14 @@ Answer join() {
         post = 0;
         do {
             JOIN(0x8011FA00, 5);
-            if (area_signal & (1 << (post & 31))) {
+            if (progress_800BF850 & (1 << (post & 31))) {
                 BLOCK(0x8011FA14, 4);
                 ++self->list_place();
             }
             JOIN(0x8011FA24, 4);
         } while ((post = post + 1) < 3);
         BLOCK(0x8011FA34, 16);
-        area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
+        progress_800BF850 = progress_800BF850 | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
         self->motion_table() = stage_z_motion_table;
         CALL(resident_80041718(self, 0, 0), 0x8011FA74, 7);

@@ -30,7 +30,7 @@ struct PostObject : Actor {
     FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };
 
-/// Its post's bit in area_signal; the list's join also sets the top bit.
+/// Its post's bit in progress_800BF850; the list's join also sets the top bit.
 constexpr u32 in_the_list = 0x80000000, delivery_asked = 0x10;
 
 /// Its life, which its spawner installs.

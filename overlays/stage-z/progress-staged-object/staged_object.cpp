@@ -11,7 +11,7 @@ namespace {
 constexpr u8 placed_flags = 9, stage_count = 8;
 constexpr u16 plain_parts_bit = 0x20;
 constexpr Address plain_parts = 0x8013B5B4, other_parts = 0x8013B724;
-constexpr int part_count = 16, model_word = 15, image_word = 14;
+constexpr int part_count = 16, set_up_word = 15, data_word = 14;
 constexpr Table<u32> stage_handlers{0x80109AFC};
 constexpr Routine run_five_steps{0x80120378}, spawn_follower{0x801327A4};
 
@@ -37,9 +37,9 @@ struct StagedObject : Actor {
 constexpr Ref<StagedObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once the model is attached; the set-up then moves it on to running.
+/// Its record once resident_800519E0 has set it up; the set-up then moves it on to running.
 void prepare() {
-    const u32 image = resource_ptr_table[image_word];
+    const u32 data = resource_ptr_table[data_word];
     const u8 life = self->main_state();
     self->flags() = placed_flags;
     set_extents(self, 170, 340, 128, 256);
@@ -47,7 +47,7 @@ void prepare() {
     self->contact() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->resource() = image;
+    self->resource() = data;
     self->main_state() = life + 1;
 }
 
@@ -73,7 +73,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80120580, 2);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x80120588, 2);
             if (answer) goto leave;
             BLOCK(0x80120590, 26);
             prepare();

@@ -4,16 +4,16 @@
 namespace stage_z_props {
 namespace {
 
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
 constexpr Ref<Prop> self{s0};
 constexpr Int variant{v1};
 
 // ---- set-up ----
 
-// Images of the model table.
+// Model numbers of the model table.
 
-constexpr s32 paired_model = 84, turned_model = 42;
+constexpr s32 set_up_id_84 = 84, set_up_id_42 = 42;
 
 /// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
 /// caller's block, and the byte that it reads is the one written back.
@@ -45,13 +45,13 @@ Answer set_up_lowered_prop() {
         BLOCK(0x801301F0, 5);
         if (progress_800BF8CE == progress_done) {
             BLOCK(0x80130204, 2);
-            self->state() = lowered_at_rest;
+            self->state() = sub_state_2;
         } else {
             BLOCK(0x8013020C, 2);
-            self->y() = lowered_start_y;
+            self->y() = start_y_11100;
         }
         JOIN(0x80130214, 3);
-        CALL(resident_80051B70(self, model_bank, lowered_model), 0x80130220, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_20), 0x80130220, 2);
         return done();
     }
 }
@@ -73,7 +73,7 @@ Answer set_up_paired_prop() {
         }
         JOIN(0x80130258, 8);
         self->z() = 17980;
-        CALL(resident_80051B70(self, model_bank, paired_model), 0x80130278, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_84), 0x80130278, 2);
         if (refused) return done();
         BLOCK(0x80130280, 8);
         self->scale_z() = 2048;
@@ -86,7 +86,7 @@ Answer set_up_paired_prop() {
     }
 }
 
-/// Waits for the boundary task, or once it is done makes its child.
+/// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44.
 Answer set_up_parent_prop() {
     constexpr Ref<Prop> child{v0};
 
@@ -101,7 +101,7 @@ Answer set_up_parent_prop() {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
             signal_byte = 0;
-            a2 = waiting_model;
+            a2 = set_up_id_39;
             return done(true);
         }
         BLOCK(0x801302F0, 6);
@@ -111,8 +111,8 @@ Answer set_up_parent_prop() {
             make_prop(child, child_variant, child_sub_type, self);
         }
         JOIN(0x80130348, 6);
-        self->state() = parent_with_child;
-        a2 = parent_model;
+        self->state() = sub_state_3;
+        a2 = set_up_id_44;
         return done(true);
     }
 }
@@ -127,9 +127,9 @@ Answer set_up_case() {
             CALL(build_five_parts(self), 0x80130184, 2);
         }
         CASE(0x8013018C, 8) {
-            CALL(bind_image(self, scaled_image), 0x801301AC, 10);
-            scale_image(self);
-            goto image_tail;
+            CALL(bind_model(self, model_13), 0x801301AC, 10);
+            scale_model(self);
+            goto model_tail;
         }
         CASE(0x801301D4, 2) {
             RUN(0x801301DC, 0x80130220, set_up_lowered_prop());
@@ -149,40 +149,40 @@ Answer set_up_case() {
             if (passed()) goto attach_placed_model;
         }
         CASE(0x80130360, 4) {
-            a2 = leading_model;
+            a2 = set_up_id_40;
             goto attach_placed_model;
         }
         CASE(0x80130370, 3) {
-            a2 = following_model;
+            a2 = set_up_id_41;
             goto attach_placed_model;
         }
         CASE(0x80130394, 8) {
-            CALL(bind_image(self, plain_image), 0x801303B4, 4);
-            set_up_plain_image(self);
-            goto image_tail;
+            CALL(bind_model(self, model_18), 0x801303B4, 4);
+            set_up_model_18(self);
+            goto model_tail;
         }
         CASE(0x801303D4, 8) {
-            CALL(bind_image(self, tilted_image), 0x801303F4, 11);
-            set_up_tilted_image(self);
+            CALL(bind_model(self, model_11), 0x801303F4, 11);
+            set_up_model_11(self);
             RUN(0x80130420, 0x8013042C, claim_sub_type(0x01));
         }
         CASE(0x8013043C, 8) {
-            CALL(bind_image(self, first_claimed_image), 0x8013045C, 9);
-            set_up_upright_image(self);
+            CALL(bind_model(self, first_claimed_model), 0x8013045C, 9);
+            set_up_claimed_model(self);
             RUN(0x80130480, 0x8013048C, claim_sub_type(0x02));
         }
         CASE(0x8013049C, 8) {
-            CALL(bind_image(self, second_claimed_image), 0x801304BC, 9);
-            set_up_upright_image(self);
+            CALL(bind_model(self, second_claimed_model), 0x801304BC, 9);
+            set_up_claimed_model(self);
             RUN(0x801304E0, 0x801304EC, claim_sub_type(0x04));
         }
         CASE(0x801304FC, 8) {
-            CALL(bind_image(self, third_claimed_image), 0x8013051C, 13);
-            set_up_upright_image(self);
+            CALL(bind_model(self, third_claimed_model), 0x8013051C, 13);
+            set_up_claimed_model(self);
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
         CASE(0x8013056C, 4) {
-            CALL(resident_80051B70(self, model_bank, turned_model), 0x8013057C, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_42), 0x8013057C, 2);
             if (refused) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
@@ -196,15 +196,15 @@ Answer set_up_case() {
 
     attach_placed_model:  // a2 holds the model
         JOIN(0x8013037C, 2);
-        CALL(resident_80051B70(self, model_bank, a2), 0x80130384, 2);
+        CALL(resident_80051B70(self, set_up_argument, a2), 0x80130384, 2);
         if (refused) return done();
         BLOCK(0x8013038C, 2);
         self->heading() = placed_heading;
         return done();
 
-    image_tail:
+    model_tail:
         JOIN(0x801303C4, 4);
-        finish_image(self);
+        write_model_tail(self);
         return done();
     }
 }

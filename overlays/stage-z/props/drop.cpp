@@ -1,5 +1,5 @@
-// The prop that drops to the ground with a shake of the view and a scatter of effects, and ends when the main actor
-// clears entry_flag.
+// The prop that falls to its impact, jitters for eight steps with main_actor's byte +0x1FE set and a spread of effects,
+// and ends once entry_flag is clear.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -12,9 +12,9 @@ constexpr s16 ground_y = -12180, gravity = 4;
 constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
 constexpr int impact_sound = 50, impact_sound_second = -8;
 
-// The effects scatter around a point, along one direction.
-constexpr s32 scatter_x = 12970, scatter_y = -12200, scatter_z = 18000, scatter_direction = 2689;
-constexpr s32 scatter_effect = 0, scatter_bias = -100;
+// The effects spread around a point, along one direction.
+constexpr s32 spread_x = 12970, spread_y = -12200, spread_z = 18000, spread_direction = 2689;
+constexpr s32 spread_effect = 0, spread_bias = -100;
 
 /// Answers 1.
 Answer drop() {
@@ -68,17 +68,17 @@ Answer drop() {
         reach = 64;
         CALL(resident_rand(), 0x8012F020, 3);
         draw = v0;
-        CALL(resident_cos(scatter_direction), 0x8012F02C, 8);
+        CALL(resident_cos(spread_direction), 0x8012F02C, 8);
         draw = reach - (draw & 0x7F);
-        spot->x() = (mul(draw, cosine) >> 12) + scatter_x;
+        spot->x() = (mul(draw, cosine) >> 12) + spread_x;
         CALL(resident_rand(), 0x8012F04C, 4);
-        spot->y() = (v0 & 0x3F) + scatter_y;
+        spot->y() = (v0 & 0x3F) + spread_y;
         CALL(resident_rand(), 0x8012F05C, 3);
         draw = v0;
-        CALL(resident_sin(scatter_direction), 0x8012F068, 12);
+        CALL(resident_sin(spread_direction), 0x8012F068, 12);
         reach = reach - (draw & 0x7F);
-        spot->z() = (mul(reach, 0 - v0) >> 12) + scatter_z;
-        CALL(spawn_effect_at(scatter_effect, word(spot), scatter_bias), 0x8012F098, 3);
+        spot->z() = (mul(reach, 0 - v0) >> 12) + spread_z;
+        CALL(spawn_effect_at(spread_effect, word(spot), spread_bias), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);
             raise_spawn_flags_top_bit(effect);

@@ -8,8 +8,8 @@ constexpr u8 part_total = 5;
 constexpr Table<PartPose> part_poses{0x8013F310};
 constexpr s32 part_bank = 12, part_model = 14;
 
-/// The effects wait until this task has not been begun when the prop first runs, then for the bit.
-constexpr u8 effects_due = 0x80;  // in entry_bits
+/// The effects wait until progress byte 0x800BF926 reads 0 when the prop first runs, then for the bit.
+constexpr u8 effects_bit = 0x80;  // in entry_bits
 
 enum Effects : u8 { starting, armed, effects_done = 99 };
 
@@ -57,7 +57,7 @@ Answer build_five_parts_body() {
             link->part() = part;
             part->parent_index() = -1;
             pose_part(link->part(), pose);
-            CALL(set_part_model(link->part(), part_bank, part_model), 0x8012ED90, 5);
+            CALL(set_part_id(link->part(), part_bank, part_model), 0x8012ED90, 5);
             ++made;
             ++pose;
             ++link;
@@ -100,7 +100,7 @@ Answer run_five_parts_body() {
 
     wait_for_bit:
         BLOCK(0x8012EE20, 5);
-        if (!(entry_bits & effects_due)) goto closing;
+        if (!(entry_bits & effects_bit)) goto closing;
         BLOCK(0x8012EE34, 4);
         link = self;
         done_count = 0;

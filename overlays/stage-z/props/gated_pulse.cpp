@@ -124,7 +124,7 @@ Answer run_gated_pulse_body() {
         JOIN(0x8012FE90, 5);
         if (progress_800BF9C6 < pulse_until_step) goto finish;
         BLOCK(0x8012FEA4, 3);
-        CALL(set_part_model(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
+        CALL(set_part_id(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
         {
             const u8 flags = self->flags_0D();
             const u8 was = self->state();

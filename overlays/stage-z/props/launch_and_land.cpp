@@ -1,20 +1,21 @@
-// The step of a prop that its parent holds for a while, then throws up in an arc to land with an effect.
+// The launch and landing step of a prop: 16 frames of a resident call with two of its parent's parts, then a launch
+// along a parabola until it lands at a fixed y, with an effect there.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
 namespace {
 
-enum Flight : u8 { starting, held, flying, landed };
+enum Flight : u8 { starting, timing, in_flight, landed };
 
-constexpr int hold_frames = 16;
-constexpr s16 throw_rise = -8192, throw_gravity = 640, throw_drift = -2304;  // 8.8 per frame
+constexpr int launch_frames = 16;
+constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
 constexpr s16 landing_y = -7992, effect_height = 120;
-constexpr int throw_sound = 9, throw_sound_second = 6, landing_sound = 7;
+constexpr int launch_sound = 9, launch_sound_second = 6, landing_sound = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
-constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
+constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
 
-/// Ends the prop as soon as entry_flag is clear, whatever the flight has come to. Answers 3.
+/// Ends the prop as soon as entry_flag is clear, whatever the sub-state. Answers 3.
 Answer launch_and_land_body() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr LocalRecord<Position> landing_spot{24};
@@ -27,38 +28,38 @@ Answer launch_and_land_body() {
         self = a0;
         parent = self->parent();
         flight = self->sub_state();
-        if (flight != held) {
+        if (flight != timing) {
             RUN(0x8012FF7C, 0x8012FF9C, section::pass_short_tree_of_three(flight));
-            if (flight == flying) goto fly;
+            if (flight == in_flight) goto fly;
             if (flight != starting) goto check_entry_flag;
             BLOCK(0x8012FFA4, 3);
-            self->sub_state() = held;
-            self->timer() = hold_frames;
+            self->sub_state() = timing;
+            self->timer() = launch_frames;
         }
         JOIN(0x8012FFB0, 7);
         if (--self->timer() == 0) {
             BLOCK(0x8012FFCC, 13);
-            self->vertical_speed() = throw_rise;
-            self->fall_speed() = throw_gravity;
-            self->motion_x() = throw_drift;
+            self->vertical_speed() = launch_y_speed;
+            self->fall_speed() = launch_acceleration;
+            self->motion_x() = launch_x_speed;
             ++self->sub_state();
-            CALL(play_sound(throw_sound, throw_sound_second, 0), 0x80130000, 1);
+            CALL(play_sound(launch_sound, launch_sound_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
-        CALL(resident_8004BD64(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
+        CALL(resident_8004BD64(self, 0, parent->part(first_parent_part), parent->part(second_parent_part), 0),
              0x80130018, 2);
         goto check_entry_flag;
 
     fly:
         BLOCK(0x80130020, 17);
         {
-            const s16 drift = self->motion_x();
-            self->fine_x() += drift << 8;
-            const s16 rise = self->vertical_speed();
-            self->fine_y() += rise << 8;
-            self->vertical_speed() = rise + self->fall_speed();
+            const s16 x_speed = self->motion_x();
+            self->fine_x() += x_speed << 8;
+            const s16 y_speed = self->vertical_speed();
+            self->fine_y() += y_speed << 8;
+            self->vertical_speed() = y_speed + self->fall_speed();
         }
-        if (self->y() < landing_y) goto flying_on;
+        if (self->y() < landing_y) goto in_flight_on;
         BLOCK(0x80130064, 13);
         self->y() = landing_y;
         landing_spot->x() = self->x();
@@ -69,7 +70,7 @@ Answer launch_and_land_body() {
         if (effect) raise_spawn_flags_top_bit(effect);
         CALL(play_sound(landing_sound, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
-    flying_on:
+    in_flight_on:
         JOIN(0x801300C8, 1);
     check_entry_flag:
         JOIN(0x801300CC, 4);

@@ -10,31 +10,31 @@ constexpr Ref<Prop> self{s0};
 
 // ---- set-up ----
 
-constexpr s32 launched_model = 47, other_launched_model = 48;
+constexpr s32 launched_set_up_id = 47, other_launched_set_up_id = 48;
 constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
 constexpr s16 base_spin = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
 
 /// Answers 0 for sub-type 0, the launch gravity for the others, or what resident_80051B70 answered when it refused.
 Answer set_up_launch_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int sub_type{v0}, model{a2}, refused{v0}, sub_type_again{v1};
+    constexpr Int sub_type{v0}, set_up_id{a2}, refused{v0}, sub_type_again{v1};
 
     ROUTINE(0x8012F0F4, 8) {
         frame.open();
         self = a0;
         sub_type = self->selector();
-        model = launched_model;
+        set_up_id = launched_set_up_id;
         if (sub_type != 0) {
             BLOCK(0x8012F114, 2);
             CALL(resident_rand(), 0x8012F11C, 3);
-            model = launched_model;
+            set_up_id = launched_set_up_id;
             if (!(v0 & 1)) {
                 BLOCK(0x8012F128, 1);
-                model = other_launched_model;
+                set_up_id = other_launched_set_up_id;
             }
         }
         JOIN(0x8012F12C, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8012F138, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012F138, 2);
         if (refused) goto finish;
         BLOCK(0x8012F140, 4);
         sub_type_again = self->selector();

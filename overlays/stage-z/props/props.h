@@ -1,12 +1,12 @@
 // The prop class: stage set pieces whose variant picks a set-up case and a run case of one behaviour routine.
 //
-// Some variants bind an image from the overlay's model table, some are built of part records, some fall, bounce or
+// Some variants bind a model from the overlay's model table, some are built of part records, some fall, bounce or
 // follow a part of their parent, one is a gate that rises. The larger variants have routines of their own.
 #pragma once
 
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage-z/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_props {
 
@@ -17,11 +17,11 @@ struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
 };
 
-struct Prop : sprite_actor::SpriteActor {
+struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
     FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
     FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
-    // The thirteen-part prop shakes where the image props keep their scale.
+    // The thirteen-part prop shakes where the model props keep their scale.
     FIELD(s16, shake_amplitude, 0x7A)
     FIELD(u16, shake_phase, 0x7C)
     FIELD(s16, shake_mask, 0x7E)  // nonzero while it shakes; the effects come on frames with none of its bits
@@ -49,19 +49,19 @@ inline void pose_part(Cell<Ptr<Part>> link, Ptr<PartPose> pose) {
     link->offset_x() = pose->x();
     link->offset_y() = pose->y();
     link->offset_z() = pose->z();
-    link->pitch() = pose->pitch();
+    link->angle_08() = pose->pitch();
     link->heading() = pose->heading();
-    link->roll() = pose->roll();
+    link->angle_0C() = pose->roll();
 }
 
 inline constexpr Routine prop_behaviour{0x801300F4};
 inline constexpr u32 variant_count = 18;
 
 inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109F30};
-inline constexpr Cell<u32> model_images = resource_ptr_table[10];
+inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
-// progress_800BF9C6, a counter that several props test and advance in turn; entry_bits, a bit for each of the image
+// progress_800BF9C6, a counter that several props test and advance in turn; entry_bits, a bit for each of the model
 // props that a first record claims (the first gets sub-type 0, later ones 1); progress_800BF8CE, which decides where
 // the lowered prop starts; and route_count, whose upper nibble (the count of finished routes) counts how many parts of
 // the thirteen-part prop's second group, from the last down, stand at their full height, less the two that always do.
@@ -99,53 +99,53 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
     return prop->spawn_flags() = flags | 0x80;
 }
 
-/// Stores the image bank and binds the image: the first half of every image prop's set-up.
-inline Call bind_image(Ptr<Prop> prop, s32 image) {
-    prop->resource() = model_images;
-    return attach_sprite(prop, stage_z_model_table, image);
+/// Stores the data pointer and binds the model: the model step of every model prop's set-up.
+inline Call bind_model(Ptr<Prop> prop, s32 model) {
+    prop->resource() = model_data_pointer;
+    return set_up_from_table(prop, stage_z_model_table, model);
 }
 
-inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
+inline constexpr s32 model_13 = 13, model_13_scale = 6144;
 
-/// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
-inline s32 scale_image(Ptr<Prop> prop) {
+/// The stores of the model 13 prop after its model is bound, up to the last three that it shares.
+inline s32 scale_model(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
-    prop->flags_0B() = sprite_actor::scaled_model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_17;
     prop->half_5C() = 0;
-    set_sprite_scale(prop, scaled_image_size);
-    return scaled_image_size;
+    set_factors_7A(prop, model_13_scale);
+    return model_13_scale;
 }
 
-/// The last stores of the image props that claim no sub-type.
-inline void finish_image(Ptr<Prop> prop) {
+/// The model tail: the last stores of the model props that claim no sub-type.
+inline void write_model_tail(Ptr<Prop> prop) {
     prop->half_5A() = 0;
     prop->byte_47() = 0;
     prop->part_count() = 0;
 }
 
-// Images that the other props bind; all but the plain one claim a sub-type.
-inline constexpr s32 plain_image = 18, tilted_image = 11;
-inline constexpr s32 first_claimed_image = 3, second_claimed_image = 5, third_claimed_image = 4;
-inline constexpr s16 tilted_image_spin = -1024;
+// Models that the other props bind; all but model 18 claim a sub-type.
+inline constexpr s32 model_18 = 18, model_11 = 11;
+inline constexpr s32 first_claimed_model = 3, second_claimed_model = 5, third_claimed_model = 4;
+inline constexpr s16 model_11_half_5A = -1024;
 
-/// Up to the last three stores that it shares with the scaled image.
-inline void set_up_plain_image(Ptr<Prop> prop) {
+/// Up to the last three stores that it shares with model 13.
+inline void set_up_model_18(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
-    prop->flags_0B() = sprite_actor::model_set_up;
+    prop->flags_0B() = table_set_up_actor::set_up_16;
 }
 
-inline void set_up_tilted_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
-    prop->half_5A() = tilted_image_spin;
+inline void set_up_model_11(Ptr<Prop> prop) {
+    prop->flags_0B() = table_set_up_actor::set_up_16;
+    prop->half_5A() = model_11_half_5A;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
     prop->byte_47() = 1;
     prop->part_count() = 0;
 }
 
-inline void set_up_upright_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::model_set_up;
+inline void set_up_claimed_model(Ptr<Prop> prop) {
+    prop->flags_0B() = table_set_up_actor::set_up_16;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
     prop->half_5A() = 0;
@@ -153,16 +153,15 @@ inline void set_up_upright_image(Ptr<Prop> prop) {
     prop->part_count() = 0;
 }
 
-// ---- placed props, which take a model of bank 12 ----
+// ---- placed props, set up through resident_80051B70 with set_up_argument ----
 
-inline constexpr s32 model_bank = 12;
-inline constexpr s32 lowered_model = 20, waiting_model = 39, leading_model = 40, following_model = 41,
-                     parent_model = 44;
+inline constexpr s32 set_up_argument = 12;
+inline constexpr s32 set_up_id_20 = 20, set_up_id_39 = 39, set_up_id_40 = 40, set_up_id_41 = 41, set_up_id_44 = 44;
 inline constexpr s16 placed_heading = -375;
-/// Once the boundary task is done the parent prop makes a child of this variant and sub-type.
+/// Once progress byte 0x800BF8CD reads 255 the parent prop makes a child of this variant and sub-type.
 inline constexpr u8 child_variant = 5, child_sub_type = 1;
-inline constexpr u8 lowered_at_rest = 2, parent_with_child = 3;  // sub-states
-inline constexpr s16 lowered_start_y = -11100;
+inline constexpr u8 sub_state_2 = 2, sub_state_3 = 3;  // sub-states
+inline constexpr s16 start_y_11100 = -11100;
 
 inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
 

@@ -5,7 +5,7 @@ namespace stage_z_props {
 namespace {
 
 /// Answers what resident_80077B5C answered.
-Answer animate_image() {
+Answer run_model_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Prop> self{a0};
 
@@ -51,7 +51,7 @@ Answer rest_after_sequence() {
 }
 
 /// Launches and lands first when it is of the first sub-type. Answers what resident_80077B5C answered.
-Answer animate_launched_image() {
+Answer run_launched_model_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -72,12 +72,12 @@ Answer animate_launched_image() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8013084C, stage_z_props::animate_image());
+BODY(stage_z, func_8013084C, stage_z_props::run_model_step());
 BODY(stage_z, func_801308D8, stage_z_props::run_gate());
 BODY(stage_z, func_80130C00, stage_z_props::rest_after_sequence());
 BODY(stage_z, func_80130C80, stage_z_props::rest_after_sequence());
-BODY(stage_z, func_80130D20, stage_z_props::animate_image());
-BODY(stage_z, func_80130E40, stage_z_props::animate_launched_image());
-BODY(stage_z, func_80130F10, stage_z_props::animate_launched_image());
-BODY(stage_z, func_80130FE0, stage_z_props::animate_launched_image());
-BODY(stage_z, func_801310B0, stage_z_props::animate_launched_image());
+BODY(stage_z, func_80130D20, stage_z_props::run_model_step());
+BODY(stage_z, func_80130E40, stage_z_props::run_launched_model_step());
+BODY(stage_z, func_80130F10, stage_z_props::run_launched_model_step());
+BODY(stage_z, func_80130FE0, stage_z_props::run_launched_model_step());
+BODY(stage_z, func_801310B0, stage_z_props::run_launched_model_step());

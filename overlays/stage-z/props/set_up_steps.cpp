@@ -6,17 +6,17 @@ namespace {
 
 constexpr Int refused{v0};
 
-Answer set_up_scaled_image() {
+Answer set_up_model_13() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x801307E0, 11) {
         frame.open();
         self = a0;
-        CALL(bind_image(self, scaled_image), 0x8013080C, 16);
-        scale_image(self);
-        finish_image(self);
-        return frame.ret(scaled_image_size);
+        CALL(bind_model(self, model_13), 0x8013080C, 16);
+        scale_model(self);
+        write_model_tail(self);
+        return frame.ret(model_13_scale);
     }
 }
 
@@ -35,21 +35,21 @@ Answer set_up_lowered_prop() {
         BLOCK(0x8013089C, 4);
         if (progress_800BF8CE == progress_done) {
             BLOCK(0x801308AC, 2);
-            self->state() = lowered_at_rest;
+            self->state() = sub_state_2;
         } else {
             BLOCK(0x801308B4, 2);
-            self->y() = lowered_start_y;
+            self->y() = start_y_11100;
         }
         JOIN(0x801308BC, 3);
-        CALL(resident_80051B70(self, model_bank, lowered_model), 0x801308C8);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_20), 0x801308C8);
     finish:
         BLOCK(0x801308C8, 4);
         return frame.ret();
     }
 }
 
-/// Waits for the boundary task, or once it is done makes its child. Answers placed_heading, or 3 while bit 5 of
-/// area_bits is set.
+/// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44. Answers
+/// placed_heading, or 3 while bit 5 of area_bits is set.
 Answer set_up_parent_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0}, child{v0};
@@ -64,7 +64,7 @@ Answer set_up_parent_prop() {
             goto finish;
         }
         BLOCK(0x80130B30, 4);
-        model = waiting_model;
+        model = set_up_id_39;
         if (progress_800BF8CD != progress_done) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
@@ -77,11 +77,11 @@ Answer set_up_parent_prop() {
                 make_prop(child, child_variant, child_sub_type, self);
             }
             JOIN(0x80130B88, 4);
-            self->state() = parent_with_child;
-            model = parent_model;
+            self->state() = sub_state_3;
+            model = set_up_id_44;
         }
         BLOCK(0x80130BA0, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x80130BAC, 2);
+        CALL(resident_80051B70(self, set_up_argument, model), 0x80130BAC, 2);
         if (refused == 0) {
             BLOCK(0x80130BB4, 1);
             self->heading() = placed_heading;
@@ -101,7 +101,7 @@ Answer set_up_placed_prop(s32 model) {
     ROUTINE(0x80130BC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, model), 0x80130BE4, 2);
+        CALL(resident_80051B70(self, set_up_argument, model), 0x80130BE4, 2);
         if (refused == 0) {
             BLOCK(0x80130BEC, 1);
             self->heading() = placed_heading;
@@ -111,26 +111,26 @@ Answer set_up_placed_prop(s32 model) {
     }
 }
 
-/// The prop of the plain image. Answers its draw type.
-Answer set_up_plain_image_step() {
+/// The prop of model 18. Answers its draw type.
+Answer set_up_model_18_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80130CC8, 11) {
         frame.open();
         self = a0;
-        CALL(bind_image(self, plain_image), 0x80130CF4, 11);
-        set_up_plain_image(self);
-        finish_image(self);
-        return frame.ret(sprite_actor::model_set_up);
+        CALL(bind_model(self, model_18), 0x80130CF4, 11);
+        set_up_model_18(self);
+        write_model_tail(self);
+        return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 
 // The claims leave the flag byte as it was in v1 and area_number's address, their base, in a0.
 constexpr Int old_claims{v1}, base{a0};
 
-/// The prop of the tilted image, which claims the first bit. Answers the claims with that bit.
-Answer set_up_tilted_image_step() {
+/// The prop of model 11, which claims the first bit. Answers the claims with that bit.
+Answer set_up_model_11_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 claim = 0x01;
     constexpr Ref<Prop> self{s0};
@@ -138,8 +138,8 @@ Answer set_up_tilted_image_step() {
     ROUTINE(0x80130DB4, 11) {
         frame.open();
         self = a0;
-        CALL(bind_image(self, tilted_image), 0x80130DE0, 16);
-        set_up_tilted_image(self);
+        CALL(bind_model(self, model_11), 0x80130DE0, 16);
+        set_up_model_11(self);
         base = area_number.address;
         old_claims = entry_bits;
         a1 = 1;
@@ -157,16 +157,17 @@ Answer set_up_tilted_image_step() {
     }
 }
 
-/// A prop of an upright image, which claims its bit. Answers 1 when it was claimed before, else the new claims.
-Answer set_up_upright_image_step(s32 image, u8 claim) {
+/// A prop of a claimed model (3, 5 or 4), which claims its bit. Answers 1 when it was claimed before, else the new
+/// claims.
+Answer set_up_claimed_model_step(s32 model, u8 claim) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80130E88, 11) {
         frame.open();
         self = a0;
-        CALL(bind_image(self, image), 0x80130EB4, 14);
-        set_up_upright_image(self);
+        CALL(bind_model(self, model), 0x80130EB4, 14);
+        set_up_claimed_model(self);
         base = area_number.address;
         old_claims = entry_bits;
         v0 = 1;
@@ -186,13 +187,13 @@ Answer set_up_upright_image_step(s32 image, u8 claim) {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_801307E0, stage_z_props::set_up_scaled_image());
+BODY(stage_z, func_801307E0, stage_z_props::set_up_model_13());
 BODY(stage_z, func_80130870, stage_z_props::set_up_lowered_prop());
 BODY(stage_z, func_80130AFC, stage_z_props::set_up_parent_prop());
-BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::leading_model));
-BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::following_model));
-BODY(stage_z, func_80130CC8, stage_z_props::set_up_plain_image_step());
-BODY(stage_z, func_80130DB4, stage_z_props::set_up_tilted_image_step());
-BODY(stage_z, func_80130E88, stage_z_props::set_up_upright_image_step(stage_z_props::first_claimed_image, 0x02));
-BODY(stage_z, func_80130F58, stage_z_props::set_up_upright_image_step(stage_z_props::second_claimed_image, 0x04));
-BODY(stage_z, func_80131028, stage_z_props::set_up_upright_image_step(stage_z_props::third_claimed_image, 0x08));
+BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::set_up_id_40));
+BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::set_up_id_41));
+BODY(stage_z, func_80130CC8, stage_z_props::set_up_model_18_step());
+BODY(stage_z, func_80130DB4, stage_z_props::set_up_model_11_step());
+BODY(stage_z, func_80130E88, stage_z_props::set_up_claimed_model_step(stage_z_props::first_claimed_model, 0x02));
+BODY(stage_z, func_80130F58, stage_z_props::set_up_claimed_model_step(stage_z_props::second_claimed_model, 0x04));
+BODY(stage_z, func_80131028, stage_z_props::set_up_claimed_model_step(stage_z_props::third_claimed_model, 0x08));

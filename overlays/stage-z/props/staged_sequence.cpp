@@ -1,5 +1,6 @@
-// The thirteen-part prop's sequence: it answers a request by sliding a part, then follows the sequence progress
-// through six steps, lowering four parts, raising four others and shaking in four growing stages, until it rests.
+// The thirteen-part prop's staged sequence: it answers a request by moving one part's +2 down, then follows the
+// sequence progress through six steps, lowering a value in four parts, raising it in four others and shaking in
+// four growing stages, until it is dormant.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -12,12 +13,12 @@ constexpr u32 step_count = 6;
 
 // ---- answering the request ----
 
-constexpr u32 request = 0x40, answered = 0x80;  // bits of area_signal
+constexpr u32 request = 0x40, answered = 0x80;  // bits of progress_800BF850
 constexpr s16 slid_stop = -96, slide_step = 4;
 constexpr int request_sound = 147, request_sound_second = 20, stop_sound = 145, stop_sound_second = 33;
 constexpr int first_sliding_part = 4, second_sliding_part = 5;
 
-void answer_request() { area_signal = (area_signal & ~request) | answered; }
+void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | answered; }
 
 // ---- the sequence ----
 
@@ -55,7 +56,7 @@ Answer run_staged_sequence_body() {
     answer:
         BLOCK(0x8012F924, 7);
         flags_base = progress_flags;
-        if (!(area_signal & request)) goto finish;
+        if (!(progress_800BF850 & request)) goto finish;
         BLOCK(0x8012F940, 3);
         CALL(play_sound(request_sound, request_sound_second, 0), 0x8012F94C, 8);
         nibble_count = (route_count >> 4) + 2;
@@ -101,7 +102,7 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FA58, 16) {
             {
                 const s16 i = self->part_index();
-                if ((self->part(lowered_group + i)->roll() -= lowering_step) >= lowered_roll + 1) goto shake_test;
+                if ((self->part(lowered_group + i)->angle_0C() -= lowering_step) >= lowered_roll + 1) goto shake_test;
             }
             BLOCK(0x8012FA98, 12);
             {
@@ -109,8 +110,8 @@ Answer run_staged_sequence_body() {
                 partner = self->part(i);
                 a2 = lowered_models[i];
             }
-            CALL(set_part_model(partner, part_bank, a2), 0x8012FAC8, 17);
-            self->part(lowered_group + self->part_index())->roll() = lowered_roll;
+            CALL(set_part_id(partner, part_bank, a2), 0x8012FAC8, 17);
+            self->part(lowered_group + self->part_index())->angle_0C() = lowered_roll;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
                 ++self->sub_state();

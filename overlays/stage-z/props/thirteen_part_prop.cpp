@@ -49,9 +49,9 @@ Answer build_thirteen_parts_body() {
             CALL(allocate_part_record(), 0x8012F5C8, 14);
             link->part() = part;
             part->parent_index() = unset;
-            link->part()->pitch() = 0;
+            link->part()->angle_08() = 0;
             link->part()->heading() = 0;
-            link->part()->roll() = 0;
+            link->part()->angle_0C() = 0;
             ++index;
             ++link;
         } while (index < part_total);
@@ -69,7 +69,7 @@ Answer build_thirteen_parts_body() {
             link->part()->offset_x() = first_vector->x();
             link->part()->offset_y() = first_vector->y();
             link->part()->offset_z() = first_vector->z();
-            CALL(set_part_model(link->part(), part_bank, first_group_model), 0x8012F660, 14);
+            CALL(set_part_id(link->part(), part_bank, first_group_model), 0x8012F660, 14);
             self->part(second_group + index)->offset_x() = second_vector->x();
             v1 = group_size - 1 - index;
             v0 = (route_count >> 4) + 2;
@@ -87,7 +87,7 @@ Answer build_thirteen_parts_body() {
             ++first_vector;
             self->part(second_group + index)->offset_z() = a0;
             ++link;
-            CALL(set_part_model(self->part(second_group + index), part_bank, second_group_model), 0x8012F6E4, 28);
+            CALL(set_part_id(self->part(second_group + index), part_bank, second_group_model), 0x8012F6E4, 28);
             {
                 const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + third_offset};
                 const int third = third_group + index;
@@ -96,20 +96,20 @@ Answer build_thirteen_parts_body() {
                 self->part(third)->offset_y() = vector->y();
                 ++index;
                 self->part(third)->offset_z() = vector->z();
-                self->part(third)->roll() = third_group_roll;
+                self->part(third)->angle_0C() = third_group_roll;
                 third_part = self->part(third);
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};
             id_offset = id_offset + 2;
-            CALL(set_part_model(third_part, part_bank, a2), 0x8012F754, 3);
+            CALL(set_part_id(third_part, part_bank, a2), 0x8012F754, 3);
         } while (index < group_size);
 
         BLOCK(0x8012F760, 12);
         self->part(last_part)->offset_x() = -640;
         self->part(last_part)->offset_y() = -992;
         self->part(last_part)->offset_z() = 96;
-        CALL(set_part_model(self->part(last_part), part_bank, last_part_model), 0x8012F790, 1);
-        self->sprite_scale()->z() = 0;
+        CALL(set_part_id(self->part(last_part), part_bank, last_part_model), 0x8012F790, 1);
+        self->factors_7A()->z() = 0;
     finish:
         BLOCK(0x8012F794, 11);
         return frame.ret();

@@ -15,7 +15,7 @@ enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count
 constexpr u8 restoring_now = 0x02;
 
 constexpr Table<u32> phases{0x80109DF0};
-constexpr int model_bank = 12, model = 13, facing = -1024;
+constexpr int set_up_argument = 12, set_up_id = 13, facing = -1024;
 constexpr int wait_per_point = 4, full_wait = 60, step_total = 16;
 
 constexpr Ref<RestoringObject> self{s0};
@@ -29,7 +29,7 @@ Answer set_up() {
         BLOCK(0x8012C250, 4);
         if (gated_object_progress != 255) return done();
         BLOCK(0x8012C260, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8012C26C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C26C, 2);
         if (refused) return done();
         BLOCK(0x8012C274, 18);
         set_extents(self, 100, 200, 200, 328);

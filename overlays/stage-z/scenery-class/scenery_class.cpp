@@ -97,13 +97,13 @@ Answer set_up() {
                 link->part()->offset_x() = entry->x();
                 link->part()->offset_y() = entry->y();
                 link->part()->offset_z() = entry->z();
-                link->part()->pitch() = entry->pitch();
+                link->part()->angle_08() = entry->pitch();
                 link->part()->heading() = entry->heading();
-                link->part()->roll() = entry->roll();
+                link->part()->angle_0C() = entry->roll();
                 a0 = link->part();
                 a1 = part_bank;
                 a2 = entry->model();
-                CALL(set_part_model(), 0x8012EA84, 6);
+                CALL(set_part_id(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
                 ++link;

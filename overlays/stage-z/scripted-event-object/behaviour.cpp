@@ -16,7 +16,7 @@ constexpr u8 triggered = 3;
 constexpr u8 placed_flags = 9, drawn_flags = 15;
 constexpr u16 plain_parts_bit = 0x20;
 constexpr Address plain_parts = 0x8013B534, other_parts = 0x8013B894;
-constexpr int part_count = 15, model_word = 24, image_word = 14;
+constexpr int part_count = 15, set_up_word = 24, data_word = 14;
 constexpr Address single_table = 0x8013E798;
 constexpr Routine drive_form{0x80121BA0};
 
@@ -44,7 +44,7 @@ enum Motion : u8 { form_motion = 1, single_motion = 6, placed_motion = 20 };
 constexpr Ref<Actor> self{s1};
 constexpr Int answer{v0};
 
-/// The fields that every variant gets once its model is attached, up to its move on to running.
+/// The fields that every variant gets once resident_800519E0 has set it up, up to its move on to running.
 void prepare() {
     self->height() = 256;
     self->flags_0B() = drawn_flags;
@@ -52,7 +52,7 @@ void prepare() {
     self->vertical_offset() = 128;
     self->event() = 0;
     self->contact() = 0;
-    self->resource() = resource_ptr_table[image_word];
+    self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
 }
 
@@ -88,7 +88,7 @@ Answer behave() {
                 parts = plain_parts;
             }
             JOIN(0x80122090, 2);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x80122098, 2);
             if (answer) goto leave;
             BLOCK(0x801220A0, 17);
             variant = self->variant();

@@ -99,7 +99,7 @@ Answer run_first_form() {
             choice = 5;
         chosen:
             BLOCK(0x80121798, 2);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
             answer = 1;
         started:
             BLOCK(0x801217A0, 2);
@@ -155,7 +155,7 @@ Answer run_second_form() {
                 choice = 11;
                 if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801218B0, 2);
-                self->script_choice() = choice;
+                self->code_byte() = choice;
                 goto started;
             }
             BLOCK(0x801218B8, 5);
@@ -199,7 +199,7 @@ Answer run_second_form() {
             choice = choice + 2;
         chosen:
             BLOCK(0x801219DC, 1);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
         started:
             BLOCK(0x801219E0, 1);
             answer = 1;

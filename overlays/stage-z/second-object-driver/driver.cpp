@@ -15,7 +15,7 @@ enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in area_bits
-constexpr int model_bank = 12, first_model = 81, second_model = 82;
+constexpr int set_up_argument = 12, first_set_up_id = 81, second_set_up_id = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
 constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
@@ -123,13 +123,13 @@ Answer set_up_body() {
         self = a0;
         if (area_bits & variant_82_bit) {
             BLOCK(0x80127518, 3);
-            CALL(resident_80051B70(self, model_bank, second_model), 0x80127524, 2);
+            CALL(resident_80051B70(self, set_up_argument, second_set_up_id), 0x80127524, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012752C, 2);
             self->size() = 1;
         } else {
             BLOCK(0x80127534, 4);
-            CALL(resident_80051B70(self, model_bank, first_model), 0x80127544, 2);
+            CALL(resident_80051B70(self, set_up_argument, first_set_up_id), 0x80127544, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012754C, 1);
             self->size() = 0;
@@ -181,11 +181,10 @@ Answer finish_body() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(resident_80027144(self->drawn_part()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
+        CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
-        CALL(resident_80027144(self->drawn_part()->model(), self->position(), burst_speed, second_burst), 0x80127D00,
-             4);
+        CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {

@@ -20,7 +20,7 @@ constexpr u8 touched = 3;
 constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
-constexpr int part_count = 15, model_word = 23, image_word = 14;
+constexpr int part_count = 15, set_up_word = 23, data_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
@@ -31,11 +31,11 @@ constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 constexpr Address opening = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
 constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, hand_over = 0x8013E384;
 
-// The progress_flags bytes that choose the chain's sequences; the first two are tasks.
+// The progress_flags bytes that choose the chain's sequences; the first two are tested for 255.
 constexpr u8 value_1 = 1;
 constexpr s32 music_5 = 5, music_second = 7;
 
-/// Selectors of the two variants, in script_choice.
+/// Selectors of the two variants, in code_byte.
 enum Choice : u8 {
     first_choice = 1,
     bounded_choice = 3,
@@ -50,7 +50,7 @@ enum Choice : u8 {
 constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0};
 
-/// The set-up that both variants share, once the model is attached.
+/// The set-up that both variants share, once resident_800519E0 has set the object up.
 void prepare() {
     self->flags() = placed_flags;
     set_extents(self, 90, 180, 144, 288);
@@ -60,7 +60,7 @@ void prepare() {
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
-    self->resource() = resource_ptr_table[image_word];
+    self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
     self->flags_0B() = (self->flags_0B() & kept_draw_bits) | shown;
 }
@@ -121,7 +121,7 @@ Answer chained_variant_body() {
                 BLOCK(0x8011FCB0, 4);
                 if (progress_800BFAD8[1]) goto play_late_line;
                 BLOCK(0x8011FCC0, 5);
-                self->script_choice() = first_choice;
+                self->code_byte() = first_choice;
                 CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
                 goto store_step;
@@ -129,7 +129,7 @@ Answer chained_variant_body() {
             BLOCK(0x8011FCE4, 4);
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
-                self->script_choice() = area_bit_choice;
+                self->code_byte() = area_bit_choice;
                 CALL(start_sequence_table(self, sequence_8013E2C4), 0x8011FD10, 2);
                 goto next_step;
             }
@@ -140,7 +140,7 @@ Answer chained_variant_body() {
                 choice = stage_objects::area_bit_set() ? area_bit_choice : plain_choice;
             }
             JOIN(0x8011FD30, 4);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
             CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
@@ -174,7 +174,7 @@ Answer chained_variant_body() {
                 companion->main_state() = Life::released;
             }
             JOIN(0x8011FDB0, 6);
-            area_actor_ptr = self;
+            hand_over_word = self;
             CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
             self->sequence_status() = chain_started;
             ++self->sub_state();
@@ -231,7 +231,7 @@ Answer single_variant_body() {
                 }
             }
             JOIN(0x8011FF04, 4);
-            self->script_choice() = choice;
+            self->code_byte() = choice;
             self->sequence_status() = single_started;
             goto leave;
         }
@@ -258,7 +258,7 @@ Answer single_variant_body() {
     }
 }
 
-/// The object's life: its model and set-up, then a frame of its variant's work for as long as it runs.
+/// The object's life: its set-up, then a frame of its variant's work for as long as it runs.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, variant{v1}, parts{a3}, resources{s1};
@@ -280,7 +280,7 @@ Answer behave() {
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x8011FFDC, 2);
             {
                 const bool refused = answer != 0;
                 answer = placed_flags;

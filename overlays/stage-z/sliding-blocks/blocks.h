@@ -22,7 +22,7 @@ struct SlidingBlock : Actor {
     FIELD(u16, growth_y, 0xBA)
     FIELD(u16, growth_z, 0xBC)
     FIELD(u8, holds_still, 0xBE)
-    FIELD(u8, hidden_in_low_zones, 0xBF)
+    FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
 struct Landing {

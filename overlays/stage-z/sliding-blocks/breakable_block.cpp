@@ -12,7 +12,7 @@ constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, growth_end = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
-constexpr Int shown{v1};
+constexpr Int zone_now{v1};
 constexpr Ref<Actor> companion{v0};  // read once for the test and both of its cues
 
 Answer breakable_block() {
@@ -30,7 +30,7 @@ Answer breakable_block() {
             CALL(set_up_breakable_block(self), 0x8012AC44, 2);
         }
         CASE(0x8012AC4C, 4) {
-            if (self->hidden_in_low_zones()) {
+            if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012AC5C, 5);
                 if (current_zone < 4) goto zone_test;
             }
@@ -38,13 +38,13 @@ Answer breakable_block() {
             CALL(test_visibility(self), 0x8012AC78, 1);
         zone_test:
             JOIN(0x8012AC7C, 5);
-            shown = current_zone;
-            if (word(shown - 1) < 3) {
+            zone_now = current_zone;
+            if (word(zone_now - 1) < 3) {
                 BLOCK(0x8012AC90, 2);
                 goto low_zones;
             }
             BLOCK(0x8012AC98, 5);
-            if (self->zone() != shown) goto cleared;
+            if (self->zone() != zone_now) goto cleared;
             BLOCK(0x8012ACAC, 2);
             goto push;
         low_zones:
@@ -121,13 +121,13 @@ Answer breakable_block() {
                 END_JUMP
             }
             JOIN(0x8012AE34, 5);
-            shown = current_zone;
-            if (word(shown - 1) < 3) {
+            zone_now = current_zone;
+            if (word(zone_now - 1) < 3) {
                 BLOCK(0x8012AE48, 2);
                 goto low_zones_breaking;
             }
             BLOCK(0x8012AE50, 5);
-            if (self->zone() != shown) goto cleared_breaking;
+            if (self->zone() != zone_now) goto cleared_breaking;
             BLOCK(0x8012AE64, 2);
             goto push_breaking;
         low_zones_breaking:

@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Routine spawn_attached_object{0x80133E8C};
-constexpr int model_bank = 12, model = 36, kind_24_model = 34;
+constexpr int set_up_argument = 12, model = 36, kind_24_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
 constexpr u16 blocks_gone = 0x20;    // of area_bits: the blocks end at once
 
@@ -43,7 +43,7 @@ Answer set_up_breakable_block() {
         a2 = model;
     attach:
         JOIN(0x8012A140, 2);
-        a0 = self, a1 = model_bank;
+        a0 = self, a1 = set_up_argument;
         CALL(resident_80051B70(), 0x8012A148, 2);
         if (answer) goto exit;
         BLOCK(0x8012A150, 12);

@@ -1,5 +1,5 @@
-// What a hit does to a breakable block: a light hit lets it stand again, a second one breaks it, and it shakes a
-// little before it goes.
+// What a hit does to a breakable block: below a damage total of 2 it stands again, at 2 or more it ends, and it shakes
+// a little before it goes.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;
@@ -11,7 +11,7 @@ enum HitStep : u8 { taking_hit, shaking };
 enum : u8 { at_rest = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
-constexpr int model_bank = 12, standing_model = 37, kind_24_standing_model = 35;
+constexpr int set_up_argument = 12, standing_model = 37, kind_24_standing_model = 35;
 constexpr int stand_sound = 130, burst_sound = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
 constexpr Routine spawn_piece{0x801327F8};
@@ -35,14 +35,14 @@ Answer hit_response() {
                 a0 = self->part(0);
                 if ((self->variant() & BlockVariant::kind_mask) == kind_24) {
                     BLOCK(0x8012AAD0, 3);
-                    a1 = model_bank, a2 = kind_24_standing_model;
+                    a1 = set_up_argument, a2 = kind_24_standing_model;
                     goto set_model;
                 }
                 BLOCK(0x8012AADC, 2);
-                a1 = model_bank, a2 = standing_model;
+                a1 = set_up_argument, a2 = standing_model;
             set_model:
                 JOIN(0x8012AAE4, 2);
-                CALL(set_part_model(), 0x8012AAEC, 4);
+                CALL(set_part_id(), 0x8012AAEC, 4);
                 self->main_state() = BlockLife::standing;
                 if (self->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);

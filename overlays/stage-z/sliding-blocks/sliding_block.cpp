@@ -1,6 +1,6 @@
-// The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
-// and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run of
-// its state 1 ends with a colour-cycle step.
+// The plain sliding block: from its first placement it slides and drops to y -8100, from its second it slides to its
+// third, and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run
+// of its state 1 ends with a colour-cycle step.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -33,7 +33,7 @@ constexpr Table<s16> colour_rows{0x8013F188};
 constexpr Table<u16> colour_waits{0x8013F1A0};
 constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
 
-constexpr int model_bank = 12, model = 58, late_model = 49, late_kind = 31, part_draw_mode = 50;
+constexpr int set_up_argument = 12, set_up_id = 58, late_set_up_id = 49, late_kind = 31, part_draw_mode = 50;
 constexpr u16 late_part_heading = 0x0800;
 constexpr u8 block_zone = 8, flag_0D_08 = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
@@ -62,14 +62,14 @@ Answer set_up() {
         BLOCK(0x8012B268, 5);
         if (staged_progress >= awaiting_hand_on) {
             BLOCK(0x8012B27C, 3);
-            CALL(resident_80051B70(self, model_bank, late_model), 0x8012B288, 2);
+            CALL(resident_80051B70(self, set_up_argument, late_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
             self->part(0)->heading() = late_part_heading;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8012B2A8, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
         self->flags_0D() = self->flags_0D() | flag_0D_08;
@@ -167,7 +167,7 @@ Answer run_placement() {
                 staged_progress = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                camera->mode() = stage_objects::camera_follows;
+                camera->mode() = stage_objects::camera_mode_0;
                 self->main_state() = Life::released;
             }
         }

@@ -1,4 +1,4 @@
-// The push onto the area's record stack of an object that lies in the zones now shown: zones 1 to 3 are shown
+// The push onto the area's record stack of an object that takes part in the current zone: zones 1 to 3 take part
 // together, any other alone. Behaviours of several folders share it.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
@@ -6,16 +6,16 @@ using namespace sliding_blocks;
 
 namespace {
 
-/// Answers 1 when the object lies in a shown zone, whether or not the stack had room, else 0.
+/// Answers 1 when the object takes part in the current zone, whether or not the stack had room, else 0.
 Answer push_if_in_current_zone_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int shown{v1}, answer{v0};
+    constexpr Int zone_now{v1}, answer{v0};
 
     ROUTINE(0x8012B118, 6) {
         frame.open();
-        shown = current_zone;
-        if (word(shown - 1) < 3) {
+        zone_now = current_zone;
+        if (word(zone_now - 1) < 3) {
             BLOCK(0x8012B130, 2);
             goto low_zones;
         }

@@ -100,7 +100,7 @@ Answer spawn_span_body() {
         made->variant() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(made, stage_z_model_table, span_sprite), 0x80133A10, 6);
+        CALL(set_up_from_table(made, stage_z_model_table, span_sprite), 0x80133A10, 6);
         made->flags_0D() = 0;
         made->half_5c() = 0;
         made->half_5a() = 0;

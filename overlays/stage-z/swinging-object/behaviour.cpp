@@ -1,21 +1,21 @@
 // The swinging object's behaviour: set up at the end of an arm from a fixed anchor, in one of two forms, it runs its
 // contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
 #include "game/compare_tree.h"
-#include "game/sprite_actor.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_swinging_object {
 namespace {
 
-using namespace sprite_actor;
+using namespace table_set_up_actor;
 
 /// Values of Actor::main_state. Others hold it and end it.
 struct MainState {
     enum : u8 { set_up, active, held, ended };
 };
 
-struct SwingingObject : SpriteActor {
+struct SwingingObject : TableSetUpActor {
     FIELD(u8, held_selector, 0x05)
     FIELD(s16, swing_next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
@@ -51,7 +51,7 @@ constexpr u8 let_go = 240;
 constexpr Ref<SwingingObject> self{s0};
 
 void set_up_first_form() {
-    self->flags_0B() = model_set_up;
+    self->flags_0B() = set_up_16;
     self->vertical_offset() = 40;
     self->flags_0D() = 0;
     self->height() = 80;
@@ -114,13 +114,13 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(attach_sprite(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
+                CALL(set_up_from_table(self, stage_z_model_table, first_form_image), 0x8012D708, 8);
                 set_up_first_form();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(attach_sprite(self, stage_z_model_table, second_form_image), 0x8012D73C, 13);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_image), 0x8012D73C, 13);
             set_up_second_form();
         common:
             JOIN(0x8012D770, 15);

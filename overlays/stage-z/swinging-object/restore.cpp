@@ -1,12 +1,12 @@
 // The steps that bring the held swinging object back to its active state, switching its form where asked.
 #include "game/game.h"
-#include "game/sprite_actor.h"
 #include "game/stage-z/routines.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_z_swinging_object {
 namespace {
 
-struct Restored : sprite_actor::SpriteActor {
+struct Restored : table_set_up_actor::TableSetUpActor {
     FIELD(u8, held_selector, 0x05)
     FIELD(u8, form, 0x5E)
 };
@@ -35,7 +35,7 @@ Answer restore_first_form() {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
             self->resource() = model_images;
-            CALL(attach_sprite(self, stage_z_model_table, first_form_image), 0x8012DED4, 4);
+            CALL(set_up_from_table(self, stage_z_model_table, first_form_image), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
             self->vertical_offset() = 40;
             self->flags_0D() = 0;
@@ -62,7 +62,7 @@ Answer restore_second_form() {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
             self->resource() = model_images;
-            CALL(attach_sprite(self, stage_z_model_table, second_form_image), 0x8012DF64, 5);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_image), 0x8012DF64, 5);
             self->vertical_offset() = 100;
             self->flags_0D() = one;
             self->height() = 140;

@@ -25,10 +25,10 @@ Answer count_down() {
             BLOCK(0x8011553C, 23);
             self->counting() = 1;
             const Ptr<Camera> seen = view.as<Camera>();
-            seen->mode() = stage_objects::alternate_view;
-            seen->focus()->x() = view_x;
-            seen->focus()->y() = view_y;
-            seen->focus()->z() = view_z;
+            seen->mode() = stage_objects::camera_mode_1;
+            seen->point_38()->x() = view_x;
+            seen->point_38()->y() = view_y;
+            seen->point_38()->z() = view_z;
             seen->pitch() = placed_pitch;
             const s16 base = resident_801003F8;
             seen->heading() = placed_heading;

@@ -1,5 +1,5 @@
-// A jointed object that takes one of two shapes by whether its kind's task is done, and that calls resident_8004ED94
-// and holds the other actors while a count runs down when something touches it.
+// An object that takes one of two modes by its kind's progress bit in 0x800BFA13, and that calls resident_8004ED94
+// and holds progress byte 0x800BF809 at 1 while its contact timer runs.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -8,7 +8,7 @@ namespace {
 
 struct TwoModeObject : Actor {
     FIELD(s16, contact_timer, 0x40)
-    FIELD(u8, mode, 0x5E)  // 1: the first shape's parts; 0 once the task is done
+    FIELD(u8, mode, 0x5E)  // 1 after change_shape with mode 1; 0 when the kind's progress bit is set
 };
 
 enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
@@ -17,7 +17,7 @@ constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource 
 constexpr Address part_table = 0x8013F1B8;
 constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
-constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
+constexpr int part_total = 3, sequence_id = 36, mode_1 = 1, done_type_state = 4;
 constexpr u8 touched = 3;
 constexpr int contact_time = 30, open_id = 97, done_id = 98;
 
@@ -47,7 +47,7 @@ Answer set_up() {
             a2 = 0;
         } else {
             BLOCK(0x8012C080, 3);
-            CALL(change_shape(self, first_shape, sequence_id), 0x8012C08C, 4);
+            CALL(change_shape(self, mode_1, sequence_id), 0x8012C08C, 4);
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);

@@ -1,4 +1,4 @@
-// A jointed object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
+// An object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
 // takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
@@ -278,7 +278,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
-            self->script_choice() = signalled_choice;
+            self->code_byte() = signalled_choice;
             CALL(start_sequence_table(self, own_signalled_end), 0x80116060, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();

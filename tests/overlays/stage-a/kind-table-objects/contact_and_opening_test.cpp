@@ -3,7 +3,7 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
+constexpr Place progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
 
 Values transition_to(int number) {
     return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), number}};
@@ -118,62 +118,67 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
     constexpr Place byte_871 = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     const Values touched{{state, 3}, {contact, 1}, {main_actor_contact, 1}}, with_area_bit{mem.u16(0x800BFE56), 2};
-    play(
-        {"stage-a", 0x8011E608, {self}, table},
-        {
-            {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, player}}), 3},
-            {"byte_871 20",
-             {byte_871, 20},
-             {},
-             {{after_answer, self}},
-             only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
-            {"counts down", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {v1, -1}}), 0},
-            {"count over", {state, 1}, {}, {}, {state, 2}},
-            {"polled nonzero",
-             {state, 2},
-             {second_flip_test, 1},
-             {etc},
-             only({{state, 3}, {flags, 1}, {byte_871, 18}})},
-            {"without the area bit", touched, {}, {}, only({state, 4})},
-            {"the id and the sound",
-             {{state, 4}, {gate, 2}},
-             {{resident_8004ED94, 1}, {sound, 1}},
-             {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
-             only({{step, 1}, {gate, 0}})},
-            {"bit 0 of +0x147 differs", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
-            {"bit 0 of +0x147 equals", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-            {"while events are held", {touched, with_area_bit, {events_held, -1}}, {}, {}, only({v1, 0x800BF808}), -1u},
-            {"with the area bit: the claim",
-             {touched, with_area_bit},
-             {},
-             {{claim_call, player}, {sound, 23, 0, 15}},
-             only({{state, 5}, {gate, 2}, {flags, 2}})},
-            {"transition",
-             {state, 5},
-             {resident_answer, 1},
-             {etc},
-             only({{state, 6}, transition_to(286), {v1, 286}, {a0, 1}}),
-             0x800BF808},
-            {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
-        });
+    play({"stage-a", 0x8011E608, {self}, table},
+         {
+             {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, player}}), 3},
+             {"byte_871 20",
+              {byte_871, 20},
+              {},
+              {{after_answer, self}},
+              only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
+             {"counts down", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {v1, -1}}), 0},
+             {"count over", {state, 1}, {}, {}, {state, 2}},
+             {"polled nonzero",
+              {state, 2},
+              {second_flip_test, 1},
+              {etc},
+              only({{state, 3}, {flags, 1}, {byte_871, 18}})},
+             {"without the area bit", touched, {}, {}, only({state, 4})},
+             {"the id and the sound",
+              {{state, 4}, {gate, 2}},
+              {{resident_8004ED94, 1}, {sound, 1}},
+              {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
+              only({{step, 1}, {gate, 0}})},
+             {"bit 0 of +0x147 differs", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"bit 0 of +0x147 equals", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+             {"while events are held",
+              {touched, with_area_bit, {progress_800BF80D, -1}},
+              {},
+              {},
+              only({v1, 0x800BF808}),
+              -1u},
+             {"with the area bit: the claim",
+              {touched, with_area_bit},
+              {},
+              {{claim_call, player}, {sound, 23, 0, 15}},
+              only({{state, 5}, {gate, 2}, {flags, 2}})},
+             {"transition",
+              {state, 5},
+              {resident_answer, 1},
+              {etc},
+              only({{state, 6}, transition_to(286), {v1, 286}, {a0, 1}}),
+              0x800BF808},
+             {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
+         });
 }
 
 TEST(ContactTrigger, StartsATransitionOnMutualContact) {
     const Values touched{{state, 2}, {contact, 1}, {main_actor_contact, 1}};
     for (const Address start : {0x8011EBA8, 0x8011F030})
-        play({"stage-a", start, {self}}, {
-                                             {"byte 0x800BF80F clears",
-                                              {transition, 1},
-                                              {},
-                                              {},
-                                              only({{state, 1}, {flags, 2}, {v1, 1}, {a0, player}}),
-                                              1},
-                                             {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
-                                             {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
-                                             {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
-                                             {"while events are held", {touched, {events_held, -1}}, {}, {}, only()},
-                                             {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
-                                         });
+        play({"stage-a", start, {self}},
+             {
+                 {"byte 0x800BF80F clears",
+                  {transition, 1},
+                  {},
+                  {},
+                  only({{state, 1}, {flags, 2}, {v1, 1}, {a0, player}}),
+                  1},
+                 {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                 {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
+                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
+                 {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
+                 {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
+             });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
              // The call finds the gate byte as it was read, and the scratchpad's base.

@@ -10,7 +10,7 @@ constexpr Record self = record(0), parent = record(1), motion = record(2), list 
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
-                multi_part_flags = mem.u8(0x800BFA46);
+                progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
                 stage = mem.u8(0x800BFA3A);
 constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
@@ -37,14 +37,14 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
          {
              {"variant 1 with progress 0x800BF8DE done",
-              {{self.u8(3), 1}, {progress_800BF8DE, 255}, {multi_part_flags, 0x31}},
+              {{self.u8(3), 1}, {progress_800BF8DE, 255}, {progress_800BFA46, 0x31}},
               {},
               {new_part, {set_model, part(0), 12, -40}, new_part, {set_model, part(1), 12, 41}},
               only({{life, 1},
                     {self.u8(8), {2, 2}},
                     {self.u8(0x0D), 4},
                     {self.u32(0xC0), {part(0), part(1)}},
-                    {multi_part_flags, 0x29},
+                    {progress_800BFA46, 0x29},
                     {part(0).s16(0), {1, 2, 3, -1}},
                     {part(0).u8(0x3F), 80},
                     {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}},
@@ -55,7 +55,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
               {progress_800BF8DE, 255},
               {},
               {new_part, set_model},
-              {{part(0).u8(0x3F), 40}, {multi_part_flags, 0}}},
+              {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
              {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
              {"runs variant 0", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
              {"runs variant 1", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
@@ -153,25 +153,25 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
     play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over, list}}},
          {
              {"two",
-              {multi_part_flags, 5},
+              {progress_800BFA46, 5},
               {},
               {view, {set_model, part(4), 12, 52}, {set_model, part(2), 12, 50}},
-              only({{multi_part_flags, 0x15}, {a0, 0}, {v1, 0x15}}),
+              only({{progress_800BFA46, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
              // The model bank readied in the tests' delay slots stays in a1 when no flag bit is set.
              {"none",
-              {multi_part_flags, 0},
+              {progress_800BFA46, 0},
               {},
               view,
-              only({{multi_part_flags, 0x10}, {a0, 0}, {a1, 12}, {v1, 0x10}}),
+              only({{progress_800BFA46, 0x10}, {a0, 0}, {a1, 12}, {v1, 0x10}}),
               0x800C0000},
              {"four",
-              {multi_part_flags, 15},
+              {progress_800BFA46, 15},
               {},
               {view, set_model, {set_model, part(3), 12, 51}, set_model, {set_model, part(1), 12, 49}},
-              only({{multi_part_flags, 0x1F}, {hand_over, 0}, {state, 1}})},
+              only({{progress_800BFA46, 0x1F}, {hand_over, 0}, {state, 1}})},
              // A way out leaves what the state tested in and readied, and the 1 kept in a1 since the dispatch.
-             {"shown already", {multi_part_flags, 0x1F}, {}, view, only({{v1, 0x800BF870}, {a1, 1}}), 16},
+             {"shown already", {progress_800BFA46, 0x1F}, {}, view, only({{v1, 0x800BF870}, {a1, 1}}), 16},
              {"no parent yet", {{state, 1}, {hand_over, 0}}, {}, view, only({v1, 0}), 0x800BF808},
              {"past the last state", {state, 3}, {}, view, only({{v1, 3}, {a1, 1}}), 2},
              {"takes its parent",
@@ -187,7 +187,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               0},
              {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {periodic_call, 1}},
              {"done",
-              {{state, 2}, {multi_part_flags, 0x20}},
+              {{state, 2}, {progress_800BFA46, 0x20}},
               {},
               view,
               only({{part(5).u16(8), 1792}, {state, 10}, {a0, parent}, {a1, 1}}),
@@ -201,7 +201,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
 }
 
 TEST(MultiPartObject, OneGearIsFittedByNumber) {
-    play({"stage-a", 0x8011D3A0, {self}, {built, {multi_part_flags, 0x19}}},
+    play({"stage-a", 0x8011D3A0, {self}, {built, {progress_800BFA46, 0x19}}},
          {
              {"found", {a1, 3}, {}, {{set_model, part(1), 12, 49}}, only(), 1},
              {"not found", {a1, 2}, {}, {}, only(), 0},
@@ -209,7 +209,7 @@ TEST(MultiPartObject, OneGearIsFittedByNumber) {
              {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
              {.name = "reads the flags before it saves ra",
               .given = {a1, 3},
-              .accesses = {load(multi_part_flags), save(ra), load(self.u32(0xC4)), set_model, etc}},
+              .accesses = {load(progress_800BFA46), save(ra), load(self.u32(0xC4)), set_model, etc}},
          });
 }
 

@@ -197,7 +197,7 @@ TEST(PlayerOverObjects, TakesHoldOfARecord) {
                         {mover.u8(0x15C), 0},
                         {mover.u32(0x158), other},
                         {mover.s16(0x152), 188},
-                        {jump_phase, 0},
+                        {vertical_motion, 0},
                         {mover.u8(0x144), 0},
                         {mover.s16(0x44), 0},
                         state(4),

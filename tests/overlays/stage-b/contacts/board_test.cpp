@@ -43,7 +43,7 @@ TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
               .given = offset(0, 63, 400),
               .answers = level,
               .stores = landed(1886, 400, 0)},
-             {"rising", {offset(0, 0), {jump_phase, 1}}, {}, {etc}, only()},
+             {"rising", {offset(0, 0), {vertical_motion, 1}}, {}, {etc}, only()},
              {"on the underside",
               {offset(0, 64), {vertical_speed, -1}},
               {},

@@ -36,7 +36,7 @@ TEST(ClassReaction, WhileActive) {
               {classify, 1},
               {classify, {land, mover, 150, with({y, 1800})}},
               only({y, 1800})},
-             {"+0x145 bit 0 set", {jump_phase, 1}, {classify, 1}, {classify}, only()},
+             {"+0x145 bit 0 set", {vertical_motion, 1}, {classify, 1}, {classify}, only()},
              {"class 3", {}, {classify, 3}, {classify}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Place contact_flag = other.u8(0x29);
 const Values noted = {angle, direction}, on_top = {fine_y, 1800 << 16};
 const Values underneath = {{ceiling_bump, 4}, {fine_y, 2320 << 16}};
-const Values jumping = {{jump_phase, 1}, {vertical_speed, -9}};
+const Values jumping = {{vertical_motion, 1}, {vertical_speed, -9}};
 
 Scene around(const Values& centre, Address start, Modules modules = "stage-b-01") {
     return {modules, start, {mover, other, part}, {sizes(), centre}, fixed_angles()};
@@ -39,7 +39,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
          2},
         {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
         {"under it, rising", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
-        {"no plain jump", {offset(0, 300), jumping, {jump_phase, 3}}, {}, {etc}, only({noted, underneath}), 3},
+        {"no plain jump", {offset(0, 300), jumping, {vertical_motion, 3}}, {}, {etc}, only({noted, underneath}), 3},
         {"ceilings off", {offset(0, 300), {ceiling_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
@@ -131,11 +131,12 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
 TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
     constexpr Address picks_value_5E = 0x80055844;
     const Values falling = {
-        offset(197, -197), {jump_phase, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
+        offset(197, -197), {vertical_motion, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
     const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
     const auto state_23_set = [&](int height) {
-        return Values{snapped,  {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
-                      state(23)};
+        return Values{
+            snapped,  {vertical_motion, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+            state(23)};
     };
     const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
     play(around(part_at_centre(), 0x8010B45C),
@@ -161,7 +162,7 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
 }
 
 TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
-    const Values falling = {offset(99, -190), {jump_phase, 2}, {vertical_speed, 700}};
+    const Values falling = {offset(99, -190), {vertical_motion, 2}, {vertical_speed, 700}};
     play(around(other_at_centre(), 0x8010C03C),
          {
              {"apart", offset(0, 321), {}, {math::isqrt}, only(), 1},
@@ -183,7 +184,7 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
               .stores = {on_top,
                          {contact_flag, 2},
                          {mover.u8(0x29), 1},
-                         {jump_phase, 0},
+                         {vertical_motion, 0},
                          {vertical_speed, 0},
                          {mover.u8(0x148), 0},
                          state(24, 14),

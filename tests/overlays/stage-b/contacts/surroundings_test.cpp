@@ -25,10 +25,10 @@ TEST(PositionLimits, HoldThePointOrTheMainActor) {
              {},
              {{land, with({y, 400})}},
              only({{y, 400}, {contact, 0x80}})},
-            {"+0x145 bit 0 set", {{mode, 2}, {y, 450}, {jump_phase, 1}}, {}, {}, only()},
+            {"+0x145 bit 0 set", {{mode, 2}, {y, 450}, {vertical_motion, 1}}, {}, {}, only()},
             {"the floor limit wraps", {{mode, 2}, {floor, -32768}}, {}, {land}, {y, 32668}},
             {.name = "the wall of mode 1",
-             .given = {at_wall, {jump_phase, 1}},
+             .given = {at_wall, {vertical_motion, 1}},
              .calls = {},
              .stores = {{z, 13690, marked(0x8010AFC0)}}},
             {"y not below -11820", {at_wall, {y, -11820}}, {}, {}, only()},
@@ -44,7 +44,7 @@ TEST(TriggerChecks, ActOnKind7Codes) {
     const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {code, 0x0700}};
     play({"stage-b-01", 0x8010B024, {mover}, {request_allowed, 1}},
          {
-             {"0x800BF80D set", {{events_held, 0x80}, {code, 0x8700}}, {}, {}, only()},
+             {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
              {"branch 7, selector 1",
               {branch_7, {code, 0x1700}},
               {},

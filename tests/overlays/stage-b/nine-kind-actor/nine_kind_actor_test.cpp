@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
                   allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C,
                   sound = 0x80074590;
 
@@ -33,7 +33,7 @@ TEST(NineKindActor, SetsSpritesUp) {
     const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
                  upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     const auto sprite = [](int number, Values stores) {
-        return Rows{{.name = "sprite", .calls = {{attach_sprite, self, 0x80144360, number}}, .stores = stores}};
+        return Rows{{.name = "sprite", .calls = {{set_up_from_table, self, 0x80144360, number}}, .stores = stores}};
     };
     play_both(0, 0x8011AA64, 0x8011AFD8, sprite(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
     play_both(0, 0x8011AAA8, 0x8011B058, sprite(5, {begun, {self.u8(0x0B), 16}, palette, upright, {self.u8(8), 240}}));
@@ -45,8 +45,8 @@ TEST(NineKindActor, SetsSpritesUp) {
 }
 
 TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
-    const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), attach_sprite,
-                            etc};
+    const Accesses order = {
+        save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), set_up_from_table, etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
              {.name = "part_1_scale", .accesses = order},

@@ -75,7 +75,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
 }
 
 TEST(TypedActor, SetsUp) {
-    constexpr Address set_up_gate = 0x80051B70, attach_sprite = 0x80077B38;
+    constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38;
     const Values sprite = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
                            {self.u16(0x5A), 0},     {self.u8(0x47), 0},
                            {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
@@ -94,11 +94,12 @@ TEST(TypedActor, SetsUp) {
     play_both(0, 0x80118B5C, 0x80118F04,
               {
                   {.name = "block 2",
-                   .calls = {{attach_sprite, self, 0x80144360, 10}, {begin_showing, self, 0}},
+                   .calls = {{set_up_from_table, self, 0x80144360, 10}, {begin_showing, self, 0}},
                    .stores = {sprite, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
-    play_both(0, 0x80118BE4, 0x80119080,
-              {{.name = "block 3", .calls = {{attach_sprite, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
+    play_both(
+        0, 0x80118BE4, 0x80119080,
+        {{.name = "block 3", .calls = {{set_up_from_table, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
     play({"stage-b-01", typed_actor, {self}},
          {
              {.name = "block 4",

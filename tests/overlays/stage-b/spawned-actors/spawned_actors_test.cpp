@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), body = record(2), second_
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
                 entry_flag = mem.u8(0x800BF816);
-constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
                   place = 0x800517F8;
 
 Values at(Record actor, int x, int y, int z) {
@@ -175,7 +175,7 @@ TEST(PulsingPart, RidesAndPulses) {
          {
              {.name = "sets up",
               .given = {life, 0},
-              .calls = {{attach_sprite, self, 0x80144360, 6}},
+              .calls = {{set_up_from_table, self, 0x80144360, 6}},
               .stores = {{self.u8(0x0B), 17},
                          {self.u8(0x0D), 3},
                          {self.u8(0x1A), 64},
@@ -216,7 +216,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
          {
              {.name = "sets up at rest",
               .given = {state, 2},
-              .calls = {{attach_sprite, self, 0x80144360, 9}, {add_base, self}, {animate, self}},
+              .calls = {{set_up_from_table, self, 0x80144360, 9}, {add_base, self}, {animate, self}},
               .stores = {{self.u8(0x0D), 0},
                          {self.u8(0x0B), 16},
                          {self.u16(0x5A), 0},
@@ -231,16 +231,16 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                          at(self, 4500, -6915, 9400),
                          {visible, 1},
                          {timer, 14}}},
-             {"sets up outside", {entry_flag, 0}, {}, {attach_sprite, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
+             {"sets up outside", {entry_flag, 0}, {}, {set_up_from_table, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
              {"carried",
               {{life, 1}, {timer, 1}},
               {},
-              {animate, {carry, self}, {attach_sprite, self, 0x80144360, 8}},
+              {animate, {carry, self}, {set_up_from_table, self, 0x80144360, 8}},
               {timer, {15, 1}}},
              {"second pose",
               {{life, {1, 2}}, {timer, {1, 1}}},
               {},
-              {animate, {attach_sprite, self, 0x80144360, 9}},
+              {animate, {set_up_from_table, self, 0x80144360, 9}},
               {timer, {15, 0}}},
              released,
          });

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), near = record(2), far = record(3), bound = record(4);
 constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, view = 0x8007778C,
-                  show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250, animate = 0x80077B5C;
+                  show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
+                  entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), sub = self.u8(6), rise = self.s16(0x4A), pull = self.u16(0x50), y = self.s32(0x30);
 
 /// The table of state targets as the overlay holds it.
@@ -127,7 +128,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
           {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, near}})},
-          {"shown while it waits", {waiting, {self.u8(1), 1}}, {}, {{animate, self}}, only()},
+          {"shown while it waits", {waiting, {self.u8(1), 1}}, {}, {{entry_step, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, near}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
@@ -150,7 +151,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
            {},
            {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})}, {probe, self, 0, -6}, {view, self}},
            only({{y, 512 * 256}, {rise, 576}})},
-          {"lands", {{sub, 1}, {self.u8(1), 1}}, {{probe, 1}}, {path, probe, view, {animate, self}}, {sub, 2}},
+          {"lands", {{sub, 1}, {self.u8(1), 1}}, {{probe, 1}}, {path, probe, view, {entry_step, self}}, {sub, 2}},
           {"lies", {sub, 2}, {}, {{view, self}}, only()}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, motion = 0x80135414,
+constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, view = 0x8007778C, motion = 0x80135414,
                   draw = 0x800517F8, release = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50, rand = 0x8009A450,
                   sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
@@ -52,10 +52,10 @@ TEST(BobbingActor, SetsUp) {
              {.name = "four parts",
               .given = {{part(3).u32(8), 0xFFFFFFFF}, {part(3).u32(0xC), 0xFFFFFFFF}},
               .calls = {alloc_part,
-                        {set_model, part(0), 12, 60},
+                        {part_set_up, part(0), 12, 60},
                         etc,
                         alloc_part,
-                        {set_model, part(3), 12, 63},
+                        {part_set_up, part(3), 12, 63},
                         {motion, self},
                         {draw, self}},
               .holds = fields
@@ -67,7 +67,7 @@ TEST(BobbingActor, SetsUp) {
                                 {contact, 0},
                                 {self.u8(5), 0}}},
              {.name = "a part's model is read before its word",
-              .accesses = {etc, store(part(0).u32(0xC)), load(mem.s16(0x8014A786)), load(self.u32(0xC0)), set_model,
+              .accesses = {etc, store(part(0).u32(0xC)), load(mem.s16(0x8014A786)), load(self.u32(0xC0)), part_set_up,
                            etc}},
              {"too few", {parts_left, 3}, {}, {}, only({main_state, 3})},
              {.name = "variant 2 takes none",

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate =
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), quiet = parent.s16(0x78);
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
-                  part_record = 0x8007AAE8, model = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
+                  part_record = 0x8007AAE8, part_set_up = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
                   sound = 0x80074590, resident_8004ED94 = 0x8004ED94, effect = 0x8003116C, rand = 0x8009A450,
                   alloc = 0x80072DDC;
 
@@ -115,9 +115,9 @@ TEST(ChainActor, SetsUpItsParts) {
               {variant, 1},
               {part_record, {first, second}},
               {part_record,
-               {model, first, 28, 7},
+               {part_set_up, first, 28, 7},
                part_record,
-               {model, second, 28, -9},
+               {part_set_up, second, 28, -9},
                {place, self},
                {start_morph, self, 12, 0}},
               {{life, 1},
@@ -135,12 +135,12 @@ TEST(ChainActor, SetsUpItsParts) {
              {"one plain part",
               {variant, 0},
               {part_record, first},
-              {part_record, {model, first, 28, 7}, {place, self}},
+              {part_record, {part_set_up, first, 28, 7}, {place, self}},
               {{life, 1}, {held, 1}, {first.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {first.s16(0), {0, 0, 0}}}},
-             {.name = "a part's model is read before its word",
+             {.name = "a part's set-up id is read before its word",
               .given = {variant, 0},
               .answers = {part_record, first},
-              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), model, etc}},
+              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), part_set_up, etc}},
              {"too few records", {{variant, 1}, {mem.s16(0x800ED098), 1}}, {}, {}, only({{count, 2}, {life, 3}})},
              {"a negative count of records", {{mem.s16(0x800ED098), -1}}, {}, {}, only({{count, 1}, {life, 3}})},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
                  p0 = record(5);
-constexpr Address visible_test = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8C, release = 0x8007A624,
-                  alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_model = 0x80051B04;
+constexpr Address visibility = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8C, release = 0x8007A624,
+                  alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
 constexpr Address four = 0x801296E0, ring = 0x8012982C, copy = 0x80129984, schedule = 0x80129160, follow = 0x801292E4;
 constexpr Place shown = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), zone = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
@@ -44,8 +44,8 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {},
          {{matrix, self}},
          {{shown, 1}}},
-        {"beside, turned away", {{life, 1}, {variant, 0}, {zone, 30}}, {}, {{visible_test, self}}, only()},
-        {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{visible_test, self}}, only()},
+        {"beside, turned away", {{life, 1}, {variant, 0}, {zone, 30}}, {}, {{visibility, self}}, only()},
+        {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{visibility, self}}, only()},
         {"in front",
          {{life, 1}, {variant, 1}, {zone, 27}, {side, 1}},
          {},
@@ -95,42 +95,38 @@ TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
 
 TEST(ChildListActor, SpinsOnItsSchedule) {
     const Rows rows{
-        {"out of view", {{sub, 0}}, {visible_test, 0}, {{visible_test, self}}, only(), 0},
+        {"out of view", {{sub, 0}}, {visibility, 0}, {{visibility, self}}, only(), 0},
         {"starts fast",
          {{sub, 0}, {progress, 6}},
-         {{visible_test, 1}, {matrix, 7}},
-         {{visible_test}, {matrix, self}},
+         {{visibility, 1}, {matrix, 7}},
+         {{visibility}, {matrix, self}},
          only({{sub, 1}, {step, 512}, {c0.u16(0xC), 512}}),
          7},
         {"starts steady",
          {{sub, 0}, {progress, 7}},
-         {visible_test, 1},
+         {visibility, 1},
          {etc},
          only({{sub, 3}, {step, 256}, {c0.u16(0xC), 256}})},
         {"starts slow",
          {{sub, 0}, {fast_done, 0xFF}},
-         {visible_test, 1},
+         {visibility, 1},
          {etc},
          only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
         {"waits for the progress byte",
          {{sub, 1}, {step, 512}, {progress, 5}},
-         {visible_test, 1},
+         {visibility, 1},
          {etc},
          only({c0.u16(0xC), 512})},
-        {"slows", {{sub, 1}, {step, 512}, {progress, 6}}, {visible_test, 1}, {etc}, {{sub, 2}}},
-        {"slowing", {{sub, 2}, {step, 290}}, {visible_test, 1}, {etc}, only({{step, 258}, {c0.u16(0xC), 258}})},
-        {"slowed",
-         {{sub, 2}, {step, 288}},
-         {visible_test, 1},
-         {etc},
-         only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
-        {"slows again", {{sub, 3}, {progress, 16}}, {visible_test, 1}, {etc}, {{sub, 4}}},
+        {"slows", {{sub, 1}, {step, 512}, {progress, 6}}, {visibility, 1}, {etc}, {{sub, 2}}},
+        {"slowing", {{sub, 2}, {step, 290}}, {visibility, 1}, {etc}, only({{step, 258}, {c0.u16(0xC), 258}})},
+        {"slowed", {{sub, 2}, {step, 288}}, {visibility, 1}, {etc}, only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
+        {"slows again", {{sub, 3}, {progress, 16}}, {visibility, 1}, {etc}, {{sub, 4}}},
         {"down to the slowest",
          {{sub, 4}, {step, 70}},
-         {visible_test, 1},
+         {visibility, 1},
          {etc},
          only({{step, 64}, {sub, 5}, {c0.u16(0xC), 64}})},
-        {"stays", {{sub, 5}, {step, 64}}, {visible_test, 1}, {etc}, only({c0.u16(0xC), 64})},
+        {"stays", {{sub, 5}, {step, 64}}, {visibility, 1}, {etc}, only({c0.u16(0xC), 64})},
     };
     play({"stage-d-10", schedule, {self}, tables}, rows);
 }
@@ -193,7 +189,7 @@ TEST(ChildListActor, SetsUpItsChildren) {
              {"one child from the second list",
               {{variant, 2}, {stack_count, 1}, fill(c0, 0x10, 0xEE)},
               {part_alloc, c0},
-              {{part_alloc}, {part_model, c0, 12, -5}},
+              {{part_alloc}, {part_set_up, c0, 12, -5}},
               only({{count, 1},
                     {self.u8(9), 1},
                     {life, 1},
@@ -270,7 +266,7 @@ TEST(ChildListActor, ReadsEachPitchOnce) {
     play({"stage-d-10", schedule, {self}, tables},
          {{.name = "spins",
            .given = {sub, 5},
-           .answers = {visible_test, 1},
+           .answers = {visibility, 1},
            .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(step), store(c0.u16(0xC)), matrix}}});
 }
 

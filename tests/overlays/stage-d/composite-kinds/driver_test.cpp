@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part0 = record(1), part1 = record(2), list = record(5), models = record(6);
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), list = record(5), resource_block = record(6);
 constexpr Place life = self.u8(4), kind = self.u8(3), count = self.u8(8), held = self.u8(9);
 constexpr Address alloc_part = 0x8007AAE8, release = 0x8007A624, gate = 0x800BF8BC, stack_count = 0x800ED098,
                   stack_ptr = 0x800E7E74;
 constexpr Address set_up_table = 0x80109D50, running_table = 0x80109D68;
 
-// Kind k's count and list, two parts in the list, and the model block they point into.
+// Kind k's count and list, two parts in the list, and the shared resource block they point into.
 Values two_parts(int k) {
     return {{mem.u8(0x8014A1A4 + 2 * k), 2},
             {mem.u32(0x8014A190 + 4 * k), list},
             {list.s16(0), {-1, 10, 20, 30, 40, 50, 60, 1, 0, 11, 21, 31, 41, 51, 61, 0}},
-            {mem.u32(0x800ECFA0), models},
-            {models.u32(4), {0x200, 0x100}},
+            {mem.u32(0x800ECFA0), resource_block},
+            {resource_block.u32(4), {0x200, 0x100}},
             {mem.s16(stack_count), 2},
             {mem.u32(set_up_table), {0x8012CB08, 0x8012CB4C, 0x8012CB94, 0x8012CBDC, 0x8012CC58}},
             {self.u8(0x0B), 9},
@@ -36,9 +36,9 @@ Values placed() {
             {self.s16(0x58), 0},
             {self.u32(0xC0), {part0, part1}},
             {part0.s16(0), {10, 20, 30, -1, 40, 50, 60}},
-            {part0.u32(0x40), models + 0x100},
+            {part0.u32(0x40), resource_block + 0x100},
             {part1.s16(0), {11, 21, 31, 0, 41, 51, 61}},
-            {part1.u32(0x40), models + 0x200}};
+            {part1.u32(0x40), resource_block + 0x200}};
 }
 
 TEST(CompositeKinds, SetUp) {
@@ -112,7 +112,7 @@ TEST(CompositeKinds, Kind3GivesBackFourParts) {
 }
 
 TEST(CompositeKinds, Running) {
-    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, matrix = 0x800517F8, model = 0x80051C8C,
+    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, matrix = 0x800517F8, step_51C8C = 0x80051C8C,
                       upload = 0x80081218;
     const Values running = {{life, 1},
                             {self.u32(0xC4), part1},
@@ -136,19 +136,19 @@ TEST(CompositeKinds, Running) {
             {"kind 3 uploads a colour set",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 4}},
              {},
-             {{0x8012A99C, self}, {model, self}, {upload, words({0x11223344, 0x55667788}), 0x80149EE4 + 32}},
+             {{0x8012A99C, self}, {step_51C8C, self}, {upload, words({0x11223344, 0x55667788}), 0x80149EE4 + 32}},
              only({{self.u8(1), 1}, {self.s16(0x42), 2}})},
             {"kind 3 wraps its colour sets",
              {{kind, 3}, {self.s16(0x42), 2}},
              {},
-             {0x8012A99C, model, upload},
+             {0x8012A99C, step_51C8C, upload},
              {{self.s16(0x42), 0}}},
             {"kind 3 between uploads",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 6}},
              {},
-             {0x8012A99C, model},
+             {0x8012A99C, step_51C8C},
              only({self.u8(1), 1})},
-            {"kind 4", {kind, 4}, {}, {{0x8012AE84, self}, {model, self}}, only({self.u8(1), 1})},
+            {"kind 4", {kind, 4}, {}, {{0x8012AE84, self}, {step_51C8C, self}}, only({self.u8(1), 1})},
             {"no such kind", {kind, 5}, {}, {}, only({self.u8(1), 1})},
             {.name = "a foreign block", .given = {mem.u32(running_table), 0x80123450}, .calls = {}, .exit = 0x80123450},
         });

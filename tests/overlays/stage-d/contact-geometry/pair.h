@@ -11,7 +11,7 @@ constexpr Address land = 0x80022C78, turn = 0x80077768, settle = 0x80054E24, tou
                   within = 0x8002300C;
 
 constexpr Place angle = mem.s32(0x1F80009C), distance = mem.u16(0x1F80008C), bump = mem.u8(0x1F800253),
-                gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D),
+                gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
                 ceiling_gate = mem.u32(0x1F800098), noted_segment = mem.u32(0x1F800080),
                 noted_link = mem.u32(0x1F800084);
 

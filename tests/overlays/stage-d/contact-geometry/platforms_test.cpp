@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), jump_phase = mover.u8(0x145),
+constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), vertical_motion = mover.u8(0x145),
                 vertical_speed = mover.s16(0x4A), selector = object.u8(0x5E), flags = object.u16(0x60);
 constexpr Place noted_object = mem.u32(0x1F800184), noted_x = mem.u16(0x1F800188), noted_z = mem.u16(0x1F80018A),
                 noted_angle = mem.u16(0x1F80018C), noted_code = mem.u16(0x1F80018E),
@@ -47,7 +47,12 @@ TEST(Platform, IsLeftByTheShallowerWay) {
               3},
              {"ceilings off", {platform(0, 220), {ceiling_gate, 1}}, {}, {etc}, only({angle, any}), 3},
              {"stands on it", platform(0, -150), {}, {etc, {land, mover, -200}}, only(below), 2},
-             {"rising", {platform(0, -150), {jump_phase, 1}}, {}, {math::isqrt, math::atan2}, only({angle, any}), 0},
+             {"rising",
+              {platform(0, -150), {vertical_motion, 1}},
+              {},
+              {math::isqrt, math::atan2},
+              only({angle, any}),
+              0},
          });
 }
 

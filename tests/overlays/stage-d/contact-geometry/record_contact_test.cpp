@@ -50,7 +50,7 @@ TEST(RecordContact, ScanPutsBothInStateTwo) {
         {mover.u8(0), 2}, {mover.u8(4), {2, 0, 0}}, {object.u8(0), 2}, {object.u8(4), {2, 1, 0}}};
     play({"stage-d", scan, {mover}, listed},
          {
-             {"events_held set", {events_held, 0xFF}, {}, {}, only(), -1},
+             {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {}, only(), -1},
              {"empty list", {count_b, 0}, {}, {}, only({cursor, 0}), 0},
              {"touching from below",
               {},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1), sway = record(2);
-constexpr Address sprite = 0x80077B38, start_show = 0x8004B354, attach = 0x80051B70, sound = 0x80074590,
-                  rand_ = 0x8009A450, chain = 0x801141C8, visible = 0x8007778C, animate = 0x80077B5C,
+constexpr Address start_entry = 0x80077B38, start_show = 0x8004B354, attach = 0x80051B70, sound = 0x80074590,
+                  rand_ = 0x8009A450, chain = 0x801141C8, visibility = 0x8007778C, entry_step = 0x80077B5C,
                   matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4, collected = 0x8004B0D8,
                   hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8,
                   resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098,
@@ -39,7 +39,7 @@ TEST(ControlledActor, IsPlacedByVariant) {
                            {block.s16(0x06), {10450, -1960, 3968, 82}},
                            {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
-         {{"first", {}, {}, {{sprite, self, 0x8014C808, 1}, {start_show, self, 0}}, only(first)},
+         {{"first", {}, {}, {{start_entry, self, 0x8014C808, 1}, {start_show, self, 0}}, only(first)},
           {"second", {variant, 1}, {}, {{attach, self, 1, 0}, {start_show, self, 1}}, only(second)},
           {"second waits for its model",
            {{variant, 1}, {phase, 9}},
@@ -56,20 +56,20 @@ TEST(ControlledActor, RunsAndCounts) {
          {{"starts counting",
            {phase, 1},
            {},
-           {{sound, 146, 0, 0}, {visible, self}},
+           {{sound, 146, 0, 0}, {visibility, self}},
            only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {swing, 0x2800}, {step, 1}})},
-          {"idles", {timer, 1}, {}, {{visible}}, only({timer, 0})},
+          {"idles", {timer, 1}, {}, {{visibility}}, only({timer, 0})},
           {"idles no more",
            {timer, 0},
            {rand_, {6, 0x1000, 5}},
-           {{rand_}, {rand_}, {rand_}, {visible}},
+           {{rand_}, {rand_}, {rand_}, {visibility}},
            only({{timer, 92}, {swing, -3840}})},
-          {"swung", {{timer, 0}, {swing, 1}}, {}, {{visible}}, only()},
-          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{visible}}, only({block.s16(0x18), 4})},
+          {"swung", {{timer, 0}, {swing, 1}}, {}, {{visibility}}, only()},
+          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{visibility}}, only({block.s16(0x18), 4})},
           {"ends its count",
            {{step, 1}, {block.s16(0x18), 5}},
            {},
-           {{visible}},
+           {{visibility}},
            only({{swing, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 5520},
@@ -79,7 +79,7 @@ TEST(ControlledActor, RunsAndCounts) {
           {"the second ends its count",
            {{step, 1}, {variant, 1}},
            {},
-           {{visible}},
+           {{visibility}},
            only({{swing, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 3968},
@@ -90,7 +90,7 @@ TEST(ControlledActor, RunsAndCounts) {
           // count goes down in the block before the follow step.
           {.name = "resumed after the phase test",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{visible}},
+           .calls = {{visibility}},
            .holds = only({{swing, -10240},
                           {block.s16(0x1A), 0x200},
                           {self.s16(0x36), 5520},
@@ -100,21 +100,21 @@ TEST(ControlledActor, RunsAndCounts) {
            .start = 0x801179CC},
           {.name = "resumed at the count's step down",
            .given = {{step, 1}, {v1, 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{visible}},
+           .calls = {{visibility}},
            .holds = only({block.s16(0x18), 4}),
            .start = 0x80117A2C}});
 }
 
 TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheSway) {
     const Values running = {linked, {life, 1}};
-    play({"stage-d-01", 0x80117658, {self}, running, {}, {visible}},
+    play({"stage-d-01", 0x80117658, {self}, running, {}, {visibility}},
          {{.name = "counts down",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
            .holds = only({block.s16(0x18), 4}),
            .accesses = {etc, load(block.s16(0x18)), load(phase), store(block.s16(0x18), 4), etc}},
           {.name = "follows its base",
            .given = {{step, 3}, {variant, 1}},
-           .answers = {visible, 1},
+           .answers = {visibility, 1},
            .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(sway.s16(0x1A)), store(self.u16(0x2E)),
                         load(block.u16(2)), load(sway.s16(0x20)), store(self.u16(0x32)), etc}}});
 }
@@ -124,7 +124,7 @@ TEST(ControlledActor, TurnsTheBlockOnAContact) {
     const auto contact = [](int kind) { return Answers{{chain, sets({self.u8(0x2B), kind})}}; };
     const Call walk = {chain, self};
     play(
-        {"stage-d-01", 0x80117658, {self}, touched, {}, {visible}},
+        {"stage-d-01", 0x80117658, {self}, touched, {}, {visibility}},
         {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {swing, 0x0C00}})},
          {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {swing, 0x0C00}})},
          {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {swing, -3072}})},
@@ -142,18 +142,18 @@ TEST(ControlledActor, FollowsTheBlock) {
                               {sway.s16(0x1A), 256},
                               {sway.s16(0x20), -256},
                               {mem.s16(0x1F800160), {7, 8, 9}}};
-    play({"stage-d-01", 0x80117658, {self}, following, {visible, 1}},
+    play({"stage-d-01", 0x80117658, {self}, following, {visibility, 1}},
          {{"first at its base",
            {},
            {},
-           {{visible, self}, {animate, self}, {show, self, 0}},
+           {{visibility, self}, {entry_step, self}, {show, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
           {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
-          {"first out of view", {}, {visible, 0}, {{visible}}, only()},
+          {"first out of view", {}, {visibility, 0}, {{visibility}}, only()},
           {"second at its base",
            {variant, 1},
            {},
-           {{visible, self}, {matrix, self}, {show, self, 1}},
+           {{visibility, self}, {matrix, self}, {show, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
           {"second far away", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }

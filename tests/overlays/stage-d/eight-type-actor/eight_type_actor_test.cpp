@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
                 progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address sprite = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8;
+constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8;
 constexpr u32 main_actor = 0x800E7E80;
 
 /// Type t runs the set-up body s and the working body w.
@@ -90,7 +90,7 @@ TEST(EightTypeActor, AttachesToTheMainActor) {
              {"starts",
               {gate, 9},
               {},
-              {{sprite, self, 0x8014C808, 15}},
+              {{start_entry, self, 0x8014C808, 15}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"stays on",
               {{step, 1}, {gate, 10}},
@@ -108,12 +108,12 @@ TEST(EightTypeActor, AttachesToItsParent) {
              {"on the hand, in one pass",
               tables(1, 0, 0x8012DC20),
               {},
-              {{sprite, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
+              {{start_entry, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
              {"low, and progress 6 does not close it",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 6}},
               {},
-              {{sprite, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}},
+              {{start_entry, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}})},
              {"low closes at 5",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 5}, {step, 1}},
@@ -128,7 +128,7 @@ TEST(EightTypeActor, AttachesToItsParent) {
              {"high starts",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 5}},
               {},
-              {{sprite, self, 0x8014C808, 14}, place},
+              {{start_entry, self, 0x8014C808, 14}, place},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
              {"the card file's code", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
              {"visibility", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
                 progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address sprite = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8, alloc = 0x80072DDC;
+constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8,
+                  alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
 const Values parented = {{self.u32(0x10), parent},
@@ -90,7 +91,7 @@ TEST(SingleCases, Attaching) {
              {"starts on the main actor",
               {gate, 9},
               {},
-              {{sprite, self, 0x8014C808, 15}},
+              {{start_entry, self, 0x8014C808, 15}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"closes at 11 and stays attached",
               {{step, 1}, {gate, 11}},
@@ -102,7 +103,7 @@ TEST(SingleCases, Attaching) {
          {{"on the hand in one pass",
            {},
            {},
-           {{sprite, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
+           {{start_entry, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
            only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
           {"another step", {step, 2}, {}, {}, only()}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
@@ -110,7 +111,10 @@ TEST(SingleCases, Attaching) {
              {"attached and closed in one pass",
               {progress_9B5, 5},
               {},
-              {{sprite, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}, {give, 14, 1}, {show, self}},
+              {{start_entry, self, 0x8014C808, 17},
+               {place, self, 2, 0, 0xD0D0, self + 0x60},
+               {give, 14, 1},
+               {show, self}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}, {life, 3}})},
              {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{shown, 7}})},
          });
@@ -124,7 +128,7 @@ TEST(SingleCases, Attaching) {
              {"starts high",
               {},
               {},
-              {{sprite, self, 0x8014C808, 14}, place},
+              {{start_entry, self, 0x8014C808, 14}, place},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
          });
 }
@@ -135,7 +139,7 @@ TEST(SingleCases, SecondaryEntries) {
          {{"after the gate",
            {},
            {},
-           {{sprite, self, 0x8014C808, 15}},
+           {{start_entry, self, 0x8014C808, 15}},
            only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
            any,
            any_stores(),

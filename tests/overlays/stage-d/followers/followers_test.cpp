@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address show = 0x80077EFC, place = 0x80051D90, settle = 0x8004B354, view = 0x8007778C, update = 0x80051844,
-                  follow = 0x8004B374, animate = 0x80077B5C;
+                  follow = 0x8004B374, entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
 TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
@@ -42,12 +42,12 @@ TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
          {{"at the point",
            {state, 2},
            {},
-           {{view, self}, {animate, self}, {follow, self, 0}},
+           {{view, self}, {entry_step, self}, {follow, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
           {"by its record",
            {state, 3},
            {},
-           {view, animate, follow},
+           {view, entry_step, follow},
            only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
           {"out of view", {state, 2}, {{view, 0}}, {{view, self}}, only()}});
 }

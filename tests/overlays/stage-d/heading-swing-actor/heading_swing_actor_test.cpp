@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6), phase = self.u16(0x4A),
                 rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
-constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visible = 0x8007778C, update = 0x800517F8,
-                  release = 0x8007A624, schedule = 0x8012D27C;
+constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visibility = 0x8007778C,
+                  update = 0x800517F8, release = 0x8007A624, schedule = 0x8012D27C;
 constexpr Address wide = 0x8012CF4C, narrow = 0x8012D05C, mirrored = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
@@ -113,8 +113,8 @@ TEST(HeadingSwing, BehaviourSetsUpThenRunsInView) {
               {{attach, self, 12, 0xFFFFFFFB}},
               only()},
              {"set-up refused", {}, {{attach, 1}}, {{attach, self, 12, 77}}, only()},
-             {"in view", {state, 1}, {{visible, 1}}, {{visible, self}, {schedule, self}, {update, self}}, only()},
-             {"out of view", {state, 1}, {{visible, 0}}, {{visible, self}}, only()},
+             {"in view", {state, 1}, {{visibility, 1}}, {{visibility, self}, {schedule, self}, {update, self}}, only()},
+             {"out of view", {state, 1}, {{visibility, 0}}, {{visibility, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
              {"final", {state, 3}, {}, {{release, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},

@@ -36,8 +36,8 @@ TEST(IndexedActor, TriggerAndExtents) {
 }
 
 TEST(IndexedActor, Rest) {
-    const Values pulses = {{mem.s16(0x8014A684), {1, 2, 3}}, {mem.s16(0x8014A684 + 42), {7, 8, 9}}};
-    play({"stage-d-03", 0x80132954, {self}, pulses},
+    const Values idle_table = {{mem.s16(0x8014A684), {1, 2, 3}}, {mem.s16(0x8014A684 + 42), {7, 8, 9}}};
+    play({"stage-d-03", 0x80132954, {self}, idle_table},
          {
              {"waits", {self.u16(0x40), 2}, {}, {{{choose_form, self}}, {{trigger, self}}}, only({self.u16(0x40), 1})},
              {"wait over", {self.u16(0x40), 1}, {}, {choose_form, trigger}, only({{self.u16(0x40), 0}, {phase, 1}})},
@@ -47,24 +47,24 @@ TEST(IndexedActor, Rest) {
               {},
               {choose_form, trigger},
               only({{self.u16(0x40), 0x8000}, {phase, 1}})},
-             {"pulses",
+             {"cycles the idle table",
               {{phase, 1}, {frames, 0x10}},
               {},
               {choose_form, trigger},
               only({{self.s16(0xB8), {1, 2, 3}}, {self.u16(0x7A), 1}})},
-             {"last pulse",
+             {"last idle entry",
               {{phase, 1}, {self.u16(0x7A), 7}},
               {},
               {choose_form, trigger},
               only({{self.s16(0xB8), {7, 8, 9}}, {self.u16(0x7A), 0}})},
-             {"between pulses", {{phase, 1}, {frames, 0x11}}, {}, {choose_form, trigger}, only()},
+             {"between idle_table", {{phase, 1}, {frames, 0x11}}, {}, {choose_form, trigger}, only()},
              {"form changed", {phase, 2}, {choose_form, 0x10000 + 1}, {choose_form}, only()},
-             {"pressed",
+             {"triggered",
               {{phase, 2}, {self.u16(0x6C), 1}},
               {{choose_form, 0x10000}, {trigger, 1}},
               {choose_form, trigger, {oscillation, self, 0}},
               only({{self.u8(5), 3}, {phase, 0}, {self.u16(0x6C), 0}})},
-             {"pressed while the parent pushes", {phase, 2}, {trigger, 2}, {choose_form, trigger}, only()},
+             {"triggered while the parent pushes", {phase, 2}, {trigger, 2}, {choose_form, trigger}, only()},
          });
 }
 
@@ -91,7 +91,7 @@ TEST(IndexedActor, FormChoice) {
               {},
               only({self.u16(0x68), 1}),
               0},
-             {"shrinks below it, unseen",
+             {"shrinks below it, byte +1 clear",
               {{turning.s16(8), 49}, {self.u16(0x62), 1}, {self.u8(1), 0}},
               {},
               {},

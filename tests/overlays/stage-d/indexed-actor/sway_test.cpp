@@ -58,9 +58,9 @@ TEST(IndexedActor, Sway) {
     play({"stage-d-03", 0x80132A88, {self}, swinging},
          {
              {"idle", {stage, 0}, {}, {}, only()},
-             {"struck at rest", {{stage, 0}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"requested at rest", {{stage, 0}, {request, 1}}, {}, {}, only({stage, 1})},
              {"unknown stage", {stage, 5}, {}, {}, only()},
-             {"unknown stage, struck", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"unknown stage, requested", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
              {"moves and slows",
               {{swing, 10}, {speed, 200}, {limit, 300}, {acceleration, -8}},
               {},
@@ -84,7 +84,7 @@ TEST(IndexedActor, Sway) {
               {},
               only({{swing, -184}, {limit, 160}, {speed, 96}, {acceleration, -8}, {self.u8(0x5F), 0}})},
              {"ends", {{swing, 20}, {speed, 10}, {limit, 24}}, {}, {}, only({{swing, 0}, {limit, 0}, {stage, 0}})},
-             {"struck again while swaying", {{speed, 200}, {limit, 300}, {request, 1}}, {}, {}, {{stage, 1}}},
+             {"requested again while swaying", {{speed, 200}, {limit, 300}, {request, 1}}, {}, {}, {{stage, 1}}},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), y = self.s16(0x32), rate = self.s16(0x4A),
                 rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66), contact = self.u8(0x29),
                 timeout = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4);
-constexpr Address animate = 0x80077B5C, path = 0x8004766C, ground = 0x80049250, rand = 0x8009A450,
+constexpr Address entry_step = 0x80077B5C, path = 0x8004766C, ground = 0x80049250, rand = 0x8009A450,
                   visibility = 0x8007778C;
 
 const Values jumping = {{life, 1}, {phase, 2}, {hop, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
@@ -48,7 +48,7 @@ TEST(JumpingActor, Jumps) {
              {"the animation signals",
               {{phase, 1}, {steps, 2}, {self.s16(0x0E), 7}},
               {},
-              {{animate, self}, path, visibility},
+              {{entry_step, self}, path, visibility},
               {{signal, 1}, {phase, 2}, {steps, 6}}},
              {"first rising call",
               {{hop, 0}, {rate, -5120}, {y, -100}},

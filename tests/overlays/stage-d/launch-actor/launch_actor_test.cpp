@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Record main_record{0x800E7E80};
-constexpr Address attach = 0x80051B70, resident_80041194 = 0x80041194, visible_test = 0x8007778C, show = 0x80051844,
+constexpr Address attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C, show = 0x80051844,
                   resident_80042354 = 0x80042354, event = 0x80040B48, take = 0x80054198, change_state = 0x80054D14,
                   atan2 = 0x80085690, sound = 0x80074590, hold = 0x8004BD64, view = 0x8006CBA8, submit = 0x80077E7C,
                   release = 0x8007A624;
@@ -35,12 +35,8 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
                     {self.u8(0x2A), 29}})},
              {"idle, no trigger", {{life, 1}, {zone, 28}}, {}, {}, only()},
              {"idle past the zones", {{life, 1}, {zone, 32}}, {}, {}, only()},
-             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{visible_test, self}}, only()},
-             {"triggered by the stage",
-              {{life, 1}, {stage, 1}},
-              {visible_test, 1},
-              {{visible_test}, {show, self}},
-              only()},
+             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{visibility, self}}, only()},
+             {"triggered by the stage", {{life, 1}, {stage, 1}}, {visibility, 1}, {{visibility}, {show, self}}, only()},
              {"done", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });

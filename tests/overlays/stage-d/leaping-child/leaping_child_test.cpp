@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), block = record(2);
-constexpr Address attach = 0x800519E0, start_animation = 0x80077C40, release_model = 0x8007ADDC, set_table = 0x80040CDC,
-                  run_table = 0x80041098, resident_80042310 = 0x80042310, turn = 0x80084470, cos = 0x80083F50,
-                  effect = 0x8003116C, scan = 0x80110DE8, contact = 0x80022F04, submit = 0x80077E7C,
+constexpr Address attach = 0x800519E0, start_animation = 0x80077C40, release_set_up = 0x8007ADDC,
+                  set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310, turn = 0x80084470,
+                  cos = 0x80083F50, effect = 0x8003116C, scan = 0x80110DE8, contact = 0x80022F04, submit = 0x80077E7C,
                   release = 0x8007A624, params = 0x8014E4EC;
 constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
 
@@ -28,7 +28,7 @@ TEST(ThresholdToggle, TakesAndLetsGoOfItsModel) {
               only({side, 1}),
               1},
              {"keeps it", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},
-             {"lets it go", {{side, 1}, {toggle_level, 24}}, {}, {{release_model, self}}, only({side, 0}), 0},
+             {"lets it go", {{side, 1}, {toggle_level, 24}}, {}, {{release_set_up, self}}, only({side, 0}), 0},
              {"another side answers what a1 held", {{side, 5}, {a1, 0x1234}}, {}, {}, only(), 0x1234},
          });
 }

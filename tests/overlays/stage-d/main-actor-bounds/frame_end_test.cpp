@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
 constexpr Place entry_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839), events_held = mem.u8(0x800BF80D);
-constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), jump_phase = self.u8(0x145),
+                gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839),
+                progress_800BF80D = mem.u8(0x800BF80D);
+constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), vertical_motion = self.u8(0x145),
                 ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
 const Values in_mode_0 = {{entry_flag, 1}, {limit_q, 500}, {foot, 100}};
@@ -18,7 +19,7 @@ TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
              {"at the y limit", {y, 400}, {}, {{land, self}}, only({y, 400})},
              {"below it", {y, 401}, {}, {land}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
-             {"rising", {{y, 450}, {jump_phase, 1}}, {}, {}, only()},
+             {"rising", {{y, 450}, {vertical_motion, 1}}, {}, {}, only()},
              {"at the z limit", {{mode_byte, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"behind it",
               {{mode_byte, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}},
@@ -51,7 +52,7 @@ TEST(FrameEnd, SetsTheBoxTriggerValues) {
              {"too high", {y, -3700}, {}, {}, only()},
              {"too far", {z, 5201}, {}, {}, only()},
              {"busy", {busy, 1}, {}, {}, only()},
-             {"events_held set", {events_held, 1}, {}, {}, only()},
+             {"progress_800BF80D set", {progress_800BF80D, 1}, {}, {}, only()},
              {"0x800BF839 already set", {boundary_request, 2}, {}, {}, only()},
          });
 }

@@ -22,7 +22,7 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
     const Values second_way = {cleared, {main_state, 2}, {self.u8(6), {0, 0}}};
     play({"stage-d", 0x8010E408, {self}, tables},
          {
-             {"events_held set", {{mem.u8(0x800BF80D), 1}, {request, 0x8100}}, {}, {}, only()},
+             {"progress_800BF80D set", {{mem.u8(0x800BF80D), 1}, {request, 0x8100}}, {}, {}, only()},
              {"another kind", {request, 0x8300}, {}, {}, only({request_allowed, 0})},
              {"busy", {{request, 0x8100}, {main_state, 2}}, {}, {}, only({request_allowed, 0})},
              {"turning",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Place life = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
-constexpr Address visible = 0x8007778C, sprite_step = 0x80077B5C, sprite = 0x80077B38;
+constexpr Address visibility = 0x8007778C, entry_step = 0x80077B5C, start_entry = 0x80077B38;
 
 TEST(OutcomeActor, Life) {
     play({"stage-d-07", 0x80126264, {self}},
@@ -13,19 +13,19 @@ TEST(OutcomeActor, Life) {
              {"set-up", {}, {}, {{0x80126468, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"state 1", {{life, 1}, {state, 1}}, {}, {visible, {0x801266C8, self}, {sprite_step, self}}, only()},
-             {"state 3", {{life, 1}, {state, 3}}, {}, {visible, {0x80126F9C, self}, sprite_step}, only()},
-             {"no worker", {{life, 1}, {state, 4}}, {}, {visible, sprite_step}, only()},
-             {"ending early", {{life, 2}, {state, 1}}, {}, {visible}, only()},
+             {"state 1", {{life, 1}, {state, 1}}, {}, {visibility, {0x801266C8, self}, {entry_step, self}}, only()},
+             {"state 3", {{life, 1}, {state, 3}}, {}, {visibility, {0x80126F9C, self}, entry_step}, only()},
+             {"no worker", {{life, 1}, {state, 4}}, {}, {visibility, entry_step}, only()},
+             {"ending early", {{life, 2}, {state, 1}}, {}, {visibility}, only()},
              {"refused",
               {{life, 2}, {state, 2}, {outcome, 5}},
               {0x80040B48, -1},
-              {{0x80040B48, 61}, visible},
+              {{0x80040B48, 61}, visibility},
               only({life, 3})},
              {"recorded low",
               {{life, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
               {},
-              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, visible},
+              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, visibility},
               only({{outcome, 0x0D}, {outcomes, 0x7D}, {life, 3}})},
              {"recorded high",
               {{life, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},
@@ -55,12 +55,12 @@ TEST(OutcomeActor, SetUp) {
                {link.s16(0x30), 6},
                {link.s16(0x34), 7}},
               {},
-              {{sprite, self, 0x8014C808, 22}, end},
+              {{start_entry, self, 0x8014C808, 22}, end},
               {{self.s16(0x2E), {5}}, {self.s16(0x32), 6}, {self.s16(0x36), 7}, {self.u8(0x2A), 10}}},
              {"first place, odd variant",
               {self.u8(3), 3},
               {},
-              {{sprite, self, 0x8014C808, 27}, end},
+              {{start_entry, self, 0x8014C808, 27}, end},
               {{self.u16(0x40), 1},
                {self.u8(0x47), 1},
                {self.s16(0x2E), {4160}},
@@ -75,12 +75,12 @@ TEST(OutcomeActor, SetUp) {
              {"first place, second pose",
               {{self.u8(3), 2}, {self.s16(0x68), 1}},
               {},
-              {{sprite, self, 0x8014C808, 23}, end},
+              {{start_entry, self, 0x8014C808, 23}, end},
               {{self.u16(0x40), 4}, {self.s16(0x4A), -4608}}},
              {"second place",
               {{self.u8(3), 5}, {self.s16(0x68), 1}},
               {},
-              {{sprite, self, 0x8014C808, 23}, end},
+              {{start_entry, self, 0x8014C808, 23}, end},
               {{self.s16(0x2E), {4160}},
                {self.s16(0x32), -2748},
                {self.s16(0x36), 6977},
@@ -92,7 +92,7 @@ TEST(OutcomeActor, SetUp) {
     play({"stage-d-07", 0x80126468, {self}, scene}, {{"first place, no side",
                                                       {self.u8(3), 4},
                                                       {},
-                                                      {{sprite, self, 0x8014C808, 13}, end},
+                                                      {{start_entry, self, 0x8014C808, 13}, end},
                                                       {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
     // The arms in the order of their tests: the clear bit's zone first, and the odd variant's rise apart from the
     // side test.

@@ -16,7 +16,7 @@ TEST(PathBoundActor, Launch) {
                           {top, 0x80100010},       {self.u8(3), 2}};
     play({"stage-d-07", 0x80125C4C, {self}, scene},
          {
-             {"the first launch is told",
+             {"the first launch records the event",
               {},
               {{0x80083F50, 0}, {0x80083E80, 4096}},
               {{0x80027144, 0x1234, any, 1024, 4, with({stack.u16(-0x30 + 0x12), 7})},
@@ -42,12 +42,12 @@ TEST(PathBoundActor, Launch) {
                {self.u8(5), {1, 0, 0}},
                {event_mask, 4},
                {self.u16(0x60), 1}}},
-             {"told before",
+             {"recorded before",
               {{event_mask, 1}, {self.u16(0x60), 3}},
               {turn, -1},
               {etc, turn, 0x80083F50, 0x80083E80},
               {{self.s16(0x44), -2048}, {self.u8(0x5F), 1}, {self.u16(0x60), 0}, {event_mask, 1}}},
-             {"a variant beyond the byte is told again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {event_mask, 0}},
+             {"a variant beyond the byte records it again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {event_mask, 0}},
          });
     play({"stage-d-72", 0x801261FC, {self}, {{self.u16(0x56), 0x0FFF}, {mem.s16(0x800E7ED6), 5}}},
          {

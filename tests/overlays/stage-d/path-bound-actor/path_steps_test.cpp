@@ -90,7 +90,7 @@ TEST(PathBoundActor, OnPath) {
              {"leans the other way", {{spin, 1024}, {step, 2}}, {cos, -2896}, {moves, cos}, only({part0.u16(2), 29})},
              {"no lean beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
              {"no lean before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
-             {"tracked", {{step, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
+             {"event recorded", {{step, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
          });
 }
 

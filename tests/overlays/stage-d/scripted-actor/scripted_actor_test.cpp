@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
                  grip = record(5), holder = record(6), main_record{0x800E7E80};
-constexpr Address visible = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C, focus = 0x8006CBA8,
-                  resident_80042354 = 0x80042354, camera = 0x8006E1C0, resident_80042310 = 0x80042310,
-                  resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4,
-                  select = 0x80116E3C, script = 0x80116F64;
+constexpr Address visibility = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C,
+                  focus = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
+                  resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614,
+                  arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
@@ -84,30 +84,34 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                             {contact, 0},
                             {self.s32(0x30), s32(0xF1E80000) + (-12032 << 8)}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, start},
-         {{"sets out on the arc", {}, {}, {{visible, self}, {focus, self + 0x2C}}, only(set_out)},
-          {"in view", {}, {visible, 1}, {{visible}, {update, self}, {focus}}, only(set_out)}});
+         {{"sets out on the arc", {}, {}, {{visibility, self}, {focus, self + 0x2C}}, only(set_out)},
+          {"in view", {}, {visibility, 1}, {{visibility}, {update, self}, {focus}}, only(set_out)}});
     const Values arcing = {{step, 2}, {moves, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
-         {{"halfway", {}, {}, {{visible}, {focus}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
+         {{"halfway", {}, {}, {{visibility}, {focus}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
           {"stopped",
            {contact, 1},
            {},
-           {{visible}, {follow, self}, {focus}},
+           {{visibility}, {follow, self}, {focus}},
            only({{moves, 15}, {speed, 0}, {step, 3}, {contact, 0}})},
-          {"at the end", {moves, 0}, {}, {{visible}, {follow}, {focus}}, only({{moves, 15}, {speed, 0}, {step, 3}})}});
+          {"at the end",
+           {moves, 0},
+           {},
+           {{visibility}, {follow}, {focus}},
+           only({{moves, 15}, {speed, 0}, {step, 3}})}});
     const Values holding = {{step, 3}, {moves, 2}, {speed, 8000}};
-    play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {visible, 1}},
+    play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {visibility, 1}},
          {{"holds",
            {},
            {},
-           {{visible}, {update}, {follow, self}},
+           {{visibility}, {update}, {follow, self}},
            only({{moves, 1}, {speed, 8192}, {self.s32(0x30), 8192 << 8}})},
-          {"held", {contact, 1}, {}, {{visible}, {update}}, only({{moves, 1}, {speed, 0}, {contact, 0}})},
-          {"out of view", {}, {visible, 0}, {{visible}}, only({moves, 1})},
+          {"held", {contact, 1}, {}, {{visibility}, {update}}, only({{moves, 1}, {speed, 0}, {contact, 0}})},
+          {"out of view", {}, {visibility, 0}, {{visibility}}, only({moves, 1})},
           {"hands over to the drop",
            {moves, 1},
            {},
-           {{visible}, {update}, {follow}, {resident_80042310}, {resident_8006E1E4}},
+           {{visibility}, {update}, {follow}, {resident_80042310}, {resident_8006E1E4}},
            only({{moves, 0},
                  {speed, 8192},
                  {self.s32(0x30), 8192 << 8},
@@ -122,7 +126,7 @@ TEST(ScriptedActorPhases, Drops) {
          {{"is placed",
            {},
            {},
-           {{follow, self}, {visible, self}},
+           {{follow, self}, {visibility, self}},
            only({{self.s16(0x2E), 14816},
                  {self.s16(0x32), -3450},
                  {self.s16(0x36), 8416},
@@ -136,19 +140,19 @@ TEST(ScriptedActorPhases, Drops) {
           {"reaches the floor",
            {{step, 1}, {self.s16(0x32), -1374}},
            {},
-           {{visible}},
+           {{visibility}},
            only({{self.s16(0x32), -1375}, {step, 2}, {contact, 0}})},
           {"falls",
            {{step, 1}, {speed, 12200}, {contact, 0}, {self.s32(0x30), s32(0xF0000000)}},
-           {visible, 1},
-           {{visible}, {update}, {follow}},
+           {visibility, 1},
+           {{visibility}, {update}, {follow}},
            only({{speed, 12288}, {self.s32(0x30), s32(0xF0300000)}})},
           {"held up",
            {{step, 1}, {speed, 12200}, {self.s32(0x30), s32(0xF0000000)}},
-           {visible, 1},
-           {{visible}, {update}},
+           {visibility, 1},
+           {{visibility}, {update}},
            only({{speed, 0}, {contact, 0}})},
-          {"lies", {step, 2}, {visible, 1}, {{visible}, {update}}, only({contact, 0})}});
+          {"lies", {step, 2}, {visibility, 1}, {{visibility}, {update}}, only({contact, 0})}});
 }
 
 TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
@@ -189,7 +193,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
 }
 
 TEST(ScriptedActorScript, WaitsForEachCue) {
-    constexpr Address place = 0x8004BD64, model = 0x80051B04, hand_4F4 = 0x8004D4F4, request = 0x8004BD04,
+    constexpr Address place = 0x8004BD64, part_set_up = 0x80051B04, hand_4F4 = 0x8004D4F4, request = 0x8004BD04,
                       pass_on = 0x8004BEA8, collected = 0x8004B0D8, give = 0x8004D4C4;
     constexpr Place number = self.u8(5), parked = mem.u32(0x800BF860);
     const Values scene_ = {
@@ -224,12 +228,12 @@ TEST(ScriptedActorScript, WaitsForEachCue) {
           {"short way",
            {held, {number, 3}, {progress, 7}},
            {},
-           {on_holder, {show}, {model, linked, 1, 0}},
+           {on_holder, {show}, {part_set_up, linked, 1, 0}},
            only({{self.u8(1), 1}, {number, 4}})},
           {"long way",
            {held, {number, 3}, {progress, 17}},
            {},
-           {on_holder, {show}, {model, linked, 1, 0}},
+           {on_holder, {show}, {part_set_up, linked, 1, 0}},
            only({{self.u8(1), 1}, {number, 5}})},
           {"ends the short way",
            {held, {number, 4}, {progress, 10}},

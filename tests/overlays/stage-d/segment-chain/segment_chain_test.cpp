@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), first = record(2), last =
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), draw = self.u8(11),
                 spring = self.s16(0x72), rate = self.s16(0x74), pull = self.s16(0x7A), reference = self.s16(0x7C),
                 angle = self.s16(0x6C), swing_rate = self.s16(0x6E), point_x = self.s16(0x60), point_y = self.s16(0x62);
-constexpr Address part = 0x8007AAE8, model = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
+constexpr Address part = 0x8007AAE8, part_set_up = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
                   anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, sine = 0x80083E80, cosine = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
@@ -24,7 +24,12 @@ TEST(SegmentChain, SetsUp) {
                 {record(10), record(11), record(12), record(13), record(14), record(15), record(16), record(17),
                  record(18), record(19), record(20), record(21), record(22)}},
                {spawn_first, linked}},
-              {part, {model, record(10), 12, 24}, etc, part, {model, record(22), 12, 36}, {spawn_first, self}},
+              {part,
+               {part_set_up, record(10), 12, 24},
+               etc,
+               part,
+               {part_set_up, record(22), 12, 36},
+               {spawn_first, self}},
               {{life, 1},
                {count, 12},
                {self.u8(9), 13},
@@ -45,12 +50,12 @@ TEST(SegmentChain, SetsUp) {
              {"second variant alone",
               {self.u8(3), 1},
               {{part, record(10)}, {spawn_second, 0}},
-              {part, model, etc, {spawn_second, self}},
+              {part, part_set_up, etc, {spawn_second, self}},
               {{self.s16(0x56), 1700}, {link, 0}, {draw, 0}, {spring, 400}, {reference, 400}, {pull, 512}, {life, 1}}},
              {"other variant",
               {self.u8(3), 2},
               {{part, record(10)}},
-              {part, model, etc},
+              {part, part_set_up, etc},
               {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {pull, 512}, {draw, 0}}},
              {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
          });

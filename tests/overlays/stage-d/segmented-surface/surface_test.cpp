@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), rider = record(20);
+constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
+constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
                   anchor = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4, view_range = 0x800779D0,
-                  seen = 0x80077EBC, view = 0x8007778C, release = 0x8007A624;
+                  mark_visible = 0x80077EBC, view = 0x8007778C, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
 
@@ -31,7 +31,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
              {"none at all", {parts_left, -1}, {}, {}, only({main_state, 3})},
              {.name = "ten laid out",
               .given = {{part(0).u32(0), 0xFFFFFFFF}, {part(9).u32(0), 0xFFFFFFFF}},
-              .calls = {alloc_part, {set_model, part(0), 12, 52}, etc, alloc_part, {set_model, part(9), 12, 61}},
+              .calls = {alloc_part, {part_set_up, part(0), 12, 52}, etc, alloc_part, {part_set_up, part(9), 12, 61}},
               .holds = placed
                        + Values{{main_state, 1},
                                 {count, 9},
@@ -51,16 +51,16 @@ TEST(SegmentedSurface, SetsUpTenParts) {
 
 TEST(SegmentedSurface, PlacesItselfOnce) {
     const Calls spawns = {{spawn, self, 1, 0}, {spawn, self, 1, 1}, {spawn, self, 4, 2},
-                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {anchor, part(5), 12, 4, rider}};
+                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {anchor, part(5), 12, 4, linked_record}};
     const Calls drawn = {{draw, self, with({count, 10})}};
-    const Values ridden = {{rider.u32(0x14), self}, {rider.u32(0x10), part(4)}};
-    play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, rider}},
+    const Values linked_set = {{linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(4)}};
+    play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, linked_record}},
          {
-             {"arrival to come", {progress, 14}, {}, drawn + spawns, only(ridden + Values{{sub, 1}})},
-             {.name = "arrival seen",
+             {"arrival to come", {progress, 14}, {}, drawn + spawns, only(linked_set + Values{{sub, 1}})},
+             {.name = "arrival already happened",
               .given = {{progress, 255}, {mem.u16(0x8014A76C), 7}, {mem.u16(0x8014A76C + 16), 8}},
               .calls = drawn + spawns,
-              .holds = ridden
+              .holds = linked_set
                        + Values{{sub, 2},
                                 {self.u8(0), 1},
                                 {self.s16(0x2E), 0x3845},
@@ -71,9 +71,9 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
                                 {part(8).u16(8), 8},
                                 {part(9).u16(8), 0}}},
              // A spawn that makes no record leaves low memory alone: only the one that was made is linked.
-             {.name = "riders refused",
+             {.name = "linked records refused",
               .given = {progress, 14},
-              .answers = {spawn, {0, rider, 0, 0, 0}},
+              .answers = {spawn, {0, linked_record, 0, 0, 0}},
               .calls = drawn
                        + Calls{{spawn, self, 1, 0},
                                {spawn, self, 1, 1},
@@ -81,7 +81,7 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
                                {spawn, self, 4, 3},
                                {spawn, self, 4, 4},
                                {anchor, part(5), 12, 4, 0}},
-              .holds = only({{sub, 1}, {rider.u32(0x14), self}, {rider.u32(0x10), part(6)}})},
+              .holds = only({{sub, 1}, {linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(6)}})},
          });
 }
 
@@ -92,12 +92,12 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
              {"arrives in view",
               {{sub, 1}, {zone, 18}},
               {},
-              Calls{{arrival, self}, {seen, self}} + drawn,
+              Calls{{arrival, self}, {mark_visible, self}} + drawn,
               only({{self.u8(1), 1}})},
-             {"arrival steps are seen",
+             {"arrival steps are visible",
               {{sub, 1}, {step, 3}, {zone, 0}},
               {},
-              Calls{{arrival, self}, {seen, self}} + drawn},
+              Calls{{arrival, self}, {mark_visible, self}} + drawn},
              {"arrives out of range",
               {{sub, 1}, {zone, 19}},
               {},
@@ -110,10 +110,10 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
              {"rests in view",
               {{sub, 2}, {zone, 19}},
               {},
-              Calls{{seen, self}, {resting, self}} + drawn,
+              Calls{{mark_visible, self}, {resting, self}} + drawn,
               only({{self.u8(1), 1}})},
-             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{seen, self}, {resting, self}} + drawn},
-             {"rests unseen", {{sub, 2}, {zone, 20}}, {}, {{view, self}}, only()},
+             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{mark_visible, self}, {resting, self}} + drawn},
+             {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{view, self}}, only()},
              {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{view, self}}, only()},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
          });
@@ -122,7 +122,7 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
 TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
-             {"in range", {}, {}, {{seen, self}, {resting, self}, {draw, self}}},
+             {"in range", {}, {}, {{mark_visible, self}, {resting, self}, {draw, self}}},
              {"beyond", {v0, 6}, {}, {{view, self}}},
          });
 }

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mark = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, settle = 0x8004B354, give = 0x8004D4C4, shown = 0x8004B0D8,
-                  hand_on = 0x80051614, mark_shown = 0x80077EFC, model = 0x80051B70;
-constexpr Place story = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5), second_flag = mem.u8(0x800E7FC6);
+constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, settle = 0x8004B354, give = 0x8004D4C4,
+                  shown = 0x8004B0D8, hand_on = 0x80051614, mark_shown = 0x80077EFC, set_up_gate = 0x80051B70;
+constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
+                second_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
     const Values usual{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
@@ -23,15 +24,20 @@ TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
            {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}},
            {acting}},
           {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {usual}},
-          {"story over", {{first_flag, 1}, {story, 7}}, {}, {}, only({acting, {self.u8(4), 3}}), 3},
-          {"story at 6", {story, 6}, {}, {hand_on, mark_shown}, {usual}}});
+          {"progress byte past 6",
+           {{first_flag, 1}, {progress_byte_BF9E5, 7}},
+           {},
+           {},
+           only({acting, {self.u8(4), 3}}),
+           3},
+          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {hand_on, mark_shown}, {usual}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
     play(
         {"stage-d-70", 0x80117D7C, {self}, {{self.u32(0x10), mark}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
         {{.name = "placed",
-          .calls = {{sprite, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
+          .calls = {{start_entry, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
                     {settle, self, 0, with({self.u8(4), 0})}},
           .holds = only({{self.u8(0), 4},
                          {self.u8(8), 0xF8},
@@ -56,9 +62,9 @@ TEST(ModelledActor, SpawnsWithItsVariant) {
 TEST(ModelledActor, SetsUpOnceItHasItsModel) {
     const Values set{{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}};
     play({"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
-         {{"set up", {}, {}, {{model, self, 1, 2}}, only(set), 1},
-          {"variant 1 at stage 4", {story, 4}, {}, {model}, only({set, {self.u8(0x5E), 1}}), 1},
-          {"no part free", {story, 4}, {{model, 1}}, {model}, only(), 40}});
+         {{"set up", {}, {}, {{set_up_gate, self, 1, 2}}, only(set), 1},
+          {"variant 1 at stage 4", {progress_byte_BF9E5, 4}, {}, {set_up_gate}, only({set, {self.u8(0x5E), 1}}), 1},
+          {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{set_up_gate, 1}}, {set_up_gate}, only(), 40}});
 }
 
 TEST(ReleaseStep, HandsOutTheItemFirst) {

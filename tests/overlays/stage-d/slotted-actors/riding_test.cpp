@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
-constexpr Address visible = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
-                  sprite_step = 0x80077B5C, rand = 0x8009A450, ground = 0x80049250;
+constexpr Address visibility = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
+                  entry_step = 0x80077B5C, rand = 0x8009A450, ground = 0x80049250;
 
 TEST(SlottedActors, Riding) {
     const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), frame_part}};
@@ -54,40 +54,40 @@ TEST(SlottedActors, Riding) {
 TEST(SlottedActors, Hopping) {
     play({"stage-d-07", 0x8012400C, {self}},
          {
-             {"out of view", {}, {}, {visible}, only()},
+             {"out of view", {}, {}, {visibility}, only()},
              {"set-up",
               {self.u16(0x56), 5},
-              {visible, 1},
-              {visible, {0x80077B38, self, 0x8014C808, 4}, {sprite_step, self}},
+              {visibility, 1},
+              {visibility, {0x80077B38, self, 0x8014C808, 4}, {entry_step, self}},
               only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"high hop",
               {phase, 1},
-              {{visible, 1}, {rand, 0}},
-              {visible, rand, sprite_step},
+              {{visibility, 1}, {rand, 0}},
+              {visibility, rand, entry_step},
               only({{phase, 2}, {speed, -5120 + 384}, {pull, 384}, {y, -5120 << 8}})},
-             {"low hop", {phase, 1}, {{visible, 1}, {rand, 2}}, {etc}, {{speed, -3072 + 512}, {pull, 512}}},
-             {"negative and not a multiple", {phase, 1}, {{visible, 1}, {rand, -4}}, {etc}, {pull, 512}},
+             {"low hop", {phase, 1}, {{visibility, 1}, {rand, 2}}, {etc}, {{speed, -3072 + 512}, {pull, 512}}},
+             {"negative and not a multiple", {phase, 1}, {{visibility, 1}, {rand, -4}}, {etc}, {pull, 512}},
              {"rises to the top",
               {{phase, 2}, {speed, -512}, {pull, 512}},
-              {visible, 1},
-              {visible, sprite_step},
+              {visibility, 1},
+              {visibility, entry_step},
               only({{speed, 0}, {y, -512 << 8}})},
              {"turns to fall",
               {{phase, 2}, {speed, 0}, {pull, 512}},
-              {visible, 1},
+              {visibility, 1},
               {etc},
               only({{speed, 512}, {y, 0}, {phase, 3}})},
              {"falls",
               {{phase, 3}, {speed, 1024}, {pull, 512}, {self.s16(0x84), 16}, {self.s16(0x86), 32}},
-              {visible, 1},
-              {visible, {0x8004766C, self, 1024 << 8, 512}, {ground, self, 0, 16}, sprite_step},
+              {visibility, 1},
+              {visibility, {0x8004766C, self, 1024 << 8, 512}, {ground, self, 0, 16}, entry_step},
               only({{speed, 1536}, {y, 1024 << 8}})},
              {"lands",
               {{phase, 3}, {heading, 0xF800}},
-              {{visible, 1}, {ground, 1}},
-              {visible, 0x8004766C, ground, {0x80074590, 143, 0, 0}, {0x8003116C, 8, self + 0x2C, -10}, sprite_step},
+              {{visibility, 1}, {ground, 1}},
+              {visibility, 0x8004766C, ground, {0x80074590, 143, 0, 0}, {0x8003116C, 8, self + 0x2C, -10}, entry_step},
               {{phase, 1}, {heading, 0}}},
-             {"beyond the phases", {phase, 4}, {visible, 1}, {visible, sprite_step}, only()},
+             {"beyond the phases", {phase, 4}, {visibility, 1}, {visibility, entry_step}, only()},
          });
 }
 
@@ -96,11 +96,11 @@ TEST(SlottedActors, HoppingReadsTheSpeedOnce) {
     const Accesses flies = {load(self.u16(0x4A)), load(y), store(y), load(self.u16(0x50)), store(self.u16(0x4A))};
     play({"stage-d-07", 0x8012400C, {self}}, {{.name = "rises",
                                                .given = {{phase, 2}, {speed, -1024}, {pull, 512}},
-                                               .answers = {visible, 1},
-                                               .accesses = {etc, flies, sprite_step, etc}},
+                                               .answers = {visibility, 1},
+                                               .accesses = {etc, flies, entry_step, etc}},
                                               {.name = "falls",
                                                .given = {{phase, 3}, {speed, 1024}, {pull, 512}},
-                                               .answers = {visible, 1},
+                                               .answers = {visibility, 1},
                                                .accesses = {etc, flies, {0x8004766C, self, 1024 << 8, 512}, etc}}});
 }
 

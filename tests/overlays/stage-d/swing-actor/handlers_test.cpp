@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address attach = 0x80051B70, visible = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
+constexpr Address attach = 0x80051B70, visibility = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
                   release = 0x8007A624, make_companion = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C), zone = mem.u8(0x800E7EAA),
                 link = self.u32(0x10);
@@ -30,13 +30,17 @@ TEST(SwingActor, Behaviour) {
               {attach, {make_companion, self}},
               only(set_up + Values{{self.u16(0x30), 0x1234}})},
              {"no companion", {}, {make_companion, 0}, {attach, make_companion}, {{state, 1}, {link, 0}}},
-             {"runs", {state, 1}, {visible, 1}, {{visible, self}, {swing, self}, {matrix, self}}, only({request, 0})},
-             {"unseen", {state, 1}, {}, {visible}, only({request, 0})},
-             {"gated by the zone", {{state, 1}, {zone, 1}}, {visible, 1}, {}, only({request, 0})},
+             {"runs",
+              {state, 1},
+              {visibility, 1},
+              {{visibility, self}, {swing, self}, {matrix, self}},
+              only({request, 0})},
+             {"unseen", {state, 1}, {}, {visibility}, only({request, 0})},
+             {"gated by the zone", {{state, 1}, {zone, 1}}, {visibility, 1}, {}, only({request, 0})},
              {"opened in the opening",
               {{state, 1}, {zone, 1}, {opening, 2}},
-              {visible, 1},
-              {visible, swing, matrix},
+              {visibility, 1},
+              {visibility, swing, matrix},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{{release, self}}}, only()},

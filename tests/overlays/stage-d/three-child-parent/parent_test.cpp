@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = s
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
 constexpr Address set_up_gate = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
-                  animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624, set_script = 0x80040D68;
+                  animate = 0x8004190C, per_actor_step = 0x800518FC, release = 0x8007A624, set_script = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, submit = 0x80077F3C;
@@ -32,13 +32,13 @@ TEST(ThreeChildParent, Life) {
               {},
               {set_up_gate, set_table, {set_motion, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
-             {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, update_model}},
+             {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, per_actor_step}},
              {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
              {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
              {"another kind runs nothing but the tail",
               {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
               {},
-              {{update_model, self, with({self.u8(0x2B), 3})}},
+              {{per_actor_step, self, with({self.u8(0x2B), 3})}},
               only({self.u8(0x2B), 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},

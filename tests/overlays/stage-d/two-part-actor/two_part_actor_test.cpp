@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address allocate = 0x8007AAE8, set_model = 0x80051B04, measure = 0x800781E0, visible = 0x8007778C,
+constexpr Address allocate = 0x8007AAE8, part_set_up = 0x80051B04, measure = 0x800781E0, visibility = 0x8007778C,
                   matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
                 second_angle = second.s16(0xC), zone = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
@@ -16,7 +16,7 @@ TEST(TwoPartActor, SetUp) {
              {"two parts",
               {stack_count, 2},
               {allocate, {first, second}},
-              {allocate, {set_model, first, 12, 0}, allocate, {set_model, second, 12, 1}},
+              {allocate, {part_set_up, first, 12, 0}, allocate, {part_set_up, second, 12, 1}},
               only({{self.u8(8), 2},
                     {self.s16(0x80), {140, 140, 10, 70}},
                     {self.u8(9), 2},
@@ -78,8 +78,8 @@ TEST(TwoPartActor, EasesTheAngles) {
 TEST(TwoPartActor, ClosingCalls) {
     play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {zone, 21}}},
          {
-             {"unseen", {}, {}, {{{visible, self}}}, only()},
-             {"seen", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only()},
+             {"unseen", {}, {}, {{{visibility, self}}}, only()},
+             {"seen", {}, {visibility, 1}, {{visibility, self}, {matrix, self}}, only()},
          });
 }
 

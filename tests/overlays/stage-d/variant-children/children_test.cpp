@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), child = record(2), main_a
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), step_byte = mem.u8(0x800BF9E0);
-constexpr Address alloc_alt = 0x8007A980, start_entry = 0x80077B38, rand = 0x8009A450, animate_image = 0x80077B5C;
+constexpr Address alloc_alt = 0x8007A980, start_entry = 0x80077B38, rand = 0x8009A450, entry_done_test = 0x80077B5C;
 constexpr Address entry_table = 0x8014C808;
 
 TEST(VariantChildren, Spawner) {
@@ -52,7 +52,7 @@ TEST(VariantChildren, Life) {
              {"a long pause",
               {roaming, {sub, 2}},
               {{roam_test, 1}, {rand, 0xFFFF}},
-              {roam_test, animate_image, {start_entry, self, entry_table, 7}, rand},
+              {roam_test, entry_done_test, {start_entry, self, entry_table, 7}, rand},
               only({{pause, 63}, {step, 1}})},
              {"the pause ends",
               {roaming, {sub, 2}, {step, 1}, {pause, 1}},
@@ -74,7 +74,7 @@ TEST(VariantChildren, Life) {
                {self.u8(0x29), 1}},
               {},
               {{0x8004BD64, self, 1, 0x3333, 0x3333, halves({0xFFFE, 0, 0xFFEA})},
-               {animate_image, self},
+               {entry_done_test, self},
                {0x80077E7C, self, with({self.u8(1), 1})}},
               only({{self.u8(1), 1}, {self.u8(0x29), 0}})},
              {"unknown state", {life, 4}, {}, {}, only()},
@@ -100,7 +100,7 @@ TEST(VariantChildren, Completion) {
               {},
               {resident_8004ED94, show, sound},
               only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
-             {"events_held set", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
+             {"progress_800BF80D set", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
          });
 }
 
@@ -109,34 +109,35 @@ TEST(VariantChildren, Hops) {
          {
              {"launches",
               {step, 1},
-              {{animate_image, 1}, {rand, 0x7FF}},
-              {animate_image, {0x80074590, 5, 0, 0}, rand},
+              {{entry_done_test, 1}, {rand, 0x7FF}},
+              {entry_done_test, {0x80074590, 5, 0, 0}, rand},
               only({{speed, -11775}, {step, 2}})},
-             {"waits for the entry", {step, 1}, {}, {animate_image}, only()},
+             {"waits for the entry", {step, 1}, {}, {entry_done_test}, only()},
              {"the speed is capped",
               {{step, 2}, {speed, 12000}},
               {},
-              {animate_image, 0x8004766C, {0x80049250, self, 0, 20}},
+              {entry_done_test, 0x8004766C, {0x80049250, self, 0, 20}},
               only({{speed, 12288}, {self.u32(0x30), 12000 * 256}})},
              {"lands",
               {{step, 2}, {speed, 100}},
               {0x80049250, 1},
-              {animate_image, 0x8004766C, 0x80049250, {0x80074590, 3, 3, -10}, {start_entry, self, entry_table, 10}},
+              {entry_done_test, 0x8004766C, 0x80049250, {0x80074590, 3, 3, -10}, {start_entry, self, entry_table, 10}},
               only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {step, 3}})},
-             {"no such step", {step, 4}, {}, {animate_image}, only()},
+             {"no such step", {step, 4}, {}, {entry_done_test}, only()},
          });
-    play({"stage-d-01", 0x8011BDB8, {self}}, {
-                                                 {"short of the floor",
-                                                  {{step, 2}, {self.s16(0x32), -1990}},
-                                                  {},
-                                                  {animate_image, animate_image},
-                                                  only({{speed, 1024}, {self.s16(0x32), -1990}})},
-                                                 {"on the floor",
-                                                  {{step, 2}, {self.s16(0x32), -1980}},
-                                                  {},
-                                                  {animate_image, animate_image, {start_entry, self, entry_table, 10}},
-                                                  only({{speed, 1024}, {step, 3}})},
-                                             });
+    play({"stage-d-01", 0x8011BDB8, {self}},
+         {
+             {"short of the floor",
+              {{step, 2}, {self.s16(0x32), -1990}},
+              {},
+              {entry_done_test, entry_done_test},
+              only({{speed, 1024}, {self.s16(0x32), -1990}})},
+             {"on the floor",
+              {{step, 2}, {self.s16(0x32), -1980}},
+              {},
+              {entry_done_test, entry_done_test, {start_entry, self, entry_table, 10}},
+              only({{speed, 1024}, {step, 3}})},
+         });
     const Values pausing = {{state, 4}, {mem.u32(0x801098A0 + 16), 0x8011C004}};
     play({"stage-d-01", 0x8011BF04, {self}, pausing},
          {
@@ -145,7 +146,7 @@ TEST(VariantChildren, Hops) {
              {"the last hop",
               {step_byte, 17},
               {0x8007778C, 1},
-              {0x8007778C, animate_image, {start_entry, self, entry_table, 7}},
+              {0x8007778C, entry_done_test, {start_entry, self, entry_table, 7}},
               only({state, 5})},
              {"the child ends",
               {{step_byte, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
@@ -257,7 +258,7 @@ TEST(VariantChildren, TenPhases) {
     constexpr Address phases = 0x80109878;
     play({"stage-d-01", 0x8011B738, {self}},
          {
-             {"no such phase", {state, 10}, {}, {animate_image, 0x80077E7C}, only({self.u8(1), 1})},
+             {"no such phase", {state, 10}, {}, {entry_done_test, 0x80077E7C}, only({self.u8(1), 1})},
              {"comes out beside the main actor, which turns to it in the same run",
               {{variant, 5},
                {mem.u32(phases), 0x8011B788},
@@ -268,7 +269,7 @@ TEST(VariantChildren, TenPhases) {
               {{0x800782B0, main_actor + 0x2C, 64, 32},
                {0x8006CBA8, self + 0x2C},
                {0x800776F8, 0x123, 0x100, 256},
-               animate_image,
+               entry_done_test,
                0x80077E7C},
               only({{self.u8(1), 1},
                     {self.u16(0x56), 0x123},
@@ -285,7 +286,7 @@ TEST(VariantChildren, TenPhases) {
                {main_actor.u32(0xD0), 0x2222},
                {main_actor.u32(0xDC), 0x1111}},
               {},
-              {{0x8004BD64, self, 0, 0x1111, 0x2222, 0}, {0x8006CBA8, self + 0x2C}, animate_image, 0x80077E7C},
+              {{0x8004BD64, self, 0, 0x1111, 0x2222, 0}, {0x8006CBA8, self + 0x2C}, entry_done_test, 0x80077E7C},
               only({{self.u8(1), 1}, {pause, 0}, {state, 4}})},
              {"aims at its point and takes off",
               {{variant, 5},
@@ -309,7 +310,7 @@ TEST(VariantChildren, TenPhases) {
              {"leaves when the room is left",
               {{state, 9}, {mem.u32(phases + 36), 0x8011BBBC}},
               {},
-              {animate_image},
+              {entry_done_test},
               only({life, 3})},
              {"becomes a later variant",
               {{state, 9},
@@ -319,7 +320,7 @@ TEST(VariantChildren, TenPhases) {
                {variant, 4},
                {angle_5A, 9}},
               {},
-              {{0x8011B324, self}, animate_image, 0x80077E7C},
+              {{0x8011B324, self}, entry_done_test, 0x80077E7C},
               only({{self.u8(1), 1}, {angle_5A, 0}, {variant, 7}})},
          });
 }

@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, animate = 0x80077B5C, release = 0x8007A624;
 constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
-constexpr Place state = self.u8(4), images = mem.u32(0x800ECF80);
+constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
 
-TEST(AttachedImageSpawners, InstallTheirRoutines) {
+TEST(AttachedActorSpawners, InstallTheirRoutines) {
     const struct {
         Address spawner, behaviour;
-        bool told;  // the parent keeps the image
+        bool told;  // the parent keeps the actor
     } spawners[] = {{0x80113CB4, ahead, true}, {0x80113D04, rising, false}};
     for (const auto& s : spawners) {
         SCOPED_TRACE(s.spawner);
@@ -33,13 +33,13 @@ TEST(AttachedImageSpawners, InstallTheirRoutines) {
 const Values set_up = {{self.u8(4), 1},    {self.u8(0x0B), 16}, {self.u8(0x0D), 1}, {self.u16(0x5C), 0},
                        {self.u8(0x47), 0}, {self.u16(0x5A), 0}, {self.u8(8), 240}};
 
-TEST(AheadImage, StandsAheadOfItsParent) {
+TEST(AheadActor, StandsAheadOfItsParent) {
     const Values parent_at = {{self.u32(0x10), parent},
                               {parent.u8(1), 1},
                               {parent.s16(0x2E), 1000},
                               {parent.s16(0x32), 500},
                               {parent.s16(0x36), 2000}};
-    play({"stage-e-02", ahead, {self}, {{images, 0x80170000}, parent_at}},
+    play({"stage-e-02", ahead, {self}, {{resource, 0x80170000}, parent_at}},
          {
              {"sets up", {}, {}, {{attach, self, 0x80139294, 0}}, only({set_up, {self.u32(0x3C), 0x80170000}})},
              {"heading 0",
@@ -68,7 +68,7 @@ TEST(AheadImage, StandsAheadOfItsParent) {
          });
 }
 
-TEST(RisingImage, RisesOverItsParent) {
+TEST(SteppedActor, StepsOverItsParent) {
     const Values parent_at = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
     const struct {
@@ -76,7 +76,7 @@ TEST(RisingImage, RisesOverItsParent) {
     } starts[] = {{25, 0, -130, 2}, {25, 3, -170, 4}, {24, 1, -160, 4}, {24, 0, -128, 2}};
     for (const auto& s : starts) {
         SCOPED_TRACE(s.base);
-        play({"stage-e-02", rising, {self}, {{images, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
+        play({"stage-e-02", rising, {self}, {{resource, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
              {{"sets up",
                {},
                {},
@@ -89,7 +89,7 @@ TEST(RisingImage, RisesOverItsParent) {
         machine.call(rising, self);
         EXPECT_THAT(machine, Holds({{self.s16(0x2E), 1000}, {self.s16(0x32), y}, {self.s16(0x36), 2000}, {state, 1}}));
         EXPECT_THAT(machine, Called({{0x8007778C, self}, {animate, self}}));
-        // the height from the parent's, the base and the rise; then the rise less its step
+        // the height from the parent's, the base and the displacement; then the displacement less its step
         EXPECT_THAT(machine, Accessed({etc, load(self.u32(0x10)), load(parent.u16(0x32)), load(self.s16(0x40)),
                                        load(self.s16(0x44)), store(self.s16(0x32)), load(self.s16(0x44)),
                                        load(self.s16(0x42)), store(self.s16(0x44)), etc}));

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, sound = 0x80074590, show = 0x80077EBC,
                   height = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
-                mode = self.u8(0x47), struck = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
+                mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
                 screen = mem.u8(0x800BF80F);
 
@@ -68,12 +68,12 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
               only({attached, {self.u8(0x29), 1}, {ride_state, 1}, {main_state, 5}})},
              {"arrivals disabled", {{self.s16(0x76), 0}, {self.s16(0x74), 8}}, {}, {set_up}, only({main_state, 1})},
              {"no key", {}, {}, {set_up}, only({main_state, 1})},
-             {"a flashing anchored type",
+             {"another type in mode 2",
               {{mode, 2}, {type, 3}},
               {},
               {set_up},
               only({{self.u8(0xB), 6}, {main_state, 1}})},
-             {"anchored two-part types keep their draw", {{mode, 2}, {type, 4}}, {}, {set_up}, only({main_state, 1})},
+             {"types 0 and 4 in mode 2 keep their +0x0B", {{mode, 2}, {type, 4}}, {}, {set_up}, only({main_state, 1})},
          });
 }
 
@@ -140,53 +140,56 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
 }
 
 TEST(AttachedObject, OscillatesWhenStruck) {
-    play(
-        {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
-        {
-            {"a small restart",
-             {struck, 1},
-             {},
-             {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
-             only({{phase, 0}, {amplitude, 8}, {struck, 0}})},
-            {"twice the size",
-             {{struck, 1}, {part.u16(0x3A), 640}},
-             {},
-             {sound, ride, place, height},
-             {{amplitude, 16}}},
-            {"the largest", {{struck, 1}, {part.u16(0x3A), 1600}}, {}, {sound, ride, place, height}, {{amplitude, 32}}},
-            {"a full turn lowers it",
-             {{phase, 4032}, {amplitude, 16}},
-             {},
-             {ride, place, height},
-             only({{phase, 416}, {amplitude, 8}})},
-            {"none stays none", {phase, 4032}, {}, {ride, place, height}, only({phase, 416})},
-            {"within the turn", {{phase, 100}, {amplitude, 16}}, {}, {ride, place, height}, only({phase, 580})},
-            {"anchored objects do not swing",
-             {{mode, 2}, {struck, 1}},
-             {},
-             {{ride, self}, {place, self}},
-             only({struck, 0})},
-            {"halted platforms skip it",
-             {{mem.u8(0x1F80027A), 1}, {struck, 1}},
-             {},
-             {place, height},
-             only({struck, 0})},
-        });
+    play({"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
+         {
+             {"a small restart",
+              {trigger, 1},
+              {},
+              {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
+              only({{phase, 0}, {amplitude, 8}, {trigger, 0}})},
+             {"twice the size",
+              {{trigger, 1}, {part.u16(0x3A), 640}},
+              {},
+              {sound, ride, place, height},
+              {{amplitude, 16}}},
+             {"the largest",
+              {{trigger, 1}, {part.u16(0x3A), 1600}},
+              {},
+              {sound, ride, place, height},
+              {{amplitude, 32}}},
+             {"a full turn lowers it",
+              {{phase, 4032}, {amplitude, 16}},
+              {},
+              {ride, place, height},
+              only({{phase, 416}, {amplitude, 8}})},
+             {"none stays none", {phase, 4032}, {}, {ride, place, height}, only({phase, 416})},
+             {"within the turn", {{phase, 100}, {amplitude, 16}}, {}, {ride, place, height}, only({phase, 580})},
+             {"mode 2 starts no oscillation",
+              {{mode, 2}, {trigger, 1}},
+              {},
+              {{ride, self}, {place, self}},
+              only({trigger, 0})},
+             {"halted platforms skip it",
+              {{mem.u8(0x1F80027A), 1}, {trigger, 1}},
+              {},
+              {place, height},
+              only({trigger, 0})},
+         });
 }
 
 TEST(AttachedObject, ShowsItselfByTypeAndZone) {
     // Struck, to show that every way out clears the flag byte +0x2B.
     const Values zones{
-        {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {struck, 1}};
+        {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, zones}},
          {
              {"in the zone's range",
               {{type, 12}, {mem.u8(0x1F800207), 5}},
               {},
               {sound, ride, place, {show, self}},
-              {{self.u8(1), 1}, {struck, 0}}},
+              {{self.u8(1), 1}, {trigger, 0}}},
              {"at its low end", {{type, 12}, {mem.u8(0x1F800207), 3}}, {}, {sound, ride, place, show}},
-             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {sound, ride}, {{struck, 0}}},
+             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {sound, ride}, {{trigger, 0}}},
              {"the paired type far along",
               {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
               {},
@@ -205,17 +208,17 @@ TEST(AttachedObject, ShowsItselfByTypeAndZone) {
               {{self.u8(1), 0}}},
              {"the gated type", {{type, 2}, {gate, 1}}, {}, {sound, ride, place, show}},
              {"others test their height", {type, 3}, {}, {sound, ride, place, height_call}},
-             {"anchored: seen with its records",
+             {"mode 2: seen with its records",
               {{mode, 2}, {type, 4}, {partner.u8(1), 1}},
               {},
               {ride, place, show},
-              {{self.u8(1), 1}, {struck, 0}}},
-             {"anchored: unseen", {{mode, 2}, {type, 4}}, {}, {ride, place}, only({struck, 0})},
-             {"anchored: another type",
+              {{self.u8(1), 1}, {trigger, 0}}},
+             {"mode 2: unseen", {{mode, 2}, {type, 4}}, {}, {ride, place}, only({trigger, 0})},
+             {"mode 2: another type",
               {{mode, 2}, {type, 3}, {parent.u8(1), 1}},
               {},
               {ride, place},
-              only({{self.u8(1), 1}, {struck, 0}})},
+              only({{self.u8(1), 1}, {trigger, 0}})},
          });
 }
 

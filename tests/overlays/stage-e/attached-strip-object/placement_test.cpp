@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), anchor = record(2), part = record(3);
+constexpr Record self = record(0), parent = record(1), third_linked = record(2), part = record(3);
 constexpr Address angles_to_matrix = 0x80085480, identity = 0x80051794, turn_x = 0x80084D10, turn_y = 0x80084EB0,
                   turn_z = 0x80085050, offset_to_position = 0x80051D20, carry = 0x80084360, finish = 0x80051300,
                   matrix = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660,
@@ -18,12 +18,13 @@ const Answers placed{offset_to_position, sets({self.s16(0x90), {-5, 600, 7}}, 0)
 const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x36), 7}, {self.s32(0xAC), {-5, 600, 7}}};
 
 TEST(AttachedObject, PlacesItselfByItsReference) {
-    const Values linked{{self.u32(0x10), parent},  {self.u32(0x3C), anchor}, {parent.u16(0x56), 0x400},
-                        {anchor.u16(0x56), 0x400}, {view_heading, 0x10},     {view_pitch, 0x20}};
+    const Values linked{{self.u32(0x10), parent},        {self.u32(0x3C), third_linked}, {parent.u16(0x56), 0x400},
+                        {third_linked.u16(0x56), 0x400}, {view_heading, 0x10},           {view_pitch, 0x20}};
     const Calls tail_from_parent{
         {offset_to_position, parent, self + 0x88, self + 0x90}, {carry, parent + 0x98, self + 0x98}, {finish, self}};
-    const Calls tail_from_anchor{
-        {offset_to_position, anchor, self + 0x88, self + 0x90}, {carry, anchor + 0x98, self + 0x98}, {finish, self}};
+    const Calls tail_from_third_linked{{offset_to_position, third_linked, self + 0x88, self + 0x90},
+                                       {carry, third_linked + 0x98, self + 0x98},
+                                       {finish, self}};
     play({"stage-e-20", 0x801291F4, {self}, linked},
          {
              {"on the parent: the heading turned back",
@@ -36,24 +37,24 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
               placed,
               {angles_to_matrix, tail_from_parent},
               only({position, {heading, 0xFBF0}})},
-             {"on the anchor, turned",
+             {"on the third linked record, turned",
               {{mode, 2}, {type, 2}, {self.s16(0x54), {1, 2, 3}}},
               placed,
               {{identity, self + 0x98},
                {turn_x, 1, self + 0x98},
                {turn_y, 0x410, self + 0x98},
                {turn_z, 3, self + 0x98},
-               tail_from_anchor},
+               tail_from_third_linked},
               only({position, {heading, 0x410}})},
-             {"upright on the anchor",
+             {"upright on the third linked record",
               {{mode, 2}, {type, 8}},
               placed,
-              {angles_to_matrix, tail_from_anchor},
+              {angles_to_matrix, tail_from_third_linked},
               only(position)},
-             {"tilted on the anchor",
+             {"tilted on the third linked record",
               {{mode, 2}, {type, 5}},
               placed,
-              {angles_to_matrix, tail_from_anchor},
+              {angles_to_matrix, tail_from_third_linked},
               only({position, {pitch, 0xFFE0}})},
              {"alone: only the heading", {mode, 3}, {}, {{matrix, self}}, only({heading, 0xFFF0})},
          });

@@ -93,7 +93,7 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {},
               spawned,
               {{first_key, 12}, {second_key, 13}}},
-             {"on the anchor: half its size, and no width, no arrival",
+             {"on the third linked record: half its size, and no width, no arrival",
               {{type, 3}, {mode, 2}},
               {},
               alone,

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3), anchor = record(4),
+constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3), third_linked = record(4),
                  partner_part = record(5);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address resident_80042354 = 0x80042354, sound = 0x80074590, motion = 0x80129C70, travel = 0x8012997C,
@@ -16,57 +16,67 @@ constexpr Place removal = mem.u8(0x800BFA06), launch = mem.u8(0x800BF9FD);
 const Values linked{{self.u32(0xC0), part},
                     {self.u32(0x10), parent},
                     {self.u32(0x14), partner},
-                    {self.u32(0x3C), anchor},
+                    {self.u32(0x3C), third_linked},
                     {part.u16(0x3A), 700}};
 Values told(u8 move, u8 direction) {
-    return {
-        {request, move},          {self.u8(0x46), direction},    {parent.u8(0x5E), move}, {parent.u8(0x46), direction},
-        {partner.u8(0x5E), move}, {partner.u8(0x46), direction}, {anchor.u8(0x5E), move}, {anchor.u8(0x46), direction}};
+    return {{request, move},
+            {self.u8(0x46), direction},
+            {parent.u8(0x5E), move},
+            {parent.u8(0x46), direction},
+            {partner.u8(0x5E), move},
+            {partner.u8(0x46), direction},
+            {third_linked.u8(0x5E), move},
+            {third_linked.u8(0x46), direction}};
 }
 
 TEST(AttachedObject, StartsAndEndsTrips) {
-    play({"stage-e-20", 0x8012A038, {self}, linked},
-         {
-             {"the rider's first trip is recorded",
-              {{rider, 1}, {type, 2}},
-              {},
-              {{resident_80042354, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
-              only({{removal, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
-             {"a recorded trip is not again",
-              {{rider, 1}, {type, 2}, {removal, 2}},
-              {},
-              {sound, motion},
-              {{ride_state, 1}}},
-             {"the other marked type only on the parent",
-              {{rider, 1}, {type, 4}, {mode, 1}},
-              {},
-              {sound, motion},
-              only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
-             {"the other marked type", {{rider, 1}, {type, 4}}, {}, {resident_80042354, sound, motion}, {{removal, 4}}},
-             {"anchored trips tell nobody",
-              {{rider, 1}, {mode, 2}},
-              {},
-              {sound, motion},
-              only({{ride_state, 1}, {self.s16(0x7E), 16}})},
-             {"called", {called, 1}, {}, {{motion, self}}, only({{ride_state, 2}, told(1, 0)})},
-             {"the rider wins", {{rider, 1}, {called, 1}}, {}, {sound, motion}, {{ride_state, 1}}},
-             {"nothing", {}, {}, {{motion, self}}, only()},
-             {"ridden on", {{ride_state, 1}, {rider, 1}}, {}, {{motion, self}}, only()},
-             {"the rider off",
-              {{ride_state, 1}, told(1, 1)},
-              {},
-              {{motion, self}},
-              only({{ride_state, 0}, {request, 0}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 0}, {anchor.u8(0x5E), 0}})},
-             {"the call over, anchored", {{ride_state, 2}, {mode, 2}, told(1, 1)}, {}, {motion}, only({ride_state, 0})},
-             {"past the ride states", {{ride_state, 3}, {rider, 1}}, {}, {{motion, self}}, only()},
-         });
+    play(
+        {"stage-e-20", 0x8012A038, {self}, linked},
+        {
+            {"the rider's first trip is recorded",
+             {{rider, 1}, {type, 2}},
+             {},
+             {{resident_80042354, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
+             only({{removal, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
+            {"a recorded trip is not again",
+             {{rider, 1}, {type, 2}, {removal, 2}},
+             {},
+             {sound, motion},
+             {{ride_state, 1}}},
+            {"the other marked type only on the parent",
+             {{rider, 1}, {type, 4}, {mode, 1}},
+             {},
+             {sound, motion},
+             only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
+            {"the other marked type", {{rider, 1}, {type, 4}}, {}, {resident_80042354, sound, motion}, {{removal, 4}}},
+            {"mode 2 trips broadcast nothing",
+             {{rider, 1}, {mode, 2}},
+             {},
+             {sound, motion},
+             only({{ride_state, 1}, {self.s16(0x7E), 16}})},
+            {"called", {called, 1}, {}, {{motion, self}}, only({{ride_state, 2}, told(1, 0)})},
+            {"the rider wins", {{rider, 1}, {called, 1}}, {}, {sound, motion}, {{ride_state, 1}}},
+            {"nothing", {}, {}, {{motion, self}}, only()},
+            {"ridden on", {{ride_state, 1}, {rider, 1}}, {}, {{motion, self}}, only()},
+            {"the rider off",
+             {{ride_state, 1}, told(1, 1)},
+             {},
+             {{motion, self}},
+             only({{ride_state, 0},
+                   {request, 0},
+                   {parent.u8(0x5E), 0},
+                   {partner.u8(0x5E), 0},
+                   {third_linked.u8(0x5E), 0}})},
+            {"the call over, in mode 2", {{ride_state, 2}, {mode, 2}, told(1, 1)}, {}, {motion}, only({ride_state, 0})},
+            {"past the ride states", {{ride_state, 3}, {rider, 1}}, {}, {{motion, self}}, only()},
+        });
 }
 
 TEST(AttachedObject, RidesAloneWithoutTravel) {
     play({"stage-e-20", 0x8012A038, {self}, {linked, {mode, 3}, {type, 10}}},
          {
              {"a start", {rider, 1}, {}, {{sound, 0x81, 0, 0}}, only({{ride_state, 1}, {self.s16(0x7E), 16}})},
-             {"a zoned type leaves its life", {{rider, 1}, {type, 11}}, {}, {sound}, {{self.u8(4), 6}}},
+             {"a zoned type takes state 6", {{rider, 1}, {type, 11}}, {}, {sound}, {{self.u8(4), 6}}},
              {"the rider off", {ride_state, 1}, {}, {}, only({ride_state, 0})},
              {"calls are not heard", {called, 1}, {}, {}, only()},
          });
@@ -195,7 +205,7 @@ TEST(AttachedObject, TravelsItsPart) {
                     {self.u16(0x84), 50},
                     {partner.u32(0xC0), partner_part}};
     const Values arrival{
-        {part.u16(0x3A), 1200}, {request, 2}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 2}, {anchor.u8(0x5E), 2}};
+        {part.u16(0x3A), 1200}, {request, 2}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 2}, {third_linked.u8(0x5E), 2}};
     const Rows rows{
         {"letting down", {part.u16(0x3A), 1190}, {}, {}, only({{part.u16(0x3A), 1200}, {self.u16(0x86), 1250}})},
         {"past the target for a frame",
@@ -312,7 +322,7 @@ TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
               {},
               only({{self.u16(0x7C), 0}, {self.s16(0x7E), -16}})},
              {"no wrap", {{self.u16(0x7C), 3615}, {self.s16(0x7E), 8}}, {}, {}, only({self.u16(0x7C), 4095})},
-             {"anchored", {{mode, 2}, {self.u8(0x2B), 1}}, {}, {}, only()},
+             {"mode 2", {{mode, 2}, {self.u8(0x2B), 1}}, {}, {}, only()},
          });
     constexpr Record made = record(6);
     play({"stage-e-20", 0x8012AB50, {self}, {{type, 3}, {self.u8(0x2A), 5}}},

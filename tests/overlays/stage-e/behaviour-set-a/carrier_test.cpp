@@ -27,7 +27,7 @@ Values parts_at(s32 moved) {
 Values at(s32 whole) { return {fine_z, whole << 16}; }
 const Values view_start{{view_x, 11873}, {view_y, -4561}, {view_z, 16063}};
 
-Rows renewal_rows() {
+Rows part_update_rows() {
     return {{"part models",
              {{self.u32(0xC0), {part0, part1, part2, part3, part4}}, {selector, 4}},
              {},
@@ -50,8 +50,8 @@ TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
              {"second approach", {selector, 2}, {}, {{second_approach, self}, {matrix, self}}, only({visible, 1})},
              {"shown", {selector, 3}, {}, {{matrix, self}}, only({visible, 1})},
          });
-    play({"stage-e-01", 0x80114D50, {self}, cases}, renewal_rows());
-    play({"stage-e-01", 0x80115D0C, {self}}, renewal_rows());
+    play({"stage-e-01", 0x80114D50, {self}, cases}, part_update_rows());
+    play({"stage-e-01", 0x80115D0C, {self}}, part_update_rows());
 }
 
 TEST(Carrier, CarriesTheMainActorUp) {

@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Address draw_offset_sprite = 0x8012E4B4, sprite = 0x80077B38, sprite_step = 0x80077B5C;
+constexpr Address draw_at_part_point = 0x8012E4B4, start_entry = 0x80077B38, resident_step = 0x80077B5C;
 
 Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
 Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
@@ -85,10 +85,10 @@ Rows type_9_rows(Values also) {
                          {self.s16(0x36), 7520}};
     const Values cleared{{self.u8(0x0D), 0}, {self.s16(0x5A), {0, 0}}, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values set{{mem.u32(0x800ECF80), 0xABC}, fill(self + 0x40, 0x20, 0xEE), {self.u8(8), 2}, {self.u8(0x0D), 2}};
-    return {{"rising", set, {rand, 7}, {rand, {sprite, self, 0x80139294, 17}}, only({also, started, cleared})},
-            {"rising, negative", set, {rand, -7}, {rand, {sprite, self, 0x80139294, 15}}},
-            {"rising, zero", set, {rand, 0}, {rand, {sprite, self, 0x80139294, 16}}},
-            {"rising, five", set, {rand, 5}, {rand, {sprite, self, 0x80139294, 18}}}};
+    return {{"rising", set, {rand, 7}, {rand, {start_entry, self, 0x80139294, 17}}, only({also, started, cleared})},
+            {"rising, negative", set, {rand, -7}, {rand, {start_entry, self, 0x80139294, 15}}},
+            {"rising, zero", set, {rand, 0}, {rand, {start_entry, self, 0x80139294, 16}}},
+            {"rising, five", set, {rand, 5}, {rand, {start_entry, self, 0x80139294, 18}}}};
 }
 
 TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
@@ -131,7 +131,7 @@ Rows held_run_rows() {
 /// The launch's order of its speed store and its parameter read, which the inline and the standalone code differ in.
 Rows type_9_run_rows(const Accesses& launch) {
     const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
-    const Call step{sprite_step, self};
+    const Call step{resident_step, self};
     return {
         {.name = "launch, fast",
          .given = {self.u8(0x5E), 2},
@@ -176,9 +176,9 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
                                                      });
     play({"stage-e-01", dispatcher, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
-             {"in range", {key, 5}, {}, {{draw_offset_sprite, self}}, only({visible, 1})},
+             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({visible, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{draw_offset_sprite, self}}, only()},
+             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{draw_at_part_point, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
 constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, change_state = 0x80054D14, sin = 0x80083E80,
-                  burst = 0x80027144, sequence = 0x80114018;
+                  resident_27144 = 0x80027144, sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
 const Calls tail{{scaled_model, self}, {show, self}};
@@ -101,11 +101,11 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
 TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
     constexpr Place pace = mem.u16(0x1F80017C);
     const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {pace, 2}};
-    const Calls bursts{{burst, 0x1234, self + 0x2C, 1024, 4},
-                       {sound, 12, 0, 0},
-                       {burst, 0x1234, self + 0x2C, 1024, 4},
-                       {sound, 12, 0, 0},
-                       rand};
+    const Calls marks{{resident_27144, 0x1234, self + 0x2C, 1024, 4},
+                      {sound, 12, 0, 0},
+                      {resident_27144, 0x1234, self + 0x2C, 1024, 4},
+                      {sound, 12, 0, 0},
+                      rand};
     const Values shaken{part0.s16(0), {-12, -12}};
     play({"stage-e-01", sequence, {self}, parts},
          {
@@ -122,10 +122,10 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
               {rand},
               only({{timer, 2}, {part0.s16(0), {6, 0}}}),
               0},
-             {"bursts",
+             {"two resident calls with a sound each",
               {{sub_state, 1}, {timer, 0}},
               {rand, 0},
-              bursts,
+              marks,
               only({shaken, {sub_state, 2}, {timer, 0xFFFF}, {part1.u32(0x40), 0}}),
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},

@@ -4,7 +4,7 @@ namespace test::set_a {
 namespace {
 
 constexpr Record linked = record(4);
-constexpr Address drawer = 0x80114E50, burst = 0x80027144, effect = 0x8003116C, submit = 0x8003B320;
+constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, effect = 0x8003116C, submit = 0x8003B320;
 constexpr Place stage = mem.u8(0x800BF9FA), zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), x = self.s16(0x2E);
 
 TEST(StripObject, FollowsTheProgressByte) {
@@ -38,8 +38,8 @@ TEST(StripObject, FollowsTheProgressByte) {
              {following, {sub_state, 1}, {stage, 26}},
              {},
              {visibility,
-              {burst, 0x777, self + 0x2C, 2048, 8},
-              {burst, 0x777, self + 0x2C, 1024, 8},
+              {resident_27144, 0x777, self + 0x2C, 2048, 8},
+              {resident_27144, 0x777, self + 0x2C, 1024, 8},
               {effect, 517, self + 0x2C, -10},
               {matrix, self}},
              only({{stage, 27}, {main_state, 3}})},

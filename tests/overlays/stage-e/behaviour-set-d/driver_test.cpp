@@ -8,34 +8,30 @@ const Values continuations{mem.u32(0x80109A14),
 
 TEST(SetDDriver, RunsTheWorkerOfTheState) {
     const Values running{main_state, 1};
-    play({"stage-e-01", driver, {self}, running},
-         {
-             {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
-             {"no such life", {main_state, 4}, {}, {}, only()},
-             {"last life", {main_state, 255}, {}, {}, only()},
-             {"handed back", {main_state, 3}, {}, {{release, self}}, only()},
-             {"inert",
-              {{variant, 0x85}, {state, 1}},
-              {step_animation, 7},
-              {{visibility, self}, {step_animation, self, 3}},
-              only({status, 7})},
-             {.name = "the variant read before the pose's answer is stored",
-              .given = {{variant, 0x85}, {state, 1}},
-              .answers = {step_animation, 7},
-              .accesses = {load(main_state), visibility, step_animation, load(variant), store(status, 7),
-                           load(visible)}},
-             {"only a high half",
-              {},
-              {target_test, 0x10000},
-              {visibility, step_animation, target_test, {wake, self}},
-              only()},
-             {"no worker", {state, 5}, {}, {visibility, step_animation, target_test}, only()},
-             {"engaged already",
-              {{mode, 3}, {state, 1}},
-              {},
-              {visibility, step_animation, {aim_and_emit, self}},
-              only()},
-         });
+    play(
+        {"stage-e-01", driver, {self}, running},
+        {
+            {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
+            {"no such life", {main_state, 4}, {}, {}, only()},
+            {"last life", {main_state, 255}, {}, {}, only()},
+            {"handed back", {main_state, 3}, {}, {{release, self}}, only()},
+            {"inert",
+             {{variant, 0x85}, {state, 1}},
+             {step_and_sync, 7},
+             {{visibility, self}, {step_and_sync, self, 3}},
+             only({status, 7})},
+            {.name = "the variant read before the pose's answer is stored",
+             .given = {{variant, 0x85}, {state, 1}},
+             .answers = {step_and_sync, 7},
+             .accesses = {load(main_state), visibility, step_and_sync, load(variant), store(status, 7), load(visible)}},
+            {"only a high half",
+             {},
+             {target_test, 0x10000},
+             {visibility, step_and_sync, target_test, {wake, self}},
+             only()},
+            {"no worker", {state, 5}, {}, {visibility, step_and_sync, target_test}, only()},
+            {"engaged already", {{mode, 3}, {state, 1}}, {}, {visibility, step_and_sync, {aim_and_emit, self}}, only()},
+        });
 }
 
 TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
@@ -43,15 +39,15 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
          {{"engages",
            {},
            {target_test, 1},
-           {visibility, step_animation, target_test, {engagement, self}},
+           {visibility, step_and_sync, target_test, {engagement, self}},
            only({{mode, 2}, {state, 2}, {sub_state, 0}})}});
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
     play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {visible, 1}}},
          {
-             {"parts", {}, {}, {visibility, step_animation, {transform_parts, self}}, only()},
-             {"holding", {holding, 1}, {}, {visibility, step_animation, transform_parts, {hold, self}}, only()},
+             {"parts", {}, {}, {visibility, step_and_sync, {transform_parts, self}}, only()},
+             {"holding", {holding, 1}, {}, {visibility, step_and_sync, transform_parts, {hold, self}}, only()},
          });
 }
 
@@ -61,13 +57,13 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
              {"end of run", {state, 0}, {}, {visibility, {end_run, self}, transform_parts}, only()},
              {"animation",
               {state, 1},
-              {step_animation, 3},
-              {visibility, step_animation, transform_parts},
+              {step_and_sync, 3},
+              {visibility, step_and_sync, transform_parts},
               only({status, 3})},
              {"reaction",
               {state, 2},
-              {step_animation, 0xFFFF},
-              {visibility, step_animation, {react, self}, transform_parts},
+              {step_and_sync, 0xFFFF},
+              {visibility, step_and_sync, {react, self}, transform_parts},
               only({status, 0xFFFF})},
              {"thrown off", {state, 3}, {}, {visibility, {thrown_off, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {visibility, transform_parts}, only()},

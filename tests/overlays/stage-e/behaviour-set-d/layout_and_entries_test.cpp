@@ -82,16 +82,19 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
              {"plain",
               {slot3, 5},
               {},
-              {{start_animation, self, animations, 18}, {apply_layout, self, 4}},
+              {{start_animation, self, entry_table, 18}, {apply_layout, self, 4}},
               only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
-         {{"blended", {}, {}, {{blend_animation, self, animations, 18, 4}, apply_layout}, only()}});
-    play(
-        {"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
-        {{"blend from its low half", {}, {}, {{blend_animation, self, animations, 18, -32768}, apply_layout}, only()}});
+         {{"blended", {}, {}, {{start_with_parameter, self, entry_table, 18, 4}, apply_layout}, only()}});
+    play({"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
+         {{"blend from its low half",
+           {},
+           {},
+           {{start_with_parameter, self, entry_table, 18, -32768}, apply_layout},
+           only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
-         {{"a high half blends", {}, {}, {{blend_animation, self, animations, 18, 0}, apply_layout}, only()}});
+         {{"a high half blends", {}, {}, {{start_with_parameter, self, entry_table, 18, 0}, apply_layout}, only()}});
 }
 
 TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
@@ -101,17 +104,17 @@ TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
              {"changed",
               {pose_block.u16(4), 0xFFF2},
               {},
-              {apply_layout, {set_part_model, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
+              {apply_layout, {set_part_id, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
               only({slot3, -1})},
              {"highest",
               {pose_block.u16(4), 0x7FF2},
               {},
-              {apply_layout, {set_part_model, part2, 21, 2047}},
+              {apply_layout, {set_part_id, part2, 21, 2047}},
               only({slot3, 2047})},
              {"lowest",
               {pose_block.u16(4), 0x8002},
               {},
-              {apply_layout, {set_part_model, part2, 21, -2048}},
+              {apply_layout, {set_part_id, part2, 21, -2048}},
               only({slot3, -2048})},
              {"same", {pose_block.u16(4), 0x0052}, {}, {apply_layout}, only()},
          });
@@ -120,7 +123,7 @@ TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
 TEST(SetDEntries, StepsTheAnimationAndAnswersItsLowHalf) {
     const Values posed{{self.u32(0x38), pose_block}};
     for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
-        play({"stage-e-01 stage-e-16", step_animation, {self, 3}, posed},
+        play({"stage-e-01 stage-e-16", step_and_sync, {self, 3}, posed},
              {{.name = "step",
                .answers = {advance, stepped},
                .calls = {{advance, self}, {apply_layout, self, 4}},

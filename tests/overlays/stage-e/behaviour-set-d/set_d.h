@@ -10,14 +10,14 @@ inline constexpr Record self = record(0), partner = record(1), child = record(2)
 inline constexpr Address driver = 0x8011C4D0, set_up = 0x8011C6E4, wake = 0x8011C854, aim_and_emit = 0x8011C998,
                          engagement = 0x8011CCB4, thrown_off = 0x8011D104, draw_in = 0x8011D540, hold = 0x8011D754,
                          transform_parts = 0x8011D8C8, apply_layout = 0x8011D9E4, near = 0x8011DBA4, react = 0x8011DCE0,
-                         follow_pose = 0x8011DD88, start_entry = 0x8011DE34, step_animation = 0x8011DF24,
+                         follow_pose = 0x8011DD88, start_entry = 0x8011DE34, step_and_sync = 0x8011DF24,
                          spawn_partner = 0x8011DFEC, end_run = 0x8011E040, aim = 0x8011CF9C, target_test = 0x8011D2C4,
                          set_offset_index = 0x8011DC4C;
 inline constexpr Address visibility = 0x8007778C, release = 0x8007A624, rand = 0x8009A450, sound = 0x80074590,
-                         start_animation = 0x80077C40, blend_animation = 0x80077CFC, advance = 0x80076D68,
-                         set_part_model = 0x80051B04, effect = 0x8003116C, attach = 0x800519E0,
-                         spawn_child = 0x80133CAC, matrix = 0x800517F8, jointed = 0x800518FC;
-inline constexpr Address animations = 0x80139FE0;
+                         start_animation = 0x80077C40, start_with_parameter = 0x80077CFC, advance = 0x80076D68,
+                         set_part_id = 0x80051B04, effect = 0x8003116C, attach = 0x800519E0, spawn_child = 0x80133CAC,
+                         matrix = 0x800517F8, jointed = 0x800518FC;
+inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                        visible = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A), counter = self.u16(0x40),
                        holding = self.u16(0x72), link = self.u32(0x10), counters = mem.u8(0x800BF9EC);

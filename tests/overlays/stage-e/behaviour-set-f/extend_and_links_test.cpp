@@ -127,7 +127,7 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
                     {link_made, 1}}),
               1},
              {"none to be had", {link_word, link}, {}, {spawn}, only({link_word, 0}), 0},
-             {"not linked", {unlinked, 4}, {}, {}, only(), 4},
+             {"not linked", {no_link, 4}, {}, {}, only(), 4},
              {"made already", {link_made, 1}, {}, {}, only(), 1},
          });
     play({"stage-e-01", follow, {self}, placed},

@@ -6,7 +6,7 @@
 namespace test::set_f {
 
 inline constexpr Record self = record(0), link = record(1), glow_part = record(2), companion = record(3);
-inline constexpr Address glow = 0x801208B4, clamp = 0x80120804, spawn_ahead_image = 0x80113CB4, rand = 0x8009A450,
+inline constexpr Address glow = 0x801208B4, clamp = 0x80120804, spawn_ahead_actor = 0x80113CB4, rand = 0x8009A450,
                          isqrt = 0x80084080, approach = 0x800776F8, turn_direction = 0x80077768, atan2 = 0x80085690,
                          resident_8004130C = 0x8004130C, resident_80041A1C = 0x80041A1C, resident_8004954C = 0x8004954C,
                          resident_80041AC0 = 0x80041AC0, resident_80041938 = 0x80041938, resident_80049280 = 0x80049280,
@@ -16,7 +16,7 @@ inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u
                        countdown = self.u16(0x40), after_turn = self.u16(0x42), speed = self.s16(0x44),
                        heading = self.u16(0x56), base = self.u16(0x60), target = self.u16(0x64),
                        link_value = self.s16(0x6A), link_offset = self.s16(0x72), kind = self.s16(0x74),
-                       facing = self.u8(0xBE), unlinked = self.u8(0xBF), link_word = self.u32(0x10),
+                       facing = self.u8(0xBE), no_link = self.u8(0xBF), link_word = self.u32(0x10),
                        link_made = self.u8(0x5E), zone = self.u8(0x2A);
 inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
                        main_status = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);

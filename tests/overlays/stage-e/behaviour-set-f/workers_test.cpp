@@ -64,8 +64,8 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
          {
              {"makes its companion first",
               {sub_state, 0},
-              {spawn_ahead_image, sets({sub_state, 4}, 0)},
-              {{spawn_ahead_image, self}, {glow, self}},
+              {spawn_ahead_actor, sets({sub_state, 4}, 0)},
+              {{spawn_ahead_actor, self}, {glow, self}},
               only({sub_state, 5})},
              {"wakes", {}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"wakes without a companion", {self.u32(0x14), 0}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}})},
@@ -80,9 +80,9 @@ TEST(StageESetF, ChoosesTheNextState) {
     play({"stage-e-01", chooser, {self}, choosing, {rand, 1}},
          {
              {"by the table", {}, {}, {rand, {glow, self}}, only({state, 6})},
-             {"runs at a near reference", {unlinked, 1}, {}, {isqrt, rand, glow}, only({state, 5})},
+             {"runs at a near reference", {no_link, 1}, {}, {isqrt, rand, glow}, only({state, 5})},
              {"by the table when it is far",
-              {{unlinked, 1}, reference_at(2500, 0)},
+              {{no_link, 1}, reference_at(2500, 0)},
               {},
               {isqrt, rand, glow},
               only({state, 6})},
@@ -136,7 +136,7 @@ TEST(StageESetF, Patrols) {
     play({"stage-e-01", patrol, {self}, walking, {resident_80049280, 1}},
          {
              {"starts",
-              {{sub_state, 0}, {unlinked, 1}, {facing, 1}},
+              {{sub_state, 0}, {no_link, 1}, {facing, 1}},
               {rand, 6},
               {rand, {resident_8004130C, self, 0}, glow},
               only({{countdown, 96}, {speed, -500}, {sub_state, 1}})},
@@ -152,7 +152,7 @@ TEST(StageESetF, Patrols) {
               {resident_80049280, 0},
               {walk, clamp, resident_80049280, glow},
               only({{y, 900}, {countdown, 8}})},
-             {"at the narrow zone's limit",
+             {"at zone byte 16's limit",
               {{zone, 16}, {z, 14041}},
               {},
               {walk, clamp, resident_80049280, glow},
@@ -199,7 +199,7 @@ TEST(StageESetF, Decides) {
          {
              {"out of reach", reference_at(2500, 0), {}, {isqrt, glow}, only({state, 0})},
              {"runs from the outer ring", reference_at(1500, 0), {}, {isqrt, glow}, only({state, 5})},
-             {"runs", {unlinked, 1}, {rand, 2}, {isqrt, rand, glow}, only({state, 5})},
+             {"runs", {no_link, 1}, {rand, 2}, {isqrt, rand, glow}, only({state, 5})},
              {"extends", {}, {rand, 2}, {isqrt, rand, glow}, only({state, 6})},
              {"patrols the way it faces",
               {facing, 1},
@@ -226,7 +226,7 @@ TEST(StageESetF, Runs) {
     play({"stage-e-12", run, {self}, running, {resident_80049280, 1}},
          {
              {"aims",
-              {{sub_state, 0}, {unlinked, 1}},
+              {{sub_state, 0}, {no_link, 1}},
               {},
               {atan2, turn_direction, {resident_8004130C, self, 0}, glow},
               only({{speed, 900}, {sub_state, 1}})},

@@ -30,26 +30,26 @@ TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
               });
 }
 
-TEST(SetGRunHandlers, Handler80125D5CWithTailIsLabelledWhileTheAreaIsNotGrey) {
+TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
-             {"waiting", {}, {}, {{label, self, 72}}, {state, 1}},
-             {"passing", {state, 1}, {}, {{awaited, self}, {label, self, 72}}, {state, 2}},
-             {"another state", {state, 7}, {}, {{label, self, 72}}, only()},
-             {"greyed out", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
+             {"waiting", {}, {}, {{tail_call, self, 72}}, {state, 1}},
+             {"passing", {state, 1}, {}, {{awaited, self}, {tail_call, self, 72}}, {state, 2}},
+             {"another state", {state, 7}, {}, {{tail_call, self, 72}}, only()},
+             {"byte 0x800BF873 set", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 
 TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
-    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {label, self, 82}}, {}}});
+    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {tail_call, self, 82}}, {}}});
     const Rows small = {
-        {"too big", {}, {}, {{label, self, 103}}, {}},
-        {"bit 0x04 of +0x174", {main_condition, 4}, {}, {{awaited, self}, {label, self, 103}}, {}},
+        {"too big", {}, {}, {{tail_call, self, 103}}, {}},
+        {"bit 0x04 of +0x174", {main_condition, 4}, {}, {{awaited, self}, {tail_call, self, 103}}, {}},
     };
     play_step(0x80125F1C, 0x801264B4, small);
 }
 
-// In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the label's call at 0x80125F40; only the
+// In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the tail's call at 0x80125F40; only the
 // handler's own call comes back through the one-instruction block at 0x80125F3C.
 TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
@@ -66,7 +66,7 @@ TEST(SetGRunHandlers, Handler80125E64) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
     play_step(0x80125E64, 0x801263F8,
               {
-                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{label, self, 74}}, {mode, 0}},
+                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{tail_call, self, 74}}, {mode, 0}},
                   {"let go",
                    {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
                    {},
@@ -77,10 +77,11 @@ TEST(SetGRunHandlers, Handler80125E64) {
                   {"at rest", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
                   {"another mode", {mode, 3}, {}, {}, {}},
               });
-    play({"stage-e-07", 0x80126384, {self}}, {
-                                                 {"let go", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
-                                                 {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{label, self, 74}}, only()},
-                                             });
+    play({"stage-e-07", 0x80126384, {self}},
+         {
+             {"let go", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
+             {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{tail_call, self, 74}}, only()},
+         });
     play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
          {
              {"comes to rest", {}, {}, {}, only({{state, 1}, {y, 5}}), 1},
@@ -103,8 +104,8 @@ TEST(SetGRunHandlers, Handler80125F50) {
                    {},
                    {{sound, 13, -29, 0}},
                    {{state, 0}, {mode, 1}}},
-                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {label, self, 106}}, {}},
-                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {label, self, 106}}, {}},
+                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {tail_call, self, 106}}, {}},
+                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {tail_call, self, 106}}, {}},
                   {"another mode", {{mode, 3}, {visible, 1}}, {}, {}, {visible, 1}},
               });
 }

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), table = record(2);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, image = 0x80027A4C;
-constexpr Address frame_image = 0x800328EC, place = 0x800318A0, model = 0x80027768, rand_ = 0x8009A450;
-constexpr Address sparks = 0x8002E680;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, resident_27A4C = 0x80027A4C;
+constexpr Address resident_328EC = 0x800328EC, place = 0x800318A0, resident_27768 = 0x80027768, rand_ = 0x8009A450;
+constexpr Address resident_2E680 = 0x8002E680;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
 const Values position = {{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}};
 const Values loaded = {{gte::data(0), xy(10, -20)}, {gte::data(1), 30}};
 
-TEST(DrawSetUps, ImageAtThePoint) {
+TEST(DrawSetUps, WordsAtThePoint) {
     play({"stage-e-20",
           0x8012E5F8,
           {self},
@@ -19,14 +19,14 @@ TEST(DrawSetUps, ImageAtThePoint) {
          {
              {"drawn",
               {},
-              {image, 0x333},
-              {{begin, 6}, {project, 0, with(loaded)}, {image, 0x111, 0x222}},
+              {resident_27A4C, 0x333},
+              {{begin, 6}, {project, 0, with(loaded)}, {resident_27A4C, 0x111, 0x222}},
               only({{scale_y, 900}, {fade, 0}, {self.u32(0x64), 0x333}})},
              {"out of view", {}, {project, 1}, {begin, project, {resident_80031780, self}}, only()},
          });
 }
 
-TEST(DrawSetUps, ScaledImage) {
+TEST(DrawSetUps, PointedWordScaled) {
     const Values object =
         position + Values{{self.u32(0x60), 0x111}, {self.u32(0x68), table},      {table.u32(0), 0x444},
                           {self.u32(0x6C), 77},    {self.u32(0x70), 0x00800100}, {scale_x, 901}};
@@ -34,17 +34,17 @@ TEST(DrawSetUps, ScaledImage) {
          {
              {"drawn",
               {},
-              {image, 0x333},
+              {resident_27A4C, 0x333},
               {{begin, 6, with(loaded)},
                {project, -50},
-               {image, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
+               {resident_27A4C, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
               only({{scale_y, 450}, {scale_x, 901}, {fade, 77}, {self.u32(0x64), 0x333}})},
-             {"no image", {self.u32(0x60), 0}, {}, {}, only()},
+             {"no word at +0x60", {self.u32(0x60), 0}, {}, {}, only()},
              {"out of view", {}, {project, 1}, {begin, project}, only()},
          });
 }
 
-TEST(DrawSetUps, SequencedImage) {
+TEST(DrawSetUps, IndexSequence) {
     const Values object = position
                           + Values{{self.u32(0x60), 0x01000080},
                                    {self.u32(0x64), table + 8},
@@ -56,9 +56,9 @@ TEST(DrawSetUps, SequencedImage) {
              {"more to come",
               {table.u8(8), 5},
               {},
-              {{begin, 6, with(loaded)}, {project, 0}, {frame_image, 0x555, with({{scale_x, 150}, {scale_y, 301}})}},
+              {{begin, 6, with(loaded)}, {project, 0}, {resident_328EC, 0x555, with({{scale_x, 150}, {scale_y, 301}})}},
               only({{self.u32(0x68), table + 9}, {scale_x, 150}, {scale_y, 301}})},
-             {"the last", {table.u8(8), 0x85}, {}, {begin, project, {frame_image, 0x555}}, {{self.u32(0x68), 0}}},
+             {"the last", {table.u8(8), 0x85}, {}, {begin, project, {resident_328EC, 0x555}}, {{self.u32(0x68), 0}}},
              {"out of view still moves on",
               {table.u8(8), 5},
               {project, 1},
@@ -68,17 +68,17 @@ TEST(DrawSetUps, SequencedImage) {
          });
 }
 
-TEST(DrawSetUps, EffectModel) {
+TEST(DrawSetUps, FixedData) {
     play({"stage-e-20", 0x8012EC08, {self}, {{self.u32(0x50), 66}, {self.s16(0x4E), -3}, {self.s16(0x32), -140}}},
          {{"placed and drawn",
            {},
            {},
            {{place, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
-            {model, 0x80137D94, -3, -140, 0}},
+            {resident_27768, 0x80137D94, -3, -140, 0}},
            only({fade, 66})}});
 }
 
-TEST(DrawSetUps, SparksAtThePartsPoint) {
+TEST(DrawSetUps, AtThePartsPoint) {
     const Values actor = position
                          + Values{{self.u32(0xC0), part},
                                   {part.s16(0x1A), {64, 0}},
@@ -93,11 +93,11 @@ TEST(DrawSetUps, SparksAtThePartsPoint) {
               {{begin, 6, with({a1, 28})},
                {project, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
                rand_,
-               {sparks, 0, 48, 0x4040, 0}},
+               {resident_2E680, 0, 48, 0x4040, 0}},
               only({scale_y, 800})},
-             {"widest", {}, {rand_, 0x3F}, {etc, {sparks, 0, 48, 0x7F7F, 0}}, {}},
+             {"widest", {}, {rand_, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
              {"out of view", {}, {project, 1}, {begin, project}, only()},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {}, only()},
+             {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
          });
 }
 

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address drift = 0x8012E014, flicker = 0x8012E1B4, glow = 0x8012E370;
+constexpr Address drift = 0x8012E014, size_roll = 0x8012E1B4, colour_ramp = 0x8012E370;
 constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, hidden = 0x80031708, release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
-TEST(EffectBehaviours, DriftSinksAndPlaysOut) {
+TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
     play({"stage-e-20", drift, {self}, {{mem.s16(0x1F8000F0), {0, 1, 5}}}},
          {
              {"sets up and moves at once",
@@ -41,10 +41,10 @@ TEST(EffectBehaviours, DriftSinksAndPlaysOut) {
          });
 }
 
-TEST(EffectBehaviours, FlickerRollsItsSize) {
+TEST(EffectBehaviours, SizeRollRerollsItsSize) {
     play(
         {"stage-e-20",
-         flicker,
+         size_roll,
          {self},
          {{self.u32(0x10), parent}, {parent.u8(1), 1}, {self.u8(7), 1}},
          {rand_, 5 | 0x40}},
@@ -91,9 +91,9 @@ TEST(EffectBehaviours, FlickerRollsItsSize) {
         });
 }
 
-TEST(EffectBehaviours, GlowBrightens) {
+TEST(EffectBehaviours, ColourRampBrightens) {
     constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top = self.s32(0x5C);
-    play({"stage-e-20", glow, {self}, {{self.u8(0x29), 3}}},
+    play({"stage-e-20", colour_ramp, {self}, {{self.u8(0x29), 3}}},
          {
              {"sets up and brightens",
               {},

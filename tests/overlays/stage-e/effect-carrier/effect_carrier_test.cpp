@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address spawn_effect = 0x8003116C, submit = 0x80077E7C, visibility = 0x8007778C, release = 0x8007A624;
-constexpr Address carrier = 0x801236CC, plain_set_up = 0x80123A48, large_set_up = 0x80123AAC, ride = 0x80123B40,
+constexpr Address carrier = 0x801236CC, plain_set_up = 0x80123A48, large_set_up = 0x80123AAC, follow = 0x80123B40,
                   forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), removal_bits = mem.u8(0x800BFA06);
@@ -50,14 +50,15 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
 }
 
 TEST(EffectCarrier, RidesOnItsParent) {
-    const Values riding{{life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
+    const Values following{
+        {life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
     const Rows rows{
         {"out of view", {}, {}, {}, only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
         {"in view", {parent.u8(1), 1}, {}, {{submit, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
-        {"without an effect it only rides", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
+        {"without an effect it only follows", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
-    play({"stage-e-12", carrier, {self}, riding}, rows);
-    play({"stage-e-12", ride, {self}, riding}, rows);
+    play({"stage-e-12", carrier, {self}, following}, rows);
+    play({"stage-e-12", follow, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
          {{"a large carrier only tests its view", {}, {}, {{visibility, self}}, only()}});
 }

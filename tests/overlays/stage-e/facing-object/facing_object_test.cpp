@@ -298,7 +298,7 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
         {self.u8(0x46), 1}, {self.s16(0x80), {110, 220, 160, 160}}};
     play({"stage-e-01", 0x8011B91C, {self}, {linked, at}},
          {
-             {"in grey mode", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
+             {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
              {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"plain", {}, {alloc, marker}, {spawn, {model, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
              {"made by a hand-over, sized by its last flag",

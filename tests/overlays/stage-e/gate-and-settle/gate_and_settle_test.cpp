@@ -20,7 +20,7 @@ TEST(StageGate, OpensInsideTheWindowWhenNothingHoldsItShut) {
              {.name = "other refusals", .given = {mem.u8(0x800BF881), 0xFB}, .result = 1},
              {.name = "taken over", .given = {mem.u16(0x800BF89E), 0x200}, .result = 0},
              {.name = "the next bit", .given = {mem.u16(0x800BF89E), 0x100}, .result = 1},
-             {.name = "grey", .given = {mem.u8(0x800BF873), 1}, .result = 0},
+             {.name = "byte 0x800BF873 set", .given = {mem.u8(0x800BF873), 1}, .result = 0},
              {.name = "an event's choice", .given = {mem.u8(0x800BF9FF), 3}, .result = 0},
          });
 }

@@ -28,7 +28,7 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
           {{hang, sets({self.s16(0x90), {7, 8, 9}}, 0)}}},
          {
              {"no model yet", {}, {attach, 1}, {{attach, self, 12, 5}}, only()},
-             {"grey: no companion",
+             {"byte 0x800BF873 set: no companion",
               {mem.u8(0x800BF873), 1},
               {},
               Calls{attach} + placing,

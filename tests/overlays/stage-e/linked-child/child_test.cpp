@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address attach = 0x80051B70, matrix = 0x800517F8, show = 0x80077EBC, sequence = 0x801279AC,
                   worker = 0x801276E4, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), grey = mem.u8(0x800BF873),
+constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 stage = mem.u8(0x800BF9FA), section_ = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
                 running = mem.u8(0x800BF9F0), step = self.u8(0x5E);
 
@@ -36,7 +36,11 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
                {self.u8(0x5E), 0},
                {self.u16(0x60), 0},
                {self.u8(0xBF), 0}}},
-             {"grey form", {grey, 1}, {}, {attach}, {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
+             {"the form for byte 0x800BF873",
+              {byte_873, 1},
+              {},
+              {attach},
+              {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
              {"settled stage", {stage, 24}, {}, {attach}, {{offset, 0}}},
              {"settled section", {section_, 13}, {}, {attach}, {{offset, 0}}},
              {"no model yet", {}, {attach, 1}, {attach}, only()},
@@ -54,7 +58,11 @@ TEST(LinkedChild, RunsItsPhases) {
               {},
               {{matrix, self}, {show, self, with({{self.u8(1), 1}})}},
               only({{self.u8(1), 1}})},
-             {"grey and up, too", {{grey, 1}, {offset, 0}}, {}, {matrix, show}, only({{self.u8(1), 1}})},
+             {"byte 0x800BF873 set and up, too",
+              {{byte_873, 1}, {offset, 0}},
+              {},
+              {matrix, show},
+              only({{self.u8(1), 1}})},
              {"to waiting", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
              {"straight to done", {way, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
              {"waiting", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},

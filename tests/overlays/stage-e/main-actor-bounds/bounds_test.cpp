@@ -7,10 +7,10 @@ constexpr Record self = record(0);
 constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bounds = 0x8010C2EC,
                   zone_exit = 0x8010C6EC;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
-                grey = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
-                far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
-                transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
+                gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
+                boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
+                section = mem.u8(0x800BF871), far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
+                style = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
                 request = self.u16(0x6A), busy = self.u8(0x17B);
 
@@ -51,7 +51,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
          {
              {"least x is an exit", {x, 0x2BB}, {}, {}, only(exit_to(1, 7))},
              {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
-             {"least x while grey", {{x, 0x2BB}, {grey, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x in a room", {{x, -5}, {entry_flag, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
              {"far z from a room", {{z, 0x4E21}, {y, -0x12BF}, {entry_flag, 1}}, {}, {}, only(exit_to(2, 0x300))},
@@ -63,7 +63,11 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
               {},
               {{halt, self}},
               only({exit_to(1, 0x200), {z, 0x3CBE}})},
-             {"zone bound while held", {{zone, 0x10}, {z, 0x4000}, {events_held, -1}}, {}, {halt}, only({z, 0x3CBE})},
+             {"zone bound while held",
+              {{zone, 0x10}, {z, 0x4000}, {progress_800BF80D, -1}},
+              {},
+              {halt},
+              only({z, 0x3CBE})},
              {"zone bound too high", {{zone, 0x10}, {z, 0x4000}, {y, -0x1856}}, {}, {halt}, only({z, 0x3CBE})},
              {"zone bound short of it", {{zone, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
          });

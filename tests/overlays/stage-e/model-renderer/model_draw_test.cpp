@@ -8,8 +8,8 @@ constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0
                   uncued_quads = 0x80130D9C, cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C;
 
 constexpr Record model = record(0), polygons = record(1), table = record(4), packets = record(8);
-constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544), greyed = mem.u8(0x800BF873),
-                section = mem.u8(0x800BF871), cover_progress = mem.u8(0x800BF916), areas = mem.u16(0x800BFE56),
+constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544), byte_873 = mem.u8(0x800BF873),
+                section = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), areas = mem.u16(0x800BFE56),
                 hide_word = mem.u32(0x1F80009C), seed = mem.u32(0x1F800080), phase = mem.s16(0x80139004),
                 scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE), countdown = mem.s16(0x801388F0),
                 sheet_v = mem.u16(0x80138ABC), back_slot = table.u32(4 * 2047);
@@ -33,11 +33,11 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
          {
              {.name = "nothing to draw", .given = {model.u8(6), 0}, .calls = {}, .holds = only()},
              {.name = "the state of the draw",
-              .given = {cover_progress, 2},
+              .given = {byte_916, 2},
               .holds = {{hide_word, 1}, {phase, 100 + 32 + 3}, {seed, 0x12345678}, {countdown, 1}}},
-             {"faces shown before the cover task", {cover_progress, 1}, {}, {etc}, {hide_word, 0}},
-             {.name = "greyed out",
-              .given = {greyed, 1},
+             {"faces shown before the cover task", {byte_916, 1}, {}, {etc}, {hide_word, 0}},
+             {.name = "byte 0x800BF873 set",
+              .given = {byte_873, 1},
               .calls = {rand,
                         rand,
                         rand,
@@ -46,7 +46,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {reference_triangles, polygons + 404, table, 0, 0},
                         {reference_quads, 0x111, table, 2, 0}},
               .holds = {{countdown, 2}, {gte::far_colour, {0, 0, 0}}}},
-             {.name = "the second form",
+             {.name = "bit 1 of 0x800BFE56",
               .given = {areas, 2},
               .calls = {rand,
                         rand,
@@ -98,7 +98,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
                          {section, 15}};
     play({"stage-e-06", 0x80132548, {}, walk, {uncued_triangles, 0x222}},
          {
-             {"the second form",
+             {"bit 1 of 0x800BFE56",
               {areas, 2},
               {},
               {uncued_triangles, uncued_quads, {uncued_triangles, polygons + 404}, uncued_quads}},

@@ -9,7 +9,7 @@ constexpr Address on_anchor = 0x801103C0, chain_record = 0x80110430, in_band = 0
 constexpr Address meet_at_placement = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
                   resident_80020F7C = 0x80020F7C, touch = 0x80022F04, reaction = 0x8001DC9C,
                   resident_solid = 0x8001F650;
-constexpr Place cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D), areas = mem.u16(0x800BFE56);
+constexpr Place cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D), areas = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
@@ -20,7 +20,7 @@ TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
              {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
-             {"events_held set", {events_held, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
+             {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
              {"once the area has changed", {areas, 0x02}, {}, {etc}, only(), 2},
              {"another area's change", {areas, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
          });

@@ -7,7 +7,7 @@ constexpr Address draw = 0x80132DC0, measure = 0x80078240, whole = 0x800803DC;
 constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued_triangles = 0x80132690,
                   cued_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
-constexpr Place greyed = mem.u8(0x800BF873), entry_flag = mem.u8(0x800BF816);
+constexpr Place byte_873 = mem.u8(0x800BF873), entry_flag = mem.u8(0x800BF816);
 
 const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {anchor.s16(0x2E), 100},
                    {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
@@ -16,7 +16,7 @@ const Answers past_triangles{{factor_triangles, model + 16 + 3 * 36}, {cued_tria
 TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {
     const auto fixed = [](const char* name, u32 length, u32 factor) {
         return Row{.name = name,
-                   .given = {greyed, 1},
+                   .given = {byte_873, 1},
                    .answers = {measure, length},
                    .calls = {{measure, 60, -100, 320},
                              {factor_triangles, model + 16, table, 3, factor},
@@ -25,10 +25,10 @@ TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {
     };
     play({"stage-e-01", draw, {model, table}, scene, past_triangles},
          {
-             fixed("greyed, shaded by one factor", 0x3000, 0x6000),
-             fixed("greyed, at the anchor", 0, 0),
-             {"greyed: a black far colour",
-              {{greyed, 1}, {entry_flag, 1}, {model.u32(0), 0}},
+             fixed("byte 0x800BF873 set, shaded by one factor", 0x3000, 0x6000),
+             fixed("byte 0x800BF873 set, at the anchor", 0, 0),
+             {"byte 0x800BF873 set: a black far colour",
+              {{byte_873, 1}, {entry_flag, 1}, {model.u32(0), 0}},
               {factor_triangles, model + 16},
               {measure, {factor_triangles, model + 16, table, 0}, {factor_quads, model + 16, table, 0}},
               {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}}},

@@ -10,7 +10,7 @@ constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, resident_8
 constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
-                side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
+                side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
     play({"stage-e-12", phase_0_start, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
@@ -50,7 +50,7 @@ TEST(PhasedWorker, HandsTheStageOver) {
          {
              {"phase 0's routine", {phase, 0}, {}, {{phase_0_start, self}}, only()},
              {"phase 1's routine", {phase, 1}, {}, {{phase_1_sequence, self}}, only()},
-             {"no later phase", {{phase, 3}, {grey, 0}}, {}, {}, only()},
+             {"no later phase", {{phase, 3}, {byte_873, 0}}, {}, {}, only()},
              {"the main actor has come", {}, {}, {{resident_800735F4, self, 72}}, only({{step, 1}, {gate, 2}})},
              {"it starts and runs the step at once",
               {{step, 1}, {side, 0}},
@@ -63,7 +63,7 @@ TEST(PhasedWorker, HandsTheStageOver) {
               {awaited, resident_800735F4},
               {{step, 2}, {side_flag_byte, 0xF0}}},
              {"until the step is done", {step, 2}, {}, {awaited, resident_800735F4}, only()},
-             {"done until it leaves", {{step, 3}, {grey, 1}}, {}, {}, only()},
+             {"done until it leaves", {{step, 3}, {byte_873, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {resident_800735F4}, only({step, 0})},
          });
 }

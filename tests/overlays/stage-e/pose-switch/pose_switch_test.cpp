@@ -36,7 +36,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
               {},
               {etc, {change_shape, self, 1, 30}, etc},
               {}},
-             {"greyed out",
+             {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
               {},
               {{attach, self, 3, 0x80150000, 0x80137A1C}},

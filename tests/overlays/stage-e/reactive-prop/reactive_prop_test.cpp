@@ -14,7 +14,7 @@ constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place event_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
-constexpr Place section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
+constexpr Place section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
 /// The three case tables of the behaviour routine, filled as the overlay's data holds them.
@@ -206,7 +206,7 @@ TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
 TEST(ReactiveProp, PulsesWithAnEffect) {
     play({"stage-e-20", pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
          {
-             {"grey area", {grey, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"halted", {halted, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"above the trigger", {code, 7}, {}, {}, only()},
              {"starts high",
@@ -243,7 +243,7 @@ TEST(ReactiveProp, PulsesWithItsCompanion) {
     play({"stage-e-20", companion_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
          {
              {"halted", {halted, 1}, {}, {}, only()},
-             {"grey area goes on", {{grey, 1}, {step, 4}}, {}, {{update, self}}, {}},
+             {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{update, self}}, {}},
              {"another code", {code, 7}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"starts",
               {scale, 4096},
@@ -283,7 +283,7 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
     constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
-             {"grey area", {grey, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"starts",
               {part.u16(0x3A), 4096},
               {},

@@ -88,7 +88,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
     const Values staged{{mem.u8(0x800BF8E5), 255}};
     play({"stage-e-01", 0x8011A61C, {self}, resources},
          {
-             {"greyed",
+             {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, staged},
               {},
               {{parts, self, 13, 0x666, 0x80135A0C}, {animation, self, 0x8013995C, 6}},

@@ -32,7 +32,7 @@ const Rows slide_rows(s32 step) {
 TEST(SmallObjects, SlidesByFour) { play({"stage-e-20", 0x8012E6A0, {self}}, slide_rows(4)); }
 TEST(SmallObjects, SlidesByEighteen) { play({"stage-e-20", 0x8012EA70, {self}}, slide_rows(18)); }
 
-TEST(SmallObjects, FlashBrightens) {
+TEST(SmallObjects, ColourRampBrightens) {
     constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top = self.s32(0x5C);
     play({"stage-e-20", 0x8012E74C, {self}, {{self.u8(0x29), 3}}},
          {
@@ -64,12 +64,12 @@ TEST(SmallObjects, FlashBrightens) {
          });
 }
 
-TEST(SmallObjects, WalksItsFrames) {
+TEST(SmallObjects, WalksItsTable) {
     Values table;
     for (u32 k = 0; k < 14; ++k) table = table + Values{{mem.u32(0x80109E00 + 8 * k), {0x1000 + k, 0x2000 + k}}};
     play({"stage-e-20", 0x8012EC78, {self}, table},
          {
-             {"sets up and shows entry 0",
+             {"sets up and takes entry 0",
               {},
               {},
               {{resident_test, self}},

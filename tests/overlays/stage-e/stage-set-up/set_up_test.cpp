@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), grey = mem.u8(0x800BF873);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), byte_873 = mem.u8(0x800BF873);
 constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
@@ -68,7 +68,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
                  {"stopped with entry_flag set", {{timer, 0}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
-                 {"stopped while grey", {{timer, 0}, {grey, 1}}, {}, {}, only()},
+                 {"stopped while byte 0x800BF873 is set", {{timer, 0}, {byte_873, 1}}, {}, {}, only()},
              });
     }
 }
@@ -102,8 +102,8 @@ TEST(SpawnList, PlacesAndRegistersActors) {
              {"late sections read the fixed table", {{section, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
              {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
              {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
-             {"greyed out", {{table.u8(11), 2}, {grey, 1}}, {}, {}},
-             {"not greyed out", {table.u8(11), 2}, {}, {alloc}},
+             {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
+             {"byte 0x800BF873 clear", {table.u8(11), 2}, {}, {alloc}},
              {.name = "foreign test", .given = {{table.u8(10), 5}, {spawn_test, nowhere}}, .exit = nowhere},
              {"the start point",
               {{a1, 6},
@@ -221,7 +221,7 @@ TEST(SpawnList, SomeTestsDoOtherWork) {
     play({"stage-e-02", walk, {self, 3}, other},
          {
              {"a rendered actor", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
-             {"none while grey", {{spawn_test, 0x80110EF4}, {grey, 1}}, {}, {}},
+             {"none while byte 0x800BF873 is set", {{spawn_test, 0x80110EF4}, {byte_873, 1}}, {}, {}},
              {"a palette row copy", {{spawn_test, 0x80110F74}, {mem.u8(0x800BF9FA), 25}}, {}, {0x80111BE0}},
          });
 }
@@ -266,7 +266,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               .accesses = {etc, load(first.u32(0)), load(script.u8(4)), load(script.u8(5)), store(first.u32(0)),
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
-             {"held while grey", {grey, 1}, {}, {}, only()},
+             {"held while byte 0x800BF873 is set", {byte_873, 1}, {}, {}, only()},
              {"held in the second form", {{areas, 2}, {a0, 0}}, {}, {}, only()},
              {"restarts", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
          });

@@ -47,7 +47,7 @@ TEST(SwingPart, WaitsForTheMainActor) {
                            etc}},
              {"platforms halted", near + Values{{mem.u8(0x1F80027A), 1}}, {distance, 0}, measured, only()},
              {"main actor busy", near + Values{{mem.u8(0x800E7E80), 6}}, {distance, 0}, measured, only()},
-             {"events_held set", near + Values{{mem.u8(0x800BF80D), 0x80}}, {distance, 0}, measured, only()},
+             {"progress_800BF80D set", near + Values{{mem.u8(0x800BF80D), 0x80}}, {distance, 0}, measured, only()},
              {"a step beyond", {step, 3}, {}, {}, only()},
          });
 }

@@ -157,7 +157,7 @@ TEST(Held, Waits) {
          });
     play({"stage-f-01", held, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"airborne wait with a pose",
+             {"airborne wait with a state change",
               {sub_state, 1},
               {animate, 1},
               {animate, {change_state, self, 2, 4}, probe},

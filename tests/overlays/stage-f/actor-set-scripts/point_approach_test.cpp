@@ -134,7 +134,7 @@ TEST(PointApproach, Climbs) {
          });
 }
 
-TEST(PointApproach, Leaps) {
+TEST(PointApproach, Jumps) {
     play({"stage-f", approach, {self}, table + Values{{y, -100}}},
          {
              {"rises until the gate opens", {{sub_state, 5}, {gate_record.u16(2), 1}}, {}, {animate}, only({y, -148})},

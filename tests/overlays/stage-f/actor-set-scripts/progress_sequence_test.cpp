@@ -19,7 +19,7 @@ TEST(ProgressSequence, Starts) {
               {},
               {{held_frame, self}},
               only(marks)},
-             {"with poses: the flag is set and the first wait runs at once",
+             {"with the changes: the flag is set and the first wait runs at once",
               {{code, 2}, {flags, 1}},
               {},
               {{announce, 6, 1}, {change_state, self, 0x72, 0}, {animate, self}},
@@ -39,9 +39,9 @@ TEST(ProgressSequence, Starts) {
 
 TEST(ProgressSequence, WaitsAndEnds) {
     const Rows rows{
-        {"the first pose runs on", {sub_state, 1}, {animate, 0}, {animate}, {{sub_state, 1}}},
+        {"the first wait runs on", {sub_state, 1}, {animate, 0}, {animate}, {{sub_state, 1}}},
         {"then the second", {sub_state, 1}, {animate, 1}, {animate, {change_state, self, 0x73, 2}}, {{sub_state, 2}}},
-        {"the end with poses stands it again",
+        {"the end with the changes stands it again",
          {{sub_state, 2}, {code, 2}, {flags, 3}},
          {animate, 1},
          {animate, {change_state, self, 2, 5}},

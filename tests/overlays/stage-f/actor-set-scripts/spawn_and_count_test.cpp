@@ -33,7 +33,7 @@ TEST(SpawnAndCount, StartsItsFollower) {
 TEST(SpawnAndCount, CountsDown) {
     play({"stage-f", spawn_and_count, {self}, start},
          {
-             {"the pose goes on", {{sub_state, 1}, {timer, 2}}, {}, {{animate, self}}, only({timer, 1})},
+             {"the change goes on", {{sub_state, 1}, {timer, 2}}, {}, {{animate, self}}, only({timer, 1})},
              {"halfway the parent is told",
               {{sub_state, 1}, {timer, 1}},
               {},

@@ -79,10 +79,10 @@ TEST(WalkAndJump, WalksAndTurns) {
          });
 }
 
-TEST(WalkAndJump, Leaps) {
+TEST(WalkAndJump, Jumps) {
     play({"stage-f", walk, {self}, table + Values{{self.s16(0x36), 0x3000}}},
          {
-             {"the first leap is set up",
+             {"the first jump is set up",
               {{sub_state, 3}, {contact, 1}, {ground_level, 5}},
               {},
               {animate, {change_state, self, 0x14, 3}},
@@ -92,7 +92,7 @@ TEST(WalkAndJump, Leaps) {
               {},
               {animate, cos, sin},
               {{climb, 0x3000}, {self.s32(0x30), 0x300000}, {sub_state, 4}}},
-             {"the first leap goes on to its line",
+             {"the first jump goes on to its line",
               {{sub_state, 4}, {self.s16(0x36), 0x3446}},
               {},
               {animate, cos, sin},
@@ -102,12 +102,12 @@ TEST(WalkAndJump, Leaps) {
               {},
               {animate, cos, sin, {change_state, self, 0x29, 4}, {sound, 5, 0, 0}},
               {{timer, 6}, {sub_state, 5}}},
-             {"the second leap lands only from its height",
+             {"the second jump lands only from its height",
               {{sub_state, 13}, {y, -4200}, {climb, -0x360}},
               {},
               {animate, cos, sin},
               {{y, -4200}}},
-             {"the second leap lands",
+             {"the second jump lands",
               {{sub_state, 13}, {y, -4179}, {climb, -0x360}},
               {ground, ground_at_77},
               {animate, cos, sin, ground, {change_state, self, 0x16, 6}, {sound, 3, 0, 0}},
@@ -117,7 +117,7 @@ TEST(WalkAndJump, Leaps) {
               {},
               {animate, cos, sin, ground},
               {{sub_state, 13}}},
-             {.name = "a leap step works out both steps before it moves",
+             {.name = "a jump step works out both steps before it moves",
               .given = {{sub_state, 4}, {self.s16(0x44), 0x2000}},
               .accesses = {etc, sin, load(self.s16(0x44)), load(climb), store(climb), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), etc}},
@@ -165,7 +165,7 @@ TEST(WalkAndJump, RunsInY) {
               {animate, {change_state, self, 0x34, 0}},
               {{y, -2310}, {attribute, 0x200C}}},
              {"and holds", {{sub_state, 11}, {y, -2890}}, {}, {animate, change_state}, {{y, -2900}}},
-             {"sinks toward the second leap",
+             {"sinks toward the second jump",
               {{sub_state, 12}, {y, -4275}},
               {},
               {animate, change_state},

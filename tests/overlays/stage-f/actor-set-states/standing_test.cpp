@@ -85,7 +85,7 @@ TEST(Standing, InputAndEvents) {
              {},
              {animate, 77},
              {etc, walls, {animate, self}, {idle, self, 77}, probe}},
-            {"idle in the fast pose goes back to standing",
+            {"idle in state 17 goes back to state 2",
              {self.u8(0x46), 17},
              {animate, 5},
              {etc, animate, {change_state, self, 2, 2}, {idle, self, 5}, probe}},

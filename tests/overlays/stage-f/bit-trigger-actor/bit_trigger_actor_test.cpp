@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
                   resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8,
-                  effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4,
+                  effect = 0x8003116C, mark_call = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
@@ -16,7 +16,7 @@ constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 56}}, only()},
+             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, 56}}, only()},
              {"built",
               {},
               {},
@@ -59,16 +59,16 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
                        {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"number 21: bit, resident_8006E1C0, effect and two bursts",
+             {"number 21: bit, resident_8006E1C0, effect and two resident_80027144 calls",
               {},
               {},
               {{resident_80040C00, 53, with({{phase, 1}})},
                {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
                {focus, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
-               {burst, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
+               {mark_call, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
                {sound, 12, 0, 0},
-               {burst, 0x80250000, self + 0x2C, 1792, 8},
+               {mark_call, 0x80250000, self + 0x2C, 1792, 8},
                {sound, 12, 0, 0}},
               only({{phase, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},

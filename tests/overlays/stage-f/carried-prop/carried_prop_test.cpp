@@ -45,7 +45,7 @@ TEST(CarriedProp, Dispatcher) {
                          {self.u16(0x54), 0},
                          {self.u16(0xE), 0},
                          {state, 1}}},
-             {"model not ready", {}, {attach, 1}, {{attach, self, 12, 40}}, only()},
+             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, 40}}, only()},
              {"resting frame", {{state, 1}}, {}, {{rest, self}, {visibility, self}}, only({event, 0})},
              {"carried frame",
               {{state, 1}, {variant, 1}},

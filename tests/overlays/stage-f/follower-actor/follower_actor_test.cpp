@@ -66,7 +66,7 @@ TEST(Follower, WalkIn) {
              {},
              {animate, idle, {start, self, 0x80134D00}},
              only({{status, 2}, {mode_state, 1}})},
-            {"arriving", {{mode_state, 1}, {status, 2}}, {}, {animate, idle, {step_table, self}}, only()},
+            {"first_sequence", {{mode_state, 1}, {status, 2}}, {}, {animate, idle, {step_table, self}}, only()},
             {"arrived",
              {{mode_state, 1}, {status, 255}, {self.u8(7), 4}},
              {},
@@ -365,7 +365,7 @@ TEST(Follower, PostHandBackAndReturn) {
     const Calls turn_to_post = {{atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
     play({"stage-f-01", post, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
          {
-             {"the reply still playing",
+             {"the sequence still playing",
               {{mode_state, 4}, {status, 2}},
               {},
               {visibility, {step_table, self}, post_exit},

@@ -7,10 +7,10 @@ constexpr Record self = record(0), partner = record(3), main = Record{0x800E7E80
 constexpr Address attach = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   update = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C, animate = 0x8004190C,
                   step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68, ready = 0x80130CB0, gate = 0x80130D44,
-                  narrow_choice = 0x80130DD8, card_query = 0x80128E04;
+                  narrow_choice = 0x80130DD8, last_query = 0x80128E04;
 constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0x5E), entry_flag = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), screen = mem.u8(0x800BF80F);
+                entry_byte = mem.u8(0x800BF817), byte_80F = mem.u8(0x800BF80F);
 
 const Calls head = {{submit, self, with({self.u8(1), 1})}, {animate, self}, {step_table, self}};
 const Values triggered = {{phase, 1}, {entry_flag, 1}, {entry_byte, 10}, {event, 3}};
@@ -26,7 +26,7 @@ TEST(FourRoutineActor, SetUp) {
     play({"stage-f-01", 0x80129900, {self}, {fill(self + 0x54, 6, 0xEE), {index, 9}}},
          {
              {"the stretch is not ready", {mem.u8(0x800BF8D9), 0xFE}, {}, {}, only()},
-             {"no model yet", allowed, {attach, 1}, {{attach, self, 16, 0x11112222, 0x80131AC8}}, only()},
+             {"the set-up not done yet", allowed, {attach, 1}, {{attach, self, 16, 0x11112222, 0x80131AC8}}, only()},
              {"set up for the first routine",
               allowed + Values{{mem.u8(0x800BF8DB), 255}},
               {},
@@ -64,7 +64,7 @@ TEST(FourRoutineActor, Dispatch) {
              {.name = "the trigger code is cleared in its own block",
               .given = {{state, 1}, {index, 0}},
               .accesses = {etc, store(event, 0, marked(0x80129B08))}},
-             {"no routine, but the model",
+             {"no routine, but the part set-up",
               {{state, 1}, {index, 5}, {self.u8(1), 1}},
               {},
               {{update, self}},
@@ -124,10 +124,14 @@ TEST(FourRoutineActor, FirstRoutine) {
               {},
               head,
               only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {main.u16(0x6A), 8234}, {step, 0}, {part, 2}})},
-             {"the screen has not changed", {{phase, 2}, {part, 2}, {screen, 2}}, {}, head, only({self.u8(1), 1})},
-             {"the screen changes", {{phase, 2}, {part, 2}, {screen, 1}}, {}, head, only({{self.u8(1), 1}, {step, 1}})},
+             {"the byte_80F has not changed", {{phase, 2}, {part, 2}, {byte_80F, 2}}, {}, head, only({self.u8(1), 1})},
+             {"the byte_80F changes",
+              {{phase, 2}, {part, 2}, {byte_80F, 1}},
+              {},
+              head,
+              only({{self.u8(1), 1}, {step, 1}})},
              {"the partner follows",
-              {{phase, 2}, {part, 2}, {step, 1}, {screen, 1}},
+              {{phase, 2}, {part, 2}, {step, 1}, {byte_80F, 1}},
               {},
               head,
               only({{self.u8(1), 1}, {main.u8(1), 1}, {partner.s16(0x4E), 500}, {partner.s16(0x52), 900}})},
@@ -176,12 +180,12 @@ TEST(FourRoutineActor, SecondRoutine) {
               {},
               head + Calls{gate, {start, self, 0x80135168}},
               only({{self.u8(1), 1}, {status, 2}, {part, 1}})},
-             {"the chosen reply",
+             {"the coded table",
               {{phase, 2}, {status, 255}, {mem.u8(0x800BFAE6), 4}},
               {gate, 1},
               head + Calls{gate, {start, self, 0x80135764, with({self.u8(0x7A), 23})}},
               only({{self.u8(1), 1}, {self.u8(0x7A), 23}, {status, 2}, {part, 1}})},
-             {"the plain reply",
+             {"the plain second table",
               {{phase, 2}, {status, 255}},
               {gate, 1},
               head + Calls{gate, {start, self, 0x8013577C}},
@@ -238,8 +242,8 @@ TEST(FourRoutineActor, ThirdRoutine) {
 }
 
 TEST(FourRoutineActor, LastRoutine) {
-    const Values replying = {{phase, 2}, {status, 255}};
-    const Calls card_reply = head + Calls{gate, card_query, {start, self, 0x80135764}};
+    const Values in_sequence = {{phase, 2}, {status, 255}};
+    const Calls coded_table = head + Calls{gate, last_query, {start, self, 0x80135764}};
     play({"stage-f-01", 0x801296AC, {self}},
          {
              {"another entry byte",
@@ -258,29 +262,29 @@ TEST(FourRoutineActor, LastRoutine) {
               {ready, {narrow_choice, 1, with({self.u8(0), 3})}, {start, self, 0x800A3D18}},
               only({{self.u8(0), 3}, {status, 2}, {phase, 2}})},
              {"gate shut",
-              replying,
+              in_sequence,
               {},
               head + Calls{gate, {start, self, 0x80135168}},
               only({{self.u8(1), 1}, {status, 2}, {part, 1}})},
-             {"no card answer",
-              replying,
+             {"the query answers 0",
+              in_sequence,
               {gate, 1},
-              card_reply,
+              coded_table,
               only({{self.u8(1), 1}, {self.u8(0x7A), 28}, {status, 2}, {part, 1}})},
              {"all done",
-              replying + Values{{mem.u8(0x800BF8DD), 255}},
-              {{gate, 1}, {card_query, 1}},
-              card_reply,
+              in_sequence + Values{{mem.u8(0x800BF8DD), 255}},
+              {{gate, 1}, {last_query, 1}},
+              coded_table,
               {self.u8(0x7A), 34}},
              {"shared",
-              replying + Values{{mem.u8(0x800BF8C7), 0x0F}, {mem.u8(0x800BF8CF), 0xF0}},
-              {{gate, 1}, {card_query, 1}},
-              card_reply,
+              in_sequence + Values{{mem.u8(0x800BF8C7), 0x0F}, {mem.u8(0x800BF8CF), 0xF0}},
+              {{gate, 1}, {last_query, 1}},
+              coded_table,
               {self.u8(0x7A), 33}},
              {"none shared",
-              replying + Values{{mem.u8(0x800BF8E4), 0x0F}},
-              {{gate, 1}, {card_query, 1}},
-              card_reply,
+              in_sequence + Values{{mem.u8(0x800BF8E4), 0x0F}},
+              {{gate, 1}, {last_query, 1}},
+              coded_table,
               {self.u8(0x7A), 31}},
              {"turned back",
               {{phase, 2}, {part, 1}, {status, 255}},

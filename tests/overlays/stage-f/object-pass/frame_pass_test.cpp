@@ -8,7 +8,7 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
-                events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
+                progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
                 destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
 
@@ -60,13 +60,13 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     play({"stage-f-01", pass, {}, armed}, {
                                               {"armed", {}, {}, {prepare, {trigger, actor}}},
                                               {"the actor busy", {busy, 1}, {}, {prepare}},
-                                              {"byte 0x800BF80D set", {events_held, -1}, {}, {prepare}},
+                                              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {prepare}},
                                               {"a boundary request pending", {boundary_request, 2}, {}, {prepare}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},
                                                 {"busy", {first.u8(0x17B), 1}, {}, {}},
-                                                {"byte 0x800BF80D set", {events_held, 1}, {}, {}},
+                                                {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
                                                 {"a boundary request pending", {boundary_request, 1}, {}, {}},
                                             });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
-constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_follower = 0x801193DC,
-                  spawn = 0x80119418, follower = 0x80119454;
-constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
+constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
+                  spawn = 0x80119418, companion = 0x80119454;
+constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
                   update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
                   sin = 0x80083E80;
 constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
@@ -20,7 +20,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
              {"set-up",
               {},
               {},
-              {{attach_sprite, self, table, 9}, {advance, self}},
+              {{set_up_from_table, self, table, 9}, {advance, self}},
               {{state, 1},
                {self.u8(1), 1},
                {self.u8(8), 0},
@@ -39,8 +39,12 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
     const Values running{{state, 1}, {mode, 0}};
     play({"stage-f", behave, {self}, running},
          {
-             {"step 1 shows the first entry", {step, 1}, {}, {advance, {attach_sprite, self, table, 8}}, {{step, 2}}},
-             {"step 3 shows the second", {step, 3}, {}, {advance, {attach_sprite, self, table, 9}}, {{step, 4}}},
+             {"step 1 shows the first entry",
+              {step, 1},
+              {},
+              {advance, {set_up_from_table, self, table, 8}},
+              {{step, 2}}},
+             {"step 3 shows the second", {step, 3}, {}, {advance, {set_up_from_table, self, table, 9}}, {{step, 4}}},
              {"step 5 starts the flipping",
               {{step, 5}, {self.u16(0x42), 7}},
               {},
@@ -56,13 +60,13 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
     const Values placed{
         {state, 1},         {mode, 2}, {self.u32(0x10), parent}, {parent.u32(0xDC), first}, {parent.u32(0xD0), second},
         {self.u16(0x40), 3}};
-    play({"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_follower, runs}}},
+    play({"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_companion, runs}}},
          {
              {"flipping counts down", {mode, 1}, {}, {advance, flip}, only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
-             {"the first placed frame asks for a follower once, even when none comes",
+             {"the first placed frame asks for a companion once, even when none comes",
               {},
               {alloc, 0},
-              {advance, place, etc, spawn_follower, {alloc, self, 1, 3, 40}, flip},
+              {advance, place, etc, spawn_companion, {alloc, self, 1, 3, 40}, flip},
               {{step, 1}, {self.u16(0x40), 2}}},
              {"later placed frames do not ask again", {step, 1}, {}, {advance, place, etc, flip}, {{step, 1}}},
              {"ending", {state, 2}, {}, {}, only({state, 3})},
@@ -76,12 +80,12 @@ TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
                                         {"the count runs out on phase 0",
                                          {self.u16(0x40), 1},
                                          {},
-                                         {{attach_sprite, self, table, 8}},
+                                         {{set_up_from_table, self, table, 8}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
                                         {"and on phase 1",
                                          {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
                                          {},
-                                         {{attach_sprite, self, table, 9}},
+                                         {{set_up_from_table, self, table, 9}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
                                         {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
                                     });
@@ -118,27 +122,27 @@ TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
          {
              {"the actor", {}, {}, {{alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
              {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-             {.name = "the follower",
+             {.name = "the companion",
               .calls = {{alloc, self, 1, 3, 40}},
               .holds = only({child.u32(0x1C), 0x80119454}),
               .result = child,
-              .start = spawn_follower},
+              .start = spawn_companion},
          });
 }
 
-TEST(PairMidpointFollower, HangsBelowItsLeaderUntilItEnds) {
-    const Values leader{{self.u32(0x10), parent},
-                        {parent.s16(0x2E), -5},
-                        {parent.u16(0x32), 0x7FF0},
-                        {parent.s16(0x36), 77},
-                        {parent.u8(4), 1}};
+TEST(PairMidpointCompanion, HangsBelowItsParentUntilItEnds) {
+    const Values with_parent{{self.u32(0x10), parent},
+                             {parent.s16(0x2E), -5},
+                             {parent.u16(0x32), 0x7FF0},
+                             {parent.s16(0x36), 77},
+                             {parent.u8(4), 1}};
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
-    play({"stage-f", follower, {self}, leader},
+    play({"stage-f", companion, {self}, with_parent},
          {
-             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
-             {"the model is there", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
-             {"following while the leader ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
-             {"the leader has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
+             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
+             {"the set-up is done", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
+             {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
+             {"the parent has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address attach = 0x800519E0, set_up_id = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   height = 0x80130BA4, trigger = 0x80130CB0, narrow_choice = 0x80130DD8, gate = 0x80130D44,
                   visibility = 0x8007778C, start = 0x80040D68, submit = 0x80077E7C, animate = 0x8004190C,
                   step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC, release = 0x8007A624,
@@ -22,7 +22,7 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u32(0xC8), part},
                           {event, 3}};
     const Calls calls = {{attach, self, 16, 0x80190000, 0x80131AC8},
-                         {part_model, part, 21, 15},
+                         {set_up_id, part, 21, 15},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                          {motion, self, 34, 0, with({self.u8(0x7B), 34})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
@@ -35,8 +35,8 @@ TEST(ProgressRoutineActor, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
-             {"no model yet", {}, {attach, 1}, {attach}, only()},
-             {"the first routine, whatever the second task",
+             {"the set-up not done yet", {}, {attach, 1}, {attach}, only()},
+             {"the first routine, whatever 0x800BF8D9 holds",
               {second_progress, 0xFF},
               {},
               calls,
@@ -200,7 +200,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
               {},
               reaction + Calls{gate, {start, self, 0x80135168}},
               only({{request, 1}, {status, 2}, {step, 1}})},
-             {"before the reply task",
+             {"before progress byte 0x800BF8DC is 0xFF",
               choosing + Values{{choice, 9}},
               {gate, 1},
               reaction + Calls{gate, {start, self, 0x801353F4}},
@@ -211,18 +211,18 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
               reaction + Calls{{turn, self, 0, 256}},
               only({{request, 1}, {flags, 9}, {phase, 1}})},
          });
-    // After the reply task the resident query picks the reply; the word that it leaves in the frame is handed on.
-    const std::pair<Answers, int> replies[] = {
+    // With 0x800BF8DC at 0xFF the resident query picks the code; the word that it leaves in the frame is handed on.
+    const std::pair<Answers, int> codes[] = {
         {{query_test, 0}, 29},
         {{query_test, 1}, 30},
     };
-    for (const auto& [answer, code] : replies) {
+    for (const auto& [answer, code] : codes) {
         play({"stage-f-02",
               third,
               {self},
               choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {frame(48).u32(16), 0x1234}},
               {{gate, 1}}},
-             {{"the chosen reply",
+             {{"the coded table",
                {},
                answer,
                reaction
@@ -237,7 +237,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{gate, 1}, {query_test, 1}}},
-         {{"the last reply", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}},
+         {{"the last code", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}},
           // The query may fill more than the word that is handed on: the saved s0 lies at the top of the frame.
           {"the caller's s0 kept above the query's space",
            {s0, 0x801F0000},

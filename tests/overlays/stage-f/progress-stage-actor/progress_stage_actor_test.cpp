@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, animation = 0x80077C40, visibility = 0x8007778C,
+constexpr Address attach = 0x800519E0, set_up_id = 0x80051B04, animation = 0x80077C40, visibility = 0x8007778C,
                   animate = 0x8004190C, model = 0x800518FC, release = 0x8007A624, set_table = 0x80040CDC,
                   step_script = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address object_data = 0x8014005C;
@@ -32,7 +32,7 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
              {"the mask is incomplete",
               {mask, 0x1E},
               {},
-              {attach, {part_model, part, 20, 15}},
+              {attach, {set_up_id, part, 20, 15}},
               {},
               any,
               set_up + Values{{state, 0}, {pending, 1}, {kind, 2}}},
@@ -62,7 +62,7 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
              {"the mask completes",
               {{state, 0}, {mask, 0x1F}},
               {},
-              {{part_model, part, 20, 0}, {animation, self, object_data, 56}, visibility},
+              {{set_up_id, part, 20, 0}, {animation, self, object_data, 56}, visibility},
               only({state, 9}),
               any,
               {{state, 1}, {state, 9}}},

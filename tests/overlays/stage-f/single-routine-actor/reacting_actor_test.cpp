@@ -66,12 +66,12 @@ TEST(ReactingActor, Frames) {
               {},
               frame_head + Calls{{update, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"the script ends as the pose is struck",
+             {"the sequence ends as the one-shot write is made",
               {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
               frame_head + Calls{{animate, self}, {update, self}},
               only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
-             {"facing",
+             {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
               {atan2, 0x1234},
               frame_head + Calls{{aim, self + 0x2C}, {atan2, 250, -60}, {update, self}},
@@ -89,8 +89,8 @@ TEST(ReactingActor, Frames) {
 
 TEST(ReactingActor, SmallRoutines) {
     play({"stage-f-01", 0x80129E88, {self}},
-         {{"four animation steps", {}, {}, {{animate, self}, animate, animate, animate, {update, self}}, only(), 1}});
-    play({"stage-f-01", 0x80129ED8, {self}}, {{"follows the script", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
+         {{"four object calls", {}, {}, {{animate, self}, animate, animate, animate, {update, self}}, only(), 1}});
+    play({"stage-f-01", 0x80129ED8, {self}}, {{"sets the extra call", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
     play({"stage-f-01",
           0x80129EE8,
           {},

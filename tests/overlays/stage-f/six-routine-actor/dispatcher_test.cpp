@@ -9,12 +9,12 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, update_model = 0x
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), event = self.u8(0x2B), visible = self.u8(1),
                 form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
-                images = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
+                set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
 TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
-    const Values data{{parts, 0x80200000}, {images, 0x80210000}, {reached, 4}};
+    const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
     play({"stage-f-01", behaviour, {self}, data},
          {
              {"refused, nothing written", {}, {attach, 1}, {{attach, self, 15, 0x80200000, 0x801317F8}}, only()},

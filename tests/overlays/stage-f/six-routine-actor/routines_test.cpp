@@ -16,7 +16,7 @@ Values at(int p, int s = 0) { return {{phase, p}, {step, s}}; }
 const Values finished{status, 0xFF};
 const Calls sequence_frame{{submit, self, with({visible, 1})}, {animate, self}, {step_script, self}};
 
-TEST(SixRoutineActor, FirstRoutineWaitsRepliesAndLeaves) {
+TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
     constexpr Address routine = 0x80123774;
     play({"stage-f-01", routine, {self}},
          {
@@ -32,13 +32,13 @@ TEST(SixRoutineActor, FirstRoutineWaitsRepliesAndLeaves) {
               {visible_gate_byte_test, 1},
               {visible_gate_byte_test, {wide_choice, 3, with({flags, 3})}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},
-             {"the reply plays", at(2) + Values{{status, 2}}, {}, sequence_frame, only({visible, 1})},
-             {"the early reply",
+             {"the reaction plays", at(2) + Values{{status, 2}}, {}, sequence_frame, only({visible, 1})},
+             {"the early reaction",
               at(2) + finished,
               {},
               sequence_frame + Calls{choose, {start, self, 0x8013F780}},
               only({{visible, 1}, {status, 2}, {step, 1}})},
-             {"the later reply",
+             {"the later reaction",
               at(2) + finished + Values{{choice, 5}},
               {choose, 1},
               sequence_frame + Calls{choose, {start, self, 0x80134808}},
@@ -60,7 +60,7 @@ TEST(SixRoutineActor, FirstRoutineWaitsRepliesAndLeaves) {
          });
 }
 
-TEST(SixRoutineActor, ThirdRoutineRepliesUntilItsLaterReply) {
+TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
     constexpr Address routine = 0x80124F44;
     constexpr Place cue = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine, {self}},
@@ -86,17 +86,17 @@ TEST(SixRoutineActor, ThirdRoutineRepliesUntilItsLaterReply) {
               {},
               {visibility, {start, self, 0x800A3CD0}, animate},
               only({{status, 2}, {signal, 0}, {step, 1}, {phase, 2}})},
-             {"the early reply",
+             {"the early reaction",
               at(1, 4) + Values{{event, 3}},
               {},
               {visibility, {wide_choice, 3}, choose, {start, self, 0x8013F730, with({flags, 3})}, animate},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},
-             {"the later reply sets the cue",
+             {"the later reaction sets the cue",
               at(1) + Values{{event, 3}, {signal, 4}},
               {choose, 1},
               {visibility, wide_choice, choose, {start, self, 0x800A3CD0}, animate},
               only({{status, 2}, {signal, 0}, {cue, 10}, {step, 1}, {phase, 2}})},
-             {"the reply plays",
+             {"the reaction plays",
               at(2) + Values{{status, 2}},
               {},
               {{submit, self, with({visible, 1})}, step_script, animate},
@@ -153,17 +153,17 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
               {},
               {{start, self, 0x80134CBC}, {visibility, self, with({{phase, 3}, {step, 0}, {status, 2}})}},
               only({{status, 2}, {step, 0}, {phase, 3}})},
-             {"the early reply",
+             {"the early reaction",
               at(2) + finished,
               {},
               {submit, step_script, choose, {start, self, 0x8013F780}, animate},
               only({{visible, 1}, {status, 2}, {step, 1}})},
-             {"the later reply before the event",
+             {"the later reaction before the event",
               at(2) + finished,
               {choose, 1},
               {submit, step_script, choose, {start, self, 0x801347D8, with({choice, 24})}, animate},
               only({{visible, 1}, {status, 2}, {step, 1}, {choice, 24}})},
-             {"the later reply after it",
+             {"the later reaction after it",
               at(2) + finished + Values{{event_done, 1}},
               {choose, 1},
               {submit, step_script, choose, start, animate},
@@ -187,7 +187,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
     constexpr Place drop = mem.u8(0x800BF8DB);
     play({"stage-f-01", routine, {self}},
          {
-             {"handed on mid-reply, with no call",
+             {"handed on mid-reaction, with no call",
               at(2, 1) + Values{{drop, 0xFF}},
               {},
               {},
@@ -212,7 +212,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
               {},
               {visibility, {wide_choice, 1}, {start, self, 0x800A3D18}, animate},
               only({{status, 2}, {flags, 3}, {step, 0}, {phase, 2}})},
-             {"the later reply",
+             {"the later reaction",
               at(2) + finished,
               {choose, 1},
               {submit, step_script, choose, {start, self, 0x80134820, with({choice, 4})}, animate},
@@ -226,7 +226,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
          });
 }
 
-TEST(SixRoutineActor, LastRoutineStandsWalksAndReplies) {
+TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
     constexpr Address routine = 0x80125604;
     constexpr Place gate = mem.u8(0x1F800137), form = mem.u16(0x800BFE56), area = mem.u8(0x80134CEC);
     play({"stage-f-01", routine, {self}, {{area, 3}}},
@@ -270,22 +270,22 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReplies) {
               {visibility, 1},
               {visibility, animate, {change_motion, self, 23, 8}},
               only({{flags, 9}, {phase, 1}})},
-             {"the reply plays",
+             {"the reaction plays",
               at(3) + Values{{status, 2}},
               {},
               {{submit, self, with({visible, 1})}, step_script, animate},
               only({visible, 1})},
-             {"the early reply, its heading kept",
+             {"the early reaction, its heading kept",
               at(3) + finished + Values{{heading, 0x1234}},
               {},
               {submit, step_script, animate, choose, {start, self, 0x8013F780}},
               only({{visible, 1}, {self.u8(0x47), 0x23}, {status, 2}, {step, 1}})},
-             {"the later reply",
+             {"the later reaction",
               at(3) + finished,
               {choose, 1},
               {submit, step_script, animate, choose, {start, self, 0x801347D8}},
               only({{visible, 1}, {self.u8(0x47), 0}, {choice, 28}, {status, 2}, {step, 1}})},
-             {"the second form's reply, without the choice",
+             {"the second form's reaction, without the choice",
               at(3) + finished + Values{{form, 0x80}},
               {},
               {submit, step_script, animate, {start, self, 0x801347F0}},

@@ -65,16 +65,16 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
          });
 }
 
-TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsUpToTheRaisedLevel) {
+TEST(SixRoutineActorSecond, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
     const Values done{status, 0xFF};
     play({"stage-f-01", routine, {self}, tables},
          {
-             {"the chosen introduction",
+             {"the chosen introductory sequence",
               at(2) + done + Values{{early, 1}, {self.u8(0x47), 1}},
               {choose, 1},
               {submit, step_script, choose, {start, self, 0x8013490C}, animate},
               {{self.u8(0x7A), 10}, {self.u8(0x47), 0}, {step, 2}}},
-             {"the plain introduction",
+             {"the plain introductory sequence",
               at(2) + done,
               {choose, 1},
               {submit, step_script, choose, {start, self, 0x80134884}, animate},

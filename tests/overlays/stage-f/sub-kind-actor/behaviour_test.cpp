@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
-constexpr Address set_up_gate = 0x80051B70, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, update_matrix = 0x800517F8,
                   view_test = 0x8007778C, release = 0x8007A624, sound = 0x80074590, sweep_step = 0x8007703C,
                   sprite_step = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
@@ -46,7 +46,7 @@ TEST(SubKindActor, StatesAndSetUps) {
              {"the fixed resource set-up",
               set_up(3),
               {},
-              {{attach_sprite, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
+              {{set_up_from_table, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
               only(set_up_fields
                    + Values{{life, 1},
                             {self.u32(0x3C), 0x80190000},
@@ -61,18 +61,18 @@ TEST(SubKindActor, StatesAndSetUps) {
              {"the resource set-up of entry 13",
               set_up(7),
               {},
-              {{attach_sprite, self, 0x8013FF68, 13}},
+              {{set_up_from_table, self, 0x8013FF68, 13}},
               only(set_up_fields + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
              {"the resource set-up of entry 7",
               set_up(8),
               {},
-              {{attach_sprite, self, 0x8013FF68, 7}},
+              {{set_up_from_table, self, 0x8013FF68, 7}},
               only(set_up_fields
                    + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
              {"the resource set-up of entry 16",
               set_up(9),
               {},
-              {{attach_sprite, self, 0x8013FF68, 16}},
+              {{set_up_from_table, self, 0x8013FF68, 16}},
               only(set_up_fields
                    + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
              {.name = "a set-up case that the host runs",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
                   update_matrix = 0x800517F8, view_test = 0x8007778C, sprite_step = 0x80077B5C, sound = 0x80074590,
                   sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
@@ -59,7 +59,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed resource set-up",
                                                       {},
                                                       {},
-                                                      {{attach_sprite, self, 0x8013FF68, 12, with_resource}},
+                                                      {{set_up_from_table, self, 0x8013FF68, 12, with_resource}},
                                                       {},
                                                       6850,
                                                       resource_first
@@ -75,7 +75,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801173EC, {self}, start}, {{"the resource set-up of table entry 13",
                                                       {},
                                                       {},
-                                                      {{attach_sprite, self, 0x8013FF68, 13, with_resource}},
+                                                      {{set_up_from_table, self, 0x8013FF68, 13, with_resource}},
                                                       {},
                                                       240,
                                                       resource_first
@@ -87,7 +87,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801174A4, {self}, start}, {{"the resource set-up of table entry 7",
                                                       {},
                                                       {},
-                                                      {{attach_sprite, self, 0x8013FF68, 7, with_resource}},
+                                                      {{set_up_from_table, self, 0x8013FF68, 7, with_resource}},
                                                       {},
                                                       16,
                                                       resource_first
@@ -100,7 +100,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801175FC, {self}, start}, {{"the resource set-up of table entry 16",
                                                       {},
                                                       {},
-                                                      {{attach_sprite, self, 0x8013FF68, 16, with_resource}},
+                                                      {{set_up_from_table, self, 0x8013FF68, 16, with_resource}},
                                                       {},
                                                       240,
                                                       resource_first

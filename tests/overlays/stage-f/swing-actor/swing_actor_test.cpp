@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, cos = 0x80083F50,
+constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, sound = 0x80074590, cos = 0x80083F50,
                   rand = 0x8009A450, drop = 0x800779D0, matrix = 0x800517F8, distance = 0x800781E0,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), swung = self.u8(0x5E),
@@ -42,13 +42,13 @@ TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
               {story, 12},
               {},
               {alloc_part,
-               {set_model, p0, 12, 44},
+               {set_up_part, p0, 12, 44},
                alloc_part,
-               {set_model, p1, 12, 45},
+               {set_up_part, p1, 12, 45},
                alloc_part,
-               {set_model, p2, 12, 46},
+               {set_up_part, p2, 12, 46},
                alloc_part,
-               {set_model, p3, 12, 47}},
+               {set_up_part, p3, 12, 47}},
               built + angles(1024, 0xF800, 2048, 0xF800) + Values{{phase, 0}, {swung, 0}}},
              {"once the swing has run, flat",
               {story, 13},

@@ -65,7 +65,7 @@ TEST(Tether, TracksBothEnds) {
 TEST(TetheredDrop, SetUpFollowsTheTask) {
     play({"stage-f", behave, {self}},
          {
-             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 54}}, only()},
+             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 54}}, only()},
              {"fresh",
               {start, 9},
               {},

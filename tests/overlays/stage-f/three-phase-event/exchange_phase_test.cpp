@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), last_part = record(1), shown = record(2), stack_page = record(3);
+constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
 constexpr Address motion = 0x80041718, visibility = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
                   submit = 0x80077E7C, script = 0x80041098, animate = 0x8004190C;
@@ -64,7 +64,7 @@ TEST(ThreePhaseEventActor, Exchange) {
 }
 
 TEST(ThreePhaseEventActor, ExchangeEnds) {
-    const Values full{{step, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), shown}};
+    const Values full{{step, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), last_link}};
     play({"stage-f-01",
           exchange,
           {self},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2);
 constexpr Address behave = 0x8011CB34;
-constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
+constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
                   sound = 0x80074590, rand = 0x8009A450, release = 0x8007A624;
 constexpr Place state = self.u8(4), tilt = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
@@ -21,7 +21,7 @@ TEST(TiltingPair, BuildsItsTwoParts) {
              {"two parts, the second at rest",
               {},
               {},
-              {part_alloc, {part_model, p0, 12, 70}, part_alloc, {part_model, p1, 12, 71}},
+              {part_alloc, {set_up_id, p0, 12, 70}, part_alloc, {set_up_id, p1, 12, 71}},
               {{state, 1},
                {self.u8(0), 1},
                {self.u8(8), 2},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
-constexpr Address six_steps = 0x801199C0, handshake_only = 0x8011A174, timed_link = 0x80119C84;
+constexpr Address six_steps = 0x801199C0, sequence_phase_only = 0x8011A174, timed_link = 0x80119C84;
 constexpr Address halt = 0x80054198, sound = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
                   start_closing = 0x80072EFC, closing_test = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
@@ -16,8 +16,8 @@ Place start_of(int trigger) { return mem.s16(0x801330E0 + 2 * trigger); }
 
 const Values six_step_table{mem.u32(0x80109650),
                             {0x80119A10, 0x80119AEC, 0x80119B28, 0x80119B70, 0x80119C10, 0x80119C4C}};
-const Values handshake_table{mem.u32(0x80109698),
-                             {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
+const Values sequence_table{mem.u32(0x80109698),
+                            {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
 /// The main actor triggers actor 7 and is free; it is in motion, so that a halt shows.
 const Values actor_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
                                {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
@@ -86,9 +86,9 @@ TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
 
 TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
     play({"stage-f-01",
-          handshake_only,
+          sequence_phase_only,
           {self},
-          handshake_table + actor_7_triggered + Values{{start_of(7), 40}},
+          sequence_table + actor_7_triggered + Values{{start_of(7), 40}},
           {create, linked}},
          {
              {"in, with the cue and a linked object",

@@ -50,7 +50,7 @@ TEST(TriggerSteps, TheSwitchOverStep) {
              {"the grey area", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
              {"condition bit 0x04", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
-             {"the handshake while bit 0x04 is set",
+             {"the sequence phase steps while bit 0x04 is set",
               {{state, 1}, {main_actor.u8(0x174), 4}},
               {},
               {{six_steps, self}},

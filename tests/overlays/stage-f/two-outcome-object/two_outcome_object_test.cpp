@@ -20,7 +20,7 @@ TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
                        {event, 7}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"no model yet", {}, {attach, 1}, {{attach, self, 15, 0x80220000, 0x80133274}}, only()},
+             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 15, 0x80220000, 0x80133274}}, only()},
              {"built",
               {},
               {},

@@ -112,8 +112,8 @@ TEST(TwoSequenceResponse, SecondSequence) {
               only({request, 1})},
              {"past the sub-states", {sub_state, 2}, {}, {}, only()},
          });
-    // The reply code, by the progress bytes; 14 is never chosen.
-    const std::pair<Values, int> replies[] = {
+    // The code, by the progress bytes; 14 is never chosen.
+    const std::pair<Values, int> codes[] = {
         {{}, 11},
         {{mem.u8(0x800BF8D8), 1}, 12},
         {{mem.u8(0x800BF8D8), 255}, 13},
@@ -121,9 +121,9 @@ TEST(TwoSequenceResponse, SecondSequence) {
         {all_done + Values{{mem.u8(0x800BF8DD), 0}}, 16},
         {all_done, 17},
     };
-    for (const auto& [bytes, code] : replies) {
+    for (const auto& [bytes, code] : codes) {
         play({"stage-f-01", second, {self}, ended + bytes},
-             {{"the reply",
+             {{"the coded sequence",
                {},
                {},
                running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, step_table},

@@ -48,7 +48,7 @@ TEST(TwoVariantActor, Dispatcher) {
                             {self.u8(0x28), 0x81},
                             {self.u16(0x68), 26},
                             {state, 1}})},
-             {"variant 1 waits for its model", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only({state, 1})},
+             {"variant 1 waits for its set-up", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only({state, 1})},
              {"another variant still advances", {variant, 2}, {}, {}, only({state, 1})},
              {"variant 0 runs", {state, 1}, {}, {{run_first, self}}, only()},
              {"variant 1 runs", {{state, 1}, {variant, 1}}, {}, {{run_second, self}}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), entry = record(1);
 constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
                   keep = 0x8012009C;
 constexpr Address state_table = 0x80040CDC, set_motion = 0x80041718, attach = 0x800519E0, detach = 0x8007ADDC,
-                  update_model = 0x800518FC, release = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
+                  request_call = 0x800518FC, release = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
                 mode = self.u8(0x5F), forms = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
@@ -34,7 +34,7 @@ TEST(WanderingActor, StartingValues) {
          {},
          {},
          only(starting_values + dimensions(128, 256, 160, 325))},
-        {"second form, other model",
+        {"second form, other table",
          {{forms, 0x80}, {variant, 0x40}},
          {},
          {},
@@ -80,19 +80,19 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
         {"a wanderer comes into view and is registered",
          {{mode, 0x11}, {request, 1}},
          {{registration, 1}},
-         {{wandering, self}, {registration, self}, {update_model, self}},
+         {{wandering, self}, {registration, self}, {request_call, self}},
          only(cleared + Values{{mark, 1}})},
         {"registration refused: tried again next frame",
          {request, 1},
          {},
-         {standing, registration, update_model},
+         {standing, registration, request_call},
          only(cleared)},
-        {"out of view again: the model goes",
+        {"the request cleared again: the registration goes",
          {mark, 1},
          {},
          {standing, {detach, self}},
          only(cleared + Values{{mark, 0}})},
-        {"registered and in view", {{mark, 1}, {request, 1}}, {}, {standing, update_model}, only(cleared)},
+        {"registered and requested", {{mark, 1}, {request, 1}}, {}, {standing, request_call}, only(cleared)},
         {"other marks are left alone", {{mark, 2}, {request, 0}}, {}, {standing}, only(cleared)},
         {"the countdown at 2 ends it after the frame",
          {countdown, 2},
@@ -104,11 +104,11 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
 }
 
 TEST(WanderingActor, RegistersTheModelOfItsBuild) {
-    const Values models{{mem.u32(0x800ECFB0), 0x80181000}, {mem.u32(0x800ECFB4), 0x80182000}};
-    play({"stage-f-01", registration, {self}, models},
+    const Values table_words{{mem.u32(0x800ECFB0), 0x80181000}, {mem.u32(0x800ECFB4), 0x80182000}};
+    play({"stage-f-01", registration, {self}, table_words},
          {
              {"first form", {variant, 0x00}, {}, {{attach, self, 15, 0x80181000, 0x80131618}}, only(), 1},
-             {"first form, other model, more parts",
+             {"first form, other table, more parts",
               {variant, 0x60},
               {},
               {{attach, self, 16, 0x80182000, 0x80131708}},
@@ -120,7 +120,7 @@ TEST(WanderingActor, RegistersTheModelOfItsBuild) {
               {{attach, self, 16, 0x80181000, 0x80131690}},
               only(),
               1},
-             {"second form, other model",
+             {"second form, other table",
               {{forms, 0x80}, {variant, 0x40}},
               {},
               {{attach, self, 15, 0x80182000, 0x80131780}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address hand_count = 0x8004D650, resident_8004ED94 = 0x8004ED94, hand_on = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
-constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
+constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
 TEST(WaypointStageCallbacks, OneShotMarks) {
@@ -34,9 +34,14 @@ TEST(WaypointStageCallbacks, ProgressCounts) {
          });
     play({"stage-f-01", 0x8012A96C, {self}, {count_b2a, 10}},
          {
-             {"short of the goal", {tally, 18}, {}, {{hand_count, 118, 10, with({tally, 29})}}, only({tally, 29}), 2},
-             {"goal reached", {tally, 19}, {}, {hand_count}, only({{tally, 30}, {stage, 4}}), 3},
-             {"the byte wraps", {tally, 250}, {}, {hand_count}, only({tally, 5}), 2},
+             {"short of the limit",
+              {count_1ba, 18},
+              {},
+              {{hand_count, 118, 10, with({count_1ba, 29})}},
+              only({count_1ba, 29}),
+              2},
+             {"limit reached", {count_1ba, 19}, {}, {hand_count}, only({{count_1ba, 30}, {stage, 4}}), 3},
+             {"the byte wraps", {count_1ba, 250}, {}, {hand_count}, only({count_1ba, 5}), 2},
          });
     play({"stage-f-01", 0x8012A9DC, {self}},
          {

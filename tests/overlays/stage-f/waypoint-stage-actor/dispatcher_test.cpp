@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, reply_phase = 0x8012A8F0;
+constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, gate_zero_phase = 0x8012A8F0;
 constexpr Address basics = 0x80120004, attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718;
 constexpr Address submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, install = 0x80040D68;
-constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
+constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
                 event = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
@@ -28,9 +28,9 @@ TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
               set_up_calls,
               {{stage, 4}, {mark, 0}, {life, 1}}},
              {"part way, a count of ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
-             {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
-             {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-             {"hoppers left, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+             {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
+             {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+             {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
              {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
              {"first task open, a count", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
              {"marked part way, a count", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
@@ -66,15 +66,15 @@ TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
     const Values running = {{life, 1}, {event, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
-             {"waiting at the hopping stage",
+             {"waiting at the series stage",
               {stage, 7},
               {},
-              {{submit, with({self.u8(1), 1})}, step_script, animate, {hopping_wait, self, with({event, 3})}, update},
+              {{submit, with({self.u8(1), 1})}, step_script, animate, {series_wait, self, with({event, 3})}, update},
               {{event, 0}, {self.u8(1), 1}}},
              {"waiting at another stage", {stage, 8}, {}, {submit, step_script, animate, {trigger_wait, self}, update}},
              {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, update}},
              {"advancing", {phase, 2}, {}, {etc, {advance, self}, update}},
-             {"playing the reply", {phase, 3}, {}, {etc, {reply_phase, self}, update}},
+             {"waiting on the gate-zero record", {phase, 3}, {}, {etc, {gate_zero_phase, self}, update}},
              {"no phase routine", {phase, 4}, {}, {submit, step_script, animate, update}, {{event, 0}}},
          });
 }
@@ -94,10 +94,10 @@ TEST(WaypointStageActor, ShortPhasesWaitForTheRecordToPlay) {
              {"still playing", {status, 4}, {}, {}, only()},
              {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {phase, 2}}},
          });
-    play({"stage-f-01", reply_phase, {self}, {phase, 3}}, {
-                                                              {"still playing", {status, 6}, {}, {}, only()},
-                                                              {"played", {status, 255}, {}, {}, only({phase, 0})},
-                                                          });
+    play({"stage-f-01", gate_zero_phase, {self}, {phase, 3}}, {
+                                                                  {"still playing", {status, 6}, {}, {}, only()},
+                                                                  {"played", {status, 255}, {}, {}, only({phase, 0})},
+                                                              });
 }
 
 }  // namespace

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handed = record(1);
-constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
+constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68,
                   spawn = 0x80127358, look_up = 0x8006FB0C;
 constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
-TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
-    play({"stage-f-01", hopping_wait, {self}},
+TEST(WaypointStageActor, SeriesStageCountsDownThenStartsASeries) {
+    play({"stage-f-01", series_wait, {self}},
          {
              {"counting", {children, 3}, {}, {}, only({children, 2})},
              {.name = "from the set-up's 0 at once",
@@ -24,10 +24,10 @@ TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
 }
 
 TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
-    const Values touched = {event, 3};
-    play({"stage-f-01", hopping_wait, {self}, touched},
+    const Values triggered = {event, 3};
+    play({"stage-f-01", series_wait, {self}, triggered},
          {
-             {"gate shut, gate byte clear",
+             {"gate answers 0, gate byte clear",
               {},
               {},
               {{resident_80042354, 1, 1}, gate, {install, self, 0x801360C4}},
@@ -37,7 +37,7 @@ TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
               {gate, 1},
               {{motion, self, 23, 4}, gate, {install, self, 0x80135C34}},
               only({{script, 1}, {phase, 1}})},
-             {"triggered sub-state touches itself",
+             {"sub-state 255 triggers itself",
               {{event, 0}, {sub, 255}},
               {},
               {resident_80042354, gate, install},
@@ -45,9 +45,9 @@ TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
          });
 }
 
-TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
+TEST(WaypointStageActor, SeriesSendsFiveChildrenSixteenFramesApart) {
     const Values sending = {{sub, 1}, {children, 5}};
-    play({"stage-f-01", hopping_wait, {self}, sending},
+    play({"stage-f-01", series_wait, {self}, sending},
          {
              {"first request", {next_in, 0}, {spawn, 1}, {{spawn, self, 5}}, only({{children, 4}, {next_in, 16}})},
              {"no record free", {next_in, 0}, {spawn, 0x10000}, {spawn}, only({{next_in, 0}})},
@@ -58,7 +58,7 @@ TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
               {{spawn, self, 1}},
               only({{children, 0}, {next_in, 0}, {marker, 2}, {done, 1}})},
              {"series over", {done, 1}, {}, {}, only()},
-             {"touch after two children",
+             {"trigger after two children",
               {{children, 3}, {next_in, 5}, {event, 3}},
               {},
               {{resident_80042354, 1, 1}},
@@ -67,7 +67,7 @@ TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
 }
 
 TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
-    play({"stage-f-01", hopping_wait, {self}, {sub, 2}},
+    play({"stage-f-01", series_wait, {self}, {sub, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
              {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub, 255}})},
@@ -79,19 +79,19 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnId) {
     play({"stage-f-01", trigger_wait, {self}},
          {
              {"nothing", {event, 1}, {}, {}, only()},
-             {"touched, gate shut",
+             {"triggered, gate answers 0",
               {event, 3},
               {},
               {gate, {install, self, 0x801360BC}},
               only({{script, 1}, {phase, 3}})},
-             {"touched, gate open",
+             {"triggered, gate open",
               {event, 3},
               {gate, 1},
               {gate, {install, self, 0x80135C2C}},
               only({{script, 1}, {phase, 1}})},
              {"an id with progress_800BF80A clear", {{event, 2}, {id, 66}}, {}, {}, only()},
              {"an id outside the window", id_ready + Values{id, 69}, {}, {{window_test, self}}, only()},
-             {"an id in the window, gate shut",
+             {"an id in the window, gate answers 0",
               id_ready,
               {{window_test, 1}, {look_up, handed}},
               {window_test, {look_up, self, 66}, gate, {install, self, 0x801360BC}},

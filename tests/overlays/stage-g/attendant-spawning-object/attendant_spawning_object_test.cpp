@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), attendant = record(2), frame_record = record(3);
-constexpr Address part_model = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, visibility = 0x8007778C,
-                  step_table = 0x80041098, animate = 0x8004190C, model = 0x800518FC, release = 0x8007A624,
+constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, visibility = 0x8007778C,
+                  step_table = 0x80041098, call_8004190C = 0x8004190C, byte_1_call = 0x800518FC, release = 0x8007A624,
                   change_motion = 0x80041768, start_table = 0x80040D68, alloc = 0x80072DDC, rand = 0x8009A450,
                   idle = 0x8011DE1C, play_variant = 0x8011E2D8, finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), handed = self.u8(0x70), ended = self.u8(0x71), played = self.u8(0x79),
                 progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901), second = mem.u8(0x800BFAFB);
-const Calls per_run{visibility, step_table, animate};
+const Calls per_run{visibility, step_table, call_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     // The second link word: byte +9 counts from 1.
@@ -21,18 +21,18 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
              {"set-up of an active object",
               {links, {life, 0}, {progress, 255}, {selector, 9}},
               {},
-              {{part_model, part, 27, 3}, {set_table, self, 0x80139240, 0x800A3CC0}, {set_motion, self, 33, 0}},
+              {{part_set_up, part, 27, 3}, {set_table, self, 0x80139240, 0x800A3CC0}, {set_motion, self, 33, 0}},
               only({{selector, 0}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
              {"set-up of a dormant one",
               {links, {life, 0}, {progress, 254}},
               {},
-              {{part_model, part, 27, 3}, set_table, {set_motion, self, 1, 0}},
+              {{part_set_up, part, 27, 3}, set_table, {set_motion, self, 1, 0}},
               only({{selector, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
-             {"state 0, out of view", {state, 0}, {}, per_run + Calls{{idle, self}}, only({event, 0})},
-             {"state 1, in view",
+             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle, self}}, only({event, 0})},
+             {"state 1, byte +1 set",
               {{state, 1}, {self.u8(1), 1}},
               {},
-              per_run + Calls{{play_variant, self}, {model, self}},
+              per_run + Calls{{play_variant, self}, {byte_1_call, self}},
               only({event, 0})},
              {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({event, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({event, 0})},
@@ -47,7 +47,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
     play({"stage-g-01", idle, {self}, {{sub, 1}, {played, 1}}},
          {
              {"a dormant object ignores the event", {{selector, 0xFF}, {event, 3}}, {}, {}, only()},
-             {"the event starts the common script",
+             {"the event hands over the table at 0x800A3CC0",
               {{event, 3}, {sub, 2}},
               {},
               {{change_motion, self, 34, 8}, {start_table, self, 0x800A3CC0}},
@@ -59,19 +59,19 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {{alloc, self, 0, 2, 32}},
               only({{attendant.u8(0), 1}, {attendant.u8(3), 0}, {attendant.u32(0x1C), 0x80123470}, {sub, 1}})},
              {"without a free record it goes on", {cue, {sub, 0}}, {alloc, 0}, {alloc}, only({sub, 1})},
-             {"the animation is still playing", {played, 2}, {}, {}, only()},
-             {"then it reacts and pauses",
+             {"flag +0x79 is not 1 yet", {played, 2}, {}, {}, only()},
+             {"then it reacts and starts the timer",
               {},
               {rand, 0x3FF},
               {{change_motion, self, 34, 8}, rand},
               only({{timer, 255 + 30}, {sub, 2}})},
-             {"the pause runs down to 0", {{sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"the timer runs down to 0", {{sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"and ends below it",
               {{sub, 2}, {timer, 0}},
               {},
               {{change_motion, self, 33, 8}},
               only({{timer, 0xFFFF}, {sub, 0}})},
-             {"a pause above 0x8000 ends at once",
+             {"a timer above 0x8000 ends at once",
               {{sub, 2}, {timer, 0x8001}},
               {},
               {change_motion},

@@ -3,25 +3,26 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), signal = record(1);
+constexpr Record self = record(0), gate_record = record(1);
 constexpr Address sound = 0x80074590, rand = 0x8009A450, effect = 0x8003116C;
-constexpr Place step = self.u8(0x78), runs = self.u16(0x72), shake = mem.u8(0x800E807E), progress = mem.u8(0x800BFA03);
+constexpr Place step = self.u8(0x78), runs = self.u16(0x72), byte_1FE = mem.u8(0x800E807E),
+                progress = mem.u8(0x800BFA03);
 
-const Values signalled{{self.u32(0x38), signal}, {signal.u16(4), 1}};
+const Values gate_open{{self.u32(0x38), gate_record}, {gate_record.u16(4), 1}};
 
 Argument at(s16 x, s16 y, s16 z) { return points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}); }
 Call burst_at(s16 x, s16 y, s16 z) { return {effect, 0, at(x, y, z), -30}; }
 
 TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
     play(
-        {"stage-g-01", 0x80120D1C, {self}, signalled},
+        {"stage-g-01", 0x80120D1C, {self}, gate_open},
         {
-            {"no signal yet", {signal.u16(4), 0}, {}, {}, only(), 0},
-            {.name = "the signal starts the shake",
+            {"the half is still 0", {gate_record.u16(4), 0}, {}, {}, only(), 0},
+            {.name = "the half starts the bursts",
              .given = {runs, 9},
-             .calls = {{sound, 128, -8, 30, with({{a3, 1}, {shake, 1}})}},
+             .calls = {{sound, 128, -8, 30, with({{a3, 1}, {byte_1FE, 1}})}},
              .result = 0,
-             .stores = {{shake, 1}, {progress, 3}, {runs, 0}, {step, 1}}},
+             .stores = {{byte_1FE, 1}, {progress, 3}, {runs, 0}, {step, 1}}},
             {"an odd count only counts", {{step, 1}, {runs, 23}}, {}, {}, only({runs, 24}), 0},
             {"a sizing value of 2 makes an empty burst", {{step, 1}, {runs, 4}}, {rand, 2}, {rand}, only({runs, 5}), 0},
             {"one call: the square's scatter, signed by the next value, and a fall in y",
@@ -37,14 +38,14 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
               burst_at(12648, -3293, 12408)},
              {},
              0},
-            {"the count's end stops the shake",
-             {{step, 1}, {runs, 24}, {shake, 1}},
+            {"the count's end clears byte +0x1FE",
+             {{step, 1}, {runs, 24}, {byte_1FE, 1}},
              {rand, 2},
              {rand},
-             only({{runs, 25}, {shake, 0}, {step, 2}}),
+             only({{runs, 25}, {byte_1FE, 0}, {step, 2}}),
              0},
             {"a negative count goes on",
-             {{step, 1}, {runs, 0x8000}, {shake, 1}},
+             {{step, 1}, {runs, 0x8000}, {byte_1FE, 1}},
              {rand, 2},
              {rand},
              only({runs, 0x8001}),

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), frame_record = record(2);
 constexpr Address script = 0x80040D68, resident_80042354 = 0x80042354, animate = 0x8004190C, sound = 0x80074590,
-                  rise_cue = 0x80123DA4, chaining = 0x8012396C;
+                  edge_call = 0x80123DA4, chaining = 0x8012396C;
 constexpr Place mark = self.u8(3), state = self.u8(5), sub = self.u8(6), armed = self.s16(0x40), pose = self.u8(0x46),
                 heading = self.u16(0x56), selector = self.u8(0x5E), request = self.u8(0x70), status = self.u8(0x71),
                 linked_ptr = mem.u32(0x800BF844), marks = mem.u8(0x800BF8FE), fourth_open = mem.u8(0x800BFAFE),
@@ -82,10 +82,10 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
               {},
               {{animate, self}},
               only()},
-             {"and cues in pose 23",
+             {"and makes the edge-triggered call while byte +0x46 is 23",
               {{status, 7}, {selector, 3}, {sub, 1}, {pose, 23}},
               {},
-              {{animate, self}, {rise_cue, self}},
+              {{animate, self}, {edge_call, self}},
               only()},
              {"at count 3 it marks the linked record and leads it",
               {{status, 7}, {selector, 3}, {sub, 3}},
@@ -113,7 +113,7 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
 
 TEST(ChainedSequenceObject, TheCueSoundsOncePerRise) {
     const Place watched = frame_record.u16(2);
-    play({"stage-g-01 stage-g-02", rise_cue, {self}, {{self.u32(0x38), frame_record}}},
+    play({"stage-g-01 stage-g-02", edge_call, {self}, {{self.u32(0x38), frame_record}}},
          {
              {"armed, a rise sounds and disarms",
               {{armed, 1}, {watched, 5}},

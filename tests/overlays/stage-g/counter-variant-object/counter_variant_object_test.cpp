@@ -39,10 +39,10 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
          });
 }
 
-TEST(CounterVariantObject, WaitsForATouchOrTheTriggerByte) {
+TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
     play({"stage-g-01", 0x80120564, {self}, {}},
          {
-             {"touched: the first sequence, the trigger byte left",
+             {"flag_value: the first sequence, the trigger byte left",
               {{event, 3}, {closing, 2}},
               {},
               {{script, self, 0x8012B504}, {change_motion, self, 0, 8, with({marker, 1})}, {resident_80042354, 1, 1}},

@@ -112,11 +112,12 @@ TEST(StageGFiveVariantObject, ChildKindReadsItsBytesInOrder) {
 }
 
 TEST(StageGFiveVariantObject, GatedVariants) {
-    play({"stage-g-01", 0x80119990, {self}}, {
-                                                 {"variant 0 waits", {state, 0}, {}, {}, only()},
-                                                 {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
-                                                 {"then animates", {state, 1}, {}, {{run_motion_step, self}}, only()},
-                                             });
+    play({"stage-g-01", 0x80119990, {self}},
+         {
+             {"variant 0 waits", {state, 0}, {}, {}, only()},
+             {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
+             {"then runs the motion step", {state, 1}, {}, {{run_motion_step, self}}, only()},
+         });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(
         {"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},

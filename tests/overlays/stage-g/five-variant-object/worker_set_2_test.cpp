@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), made = record(2), kept_record = record(3);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
                   ramp = 0x80119D58, map_key = 0x8011A280, sound = 0x80074590, effect = 0x8003116C,
-                  animate = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
+                  motion_step = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 use_state = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
@@ -74,8 +74,8 @@ TEST(StageGFiveVariantSet2, Move) {
 }
 
 TEST(StageGFiveVariantSet2, Replacement) {
-    const Values animating{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), kept_record}};
-    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {animate, 1}, {sequence_step, 1}}},
+    const Values stepping{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), kept_record}};
+    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {motion_step, 1}, {sequence_step, 1}}},
          {
              {"replaces and starts the first sequence",
               {sub_state, 0},
@@ -93,15 +93,19 @@ TEST(StageGFiveVariantSet2, Replacement) {
               {sequence_step, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
               only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
              {"or none", {sub_state, 1}, {effect, 0}, {sequence_step, effect}, only({{byte_76, 1}, {sub_state, 2}})},
-             {"counts the animation's runs, sounding on every eighth pass",
-              animating + Values{{self.u16(0x42), 2}, {passes, 8}},
+             {"counts the motion step's runs, sounding on every eighth pass",
+              stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
-              {{sound, 0x86, 0, 0}, {animate, self}},
+              {{sound, 0x86, 0, 0}, {motion_step, self}},
               only({self.u16(0x42), 1})},
-             {"not while it answers other than 1", animating + Values{passes, 1}, {animate, 2}, {animate}, only()},
+             {"not while it answers other than 1",
+              stepping + Values{passes, 1},
+              {motion_step, 2},
+              {motion_step},
+              only()},
              {.name = "and sets the made's main state 2 at the end, reading its link once",
-              .given = animating + Values{{passes, 1}, {byte_76, 1}},
-              .calls = {animate, {sound, 0x2A, 0x11, 0}, {start_sequence, 0x800E8008, 0x80129DE8, 30}},
+              .given = stepping + Values{{passes, 1}, {byte_76, 1}},
+              .calls = {motion_step, {sound, 0x2A, 0x11, 0}, {start_sequence, 0x800E8008, 0x80129DE8, 30}},
               .holds = only({{self.u16(0x42), 0}, {byte_76, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
               .accesses = {etc, start_sequence, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
              {"the last sequence over, the level goes up again",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, visible = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00,
-                  start_script = 0x80040D68, step_script = 0x80041098, release = 0x8007A624;
+                  start_script = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -81,20 +81,20 @@ TEST(StageGProgressCounter, PlaysItsScript) {
     const Values running{{life, 1}, {state, 0}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {visible, 1}},
          {
-             {"no contact", {}, {}, {visible, {step_script, self}}, only()},
-             {"touched", {contact, 1}, {}, {visible, step_script}, only({{status, 1}, {step, 1}, {contact, 0}})},
-             {"first part playing", {{step, 1}, {status, 2}}, {}, {visible, step_script}, only()},
+             {"no contact", {}, {}, {visible, {step_table, self}}, only()},
+             {"touched", {contact, 1}, {}, {visible, step_table}, only({{status, 1}, {step, 1}, {contact, 0}})},
+             {"first part playing", {{step, 1}, {status, 2}}, {}, {visible, step_table}, only()},
              {"first part over",
               {{step, 1}, {status, 255}},
               {},
-              {visible, {start_script, self, 0x80129D5C}, step_script},
+              {visible, {start_script, self, 0x80129D5C}, step_table},
               only({{status, 1}, {step, 2}})},
              {"second part over",
               {{step, 2}, {status, 255}, {progress, 1}},
               {},
-              {visible, step_script},
+              {visible, step_table},
               only({{progress, 0x81}, {state, 1}})},
-             {"a step beyond", {step, 3}, {}, {visible, step_script}, only()},
+             {"a step beyond", {step, 3}, {}, {visible, step_table}, only()},
          });
 }
 
@@ -137,31 +137,31 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {visible, resident_8004ED94, matrix, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
               Values{{v0, 128}, {v1, 1}}},
          });
-    // The script's steps: the value that each block leaves in v0 and v1 reaches the script's step call.
+    // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
     const Values running{{life, 1}, {event, 0}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {{visible, 1}}},
          {
-             {"awaiting a contact", {}, {}, {visible, {step_script, self, with({{v0, 0}, {v1, 1}})}}},
-             {"contact", {contact, 1}, {}, {visible, {step_script, self, with({{v0, 1}, {v1, 1}})}}},
+             {"awaiting a contact", {}, {}, {visible, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
+             {"contact", {contact, 1}, {}, {visible, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
              {"first, still playing",
               {{step, 1}, {status, 7}},
               {},
-              {visible, {step_script, self, with({{v0, 255}, {v1, 7}})}}},
+              {visible, {step_table, self, with({{v0, 255}, {v1, 7}})}}},
              {"first, finished",
               {{step, 1}, {status, 255}},
               {},
               {visible,
                {start_script, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
-               {step_script, self, with({{v0, 2}, {s0, 1}})}}},
+               {step_table, self, with({{v0, 2}, {s0, 1}})}}},
              {"second, still playing",
               {{step, 2}, {status, 7}},
               {},
-              {visible, {step_script, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
+              {visible, {step_table, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
              {"second, finished",
               {{step, 2}, {status, 255}, {progress, 0x01}},
               {},
-              {visible, {step_script, self, with({{v0, 1}, {v1, 0x81}})}}},
-             {"past the script", {step, 3}, {}, {visible, {step_script, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
+              {visible, {step_table, self, with({{v0, 1}, {v1, 0x81}})}}},
+             {"past the table", {step, 3}, {}, {visible, {step_table, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
          });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
     play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},

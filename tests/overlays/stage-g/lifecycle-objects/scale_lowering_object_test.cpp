@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, set_model = 0x80051B04, visible = 0x8007778C,
+constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, visible = 0x8007778C,
                   sound = 0x80074590, scaled = 0x80051844, release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
                 height_scale = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
@@ -31,7 +31,7 @@ TEST(StageGScaleLoweringObject, SetUp) {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "waiting, in the order of its stores",
-              .calls = {alloc, {set_model, part, 12, 39}},
+              .calls = {alloc, {part_set_up, part, 12, 39}},
               .holds = made + cleared + Values{{state, 0}},
               .stores = {{self.u8(8), 1},
                          {self.u16(0x80), 80},
@@ -62,9 +62,9 @@ TEST(StageGScaleLoweringObject, SetUp) {
                          {self.u16(0x60), 1234}}},
              {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
-              .calls = {alloc, {set_model, part, 12, 14}},
+              .calls = {alloc, {part_set_up, part, 12, 14}},
               .holds = made + Values{{state, 2}},
-              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), set_model, etc}},
+              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), part_set_up, etc}},
          });
 }
 

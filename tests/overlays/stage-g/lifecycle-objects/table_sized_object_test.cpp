@@ -8,7 +8,7 @@ constexpr Address start = 0x80117C3C, attach = 0x80051B70, visible = 0x8007778C,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
-// Type 2 names model 12, whose sizes are the second entry of the size table.
+// Type 2 names identifier 12, whose sizes are the second entry of the size table.
 const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C40 + 4), {0x4001, 300}}};
 
 TEST(StageGTableSizedObject, SetsUpFromItsTables) {
@@ -28,7 +28,7 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
                          {self.u16(0x84), 300},
                          {self.u16(0x86), 300}}},
              {"a reach of 0x8000 doubles to 0", {mem.u16(0x80129C40 + 4), 0x8000}, {}, {attach}, {self.u16(0x82), 0}},
-             {"model 11 takes the first size",
+             {"identifier 11 takes the first size",
               {{mem.s16(0x80129C20 + 4), 11}, {mem.u16(0x80129C40), {50, 60}}},
               {},
               {{attach, self, 12, 11}},
@@ -38,7 +38,7 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
               {},
               {{attach, self, 12, 9}},
               {self.u16(0x80), {20, 40, 30, 30}}},
-             {"a negative model is handed on as it is",
+             {"a negative identifier is handed on as it is",
               {mem.s16(0x80129C20 + 4), -3},
               {attach, 1},
               {{attach, self, 12, -3}},
@@ -46,7 +46,7 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
          });
 }
 
-TEST(StageGTableSizedObject, ReadsTheModelAgainAfterTheCall) {
+TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
     // Whatever the call leaves in the tables is what sizes the object.
     play({"stage-g-01", start, {self}, type_2}, {{"changed meanwhile",
                                                   {mem.u16(0x80129C40 + 8), {70, 80}},

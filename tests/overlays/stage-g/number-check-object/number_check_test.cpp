@@ -37,7 +37,11 @@ TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
         const Place value = frame.u16(watched);
         play({"stage-g-01 stage-g-02", Address(entry), {self}, {{self.u32(0x38), frame}, {frame.u32(0), 0}}},
              {
-                 {"armed, it rises: the cue plays and disarms", {{armed, 1}, {value, 5}}, {}, calls, only({armed, 0})},
+                 {"armed, the value turns nonzero: the sound plays and it disarms",
+                  {{armed, 1}, {value, 5}},
+                  {},
+                  calls,
+                  only({armed, 0})},
                  {"a negative flag is armed too", {{armed, 0x8000}, {value, 1}}, {}, calls, only({armed, 0})},
                  {"armed, still 0", {armed, 1}, {}, {}, only()},
                  // Disarmed, the routine leaves v0 = 1 whatever it reads.

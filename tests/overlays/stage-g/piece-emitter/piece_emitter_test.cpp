@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address sprite = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
+constexpr Address attach_entry = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
                   alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868,
                   sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
@@ -24,7 +24,7 @@ TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIsFull) {
          {
              {.name = "set-up",
               .given = {gate, 255},
-              .calls = {{sprite, self, 0x80139100, 21}},
+              .calls = {{attach_entry, self, 0x80139100, 21}},
               .stores = {{self.u8(0x0B), 17},
                          {size_y, 4095},
                          {size_x, 4096},

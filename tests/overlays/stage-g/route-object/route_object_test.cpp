@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
-constexpr Address sprite = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
+constexpr Address attach_entry = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
                   effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50, six_phase = 0x80122F6C,
                   four_phase = 0x8012328C;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
@@ -24,7 +24,7 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
          {
              {.name = "first variant",
               .given = {variant, 0},
-              .calls = {{sprite, self, 0x80139100, 23, with({z, 13240})}},
+              .calls = {{attach_entry, self, 0x80139100, 23, with({z, 13240})}},
               .stores = common_set_up
                         + Values{{x, 4720},
                                  {y, -3200},
@@ -37,14 +37,14 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
              {"second variant",
               {variant, 1},
               {},
-              {{sprite, self, 0x80139100, 4}},
+              {{attach_entry, self, 0x80139100, 4}},
               {{x, 4720}, {y, -3200}, {z, 13240}, {self.s16(0x4E), 13}, {self.s16(0x50), -7}}},
              {"third variant",
               {variant, 2},
               {},
-              {{sprite, self, 0x80139100, 23}},
+              {{attach_entry, self, 0x80139100, 23}},
               {{x, 8023}, {y, -3480}, {z, 11071}, {self.s16(0x4E), -97}, {self.s16(0x50), 2}}},
-             {.name = "a fourth keeps its place and takes no sprite",
+             {.name = "a fourth keeps its place and takes no table entry",
               .given = {{variant, 3}, {x, 5050}, {y, -3365}, {z, 77}},
               .calls = {},
               .stores = common_set_up

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), list = record(4),
                  models = record(5), own_models = record(6);
 constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624, set_model = 0x80051B04,
-                  swing = 0x801138F0, start_animation = 0x80077C40, update = 0x800517F8, animate = 0x80076D68,
+                  swing = 0x801138F0, start_animation = 0x80077C40, update = 0x800517F8, motion_step = 0x80076D68,
                   update_jointed = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
                 areas = mem.u16(0x800BFE56);
@@ -97,14 +97,14 @@ TEST(StageGSegmentedObject, SetUp) {
          });
 }
 
-TEST(StageGSegmentedObject, AnimatedVariant) {
+TEST(StageGSegmentedObject, LastVariant) {
     const Values variant_7{{variant, 7},
                            {mem.u8(0x80129A34 + 14), 1},
                            {mem.u32(0x801299F0 + 28), list},
                            {mem.u32(0x800ECFCC), 0x80170000}};
     play({"stage-g-01 stage-g-02", driver, {self}, {tables, variant_1, variant_7}, {alloc, first}},
          {
-             {"its own models and an animation",
+             {"its own model block and the resident_80077C40 call",
               {},
               {},
               {alloc, {start_animation, self, 0x80139F38, 4}},
@@ -112,7 +112,7 @@ TEST(StageGSegmentedObject, AnimatedVariant) {
                {self.s16(0xB8), {4096, 4096, 4096}},
                {self.u32(0x3C), 0x80170000},
                {count, 1}}},
-             {.name = "the order of its animation's stores",
+             {.name = "the order of its stores before that call",
               .given = {mem.u8(0x80129A34 + 14), 0},
               .calls = {{start_animation, self, 0x80139F38, 4}},
               .stores = {{count, 0},
@@ -156,10 +156,10 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
              {"", {variant, 4}, {}, {{0x80113E4C, self}, update}, only({self.u8(1), 1})},
              {"", {variant, 5}, {}, {{0x80114024, self}, update}, only({self.u8(1), 1})},
              {"the draw alone", {variant, 6}, {}, {{update, self}}, only({self.u8(1), 1})},
-             {"the animated variant",
+             {"the last variant",
               {variant, 7},
               {},
-              {{animate, self}, {update_jointed, self}},
+              {{motion_step, self}, {update_jointed, self}},
               only({self.u8(1), 1})},
              {"after area 2 has changed", {{variant, 7}, {areas, 4}}, {}, {update}, only({self.u8(1), 1})},
              {"beyond the tables", {variant, 8}, {}, {update}, only({self.u8(1), 1})},

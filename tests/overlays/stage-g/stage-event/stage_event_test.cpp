@@ -43,13 +43,13 @@ TEST(HandshakeSequence, StepsByTheTable) {
                        {mode_ptr, mode}};
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
     const Rows rows{
-        {"the first claim starts it",
+        {"event phase 1 starts it",
          at(0, {{handshake, 1}, {entry_byte, 4}}),
          {},
          {{open_a, self, with({list, 5})}},
          only({{list, 5}, {step, 1}}),
          0},
-        {"waiting for the first claim", at(0, {}), {}, {}, only(), 0},
+        {"waiting for event phase 1", at(0, {}), {}, {}, only(), 0},
         {"the screen is handed over",
          at(1, {}),
          {},
@@ -60,7 +60,7 @@ TEST(HandshakeSequence, StepsByTheTable) {
         {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
         {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
         {"busy then", at(2, {{busy, 1}}), {}, {}, only(), 0},
-        {"the second claim", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+        {"event phase 3", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
         {"not yet closed", at(3, {{handshake, 2}}), {}, {}, only(), 0},
         {"entry_flag set",
          at(4, {}),

@@ -8,9 +8,9 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
                   engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E), busy = actor.u8(0x17B),
-                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), events_held = mem.s8(0x800BF80D),
-                boundary_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                areas = mem.u16(0x800BFE56);
+                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
+                progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
+                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
@@ -47,7 +47,7 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
              {"count_16E at 0", {count_16E, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"byte 0x800BF80D set",
-              {events_held, -1},
+              {progress_800BF80D, -1},
               {},
               {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"status bit 0x200", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
@@ -113,7 +113,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
-             {.name = "byte 0x800BF80D set", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
+             {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_left, 0}}},
              {.name = "a boundary request pending", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
          });
 }
@@ -131,7 +131,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .result = 0x0102,
               .stores = exit_taken},
              {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
-             {"byte 0x800BF80D set", {events_held, -2}, {}, {}, only(), -2},
+             {"byte 0x800BF80D set", {progress_800BF80D, -2}, {}, {}, only(), -2},
              {"a boundary request pending", {boundary_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
@@ -198,7 +198,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {left, 0},
               0},
              {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
-             {"byte 0x800BF80D set", {events_held, 4}, {}, {}, only(), 4},
+             {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
              {"status bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });

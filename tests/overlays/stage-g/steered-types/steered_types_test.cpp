@@ -43,7 +43,7 @@ TEST(Standing, RunsItsFrame) {
               4},
              {"no dust record", {direction, 0x20}, {spawn, 0}, {etc, spawn, probe}},
              {"idles", {}, {animate, 7}, {etc, walls, animate, {idle, self, 7}, probe}},
-             {"idles after the fast pose",
+             {"idles after the fast state",
               {self.u8(0x46), 17},
               {animate, 7},
               {etc, walls, animate, {change_state, self, 2, 2}, {idle, self, 7}, probe}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
-                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, settle = 0x80126C18,
+                  start_table = 0x80040D68, submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18,
                   hopper = 0x8011BF84;
 constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
@@ -56,7 +56,9 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
              {},
              first_calls + Calls{{hopper, self, 0}, {settle, self}},
              only(set_up + Values{{heading, 0}, {choice, 0}})},
-            {.name = "at 1 the touched series", .given = {{type, 1}, {strip, 1}, {choice, 7}}, .holds = {choice, 1}},
+            {.name = "at 1 the trigger_value series",
+             .given = {{type, 1}, {strip, 1}, {choice, 7}},
+             .holds = {choice, 1}},
             {.name = "above 1 the choice is left", .given = {{type, 1}, {strip, 2}, {choice, 7}}, .holds = {choice, 7}},
             {"type 2 brings its hopper of type 1",
              {{type, 2}, {heading, 5}},
@@ -83,7 +85,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               only({{event, 0}, {contact, 0}})},
              {"type 0, not shown", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
              {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
-             {"the touched series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
+             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
              {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{event, 0}, {contact, 0}})},
              {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {event, 0}},
              {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {event, 0}},
@@ -105,9 +107,9 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
          });
 }
 
-const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+const Calls played = {{submit, self, with({shown, 1})}, {step_table, self}, {animate, self}};
 
-TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
+TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
     struct Member {
         Address entry, first_table;
         bool calls_80042354, clears_step;
@@ -117,12 +119,12 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
         SCOPED_TRACE(m.entry);
         const Calls armed =
             m.calls_80042354
-                ? Calls{visible, {script, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
-                : Calls{visible, {script, self, m.first_table}};
+                ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
+                : Calls{visible, {start_table, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
                  {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                 {"in view, untouched", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
                  {"armed",
                   {},
                   {visible, 1},
@@ -131,9 +133,9 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
                  {"armed with the flag set from before",
                   {shown, 1},
                   {visible, 1},
-                  armed + Calls{step_script, animate},
+                  armed + Calls{step_table, animate},
                   {state, 1}},
-                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_script, animate}, only()},
+                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_table, animate}, only()},
              });
     }
 }
@@ -148,7 +150,11 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
         SCOPED_TRACE(entry);
         play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
              {
-                 {"its sequence", {}, {}, Calls{{script, self, table}} + played, {{marker, 2}, {step, 1}, {shown, 1}}},
+                 {"its sequence",
+                  {},
+                  {},
+                  Calls{{start_table, self, table}} + played,
+                  {{marker, 2}, {step, 1}, {shown, 1}}},
                  {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
                  {"while a sequence plays", {marker, 2}, {}, played, only({shown, 1})},
              });
@@ -168,29 +174,29 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
              {"its sequence",
               {state, 1},
               {},
-              Calls{{script, self, 0x8012B9F8}} + played,
+              Calls{{start_table, self, 0x8012B9F8}} + played,
               only({{marker, 2}, {state, 2}, {shown, 1}})},
              {"then idle", {state, 2}, {}, played, only({{life, 2}, {shown, 1}})},
              {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({shown, 1})},
          });
 }
 
-TEST(TriggeredSeriesObject, TouchedSeriesHandsOverOnceCountedOut) {
+TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
     play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
          {
              {"the counting sequence",
               {step, 0},
               {},
-              Calls{{script, self, 0x8012B994}} + played,
+              Calls{{start_table, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {shown, 1}})},
              {.name = "the counted-out one",
               .given = {{step, 0}, {counted_out, 255}},
-              .calls = Calls{{script, self, 0x8012B944}} + played},
+              .calls = Calls{{start_table, self, 0x8012B944}} + played},
              {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
              {"counted out: the hand-over to the placed series",
               {{step, 1}, {counted_out, 255}, {choice, 1}},
               {},
-              Calls{{script, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
+              Calls{{start_table, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
                   + played,
               only({{self.u16(0x80), 90},
                     {self.u16(0x82), 180},

@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
                  linked = record(5), main{0x800E7E80};
-constexpr Address animate = 0x8004190C, resident_80042354 = 0x80042354, script = 0x80040D68, submit = 0x80077E7C,
-                  step_script = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
+constexpr Address animate = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
+                  step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
                   atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
-    const Calls tail = {{step_script, self}, {animate, self}};
+    const Calls tail = {{step_table, self}, {animate, self}};
     const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
@@ -21,14 +21,18 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"armed",
               {{state, 0}, {bits, 0x81}, {step, 3}},
               {},
-              {{resident_80042354, 1, 1, with({bits, 0x83})}, {script, self, 0x800A3CF0}, step_script, animate},
+              {{resident_80042354, 1, 1, with({bits, 0x83})}, {start_table, self, 0x800A3CF0}, step_table, animate},
               only({{bits, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
-             {"the opening", {step, 0}, {}, Calls{{script, self, 0x8012B688}} + tail, only({{marker, 2}, {step, 1}})},
+             {"the opening",
+              {step, 0},
+              {},
+              Calls{{start_table, self, 0x8012B688}} + tail,
+              only({{marker, 2}, {step, 1}})},
              {"the placement",
               {step, 1},
               {},
               Calls{{settle, self, with({{self.s16(0x2E), 11300}, {self.s16(0x32), -4113}, {self.s16(0x36), 9800}})},
-                    {script, self, 0x8012B7E0}}
+                    {start_table, self, 0x8012B7E0}}
                   + tail,
               only({{self.s16(0x2E), 11300},
                     {self.s16(0x32), -4113},
@@ -39,14 +43,14 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"the reply",
               {step, 2},
               {},
-              Calls{submit, {script, self, 0x8012B918}} + tail,
+              Calls{submit, {start_table, self, 0x8012B918}} + tail,
               only({{shown, 1}, {marker, 2}, {step, 3}})},
              {"the counted-out reply",
               {{step, 2}, {counted_out, 255}},
               {},
-              Calls{submit, {script, self, 0x8012B8A8}} + tail,
+              Calls{submit, {start_table, self, 0x8012B8A8}} + tail,
               only({{shown, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
-             {"the parting hands back to the touched series",
+             {"the parting hands back to the trigger_value series",
               {step, 3},
               {},
               shown_tail,
@@ -66,26 +70,26 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_table, self}, {animate, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
-             {"armed by a touch in view",
+             {"armed by the trigger value in view",
               {{state, 0}, {event, 3}, {step, 4}},
               {visible, 1},
-              {visible, {script, self, 0x800A3CC0}},
+              {visible, {start_table, self, 0x800A3CC0}},
               only({{marker, 2}, {step, 0}, {state, 1}})},
-             {"not touched", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
+             {"not trigger_value", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
              {"the first step",
               {step, 0},
               {},
-              Calls{{script, self, 0x8012BBFC}} + shown_tail,
+              Calls{{start_table, self, 0x8012BBFC}} + shown_tail,
               only({{marker, 2}, {step, 1}, {shown, 1}})},
              {"the second places the main actor and brings the carrier",
               {step, 1},
               {carrier, companion},
               Calls{
                   {carrier, self, 0, with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
-                  {script, self, 0x8012BCD4}}
+                  {start_table, self, 0x8012BCD4}}
                   + shown_tail,
               only({{main.s16(0x2E), 11300},
                     {main.s16(0x32), -3340},
@@ -97,14 +101,14 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
              {"the third brings the placed object",
               {step, 2},
               {placed, companion},
-              Calls{{placed, self}, {script, self, 0x8012BD54}} + shown_tail,
+              Calls{{placed, self}, {start_table, self, 0x8012BD54}} + shown_tail,
               only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {shown, 1}})},
-             {.name = "the fourth", .given = {step, 3}, .calls = Calls{{script, self, 0x8012BD74}} + shown_tail},
-             {.name = "the fifth", .given = {step, 4}, .calls = Calls{{script, self, 0x8012BDC4}} + shown_tail},
+             {.name = "the fourth", .given = {step, 3}, .calls = Calls{{start_table, self, 0x8012BD74}} + shown_tail},
+             {.name = "the fifth", .given = {step, 4}, .calls = Calls{{start_table, self, 0x8012BDC4}} + shown_tail},
              {"the sixth",
               {step, 5},
               {},
-              Calls{{script, self, 0x8012BE74}} + shown_tail,
+              Calls{{start_table, self, 0x8012BE74}} + shown_tail,
               only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {shown, 1}})},
              {"the last ends it, the marker left", {step, 6}, {}, shown_tail, only({{life, 3}, {step, 7}, {shown, 1}})},
              {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {shown, 1}})},
@@ -133,7 +137,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                             {main.s16(0x36), -200},
                             {state, 1},
                             {marker, 2}};
-    const Calls idle = {{submit, self}, {step_script, self}, {animate, self}};
+    const Calls idle = {{submit, self}, {step_table, self}, {animate, self}};
     play({"stage-g-01", 0x80120F70, {self}, setting},
          {
              {"toward the companion while the third step plays",
@@ -162,7 +166,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                {atan2, -200 - 700, -500 + 100},
                turn,
                submit,
-               step_script,
+               step_table,
                animate},
               {}},
              {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({shown, 1})},

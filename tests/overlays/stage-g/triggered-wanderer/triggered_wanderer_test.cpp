@@ -4,36 +4,36 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), follower = record(2);
-constexpr Address part_model = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
+constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
                   step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, resident_80042354 = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
                   state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71);
-constexpr Place early = mem.u8(0x800BF8C3), meeting = mem.u8(0x800BF906), first = mem.u8(0x800BF907),
-                second = mem.u8(0x800BF908), gate = mem.u8(0x1F800137);
+constexpr Place byte_8C3 = mem.u8(0x800BF8C3), byte_906 = mem.u8(0x800BF906), byte_907 = mem.u8(0x800BF907),
+                byte_908 = mem.u8(0x800BF908), gate = mem.u8(0x1F800137);
 
 const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
 
 TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
     const Values set_up = {{life, 1}, {self.u32(0x14), 0x8012AE70}, {self.u8(0x5F), 0x21}, {self.u8(0x7B), 7}};
     const Calls calls = {
-        {part_model, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {set_motion, self, 0, 0}};
+        {part_set_up, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {set_motion, self, 0, 0}};
     const auto row = [&](const char* name, Values progress, u32 picked) {
         return Row{name,
-                   {{life, 0}, {early, 1}, {follower.u32(0x40), 0xDEADBEEF}, parameters, progress},
+                   {{life, 0}, {byte_8C3, 1}, {follower.u32(0x40), 0xDEADBEEF}, parameters, progress},
                    {},
                    calls,
                    only({set_up, {variant, picked}, {follower.u32(0x40), 0}})};
     };
     play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), part}, {self.u32(0xD0), follower}}},
          {
-             row("the early task undone wins over all", {{early, 0}, {first, 255}, {second, 255}}, 3),
-             row("both model tasks", {{first, 255}, {second, 255}}, 5),
-             row("the first model task alone", {{first, 255}, {second, 17}}, 4),
-             row("no meeting yet", {{first, 254}, {meeting, 0}}, 0),
-             row("the meeting done", {meeting, 255}, 2),
-             row("a meeting under way", {{first, 254}, {meeting, 7}}, 1),
+             row("byte 0x800BF8C3 clear wins over all", {{byte_8C3, 0}, {byte_907, 255}, {byte_908, 255}}, 3),
+             row("bytes 0x800BF907 and 0x800BF908 done", {{byte_907, 255}, {byte_908, 255}}, 5),
+             row("byte 0x800BF907 done alone", {{byte_907, 255}, {byte_908, 17}}, 4),
+             row("byte 0x800BF906 clear", {{byte_907, 254}, {byte_906, 0}}, 0),
+             row("byte 0x800BF906 done", {byte_906, 255}, 2),
+             row("byte 0x800BF906 some other value", {{byte_907, 254}, {byte_906, 7}}, 1),
          });
 }
 
@@ -83,7 +83,7 @@ TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {
               {},
               {{start, self, 0x80100010}, {change_motion, self, 10, 4}},
               only({{marker, 1}, {state, 2}})},
-             {"the early variant moves otherwise",
+             {"the byte_8C3 variant moves otherwise",
               {{condition, 255}, {variant, 3}},
               {},
               {{start, self, 0x80100030}, {change_motion, self, 19, 4}},

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007AAE8, part_model = 0x80051B04, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address alloc = 0x8007AAE8, part_set_up = 0x80051B04, visible = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624, probe = 0x8010A868, approach = 0x800776F8, sound = 0x80074590,
                   spawn = 0x8003116C, scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
 constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), shown = self.u8(8), held = self.u8(9),
                 blink = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B), countdown = self.u16(0x40),
-                signal = self.u8(0xBF), stack_count = mem.s16(0x800ED098), pinned = mem.u8(0x800BF816),
+                byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098), pinned = mem.u8(0x800BF816),
                 gate = mem.u8(0x1F800137), counter = mem.u16(0x1F80017C);
 const Values linked{{self.u32(0xC0), {first, second}}, {held, 2}};
 
@@ -18,13 +18,13 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
     const Values set{{self.u16(0x80), {80, 160, 150, 150}},
                      {self.u8(0), 1},
                      {contact, 0},
-                     {signal, 0},
+                     {byte_BF, 0},
                      {life, 1},
                      {first.u16(8), 0xF00},
                      {second.u16(8), 0xF00}};
-    play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact, 1}, {signal, 1}}},
+    play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact, 1}, {byte_BF, 1}}},
          {
-             {"set up: extents, and both parts upright", {}, {}, {{set_up, self}}, only(set)},
+             {"set up: extents, and both parts start_angle", {}, {}, {{set_up, self}}, only(set)},
              {"too few records: nothing more", {}, {set_up, 1}, {set_up}, only()},
              {"with entry_flag set it stands at its place there",
               {{life, 1}, {pinned, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
@@ -47,7 +47,7 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
              {.name = "two: each laid out from its entry",
               .given = {{stack_count, 2}, fill(first, 0x10, 0xEE), fill(second, 0x10, 0xEE)},
               .answers = {alloc, {first, second}},
-              .calls = {alloc, {part_model, first, 12, 53}, alloc, {part_model, second, 12, 54}},
+              .calls = {alloc, {part_set_up, first, 12, 53}, alloc, {part_set_up, second, 12, 54}},
               .holds = only({{self.u32(0xC0), {first, second}},
                              {held, 2},
                              {blink, 0},
@@ -65,34 +65,37 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
 
 const Values cases{{mem.u32(0x8010A4AC), {0x80127A68, 0x80127A90, 0x80127AF0, 0x80127B5C, 0x80127BA8, 0x80127D38}}};
 
-TEST(TwoPartTurningObject, FallsWaitsAndTurnsFlat) {
-    play(
-        {"stage-g-01 stage-g-02", worker, {self}, cases + linked},
-        {
-            {"falling", {self.u16(0x32), 100}, {}, {{probe, self}}, only({self.u16(0x32), 108})},
-            {"lands", {self.u16(0x32), 100}, {probe, 1}, {probe}, only({{self.u16(0x32), 108}, {state, 1}})},
-            {"waits, blinking on the beat", {{state, 1}, {blink, 1}, {counter, 64}}, {}, {}, only({blink, 3})},
-            {"and dark between", {{state, 1}, {blink, 1}, {counter, 65}}, {}, {}, only({blink, 0})},
-            {"and while the gate is set", {{state, 1}, {blink, 1}, {gate, 1}}, {}, {}, only({blink, 0})},
-            {"the signal ends the wait", {{state, 1}, {blink, 2}, {signal, 1}}, {}, {}, only({{blink, 0}, {state, 2}})},
-            {"turns both parts toward flat",
-             {{state, 2}, {first.u16(8), 30}, {second.u16(8), 100}},
-             {approach, {6, 76}},
-             {{approach, 0, 30, 24}, {approach, 0, 100, 24}},
-             only({{first.u16(8), 6}, {second.u16(8), 76}})},
-            {"the first flat ends the turn",
-             {{state, 2}, {first.u16(8), 30}, {second.u16(8), 100}},
-             {approach, {0, 76}},
-             {approach, approach},
-             only({{first.u16(8), 0}, {second.u16(8), 76}, {state, 3}})},
-            {"no parts: only the test", {{state, 2}, {held, 0}, {first.u16(8), 5}}, {}, {}, only()},
-            {.name = "a table word outside the worker leaves to it",
-             .given = {mem.u32(0x8010A4AC), 0x80100000},
-             .exit = 0x80100000},
-        });
+TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
+    play({"stage-g-01 stage-g-02", worker, {self}, cases + linked},
+         {
+             {"falling", {self.u16(0x32), 100}, {}, {{probe, self}}, only({self.u16(0x32), 108})},
+             {"lands", {self.u16(0x32), 100}, {probe, 1}, {probe}, only({{self.u16(0x32), 108}, {state, 1}})},
+             {"waits, blinking on the beat", {{state, 1}, {blink, 1}, {counter, 64}}, {}, {}, only({blink, 3})},
+             {"and dark between", {{state, 1}, {blink, 1}, {counter, 65}}, {}, {}, only({blink, 0})},
+             {"and while the gate is set", {{state, 1}, {blink, 1}, {gate, 1}}, {}, {}, only({blink, 0})},
+             {"the byte_BF ends the wait",
+              {{state, 1}, {blink, 2}, {byte_BF, 1}},
+              {},
+              {},
+              only({{blink, 0}, {state, 2}})},
+             {"turns both parts toward turned_angle",
+              {{state, 2}, {first.u16(8), 30}, {second.u16(8), 100}},
+              {approach, {6, 76}},
+              {{approach, 0, 30, 24}, {approach, 0, 100, 24}},
+              only({{first.u16(8), 6}, {second.u16(8), 76}})},
+             {"the first turned_angle ends the turn",
+              {{state, 2}, {first.u16(8), 30}, {second.u16(8), 100}},
+              {approach, {0, 76}},
+              {approach, approach},
+              only({{first.u16(8), 0}, {second.u16(8), 76}, {state, 3}})},
+             {"no parts: only the test", {{state, 2}, {held, 0}, {first.u16(8), 5}}, {}, {}, only()},
+             {.name = "a table word outside the worker leaves to it",
+              .given = {mem.u32(0x8010A4AC), 0x80100000},
+              .exit = 0x80100000},
+         });
 }
 
-TEST(TwoPartTurningObject, ReleaseTurnsBackWithEffectsAndSettles) {
+TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
     const Values both{{shown, 2},
                       {self.u16(0x56), 1024},
                       {second.u16(0x2C), 1000},
@@ -101,14 +104,14 @@ TEST(TwoPartTurningObject, ReleaseTurnsBackWithEffectsAndSettles) {
     play(
         {"stage-g-01 stage-g-02", worker, {self}, cases + linked},
         {
-            {"held while the signal lasts", {{state, 3}, {signal, 1}}, {}, {}, only()},
+            {"held while the byte_BF lasts", {{state, 3}, {byte_BF, 1}}, {}, {}, only()},
             {"released: the flag that holds it, and a cue with both parts shown",
              {{state, 3}, {flags, 4}, {shown, 2}},
              {},
              {{sound, 28, -10, 42}},
              only({{flags, 6}, {state, 4}})},
             {"without the second part shown, no cue", {{state, 3}, {shown, 1}}, {}, {}, only({{flags, 2}, {state, 4}})},
-            {"turning back, the second part leans and rises, and an effect is thrown ahead",
+            {"turning back, the second part turns and moves, and an effect is spawned ahead",
              both
                  + Values{{state, 4},
                           {first.u16(8), 3000},
@@ -123,12 +126,12 @@ TEST(TwoPartTurningObject, ReleaseTurnsBackWithEffectsAndSettles) {
               {spawn, 0, frame(48) + 16, -90,
                with({{frame(48).u16(18), 1000}, {frame(48).u16(22), 2032}, {frame(48).u16(26), 3001}})}},
              only({{first.u16(8), 3100}, {second.u16(8), 86}, {second.u16(2), 9}, {second.u16(4), 27}})},
-            {"past the lean limit only the push, and no effect off the beat",
+            {"past the limit only the offset steps, and no effect off the beat",
              both + Values{{state, 4}, {counter, 1}},
              {approach, 3897},
              {approach},
              only({{first.u16(8), 3897}, {second.u16(4), 18}})},
-            {"upright again: the countdown, and the reach scan",
+            {"start_angle again: the countdown, and the reach scan",
              both + Values{{state, 4}, {counter, 2}},
              {approach, 3840},
              {approach, approach, {scan, second, 0, 50}},
@@ -138,12 +141,12 @@ TEST(TwoPartTurningObject, ReleaseTurnsBackWithEffectsAndSettles) {
                    {second.u16(4), 18},
                    {countdown, 18},
                    {state, 5}})},
-            {"settling throws its effect before it places it",
+            {"counting_down throws its effect before it places it",
              both + Values{{state, 5}, {countdown, 17}},
              {},
              {{spawn, 0, frame(48) + 16, -90}, {math::sin, 1024}, {math::cos, 1024}},
              only({countdown, 16})},
-            {"halfway it shows one part",
+            {"at 15 byte +8 is set to 1",
              {{state, 5}, {shown, 2}, {countdown, 15}, {counter, 1}},
              {},
              {},
@@ -157,10 +160,10 @@ TEST(TwoPartTurningObject, ReleaseTurnsBackWithEffectsAndSettles) {
         });
 }
 
-TEST(TwoPartTurningObject, SoundsOncePerRisingFlag) {
+TEST(TwoPartTurningObject, SoundsOncePerRisingBit) {
     play({"stage-g-01 stage-g-02", worker, {self}, {state, 6}},
          {
-             {"rising", {flags, 1}, {}, {{sound, 28, -16, 42}}, only({latch, 1})},
+             {"bit 0 comes on", {flags, 1}, {}, {{sound, 28, -16, 42}}, only({latch, 1})},
              {"held", {{flags, 1}, {latch, 1}}, {}, {}, only()},
              {"another bit keeps the latch", {{flags, 2}, {latch, 1}}, {}, {}, only()},
              {"cleared", {latch, 1}, {}, {}, only({latch, 0})},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), first_part = record(1), second_part = record(2);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 0x800416A8, set_motion = 0x80041718,
                   change_motion = 0x80041768, submit = 0x80077E7C, update_model = 0x800518FC, release = 0x8007A624,
-                  step_script = 0x80041098, animate = 0x8004190C, part_model = 0x80051B04, settle = 0x80126C18,
+                  step_table = 0x80041098, call_8004190C = 0x8004190C, part_set_up = 0x80051B04, settle = 0x80126C18,
                   hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
-                status = self.u8(0x70), mode = self.u8(0x5E), signal = mem.u8(0x800BF9FE),
+                status = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
                 scene_phase = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -20,7 +20,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
     play({"stage-g-01 stage-g-02", 0x8011C52C, {self}, resources},
          {
              {"the first frame arms the set-up", {}, {}, {}, only({phase, 1})},
-             {"no model yet: disarmed again",
+             {"resident_800519E0 answers nonzero: disarmed again",
               {phase, 1},
               {attach, 1},
               {{attach, self, 15, 0x80150000, 0x801290E0}},
@@ -75,21 +75,21 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), step_x = self.s16(0x48), speed = self.s16(0x4A), step_z = self.s16(0x4C),
                 rate = self.s16(0x50);
-const Calls closing{step_script, animate};
+const Calls closing{step_table, call_8004190C};
 
-TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
+TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
          {
-             {"waits for its signal", {signal, 2}, {}, closing, only()},
+             {"waits for its phase_byte", {phase_byte, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
-              {{signal, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
+              {{phase_byte, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
               {},
-              {{change_motion, self, 20, 4}, step_script, animate},
+              {{change_motion, self, 20, 4}, step_table, call_8004190C},
               only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
              {"already there",
-              {{signal, 3}, {x, 9400}, {z, 8500}},
+              {{phase_byte, 3}, {x, 9400}, {z, 8500}},
               {},
-              {change_motion, step_script, animate},
+              {change_motion, step_table, call_8004190C},
               only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
              {"the clamp holds the whole word, so only a small one is clamped",
               {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
@@ -105,7 +105,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
                {rate, 896},
                {flags, 0x9F}},
               {},
-              {{change_motion, self, 0x58, 4}, step_script, animate},
+              {{change_motion, self, 0x58, 4}, step_table, call_8004190C},
               only({{fine_x, 0x30000000},
                     {fine_z, 0x30000000},
                     {self.u16(0x30), 0x8000},
@@ -135,8 +135,8 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
 
 TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTheStateOfPlay) {
     const Values parts{{self.u32(0xD0), first_part}, {self.u32(0xDC), second_part}, {mode, 9}};
-    const Calls set_up{{part_model, first_part, 19, 16},
-                       {part_model, second_part, 19, 17},
+    const Calls set_up{{part_set_up, first_part, 19, 16},
+                       {part_set_up, second_part, 19, 17},
                        {state_table, self, 0x80139240, 0x8012A3C0},
                        {set_motion, self, 45, 0},
                        {settle, self}};
@@ -148,7 +148,7 @@ TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTheStateOfPlay) {
               set_up,
               only({{self.s16(0x56), 0xA00}, {mode, 0}})},
              {"after it", {mem.u8(0x800BF91C), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 1}})},
-             {"after it, with the other script chosen",
+             {"after it, with the other descriptor chosen",
               {{mem.u8(0x800BF91C), 1}, {mem.u8(0x800BFAFD), 1}},
               {},
               set_up,

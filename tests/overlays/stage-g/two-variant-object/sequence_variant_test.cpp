@@ -4,87 +4,87 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address step_script = 0x80041098, animate = 0x8004190C, make_object = 0x8006FB0C,
-                  resident_80042354 = 0x80042354, start_script = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
+constexpr Address step_table = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
+                  resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mode = self.u8(0x5E),
                 status = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
 const Values over{flags, 0xFF};
-const Values scripts{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
+const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
 
-TEST(TwoVariantSequence, HandlerStepsTheScriptThenRunsThePhase) {
+TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
-             {"phase 0", {}, {}, {{step_script, self}, {animate, self}, {0x8011CB20, self}}, only()},
-             {"phase 1", {phase, 1}, {}, {step_script, animate, 0x8011CBD4}, only()},
-             {"phase 2", {phase, 2}, {}, {step_script, animate, 0x8011C710}, only()},
-             {"phase 3", {phase, 3}, {}, {step_script, animate, 0x8011CCD0}, only()},
-             {"no phase 4", {phase, 4}, {}, {step_script, animate}, only()},
+             {"phase 0", {}, {}, {{step_table, self}, {call_8004190C, self}, {0x8011CB20, self}}, only()},
+             {"phase 1", {phase, 1}, {}, {step_table, call_8004190C, 0x8011CBD4}, only()},
+             {"phase 2", {phase, 2}, {}, {step_table, call_8004190C, 0x8011C710}, only()},
+             {"phase 3", {phase, 3}, {}, {step_table, call_8004190C, 0x8011CCD0}, only()},
+             {"no phase 4", {phase, 4}, {}, {step_table, call_8004190C}, only()},
          });
 }
 
-TEST(TwoVariantSequence, ATouchStartsTheRow) {
-    const Calls row_start{{resident_80042354, 1, 3}, {start_script, self, 0x800A3CD0}};
+TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
+    const Calls sequence_start{{resident_80042354, 1, 3}, {start_table, self, 0x800A3CD0}};
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
-             {"untouched", {}, {}, {}, only()},
-             {"touched", {event, 3}, {}, row_start, only({{status, 1}, {phase, 1}})},
-             {"touched with the key: the handled object is made",
+             {"no contact value", {}, {}, {}, only()},
+             {"contact value 3", {event, 3}, {}, sequence_start, only({{status, 1}, {phase, 1}})},
+             {"contact value 2 with the key: the handled object is made",
               {event, 2},
               {make_object, made},
-              Calls{{make_object, self, 0x85}} + row_start,
+              Calls{{make_object, self, 0x85}} + sequence_start,
               only({{handled, made}, {sub, 2}, {status, 1}, {phase, 1}})},
              {"none could be made",
               {{event, 2}, {handled, 0x80123456}},
               {},
-              Calls{make_object} + row_start,
+              Calls{make_object} + sequence_start,
               only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
              {"another key in use", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
 
-TEST(TwoVariantSequence, TheRowPlaysAScriptEachTimeOneHasRunOut) {
-    play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {scripts, {phase, 1}, {mode, 1}}},
+TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
+    play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {descriptors, {phase, 1}, {mode, 1}}},
          {
-             {"the script still runs", {sub, 1}, {}, {}, only()},
-             {"the choice script opens it",
+             {"the descriptor still runs", {sub, 1}, {}, {}, only()},
+             {"the choice descriptor opens it",
               {over, {choice, 1}},
               {},
-              {{start_script, self, 0x8012A508}},
+              {{start_table, self, 0x8012A508}},
               only({{sub, 1}, {status, 1}})},
-             {"or the mode's script at once",
+             {"or the mode's descriptor at once",
               over,
               {},
-              {{start_script, self, 0x80170100}},
+              {{start_table, self, 0x80170100}},
               only({{phase, 2}, {sub, 0}, {status, 1}})},
-             {"the mode's script",
+             {"the mode's descriptor",
               {over, {sub, 1}, {mode, 2}},
               {},
-              {{start_script, self, 0x80170200}},
+              {{start_table, self, 0x80170200}},
               only({{phase, 2}, {sub, 0}, {status, 1}})},
-             {"the last script",
+             {"the last descriptor",
               {over, {sub, 2}},
               {},
-              {{start_script, self, 0x8012A538}},
+              {{start_table, self, 0x8012A538}},
               only({{phase, 3}, {sub, 0}, {mode, 2}, {status, 1}})},
              {"no fourth step", {over, {sub, 3}}, {}, {}, only({status, 1})},
          });
 }
 
-TEST(TwoVariantSequence, TheModeEndsTheRow) {
+TEST(TwoVariantSequence, TheModeEndsTheSequence) {
     const Values placed{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
-    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {scripts, placed}, {atan2, 0x1234}},
+    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {atan2, 0x1234}},
          {
-             {"the first row goes on", {over}, {}, {{start_script, self, 0x800A3E58}}, only({{mode, 1}, {status, 1}})},
-             {"to the last mode with the other script chosen, facing at once",
+             {"the first mode goes on", {over}, {}, {{start_table, self, 0x800A3E58}}, only({{mode, 1}, {status, 1}})},
+             {"to the last mode with the other descriptor chosen, facing at once",
               {over, {choice, 1}},
               {},
-              {{start_script, self, 0x80170200}, {atan2, -30, 60}},
+              {{start_table, self, 0x80170200}, {atan2, -30, 60}},
               only({{self.u8(0), 2}, {mode, 2}, {status, 1}, {heading, 0x234}})},
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
-             {"faces while the script runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
+             {"faces while the descriptor runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
              {"the differences are whole words, not halves",
               {{mode, 2},
                {self.s16(0x2E), 30000},
@@ -98,7 +98,7 @@ TEST(TwoVariantSequence, TheModeEndsTheRow) {
          });
 }
 
-TEST(TwoVariantSequence, TheLastScriptStartsItOver) {
+TEST(TwoVariantSequence, TheLastDescriptorStartsItOver) {
     play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
          {
              {"still running", {}, {}, {}, only()},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
-                  visibility = 0x8007778C, advance_sprite = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0,
-                  multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, part_model = 0x80051B04, release = 0x8007A624,
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
+                  update_matrix = 0x800517F8, visibility = 0x8007778C, call_80077B5C = 0x80077B5C, prepare = 0x80051794,
+                  rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
+                  resident_80042310 = 0x80042310, part_set_up = 0x80051B04, release = 0x8007A624,
                   launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 entry_flag = mem.u8(0x800BF816);
@@ -69,27 +69,27 @@ TEST(StageGVariantObject, CompanionSetUp) {
                     {made.u16(0x32), 32822},
                     {made.u16(0x36), 0xFF00}})},
              {"no record free", placed, {alloc, 0}, {set_up_gate, alloc}, only({{main_state, 1}, cleared})},
-             {"the model is not attached", placed, {set_up_gate, 1}, {set_up_gate}, only({main_state, 1})},
+             {"the set-up gate is not ready", placed, {set_up_gate, 1}, {set_up_gate}, only({main_state, 1})},
          });
 }
 
-TEST(StageGVariantObject, SpriteAndModelSetUps) {
+TEST(StageGVariantObject, TableEntryAndGateSetUps) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
-    const Values sprite_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
+    const Values entry_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
     play({"stage-g-01", behaviour, {self}},
          {
-             {"the first sprite set-up",
+             {"the first table-entry set-up",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
-              {{attach_sprite, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
-              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 19}})},
-             {"the second sprite set-up",
+              {{set_up_from_table, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 19}})},
+             {"the second table-entry set-up",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
-              {{attach_sprite, self, 0x80139100, 20}},
-              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 16}})},
-             {"the linked model before the progress byte reaches 4",
+              {{set_up_from_table, self, 0x80139100, 20}},
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 16}})},
+             {"the linked set-up before the progress byte reaches 4",
               variant_at(set_up_table, 5, 0x80114A70) + rotation
                   + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
@@ -100,12 +100,12 @@ TEST(StageGVariantObject, SpriteAndModelSetUps) {
               {},
               {{set_up_gate, self, 12, 57}, update_matrix},
               {}},
-             {"a linked model without a link writes nothing through it",
+             {"a linked set-up without a link writes nothing through it",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
               {},
               {{set_up_gate, self, 12, 57}, update_matrix},
               only({{main_state, 1}, {self.u8(0x0D), 4}})},
-             {"the linked model is not attached",
+             {"the linked set-up gate is not ready",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{self.u32(0xC0), linked}},
               {set_up_gate, 2},
               {set_up_gate},
@@ -127,7 +127,7 @@ TEST(StageGVariantObject, FacingTheView) {
             {"with entry_flag set",
              running + placed + Values{{entry_flag, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
-             Calls{{advance_sprite, self, with({self.u8(1), 7})}} + rest,
+             Calls{{call_80077B5C, self, with({self.u8(1), 7})}} + rest,
              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},
             // The flow controller comes in with the frame open and its own registers.
             {.name = "entered by the flow controller",
@@ -154,31 +154,31 @@ TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
          {
              {"shown", variant_at(frame_table, 0, 0x80114B30), {}, {{visibility, self}, {update_matrix, self}}, only()},
-             {"animated",
+             {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),
               {},
-              {{advance_sprite, self, with({self.u8(1), 1})}},
+              {{call_80077B5C, self, with({self.u8(1), 1})}},
               only({self.u8(1), 1})},
-             {"the script starts",
+             {"the state table starts",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},
               {},
               {{set_table, self, 0, 0x80129A7C, with({sub_state, 1})}},
               only({{sub_state, 1}, {self.u8(0x70), 1}})},
-             {"the script plays on",
+             {"the state table runs on",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 254}},
               {},
               {{step_table, self}},
               only()},
-             {"the script has ended",
+             {"the state table has ended",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 255}},
               {},
               {step_table, {resident_80042310, with({main_state, 3})}},
               only({main_state, 3})},
-             {"a later script phase", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
-             {"the linked model changes once",
+             {"a later table phase", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
+             {"the linked record is handed over once",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 3}, {self.u32(0xC0), linked}},
               {},
-              {{part_model, linked, 12, 57}, {visibility, self}},
+              {{part_set_up, linked, 12, 57}, {visibility, self}},
               only({progress, 4})},
              {"and not again",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 4}, {self.u32(0xC0), linked}},

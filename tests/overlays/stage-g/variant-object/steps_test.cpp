@@ -1,15 +1,14 @@
-// The steps of the variant object as routines of their own, and stage Q's copy of the scripted one.
+// The steps of the variant object as routines of their own, and stage Q's copy of the state-table one.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, attach_sprite = 0x80077B38,
-                  update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
-                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
-                  part_model = 0x80051B04;
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
+                  update_matrix = 0x800517F8, visibility = 0x8007778C, call_80077B5C = 0x80077B5C, prepare = 0x80051794,
+                  rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, part_set_up = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 entry_flag = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
@@ -31,7 +30,7 @@ TEST(StageGVariantSpawners, Companion) {
                     {made.u16(0x36), 0xFF00}}),
               made},
              {"no record free", {}, {alloc, 0}, {set_up_gate, alloc}, only(cleared), 0},
-             {"the model is not attached", {}, {set_up_gate, 5}, {set_up_gate}, only(), 5},
+             {"the set-up gate is not ready", {}, {set_up_gate, 5}, {set_up_gate}, only(), 5},
              {.name = "the spawn part entered alone",
               .given = {{s0, self}, {a0, self}, {stack.u32(20), 0x80101234}},
               .answers = {alloc, made},
@@ -75,15 +74,15 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
          });
 }
 
-TEST(StageGVariantSetUps, Sprites) {
+TEST(StageGVariantSetUps, TableEntries) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
     const Values fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
-    for (auto [start, sprite, type] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
+    for (auto [start, entry, type] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
         play({"stage-g-01", start, {self}, fill(self.address + 0x08, 0x58, 0xEE) + resource},
-             {{"the sprite and its fields",
+             {{"the table entry and its fields",
                {},
                {},
-               {{attach_sprite, self, 0x80139100, sprite, with({self.u32(0x3C), 0x80150000})}},
+               {{set_up_from_table, self, 0x80139100, entry, with({self.u32(0x3C), 0x80150000})}},
                only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), type}}),
                type,
                {{self.u32(0x3C), 0x80150000},
@@ -98,10 +97,10 @@ TEST(StageGVariantSetUps, Sprites) {
     }
 }
 
-TEST(StageGVariantSetUps, Models) {
+TEST(StageGVariantSetUps, SetUpGates) {
     play({"stage-g-01", 0x8011501C, {self}, rotation + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
          {
-             {"the first model while the byte is below 4",
+             {"the first set-up id while the byte is below 4",
               {progress, 3},
               {update_matrix, 9},
               {{set_up_gate, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
@@ -141,7 +140,7 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
              {"facing the view",
               {{entry_flag, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},
-              {{advance_sprite, self, with({self.u8(1), 7})},
+              {{call_80077B5C, self, with({self.u8(1), 7})},
                {prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
                {rotate, self + 0x54, 0x1F800000},
                {multiply, 0x1F8000F8, 0x1F800000, self + 0x98}},
@@ -159,26 +158,26 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
               .exit = 0x80101234,
               .start = 0x80114E50},
          });
-    play({"stage-g-01", 0x80114F00, {self}}, {{"animated",
+    play({"stage-g-01", 0x80114F00, {self}}, {{"marked and stepped",
                                                {},
-                                               {advance_sprite, 4},
-                                               {{advance_sprite, self, with({self.u8(1), 1})}},
+                                               {call_80077B5C, 4},
+                                               {{call_80077B5C, self, with({self.u8(1), 1})}},
                                                only({self.u8(1), 1}),
                                                4}});
     play({"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
          {
-             {"the linked model changes at 3",
+             {"the linked record is handed over at 3",
               {progress, 3},
               {visibility, 2},
-              {{part_model, linked, 12, 57, with({progress, 3})}, {visibility, self, with({progress, 4})}},
+              {{part_set_up, linked, 12, 57, with({progress, 3})}, {visibility, self, with({progress, 4})}},
               only({progress, 4}),
               2},
              {"not at 4", {progress, 4}, {}, {{visibility, self}}, only()},
          });
 }
 
-// Stage G's scripted step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
-TEST(StageGVariantFrameSteps, ScriptedStepAndItsStageQCopy) {
+// Stage G's state-table step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
+TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
     struct Form {
         const char* modules;
         Address start, table;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
-                events_held = mem.u8(0x800BF80D);
+                progress_800BF80D = mem.u8(0x800BF80D);
 
 const Values ending{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
 
@@ -16,7 +16,7 @@ const Rows end_rows{
     {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},
     {"gate set", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
-    {"locked", {{events_held, 0x80}, {code, 0x8700}}, {}, {}, only()},
+    {"locked", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
 };
 
 TEST(EndCheck, ConsumesAPendingCodeOutsideAScene) {

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x
                   report_contact = 0x80022D08, kind_106_reaction = 0x80109458, chain_zero = 0x8010A47C,
                   chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
-                pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
+                pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
@@ -102,7 +102,7 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "events held", .given = {{pending, 0x8700}, {events_held, -128}}, .stores = {}},
+             {.name = "events held", .given = {{pending, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},
          });
 }
 

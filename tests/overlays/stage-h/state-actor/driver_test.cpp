@@ -179,7 +179,7 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
               Calls{animate, chooser, proximity, {change_motion, self, 3, 4}} + turn + closing,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
              {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + closing, {{count, 9}}},
-             {"held by events_held", {{sub_state, 1}, {mem.s8(0x800BF80D), -1}}, {}, Calls{animate} + closing},
+             {"held by progress_800BF80D", {{sub_state, 1}, {mem.s8(0x800BF80D), -1}}, {}, Calls{animate} + closing},
              {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing},
          });
 }

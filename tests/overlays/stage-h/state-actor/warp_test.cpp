@@ -17,7 +17,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), su
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
 constexpr Place area = mem.u8(0x800BF870), held = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                jump_phase = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
+                vertical_motion = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
 
 Values levels(u8 level) { return {self.u8(0x18), {level, level, level}}; }
 
@@ -134,7 +134,7 @@ TEST(Warp, PlacesAtTheDestination) {
               {{destination, self, 2}, {probe, self}, rand, arrival},
               only(placed + Values{y, -2000 - 360 - 70 - 256})},
              {"in a jump the reference point does not limit",
-              {{area, 11}, {pattern, 0}, {jump_phase, 1}},
+              {{area, 11}, {pattern, 0}, {vertical_motion, 1}},
               {},
               {destination, probe, arrival},
               only(placed + Values{y, -1000 - 430 - 100})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70, attach_sprite = 0x80077B38,
+constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
                   sound = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
 constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
@@ -75,7 +75,7 @@ TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
                  {{"set up",
                    {},
                    {},
-                   {{attach_sprite, self, set_up.table, set_up.sprite, with({{self.u32(0x3C), 0x80123450}})}},
+                   {{set_up_from_table, self, set_up.table, set_up.sprite, with({{self.u32(0x3C), 0x80123450}})}},
                    {},
                    any,
                    {{self.u32(0x3C), 0x80123450},

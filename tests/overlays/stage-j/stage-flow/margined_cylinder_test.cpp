@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, object = record(1), centre = record(2);
 constexpr Address cylinder = 0x80109C00, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
                   direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), footing = actor.u8(0x16A),
-                bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A), jump_phase = actor.u8(0x145);
+                bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A), vertical_motion = actor.u8(0x145);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the centre at
 // y 0x100. State 15 leaves the margin out. The object's heading differs from the main actor's.
@@ -66,14 +66,14 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, direction, landing},
               only({{fine_y, 0xA00000}})},
-             {"rising, nothing", {{actor.s16(0x32), 0xB0}, {jump_phase, 3}}, {}, {etc, direction}, only()},
+             {"rising, nothing", {{actor.s16(0x32), 0xB0}, {vertical_motion, 3}}, {}, {etc, direction}, only()},
              {"held below",
-              {{actor.s16(0x32), 0x150}, {jump_phase, 1}, {vertical, -5}},
+              {{actor.s16(0x32), 0x150}, {vertical_motion, 1}, {vertical, -5}},
               {},
               {etc, direction},
               only({{fine_y, 0x1600000}, {bump, 4}, {vertical, 0}})},
              {"held below while rising keeps the speed",
-              {{actor.s16(0x32), 0x150}, {jump_phase, 3}, {vertical, -5}},
+              {{actor.s16(0x32), 0x150}, {vertical_motion, 3}, {vertical, -5}},
               {},
               {etc, direction},
               only({{fine_y, 0x1600000}, {bump, 4}})},

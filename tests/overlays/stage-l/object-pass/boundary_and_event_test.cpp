@@ -9,7 +9,7 @@ constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
                 action = self.u8(0x146), input = self.u8(0x149), status = self.u16(0x17E), flag_181 = self.u8(0x181);
-constexpr Place events_held = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
+constexpr Place progress_800BF80D = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
                 boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C), hold_byte = mem.u8(0x1F80027B);
 
 const Calls held_call{{report_contact, self, 0, 1, 1, with({{ra, 0x80109744}})}};
@@ -44,8 +44,8 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
               {},
               held_call,
               {{x, 120}, {event, 0}, {cleared, 0}, {phase, 3}}},
-             {.name = "nothing while events_held is negative",
-              .given = {{events_held, -1}, {x, 0}, {event, 0x8700}},
+             {.name = "nothing while progress_800BF80D is negative",
+              .given = {{progress_800BF80D, -1}, {x, 0}, {event, 0x8700}},
               .calls = {},
               .stores = {}},
          });

@@ -12,7 +12,7 @@ constexpr Address driver = 0x8010F9B4, attach = 0x800519E0, alloc_alt = 0x8007A9
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), kind = self.s16(0x64), frozen = mem.u8(0x800BF809),
-                events_held = mem.s8(0x800BF80D), shown = mem.u8(0x800BFA1A), step_table = mem.u32(0x801091C0);
+                progress_800BF80D = mem.s8(0x800BF80D), shown = mem.u8(0x800BFA1A), step_table = mem.u32(0x801091C0);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values steps{step_table,
@@ -176,7 +176,11 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
               Calls{animate, chooser, contact, {change_motion, self, 3, 4}} + turn + tail,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {kind, 5}, {count, 0}, {heading, 0x180}}},
              {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + tail, {{count, 9}}},
-             {"held by events_held", {{sub_state, 1}, {events_held, -1}}, {}, Calls{animate} + tail, {{count, 9}}},
+             {"held by progress_800BF80D",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{animate} + tail,
+              {{count, 9}}},
              {"frozen: no animation and no change", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{count, 9}}},
          });
 }

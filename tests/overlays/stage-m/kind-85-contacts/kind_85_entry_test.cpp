@@ -22,7 +22,7 @@ const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1},
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
          {
-             {"events_held negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
+             {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"the lift lock", {mem.u8(0x1F800259), 1}, {}, {}, only()},
              {"frozen actors", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"an item in use", {mem.u8(0x800BF80A), 1}, {}, {}, only()},

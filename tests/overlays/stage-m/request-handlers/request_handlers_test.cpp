@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address held = 0x8010B444, gated = 0x8010B4E4, report_contact = 0x80022D08;
-constexpr Place request = self.u16(0x6A), events_held = mem.u8(0x800BF80D), cleared = mem.u8(0x800BF81E),
+constexpr Place request = self.u16(0x6A), progress_800BF80D = mem.u8(0x800BF80D), cleared = mem.u8(0x800BF81E),
                 gate = mem.u8(0x1F800137), direction = self.u8(0x2B), heading = self.s16(0x56);
 
 const Values taken{{request, 0}, {cleared, 0}};
@@ -13,7 +13,7 @@ const Values fixed_state{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
 
 const Rows shared_rows{
     {"no request", {request, 0x0700}, {}, {}, only()},
-    {"held back by events_held", {{request, 0x8700}, {events_held, 0x80}}, {}, {}, only()},
+    {"held back by progress_800BF80D", {{request, 0x8700}, {progress_800BF80D, 0x80}}, {}, {}, only()},
     {"code 7 puts the record into a fixed state",
      {{request, 0x8700}, {cleared, 1}, {self.u8(0), 1}, {self.u8(4), {9, 9, 9, 9}}},
      {},

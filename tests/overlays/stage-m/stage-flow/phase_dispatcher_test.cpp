@@ -8,7 +8,7 @@ constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x
                   kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
                   chain_one = 0x8010B010, lists_pass = 0x8010ACA8, report_contact = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), heading = actor.s16(0x56), event = actor.u8(0x2B),
-                request = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
+                request = actor.u16(0x6A), gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
@@ -88,8 +88,10 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .holds = only({{request, 0}, {request_allowed, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "while events_held is negative", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},
-             {.name = "or another", .given = {{request, 0x8900}, {events_held, 1}}, .stores = {}},
+             {.name = "while progress_800BF80D is negative",
+              .given = {{request, 0x8900}, {progress_800BF80D, -128}},
+              .stores = {}},
+             {.name = "or another", .given = {{request, 0x8900}, {progress_800BF80D, 1}}, .stores = {}},
              {"code 9 from heading 0", {request, 0x8900}, {}, report_call, {{event, 0x80}, {request, 0}}},
              {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, report_call, {{event, 0}}},
              {"from just short of a turn", {{request, 0x8900}, {heading, 4095}}, {}, report_call, {{event, 0x7F}}},

@@ -13,7 +13,7 @@ constexpr Address driver = 0x8010FC1C, attach = 0x800519E0, alloc_alt = 0x8007A9
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), kind = self.s16(0x64), frozen = mem.u8(0x800BF809),
-                events_held = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
+                progress_800BF80D = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
@@ -189,7 +189,11 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
               {heading_to, 0x1F000},
               Calls{animate, {heading_to, self + 0x2C, 40, -40}, {approach, -4096, -28672, 128}} + tail,
               {{heading, 0x180}}},
-             {"held by the progress byte", {{sub_state, 1}, {events_held, -1}}, {}, Calls{animate} + tail, {{work, 9}}},
+             {"held by the progress byte",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{animate} + tail,
+              {{work, 9}}},
              {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x
                   tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC, chain_first = 0x8010B174,
                   chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
-                events_held = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
+                progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
 const Calls closing{chain_first, chain_second, record_pairs};
@@ -95,7 +95,7 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
               .stores = {{request, 0}, {request_allowed, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{request, 0x8700}, {events_held, -128}}, .stores = {}},
+             {.name = "in a scene", .given = {{request, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},
          });
 }
 

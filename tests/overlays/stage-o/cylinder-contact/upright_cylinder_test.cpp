@@ -7,7 +7,7 @@ constexpr Record subject{0x800E7E80}, cylinder = record(1), axis = record(2);
 constexpr Address meet = 0x80109AA0, root = 0x80084080, direction = 0x80085690, turn = 0x80077768, cosine = 0x80083F50,
                   sine = 0x80083E80, landing = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
-                vertical = subject.s16(0x4A), held = subject.u8(0x78), jump_phase = subject.u8(0x145),
+                vertical = subject.s16(0x4A), held = subject.u8(0x78), vertical_motion = subject.u8(0x145),
                 landing_side = subject.u8(0x16A), bump = mem.u8(0x1F800253);
 
 // Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
@@ -80,7 +80,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
              .holds = only({{held, 1}, {y, 0xA0}}),
              .result = 2},
             {.name = "rising, a landing is refused",
-             .given = {above, {jump_phase, 1}},
+             .given = {above, {vertical_motion, 1}},
              .calls = {etc, direction},
              .holds = only(),
              .result = 0},

@@ -11,7 +11,7 @@ constexpr Address driver = 0x80110FE8, attach = 0x800519E0, alloc_alt = 0x8007A9
                   release = 0x8007A624, chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), frozen = mem.u8(0x800BF809), events_held = mem.s8(0x800BF80D),
+                heading = self.u16(0x56), frozen = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
                 played = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -221,7 +221,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
                   + turn + closing,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
              {"later steps only turn", {sub_state, 2}, {}, Calls{animate} + turn + closing, {{count, 9}}},
-             {"held by a scene", {{sub_state, 1}, {events_held, -1}}, {}, Calls{animate} + closing, {{count, 9}}},
+             {"held by a scene", {{sub_state, 1}, {progress_800BF80D, -1}}, {}, Calls{animate} + closing, {{count, 9}}},
              {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing, {{count, 9}}},
          });
 }

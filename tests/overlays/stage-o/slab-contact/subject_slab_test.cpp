@@ -7,7 +7,7 @@ constexpr Record subject{0x800E7E80}, slab = record(1), line = record(2);
 constexpr Address meet = 0x80109E04, cosine = 0x80083F50, sine = 0x80083E80, landing = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
                 vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
-                jump_phase = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
+                vertical_motion = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
                 subject_offset = slab.s16(0x60), bump = mem.u8(0x1F800253);
 
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
@@ -51,7 +51,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
               .holds = {{y, 458}, {subject_offset, 20}, {motion_z, 128}, {vertical, 64}}},
              {"feet exactly on the face", {y, 438}, {}, {etc, landing, etc}, {y, 438}},
              {.name = "one unit higher, nothing", .given = {y, 437}, .calls = {cosine, sine}, .holds = only()},
-             {.name = "rising, nothing", .given = {jump_phase, 1}, .calls = {cosine, sine}, .holds = only()},
+             {.name = "rising, nothing", .given = {vertical_motion, 1}, .calls = {cosine, sine}, .holds = only()},
          });
 }
 

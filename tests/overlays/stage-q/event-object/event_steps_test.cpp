@@ -9,7 +9,7 @@ constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn =
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
                 mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), distance = mem.u16(0x800E8074),
-                pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078), shake = mem.u8(0x800E807E),
+                pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078), byte_76 = mem.u8(0x800E807E),
                 first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
 
 // Every step leaves its phase as it is on a value that it does not know.
@@ -66,7 +66,7 @@ TEST(EventSteps, LiftThenSpawn) {
     play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {spawn, fresh}},
          {
              {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
-             {"lifts the first effect", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {first_z, 116}}), 0},
+             {"raises the first effect", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {first_z, 116}}), 0},
              {"spawns the next once the countdown has run out",
               {{phase, 1}, {timer, 0}},
               {},
@@ -94,16 +94,21 @@ TEST(EventSteps, ReplaceWithShake) {
              {"ends the latest effect before it spawns the next",
               {phase, 0},
               {},
-              {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {shake, 1}, {phase, 1}})},
+              {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
                {sound, 55, -20, 0, with({{second_ptr, fresh}})}},
-              only({{phase, 1}, {shake, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
+              only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
               0},
-             {"shakes", {{phase, 1}, {timer, 1}, {shake, 1}, {second_ptr, fresh}}, {}, {}, only({{timer, 0}}), 0},
+             {"holds the byte",
+              {{phase, 1}, {timer, 1}, {byte_76, 1}, {second_ptr, fresh}},
+              {},
+              {},
+              only({{timer, 0}}),
+              0},
              {"then ends the new effect too",
-              {{phase, 1}, {timer, 0}, {shake, 1}, {second_ptr, fresh}},
+              {{phase, 1}, {timer, 0}, {byte_76, 1}, {second_ptr, fresh}},
               {},
               {},
-              only({{timer, 0xFFFF}, {shake, 0}, {fresh_state, 3}}),
+              only({{timer, 0xFFFF}, {byte_76, 0}, {fresh_state, 3}}),
               1},
          });
 }
@@ -124,13 +129,13 @@ TEST(EventSteps, LiftPastTheRecord) {
               only({{phase, 1}, {first_state, 2}, {first_z, 133}}),
               0},
              {"the halves compare signed", {{phase, 0}, {first_z, 0x8000}}, {}, {}, only({{first_z, 0x8020}}), 0},
-             {"lifted until it has gone",
+             {"raised until its byte +4 reads 3",
               {{phase, 1}, {first_state, 2}, {first_z, 200}},
               {},
               {},
               only({{first_z, 232}}),
               0},
-             {"gone", {{phase, 1}, {first_state, 3}, {first_z, 200}}, {}, {}, only(), 1},
+             {"byte +4 reads 3", {{phase, 1}, {first_state, 3}, {first_z, 200}}, {}, {}, only(), 1},
          });
 }
 
@@ -138,11 +143,11 @@ TEST(EventSteps, LiftPastTheRecord) {
 TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
     const Values empty{{first_ptr, 0}, {second_ptr, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
     play({"stage-q-01", 0x8010BA24, {self}, empty},
-         {{"lifting", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
+         {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
     play({"stage-q-01", 0x8010BB20, {self}, empty},
          {
-             {"replacing", {phase, 0}, {}, {spawn, sound}, only({{phase, 1}, {shake, 1}, {timer, 90}}), 0},
-             {"ending", {{phase, 1}, {timer, 0}, {shake, 1}}, {}, {}, only({{timer, 0xFFFF}, {shake, 0}}), 1},
+             {"replacing", {phase, 0}, {}, {spawn, sound}, only({{phase, 1}, {byte_76, 1}, {timer, 90}}), 0},
+             {"ending", {{phase, 1}, {timer, 0}, {byte_76, 1}}, {}, {}, only({{timer, 0xFFFF}, {byte_76, 0}}), 1},
          });
     play({"stage-q-01", 0x8010BBFC, {self}, empty}, {
                                                         {"passing", {phase, 0}, {}, {sound}, only({{phase, 1}}), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, rand = 0x8009A450;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, call_80027A4C = 0x80027A4C, rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address scatter = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
@@ -34,7 +34,7 @@ TEST(ScatterCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
         return Calls{{begin, 6, black},
                      etc,
                      {project, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
-                     {image, point_frame, 0xABCD, with({{cue, level << 4}, {scale_y, 0x300}})},
+                     {call_80027A4C, point_frame, 0xABCD, with({{cue, level << 4}, {scale_y, 0x300}})},
                      etc};
     };
     play({"stage-q-01 stage-q-03", scatter, {self}, placed, along_x},
@@ -49,13 +49,13 @@ TEST(ScatterCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
              {"the last distance is the 28th",
               {self.u16(0x50 + 2 * 27), 1000},
               {},
-              {etc, {project, -10, with({gte::vxy0, xy(1100, 200)})}, image}},
+              {etc, {project, -10, with({gte::vxy0, xy(1100, 200)})}, call_80027A4C}},
          });
 }
 
 TEST(ScatterCloud, ItsDirectionsStepTwiceForEveryPointShownOrNot) {
     Machine machine("stage-q-03");
-    machine.given(placed).answer(project, {0, 1}).ignore({image});
+    machine.given(placed).answer(project, {0, 1}).ignore({call_80027A4C});
     machine.call(scatter, self);
     const u32 second_point = next(next(scatter_seed)), third_point = next(next(second_point));
     EXPECT_THAT(machine,
@@ -95,7 +95,7 @@ TEST(RingSphere, ItsLevelFallsToAFarRadiusThenRises) {
                      etc,
                      {project, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
                      {rand, with({scale_y, 0x180})},
-                     {image, point_frame, 0xABCD, with({cue, 0x234 + level})},
+                     {call_80027A4C, point_frame, 0xABCD, with({cue, 0x234 + level})},
                      etc};
     };
     play({"stage-q-03", sphere, {self}, placed, quarter_ring},
@@ -136,23 +136,24 @@ TEST(SegmentSpiral, StepsAlongTheSegmentWithTheSpiralAbout) {
          });
 }
 
-TEST(SegmentSpiral, ShowsImagesOnlyWithinItsVisibleLength) {
+TEST(SegmentSpiral, CallsOnlyWithinItsVisibleLength) {
     Machine machine("stage-q-03");
     machine.given(segment).ignore({sin, cos});
     for (const auto& [length, shown] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
         machine.set(self.u32(0x58), length);
         machine.call(spiral, self);
         EXPECT_EQ(machine.count(project), 34u) << length;
-        EXPECT_EQ(machine.count(image), shown) << length;
+        EXPECT_EQ(machine.count(call_80027A4C), shown) << length;
     }
 }
 
-TEST(SegmentSpiral, SizesTheImageFromAGeneratorThatStepsOnlyWhenOneIsShown) {
+TEST(SegmentSpiral, SizesTheCallFromAGeneratorThatStepsOnlyWhenOneIsMade) {
     // Steps 0 and 1, with the time base at 3 and the spiral's phase at 8 (angle 2048 - 48 at step 0).
     const Values wide = segment + Values{{self.u32(0x58), 0x1000}, {time, 3}, {self.u8(3), 8}};
     const u32 advanced = next(spiral_seed);
     const auto draw = [](u32 frame, s32 size) {
-        return Calls{{image, spiral_frames + 8 * frame, 0x5555, with({{scale_x, size}, {scale_y, size}, {cue, 0}})}};
+        return Calls{
+            {call_80027A4C, spiral_frames + 8 * frame, 0x5555, with({{scale_x, size}, {scale_y, size}, {cue, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
     play({"stage-q-03", spiral, {self}, wide, {{project, sets({scale_x, 1024}, 0)}}, {sin, cos}},

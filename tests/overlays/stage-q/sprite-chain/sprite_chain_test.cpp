@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address begin = 0x800329E0, rand = 0x8009A450, sprite = 0x8010D7D4, project = 0x800317CC,
-                  resident_80031780 = 0x80031780, frame_draw = 0x800328BC, image = 0x80027A4C;
+                  resident_80031780 = 0x80031780, frame_draw = 0x800328BC, call_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address chain = 0x8010D910;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
@@ -129,7 +129,7 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
                      etc,
                      {project, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
                      {rand, with({{scale_x, 0x200}, {scale_y, 0x200}})},
-                     {image, 0x8010E534, 0xABCD, with({cue, level + 0x7FF})},
+                     {call_80027A4C, 0x8010E534, 0xABCD, with({cue, level + 0x7FF})},
                      etc};
     };
     play({"stage-q-03", chain, {self}, carried, one_point},

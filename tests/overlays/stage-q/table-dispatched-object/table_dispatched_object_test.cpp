@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
-                  resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
+                  resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310, visibility = 0x8007778C, resident_80040C00 = 0x80040C00,
                   resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C,
                   model_call = 0x80027144, sound = 0x80074590, resident_80042728 = 0x80042728,
@@ -14,7 +14,7 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, r
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
-                script = self.u8(0x70), top = self.s16(0x84);
+                table_status = self.u8(0x70), top = self.s16(0x84);
 constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
                 progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
@@ -78,16 +78,20 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
               {},
               {{resident_80040B48, 50}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}})},
-             {"the first script is installed",
+             {"the first state table is installed",
               {{state, 1}, {step, 1}},
               {},
               {{set_state_table, self, 0, 0x8010E3B0}, shown},
-              only({{visible, 1}, {step, 2}, {script, 1}})},
-             {"and runs", {{state, 1}, {step, 2}, {script, 254}}, {}, {{run_script, self}, shown}, only({visible, 1})},
-             {"until it has ended",
-              {{state, 1}, {step, 2}, {script, 255}},
+              only({{visible, 1}, {step, 2}, {table_status, 1}})},
+             {"and runs",
+              {{state, 1}, {step, 2}, {table_status, 254}},
               {},
-              {run_script, {resident_80042310, self}, shown},
+              {{run_table, self}, shown},
+              only({visible, 1})},
+             {"until it has ended",
+              {{state, 1}, {step, 2}, {table_status, 255}},
+              {},
+              {run_table, {resident_80042310, self}, shown},
               only({{visible, 1}, {step, 0}})},
              {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({visible, 1})},
          });
@@ -161,12 +165,12 @@ TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
 TEST(TableDispatchedObject, TheSecondStateTable) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 4}},
          {
-             {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {script, 1}})},
-             {"runs", {{step, 1}, {script, 2}}, {}, {{run_script, self}}, only()},
+             {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {table_status, 1}})},
+             {"runs", {{step, 1}, {table_status, 2}}, {}, {{run_table, self}}, only()},
              {"and, once ended, hands on",
-              {{step, 1}, {script, 255}},
+              {{step, 1}, {table_status, 255}},
               {},
-              {run_script, resident_80042310},
+              {run_table, resident_80042310},
               only({state, 3})},
              {"an unknown step does nothing", {step, 2}, {}, {}, only()},
          });

@@ -3,7 +3,7 @@
 namespace test::four_variant_actor {
 namespace {
 
-constexpr u32 sprite_words = 0x80190000;
+constexpr u32 resource_word_value = 0x80190000;
 
 Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
 Values running(int kind) { return {{life, 1}, {variant, kind}}; }
@@ -39,17 +39,17 @@ TEST(FourVariantActor, AnchorSetUp) {
                                                  });
 }
 
-TEST(FourVariantActor, SpriteSetUps) {
+TEST(FourVariantActor, TableEntrySetUps) {
     play({"stage-r",
           behaviour,
           {self},
-          fill(self, 0x40, 0xEE) + Values{{sprite_data, sprite_words}, {self.u32(0x10), parent}}},
+          fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
          {
              {.name = "the companion",
               .given = set_up(1),
-              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
-                         {self.u32(0x3C), sprite_words},
+                         {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
                          {self.u8(0x0D), 1},
                          {self.u16(0x5C), 0},
@@ -58,23 +58,23 @@ TEST(FourVariantActor, SpriteSetUps) {
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
               .given = set_up(2),
-              .calls = {{attach_sprite, self, sprite_table, 6, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, entry_table, 6, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
-                         {self.u32(0x3C), sprite_words},
+                         {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
                          {self.u16(0x5C), 0},
                          {self.u8(0x0B), 0x10},
                          {self.u16(0x5A), 0},
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0}}},
-             // It reads its parent before the sprite call, which here changes the link.
+             // It reads its parent before the resident_80077B38 call, which here changes the link.
              {.name = "the watcher, 280 above its parent",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
-              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
-              .calls = {{attach_sprite, self, sprite_table, 4, with({self.u32(0x3C), sprite_words})}},
+              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
+              .calls = {{set_up_from_table, self, entry_table, 4, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
-                         {self.u32(0x3C), sprite_words},
+                         {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
                          {self.u8(0x0D), 0},
                          {self.u16(0x5C), 0},
@@ -94,12 +94,12 @@ TEST(FourVariantActor, Frames) {
              {"a companion of a hidden anchor",
               running(1) + Values{{parent.u8(1), 0}, {visible, 1}},
               {},
-              {{sprite_step, self}},
+              {{call_80077B5C, self}},
               only({visible, 0})},
              {"a companion of a shown anchor",
               running(1) + Values{{parent.u8(1), 3}},
               {},
-              {{shade_step, self}, {sprite_step, self}},
+              {{shade_step, self}, {call_80077B5C, self}},
               only({visible, 3})},
              {"a watcher waits", running(3), {}, {}, only({visible, 1})},
              {.name = "its trigger ends it",

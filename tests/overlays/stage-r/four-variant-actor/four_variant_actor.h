@@ -8,15 +8,15 @@ namespace test::four_variant_actor {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), part = record(3);
 constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
-constexpr Address set_up_gate = 0x80051B70, update_matrix = 0x800517F8, alloc = 0x80072DDC, attach_sprite = 0x80077B38,
-                  view_test = 0x8007778C, sprite_step = 0x80077B5C, cue = 0x8004ED94, place = 0x8004BD64,
-                  release = 0x8007A624;
-constexpr Address sprite_table = 0x8010D8AC;
+constexpr Address set_up_gate = 0x80051B70, update_matrix = 0x800517F8, alloc = 0x80072DDC,
+                  set_up_from_table = 0x80077B38, view_test = 0x8007778C, call_80077B5C = 0x80077B5C, cue = 0x8004ED94,
+                  place = 0x8004BD64, release = 0x8007A624;
+constexpr Address entry_table = 0x8010D8AC;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), phase_step = self.u8(5),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36);
 constexpr Place phase_word = mem.u32(0x800BF850), end_flag = mem.u8(0x800BFB0C), guard = mem.u8(0x800BFE55),
-                sprite_data = mem.u32(0x800ECF80);
+                resource_word = mem.u32(0x800ECF80);
 
 /// The words that the follower hands on: the main actor's and its parent's +0xDC and +0xD0.
 constexpr u32 main_second = 0x80181000, main_first = 0x80182000, parent_second = 0x80183000, parent_first = 0x80184000;

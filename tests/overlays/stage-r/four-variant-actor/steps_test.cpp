@@ -6,7 +6,7 @@ namespace {
 constexpr Address set_up_anchor = 0x8010CDCC, run_anchor = 0x8010CE6C, set_up_companion = 0x8010CE8C,
                   run_companion = 0x8010CEEC, set_up_follower = 0x8010CF3C, run_follower = 0x8010CF94,
                   set_up_watcher = 0x8010D094;
-constexpr u32 sprite_words = 0x80190000;
+constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
     const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
@@ -30,17 +30,17 @@ TEST(FourVariantActorSteps, Anchor) {
     play({"stage-r", run_anchor, {self}}, {{"its frame", {}, {view_test, 6}, {{view_test, self}}, only(), 6}});
 }
 
-TEST(FourVariantActorSteps, SpriteSetUps) {
+TEST(FourVariantActorSteps, TableEntrySetUps) {
     play({"stage-r",
           set_up_companion,
           {self},
-          fill(self, 0x40, 0xEE) + Values{{sprite_data, sprite_words}, {self.u32(0x10), parent}}},
+          fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
          {
              // The companion's own routine writes flags_0D before flags_0B.
              {.name = "the companion",
-              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .calls = {{set_up_from_table, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
               .result = 0xC0,
-              .stores = {{self.u32(0x3C), sprite_words},
+              .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 1},
                          {self.u8(0x0B), 0x10},
                          {self.u16(0x5C), 0},
@@ -48,9 +48,9 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
-              .calls = {{attach_sprite, self, sprite_table, 6}},
+              .calls = {{set_up_from_table, self, entry_table, 6}},
               .result = 0x10,
-              .stores = {{self.u32(0x3C), sprite_words},
+              .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
                          {self.u16(0x5C), 0},
                          {self.u8(0x0B), 0x10},
@@ -60,10 +60,10 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
               .start = set_up_follower},
              {.name = "the watcher",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
-              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
-              .calls = {{attach_sprite, self, sprite_table, 4}},
+              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
+              .calls = {{set_up_from_table, self, entry_table, 4}},
               .result = 0x9000,
-              .stores = {{self.u32(0x3C), sprite_words},
+              .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
                          {self.u8(0x0D), 0},
                          {self.u16(0x5C), 0},
@@ -83,14 +83,14 @@ TEST(FourVariantActorSteps, Frames) {
              // The shade step finds the record in a0, as the routine was given it.
              {"a shown anchor",
               {parent.u8(1), 2},
-              {sprite_step, 9},
-              {{shade_step, with({a0, self})}, {sprite_step, self}},
+              {call_80077B5C, 9},
+              {{shade_step, with({a0, self})}, {call_80077B5C, self}},
               only({visible, 2}),
               9},
              {"a hidden one",
               {{parent.u8(1), 0}, {visible, 1}},
-              {sprite_step, 4},
-              {{sprite_step, self}},
+              {call_80077B5C, 4},
+              {{call_80077B5C, self}},
               only({visible, 0}),
               4},
          });

@@ -8,13 +8,13 @@ constexpr Record self = record(0);
 constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
+constexpr Address attach = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
                   run_table = 0x80041098, end = 0x80042310, visible = 0x8007778C, animate = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
-constexpr Address model_data = 0x80140000, animation_data = 0x80150000;
+constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
-const Values resources{{mem.u32(0x800ECFA0), model_data}, {mem.u32(0x800ECF90), animation_data}};
+const Values resources{{mem.u32(0x800ECFA0), set_up_word_value}, {mem.u32(0x800ECF90), resource_word_value}};
 
 // ---- set-up ----
 
@@ -22,8 +22,8 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
     return {name,
             {{event_memory, memory}, {stage, 3}},
             {},
-            {{attach, self, 16, model_data, 0x8010D288}, {animation, self, common, 0}},
-            only({{self.u32(0x3C), animation_data},
+            {{attach, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
+            only({{self.u32(0x3C), resource_word_value},
                   {self.u8(0), 9},
                   {self.s16(0x80), {140, 280, 80, 144}},
                   {life, 1},
@@ -33,7 +33,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
 TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
     play({"stage-r", driver, {self}, resources},
          {
-             {"no room for the model: again next step", {}, {attach, 1}, {attach}, only()},
+             {"a nonzero answer: again next step", {}, {attach, 1}, {attach}, only()},
              set_up("at the start", 0, 0),
              set_up("after the first pass", 1, 2),
              set_up("ended", 255, 4),
@@ -41,8 +41,8 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
              set_up("and so does 254", 254, 3),
              {.name = "the stores in order",
               .given = fill(self, 0x100, 0xEE) + Values{{life, 0}, {event_memory, 1}},
-              .calls = {attach, {animation, with({self.u32(0x3C), animation_data})}},
-              .stores = {{self.u32(0x3C), animation_data},
+              .calls = {attach, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
+              .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0), 9},
                          {self.s16(0x80), 140},
                          {self.s16(0x82), 280},

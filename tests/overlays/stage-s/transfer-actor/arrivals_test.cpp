@@ -1,5 +1,5 @@
 // The two arrival sequences of the transfer actors: placing the main actor, the hold, the wait for the resident
-// program and the release that takes the pending transfer off the board.
+// program and the release that clears the pending transfer.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -7,22 +7,22 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
-constexpr Address start_move = 0x80072EFC, settled = 0x80072F14;
+constexpr Address start_move = 0x80072EFC, wait_answer = 0x80072F14;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
                 link = self.u8(3);
 constexpr Place gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
                 handshake = mem.u8(0x800BF80F);
 
-// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its link's rise, the halfword at
-// offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
-constexpr Place rise = mem.u16(0x8010D2D4 + 3 * 12 + 2);
+// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its offset entry's second half, the
+// halfword at offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
+constexpr Place entry_y = mem.u16(0x8010D2D4 + 3 * 12 + 2);
 const Values standing{{link, 3},
                       {zone, 7},
                       {self.u16(0x2E), 100},
                       {self.u16(0x32), 200},
                       {self.u16(0x36), 300},
                       {self.s16(0x84), 20},
-                      {rise, 50},
+                      {entry_y, 50},
                       {main_actor.s16(0x84), 30},
                       {main_actor.u32(0x2C), 0x0005AAAA},
                       {main_actor.u32(0x34), 0x0006BBBB},
@@ -63,13 +63,13 @@ const Rows shared_steps{
                 {side_flag_byte, 0},
                 {main_actor.u16(0x36), 300}}},
     {"the height wraps above 0xFFFF",
-     standing + Values{{self.u16(0x32), 0xFFF0}, {rise, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+     standing + Values{{self.u16(0x32), 0xFFF0}, {entry_y, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {start_move},
      {main_actor.u16(0x32), 0x0010},
      0},
-    {"and a rise of 0xFFF0 lowers it by 16",
-     standing + Values{{self.u16(0x32), 8}, {rise, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+    {"and an entry y of 0xFFF0 lowers it by 16",
+     standing + Values{{self.u16(0x32), 8}, {entry_y, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {start_move},
      {main_actor.u16(0x32), 0xFFF8},
@@ -84,8 +84,8 @@ const Rows shared_steps{
      0},
     {"below -1 it counts on through the wrap", {{step, 1}, {timer, 0xFFFD}}, {}, {}, only({timer, 0xFFFC}), 0},
 
-    {"until the resident program reports, it waits", {step, 2}, {settled, 0}, {{settled, self}}, only(), 0},
-    {"then the release", {step, 2}, {settled, 5}, {{settled, self}}, only({step, 3}), 0},
+    {"until the resident program reports, it waits", {step, 2}, {wait_answer, 0}, {{wait_answer, self}}, only(), 0},
+    {"then the release", {step, 2}, {wait_answer, 5}, {{wait_answer, self}}, only({step, 3}), 0},
 
     {"beyond the steps nothing happens", {{step, 4}, {pending, 1}}, {}, {}, only(), 0},
     {"nor at 255", {{step, 255}, {pending, 1}}, {}, {}, only(), 0},
@@ -128,7 +128,7 @@ TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
 // until something else moves it.
 TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     Machine machine("stage-s");
-    machine.given(standing + Values{pending, 1}).answer(settled, {0, 1});
+    machine.given(standing + Values{pending, 1}).answer(wait_answer, {0, 1});
     EXPECT_EQ(machine.call(by_zone, self), 0);
     for (int frame = 1; frame < 16; ++frame) {
         EXPECT_EQ(machine.call(by_zone, self), 0);

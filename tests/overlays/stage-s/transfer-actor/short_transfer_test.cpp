@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
-constexpr Address sound = 0x80074590, resident_wait = 0x80072E60, settled = 0x80072F14;
+constexpr Address sound = 0x80074590, resident_wait = 0x80072E60, wait_answer = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
 constexpr Place hero_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
@@ -93,13 +93,13 @@ TEST(StageSShortTransfer, StatesBeyondTheThree) {
 }
 
 // A short actor departs towards link 5; the sided actor with that link takes the main actor in with the arrival that
-// waits for the main actor to leave its zone, and takes the transfer off the board.
+// waits for the main actor to leave its zone, and clears the pending transfer.
 TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
     Machine machine("stage-s");
     const Values sided_cases{mem.u32(0x801090C8),
                              {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
     machine.given(in_contact + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
-        .answer({{resident_wait, 1}, {settled, 1}, {zone_arrival, runs}});
+        .answer({{resident_wait, 1}, {wait_answer, 1}, {zone_arrival, runs}});
     for (int frame = 0; frame < 3; ++frame) machine.call(routine, self);
     EXPECT_THAT(machine, Holds({{step, 2}, {handshake, 2}}));
     machine.given({handshake, 0});

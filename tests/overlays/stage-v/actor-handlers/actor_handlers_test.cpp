@@ -68,7 +68,7 @@ TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
         SCOPED_TRACE(kind.name);
         play({module, kind.entry, {self}, {linked, part}},
              {
-                 {"no model yet", {}, {attach, 1}, {{attach, self, 12, kind.model}}, only()},
+                 {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, kind.model}}, only()},
                  {.name = "set up",
                   .calls = Calls{{attach, self, 12, kind.model}} + kind.set_up_calls,
                   .stores = kind.set_up_stores},

@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), partner = record(1), main_actor{0x800E7E80};
+constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   switch_motion = 0x80114178;
 constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, animate = 0x8004190C,
-                  update = 0x800518FC, start_script = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
+                  update = 0x800518FC, start_sequence = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
                   align = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
@@ -58,19 +58,25 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
 
 TEST(BackAndForthMover, PlaysItsFinalSequence) {
     const Values last{{life, 1}, phases, {phase, 4}};
-    play(
-        {"stage-z", behave, {self}, last},
-        {{.name = "finds its partner",
-          .given = {mem.u8(0x800BF80B), 7},
-          .answers = {0x8006FB0C, partner},
-          .calls = {view, {0x8006FB0C, self, 7}, frame_end},
-          .holds = only({{mem.u32(0x800BF844), partner}, {partner.u8(0x5E), 0}, {partner.s16(0x56), 1024}, {step, 1}})},
-         {"no partner yet", {}, {}, {view, 0x8006FB0C, frame_end}, only()},
-         {"progress_800BF80A set", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {view, frame_end}, only()},
-         {"starts", {step, 1}, {}, {view, {start_script, self, 0x8013C5E0}, frame_end}, only({{status, 2}, {step, 2}})},
-         {"plays", {{step, 2}, {status, 2}}, {}, {view, frame_end}, only()},
-         {"ends", {{step, 2}, {status, 255}}, {}, {view, frame_end}, only({life, 3})},
-         {"beyond", {step, 3}, {}, {view, frame_end}, only()}});
+    play({"stage-z", behave, {self}, last},
+         {{.name = "finds its found_record",
+           .given = {mem.u8(0x800BF80B), 7},
+           .answers = {0x8006FB0C, found_record},
+           .calls = {view, {0x8006FB0C, self, 7}, frame_end},
+           .holds = only({{mem.u32(0x800BF844), found_record},
+                          {found_record.u8(0x5E), 0},
+                          {found_record.s16(0x56), 1024},
+                          {step, 1}})},
+          {"no found_record yet", {}, {}, {view, 0x8006FB0C, frame_end}, only()},
+          {"progress_800BF80A set", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {view, frame_end}, only()},
+          {"starts",
+           {step, 1},
+           {},
+           {view, {start_sequence, self, 0x8013C5E0}, frame_end},
+           only({{status, 2}, {step, 2}})},
+          {"plays", {{step, 2}, {status, 2}}, {}, {view, frame_end}, only()},
+          {"ends", {{step, 2}, {status, 255}}, {}, {view, frame_end}, only({life, 3})},
+          {"beyond", {step, 3}, {}, {view, frame_end}, only()}});
 }
 
 TEST(BackAndForthMover, IsHeldAndHandedBack) {

@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), dust = record(1), main_actor{0x800E7E80};
+constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
 constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
 constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, align = 0x8004130C,
                   follow = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
-                  start_script = 0x80040D68;
+                  start_sequence = 0x80040D68;
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A),
                 lift = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F), side = self.u8(0xBE),
@@ -121,7 +121,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {self.s16(0x2E), 7},
                     {self.s16(0x32), 8},
                     {entry, 30}})
-            .answer(effect, dust);
+            .answer(effect, effect_record);
         EXPECT_EQ(machine.call(control, self, c.time_left), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
         EXPECT_EQ(machine.count(effect), c.spawns ? 1u : 0u) << c.name;
@@ -129,7 +129,8 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
             EXPECT_THAT(machine, Called({{effect, 0, frame(40) + 16, -90, with({frame(40).u16(18), 7})},
                                          {table_entry, self, 14, 0x80140F7C},
                                          {motion, self, 31, 8}}));
-            EXPECT_THAT(machine, Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {dust.u8(0x28), 0x80}}));
+            EXPECT_THAT(machine,
+                        Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {effect_record.u8(0x28), 0x80}}));
             EXPECT_THAT(machine, Accessed({etc, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x86)),
                                            load(self.s16(0x84)), load(z), effect, etc}));
         }
@@ -154,14 +155,17 @@ TEST(BackAndForthMoverFirstSequence, DropsPlaysAndHolds) {
          {"greets",
           {{step, 1}, {main_actor.u8(0x29), 1}},
           {},
-          {{start_script, self, 0x8013C548}},
+          {{start_sequence, self, 0x8013C548}},
           only({{status, 2}, {step, 2}})},
          {"first reply",
           {{step, 2}, {status, 255}},
           {},
-          {{start_script, self, 0x8013C570}},
+          {{start_sequence, self, 0x8013C570}},
           only({{status, 2}, {step, 3}})},
-         {"second reply", {{step, 2}, {status, 255}, {mem.u8(0x800BF91D), 1}}, {}, {{start_script, self, 0x8013C5C8}}},
+         {"second reply",
+          {{step, 2}, {status, 255}, {mem.u8(0x800BF91D), 1}},
+          {},
+          {{start_sequence, self, 0x8013C5C8}}},
          {.name = "starts holding",
           .given = {{step, 3}, {status, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
           .calls = {},

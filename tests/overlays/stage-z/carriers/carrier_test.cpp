@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, view = 0x8007778C;
-constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, pose = 0x80054D14;
+constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Calls periodic_sound{{sound, 39, -16, -40}};
@@ -70,15 +70,19 @@ TEST(Carrier, BringsTheMainActorIn) {
 }
 
 TEST(Carrier, TakesTheMainActorAway) {
-    const Values aboard{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
+    const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {player_y, 500}, {counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
-          {"not ready", {aboard, {main.u8(0x29), 0}}, {}, {}, only({{main.s16(0x2E), 11130}, {main.s16(0x36), 19904}})},
-          {"taken",
-           aboard,
+          {"not ready",
+           {boarding_ready, {main.u8(0x29), 0}},
            {},
-           {{pose, main, 2, 6}},
+           {},
+           only({{main.s16(0x2E), 11130}, {main.s16(0x36), 19904}})},
+          {"taken",
+           boarding_ready,
+           {},
+           {{change_state, main, 2, 6}},
            only({{main.s16(0x2E), 11130},
                  {main.s16(0x36), 19904},
                  {mem.u8(0x1F800137), 2},
@@ -87,12 +91,12 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {main.u8(4), {4, 33, 0}},
                  {main.u8(0), 2},
                  {main.u16(0x56), 641}})},
-          {"lifting",
+          {"carrying",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
            periodic_sound,
            only({{y, 1010}, {player_y, 510}, {timer, 3}})},
-          {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
+          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
            {step, 2},
            {},
@@ -102,7 +106,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"away", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
+          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
 }
 
 }  // namespace

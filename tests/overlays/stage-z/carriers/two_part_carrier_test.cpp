@@ -1,4 +1,4 @@
-// The two-part carrier: its build, the arrival that brings the main actor in and the boarding that takes it away.
+// The two-part carrier: its build, the arrival that brings the main actor in and the boarding that takes it over.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -7,9 +7,9 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, scaled = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
-constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, sound = 0x80074590, pose = 0x80054D14;
+constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, sound = 0x80074590, change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place lift = p0.u16(2), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
+constexpr Place offset_y = p0.u16(2), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
 const Calls periodic_sound{{sound, 54, -9, -60}};
 
@@ -56,7 +56,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                        {self.s16(0x2E), 100},
                        {self.s16(0x32), 200},
                        {self.s16(0x36), 300},
-                       {lift, 50},
+                       {offset_y, 50},
                        {main.s16(0x84), 30},
                        {counter, 3}}};
     play(scene,
@@ -72,7 +72,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
            .result = 0,
            .stores = {{step, 1},
                       {timer, 8},
-                      {lift, 450},
+                      {offset_y, 450},
                       {main.s16(0x2E), 100},
                       {player_y, 200 + 450 - 30},
                       {main.s16(0x36), 300},
@@ -85,14 +85,14 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
            {{step, 2}, {timer, 5}, {player_y, 600}, {counter, 10}},
            {},
            periodic_sound,
-           only({{timer, 4}, {lift, 40}, {player_y, 590}}),
+           only({{timer, 4}, {offset_y, 40}, {player_y, 590}}),
            0},
           {"lowered",
            {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {player_y, 600}},
            {},
            {},
            only({{timer, 0},
-                 {lift, 40},
+                 {offset_y, 40},
                  {step, 3},
                  {mem.u8(0x800E806C), 0},
                  {mem.s16(0x800E8012), 7},
@@ -111,47 +111,50 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
 }
 
 TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
-    const Values aboard{{main.u8(0x2A), 1}, {main.s16(0x36), 200}, {main.u8(0x29), 1}};
+    const Values boarding_ready{{main.u8(0x2A), 1}, {main.s16(0x36), 200}, {main.u8(0x29), 1}};
     const Scene scene{
-        "stage-z-01", board, {self}, {parts, {self.s16(0x36), 300}, {lift, 50}, {player_y, 100}, {counter, 3}}};
-    play(scene,
-         {{"elsewhere", {main.u8(0x2A), 2}, {}, {}, only()},
-          {"ahead of it", {aboard, {main.s16(0x36), 300}}, {}, {}, only()},
-          {"exit pending", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({main.s16(0x36), 300})},
-          {.name = "behind it, the carrier's z read once for the test and the store",
-           .given = {aboard, {mem.u8(0x800BF873), 1}},
-           .accesses = {load(step), load(main.u8(0x2A)), load(main.s16(0x36)), load(self.s16(0x36)),
-                        store(main.s16(0x36), 300), load(mem.u8(0x800BF873)), etc}},
-          {"taken over",
-           aboard,
-           {},
-           {{focus, 0x800E7EAC}, {pose, main, 2, 6}},
-           only({{main.s16(0x36), 300},
-                 {mem.u8(0x1F800137), 2},
-                 {step, 1},
-                 {mem.u16(0x800E8074), {1750, 64}},
-                 {mem.u8(0x800E806C), 1},
-                 {mem.u16(0x800E8078), 3072},
-                 {timer, 15},
-                 {main.u8(4), {4, 33, 0}},
-                 {main.u16(0x56), 3072}})},
-          {"lifting",
-           {{step, 1}, {timer, 3}, {counter, 0}},
-           {},
-           periodic_sound,
-           only({{lift, 60}, {player_y, 110}, {timer, 2}})},
-          {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{lift, 60}, {player_y, 110}, {timer, -1}, {step, 2}})},
-          {"leaving",
-           {step, 2},
-           {},
-           {},
-           only({{mem.u8(0x1F800236), 4},
-                 {mem.u8(0x800BF80F), 2},
-                 {mem.u8(0x800BF839), 1},
-                 {mem.u16(0x800BF83A), 0x406},
-                 {step, 3}})},
-          {"away", {step, 3}, {}, {}, only({{lift, 60}, {player_y, 110}})},
-          {"other step", {step, 4}, {}, {}, only()}});
+        "stage-z-01", board, {self}, {parts, {self.s16(0x36), 300}, {offset_y, 50}, {player_y, 100}, {counter, 3}}};
+    play(scene, {{"elsewhere", {main.u8(0x2A), 2}, {}, {}, only()},
+                 {"ahead of it", {boarding_ready, {main.s16(0x36), 300}}, {}, {}, only()},
+                 {"exit pending", {boarding_ready, {mem.u8(0x800BF839), 1}}, {}, {}, only({main.s16(0x36), 300})},
+                 {.name = "behind it, the carrier's z read once for the test and the store",
+                  .given = {boarding_ready, {mem.u8(0x800BF873), 1}},
+                  .accesses = {load(step), load(main.u8(0x2A)), load(main.s16(0x36)), load(self.s16(0x36)),
+                               store(main.s16(0x36), 300), load(mem.u8(0x800BF873)), etc}},
+                 {"taken over",
+                  boarding_ready,
+                  {},
+                  {{focus, 0x800E7EAC}, {change_state, main, 2, 6}},
+                  only({{main.s16(0x36), 300},
+                        {mem.u8(0x1F800137), 2},
+                        {step, 1},
+                        {mem.u16(0x800E8074), {1750, 64}},
+                        {mem.u8(0x800E806C), 1},
+                        {mem.u16(0x800E8078), 3072},
+                        {timer, 15},
+                        {main.u8(4), {4, 33, 0}},
+                        {main.u16(0x56), 3072}})},
+                 {"carrying",
+                  {{step, 1}, {timer, 3}, {counter, 0}},
+                  {},
+                  periodic_sound,
+                  only({{offset_y, 60}, {player_y, 110}, {timer, 2}})},
+                 {"carry done",
+                  {{step, 1}, {timer, 0}},
+                  {},
+                  {},
+                  only({{offset_y, 60}, {player_y, 110}, {timer, -1}, {step, 2}})},
+                 {"leaving",
+                  {step, 2},
+                  {},
+                  {},
+                  only({{mem.u8(0x1F800236), 4},
+                        {mem.u8(0x800BF80F), 2},
+                        {mem.u8(0x800BF839), 1},
+                        {mem.u16(0x800BF83A), 0x406},
+                        {step, 3}})},
+                 {"boarding done", {step, 3}, {}, {}, only({{offset_y, 60}, {player_y, 110}})},
+                 {"other step", {step, 4}, {}, {}, only()}});
 }
 
 }  // namespace

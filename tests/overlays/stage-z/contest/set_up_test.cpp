@@ -8,7 +8,7 @@ constexpr Address attach = 0x800519E0;
 
 TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
     struct Variant {
-        Address entry, model_word, part_table;
+        Address entry, set_up_word, part_table;
         int height;
     };
     for (const Variant& v :
@@ -16,7 +16,7 @@ TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
           Variant{0x80117CC4, 0x800ECFB0, 0x8013B33C, 0xD0}}) {
         SCOPED_TRACE(v.entry);
         const Values given{
-            fill(self, 0x100, 0xFF), {mem.u32(v.model_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
+            fill(self, 0x100, 0xFF), {mem.u32(v.set_up_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
         const Calls attached{{attach, self, 15, 0x80150000, v.part_table}};
         play({"stage-z-01", v.entry, {self}, given}, {
                                                          {"no part records", {}, {attach, 2}, attached, only(), 0},

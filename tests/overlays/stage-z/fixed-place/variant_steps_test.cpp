@@ -29,7 +29,7 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
               {},
               Calls{{submit, self, with({request, 1})}} + pair,
               only({request, 1})},
-             {"the follow-up, the task done",
+             {"the follow-up, the boundary byte at 255",
               {{step, 1}, {sub_step, 1}, {boundary, 255}},
               {},
               Calls{submit, {sequence, self, 0x8013D8C4, with({choice, 24})}} + pair,

@@ -44,7 +44,7 @@ TEST(FourPartObject, WaitsForTheAreasProgress) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {progress, 1}}};
     play(scene, {{"unsettled", {settled, 3}, {}, {view}, only({phase, 1})},
                  {"in view", {settled, 3}, {view, 1}, {{view, self}, {matrix, self}}, only({phase, 1})},
-                 {"task open", {progress, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
+                 {"progress byte at 0", {progress, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
                  {"bit 0x02 of 0x800BFA4B set", {played, 2}, {}, {view}, only({phase, 10})},
                  {"the take-over due",
                   {},

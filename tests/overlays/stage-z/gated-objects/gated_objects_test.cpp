@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address model = 0x80051B70, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), shown = self.u8(1), releases = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForItsModel) {
     play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {
-             {"not yet", {life, 0}, {model, 1}, {{model, self, 12, 0}}, only()},
+             {"not yet", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 0}}, only()},
              {"marked",
               {life, 0},
               {},
-              {{model, self, 12, 0}},
+              {{set_up_gate, self, 12, 0}},
               only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
              {"updated", {life, 1}, {}, {{matrix, self}}, only({shown, 1})},
              {"idle", {life, 2}, {}, {}, only()},
@@ -29,18 +29,18 @@ TEST(DropInObject, DropsOnceReleased) {
              {"placed",
               {{life, 0}, {mem.u8(0x800BF9C3), 0x7F}},
               {},
-              {{model, self, 12, 7}},
+              {{set_up_gate, self, 12, 7}},
               only({{life, 1}, {self.u8(0x5E), 0}})},
              {"raised",
               {{life, 0}, {mem.u8(0x800BF9C3), 0x80}},
               {},
-              {{model, self, 12, 7}},
+              {{set_up_gate, self, 12, 7}},
               only({{life, 1},
                     {self.u8(0x5E), 1},
                     {self.s16(0x60), 500},
                     {self.s16(0x32), -500},
                     {self.s16(0x62), -500}})},
-             {"not yet", {life, 0}, {model, 1}, {model}, only()},
+             {"not yet", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"waits", dropping, {}, {{matrix, self, with({shown, 0})}}, only({shown, 0})},
              {"released",
               dropping + Values{releases, 0x04},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, answer_signals = 0x801141F8;
-constexpr Address model = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC, scene = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
@@ -14,11 +14,11 @@ TEST(GatedScriptObject, SetsUpOnceThereAreParts) {
     const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
     play({"stage-z", behave, {self}, resources},
          {{.name = "too few parts",
-           .answers = {model, 1},
-           .calls = {{model, self, 13, 0x1111, 0x8013BA8C}},
+           .answers = {part_set_up, 1},
+           .calls = {{part_set_up, self, 13, 0x1111, 0x8013BA8C}},
            .holds = only()},
           {.name = "set up",
-           .calls = {model, {motion, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
+           .calls = {part_set_up, {motion, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
            .stores = {{self.u32(0x3C), 0x2222},
                       {self.u8(0), 9},
                       {self.u16(0x80), {150, 300, 128, 256}},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, motion = 0x80041718, path_direction = 0x8
                   probe = 0x80049250, change_motion = 0x80041768, update = 0x800518FC, visible = 0x8007778C,
                   in_reach = 0x8012B118;
 
-TEST(JointedObject, SetsUpOnceItsModelIsAttached) {
+TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
                         {self.u16(0x58), 0}, {self.u16(0x54), 0},  {self.u16(0x86), 160}, {self.u8(0xBE), 0},
                         {contact, 0},        {turn_code, 0},       {self.u16(0x56), 1234}};
@@ -30,7 +30,7 @@ TEST(JointedObject, SetsUpOnceItsModelIsAttached) {
            .result = 1}});
 }
 
-TEST(JointedObject, TestsForGround) {
+TEST(PartSetUpObject, TestsForGround) {
     play({"stage-z-01", 0x8011EC58, {self, 1, 7, 9}, {{self.u16(0x86), 100}, {self.u16(0x84), 140}, {y, 50}}},
          {{"on the ground",
            {},
@@ -43,7 +43,7 @@ TEST(JointedObject, TestsForGround) {
           {"not tested", {contact, 0x81}, {}, {}, only(), 0x81}});
 }
 
-TEST(JointedObject, StandsOnTheGround) {
+TEST(PartSetUpObject, StandsOnTheGround) {
     play({"stage-z-01",
           0x8011ECEC,
           {self},

@@ -90,7 +90,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
          {
              {"starts", {{state, 0}, {scene_progress, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
              {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
-             {"no task yet", {state, 0}, {}, {}, only({state, 1})},
+             {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
              {"stops waiting", {state, 1}, {}, {{spawn, 1556, self + 0x2C, -32}, {sound, 46, -30, 50}}, only(took)},
              {"no effect record", {state, 1}, {spawn, 0}, {spawn, sound}, only({{state, 99}, {self.u32(0x10), 0}})},
              {"waits", {{state, 1}, {scene, 254}}, {}, {}, only()},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
-constexpr Address driver = 0x80132418, alloc = 0x80072DDC, model = 0x80051B70, sprite = 0x80077B38, rand = 0x8009A450,
-                  matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8, pose = 0x80054D14,
-                  progress_number = 0x801124AC;
+constexpr Address driver = 0x80132418, alloc = 0x80072DDC, set_up_gate = 0x80051B70, bind_model = 0x80077B38,
+                  rand = 0x8009A450, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8,
+                  change_state = 0x80054D14, progress_number = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -36,25 +36,25 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               {},
               only({{life, 1}, {self.u32(0x10), 0}})},
-             {"early model",
+             {"early set-up id",
               set_up_word(0x801324F8) + Values{{stage, 1}, {progress, 0x10}},
               {},
-              {{model, self, 12, 85}},
+              {{set_up_gate, self, 12, 85}},
               only({{life, 1}, picked_early})},
-             {"task done",
+             {"progress byte at 255",
               set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0xFF}},
               {},
-              {{model, self, 12, 85}},
+              {{set_up_gate, self, 12, 85}},
               only({{life, 1}, picked_early})},
-             {"late model",
+             {"late set-up id",
               set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0x10}},
               {},
-              {{model, self, 12, 86}},
+              {{set_up_gate, self, 12, 86}},
               only({{life, 1}, picked_late})},
-             {"random pose",
+             {"random-pose set-up",
               pose_given + set_up_word(0x80132570),
               pose_draws,
-              {rand, {sprite, self, 0x80140E40, 17}, rand},
+              {rand, {bind_model, self, 0x80140E40, 17}, rand},
               {{life, 1}, posed}},
          });
 }
@@ -64,7 +64,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
          {
              {"no such kind", {{life, 1}, {kind, 9}}, {}, {}, only()},
              {"rises", frame_word(0x80132648), {}, {{0x801313B4, self}}, only()},
-             {"rises jointed", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
+             {"the second rise", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
              {"leads", frame_word(0x80132668), {}, {{0x80131B18, self}}, only()},
              {"arcs", frame_word(0x80132678), {}, {{0x80131C90, self}}, only()},
              {"emits", frame_word(0x80132688), {}, {{0x80131F80, self}}, only()},
@@ -172,13 +172,17 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
           {"entry_flag clear", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
           {"at another entry byte", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
-         {{"task done", {{stage, 2}, {progress, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
-          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},
-          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{model, self, 12, 85}}, only(picked_early)}});
+         {{"progress byte at 255",
+           {{stage, 2}, {progress, 0xFF}},
+           {},
+           {{set_up_gate, self, 12, 85}},
+           only(picked_early)},
+          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{set_up_gate, self, 12, 86}}, only(picked_late)},
+          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{set_up_gate, self, 12, 85}}, only(picked_early)}});
     play({"stage-z-01", 0x80132B54, {self}},
          {{"clears its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
     play({"stage-z-01", 0x80132B5C, {self}},
-         {{"random pose", pose_given, pose_draws, {rand, {sprite, self, 0x80140E40, 17}, rand}, posed}});
+         {{"random-pose set-up", pose_given, pose_draws, {rand, {bind_model, self, 0x80140E40, 17}, rand}, posed}});
 }
 
 TEST(KindLoneSteps, ShowTheProgressCount) {
@@ -190,7 +194,7 @@ TEST(KindLoneSteps, ShowTheProgressCount) {
          {{"starts and poses",
            {{state, 0}, {actor.u8(5), 0}},
            {},
-           {{music, 12}, {pose, actor, 226, 4}, shows},
+           {{music, 12}, {change_state, actor, 226, 4}, shows},
            only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, in_state_33})},
           {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {progress_841, 0}, {shown, 1}})},
           {"waits", {state, 1}, {}, shows, only({shown, 1})},

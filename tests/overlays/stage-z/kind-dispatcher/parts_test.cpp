@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
                  list = record(5);
 constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, sound = 0x80074590,
-                  matrix = 0x800517F8, jointed = 0x800518FC;
+                  matrix = 0x800517F8, per_object_call = 0x800518FC;
 constexpr Place pool = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), variant = self.u8(0x5E),
                 state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1);
 
@@ -189,7 +189,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
          {{"starts",
            {state, 0},
            {},
-           {{jointed, self}},
+           {{per_object_call, self}},
            only({{state, 1},
                  {timer, 32},
                  {self.s16(0x4A), -12288},
@@ -197,13 +197,17 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                  {self.u16(0x48), 16},
                  {shown, 1}})},
           {.name = "starts with a larger pull", .given = {{state, 0}, {variant, 3}}, .holds = {self.u16(0x50), 1152}},
-          {"rises", rising + Values{timer, 0x40}, {}, {{jointed, self}}, only({moved, {timer, 0x3F}, {shown, 1}})},
+          {"rises",
+           rising + Values{timer, 0x40},
+           {},
+           {{per_object_call, self}},
+           only({moved, {timer, 0x3F}, {shown, 1}})},
           {"ends past zero",
            rising + Values{timer, 0},
            {},
-           {{jointed, self}},
+           {{per_object_call, self}},
            only({moved, {timer, 0xFFFF}, {life, 3}, {shown, 1}})},
-          {"after", {state, 9}, {}, {{jointed, self}}, only({shown, 1})}});
+          {"after", {state, 9}, {}, {{per_object_call, self}}, only({shown, 1})}});
 }
 
 }  // namespace

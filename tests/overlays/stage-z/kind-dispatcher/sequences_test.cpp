@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
-constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, progress_number = 0x801124AC,
-                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, jointed = 0x800518FC,
+constexpr Address music = 0x80074BF8, rumble = 0x800310F4, change_state = 0x80054D14, progress_number = 0x801124AC,
+                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, per_object_call = 0x800518FC,
                   sprite_step = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
@@ -27,19 +27,19 @@ TEST(KindSequences, LeadThroughThreePoses) {
              {"starts and takes state 189 on a tick",
               step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
               {},
-              {{music, 11}, {rumble, 1555, -50}, {pose, actor, 189, 4}, {rumble, 1555, -50}},
+              {{music, 11}, {rumble, 1555, -50}, {change_state, actor, 189, 4}, {rumble, 1555, -50}},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"rises",
               step(2, 0x80131A48) + Values{timer, 1},
               {},
-              {{pose, actor, 190, 4}},
+              {{change_state, actor, 190, 4}},
               only({{timer, 12}, {state, 3}, {actor.u8(6), 0}})},
              {"holds state 189", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
              {"state 191",
               step(3, 0x80131A88) + Values{timer, 1},
               {},
-              {{pose, actor, 191, 4}},
+              {{change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
              {"shows the count", step(4, 0x80131ACC), {}, shows, only({shown, 1})},
              {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{rumble, 1555, -50}}, only()},
@@ -51,10 +51,10 @@ TEST(KindSequences, LeadByVariant) {
     play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {
              {"three poses", {variant, 0}, {}, {{0x80131988, self}}, only()},
-             {"one pose",
+             {"one object state",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
-              {{music, 12}, {pose, actor, 226, 4}, shows},
+              {{music, 12}, {change_state, actor, 226, 4}, shows},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, held})},
              {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({shown, 1})},
              {"the main actor is attached",
@@ -62,7 +62,7 @@ TEST(KindSequences, LeadByVariant) {
               {},
               shows,
               only({{state, 2}, {timer, 16}, {shown, 1}})},
-             {"after the pose", {{variant, 1}, {state, 2}}, {}, shows, only({shown, 1})},
+             {"after the object state", {{variant, 1}, {state, 2}}, {}, shows, only({shown, 1})},
              {"count", {variant, 2}, {}, shows, only({shown, 1})},
              {"count with a sound",
               {{variant, 3}, {state, 0}},
@@ -81,7 +81,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
              {"launches",
               {{state, 0}, {variant, 2}},
               {},
-              {rand, rand, {jointed, self}},
+              {rand, rand, {per_object_call, self}},
               only({{state, 1},
                     {timer, 20},
                     {self.s16(0x4A), -1536},
@@ -93,7 +93,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
              {"lands",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
               {},
-              {{jointed, self}},
+              {{per_object_call, self}},
               only({{timer, 0xFFFF},
                     {life, 3},
                     {self.s32(0x30), 0x30000},
@@ -103,7 +103,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {third.s16(0xC), -64},
                     {second.s16(0xA), -16},
                     {shown, 1}})},
-             {"after", {state, 2}, {}, {{jointed, self}}, only({shown, 1})},
+             {"after", {state, 2}, {}, {{per_object_call, self}}, only({shown, 1})},
          });
 }
 

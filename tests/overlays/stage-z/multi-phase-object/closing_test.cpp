@@ -83,7 +83,7 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
         {{"sets up",
           {},
           {},
-          {{animation, self, animations, 0, 1, with({sub_state, 1})}},
+          {{start_motion, self, motion_table, 0, 1, with({sub_state, 1})}},
           Values{{sub_state, 1}, {spin, 0}, {timer, 19}} + watched},
          {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
          {"with a sound", {{sub_state, 1}, {timer, 17}}, {}, {{sound, 16, 3, 0}}, {timer, 16}},

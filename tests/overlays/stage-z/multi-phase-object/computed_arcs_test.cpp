@@ -16,7 +16,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectArcs, SetOff) {
-    const Calls aiming{atan2, etc, {animation, self, animations, 3}};
+    const Calls aiming{atan2, etc, {start_motion, self, motion_table, 3}};
     play(scene(computed_arc, {speed, 5}),
          {{"arc",
            {},
@@ -54,17 +54,17 @@ TEST(PhaseObjectArcs, RiseHangAndFall) {
            {sub_state, 1},
            {},
            {{step_probe, self, 1}},
-           only({{blocked, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
+           only({{probe_answer, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc tops out",
            .given = {{sub_state, 1}, {rise, 1}},
            .holds = {{rise, 51}, {sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}}},
           {.name = "arc level", .given = {{sub_state, 1}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 1}}},
-          {"hangs",
+          {"holds",
            {{sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}},
            {},
            {{sin, 128}},
            only({{hold_timer, 59}, {sine_angle, 128}, {fine_y, 0x100500}})},
-          {"hangs no longer",
+          {"holds no longer",
            {{sub_state, 2}, {hold_timer, 1}, {sine_angle, 128}},
            {},
            {{sin, 256}},

@@ -17,7 +17,7 @@ const Values tables{
 
 Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", driver, {self}, tables + given, answers}; }
 
-const Calls closing{{animate, self}, {model, self}};
+const Calls closing{{step_event_call, self}, {closing_call, self}};
 
 TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
     const Values links{{self.u8(9), 3},
@@ -36,7 +36,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
          {{"placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
-           {{attach, self, 5, 0x11, 0x8013B9EC}, {animation, self, animations, 1}},
+           {{attach, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 100},
                         {self.s16(0x32), 200},
@@ -57,7 +57,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
            {{attach, self, 5, 0x22, 0x8013B9C4},
             {resident_80041194, self, 40, 0, 0},
             {chooser, self},
-            {animation, self, animations, 1}},
+            {start_motion, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 10},
                         {self.s16(0x32), 20},
@@ -121,20 +121,20 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
     const Values on_floor{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {player_zone, 12}};
     play(scene(on_floor), {{.name = "active, too low",
                             .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16919}},
-                            .holds = {{self.s16(0x36), 16920}, {blocked, 1}}},
+                            .holds = {{self.s16(0x36), 16920}, {probe_answer, 1}}},
                            {.name = "active, high enough",
                             .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
-                            .holds = {{self.s16(0x36), 16920}, {blocked, 0}}},
+                            .holds = {{self.s16(0x36), 16920}, {probe_answer, 0}}},
                            {.name = "elsewhere",
                             .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {player_zone, 11}},
                             .holds = {self.s16(0x36), 0}},
                            {.name = "later, too low",
                             .given = {{main_state, 2}, {state, 9}, {self.s16(0x36), 16869}},
-                            .holds = {{self.s16(0x36), 16870}, {blocked, 0}}},
+                            .holds = {{self.s16(0x36), 16870}, {probe_answer, 0}}},
                            {"later, back to the active state",
                             {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
                             {},
-                            {{visibility, self}, {animate, self}, {model, self}},
+                            {{visibility, self}, {step_event_call, self}, {closing_call, self}},
                             {self.s16(0x36), 0}}});
 }
 
@@ -144,7 +144,7 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
          {{"hold begins",
            {state, 9},
            {},
-           start + Calls{{animation, self, animations, 9}} + tail,
+           start + Calls{{start_motion, self, motion_table, 9}} + tail,
            {{sub_state, 1}, {wait, 90}}},
           {"hold goes on", {{state, 9}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {state, 9}}},
           {"hold ends",
@@ -156,12 +156,12 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
           {"rest, low level",
            {{state, 10}, {level, 6}},
            {},
-           start + Calls{{animation, self, animations, 0}} + tail,
+           start + Calls{{start_motion, self, motion_table, 0}} + tail,
            {{wait, 10}, {sub_state, 1}}},
           {"rest, middle level",
            {{state, 10}, {level, 7}},
            {},
-           start + Calls{animation} + tail,
+           start + Calls{start_motion} + tail,
            {{wait, 9}, {sub_state, 1}}},
           {.name = "rest, top level", .given = {{state, 10}, {level, 15}}, .holds = {{wait, 1}, {sub_state, 1}}},
           {"no rest", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
@@ -176,7 +176,7 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
 }
 
 TEST(PhaseObjectDriver, RunsTheSecondSet) {
-    const Calls tail{{ground, self, 0, 0}, {animate, self}, {model, self}};
+    const Calls tail{{ground, self, 0, 0}, {step_event_call, self}, {closing_call, self}};
     play(scene({{main_state, 2}, {zone, 3}}, {{obstacles, 0x41}}),
          {{"contact and arc",
            {state, 0},

@@ -28,7 +28,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
-    const Calls start{{animation, self, animations, 3}, {track, self + 0x2C}};
+    const Calls start{{start_motion, self, motion_table, 3}, {track, self + 0x2C}};
     play(scene({speed, 0}),
          {{"level", {}, {}, start, only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {hold, 8}})},
           {.name = "steep", .given = {input, 9}, .holds = {{pitch, 1024}, {mode, 8}}},

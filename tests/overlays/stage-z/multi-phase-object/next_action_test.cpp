@@ -8,11 +8,11 @@ constexpr Address choose = 0x80123108, step = 0x80122CD4;
 constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
-    play({"stage-z-01", choose, {self}, {blocked, 1}, {{rand, 7}}},
+    play({"stage-z-01", choose, {self}, {probe_answer, 1}, {{rand, 7}}},
          {{"odd after even", {next, 2}, {}, {rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
           {"even after odd", {next, 5}, {{rand, 6}}, {rand, {replace_by_level, self, 2, 4}}, {next, 4}, 4},
           {.name = "after a push too",
-           .given = {{blocked, 0}, {self.u8(0x5F), 2}, {next, 6}},
+           .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next, 6}},
            .answers = {{rand, 4}},
            .holds = {next, 1},
            .result = 1},

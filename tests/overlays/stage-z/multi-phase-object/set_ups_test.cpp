@@ -32,7 +32,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
 
 TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
     play({"stage-z-01", rest, {self}, {}, {{chooser, 0x104}}},
-         {{"low level", {level, 6}, {}, {{animation, self, animations, 0}}, only({{wait, 10}, {sub_state, 1}})},
+         {{"low level", {level, 6}, {}, {{start_motion, self, motion_table, 0}}, only({{wait, 10}, {sub_state, 1}})},
           {.name = "middle level", .given = {level, 7}, .holds = {wait, 9}},
           {.name = "high level", .given = {level, 15}, .holds = {wait, 1}},
           {.name = "top level", .given = {level, 16}, .calls = {}, .holds = only({sub_state, 2})},
@@ -42,7 +42,11 @@ TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
           {"choosing", {sub_state, 2}, {}, {{chooser, self}}, only({{state, 4}, {sub_state, 0}})},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
     play({"stage-z-01", hold, {self}, {}, {{chooser, 0x1FF}}},
-         {{"holding", {}, {}, {{animation, self, animations, 9, with({wait, 90})}}, only({{wait, 90}, {sub_state, 1}})},
+         {{"holding",
+           {},
+           {},
+           {{start_motion, self, motion_table, 9, with({wait, 90})}},
+           only({{wait, 90}, {sub_state, 1}})},
           {.name = "held", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
           {"then a choice",
            {{sub_state, 1}, {wait, 1}, {state, 3}},

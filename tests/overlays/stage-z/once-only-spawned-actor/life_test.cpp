@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
+constexpr Address alloc = 0x80072DDC, bind_model = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
                   visibility = 0x8007778C, animate = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250,
                   effect = 0x8003116C, give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
 constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
@@ -31,7 +31,7 @@ TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
          {{"on its parent",
            {},
            {},
-           {{sprite, self, 0x80140E40, 5}},
+           {{bind_model, self, 0x80140E40, 5}},
            set
                + Values{{self.s16(0x60), {0, 3, 0}},
                         {self.s16(0x2E), 100},

@@ -10,10 +10,10 @@ constexpr Place state = self.u8(5), speed = self.s16(0x50), pull = self.s16(0x52
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
 TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
-    const Values carried{
+    const Values on_parent{
         {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {mem.s16(0x1F8000C0), {10, 20, 30}}, {fine_y, 0x00000100}};
     const Calls placed{{place, part, self + 0x60, 0x1F8000C0}};
-    play({"stage-z-01", 0x80126B34, {self, parent}, carried},
+    play({"stage-z-01", 0x80126B34, {self, parent}, on_parent},
          {{"starts",
            {},
            {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address mover = 0x80132DE4, rand = 0x8009A450, sound = 0x80074590, motion = 0x80077C40, atan2 = 0x80085690,
-                  turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC, jointed_model = 0x800519E0,
+                  turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC, part_set_up = 0x800519E0,
                   visible = 0x8007778C, animate = 0x80076D68, update = 0x800518FC, release = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
@@ -144,9 +144,9 @@ TEST(Patroller, IsSpawnedAndSetUp) {
          {{"set up",
            {},
            {},
-           {{jointed_model, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
+           {{part_set_up, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
            only({placed, {self.u32(0x3C), 0x2222}})},
-          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)},
+          {"no parts", {}, {part_set_up, 1}, {part_set_up, motion}, only(placed)},
           {.name = "places itself by the kind that it stored, without reading it back",
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }

@@ -12,7 +12,7 @@ constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x
                   release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
-    Address entry, model_word, part_table;
+    Address entry, set_up_word, part_table;
     int height, idle_motion, heading;
     Address closing;
 };
@@ -21,7 +21,7 @@ constexpr Variant first{0x801171BC, 0x800ECFA8, 0x8013B24C, 0x100, 5, 0, 0x8013D
     third{0x80117984, 0x800ECFB0, 0x8013B33C, 0xD0, 0, 0x600, 0x8013D2D4};
 
 Scene scene_of(const Variant& v) {
-    return {"stage-z-01", v.entry, {self}, {{mem.u32(v.model_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}}};
+    return {"stage-z-01", v.entry, {self}, {{mem.u32(v.set_up_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}}};
 }
 
 TEST(PhasedSequences, SetUpAndIdle) {

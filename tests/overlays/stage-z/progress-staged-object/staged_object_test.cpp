@@ -39,11 +39,11 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
           staged("two", {selector, 2}, 1, -512, 25),
           staged("three", {selector, 3}, 2, -512, 23),
           staged("four", {selector, 4}, 3, -512, 23),
-          staged("five, task not begun", {{selector, 5}, {height_progress, 0}}, 4, 0, 3),
-          staged("five, task begun", {{selector, 5}, {height_progress, 1}}, 5, 0, 3),
+          staged("five, progress byte at 0", {{selector, 5}, {height_progress, 0}}, 4, 0, 3),
+          staged("five, progress byte nonzero", {{selector, 5}, {height_progress, 1}}, 5, 0, 3),
           staged("six", {selector, 6}, 0, 0, 3),
-          staged("seven, task not done", {{selector, 7}, {height_progress, 0}}, 6, 0, 3),
-          staged("beyond, task done", {{selector, 200}, {height_progress, 255}}, 7, 0, 3)});
+          staged("seven, progress byte at 0", {{selector, 7}, {height_progress, 0}}, 6, 0, 3),
+          staged("beyond, progress byte at 255", {{selector, 200}, {height_progress, 255}}, 7, 0, 3)});
 }
 
 TEST(StagedObject, IdlesOrIsReleased) {
@@ -137,8 +137,8 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
 TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
     play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
          {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({shown, 1})},
-          {"ended, task not begun", {}, {five_steps, 1}, Calls{five_steps} + tail, only({{shown, 1}, {stage, 4}})},
-          {"ended, task begun",
+          {"ended, progress byte at 0", {}, {five_steps, 1}, Calls{five_steps} + tail, only({{shown, 1}, {stage, 4}})},
+          {"ended, progress byte nonzero",
            {height_progress, 1},
            {five_steps, 1},
            Calls{five_steps} + tail,
@@ -163,13 +163,13 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
            only({{step, 3}, {status, 1}}),
            0},
           {"first playing", {{step, 3}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
-          {"second table, task not begun",
+          {"second table, progress byte at 0",
            {{step, 3}, {status, 255}},
            {},
            {step_table, {set_table, self, data, 0x8013E5F0, with({step, 4})}},
            only({{step, 4}, {status, 1}}),
            0},
-          {"second table, task begun",
+          {"second table, progress byte nonzero",
            {{step, 3}, {status, 255}, {height_progress, 2}},
            {},
            {step_table, {set_table, self, data, 0x8013E638}},

@@ -9,8 +9,8 @@ constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), s
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
-constexpr Address release = 0x8007A624, attach_image = 0x80077B38, set_up_gate = 0x80051B70, matrix = 0x800517F8,
-                  alloc = 0x80072DDC, sound = 0x80074590, jointed = 0x800518FC, animate = 0x80077B5C;
+constexpr Address release = 0x8007A624, attach_model = 0x80077B38, set_up_gate = 0x80051B70, matrix = 0x800517F8,
+                  alloc = 0x80072DDC, sound = 0x80074590, per_object_call = 0x800518FC, animate = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
 Values cases(Address setup, Address run) {
@@ -31,24 +31,24 @@ TEST(PropBehaviour, RunsItsLife) {
 
 TEST(PropBehaviour, SetsUpThroughItsCase) {
     const Calls five_parts{{0x8012ECA0, self}};
-    const Values tilted{{self.u8(0x0B), 16}, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {self.u8(8), 0}};
+    const Values model_11{{self.u8(0x0B), 16}, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {self.u8(8), 0}};
     play(scene({{life, 0}, {mem.u32(0x800ECF80), 0x80150000}}),
          {{"a routine of its own", cases(0x8013017C, 0), {}, five_parts, only({life, 1})},
-          {.name = "an image that claims its sub-type",
+          {.name = "a model that claims its sub-type",
            .given = cases(0x801303D4, 0),
-           .calls = {{attach_image, self, 0x80140E40, 11}},
-           .holds = only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}}),
+           .calls = {{attach_model, self, 0x80140E40, 11}},
+           .holds = only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}}),
            // the claim byte is read once and written back
            .accesses = {etc, store(self.u8(8), 0), load(claims), store(claims, 1), store(sub_type, 0)}},
           {"the second of its kind",
            {cases(0x801303D4, 0), {claims, 0x01}, {sub_type, 7}},
            {},
-           {{attach_image, self, 0x80140E40, 11}},
-           only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {sub_type, 1}})},
-          {"a scaled image",
+           {{attach_model, self, 0x80140E40, 11}},
+           only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {sub_type, 1}})},
+          {"model 13, scaled",
            cases(0x8013018C, 0),
            {},
-           {{attach_image, self, 0x80140E40, 13}},
+           {{attach_model, self, 0x80140E40, 13}},
            only({{life, 1},
                  {self.u32(0x3C), 0x80150000},
                  {self.u8(0x0D), 1},
@@ -66,7 +66,7 @@ TEST(PropBehaviour, PlacesItsModels) {
     const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
          {{"area 5 bit set", {parent_prop, {areas, 0x20}}, {}, {}, only({life, 3})},
-          {"waiting for the task",
+          {"0x800BF8CD not yet 255",
            {parent_prop, {sub_state, 5}, {signal, 9}},
            {},
            {{set_up_gate, self, 12, 39}},
@@ -88,12 +88,12 @@ TEST(PropBehaviour, PlacesItsModels) {
                  {child.u8(0x5E), 1},
                  {child.u32(0x10), self},
                  {child.u8(0x28), 0x91}})},
-          {"lowered, task done",
+          {"0x800BF8CE at 255",
            {cases(0x801301D4, 0), {mem.u8(0x800BF8CE), 255}},
            {},
            {{set_up_gate, self, 12, 20}},
            only({{life, 1}, {state, 2}})},
-          {"lowered",
+          {"0x800BF8CE not 255",
            cases(0x801301D4, 0),
            {set_up_gate, 1},
            {{set_up_gate, self, 12, 20}},
@@ -149,7 +149,7 @@ TEST(PropBehaviour, RunsItsCases) {
             {parent.u32(0xDC), part},
             {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
            {},
-           {{jointed, self}},
+           {{per_object_call, self}},
            only({{visible, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
           {"nothing", cases(0, 0x801307D0), {}, {}, only()},
           {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});

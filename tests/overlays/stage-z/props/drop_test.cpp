@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
-constexpr Place shake = mem.u8(0x800E807E), entry_flag = mem.u8(0x800BF816);
-constexpr Address sound = 0x80074590, rumble = 0x800521F4, jointed = 0x800518FC, spawn = 0x8003116C;
+constexpr Place byte_1FE = mem.u8(0x800E807E), entry_flag = mem.u8(0x800BF816);
+constexpr Address sound = 0x80074590, rumble = 0x800521F4, per_object_call = 0x800518FC, spawn = 0x8003116C;
 
-TEST(Drop, FallsShakesAndEnds) {
-    const Calls closing{{jointed, self}};
+TEST(Drop, FallsJittersAndEnds) {
+    const Calls closing{{per_object_call, self}};
     const Values shown{visible, 1};
     play(
         {"stage-z-02", 0x8012EF0C, {self}, {{entry_flag, 1}}},
@@ -18,22 +18,22 @@ TEST(Drop, FallsShakesAndEnds) {
          {"lands",
           {{y, -12190}, {speed, 10}, {counter, 5}},
           {},
-          {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {jointed, self}},
-          only({shown, {y, -12180}, {speed, 14}, {counter, 0}, {shake, 1}, {state, 1}}),
+          {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {per_object_call, self}},
+          only({shown, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
           1},
          {"wraps below the ground", {{y, 32760}, {speed, 10}}, {}, closing, only({shown, {y, -32762}, {speed, 14}}), 1},
-         {"the last shake",
-          {{state, 1}, {counter, 7}, {shake, 1}, {jitter, 9}},
+         {"the last jitter",
+          {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
           {0x8009A450, 0x41},
-          {0x8009A450, {jointed, self}},
-          only({shown, {counter, 8}, {jitter, 0}, {shake, 0}, {state, 2}}),
+          {0x8009A450, {per_object_call, self}},
+          only({shown, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
           1},
          {"waits for entry_flag", {state, 2}, {}, closing, only(shown), 1},
          {"ends out of it", {{state, 2}, {entry_flag, 0}}, {}, closing, only({shown, {life, 3}}), 1},
          {"later states", {state, 7}, {}, closing, only(shown), 1}});
 }
 
-TEST(Drop, ScattersAnEffectWhileShaking) {
+TEST(Drop, SpreadsAnEffectWhileShaking) {
     Machine machine("stage-z-02");
     machine.given({{state, 1}, {counter, 2}, {effect.u8(0x28), 4}})
         .answer(0x8009A450, {0x3F, 0x7F, 0x3F, 0x00})
@@ -53,7 +53,7 @@ TEST(Drop, ScattersAnEffectWhileShaking) {
                                              {pointee.s16(6), -12137},
                                              {pointee.s16(10), 18000 + (64 * -1024 >> 12)}}),
                                   -100},
-                                 {jointed, self}}));
+                                 {per_object_call, self}}));
 }
 
 }  // namespace

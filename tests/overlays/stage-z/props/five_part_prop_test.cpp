@@ -30,7 +30,7 @@ TEST(FivePartProp, BuildsItsParts) {
 }
 
 TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
-    constexpr Place progress = mem.u8(0x800BF926), due = mem.u8(0x800BF9C0);
+    constexpr Place progress = mem.u8(0x800BF926), effects_bit = mem.u8(0x800BF9C0);
     Values held{{self.u8(8), 5}};
     for (int i = 0; i < 5; ++i)
         held = held
@@ -40,11 +40,11 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
     for (int i = 0; i < 5; ++i) released = released + Calls{{spawn, 1557, 0}, {sound, 56, 13, 0}};
     const Values shown{self.u8(1), 1};
     play({"stage-z-02", 0x8012EDC8, {self}, held},
-         {{"not begun", {}, {}, {{matrix, self}}, only({shown, {state, 1}}), 1},
-          {"begun before", {progress, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
+         {{"0x800BF926 at 0", {}, {}, {{matrix, self}}, only({shown, {state, 1}}), 1},
+          {"0x800BF926 nonzero", {progress, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
           {"armed", {state, 1}, {}, {{matrix, self}}, only(shown), 1},
           {"set off",
-           {{state, 1}, {due, 0x80}, {effect.u8(0x28), 2}},
+           {{state, 1}, {effects_bit, 0x80}, {effect.u8(0x28), 2}},
            {spawn, {effect, 0}},
            {{spawn, 1557, 0},
             {sound, 56, 13, 0},
@@ -61,13 +61,18 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
                  {effect.s16(0x58), {15744, -7912, 10370}}}),
            1},
           {"at every part",
-           {{state, 1}, {due, 0x80}},
+           {{state, 1}, {effects_bit, 0x80}},
            {spawn, effect},
            released + Calls{{matrix, self}},
            {{state, 99}},
            1},
-          {"no parts", {{state, 1}, {due, 0x80}, {self.u8(8), 0}}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
-          {"spent", {{state, 99}, {due, 0x80}}, {}, {{matrix, self}}, only(shown), 1}});
+          {"no parts",
+           {{state, 1}, {effects_bit, 0x80}, {self.u8(8), 0}},
+           {},
+           {{matrix, self}},
+           only({shown, {state, 99}}),
+           1},
+          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{matrix, self}}, only(shown), 1}});
 }
 
 }  // namespace

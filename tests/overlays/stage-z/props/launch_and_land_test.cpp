@@ -3,30 +3,31 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), hand = record(2), other_hand = record(3), effect = record(4);
+constexpr Record self = record(0), parent = record(1), first_part = record(2), second_part = record(3),
+                 effect = record(4);
 constexpr Place life = self.u8(4), flight = self.u8(6), timer = self.u16(0x40), y = self.s16(0x32);
 constexpr Place entry_flag = mem.u8(0x800BF816);
-constexpr Address sound = 0x80074590, hold = 0x8004BD64, spawn = 0x8003116C;
+constexpr Address sound = 0x80074590, with_parts = 0x8004BD64, spawn = 0x8003116C;
 
-TEST(LaunchAndLand, HoldsThrowsAndLands) {
+TEST(LaunchAndLand, TimesLaunchesAndLands) {
     const Values scene_values{
-        {self.u32(0x10), parent}, {parent.u32(0xDC), hand}, {parent.u32(0xD0), other_hand}, {entry_flag, 1}};
-    const Calls held{{hold, self, 0, hand, other_hand, 0}};
+        {self.u32(0x10), parent}, {parent.u32(0xDC), first_part}, {parent.u32(0xD0), second_part}, {entry_flag, 1}};
+    const Calls timed{{with_parts, self, 0, first_part, second_part, 0}};
     play({"stage-z-02", 0x8012FF54, {self}, scene_values},
-         {{"starts holding", {}, {}, held, only({{flight, 1}, {timer, 15}}), 3},
-          {"throws on the last frame",
+         {{"starts the timer", {}, {}, timed, only({{flight, 1}, {timer, 15}}), 3},
+          {"launches on the last frame",
            {{flight, 1}, {timer, 1}},
            {},
-           {{sound, 9, 6, 0}, held[0]},
+           {{sound, 9, 6, 0}, timed[0]},
            only({{flight, 2}, {timer, 0}, {self.s16(0x4A), -8192}, {self.s16(0x50), 640}, {self.s16(0x48), -2304}}),
            3},
-          {"a timer set to 0 elsewhere wraps", {{flight, 1}, {timer, 0}}, {}, held, only({timer, 0xFFFF}), 3},
+          {"a timer set to 0 elsewhere wraps", {{flight, 1}, {timer, 0}}, {}, timed, only({timer, 0xFFFF}), 3},
           {.name = "moves across before it reads its rise",
            .given = {flight, 2},
            .accesses = {load(self.u32(0x10)), load(flight), load(self.s16(0x48)), load(self.s32(0x2C)),
                         store(self.s32(0x2C)), load(self.s16(0x4A)), load(self.s32(0x30)), store(self.s32(0x30)),
                         load(self.u16(0x50)), store(self.u16(0x4A)), etc}},
-          {"flies",
+          {"a flight frame",
            {{flight, 2},
             {self.u32(0x2C), 0x10000},
             {self.u32(0x30), 0xE0C00000},

@@ -9,7 +9,7 @@ constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y =
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
 constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
 
-TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
+TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
     play({"stage-z-02", 0x801307E0, {self}, {{mem.u32(0x800ECF80), 0x80150000}}},
          {{"scaled",
            {},
@@ -25,7 +25,7 @@ TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
 TEST(PropSetUpSteps, PlaceTheLoweredProp) {
     play({"stage-z-02", 0x80130870, {self}, {}, {set_up_gate, 7}},
          {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
-          {"task done", {mem.u8(0x800BF8CE), 255}, {}, {{set_up_gate, self, 12, 20}}, only({state, 2}), 7},
+          {"0x800BF8CE at 255", {mem.u8(0x800BF8CE), 255}, {}, {{set_up_gate, self, 12, 20}}, only({state, 2}), 7},
           {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{set_up_gate, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
@@ -67,7 +67,7 @@ TEST(PropSetUpSteps, PlaceTheFollowers) {
     }
 }
 
-TEST(PropRunSteps, AnimateTheImage) {
+TEST(PropRunSteps, RunTheModelStep) {
     play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
          {{"shown first", {}, {}, {{0x80077B5C, self, with({visible, 1})}}, only({visible, 1}), 9}});
 }
@@ -103,52 +103,52 @@ TEST(PropRunSteps, RestAfterTheSequence) {
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }
 
-TEST(PropImageSteps, BindTheirImages) {
+TEST(PropModelSteps, BindTheirModels) {
     const Place claims = mem.u8(0x800BF9C0), sub_type = self.u8(0x5E);
-    const Values bank{{mem.u32(0x800ECF80), 0x80150000}};
-    const auto bound = [](Word image) {
-        return Calls{{0x80077B38, self, 0x80140E40, image, with({self.u32(0x3C), 0x80150000})}};
+    const Values data_word{{mem.u32(0x800ECF80), 0x80150000}};
+    const auto bound = [](Word model) {
+        return Calls{{0x80077B38, self, 0x80140E40, model, with({self.u32(0x3C), 0x80150000})}};
     };
-    const Values upright{{self.u32(0x3C), 0x80150000}, {self.u8(0x0B), 16}};
-    play({"stage-z-02", 0x80130CC8, {self}, {bank, {claims, 0x00}}},
-         {{"plain: no claim", {}, {}, bound(18), only(upright), 16}});
-    play({"stage-z-02", 0x80130DB4, {self}, {bank, {sub_type, 9}}},
-         {{"tilted, first",
+    const Values model_set_up{{self.u32(0x3C), 0x80150000}, {self.u8(0x0B), 16}};
+    play({"stage-z-02", 0x80130CC8, {self}, {data_word, {claims, 0x00}}},
+         {{"model 18: no claim", {}, {}, bound(18), only(model_set_up), 16}});
+    play({"stage-z-02", 0x80130DB4, {self}, {data_word, {sub_type, 9}}},
+         {{"model 11, first",
            {claims, 0x00},
            {},
            bound(11),
-           only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claims, 0x01}, {sub_type, 0}}),
+           only({model_set_up, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claims, 0x01}, {sub_type, 0}}),
            0x01},
-          {"tilted, later",
+          {"model 11, later",
            {claims, 0x01},
            {},
            bound(11),
-           {only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {sub_type, 1}}),
+           {only({model_set_up, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {sub_type, 1}}),
             {{v1, 1}, {a0, 0x800BF870}, {a1, 1}}},
            0x01}});
     struct Pair {
         Address entry;
-        Word image, bit;
+        Word model, bit;
     };
     for (const Pair& pair : {Pair{0x80130E88, 3, 0x02}, Pair{0x80130F58, 5, 0x04}, Pair{0x80131028, 4, 0x08}}) {
         SCOPED_TRACE(pair.entry);
-        play({"stage-z-02", pair.entry, {self}, {bank, {sub_type, 9}}},
+        play({"stage-z-02", pair.entry, {self}, {data_word, {sub_type, 9}}},
              {{"first",
                {claims, 0x71},
                {},
-               bound(pair.image),
-               only({upright, {claims, 0x71 | pair.bit.value}, {sub_type, 0}}),
+               bound(pair.model),
+               only({model_set_up, {claims, 0x71 | pair.bit.value}, {sub_type, 0}}),
                0x71 | pair.bit.value},
               {"later",
                {claims, 0xFF},
                {},
-               bound(pair.image),
-               {only({upright, {sub_type, 1}}), {{v1, 0xFF}, {a0, 0x800BF870}}},
+               bound(pair.model),
+               {only({model_set_up, {sub_type, 1}}), {{v1, 0xFF}, {a0, 0x800BF870}}},
                1}});
     }
 }
 
-TEST(PropImageSteps, AnimateTheirImages) {
+TEST(PropModelSteps, RunTheirModelSteps) {
     constexpr Address launch = 0x8012FF54, animate = 0x80077B5C;
     play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {animate, 9}},
          {{"never launches", {}, {}, {{animate, self, with({visible, 1})}}, only({visible, 1}), 9}});

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1);
-constexpr Address visibility = 0x8007778C, model = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
+constexpr Address visibility = 0x8007778C, per_object_call = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
                   attach = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168, burst = 0x80027144,
@@ -16,24 +16,26 @@ TEST(SecondObjectDriver, DrivesItsStates) {
     const Values running{
         {main_state, 1}, {size, 1}, {contact, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls moves{{hop, self}, {swing, self}};
-    play(
-        {"stage-z-01", 0x80127340, {self}, running},
-        {{"rests", {}, {}, Calls{visibility, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
-         {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {visibility, variant_81_step}},
-         {"rests, shown", {self.u8(1), 1}, {}, Calls{visibility, variant_81_step, rest} + moves + Calls{{model, self}}},
-         {"oscillates", {state, 3}, {}, Calls{visibility, {oscillate, self}} + moves},
-         {"held down", {state, 4}, {}, Calls{visibility, {stay, self}} + moves},
-         {"in between", {state, 2}, {}, Calls{visibility} + moves},
-         {"beyond", {state, 5}, {}, Calls{visibility} + moves},
-         {"in variant 81", {size, 0}, {}, {visibility}, only({contact, 0})},
-         {"held", {mem.u8(0x800BF873), 1}, {}, {visibility}},
-         {"starts", {main_state, 0}, {}, {{start, self}}, only()},
-         {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},
-         {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
-         {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
-         {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
-         {"released", {main_state, 3}, {}, {{release, self}}},
-         {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
+    play({"stage-z-01", 0x80127340, {self}, running},
+         {{"rests", {}, {}, Calls{visibility, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
+          {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {visibility, variant_81_step}},
+          {"rests, shown",
+           {self.u8(1), 1},
+           {},
+           Calls{visibility, variant_81_step, rest} + moves + Calls{{per_object_call, self}}},
+          {"oscillates", {state, 3}, {}, Calls{visibility, {oscillate, self}} + moves},
+          {"held down", {state, 4}, {}, Calls{visibility, {stay, self}} + moves},
+          {"in between", {state, 2}, {}, Calls{visibility} + moves},
+          {"beyond", {state, 5}, {}, Calls{visibility} + moves},
+          {"in variant 81", {size, 0}, {}, {visibility}, only({contact, 0})},
+          {"held", {mem.u8(0x800BF873), 1}, {}, {visibility}},
+          {"starts", {main_state, 0}, {}, {{start, self}}, only()},
+          {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},
+          {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
+          {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
+          {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
+          {"released", {main_state, 3}, {}, {{release, self}}},
+          {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
 }
 
 TEST(SecondObjectDriver, StartsInEitherVariant) {
@@ -49,7 +51,7 @@ TEST(SecondObjectDriver, StartsInEitherVariant) {
         {{"variant 82",
           {mem.u16(0x800BFE56), 0x20},
           {},
-          {{attach, self, 12, 82}, {fit, self}, {angles, self}, {model, self}, {spawn, self, 0}},
+          {{attach, self, 12, 82}, {fit, self}, {angles, self}, {per_object_call, self}, {spawn, self, 0}},
           set + Values{{size, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
          {"variant 81", {size, 7}, {}, {{attach, self, 12, 81}, etc}, {size, 0}},
          {.name = "on no angles", .given = {self.u16(0x56), 9}, .answers = {{angles, 0}}, .holds = {self.u16(0x56), 9}},

@@ -109,7 +109,7 @@ TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
            {},
            Calls{submit, {script, self, 0x8013E294, with({choice, 1})}} + tail,
            only({ended, {choice, 1}, {step, 1}})},
-          {"companion task done, the next byte begun",
+          {"companion byte at 255, the next byte nonzero",
            {{companion_progress, 255}, {progress_byte, 1}},
            {},
            Calls{submit, {script, self, 0x8013E2C4}} + tail,

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8012A0C8, view = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
-constexpr Address matrix = 0x800517F8, jointed = 0x800518FC, hit = 0x8012AA64, fragment = 0x801327F8;
+constexpr Address matrix = 0x800517F8, per_object_call = 0x800518FC, hit = 0x8012AA64, fragment = 0x801327F8;
 constexpr Address effect = 0x8003116C, sound = 0x80074590, release = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), shown = mem.u8(0x1F800207);
 constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
@@ -38,7 +38,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheShownZones) {
 TEST(BreakableBlock, BreaksAndEnds) {
     const Scene scene{
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
-    const Calls first{{view, self}, {jointed, self}};
+    const Calls first{{view, self}, {per_object_call, self}};
     play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
                  {"hit, shown", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
                  {"burst",

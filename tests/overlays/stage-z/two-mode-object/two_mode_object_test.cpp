@@ -1,38 +1,38 @@
-// The two-mode object: its shape by its kind's task, and the contact timer that a touch starts.
+// The two-mode object: its mode by its kind's progress bit, and the contact timer that a touch starts.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address jointed = 0x800519E0, shape = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
 constexpr Address view = 0x8007778C, animate = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012BCE8;
-constexpr Address model = 0x800518FC;
+constexpr Address per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
 constexpr Place held = mem.u8(0x800BF809);
 
-TEST(TwoModeObject, TakesItsShapeByItsTask) {
+TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
     const Scene scene{"stage-z-01",
                       0x8012BFA8,
                       {self},
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
         {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {event, 0}, {life, 1}};
-    play(scene, {{"no parts", {}, {jointed, 1}, {{jointed, self, 3, 0x1234, 0x8013F1B8}}, only()},
-                 {"greyed", {mem.u8(0x800BF873), 1}, {}, {jointed}, only({{self.u32(0x3C), 0x5678}, {life, 3}})},
-                 {.name = "task open",
-                  .answers = {shape, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
-                  .calls = {jointed, {shape, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
+    play(scene, {{"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x1234, 0x8013F1B8}}, only()},
+                 {"greyed", {mem.u8(0x800BF873), 1}, {}, {part_set_up}, only({{self.u32(0x3C), 0x5678}, {life, 3}})},
+                 {.name = "progress bit clear",
+                  .answers = {part_mode, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
+                  .calls = {part_set_up, {part_mode, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
                   .holds = {set_up, {self.u8(5), 0}}},
-                 {.name = "task done",
+                 {.name = "progress bit set",
                   .given = {mem.u8(0x800BFA13), 4},
-                  .calls = {jointed, {motion, self, 0x8001B7B0, 0}},
+                  .calls = {part_set_up, {motion, self, 0x8001B7B0, 0}},
                   .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{view, 1}}};
-    const Calls tail{{sequence, self, 36}, {model, self}};
+    const Calls tail{{sequence, self, 36}, {per_object_call, self}};
     play(scene, {{"unseen", {event, 3}, {view, 0}, {view}, only({{self.u8(0x29), 0}, {event, 0}})},
                  {"touched",
                   {{event, 3}, {self.u8(0x5E), 1}},

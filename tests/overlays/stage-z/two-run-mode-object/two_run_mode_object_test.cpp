@@ -29,7 +29,7 @@ TEST(TwoRunModeObject, SetsUpByItsTask) {
     const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{signal, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
          {{"too few parts", {}, {{attach, 1}}, {{attach, self, 15, 0x2222, 0x8013B6AC}}, only()},
-          {"task done",
+          {"progress byte at 255",
            {progress, 255},
            {},
            {attach, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},

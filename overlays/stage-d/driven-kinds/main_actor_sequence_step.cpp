@@ -1,5 +1,6 @@
-// A four-step camera sequence on the main actor: it puts the camera on its track, waits until the move has arrived,
-// counts 31 calls, lets the camera go, and then answers 1 whenever the camera reports that it has fully arrived.
+// The main-actor sequence step: a four-step script on the main actor's data. Three resident calls, a wait until
+// resident_8006CDCC answers 1, a count of 31 calls, one more resident call, and from then on an answer of 1 whenever
+// main_actor byte +0x1EE holds 3.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
@@ -9,13 +10,13 @@ namespace {
 
 using namespace ::stage_objects;
 
-enum CameraStep : u8 { starting_move, moving, holding, watching };
+enum ScriptStep : u8 { starting_move, moving, holding, watching };
 
 constexpr Address sequence_source_block = 0x801494F0;
-constexpr s32 track_frames = 64;
+constexpr s32 move_argument = 64;
 constexpr s16 hold_calls = 30;
 
-Answer run_camera_sequence() {
+Answer main_actor_sequence_step() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int step{v1};
@@ -30,13 +31,13 @@ Answer run_camera_sequence() {
             BLOCK(0x80122E44, 2);
             CALL(resident_8006E1C0(camera_mode_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
-            CALL(start_camera_move(camera, sequence_source_block, track_frames), 0x80122E70, 3);
+            CALL(set_camera_key_with_count(camera, sequence_source_block, move_argument), 0x80122E70, 3);
             ++self->script_step();
             goto answer_nothing;
         }
         WHEN(moving) {
             BLOCK(0x80122E7C, 3);
-            CALL(continue_camera_move(camera), 0x80122E88, 4);
+            CALL(camera_may_go_on(camera), 0x80122E88, 4);
             if (v0 != 1) goto answer_nothing;
             BLOCK(0x80122E98, 4);
             self->timer() = hold_calls;
@@ -74,4 +75,4 @@ Answer run_camera_sequence() {
 }  // namespace
 }  // namespace stage_d::driven_kinds
 
-BODY(stage_d, func_80122DF0, stage_d::driven_kinds::run_camera_sequence());
+BODY(stage_d, func_80122DF0, stage_d::driven_kinds::main_actor_sequence_step());

@@ -1,4 +1,4 @@
-// An image that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
+// An actor that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-e/routines.h"
@@ -11,16 +11,16 @@ constexpr int ahead = 150, above = 80;
 
 constexpr Routine stand_ahead_routine{0x801139D4};
 
-/// (parent): the parent keeps the image in its companion word, even the 0 of a failed spawn.
-Answer spawn_ahead_image() {
+/// (parent): the parent keeps the actor in its word +0x14, even the 0 of a failed spawn.
+Answer spawn_ahead_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
-    constexpr Ref<AttachedImage> made{v0};
+    constexpr Ref<AttachedActor> made{v0};
 
     ROUTINE(0x80113CB4, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, image_pool, image_category, image_kind), 0x80113CD4, 2);
+        CALL(resident_actor_alloc(a0, actor_pool, actor_category, actor_kind), 0x80113CD4, 2);
         if (made) {
             BLOCK(0x80113CDC, 4);
             made->behaviour() = stand_ahead_routine;
@@ -34,7 +34,7 @@ Answer spawn_ahead_image() {
 
 Answer stand_ahead() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<AttachedImage> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Int cosine{s2}, state{v1};
 
@@ -46,9 +46,9 @@ Answer stand_ahead() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80113A24, 16);
-            set_up_image(self);
-            self->resource() = attached_images;
-            CALL(attach_sprite(self, stage_e_table_80139294, 0), 0x80113A64, 2);
+            set_up_attached(self);
+            self->resource() = attached_resource;
+            CALL(set_up_from_table(self, stage_e_table_80139294, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);
@@ -70,9 +70,9 @@ Answer stand_ahead() {
             CALL(resident_80077B5C(self), 0x80113B04, 4);
             if (parent->main_state() < Life::state_2) goto finish;
             BLOCK(0x80113B14, 2);
-            self->main_state() = released;
+            self->main_state() = per_actor_step_3;
         }
-        WHEN(stepping_off, released) {
+        WHEN(per_actor_step_2, per_actor_step_3) {
             BLOCK(0x80113B1C, 3);
             CALL(release_actor(self), 0x80113B28);
         }
@@ -85,5 +85,5 @@ Answer stand_ahead() {
 }  // namespace
 }  // namespace stage_e_attached
 
-BODY(stage_e, func_80113CB4, stage_e_attached::spawn_ahead_image());
+BODY(stage_e, func_80113CB4, stage_e_attached::spawn_ahead_actor());
 BODY(stage_e, func_801139D4, stage_e_attached::stand_ahead());

@@ -1,6 +1,6 @@
-// Sprite set-ups of stage E's objects: each projects a point of its object and hands a sprite to the resident
-// image drawers, scaled by the object's own factors where it has them. Also the model set-up of the flash and the
-// frame walker, and the sparks at an offset point of a part.
+// Draw set-ups of stage E's objects: each projects a point of its object and hands words of the record to a resident
+// drawing routine, with scale words from the object's own factors where it has them. Also the set-up that passes a
+// fixed address in overlay data with the record's position and triple, and the one at an offset point of a part.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/resources.h"
@@ -8,36 +8,36 @@
 namespace stage_e::draw_set_ups {
 namespace {
 
-/// Where an image object finds the frame that it draws.
-struct FrameWord : Record {
-    FIELD(u32, frame, 0)
+/// The word that +0x68 points to.
+struct PointedWord : Record {
+    FIELD(u32, value, 0)
 };
 
-/// An object that draws one image of its own, with its frame in `frame_image`.
-struct ImageObject : Actor {
-    FIELD(u32, image, 0x60)
-    FIELD(u32, drawn_frame, 0x64)  // what the image drawer gives back
-    FIELD(Ptr<FrameWord>, frame_source, 0x68)
-    FIELD(u32, fade, 0x6C)
-    FIELD(u32, frame_image, 0x70)
+/// An object whose words go to resident_80027A4C.
+struct DrawnObject : Actor {
+    FIELD(u32, word_60, 0x60)    // a0 of resident_80027A4C
+    FIELD(u32, answer_64, 0x64)  // what resident_80027A4C gives back
+    FIELD(Ptr<PointedWord>, pointed_word, 0x68)
+    FIELD(u32, word_6C, 0x6C)     // stored into scratchpad 0x1F800090
+    FIELD(u32, word_70, 0x70)     // a1 of resident_80027A4C
     FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for the height, the low half for the width
 };
 
-/// An object that shows the frames of a table as a sequence of indices, one a frame; bit 7 marks the last.
-struct SequencedImage : Actor {
+/// An object that steps through a sequence of indices into a word table, one a call; bit 7 marks the last.
+struct SequencedObject : Actor {
     FIELD(u32, scale_pair, 0x60)
     FIELD(Ptr<Record>, next_index, 0x64)
     FIELD(Ptr<Record>, following_index, 0x68)
-    FIELD(u32, frames, 0x6C)
+    FIELD(u32, word_table, 0x6C)
 };
 
-struct ModelEffect : EffectActor {
-    FIELD(s16, spin, 0x4E)
-    FIELD(u32, fade, 0x50)
+struct FixedDataDrawn : EffectActor {
+    FIELD(s16, half_4E, 0x4E)
+    FIELD(u32, word_50, 0x50)
 };
 
-constexpr s32 image_bias = -50;
-constexpr Address effect_model = 0x80137D94;
+constexpr s32 point_bias = -50;
+constexpr Address fixed_data = 0x80137D94;
 constexpr u8 last_index = 0x80;
 
 /// The object's whole-unit position, staged in the frame and loaded into the coprocessor's first vector.
@@ -49,13 +49,13 @@ void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
     gte::load(gte::VZ0, point->z_word());
 }
 
-/// The image scale words from two 8.8 factors; the width's is stored by the caller where it differs.
+/// The scale words from two 8.8 factors; the width's is stored by the caller where it differs.
 u32 scaled(s32 size, u32 factor) { return u32(mul(size, factor)) >> 8; }
 
-/// An image at the object's point, and the frame that follows it.
-Answer draw_image_here() {
+/// The object's point projected and its words +0x60 and +0x70 handed to resident_80027A4C, whose answer goes to +0x64.
+Answer draw_with_words() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Ref<ImageObject> self{s0};
+    constexpr Ref<DrawnObject> self{s0};
     constexpr LocalRecord<ShortVector> point{16};
 
     ROUTINE(0x8012E5F8, 7) {
@@ -75,31 +75,32 @@ Answer draw_image_here() {
             draw_param = 0;
             draw_scale_y = size;
         }
-        CALL(effects::draw_image(self->image(), self->frame_image()), 0x8012E688, 1);
-        self->drawn_frame() = v0;
+        CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
+        self->answer_64() = v0;
     leave:
         JOIN(0x8012E68C, 5);
         return frame.ret();
     }
 }
 
-/// The same, scaled and faded by the object, with the frame taken from where it points.
-Answer draw_scaled_image() {
+/// The same, with the scale words from +0x70, scratchpad 0x1F800090 from +0x6C and a1 taken from where +0x68 points;
+/// nothing while +0x60 is 0.
+Answer draw_with_pointed_word() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Ref<ImageObject> self{s0};
-    constexpr Int image{s1}, factors{s2};
+    constexpr Ref<DrawnObject> self{s0};
+    constexpr Int word{s1}, factors{s2};
     constexpr LocalRecord<ShortVector> point{16};
 
     ROUTINE(0x8012E974, 11) {
         frame.open();
         self = a0;
-        image = self->image();
+        word = self->word_60();
         factors = self->scale_pair();
-        if (image == 0) goto leave;
+        if (word == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
         CALL(effects::set_up_projection(), 0x8012E9D8, 2);
-        CALL(project_effect_point(image_bias), 0x8012E9E0, 2);
+        CALL(project_effect_point(point_bias), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
@@ -108,19 +109,19 @@ Answer draw_scaled_image() {
             draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
         }
         effects::fade_toward_black();
-        draw_param = self->fade();
-        CALL(effects::draw_image(image, self->frame_source()->frame()), 0x8012EA50, 1);
-        self->drawn_frame() = v0;
+        draw_param = self->word_6C();
+        CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
+        self->answer_64() = v0;
     leave:
         JOIN(0x8012EA54, 7);
         return frame.ret();
     }
 }
 
-/// The frame of the current index of its sequence, scaled by the object, and the sequence moved on.
+/// The word of the current index of its sequence, with scale words from the object, and the sequence moved on.
 Answer index_sequence_drawing() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<SequencedImage> self{s0};
+    constexpr Ref<SequencedObject> self{s0};
     constexpr Int index_at{s1}, index{s2}, factors{s3};
     constexpr LocalRecord<ShortVector> point{16};
 
@@ -150,9 +151,9 @@ Answer index_sequence_drawing() {
         {
             const s32 size = draw_scale_x;
             draw_scale_y = scaled(size, u32(factors) >> 16);
-            const u32 frame_word = Table<u32>{self->frames()}[index];
+            const u32 table_word = Table<u32>{self->word_table()}[index];
             draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
-            a0 = frame_word;
+            a0 = table_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
     leave:
@@ -161,24 +162,26 @@ Answer index_sequence_drawing() {
     }
 }
 
-/// The model of the flash and of the frame walker, placed at the effect and faded by it.
-Answer draw_faded_model() {
+/// A black far colour, the record's position and triple to resident_800318A0, then resident_80027768 for a fixed
+/// address in overlay data.
+Answer draw_with_fixed_data() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ModelEffect> self{s0};
+    constexpr Ref<FixedDataDrawn> self{s0};
 
     ROUTINE(0x8012EC08, 18) {
         frame.open();
         self = a0;
         effects::fade_toward_black();
-        draw_param = self->fade();
+        draw_param = self->word_50();
         CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
-        CALL(effects::draw_effect_model(effect_model, self->spin(), self->depth_bias(), 0), 0x8012EC68, 4);
+        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->depth_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
 }
 
-/// Sparks at a point of the part, where its rotation takes (0, 128, -128).
-Answer draw_offset_sprite() {
+/// Unless byte 0x800BF873 is set: a point of the part, where its rotation takes (0, 128, -128), projected and handed
+/// to resident_8002E680 with a random size.
+Answer draw_at_part_point() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a2};
     constexpr LocalRecord<ShortVector> point{16};
@@ -217,8 +220,8 @@ Answer draw_offset_sprite() {
 }  // namespace
 }  // namespace stage_e::draw_set_ups
 
-BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_image_here());
-BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_scaled_image());
+BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_with_words());
+BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_with_pointed_word());
 BODY(stage_e, func_8012E868, stage_e::draw_set_ups::index_sequence_drawing());
-BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_faded_model());
-BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sprite());
+BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_with_fixed_data());
+BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_at_part_point());

@@ -1,4 +1,5 @@
-// An image that stays over its parent and rises a step on every frame until its animation has played through.
+// An actor that stays at its parent's x and z, at a y offset from the parent that starts at a base and falls by a step
+// on every frame until a resident test ends it.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
@@ -7,27 +8,27 @@ namespace stage_e_attached {
 namespace {
 
 /// The parent's kind that sets the two highest starts.
-constexpr int tall_kind = 25, low_variant = 1;
+constexpr int kind_25 = 25, variant_1 = 1;
 
-constexpr Routine rise_routine{0x80113B40};
+constexpr Routine follow_stepped_routine{0x80113B40};
 
-struct RisingImage : AttachedImage {
-    FIELD(s16, base_height, 0x40)  // over the parent's y
-    FIELD(u16, rise_step, 0x42)    // taken from `risen` on every frame
-    FIELD(u16, risen, 0x44)        // added to the base: 0 at first, then ever lower
+struct SteppedActor : AttachedActor {
+    FIELD(s16, height_base, 0x40)   // over the parent's y
+    FIELD(u16, height_step, 0x42)   // taken from `displacement` on every frame
+    FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then ever lower
 };
 
-/// (parent): the image that the parent's staging spawns.
-Answer spawn_rising_image() {
+/// (parent): the actor that the parent's staging spawns.
+Answer spawn_stepped_actor() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RisingImage> made{v0};
+    constexpr Ref<SteppedActor> made{v0};
 
     ROUTINE(0x80113D04, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, image_pool, image_category, image_kind), 0x80113D1C, 2);
+        CALL(resident_actor_alloc(a0, actor_pool, actor_category, actor_kind), 0x80113D1C, 2);
         if (made) {
             BLOCK(0x80113D24, 4);
-            made->behaviour() = rise_routine;
+            made->behaviour() = follow_stepped_routine;
             made->variant() = 0;
         }
         JOIN(0x80113D34, 4);
@@ -35,9 +36,9 @@ Answer spawn_rising_image() {
     }
 }
 
-Answer rise() {
+Answer follow_stepped() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<RisingImage> self{s0};
+    constexpr Ref<SteppedActor> self{s0};
     constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, base{v0}, step{v1};
 
@@ -49,12 +50,12 @@ Answer rise() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80113B90, 18);
-            set_up_image(self);
-            self->risen() = 0;
-            self->resource() = attached_images;
-            CALL(attach_sprite(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
+            set_up_attached(self);
+            self->displacement() = 0;
+            self->resource() = attached_resource;
+            CALL(set_up_from_table(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
             parent = self->parent();
-            if (parent->kind() == tall_kind) {
+            if (parent->kind() == kind_25) {
                 BLOCK(0x80113BF0, 4);
                 if (parent->variant() != 0) goto highest;
                 BLOCK(0x80113C00, 3);
@@ -66,7 +67,7 @@ Answer rise() {
                 goto store;
             }
             BLOCK(0x80113C18, 4);
-            if (parent->variant() == low_variant) {
+            if (parent->variant() == variant_1) {
                 BLOCK(0x80113C28, 3);
                 base = -160, step = 4;
                 goto store;
@@ -75,8 +76,8 @@ Answer rise() {
             base = -128, step = 2;
         store:
             JOIN(0x80113C3C, 4);
-            self->base_height() = base;
-            self->rise_step() = step;
+            self->height_base() = base;
+            self->height_step() = step;
             goto finish;
         }
         WHEN(attached) {
@@ -84,10 +85,10 @@ Answer rise() {
             parent = self->parent();
             {
                 const u16 parent_y = parent->y();
-                const s16 base_height = self->base_height();
-                self->y() = parent_y + base_height + self->risen();
-                const s16 risen = self->risen();
-                self->risen() = risen - self->rise_step();
+                const s16 height_base = self->height_base();
+                self->y() = parent_y + height_base + self->displacement();
+                const s16 displacement = self->displacement();
+                self->displacement() = displacement - self->height_step();
             }
             self->x() = parent->x();
             self->z() = parent->z();
@@ -95,10 +96,10 @@ Answer rise() {
             CALL(resident_80077B5C(self), 0x80113C84, 2);
             if (!v0) goto finish;
             BLOCK(0x80113C8C, 2);
-            self->main_state() = released;
+            self->main_state() = per_actor_step_3;
             goto finish;
         }
-        WHEN(stepping_off, released) {
+        WHEN(per_actor_step_2, per_actor_step_3) {
             BLOCK(0x80113C94, 2);
             CALL(release_actor(self), 0x80113C9C);
         }
@@ -111,5 +112,5 @@ Answer rise() {
 }  // namespace
 }  // namespace stage_e_attached
 
-BODY(stage_e, func_80113D04, stage_e_attached::spawn_rising_image());
-BODY(stage_e, func_80113B40, stage_e_attached::rise());
+BODY(stage_e, func_80113D04, stage_e_attached::spawn_stepped_actor());
+BODY(stage_e, func_80113B40, stage_e_attached::follow_stepped());

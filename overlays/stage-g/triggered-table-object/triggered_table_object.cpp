@@ -1,5 +1,5 @@
-// An object of stage G that waits, while it is in view, for something to set its event byte, then plays the common
-// script at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's progress byte
+// An object of stage G that waits, while it is in view, for its trigger in the event byte, then hands over the common
+// table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's progress byte
 // has reached its last value the object is let go.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -7,18 +7,18 @@
 #include "game/services.h"
 #include "game/stage_objects.h"
 
-namespace stage_g::triggered_script_object {
+namespace stage_g::triggered_table_object {
 namespace {
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, playing };
-/// Which of the two scripts plays while the step is `playing`: Actor::sub_state.
-enum Script : u8 { common_script, own_script };
+/// Which of the two tables runs while the step is `playing`: Actor::sub_state.
+enum RunningTable : u8 { common_table, own_table };
 
-constexpr s32 model_bank = 12, model = 58;
+constexpr s32 set_up_argument = 12, set_up_id = 58;
 constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
-constexpr u8 script_started = 2, script_ended = 255;
-constexpr Address own_script_table{0x8012A1C8};
+constexpr u8 table_started = 2, table_ended = 255;
+constexpr Address own_table_address{0x8012A1C8};
 
 /// The driver that the game runs once a frame for the object.
 Answer run() {
@@ -46,7 +46,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8011B95C, 3);
-        CALL(resident_80051B70(self, model_bank, model), 0x8011B968, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011B968, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011B970, 17);
         {
@@ -91,8 +91,8 @@ Answer run() {
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_script_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
-        self->sequence_status() = v0 = script_started;
-        self->sub_state() = common_script;
+        self->sequence_status() = v0 = table_started;
+        self->sub_state() = common_table;
         v1 = v1 + 1;
         self->state() = u8(v1);
         goto leave;
@@ -102,23 +102,23 @@ Answer run() {
         shown = self;
         self->visible() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
-        if (self->sequence_status() != script_ended) goto step_script;
+        if (self->sequence_status() != table_ended) goto step_table;
         BLOCK(0x8011BA64, 4);
-        if (self->sub_state() != common_script) goto back_to_waiting;
+        if (self->sub_state() != common_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
-        CALL(start_sequence_table(self, own_script_table), 0x8011BA80, 6);
+        CALL(start_sequence_table(self, own_table_address), 0x8011BA80, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->sequence_status() = script_started;
+            self->sequence_status() = table_started;
             self->sub_state() = next;
         }
-        goto step_script;
+        goto step_table;
 
     back_to_waiting:
         BLOCK(0x8011BA98, 2);
         self->event() = 0;
         self->state() = waiting;
-    step_script:
+    step_table:
         JOIN(0x8011BAA0, 2);
         CALL(resident_80041098(shown), 0x8011BAA8, 2);
         goto leave;
@@ -133,6 +133,6 @@ Answer run() {
 }
 
 }  // namespace
-}  // namespace stage_g::triggered_script_object
+}  // namespace stage_g::triggered_table_object
 
-BODY(stage_g, func_8011B904, stage_g::triggered_script_object::run());
+BODY(stage_g, func_8011B904, stage_g::triggered_table_object::run());

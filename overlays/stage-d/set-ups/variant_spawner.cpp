@@ -1,11 +1,11 @@
-// The actor with a model of its own: its spawner, which gives it a variant, and its set-up.
+// One kind of actor: its spawner, which gives it a variant, and its set-up, which waits for resident_80051B70.
 #include "game/game.h"
 
 namespace {
 
 constexpr Routine behave{0x80117228};
 constexpr int pool = 129, category = 5, kind = 1;
-constexpr int model_bank = 1, model = 2;
+constexpr int set_up_argument = 1, set_up_id = 2;
 constexpr u8 second_variant_stage = 4;  // of progress_800BF9E5, at which the actor takes variant 1
 
 constexpr Ref<Actor> made{v0};
@@ -33,14 +33,14 @@ Answer spawn() {
     }
 }
 
-/// Answers 40 while no part record is free for the model, and 1 once it is set up.
+/// Answers 40 while resident_80051B70 answers nonzero, and 1 once it is set up.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117460, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, model), 0x8011747C, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011747C, 2);
         {
             const bool refused = v0 != 0;
             v0 = 40;

@@ -1,12 +1,12 @@
-// How the set D object starts the entries of its animation table and keeps its parts in step with the pose that the
-// animation shows: the pose word's layout is applied to the parts, and under the short layout its pose value is
+// How the set D object starts the entries of its table and keeps its parts in step with the pose word of its
+// current block: the pose word's layout is applied to the parts, and under the short layout its pose value is
 // handed to the third part whenever it changes.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 pose_code = 21, short_layout = 2, reaction_blend = 2;
+constexpr s32 pose_code = 21, short_layout = 2, reaction_parameter = 2;
 
 /// Applies the pose's layout and follows its pose value; `self` is in s1, the slot in s3. Its blocks lie from the
 /// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
@@ -28,31 +28,31 @@ Answer follow_pose() {
         slot_base = self + 2 * slot;
         if (self->slot(slot) == s32(pose)) return done();
         BLOCK(0x8011DEF4, 4);
-        CALL(set_part_model(self->part(2), pose_code, pose), 0x8011DF04, 1);
+        CALL(set_part_id(self->part(2), pose_code, pose), 0x8011DF04, 1);
         self->slot(slot) = s16(pose);
         return done();
     }
 }
 
-/// (object, entry, blend, slot): starts an entry of the set's table, blended when `blend` is nonzero.
+/// (object, entry, parameter, slot): starts an entry of the set's table, with_parameter when `parameter` is nonzero.
 Answer start_entry_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int slot{s3}, entry{v1}, blend{v0};
+    constexpr Int slot{s3}, entry{v1}, parameter{v0};
 
     ROUTINE(0x8011DE34, 11) {
         frame.open();
         self = a0;
         slot = a3;
         entry = a1;
-        blend = a2;
-        if (blend != 0) goto blended;
+        parameter = a2;
+        if (parameter != 0) goto with_parameter;
         BLOCK(0x8011DE60, 4);
-        CALL(start_animation(self, animations, entry), 0x8011DE70, 2);
+        CALL(start_animation(self, entry_table, entry), 0x8011DE70, 2);
         goto follow;
-    blended:
+    with_parameter:
         BLOCK(0x8011DE78, 7);
-        CALL(resident_80077CFC(self, animations, entry, s16(blend)), 0x8011DE94);
+        CALL(resident_80077CFC(self, entry_table, entry, s16(parameter)), 0x8011DE94);
     follow:
         BLOCK(0x8011DE94, 4);
         RUN(0x8011DEA4, 0x8011DF04, follow_pose());
@@ -77,8 +77,8 @@ Answer follow_pose_only() {
     }
 }
 
-/// (object, slot): one animation step, then the synchronisation; answers the step's result as a signed half.
-Answer step_animation_body() {
+/// (object, slot): one resident step, then the synchronisation; answers the step's result as a signed half.
+Answer step_and_sync_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int slot{s3}, stepped{s4};
@@ -106,7 +106,7 @@ Answer first_reaction_body() {
         if (self->sub_state() != 0) goto done;
         BLOCK(0x8011DD00, 4);
         self->mode() = 0;
-        CALL(start(self, Entry::closing, reaction_blend), 0x8011DD10, 2);
+        CALL(start(self, Entry::closing, reaction_parameter), 0x8011DD10, 2);
         CALL(resident_80026100(16), 0x8011DD18, 3);
         self->sub_state() = self->sub_state() + 1;
     done:
@@ -121,4 +121,4 @@ Answer first_reaction_body() {
 BODY(stage_e, func_8011DCE0, stage_e::set_d::first_reaction_body());
 BODY(stage_e, func_8011DD88, stage_e::set_d::follow_pose_only());
 BODY(stage_e, func_8011DE34, stage_e::set_d::start_entry_body());
-BODY(stage_e, func_8011DF24, stage_e::set_d::step_animation_body());
+BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_sync_body());

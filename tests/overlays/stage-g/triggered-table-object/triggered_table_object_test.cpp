@@ -9,10 +9,10 @@ constexpr Address attach = 0x80051B70, matrix = 0x800517F8, visible = 0x8007778C
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
-TEST(TriggeredScriptObject, SetsUpWaitsPlaysBothScriptsAndEnds) {
+TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
     play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
          {
-             {"set-up waits for its model", {life, 0}, {attach, 1}, {{attach, self, 12, 58}}, only()},
+             {"set-up waits for the set-up gate", {life, 0}, {attach, 1}, {{attach, self, 12, 58}}, only()},
              {"set-up",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {trigger, 9}},
               {},

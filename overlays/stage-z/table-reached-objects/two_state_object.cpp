@@ -1,4 +1,4 @@
-// A sprite that only shows itself and animates, once it has made itself active.
+// An object of two states: it marks itself active once, then makes its two resident per-object calls on every call.
 #include "game/game.h"
 
 namespace {

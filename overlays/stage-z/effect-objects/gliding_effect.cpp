@@ -7,7 +7,7 @@ namespace {
 
 using namespace effects;
 
-struct Glider : EffectActor {
+struct GlidingEffect : EffectActor {
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, cycle_value, 0x29)
     FIELD(u16, value_44, 0x44)
@@ -37,7 +37,7 @@ constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reache
 constexpr u32 level_bias = 0xFFFEFEFF, level_middle = 0x1000;
 constexpr s32 level_shift = 10, level_centre = 16, angle_step = 256, angle_jitter_shift = 7;
 
-constexpr Ref<Glider> self{s1};
+constexpr Ref<GlidingEffect> self{s1};
 constexpr Ref<GlidePath> path{v1};
 constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
 
@@ -77,7 +77,7 @@ void glide() {
     self->z() += step_along(path->to()->z(), path->from()->z());
 }
 
-Answer glider() {
+Answer gliding_effect() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x801374E0, 9) {
@@ -139,4 +139,4 @@ Answer glider() {
 
 }  // namespace
 
-BODY(stage_z, func_801374E0, glider());
+BODY(stage_z, func_801374E0, gliding_effect());

@@ -1,18 +1,19 @@
-// A sprite dropped from its parent that falls along its direction and bounces lower each time it lands.
+// An object placed at its parent that moves by its speed along three direction factors; each report of
+// resident_80049250 halves the speed and resets the y factor, and from the fourth on it no longer moves.
 #include "game/game.h"
 
 namespace {
 
-struct BouncingSprite : Actor {
-    FIELD(u8, bounces, 0x05)       // the set-up is bounce 0, the fall bounce 1; from `resting` on it stays still
+struct MovingObject : Actor {
+    FIELD(u8, reports, 0x05)       // 0 at set-up, then counted up; from `last_state` on it no longer moves
     FIELD(s16, travel_sign, 0x78)  // above 0: it moves along its direction, else against it
 };
 
-constexpr u8 set_up_step = 0, first_fall = 1, resting = 4;
-constexpr int drop_below_parent = 160, start_speed = 4096, start_rise = -512, rebound = -256;
-constexpr int gravity = 48, top_fall = 4096, landed = 1, probe_reach = 50;
+constexpr u8 set_up_step = 0, moving = 1, last_state = 4;
+constexpr int below_parent = 160, start_speed = 4096, start_y_factor = -512, report_y_factor = -256;
+constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, probe_reach = 50;
 
-constexpr Ref<BouncingSprite> self{s0};
+constexpr Ref<MovingObject> self{s0};
 
 /// Its speed times each factor of `motion`, added to its position along or against the direction.
 void move_along(s32 speed) {
@@ -25,7 +26,7 @@ void move_against(s32 speed) {
 }
 
 Answer fall() {
-    constexpr Int fall_step{a3}, speed{a1};
+    constexpr Int y_step{a3}, speed{a1};
 
     SECTION(0x80113054) {
         BLOCK(0x80113054, 4);
@@ -38,20 +39,20 @@ Answer fall() {
             move_against(s16(speed));
         }
         JOIN(0x801130C8, 13);
-        fall_step = mul(speed, self->vertical_speed());
-        self->fine_y() += fall_step;
+        y_step = mul(speed, self->vertical_speed());
+        self->fine_y() += y_step;
         CALL(resident_8004766C(self), 0x801130FC, 4);
         CALL(probe_for_ground(self, 0, probe_reach), 0x8011310C, 3);
-        if (v0 == landed) {
+        if (v0 == report) {
             BLOCK(0x80113118, 8);
-            self->vertical_speed() = rebound;
-            ++self->bounces();
+            self->vertical_speed() = report_y_factor;
+            ++self->reports();
             self->speed() = self->speed() >> 1;
         } else {
             BLOCK(0x80113138, 8);
-            if ((self->vertical_speed() += gravity) > top_fall) {
+            if ((self->vertical_speed() += y_factor_step) > y_factor_limit) {
                 BLOCK(0x80113158, 1);
-                self->vertical_speed() = top_fall;
+                self->vertical_speed() = y_factor_limit;
             }
         }
         return done();
@@ -60,38 +61,38 @@ Answer fall() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int bounces{v1};
+    constexpr Int reports{v1};
     constexpr Ref<Actor> parent{a1};
 
     ROUTINE(0x80112F88, 8) {
         frame.open();
         self = a0;
-        bounces = self->bounces();
+        reports = self->reports();
         parent = self->parent();
-        if (bounces == set_up_step) {
+        if (reports == set_up_step) {
             BLOCK(0x80112FC4, 15);
             self->x() = u16(parent->x());
-            self->y() = u16(parent->y()) - drop_below_parent;
+            self->y() = u16(parent->y()) - below_parent;
             self->z() = u16(parent->z());
             CALL(resident_8004766C(self), 0x80113000, 2);
             CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
-            self->vertical_speed() = start_rise;
+            self->vertical_speed() = start_y_factor;
             self->contact() = 0;
-            ++self->bounces();
+            ++self->reports();
             goto show;
         }
         BLOCK(0x80112FA8, 3);
-        if (bounces == first_fall) {
+        if (reports == moving) {
             BLOCK(0x80113030, 4);
             if (self->vertical_speed() >= 0) {
                 BLOCK(0x80113040, 5);
                 self->flags() = ActorFlag::active;
-                ++self->bounces();
+                ++self->reports();
             }
         } else {
             BLOCK(0x80112FB4, 2);
-            if (u32(bounces) >= resting) {
+            if (u32(reports) >= last_state) {
                 BLOCK(0x80112FBC, 2);
                 goto show;
             }

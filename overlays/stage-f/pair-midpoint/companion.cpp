@@ -1,53 +1,53 @@
-// The pair-midpoint actor's follower: once its model is attached it keeps itself 205 units below the actor that spawned
-// it, and ends when that actor has ended.
+// The pair-midpoint actor's companion: once its set-up through resident_80051B70 is done it keeps itself 205 units
+// below the actor that spawned it, and ends when that actor has ended.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
 namespace {
 
-constexpr s32 model_bank = 12, model = 41, drop = 205;
+constexpr s32 set_up_argument = 12, set_up_id = 41, drop = 205;
 
-/// Takes the leader's position, lowered.
-void follow(Ptr<Actor> self, Ptr<Actor> leader) {
-    self->x() = leader->x();
-    self->y() = leader->y() + drop;
+/// Takes the parent's position, lowered.
+void follow(Ptr<Actor> self, Ptr<Actor> parent) {
+    self->x() = parent->x();
+    self->y() = parent->y() + drop;
 }
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> self{s0}, leader{s1};
+    constexpr Ref<Actor> self{s0}, parent{s1};
     constexpr Int life{v1};
 
     ROUTINE(0x80119454, 12) {
         frame.open();
         self = a0;
-        leader = self->parent();
+        parent = self->parent();
         life = self->main_state();
         RUN(0x80119484, 0x801194AC, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x801194B4, 2);
-                // Tried again on every run until the model is there.
-                CALL(resident_80051B70(self, model_bank, model), 0x801194BC, 2);
+                // Tried again on every run until the set-up answers 0.
+                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801194BC, 2);
                 if (v0 != 0) goto finish;
                 BLOCK(0x801194C4, 14);
                 actor_presets::clear_rotation(self);
                 ++self->main_state();
-                follow(self, leader);
-                self->z() = leader->z();
+                follow(self, parent);
+                self->z() = parent->z();
             }
             JOIN(0x801194FC, 4);
-            if (leader->main_state() == Life::released) {
+            if (parent->main_state() == Life::released) {
                 BLOCK(0x8011950C, 3);
                 self->main_state() = Life::released;
                 goto finish;
             }
             BLOCK(0x80119518, 13);
-            follow(self, leader);
+            follow(self, parent);
             self->visible() = 1;
-            self->z() = leader->z();
+            self->z() = parent->z();
             CALL(resident_800517F8(self), 0x8011954C, 2);
             goto finish;
         }
@@ -63,11 +63,11 @@ Answer behave() {
 
 }  // namespace
 
-constexpr SpawnKind follower_kind{1, 40, 0x80119454};
+constexpr SpawnKind companion_kind{1, 40, 0x80119454};
 
-Answer spawn_follower_body() { return spawn(follower_kind); }
+Answer spawn_companion_body() { return spawn(companion_kind); }
 
 }  // namespace stage_f_pair_midpoint
 
 BODY(stage_f, func_80119454, stage_f_pair_midpoint::behave());
-BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_follower_body());
+BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_companion_body());

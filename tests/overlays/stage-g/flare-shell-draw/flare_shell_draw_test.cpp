@@ -6,16 +6,16 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, rand = 0x8009A450, quad_pair = 0x80127034, project = 0x800317CC,
                   resident_80031780 = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C;
-constexpr Address glow = 0x80127170;
+constexpr Address light_effect = 0x80127170;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
-TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
+TEST(FlareShellDraw, FlaresFollowTheLineThroughTheCentre) {
     const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
     const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
-    play({"stage-g-01 stage-g-02", glow, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
+    play({"stage-g-01 stage-g-02", light_effect, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
@@ -59,7 +59,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
          });
 }
 
-TEST(GlowDraw, SpriteScalesByItsFactorsAndItsHaloPointsWobble) {
+TEST(FlareShellDraw, SpriteScalesByItsFactorsAndItsShellPointsWobble) {
     const Values carried{{self.u32(0x34), 0x80105000},
                          {self.s16(0x32), -7},
                          {self.s16(0x2C), {100, 200, 300}},
@@ -80,7 +80,7 @@ TEST(GlowDraw, SpriteScalesByItsFactorsAndItsHaloPointsWobble) {
     machine.given(carried)
         .answer(Answers{projected(100, 80), {project, {0, 1}}, {sprite, 0x80105010}})
         .ignore({math::sin, math::cos});
-    machine.call(glow, self);
+    machine.call(light_effect, self);
     EXPECT_THAT(machine, Called({world,
                                  {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}})},
                                  {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
@@ -95,7 +95,7 @@ TEST(GlowDraw, SpriteScalesByItsFactorsAndItsHaloPointsWobble) {
     EXPECT_EQ(machine.count(rand), 0);
 
     machine.answer(project, sets({scale_x, 0x800}, 0)).answer(rand, 0xFFFF);
-    machine.call(glow, self);
+    machine.call(light_effect, self);
     EXPECT_EQ(machine.count(image), 37);
     EXPECT_THAT(
         machine,
@@ -104,8 +104,8 @@ TEST(GlowDraw, SpriteScalesByItsFactorsAndItsHaloPointsWobble) {
                 etc}));
 }
 
-TEST(GlowDraw, HiddenSpriteSkipsItsFrameAndHalo) {
-    play({"stage-g-01 stage-g-02", glow, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
+TEST(FlareShellDraw, HiddenSpriteSkipsItsFrameAndShell) {
+    play({"stage-g-01 stage-g-02", light_effect, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
              {"skipped",
               {},

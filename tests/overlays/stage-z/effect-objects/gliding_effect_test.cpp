@@ -12,7 +12,7 @@ const Values paths = {{path.s16(0), {1000, -160, 35, 0x123}},
                       {path.s16(8), {-600, 0, 19}},
                       {mem.u8(0x8014005C), {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}}};
 
-TEST(Glider, PicksAPathAndTakesItsFirstStep) {
+TEST(GlidingEffect, PicksAPathAndTakesItsFirstStep) {
     const Values set_up = {
         {self.u8(3), 2}, {self.u32(0x3C), 0x8013FD34}, {self.u16(0x4A), {375, 0, 0}}, {self.u16(0x44), 0},
         {cycle, 1},      {self.u32(0x5C), 0},          {self.u16(0x48), 0x123},       {state, 1}};
@@ -33,7 +33,7 @@ TEST(Glider, PicksAPathAndTakesItsFirstStep) {
          });
 }
 
-TEST(Glider, GlidesSixteenStepsAndEnds) {
+TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
     const Values gliding = {paths, {self.u8(3), 2}, {state, 1}, {self.s16(0x2C), {-600, 0, 19}}};
     play({"stage-z-01", 0x801374E0, {self}, gliding, {{rand_, 0}, {cos_, 4096}}},
          {

@@ -1,0 +1,35 @@
+// Actors whose set-up hands resident_80077B38 a table in overlay data and an index, and the fields that the set-up
+// clears.
+#pragma once
+
+#include "game/actor.h"
+
+namespace table_set_up_actor {
+
+/// What the set-up stores in Actor::flags_0B: 17 where it also sets the factors +0x7A, +0x7C and +0x7E.
+enum SetUp0B : u8 { set_up_16 = 16, set_up_17 = 17 };
+
+struct TableSetUpActor : Actor {
+    FIELD(s8, byte_08, 0x08)  // the set-ups store it; no text gives its role
+    // stage Z's swinging object: the contact step's, 0 once it sees the contact flag set, 240 once it sees it clear
+    FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
+    FIELD(u8, byte_47, 0x47)
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(s16, part_heading, 0x5A)         // stage B's short progress sequence: from part 0's +0x0A
+    FIELD(u16, half_5C, 0x5C)              // the set-ups clear it
+    NESTED(ShortVector, factors_7A, 0x7A)  // 4096 is one
+};
+
+inline void clear_set_up_fields(Ptr<TableSetUpActor> actor) {
+    actor->half_5C() = 0;
+    actor->half_5A() = 0;
+    actor->byte_47() = 0;
+}
+
+inline void set_factors_7A(Ptr<TableSetUpActor> actor, s32 scale) {
+    actor->factors_7A()->x() = scale;
+    actor->factors_7A()->y() = scale;
+    actor->factors_7A()->z() = scale;
+}
+
+}  // namespace table_set_up_actor
