@@ -419,6 +419,7 @@ AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?
 # A global made from another's name. That is a second name, but for a view made from the address, which reads a record,
 # or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
 # routine its telling name.
+STAGE_NAMESPACE = re.compile(r"\bnamespace stage_([a-z])\s*\{")
 # A body's line: the overlay, the address and the routine that stands there, whose name is the address's too.
 # A template's body may stand for several routines of one overlay (a triangle and a quad list drawn by one loop): its
 # name is then the family's, and each address keeps the name that its callers give it.
@@ -482,11 +483,17 @@ def declarations_in(path, text, enums):
         above = line > 0 and lines[line - 1].lstrip().startswith(("//", "/*", "*"))
         return Declaration(path, line + 1, name, "//" in lines[line], above)
 
+    stages = [(opener.end(), closer_of(code, opener.end() - 1), opener[1]) for opener in STAGE_NAMESPACE.finditer(code)]
+
+    def stage_of(position, name):  # a stage's namespace in a shared header gives its names that stage's space
+        inside = [stage for start, end, stage in stages if start <= position <= end]
+        return f"stage_{inside[-1]}_{name}" if inside else name
+
     globals_ = []
     for match in GLOBAL_LIST.finditer(code):
         for declarator in AT_ADDRESS.finditer(match[2]):
             address = int(declarator[2], 16)
-            space = address_space(path, declarator[1], address)
+            space = address_space(path, stage_of(match.start(), declarator[1]), address)
             if space:
                 globals_.append(((space, address), declaration(match.start(2) + declarator.start(1), declarator[1])))
         for declarator in FROM_NAME.finditer(match[2]):

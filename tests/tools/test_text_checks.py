@@ -286,6 +286,16 @@ class RoutineNames(unittest.TestCase):
         callers = {"overlays/stage-b/faces/block.cpp": "constexpr Routine draw_triangles{0x8013F418}, draw_quads{0x8013F6E4};"}
         self.assertEqual(self.faults(family | callers), [])
 
+    def test_a_stage_namespace_in_a_shared_header_is_that_stages(self):
+        body = {"overlays/stage-f/timer/timer.cpp": "BODY(stage_f, func_8010D6A8, stage_f::timer::time_effect());\n"
+                "BODY(stage_g, func_8010AEC4, stage_f::timer::time_effect());\n"}
+        header = "namespace stage_f {\n}\nnamespace stage_g {\ninline constexpr Routine {}{0x8010AEC4};\n}\n"
+        self.assertTrue(self.faults(body | {"game/actors.h": header.replace("{}", "step_timer", 1)}))
+        self.assertFalse(self.faults(body | {"game/actors.h": header.replace("{}", "time_effect", 1)}))
+        named = body["overlays/stage-f/timer/timer.cpp"] + "// stage G calls it step_timer\n"
+        named = named.replace("time_effect());\n// stage G", "time_effect());  // stage G")
+        self.assertFalse(self.faults({"overlays/stage-f/timer/timer.cpp": named, "game/actors.h": header.replace("{}", "step_timer", 1)}))
+
     def test_a_listed_address_waits_for_the_sweep(self):
         tree = {"overlays/stage-d/surface/tests.cpp": self.BODY, "overlays/stage-d/passes/chain.cpp": "constexpr Routine meet{0x80134C5C};"}
         listed = listed_lines("# left for the sweep\n\nstage-d  80134C5C meet test_contact\nstage-d 80134DE8 a b\n")
