@@ -123,7 +123,7 @@ Answer acting_meets_grip_list() {
                 CALL(attach_to_segment(acting, object, object->part(0)), 0x8011400C, 2);
                 goto next;
             }
-            CASE(0x8011402C, 6) {  // the parts from entry 2 on, while they hang at rest
+            CASE(0x8011402C, 6) {  // the parts from entry 2 on, while their state +0x16 is not above 0
                 count = object->part_count(), index = first_walked_part;
                 if (!(first_walked_part < count - 1)) goto next;
                 BLOCK(0x80114044, 1);

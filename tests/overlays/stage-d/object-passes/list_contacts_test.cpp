@@ -50,7 +50,7 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
          });
     play({"stage-d-05", grip_pass, {mover}, {grip_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
-             {"the chain's parts from 2 while they hang at rest",
+             {"the chain's parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
               {},
               {{grip_test, mover, first, p3}}},

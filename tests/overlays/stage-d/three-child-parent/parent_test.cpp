@@ -205,7 +205,7 @@ TEST(ThreeChildParent, ScriptedSequence) {
     play({"stage-d-01", 0x8011A14C, {self}, {mem.s16(0x80148874), -100}},
          {
              {"out of range", {sub, 20}, {}, {}, only()},
-             {"rises, the speed capped",
+             {"moves on y, the speed capped",
               {{sub, 1}, {mem.u32(steps + 4), 0x8011A398}, {self.s16(0x4A), 0x2F80}, {self.u32(0x30), 0xFF000000}},
               {},
               {},
@@ -275,24 +275,27 @@ namespace {
 
 TEST(ThreeChildParent, WaitingKind) {
     constexpr Address submit = 0x80077E7C, resident_80042354 = 0x80042354;
-    const Values in_room_2 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
-    const Values met = in_room_2 + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
+    const Values allowed = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
+    const Values activating = allowed + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
     play({"stage-d-01", 0x8011A804, {self}},
          {
-             {"not in the room", {mem.u8(0x800BF817), 2}, {}, {}, only()},
-             {"in another room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 3}}, {}, {}, only()},
-             {"not met yet",
-              in_room_2,
+             {"0x800BF816 clear", {mem.u8(0x800BF817), 2}, {}, {}, only()},
+             {"0x800BF817 not 2", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 3}}, {}, {}, only()},
+             {"+0x2B not 3",
+              allowed,
               {},
               {{submit, self, with({self.u8(1), 1})}, {animate, self}},
               only({self.u8(1), 1})},
-             {"met, elsewhere", {in_room_2, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}}, {}, {submit, animate}},
+             {"+0x2B at 3, 0x1F800207 not 42",
+              {allowed, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}},
+              {},
+              {submit, animate}},
              {"activates",
-              {met, {mem.u8(0x800BF8CD), 255}},
+              {activating, {mem.u8(0x800BF8CD), 255}},
               {},
               {submit, {resident_80042354, 1, 1}, {set_script, self, 0x80148884, with({self.u8(0x7A), 38})}, animate},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
-             {"the usual choice", {met, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
+             {"the usual choice", {activating, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
              {"plays until the table has run out",
               {mode, 1},
               {},
