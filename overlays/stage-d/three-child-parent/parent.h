@@ -23,7 +23,7 @@ struct Parent : Actor {
 
 /// The record that the sequence places and turns together with the parent.
 struct Partner : Actor {
-    FIELD(s16, mark_z, 0x52)
+    FIELD(s16, half_52, 0x52)
 };
 
 /// Values of the record's variant byte.
