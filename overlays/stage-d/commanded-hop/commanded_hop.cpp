@@ -1,5 +1,5 @@
-// An actor that hops on command: a short hop, or a high one that goes on as a short hop, each rising and falling by
-// a speed that the acceleration turns round at a threshold.
+// An actor that hops on command: a short hop, or a high one that goes on as a short hop, each moving along y by a
+// speed that the acceleration turns round at a threshold.
 #include "game/game.h"
 
 namespace stage_d::commanded_hop {
@@ -12,7 +12,7 @@ struct HopRecord : Actor {
     FIELD(s16, vertical_acceleration, 0x50)
 };
 
-enum Phase : u8 { waiting, short_rise, short_fall, high_rise, high_fall, phase_count };
+enum Phase : u8 { command_phase, short_first_half, short_second_half, high_first_half, high_second_half, phase_count };
 enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
 
 constexpr Table<u32> phase_handlers{0x80109E8C};
@@ -50,7 +50,7 @@ Answer hop() {
             if (command != short_or_high_hop) goto other_command;
             BLOCK(0x8013483C, 4);
             speed = short_speed;
-            next_phase = short_rise;
+            next_phase = short_first_half;
             if (main->speed() == 0) goto main_speed_zero;
             BLOCK(0x8013484C, 4);
             self->vertical_speed() = speed;
@@ -61,14 +61,14 @@ Answer hop() {
             BLOCK(0x8013485C, 4);
             if (main->vertical_motion() != can_high_hop) goto clear;
             BLOCK(0x8013486C, 3);
-            self->phase() = high_rise;
+            self->phase() = high_first_half;
             speed = high_speed;
             goto start_high_hop;
         other_command:
             BLOCK(0x80134878, 2);
             if (command != high_hop) goto clear;
             BLOCK(0x80134880, 3);
-            self->phase() = high_rise;
+            self->phase() = high_first_half;
             speed = high_speed;
             goto start_high_hop;
         }
@@ -81,7 +81,7 @@ Answer hop() {
             next = hop_step(self, acceleration);
             if (s32(next) < short_speed) goto clear;
             BLOCK(0x801348E8, 2);
-            self->phase() = waiting;
+            self->phase() = command_phase;
             goto clear;
         }
         CASE(0x801348F0, 10) {
@@ -99,7 +99,7 @@ Answer hop() {
             next = hop_step(self, acceleration);
             if (s32(next) < high_speed) goto clear;
             BLOCK(0x8013496C, 3);
-            self->phase() = short_rise;
+            self->phase() = short_first_half;
             speed = short_speed;
         }
         END_JUMP

@@ -70,7 +70,7 @@ Answer chain_meets_list_0() {
                     v0 = scratchpad;
                     BLOCK(0x8011381C, 5);
                     a0 = chain, a1 = object, a2 = 0, a3 = 0;
-                    goto rebound;
+                    goto common_tail;
                 }
                 CASE(0x80113830, 4) {
                     CALL(resident_80021394(chain, object, 256), 0x80113840, 2);
@@ -94,7 +94,7 @@ Answer chain_meets_list_0() {
                     object->direction() = u16(chain->heading()) >> 4;
                 }
                 END_JUMP
-            rebound:
+            common_tail:
                 JOIN(0x80113898, 2);
                 CALL(contact_response(chain, object), 0x801138A0, 1);
                 end_walk();

@@ -6,16 +6,16 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> grip_cases{0x80109640};
-constexpr int grip_types = 18;
+constexpr Table<u32> handler_cases{0x80109640};
+constexpr int handler_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int second_face_mark = 0x81;
-constexpr int grip_allowance = 12;                         // taken off the summed radii of a face hold
-constexpr int edge_hold_height = 20;                       // of a hold past the far edge of part 1
-constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an object found by the resident test
+constexpr int radius_allowance = 12;                       // taken off the summed radius halves
+constexpr int handler_5_offset = 20;                       // written to +0x156 by handler 5
+constexpr int variant_1_height = -88, other_height = -30;  // the vertical offset after resident_80024338's test
 
 /// Values of MainActor::contact_code that the acting record's contact steps test.
-enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
+enum ContactKind { kind_1 = 1, kind_2 = 2, kind_3 = 3, kind_5 = 5 };
 
 constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C};
 
@@ -25,22 +25,22 @@ constexpr Int answer{v0};
 void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
     contact_object_ptr = object;
     acting->hold_mode() = second;
-    acting->contact_code() = face_hold;
+    acting->contact_code() = kind_1;
 }
 
-/// The stores of a face hold, in their order.
-void hold_face(Ptr<MainActor> acting, Ptr<ListObject> object) {
+/// Handler 2's stores, in their order.
+void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
     const s32 reach = u16(object->reach());
     object->contact() = 1;
     const s32 own_reach = u16(acting->reach());
-    acting->contact_code() = face_hold;
+    acting->contact_code() = kind_1;
     acting->hold_mode() = 0;
     contact_object_ptr = object;
     end_walk();
-    acting->hold_distance() = own_reach + reach - grip_allowance;
+    acting->hold_distance() = own_reach + reach - radius_allowance;
 }
 
-Answer acting_meets_grip_list() {
+Answer acting_meets_list_b() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> acting{s3};
     constexpr Ref<ListObject> object{s0};
@@ -60,9 +60,9 @@ Answer acting_meets_grip_list() {
             JOIN(0x80113E30, 9);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x80113E54, 5);
-            if (u32(type = object->kind()) >= grip_types) goto next;
+            if (u32(type = object->kind()) >= handler_types) goto next;
             BLOCK(0x80113E68, 7);
-            JUMP(grip_cases[type])
+            JUMP(handler_cases[type])
             CASE(0x80113E84, 4) {
                 CALL(test_support_contact(acting, object, object->part(2)), 0x80113E94, 2);
                 if (answer) {
@@ -85,14 +85,14 @@ Answer acting_meets_grip_list() {
                 CALL(test_contact_with_reference(acting, object, object->part(0)), 0x80113F04, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F0C, 11);
-                hold_face(acting, object);
+                mark_summed_radii(acting, object);
                 goto next;
             }
             CASE(0x80113F38, 4) {
                 CALL(reach_swing_point(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
-                acting->contact_code() = turned_hold;
+                acting->contact_code() = kind_3;
                 goto mark;
             }
             CASE(0x80113F5C, 4) {
@@ -100,7 +100,7 @@ Answer acting_meets_grip_list() {
                 if (!answer) goto next;
                 BLOCK(0x80113F74, 4);
                 object->contact() = 1;
-                acting->contact_code() = turned_hold;
+                acting->contact_code() = kind_3;
                 goto mark;
             }
             CASE(0x80113F84, 4) {
@@ -112,8 +112,8 @@ Answer acting_meets_grip_list() {
                 edge_part = object->part(1);
                 if (edge_part->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
-                acting->hold_height() = edge_hold_height;
-                acting->contact_code() = edge_hold;
+                acting->hold_height() = handler_5_offset;
+                acting->contact_code() = kind_2;
                 contact_object_ptr = object;
                 end_walk();
                 acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
@@ -123,7 +123,7 @@ Answer acting_meets_grip_list() {
                 CALL(attach_to_segment(acting, object, object->part(0)), 0x8011400C, 2);
                 goto next;
             }
-            CASE(0x8011402C, 6) {  // the parts from entry 2 on, while they hang at rest
+            CASE(0x8011402C, 6) {  // the parts from entry 2 on, while their state +0x16 is not above 0
                 count = object->part_count(), index = first_walked_part;
                 if (!(first_walked_part < count - 1)) goto next;
                 BLOCK(0x80114044, 1);
@@ -146,7 +146,7 @@ Answer acting_meets_grip_list() {
             END_JUMP
         chain_held:
             BLOCK(0x80114014, 3);
-            acting->contact_code() = chain_hold;
+            acting->contact_code() = kind_5;
             acting->hold_mode() = 1;
         mark:
             JOIN(0x80114020, 3);
@@ -162,8 +162,8 @@ Answer acting_meets_grip_list() {
     }
 }
 
-/// The first case of the pass as a routine: a hand point on either face.
-Answer grip_face() {
+/// The first case of the pass as a routine: a contact with either face.
+Answer meet_either_face() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -199,7 +199,7 @@ Answer grip_face() {
 }
 
 /// The second case of the pass as a routine.
-Answer grip_held_face() {
+Answer meet_first_part() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -214,7 +214,7 @@ Answer grip_held_face() {
         }
         v0 = 1;
         BLOCK(0x80114184, 12);
-        hold_face(acting, object);
+        mark_summed_radii(acting, object);
         v0 = scratchpad;
     finish:
         JOIN(0x801141B4, 5);
@@ -222,8 +222,8 @@ Answer grip_held_face() {
     }
 }
 
-/// A hold on an object that the resident test finds, at a height that its variant picks.
-Answer grip_object() {
+/// A contact that resident_80024338 finds, with a vertical offset that the object's variant picks.
+Answer meet_with_vertical_offset() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> acting{s0};
     constexpr Ref<ListObject> object{s1};
@@ -240,15 +240,15 @@ Answer grip_object() {
         v0 = 1;
         BLOCK(0x80114344, 4);
         height = other_height;
-        if (object->variant() != 1) goto hold;
+        if (object->variant() != 1) goto write_offset;
         BLOCK(0x80114354, 1);
         height = variant_1_height;
-    hold:
+    write_offset:
         JOIN(0x80114358, 14);
         acting->hold_height() = height;
-        acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - grip_allowance;
+        acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
         object->selector() = 1;
-        acting->contact_code() = face_hold;
+        acting->contact_code() = kind_1;
         contact_object_ptr = object;
         end_walk();
         v0 = scratchpad;
@@ -261,7 +261,7 @@ Answer grip_object() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_grip_list());
-BODY(stage_d, func_8011415C, stage_d_passes::grip_held_face());
-BODY(stage_d, func_80114290, stage_d_passes::grip_face());
-BODY(stage_d, func_80114320, stage_d_passes::grip_object());
+BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_list_b());
+BODY(stage_d, func_8011415C, stage_d_passes::meet_first_part());
+BODY(stage_d, func_80114290, stage_d_passes::meet_either_face());
+BODY(stage_d, func_80114320, stage_d_passes::meet_with_vertical_offset());

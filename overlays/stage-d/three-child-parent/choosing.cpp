@@ -1,6 +1,6 @@
-// The kind-0 parent's first mode: it keeps facing the reference position until its event byte says it has been met,
-// then, once its state table has ended, works out which children are still to come out and picks the mode that
-// brings them. Also the scan alone, which the host enters.
+// The kind-0 parent's first mode: it keeps facing the reference position until its event byte reads 3, then, once
+// its state table has ended, works out which children are still to come out and picks the mode that brings them.
+// Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {

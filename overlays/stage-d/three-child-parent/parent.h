@@ -23,7 +23,7 @@ struct Parent : Actor {
 
 /// The record that the sequence places and turns together with the parent.
 struct Partner : Actor {
-    FIELD(s16, mark_z, 0x52)
+    FIELD(s16, half_52, 0x52)
 };
 
 /// Values of the record's variant byte.
@@ -61,7 +61,7 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
 
 inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 
-/// The state table that the set-up installs and the first mode starts again once the actor has been met.
+/// The state table that the set-up installs and the first mode starts again once its event byte reads 3.
 inline constexpr Address first_state_table = 0x80148680;
 
 // Routines of this overlay that the parent calls.

@@ -10,14 +10,14 @@ constexpr Table<u32> actions{0x80109780};
 constexpr u32 first_action_value = 4, action_count = 18;
 
 constexpr s16 turned_heading = 0xA00;
-constexpr int walk_state = 180, turned_state = 185, facing_state = 193, near_mark = 10, far_mark = 90;
+constexpr int state_180 = 180, state_185 = 185, state_193 = 193, near_offset = 10, far_offset = 90;
 constexpr int cue_sound = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
 constexpr s16 camera_pitch = 0x180, camera_heading = 0x240;
 
 constexpr Ref<Parent> self{s0};
 constexpr Ref<MainActor> main{s1};
-constexpr Int progress{a0}, seen{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
+constexpr Int progress{a0}, acted_on{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
 
 void place_for_later_steps() {
     self->x() = PositionTable::x(later_placement_entry);
@@ -30,11 +30,11 @@ void place_for_later_steps() {
     main->heading() = quarter_turn;
 }
 
-/// Turns the main actor and the partner alike, and marks the partner a little beyond the main actor.
-void face_together(s16 heading, int mark) {
+/// Turns the main actor and the partner alike, and sets the partner's +0x52 to the main actor's z plus `offset`.
+void face_together(s16 heading, int offset) {
     main->heading() = heading;
     partner_ptr->heading() = heading;
-    partner_ptr->mark_z() = s16(main->z() + mark);
+    partner_ptr->half_52() = s16(main->z() + offset);
 }
 
 void set_camera_fields() {
@@ -52,23 +52,23 @@ Answer progress_actions() {
         self = a0;
         main = main_actor;
         progress = sequence_progress;
-        seen = self->step();
+        acted_on = self->step();
         index = progress - first_action_value;
-        if (seen == progress) goto nothing;
+        if (acted_on == progress) goto nothing;
         BLOCK(0x80119ECC, 3);
         self->step() = progress;
         if (u32(index) >= action_count) goto nothing;
         BLOCK(0x80119ED8, 8);
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
-            CALL(resident_object_change_state(main, walk_state, 0), 0x80119F08, 5);
+            CALL(resident_object_change_state(main, state_180, 0), 0x80119F08, 5);
             CALL(change_actor_motion(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
             a0 = main;
             main->heading() = turned_heading;
-            CALL(resident_object_change_state(a0, turned_state, 0), 0x80119F3C, 5);
+            CALL(resident_object_change_state(a0, state_185, 0), 0x80119F3C, 5);
             held_heading = turned_heading;
             scratch_base = scratchpad;
             CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
@@ -76,13 +76,13 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x80119F5C, 12) {
-            face_together(quarter_turn, near_mark);
-            CALL(resident_80054DAC(main, walk_state, 0), 0x80119F8C, 2);
+            face_together(quarter_turn, near_offset);
+            CALL(resident_80054DAC(main, state_180, 0), 0x80119F8C, 2);
             goto nothing;
         }
         CASE(0x80119F94, 5) {
             CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
-            CALL(resident_80054DAC(main, walk_state, 0), 0x80119FB8, 2);
+            CALL(resident_80054DAC(main, state_180, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
@@ -116,10 +116,10 @@ Answer progress_actions() {
         CASE(0x8011A09C, 12) {
             a0 = self;
             scratch_base = scratchpad;
-            face_together(half_turn, far_mark);
+            face_together(half_turn, far_offset);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
-            CALL(resident_object_change_state(main, facing_state, 0), 0x8011A0EC, 2);
+            CALL(resident_object_change_state(main, state_193, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
             set_camera_fields();
             goto nothing;

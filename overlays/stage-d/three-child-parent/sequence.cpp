@@ -12,7 +12,7 @@ constexpr u32 step_count = 20;
 
 constexpr Address table_80148728 = 0x80148728, table_801486A8 = 0x801486A8, table_801487A0 = 0x801487A0;
 constexpr s16 speed_step = 0x100, speed_limit = 0x3000;
-constexpr int rising_motion = 10, settled_wait = 60, closing_event = 8;
+constexpr int motion_at_limit = 10, run_count = 60, closing_event = 8;
 constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
 
 constexpr Ref<Parent> self{s2};
@@ -114,7 +114,7 @@ Answer scripted_sequence() {
             BLOCK(0x8011A390, 2);
             goto advance;
         }
-        CASE(0x8011A398, 9) {  // the rise, up to the placement's height
+        CASE(0x8011A398, 9) {  // the y motion, up to the placement's height
             v0 = s16(self->vertical_speed() += speed_step);
             if (s16(v0) > speed_limit) {
                 BLOCK(0x8011A3BC, 1);
@@ -130,7 +130,7 @@ Answer scripted_sequence() {
                 if (y <= s16(PositionTable::y(placement_entry))) goto done;
             }
             BLOCK(0x8011A3F4, 3);
-            CALL(change_actor_motion(self, rising_motion, 2), 0x8011A400, 7);
+            CALL(change_actor_motion(self, motion_at_limit, 2), 0x8011A400, 7);
             ++self->sub_state();
             self->y() = PositionTable::y(placement_entry);
         }
@@ -170,7 +170,7 @@ Answer scripted_sequence() {
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
-            self->timer() = settled_wait;
+            self->timer() = run_count;
         }
         CASE(0x8011A4F8, 7) {
             if (--self->timer() != 0) goto done;

@@ -161,12 +161,12 @@ Answer meet_reference_or_link_body() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> object{s2};
-    constexpr Int missed_point{s0}, reaction{t0}, code{v0};
+    constexpr Int negative_test{s0}, reaction{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
         v0 = progress_800BF80D;
         frame.open();
-        chain = a0, object = a1, missed_point = 0;
+        chain = a0, object = a1, negative_test = 0;
         if (v0) goto finish;
         BLOCK(0x8010D40C, 5);
         if (object->variant() & 0x80) {
@@ -184,8 +184,8 @@ Answer meet_reference_or_link_body() {
             CALL(test_actor_contact(chain, object), 0x8010D46C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D474, 2);
-            missed_point = 1;
-            goto respond_from_miss;
+            negative_test = 1;
+            goto from_negative_test;
         }
         BLOCK(0x8010D47C, 8);
         index = chain->kind();
@@ -238,7 +238,7 @@ Answer meet_reference_or_link_body() {
         goto end_walk_of_record;
     respond:
         BLOCK(0x8010D538, 1);
-    respond_from_miss:
+    from_negative_test:
         JOIN(0x8010D53C, 3);
         CALL(contact_response(chain, object, 0, 0), 0x8010D548, 1);
     end_walk_of_record:

@@ -7,7 +7,7 @@ namespace stage_e_linked_child {
 namespace {
 
 constexpr Routine step_sequence_routine{0x801279AC};
-constexpr Routine follow_drive{0x801276E4};
+constexpr Routine offset_worker{0x801276E4};
 
 /// Values of LinkedChild::state while running.
 struct Phase {
@@ -156,7 +156,7 @@ Answer child_behaviour() {
             BLOCK(0x80127D78, 1);
         worker:
             JOIN(0x80127D7C, 2);
-            CALL(follow_drive(self), 0x80127D84, 4);
+            CALL(offset_worker(self), 0x80127D84, 4);
             self->visible() = one;
             CALL(resident_80077EBC(self), 0x80127D94, 2);
             CALL(resident_800517F8(self), 0x80127D9C, 2);
@@ -202,7 +202,7 @@ Answer step_sequence() {
             goto advance;
         }
         CASE(0x80127A64, 6) {
-            if (self->parent().as<DrivingParent>()->drive() != 0) goto not_over;
+            if (self->parent().as<ChildParent>()->half_4A() != 0) goto not_over;
             BLOCK(0x80127A7C, 4);
             self->timer() = settle_frames;
             goto advance;

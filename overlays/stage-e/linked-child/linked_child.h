@@ -13,17 +13,17 @@ struct LinkedChild : Actor {
     FIELD(s16, rise_speed, 0x44)
     FIELD(s16, offset, 0x58)         // -1024 its lower limit, 0 its top
     FIELD(u8, sequence_step, 0x5E)   // index of the step sequence
-    FIELD(s16, request_count, 0x60)  // frames since the last drive sound
+    FIELD(s16, request_count, 0x60)  // the request counter of the tail
     FIELD(u8, request, 0xBF)         // Request
 };
 
 /// The parent's fields that the child follows.
-struct DrivingParent : Actor {
+struct ChildParent : Actor {
     FIELD(u8, direction, 0x46)  // 1 lowers the child again
-    FIELD(s16, drive, 0x4A)
+    FIELD(s16, half_4A, 0x4A)
 };
 
-/// Values of LinkedChild::request: which drive sound the child asks for, and how often.
+/// Values of LinkedChild::request, set by the workers: which call the tail makes, and how often.
 struct Request {
     enum : u8 { none, moving, shaking };
 };
@@ -31,8 +31,8 @@ struct Request {
 inline constexpr s16 lowest_offset = -1024, slow_below = -767;
 inline constexpr u8 lowered_direction = 1;
 
-// The shake: a jitter of the linked part for eight frames, with the camera's shake flag up.
+// The shake: a jitter of the linked part for eight frames, with byte 0x800E807E (main_actor +0x1FE) up.
 inline constexpr s16 shake_frames = 8;
-inline constexpr s32 shake_sound = 0x84;
+inline constexpr s32 shake_id = 0x84;
 
 }  // namespace stage_e_linked_child

@@ -16,10 +16,10 @@ struct Rise {
 };
 
 constexpr s16 rise_acceleration = 4, fastest_rise = 32;
-constexpr s32 drive_sound = 0x83;
-constexpr s16 moving_sound_every = 31, shaking_sound_every = 15;
-/// The drive at which the frames toward the next sound count: 4096 and more.
-constexpr s32 counting_drive_shift = 10, counting_drive_from = 4;
+constexpr s32 request_id = 0x83;
+constexpr s16 moving_request_every = 31, shaking_request_every = 15;
+/// The parent's +0x4A at which the request counter counts: 4096 and more.
+constexpr s32 counting_shift = 10, counting_from = 4;
 
 void raise_shake_flag() { camera->shake() = 1; }
 
@@ -32,13 +32,13 @@ bool shake_step(Ptr<LinkedChild> child) {
     return left == 0;
 }
 
-/// Moves the offset with the parent's drive: down while the parent lowers it, up otherwise, and a shake when it
-/// comes up past 0. Then asks for the drive sound now and then.
-Answer follow_drive() {
+/// Moves the offset with the parent's +0x4A: down while the parent lowers it, up otherwise, and a shake when it
+/// comes up past 0. Then turns the request into a call now and then.
+Answer offset_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Ref<DrivingParent> parent{s1};
-    constexpr Int sub_state{v1}, drive{v0}, request{v1}, step{v1};
+    constexpr Ref<ChildParent> parent{s1};
+    constexpr Int sub_state{v1}, half_4A{v0}, request{v1}, step{v1};
 
     ROUTINE(0x801276E4, 10) {
         frame.open();
@@ -50,19 +50,19 @@ Answer follow_drive() {
         SELECT(sub_state)
         WHEN(Offset::following) {
             BLOCK(0x8012773C, 5);
-            if ((drive = parent->drive()) != 0) goto driven;
+            if ((half_4A = parent->half_4A()) != 0) goto moving;
             BLOCK(0x80127750, 4);
             if (self->offset() < slow_below) goto tail;
             BLOCK(0x80127760, 5);
             self->sub_state() = Offset::rising;
             self->step() = Rise::check;
             goto tail;
-        driven:
+        moving:
             BLOCK(0x80127774, 3);
             if (parent->direction() == 0) goto raised;
             BLOCK(0x80127780, 6);
             {
-                const s16 lowered_to = s16(self->offset() - (drive >> 9));
+                const s16 lowered_to = s16(self->offset() - (half_4A >> 9));
                 self->offset() = lowered_to;
                 if (lowered_to >= lowest_offset) goto lowered;
             }
@@ -78,7 +78,7 @@ Answer follow_drive() {
             if (self->offset() < slow_below) goto slowly;
             BLOCK(0x801277D4, 2);
             {
-                const s16 raised_to = s16(self->offset() + (drive >> 8));
+                const s16 raised_to = s16(self->offset() + (half_4A >> 8));
                 self->offset() = raised_to;
                 if (raised_to <= 0) goto moved;
             }
@@ -89,7 +89,7 @@ Answer follow_drive() {
             goto moved;
         slowly:
             BLOCK(0x801277E4, 5);
-            self->offset() = s16(self->offset() + (drive >> 9));
+            self->offset() = s16(self->offset() + (half_4A >> 9));
         moved:
             JOIN(0x801277F8, 2);
             self->request() = Request::moving;
@@ -116,7 +116,7 @@ Answer follow_drive() {
             raise_shake_flag();
             if (transition_state != 0) goto shake;
             BLOCK(0x80127858, 4);
-            CALL(play_sound(shake_sound, 0, 0), 0x80127868);
+            CALL(play_sound(shake_id, 0, 0), 0x80127868);
         shake:
             BLOCK(0x80127868, 17);
             if (!shake_step(self)) goto tail;
@@ -128,7 +128,7 @@ Answer follow_drive() {
         WHEN(Offset::waiting) {
             BLOCK(0x801278B8, 1);
             JOIN(0x801278BC, 2);
-            if (parent->drive() == 0) goto tail;
+            if (parent->half_4A() == 0) goto tail;
             BLOCK(0x801278C4, 2);
             if (parent->direction() != lowered_direction) goto tail;
             BLOCK(0x801278CC, 4);
@@ -141,20 +141,20 @@ Answer follow_drive() {
         BLOCK(0x801278EC, 1);
         JOIN(0x801278F0, 1);
         JOIN(0x801278F4, 4);
-        if (self->request_count() < moving_sound_every) goto counted;
+        if (self->request_count() < moving_request_every) goto counted;
         BLOCK(0x80127904, 5);
         goto ask;
     shaking_request:
         BLOCK(0x80127918, 2);
         if (request != Request::shaking) goto counted;
         BLOCK(0x80127920, 5);
-        if (self->request_count() < shaking_sound_every) goto counted;
+        if (self->request_count() < shaking_request_every) goto counted;
     ask:
         BLOCK(0x80127934, 5);
-        a0 = drive_sound;
+        a0 = request_id;
         if (transition_state != 0) goto asked;
         BLOCK(0x80127948, 3);
-        CALL(play_sound(drive_sound, 0, 0), 0x80127954);
+        CALL(play_sound(request_id, 0, 0), 0x80127954);
     asked:
         BLOCK(0x80127954, 1);
         self->request_count() = 0;
@@ -162,7 +162,7 @@ Answer follow_drive() {
         JOIN(0x80127958, 4);
         if (self->request() == Request::none) goto finish;
         BLOCK(0x80127968, 7);
-        if ((parent->drive() >> counting_drive_shift) < counting_drive_from) goto counted_on;
+        if ((parent->half_4A() >> counting_shift) < counting_from) goto counted_on;
         BLOCK(0x80127984, 4);
         self->request_count() = s16(self->request_count() + 1);
     counted_on:
@@ -232,7 +232,7 @@ Answer rise_worker_body() {
             raise_shake_flag();
             if (transition_state != 0) goto shake;
             BLOCK(0x80127670, 4);
-            CALL(play_sound(shake_sound, 0, 0), 0x80127680);
+            CALL(play_sound(shake_id, 0, 0), 0x80127680);
             goto shake;
         }
         WHEN(Rise::shaking) {
@@ -279,7 +279,7 @@ Answer shake_alone() {
         raise_shake_flag();
         if (transition_state != 0) goto shake;
         BLOCK(0x80127E20, 4);
-        CALL(play_sound(shake_sound, 0, 0), 0x80127E30);
+        CALL(play_sound(shake_id, 0, 0), 0x80127E30);
     shake:
         BLOCK(0x80127E30, 17);
         if (!shake_step(self)) goto not_over;
@@ -299,6 +299,6 @@ Answer shake_alone() {
 }  // namespace
 }  // namespace stage_e_linked_child
 
-BODY(stage_e, func_801276E4, stage_e_linked_child::follow_drive());
+BODY(stage_e, func_801276E4, stage_e_linked_child::offset_worker());
 BODY(stage_e, func_8012757C, stage_e_linked_child::rise_worker_body());
 BODY(stage_e, func_80127DC4, stage_e_linked_child::shake_alone());

@@ -1,6 +1,6 @@
 // The swing-part object: three part_records whose side parts swing apart. It stands only while its key is listed,
-// waits until the main actor comes near, then runs its opening sequence, pulls the main actor in and sends it on to
-// another area; the value of progress byte 0x800BF871 chooses its trigger sequence instead.
+// waits until ref_position comes within range, then runs its opening sequence, draws the main actor in and writes the
+// area-change request; the value of progress byte 0x800BF871 chooses its trigger sequence instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -12,7 +12,7 @@ namespace {
 
 /// Values of ThreePartObject::sequence. Each counts its own steps in `state`.
 enum Sequence : u8 { opening, pull_in, trigger };
-enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
+enum WaitingState : u8 { fixing_parameters, set_up_pending, waiting_for_trigger };
 
 constexpr Address part_list = 0x80137B48, trigger_halves = 0x80137B68;  // six u16 handed to the trigger sequence
 constexpr Routine check_activation{0x8012CD00}, opening_sequence{0x8012CE5C}, pull_in_sequence{0x8012D0A4},
@@ -30,7 +30,7 @@ void set_parameters() {
     self->number() = 34;
 }
 
-Call measure_distance_to_main_actor() {
+Call measure_distance_to_ref_position() {
     // The reference's y stays in a3, where the call finds it.
     const s32 dx = ref_position->x() - self->x();
     const s16 reference_y = ref_position->y();
@@ -41,22 +41,22 @@ Call measure_distance_to_main_actor() {
 
 Answer wait() {
     constexpr int opening_range = 1000;
-    constexpr int skipping_flags = 6;  // main_actor byte +0: the wait returns at once
+    constexpr int blocking_state = 6;  // main_actor byte +0: the wait returns at once
     constexpr Int step{v1}, distance{v0};
 
     SECTION(0x8012D828) {
         BLOCK(0x8012D828, 4);
         step = self->state();
-        if (step == checking) goto check;
+        if (step == set_up_pending) goto check;
         BLOCK(0x8012D838, 2);
-        if (s32(step) >= awaiting_main_actor) goto later;
+        if (s32(step) >= waiting_for_trigger) goto later;
         BLOCK(0x8012D840, 2);
         if (step == fixing_parameters) goto fix;
         BLOCK(0x8012D848, 2);
         return done();
     later:
         BLOCK(0x8012D850, 3);
-        if (step == awaiting_main_actor) goto await;
+        if (step == waiting_for_trigger) goto await;
         BLOCK(0x8012D85C, 2);
         return done();
     fix:
@@ -70,12 +70,12 @@ Answer wait() {
         return done();
     await:
         BLOCK(0x8012D8BC, 12);
-        CALL(measure_distance_to_main_actor(), 0x8012D8EC, 3);
+        CALL(measure_distance_to_ref_position(), 0x8012D8EC, 3);
         if (distance > opening_range) return done();
         BLOCK(0x8012D8F8, 4);
         if (scratchpad_gate) return done();
         BLOCK(0x8012D908, 4);
-        if (main_actor->flags() == skipping_flags) return done();
+        if (main_actor->flags() == blocking_state) return done();
         BLOCK(0x8012D918, 4);
         if (progress_800BF80D) return done();
         BLOCK(0x8012D928, 4);
@@ -87,12 +87,12 @@ Answer wait() {
 }
 
 Answer run() {
-    constexpr Int seen{v0}, sequence{v1};
+    constexpr Int cycle_result{v0}, sequence{v1};
 
     SECTION(0x8012D938) {
         BLOCK(0x8012D938, 2);
         CALL(resident_test(self), 0x8012D940, 2);
-        if (seen) {
+        if (cycle_result) {
             BLOCK(0x8012D948, 2);
             CALL(image_cycle(1), 0x8012D950, 2);
             CALL(resident_80051844(self), 0x8012D958);

@@ -79,10 +79,10 @@ Answer set_up_ballistic_object() {
 
         BLOCK(0x80117CD0, 19);
         {
-            const u16 target_x = ref_position->x();
-            const s32 dx = s16(target_x - u16(self->x()));
-            const u16 target_z = ref_position->z();
-            const s32 dz = s16(target_z - u16(self->z()));
+            const u16 reference_x = ref_position->x();
+            const s32 dx = s16(reference_x - u16(self->x()));
+            const u16 reference_z = ref_position->z();
+            const s32 dz = s16(reference_z - u16(self->z()));
             const s32 xx = mul(dx, dx);
             a0 = xx + mul(dz, dz);
         }

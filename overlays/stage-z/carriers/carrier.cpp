@@ -11,7 +11,7 @@ namespace {
 constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, facing = -375;
 constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
-constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
+constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
 constexpr int landing_sound = 49, carrier_sound = 39, carrier_sound_second = -16, carrier_sound_third = -40;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, boarding_request_code = 0x0600,
@@ -116,7 +116,7 @@ Answer carry_on_arrival_body() {
                 const u16 y = self->y();
                 self->sub_state() = arrival_pause;
                 self->step_timer() = arrival_pause_frames;
-                self->y() = y + arrival_drop;
+                self->y() = y + arrival_shift;
             }
             main_actor->x() = stop_x;
             {
@@ -131,11 +131,11 @@ Answer carry_on_arrival_body() {
             BLOCK(0x8012C4F4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x8012C514, 3);
-                self->step_timer() = arrival_lowering_frames;
+                self->step_timer() = arrival_moving_frames;
                 ++self->sub_state();
             }
         }
-        WHEN(arrival_lowering) {
+        WHEN(arrival_moving) {
             BLOCK(0x8012C520, 15);
             carry_both(self, -carry_speed);
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {

@@ -43,7 +43,7 @@ inline void place_camera() {
 
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its
 /// conditions.
-enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
+enum Arrival : u8 { arrival_due, arrival_pause, arrival_moving, arrival_end };
 enum Boarding : u8 { boarding_due, boarding_carry, boarding_exit, boarding_done };
 
 }  // namespace carriers

@@ -20,7 +20,7 @@ struct PartEntry : Record {
 enum Building : u8 { building, arriving };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
-constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, flat_scale = 3584, narrow_part_scale = 1024;
+constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, scale_x_value = 3584, part_1_scale_x = 1024;
 constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
 constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
 
@@ -44,7 +44,7 @@ Answer build() {
         self->second_part_count() = part_total;
         self->flags_0D() = draw_flags_value;
         self->flags_0B() = draw_mode_value;
-        self->scale_x() = flat_scale;
+        self->scale_x() = scale_x_value;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;
         ++self->state();
@@ -78,7 +78,7 @@ Answer build() {
         BLOCK(0x8012A01C, 10);
         self->part(0)->byte_3F() = carried_part_mode;
         self->part(1)->byte_3F() = 0;
-        self->part(1)->scale_x() = narrow_part_scale;
+        self->part(1)->scale_x() = part_1_scale_x;
         return done();
     }
 }

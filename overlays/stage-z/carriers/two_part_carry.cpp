@@ -13,25 +13,25 @@ constexpr Int answer{v0}, step{v1};
 
 // ---- the arrival ----
 
-constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
-constexpr int arrival_view_y = -7160;
+constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
+constexpr int arrival_position_y = -7160;
 constexpr int landing_sound = 16, landing_sound_second = 14, landing_sound_third = -20;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
 
-/// Lowers the first part and puts the main actor on it, and the point that the camera looks at above them.
+/// Shifts the first part along y and puts the main actor on it, and fills the position for resident_8006CBA8.
 void place_on_arrival(Ptr<Position> spot) {
     const Ptr<CarriedPart> part = carried(self);
     self->sub_state() = arrival_pause;
     self->step_timer() = arrival_pause_frames;
-    part->offset_y() = part->offset_y() + arrival_drop;
+    part->offset_y() = part->offset_y() + arrival_shift;
     const s16 x = self->x();
     main_actor->x() = x;
     main_actor->y() = self->y() + part->offset_y() - main_actor->vertical_offset();
     const s16 z = self->z();
     spot->x() = x;
-    spot->y() = arrival_view_y;
+    spot->y() = arrival_position_y;
     spot->z() = z;
     main_actor->z() = z;
 }
@@ -65,11 +65,11 @@ Answer carry_on_arrival() {
             BLOCK(0x80129AA4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x80129AC4, 5);
-                self->step_timer() = arrival_lowering_frames;
+                self->step_timer() = arrival_moving_frames;
                 ++self->sub_state();
             }
         }
-        WHEN(arrival_lowering) {
+        WHEN(arrival_moving) {
             BLOCK(0x80129AD8, 17);
             carry(carried(self), -carry_speed);
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {

@@ -3,13 +3,14 @@
 namespace test::passes {
 namespace {
 
-constexpr Address grip_pass = 0x80113DD8, grip_face = 0x80114290, grip_held_face = 0x8011415C, grip_object = 0x80114320,
-                  hand_point = 0x80111A00, grip_test = 0x80024BD8, object_test = 0x80024338;
+constexpr Address list_b_pass = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
+                  meet_with_offset = 0x80114320, support_test = 0x80111A00, contact_test = 0x80024BD8,
+                  object_test = 0x80024338;
 constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x164), hold_mode = mover.u8(0x15C),
                 distance = mover.s16(0x152), height = mover.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
-Values grip_case(int type, Address block) {
+Values handler_case(int type, Address block) {
     return {listed(objects_b, {first, second}),
             active(first, type),
             active(second, 0),
@@ -19,49 +20,52 @@ Values grip_case(int type, Address block) {
 }
 
 TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
-    play({"stage-d-05", grip_pass, {mover}, {grip_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
+    play({"stage-d-05",
+          list_b_pass,
+          {mover},
+          {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
          {
              {"past the edge of part 1",
               {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
-              {grip_test, 1},
-              {{grip_test, mover, first, p2}},
+              {contact_test, 1},
+              {{contact_test, mover, first, p2}},
               {{height, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {left, 0}},
               first},
              {"not beyond it",
               {{p2.s32(0x2C), 529}, {mover.s16(0x2E), 500}, {contact_object, third}},
-              {grip_test, 1},
-              {grip_test},
+              {contact_test, 1},
+              {contact_test},
               {{contact_code, 0}, {left, 0}},
               third},
-             {"not while it looks the other way", {mover.u8(0x147), 1}, {grip_test, 1}, {etc}, {contact_code, 0}},
+             {"not while +0x147 is set", {mover.u8(0x147), 1}, {contact_test, 1}, {etc}, {contact_code, 0}},
          });
-    play({"stage-d-05", grip_pass, {mover}, grip_case(5, 0x80113E84)},
+    play({"stage-d-05", list_b_pass, {mover}, handler_case(5, 0x80113E84)},
          {
              {"the second face",
               {first.u16(0x60), 2},
-              {hand_point, {0, 1}},
-              {{hand_point, mover, first, p3}, {hand_point, mover, first, p4}},
+              {support_test, {0, 1}},
+              {{support_test, mover, first, p3}, {support_test, mover, first, p4}},
               {{contact_object, first}, {hold_mode, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
              {"the first face leaves the end to the test",
               {},
-              {hand_point, sets({left, 0}, 1)},
-              {hand_point},
+              {support_test, sets({left, 0}, 1)},
+              {support_test},
               {{hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
-    play({"stage-d-05", grip_pass, {mover}, {grip_case(7, 0x8011402C), {first.u8(8), 5}}},
+    play({"stage-d-05", list_b_pass, {mover}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
-             {"the chain's parts from 2 while they hang at rest",
+             {"the chain's parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
               {},
-              {{grip_test, mover, first, p3}}},
-             {"five parts test two", {}, {}, {{grip_test, mover, first, p3}, {grip_test, mover, first, p4}}},
-             {"a chain grip",
+              {{contact_test, mover, first, p3}}},
+             {"five parts test two", {}, {}, {{contact_test, mover, first, p3}, {contact_test, mover, first, p4}}},
+             {"handler 7 marks the contact",
               {},
-              {grip_test, 1},
-              {{grip_test, mover, first, p3}},
+              {contact_test, 1},
+              {{contact_test, mover, first, p3}},
               {{contact_code, 5}, {hold_mode, 1}, {contact_object, first}}},
          });
-    play({"stage-d-05", grip_pass, {mover}, {grip_case(0, 0x80114088), {contact_object, third}}},
+    play({"stage-d-05", list_b_pass, {mover}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
              {"no handler", {}, {}, {}, {left, 0}, third},
              {"an empty list", {mem.u8(objects_b.count), 0}, {}, {}, {left, 0}, third},
@@ -70,38 +74,38 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
 
 TEST(GripContacts, TheMarkersAsRoutines) {
     const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {mover.s16(0x80), 20}, {left, 4}};
-    play({"stage-d-05", grip_face, {mover, first}, given},
+    play({"stage-d-05", meet_either_face, {mover, first}, given},
          {
              {"the first face",
               {},
-              {hand_point, 1},
-              {{hand_point, mover, first, p3}},
+              {support_test, 1},
+              {{support_test, mover, first, p3}},
               only({{contact_object, first}, {hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
               1},
-             {"any contact marks 1", {}, {hand_point, 2}, {hand_point}, {first.u8(0x29), 1}, 1},
-             {"no second face", {}, {}, {hand_point}, only(), 0},
+             {"any contact marks 1", {}, {support_test, 2}, {support_test}, {first.u8(0x29), 1}, 1},
+             {"no second face", {}, {}, {support_test}, only(), 0},
              {"the second",
               {first.u16(0x60), 2},
-              {hand_point, {0, 1}},
-              {hand_point, {hand_point, mover, first, p4}},
+              {support_test, {0, 1}},
+              {support_test, {support_test, mover, first, p4}},
               {{hold_mode, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
-    play({"stage-d-05", grip_held_face, {mover, first}, given}, {
-                                                                    {"held",
-                                                                     {},
-                                                                     {grip_test, 1},
-                                                                     {{grip_test, mover, first, part}},
-                                                                     only({{first.u8(0x29), 1},
-                                                                           {contact_code, 1},
-                                                                           {hold_mode, 0},
-                                                                           {contact_object, first},
-                                                                           {left, 0},
-                                                                           {distance, 38}}),
-                                                                     0x1F800000},
-                                                                    {"missed", {}, {}, {grip_test}, only(), 1},
-                                                                });
-    play({"stage-d-05", grip_object, {mover, first, 7, 8}, given},
+    play({"stage-d-05", meet_first_part, {mover, first}, given}, {
+                                                                     {"held",
+                                                                      {},
+                                                                      {contact_test, 1},
+                                                                      {{contact_test, mover, first, part}},
+                                                                      only({{first.u8(0x29), 1},
+                                                                            {contact_code, 1},
+                                                                            {hold_mode, 0},
+                                                                            {contact_object, first},
+                                                                            {left, 0},
+                                                                            {distance, 38}}),
+                                                                      0x1F800000},
+                                                                     {"missed", {}, {}, {contact_test}, only(), 1},
+                                                                 });
+    play({"stage-d-05", meet_with_offset, {mover, first, 7, 8}, given},
          {
              {"low",
               {},

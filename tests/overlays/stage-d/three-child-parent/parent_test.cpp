@@ -7,19 +7,24 @@ constexpr Record self = record(0), child = record(1), partner = record(2), main_
 constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
-constexpr Address set_up_gate = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
-                  animate = 0x8004190C, per_actor_step = 0x800518FC, release = 0x8007A624, set_script = 0x80040D68;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
+                  animate = 0x8004190C, per_actor_step = 0x800518FC, release = 0x8007A624,
+                  start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, submit = 0x80077F3C;
     const Values resources = {{mem.u32(0x800ECF94), 0x1234}, {mem.u32(0x800ECFA8), 0x5678}};
     play({"stage-d-01", 0x8011A928, {self}, resources},
          {
-             {"the model is not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 17, 0x1234, 0x801485F8}}, only()},
+             {"the set-up is to be tried again",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 17, 0x1234, 0x801485F8}},
+              only()},
              {"kind 0 is set up",
               {},
               {},
-              {set_up_gate,
+              {part_set_up,
                {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
                {set_motion, self, 1, 0}},
               only({{self.u8(0), 1},
@@ -30,7 +35,7 @@ TEST(ThreeChildParent, Life) {
              {"kind 1 is set up turned round",
               {kind, 1},
               {},
-              {set_up_gate, set_table, {set_motion, self, 0, 0}},
+              {part_set_up, set_table, {set_motion, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
              {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, per_actor_step}},
              {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
@@ -145,27 +150,28 @@ TEST(ThreeChildParent, SpawnAndTurnReturnPaths) {
 
 TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
     const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
-    play({"stage-d-01", 0x80119828, {self}, choosing},
-         {
-             {"the third child pending on the first pass",
-              {spawn_flags, 0x05},
-              {},
-              {{set_script, self, 0x80148708}},
-              only({{progress, 1}, {pending, 0x05}, {main_actor.u8(5), 38}, {mode, 3}, {sub, 0}})},
-             {"some pending on the first pass",
-              {spawn_flags, 0x13},
-              {},
-              {{set_script, self, 0x801486F8}},
-              {{pending, 0x02}, {mode, 2}}},
-             {"all out", {spawn_flags, 0x77}, {}, {{set_script, self, 0x801486F0}}, {{pending, 0}, {mode, 1}}},
-             {"later pass",
-              {{progress, 4}, {spawn_flags, 0x01}},
-              {},
-              {{set_script, self, 0x80148720}},
-              only({{pending, 0x01}, {main_actor.u8(5), 38}, {mode, 5}, {sub, 0}})},
-             {"the table has not ended", {self.u8(0x71), 254}, {}, {}, only()},
-             {"no such sub-step", {sub, 2}, {}, {}, only(), 255},
-         });
+    play(
+        {"stage-d-01", 0x80119828, {self}, choosing},
+        {
+            {"the third child pending on the first pass",
+             {spawn_flags, 0x05},
+             {},
+             {{start_sequence_table, self, 0x80148708}},
+             only({{progress, 1}, {pending, 0x05}, {main_actor.u8(5), 38}, {mode, 3}, {sub, 0}})},
+            {"some pending on the first pass",
+             {spawn_flags, 0x13},
+             {},
+             {{start_sequence_table, self, 0x801486F8}},
+             {{pending, 0x02}, {mode, 2}}},
+            {"all out", {spawn_flags, 0x77}, {}, {{start_sequence_table, self, 0x801486F0}}, {{pending, 0}, {mode, 1}}},
+            {"later pass",
+             {{progress, 4}, {spawn_flags, 0x01}},
+             {},
+             {{start_sequence_table, self, 0x80148720}},
+             only({{pending, 0x01}, {main_actor.u8(5), 38}, {mode, 5}, {sub, 0}})},
+            {"the table has not ended", {self.u8(0x71), 254}, {}, {}, only()},
+            {"no such sub-step", {sub, 2}, {}, {}, only(), 255},
+        });
 }
 
 TEST(ThreeChildParent, SpawnModes) {
@@ -205,7 +211,7 @@ TEST(ThreeChildParent, ScriptedSequence) {
     play({"stage-d-01", 0x8011A14C, {self}, {mem.s16(0x80148874), -100}},
          {
              {"out of range", {sub, 20}, {}, {}, only()},
-             {"rises, the speed capped",
+             {"moves on y, the speed capped",
               {{sub, 1}, {mem.u32(steps + 4), 0x8011A398}, {self.s16(0x4A), 0x2F80}, {self.u32(0x30), 0xFF000000}},
               {},
               {},
@@ -275,24 +281,30 @@ namespace {
 
 TEST(ThreeChildParent, WaitingKind) {
     constexpr Address submit = 0x80077E7C, resident_80042354 = 0x80042354;
-    const Values in_room_2 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
-    const Values met = in_room_2 + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
+    const Values allowed = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
+    const Values activating = allowed + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
     play({"stage-d-01", 0x8011A804, {self}},
          {
-             {"not in the room", {mem.u8(0x800BF817), 2}, {}, {}, only()},
-             {"in another room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 3}}, {}, {}, only()},
-             {"not met yet",
-              in_room_2,
+             {"0x800BF816 clear", {mem.u8(0x800BF817), 2}, {}, {}, only()},
+             {"0x800BF817 not 2", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 3}}, {}, {}, only()},
+             {"+0x2B not 3",
+              allowed,
               {},
               {{submit, self, with({self.u8(1), 1})}, {animate, self}},
               only({self.u8(1), 1})},
-             {"met, elsewhere", {in_room_2, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}}, {}, {submit, animate}},
-             {"activates",
-              {met, {mem.u8(0x800BF8CD), 255}},
+             {"+0x2B at 3, 0x1F800207 not 42",
+              {allowed, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}},
               {},
-              {submit, {resident_80042354, 1, 1}, {set_script, self, 0x80148884, with({self.u8(0x7A), 38})}, animate},
+              {submit, animate}},
+             {"activates",
+              {activating, {mem.u8(0x800BF8CD), 255}},
+              {},
+              {submit,
+               {resident_80042354, 1, 1},
+               {start_sequence_table, self, 0x80148884, with({self.u8(0x7A), 38})},
+               animate},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
-             {"the usual choice", {met, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
+             {"the usual choice", {activating, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
              {"plays until the table has run out",
               {mode, 1},
               {},
@@ -338,8 +350,8 @@ TEST(ThreeChildParent, SequenceModel) {
     const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
     play({"stage-d-14", 0x8011D8AC, {self}, resources},
          {
-             {"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
-             {"attached", {}, {}, {set_up_gate}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
+             {"refused", {}, {part_set_up, 1}, {{part_set_up, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
+             {"attached", {}, {}, {part_set_up}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
          });
 }
 

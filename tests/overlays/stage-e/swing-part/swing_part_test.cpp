@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, distance = 0x80078240;
-constexpr Address look = 0x8007778C, update = 0x80051844, release = 0x8007A624;
+constexpr Address cycle_test = 0x8007778C, update = 0x80051844, release = 0x8007A624;
 constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29), sequence = self.u8(0x5E);
 
@@ -17,50 +17,59 @@ TEST(SwingPart, WaitsForTheMainActor) {
                          {step, 2},
                          {sequence, 9}};
     const Calls measured = {{distance, 60, 30, 20, 50}};
-    play({"stage-e-20", behave, {self}, {}},
-         {
-             {"fixes its parameters and checks",
-              {},
-              {},
-              {{cycle, 0}, {check, self, 0x80137B48}},
-              only({{self.u8(0xBF), 192},
-                    {self.u16(0x7E), 25},
-                    {self.u16(0x7C), 1024},
-                    {self.u16(0x7A), 5},
-                    {self.u16(0x78), 34},
-                    {step, 1}})},
-             {"checks again", {step, 1}, {}, {{check, self, 0x80137B48}}, only()},
-             {"near enough", near, {distance, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
-             {"behind it", near, {distance, -5}, measured, {{state, 1}}},
-             {"too far", near, {distance, 1001}, measured, only()},
-             {.name = "each half is read once",
-              .given = near,
-              .answers = {distance, 1001},
-              .accesses = {etc,
-                           load(mem.s16(0x1F800160)),
-                           load(self.s16(0x2E)),
-                           load(mem.s16(0x1F800162)),
-                           load(self.s16(0x32)),
-                           load(mem.s16(0x1F800164)),
-                           load(self.s16(0x36)),
-                           {distance, 60, 30, 20, 50},
-                           etc}},
-             {"platforms halted", near + Values{{mem.u8(0x1F80027A), 1}}, {distance, 0}, measured, only()},
-             {"main actor busy", near + Values{{mem.u8(0x800E7E80), 6}}, {distance, 0}, measured, only()},
-             {"progress_800BF80D set", near + Values{{mem.u8(0x800BF80D), 0x80}}, {distance, 0}, measured, only()},
-             {"a step beyond", {step, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-20", behave, {self}, {}},
+        {
+            {"fixes its parameters and checks",
+             {},
+             {},
+             {{cycle, 0}, {check, self, 0x80137B48}},
+             only({{self.u8(0xBF), 192},
+                   {self.u16(0x7E), 25},
+                   {self.u16(0x7C), 1024},
+                   {self.u16(0x7A), 5},
+                   {self.u16(0x78), 34},
+                   {step, 1}})},
+            {"checks again", {step, 1}, {}, {{check, self, 0x80137B48}}, only()},
+            {"near enough", near, {distance, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
+            {"a negative distance", near, {distance, -5}, measured, {{state, 1}}},
+            {"too far", near, {distance, 1001}, measured, only()},
+            {.name = "each half is read once",
+             .given = near,
+             .answers = {distance, 1001},
+             .accesses = {etc,
+                          load(mem.s16(0x1F800160)),
+                          load(self.s16(0x2E)),
+                          load(mem.s16(0x1F800162)),
+                          load(self.s16(0x32)),
+                          load(mem.s16(0x1F800164)),
+                          load(self.s16(0x36)),
+                          {distance, 60, 30, 20, 50},
+                          etc}},
+            {"scratchpad byte 0x1F80027A set", near + Values{{mem.u8(0x1F80027A), 1}}, {distance, 0}, measured, only()},
+            {"main actor in state 6", near + Values{{mem.u8(0x800E7E80), 6}}, {distance, 0}, measured, only()},
+            {"progress_800BF80D set", near + Values{{mem.u8(0x800BF80D), 0x80}}, {distance, 0}, measured, only()},
+            {"a step beyond", {step, 3}, {}, {}, only()},
+        });
 }
 
 TEST(SwingPart, RunsItsSequence) {
-    const Calls seen = {{look, self}, {cycle, 1}, {update, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {look, 1}},
+    const Calls cycled = {{cycle_test, self}, {cycle, 1}, {update, self}};
+    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {cycle_test, 1}},
          {
-             {"opening", {sequence, 0}, {}, seen + Calls{{open, self}}, only({contact, 0})},
-             {"pull-in", {sequence, 1}, {}, seen + Calls{{pull_in, self}}, only({contact, 0})},
-             {"the trigger sequence", {sequence, 2}, {}, seen + Calls{{trigger, self, 0x80137B68}}, only({contact, 0})},
-             {"no sequence", {sequence, 3}, {}, seen, only({contact, 0})},
-             {"out of view", {sequence, 0}, {look, 0}, {{look, self}, {open, self}}, only({contact, 0})},
+             {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({contact, 0})},
+             {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_in, self}}, only({contact, 0})},
+             {"the trigger sequence",
+              {sequence, 2},
+              {},
+              cycled + Calls{{trigger, self, 0x80137B68}},
+              only({contact, 0})},
+             {"no sequence", {sequence, 3}, {}, cycled, only({contact, 0})},
+             {"resident_8007778C answers 0",
+              {sequence, 0},
+              {cycle_test, 0},
+              {{cycle_test, self}, {open, self}},
+              only({contact, 0})},
              {"ending", {state, 3}, {}, {{release, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
          });
