@@ -1,21 +1,22 @@
-// The main actor's limits at the end of every frame: the height limit by mode, the stage's bounds in x and z, and
-// the progress-group writes, the state change and the lift of y that its +0x6A word and position call for.
+// The main actor's limits at the end of every frame: the height limit by variant number, the stage's bounds in x and
+// z, and the progress-group writes, the state change and the lift of y that its +0x6A word and position call for.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
 namespace stage_e::bounds {
 namespace {
 
-struct SurfaceRequest {
-    enum : u16 { pending = 0x8000, kind = 0x0F00, code_0x0700 = 0x0700 };
+/// Of the actor's +0x6A word.
+struct Word6A {
+    enum : u16 { bit_8000 = 0x8000, field_0F00 = 0x0F00, value_0700 = 0x0700 };
 };
 
-constexpr u8 mode_2 = 2, mode_5 = 5, height_limit_bit = 0x80;
-constexpr s16 mode_5_least_x = 0x19DF, mode_2_z = 0x41E6;
-constexpr int mode_2_limit_step = 0x28;
+constexpr u8 variant_2 = 2, variant_5 = 5, height_limit_bit = 0x80;
+constexpr s16 variant_5_least_x = 0x19DF, variant_2_z = 0x41E6;
+constexpr int variant_2_limit_step = 0x28;
 
-constexpr u8 last_lift_section = 0x0F;  // area_section from here on: no trigger
-constexpr s16 trigger_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
+constexpr u8 section_limit = 0x0F;  // area_section from here on: the gated tests end
+constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
 constexpr u16 lift_status = 0x20;  // in MainActor::status
 constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_839_from_bound = 1;
@@ -27,7 +28,7 @@ constexpr s16 byte_2A_least_z = 0x3CBE, byte_2A_least_y = -0x1855;
 constexpr u16 least_x_code = 7, far_z_code = 0x300, byte_2A_code = 0x200;
 constexpr u8 group_s_1 = 1, group_s_2 = 2;  // values of transition_byte
 
-constexpr Table<u32> progress_code_table{0x80109090};  // by byte +0x2A, from 2 on
+constexpr Table<u32> selector_table{0x80109090};  // by byte +0x2A, from 2 on
 
 struct BoundedActor : MainActor {
     FIELD(u8, lift_allowed, 0x179)
@@ -51,7 +52,7 @@ Answer write_progress_code() {
         index = self->zone() - 2;
         if (u32(index) > 0x16) goto code_0x113;
         BLOCK(0x8010C704, 7);
-        JUMP(progress_code_table[u32(index)])
+        JUMP(selector_table[u32(index)])
         CASE(0x8010C720, 5) {
             if (self->x() <= 0x23D5) {
                 BLOCK(0x8010C734, 2);
@@ -60,11 +61,11 @@ Answer write_progress_code() {
                 BLOCK(0x8010C73C, 2);
                 code = 0x112;
             }
-            goto request;
+            goto write_group;
         }
         CASE(0x8010C744, 3) {
             code = 0x11A;
-            goto request;
+            goto write_group;
         }
         CASE(0x8010C750, 5) {
             if (self->x() <= 0x428F) {
@@ -74,23 +75,23 @@ Answer write_progress_code() {
                 BLOCK(0x8010C76C, 2);
                 code = 0x115;
             }
-            goto request;
+            goto write_group;
         }
         ALSO(0x8010C774);
         CASE(0x8010C780, 3) {
             code = 0x10F;
-            goto request;
+            goto write_group;
         }
         CASE(0x8010C78C, 2) {
             code = 0x110;
-            goto request;
+            goto write_group;
         }
         END_JUMP
     code_0x113:
         BLOCK(0x8010C774, 3);
         code = 0x113;
-        goto request;
-    request:
+        goto write_group;
+    write_group:
         JOIN(0x8010C794, 10);
         boundary_request_code = code;
         object_gate_byte = gate_value;
@@ -101,42 +102,42 @@ Answer write_progress_code() {
 }
 
 /// Gated tests on the actor: the progress-code writes, the state change to state 3, and the lift of y by 0x20.
-Answer check_surface() {
+Answer gated_tests() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<BoundedActor> self{a0};
-    constexpr Var<u16> request{v1};
+    constexpr Var<u16> value_6A{v1};
     constexpr Var<s16> height{v1};  // on the way to the lift, read once for the test and the lift
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010C7DC, 6);
-        if (area_section >= last_lift_section) goto finish;
+        if (area_section >= section_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
-        request = self->surface_flags();
+        value_6A = self->surface_flags();
         if (!(area_bits & area_1_bit)) goto before_change;
         BLOCK(0x8010C808, 4);
         if (boundary_request) goto finish;
         BLOCK(0x8010C818, 5);
-        if (!(request & SurfaceRequest::pending)) goto unrequested;
+        if (!(value_6A & Word6A::bit_8000)) goto bit_8000_clear;
         BLOCK(0x8010C82C, 3);
-        if ((request & SurfaceRequest::kind) != SurfaceRequest::code_0x0700) goto finish;
+        if ((value_6A & Word6A::field_0F00) != Word6A::value_0700) goto finish;
         BLOCK(0x8010C838, 4);
         if (self->contact_code() == 1) goto write_code;
         BLOCK(0x8010C848, 2);
         goto change_state;
-    unrequested:
+    bit_8000_clear:
         BLOCK(0x8010C850, 5);
-        if (self->y() < trigger_least_y) goto finish;
+        if (self->y() < code_least_y) goto finish;
     write_code:
         BLOCK(0x8010C864, 2);
         CALL(Routine{0x8010C6EC}(self), 0x8010C86C, 2);
         goto finish;
     before_change:
         BLOCK(0x8010C874, 5);
-        if (!(request & SurfaceRequest::pending)) goto lift;
+        if (!(value_6A & Word6A::bit_8000)) goto lift;
         BLOCK(0x8010C888, 3);
-        if ((request & SurfaceRequest::kind) != SurfaceRequest::code_0x0700) goto finish;
+        if ((value_6A & Word6A::field_0F00) != Word6A::value_0700) goto finish;
     change_state:
         BLOCK(0x8010C894, 1);
         self->flags() = changed_flags;
@@ -169,8 +170,8 @@ Answer check_surface() {
 /// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or boundary_request.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->busy();
-    const s32 events = progress_800BF80D;
-    return own | events | boundary_request;
+    const s32 progress = progress_800BF80D;
+    return own | progress | boundary_request;
 }
 
 /// The stage's bounds in x and z, some of which write the progress group.
@@ -235,14 +236,14 @@ Answer keep_in_bounds() {
     }
 }
 
-/// The last phase of every frame: with 0x800BF816 set, the height limit and the adjustments of its mode; else the
-/// gated tests; and then the stage's bounds.
+/// The last phase of every frame: with 0x800BF816 set, the height limit and the adjustments of its variant number;
+/// else the gated tests; and then the stage's bounds.
 Answer closing_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BoundedActor> self{s0};
     constexpr Int limit{a1};
-    constexpr Var<u8> mode{v1};
-    constexpr Var<s16> foot{v0};  // read once for the test and the store
+    constexpr Var<u8> variant{v1};
+    constexpr Var<s16> height{v0};  // read once for the test and the store
 
     ROUTINE(0x8010C928, 9) {
         frame.open();
@@ -250,28 +251,28 @@ Answer closing_phase() {
         if (!entry_flag) goto outside;
         BLOCK(0x8010C94C, 5);
         limit = u16(start_point_y);
-        mode = entry_byte;
-        if (mode == mode_2) goto mode_2_test;
+        variant = entry_byte;
+        if (variant == variant_2) goto variant_2_test;
         BLOCK(0x8010C960, 5);
-        if (mode != mode_5) goto height_limit;
+        if (variant != variant_5) goto height_limit;
         BLOCK(0x8010C974, 2);
-        if (self->x() >= mode_5_least_x) goto height_limit;
+        if (self->x() >= variant_5_least_x) goto height_limit;
         BLOCK(0x8010C97C, 2);
-        self->x() = mode_5_least_x;
+        self->x() = variant_5_least_x;
         goto height_limit;
-    mode_2_test:
+    variant_2_test:
         BLOCK(0x8010C984, 5);
-        if (self->z() <= mode_2_z) goto height_limit;
+        if (self->z() <= variant_2_z) goto height_limit;
         BLOCK(0x8010C998, 1);
-        limit = limit + mode_2_limit_step;
+        limit = limit + variant_2_limit_step;
     height_limit:
         JOIN(0x8010C99C, 5);
         if (self->vertical_motion() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
-        foot = self->height_62();
-        if (self->y() < s16(limit) - foot) goto bounds;
+        height = self->height_62();
+        if (self->y() < s16(limit) - height) goto bounds;
         BLOCK(0x8010C9D0, 3);
-        self->y() = limit - u16(foot);
+        self->y() = limit - u16(height);
         CALL(report_landing(self, limit), 0x8010C9DC, 5);
         self->contact() |= height_limit_bit;
         goto bounds;
@@ -292,5 +293,5 @@ Answer closing_phase() {
 
 BODY(stage_e, func_8010C2EC, stage_e::bounds::keep_in_bounds());
 BODY(stage_e, func_8010C6EC, stage_e::bounds::write_progress_code());
-BODY(stage_e, func_8010C7BC, stage_e::bounds::check_surface());
+BODY(stage_e, func_8010C7BC, stage_e::bounds::gated_tests());
 BODY(stage_e, func_8010C928, stage_e::bounds::closing_phase());

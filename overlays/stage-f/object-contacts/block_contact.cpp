@@ -12,7 +12,7 @@ namespace {
 using Block = ContactBox;
 
 /// A stage object that a block may take.
-struct GrabbingObject : Actor {
+struct GrabbedObject : Actor {
     FIELD(u8, ungrabbable, 0x03)  // nonzero: it is only pushed out
     FIELD(u8, grab_allowed, 0xBF)
 };
@@ -29,7 +29,7 @@ constexpr u8 grab_sub_state = 1;
 
 Answer meet_block() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<GrabbingObject> object{s3};
+    constexpr Ref<GrabbedObject> object{s3};
     constexpr Ref<Block> block{s4};
     constexpr Int dx{s0}, dz{s1}, x_reach{s2}, z_reach{s5}, x_distance{s6}, z_distance{s7}, x_offset{fp}, gate{v0};
     constexpr Int z_offset{s0};  // once dx is done with

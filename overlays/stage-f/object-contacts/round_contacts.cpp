@@ -1,5 +1,5 @@
 // Stage objects against round records: pushed out of circular obstacles, or catching a record of kind 83; and an
-// actor kept out of the obstacles of the first list's second half.
+// actor kept out of the obstacles of list B of the first descriptor.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
@@ -101,7 +101,7 @@ Answer catch_record() {
     }
 }
 
-/// Keeps an actor out of the obstacles of the first list's second half: at the first that it touches, it is
+/// Keeps an actor out of the obstacles of list B of the first descriptor: at the first that it touches, it is
 /// placed on that one's touching circle. Answers whether it was.
 Answer keep_out_of_obstacles() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};

@@ -1,6 +1,7 @@
-// The push trigger actor: when it and the main actor both feel a contact and the main actor faces it, it takes the
-// main actor over, hands the resident program its position, and pushes the main actor along a fixed direction for
-// 24 frames before it asks for the area to be left. A passive variant only keeps itself in view.
+// The push trigger actor: when the flag bytes of it and of the main actor are both set and the main actor faces it,
+// it takes the main actor over, hands the resident program its position, and pushes the main actor along a fixed
+// direction for 24 frames before it writes a request into the progress block. A passive variant only makes its
+// per-frame resident call.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -15,13 +16,13 @@ using namespace stage_objects;
 
 struct PushTrigger : Actor {
     FIELD(u8, step, 0x05)             // of the push sequence
-    FIELD(s16, pushes_left, 0x40)     // frames of the push still to come
+    FIELD(s16, push_countdown, 0x40)  // frames of the push still to come
     FIELD(s16, push_speed, 0x44)      // raised after each push frame until it reaches push_top_speed
     FIELD(s16, push_direction, 0x60)  // 4096 to the turn
 };
 
 struct State {
-    enum : u8 { set_up, running, halted, released };
+    enum : u8 { set_up, running, halted, ending };
 };
 
 struct PushStep {
@@ -34,8 +35,8 @@ constexpr u16 bit_200 = 0x200;      // in progress_800BF89E
 constexpr s32 facing_limit = 8192;  // 16 times the widest folded heading difference that still faces it
 constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
-constexpr s32 contact_event = 124;
-constexpr u16 exit_to = 0x602;
+constexpr s32 flag_call_argument = 124;
+constexpr u16 request_code = 0x602;
 constexpr s16 value_1F6 = 128, value_1F8 = -512;  // for main_actor +0x1F6 and +0x1F8
 constexpr s32 scale_1F4 = 5;
 
@@ -87,7 +88,7 @@ Answer push_sequence() {
             main->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
-            CALL(resident_80040B48(contact_event), 0x8011B258, 2);
+            CALL(resident_80040B48(flag_call_argument), 0x8011B258, 2);
             goto finish;
         }
         CASE(0x8011B260, 16) {
@@ -104,13 +105,13 @@ Answer push_sequence() {
         CASE(0x8011B2A8, 4) {
             if (main_actor_base->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011B2B8, 6);
-            self->pushes_left() = push_frames;
+            self->push_countdown() = push_frames;
             self->push_speed() = 0;
             self->step() = PushStep::pushing;
             goto finish;
         }
         CASE(0x8011B2D0, 4) {
-            v0 = self->pushes_left();
+            v0 = self->push_countdown();
             if (s16(v0) != 0) goto push;
             BLOCK(0x8011B2E0, 2);
             CALL(resident_80042728(), 0x8011B2E8, 2);
@@ -120,7 +121,7 @@ Answer push_sequence() {
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             transition_byte = 0;
             transition_state = 2;
-            boundary_request_code = exit_to;
+            boundary_request_code = request_code;
             boundary_request = 1;
             progress_800BFA2B = 1;
             goto finish;
@@ -129,7 +130,7 @@ Answer push_sequence() {
             BLOCK(0x8011B334, 5);
             // The count goes down while the sine is called, after its angle has been read.
             a0 = self->push_direction();
-            self->pushes_left() = s16(v0) - 1;
+            self->push_countdown() = s16(v0) - 1;
             CALL(resident_sin(a0), 0x8011B348, 10);
             main->fine_x() = main->fine_x() + mul(s32(v0), s32(self->push_speed()));
             CALL(resident_cos(self->push_direction()), 0x8011B370, 11);
@@ -164,7 +165,7 @@ Answer push_trigger() {
         BLOCK(0x8011B3E4, 3);
         if (state == State::halted) goto finish;
         BLOCK(0x8011B3F0, 2);
-        if (state == State::released) goto release;
+        if (state == State::ending) goto ending;
         BLOCK(0x8011B3F8, 2);
         goto finish;
 
@@ -183,10 +184,10 @@ Answer push_trigger() {
 
     running:
         BLOCK(0x8011B440, 4);
-        if (self->variant() != 0) goto keep_in_view;
+        if (self->variant() != 0) goto per_frame_call;
         BLOCK(0x8011B450, 2);
         CALL(run_push_sequence(self), 0x8011B458);
-    keep_in_view:
+    per_frame_call:
         BLOCK(0x8011B458, 2);
         CALL(resident_test(self), 0x8011B460);
     frame_end:
@@ -194,7 +195,7 @@ Answer push_trigger() {
         self->contact() = 0;
         goto finish;
 
-    release:
+    ending:
         BLOCK(0x8011B468, 2);
         CALL(release_actor(self), 0x8011B470);
     finish:

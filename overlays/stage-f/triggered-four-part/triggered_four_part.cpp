@@ -9,7 +9,7 @@ namespace stage_f_triggered_four_part {
 namespace {
 
 /// Values of TriggeredActor::handler (byte +5), as the handler table in overlay data is laid out.
-enum Handler : u8 { checking_story, waiting_for_story, linked_rotation, armed = 4, finished = 10 };
+enum Handler : u8 { opening_check, waiting, linked_rotation, armed = 4, finished = 10 };
 constexpr u8 handler_count = 11;
 /// Values of TriggeredActor::activation (byte +6).
 enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
@@ -20,20 +20,20 @@ struct TriggeredActor : Actor {
     FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
 };
 
-/// The frame that the actor announced through hand_over_word shows, as far as the turn reads it.
-struct AnnouncedFrame : MotionRecord {
-    FIELD(u16, angle, 0x02)
+/// The record that the announced actor links at its +0x38, as far as the turn reads it.
+struct AnnouncedLink : MotionRecord {
+    FIELD(u16, half_02, 0x02)
 };
 
 constexpr s32 parts = 4;
 constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133098;
 constexpr Table<u32> handlers{0x80109624};
-constexpr s32 set_up_argument = 12, opened_id = 26, activated_id = 30;
+constexpr s32 set_up_argument = 12, id_26 = 26, id_30 = 30;
 constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
 constexpr Cell<u8> progress_800BFAD8_third = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
-constexpr s32 turn_sound = 133, turn_base = 2560, turn_step = 128;
-constexpr s32 opening_sound = 26, opening_sound_second = 27;
+constexpr s32 paced_call = 133, turn_base = 2560, turn_step = 128;
+constexpr s32 waiting_call_first = 26, waiting_call_second = 27;
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -72,7 +72,7 @@ Answer behave() {
                     CALL(allocate_part_record(), 0x80119630, 29);
                     shifted->part(0) = v0;
                     place_unturned_part(shifted->part(0), description);
-                    a0 = shifted->part(0);  // the part is read before the model
+                    a0 = shifted->part(0);  // the part is read before the id
                     a1 = set_up_argument;
                     a2 = description->model();
                     CALL(set_part_id(), 0x801196A4, 5);
@@ -107,7 +107,7 @@ Answer behave() {
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
-                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x8011974C, 4);
+                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x8011974C, 4);
                 self->handler() = finished;
                 goto finish;
             check_record:
@@ -121,7 +121,7 @@ Answer behave() {
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
-                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x801197A0, 3);
+                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197A0, 3);
                 self->handler() = armed;
                 goto finish;
             }
@@ -129,8 +129,8 @@ Answer behave() {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
                 hand_over_word = 0;
-                CALL(play_sound(opening_sound, opening_sound_second, 0), 0x801197D4, 4);
-                CALL(set_part_id(self->part(0), set_up_argument, opened_id), 0x801197E4, 5);
+                CALL(play_sound(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
+                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;
             }
@@ -140,12 +140,12 @@ Answer behave() {
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
-                    CALL(play_sound(turn_sound, 0, 0), 0x80119830);
+                    CALL(play_sound(paced_call, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
                 announced = hand_over_word;
                 self->part(1)->angle_08() =
-                    (turn_base - (announced->motion_record().as<AnnouncedFrame>()->angle() << 9)) & 0xFFF;
+                    (turn_base - (announced->motion_record().as<AnnouncedLink>()->half_02() << 9)) & 0xFFF;
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
@@ -179,7 +179,7 @@ Answer behave() {
                     BLOCK(0x80119928, 5);
                     if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
-                        CALL(set_part_id(self->part(0), set_up_argument, activated_id), 0x8011994C, 8);
+                        CALL(set_part_id(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
                         strip_actor_flags |= activation_recorded;
                         ++self->activation();
                     }

@@ -1,14 +1,14 @@
-// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its levels and depth cue rise
-// and its choice moves along the sequence, and then hands it back every frame.
+// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its levels and its word +0x5C
+// rise and its selection moves along the sequence, and then hands it back every frame.
 #include "overlays/stage-z/quarter-turn-cluster/cluster.h"
 
 namespace cluster {
 namespace {
 
 constexpr u32 set_up_word = 0x0A000001;  // running, with a countdown of 10
-constexpr Address model_table = 0x80140328, first_choice = 0x80140340;
+constexpr Address model_table = 0x80140328, first_selection = 0x80140340;
 constexpr u32 first_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
-constexpr s32 depth_cue_step = 409;
+constexpr s32 word_5C_step = 409;
 
 constexpr Ref<Cluster> self{a1};
 constexpr Int state{v1}, count{v1}, result{v0};
@@ -18,8 +18,8 @@ void set_up() {
     self->models() = model_table;
     self->copy_turn() = 0;
     self->levels() = first_levels;
-    self->depth_cue() = 0;
-    self->next_choice() = first_choice;
+    self->word_5C() = 0;
+    self->next_selection() = first_selection;
 }
 
 Answer count_in() {
@@ -49,9 +49,9 @@ Answer count_in() {
         JOIN(0x8013A4DC, 7);
         count = u8(self->countdown() - 1);
         {
-            const u32 next = self->next_choice();
+            const u32 next = self->next_selection();
             self->countdown() = count;
-            self->choice() = next;
+            self->selection() = next;
         }
         if (count == 0) {
             BLOCK(0x8013A4F8, 3);
@@ -63,7 +63,7 @@ Answer count_in() {
         self->frame_flag() = 1;
         result = self->levels() + level_steps;
         self->levels() = result;
-        self->depth_cue() += depth_cue_step;
+        self->word_5C() += word_5C_step;
         goto done;
 
     hand_over:

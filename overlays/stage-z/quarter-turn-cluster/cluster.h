@@ -1,5 +1,5 @@
 // The quarter-turn cluster: one fixed model with four copies of a chosen one around it, each a quarter turn on. Its
-// behaviour counts it in and moves its choice along a sequence that the drawer reads.
+// behaviour counts it in and moves its selection along a sequence that the drawer reads.
 #pragma once
 
 #include "game/game.h"
@@ -10,15 +10,15 @@ struct Cluster : EffectActor {
     FIELD(u8, prepared, 0x05)
     FIELD(u8, cleared_byte, 0x06)
     FIELD(u8, countdown, 0x07)
-    FIELD(u32, choice, 0x3C)       // a byte of the sequence, or 0
-    FIELD(u32, next_choice, 0x40)  // 0 after the last byte
+    FIELD(u32, selection, 0x3C)       // the current selection byte, or 0
+    FIELD(u32, next_selection, 0x40)  // 0 after the last byte
     FIELD(u16, copy_turn, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, models, 0x54)  // model blocks by choice
-    FIELD(u32, depth_cue, 0x5C)
+    FIELD(u32, models, 0x54)   // model blocks by selection value
+    FIELD(u32, word_5C, 0x5C)  // copied to draw_param
 };
 
 /// The low seven bits choose a model; the top bit marks the sequence's last byte.
-inline constexpr u32 last_choice_bit = 0x80, choice_mask = 0x7F;
+inline constexpr u32 last_selection_bit = 0x80, selection_mask = 0x7F;
 
 }  // namespace cluster

@@ -1,5 +1,5 @@
-// Draws the cluster: on its first frame it only builds its rotation; after that the fixed model, then four copies of
-// the chosen model, each a quarter turn on from the last.
+// Draws the cluster: on its first frame it only hands its rotation and the scratchpad base to a resident routine;
+// after that the fixed model, then four copies of the selected model, each a quarter turn on from the last.
 #include "game/effects.h"
 #include "overlays/stage-z/quarter-turn-cluster/cluster.h"
 
@@ -9,11 +9,11 @@ namespace {
 using namespace effects;
 
 constexpr Address fixed_model = 0x8013FAF4;
-constexpr Address rotation_matrix = 0x1F800000;
+constexpr Address scratchpad_base = 0x1F800000;
 constexpr s32 copies = 4;
 
 constexpr Ref<Cluster> self{s0};
-constexpr Int left{s1}, model{s2}, choice{v1}, next{v0};
+constexpr Int left{s1}, model{s2}, selection{v1}, next{v0};
 
 Call place_fixed() { return place_fixed_effect(self->position(), self->levels().address, self->rotation()); }
 Call place_copy() { return resident_800323FC(self->position(), self->levels().address, self->rotation()); }
@@ -26,31 +26,31 @@ Answer draw_cluster() {
         self = a0;
         if (self->prepared() == 0) {
             BLOCK(0x80138B60, 4);
-            CALL(resident_80085480(self->rotation(), rotation_matrix), 0x80138B70, 3);
+            CALL(resident_80085480(self->rotation(), scratchpad_base), 0x80138B70, 3);
             self->prepared() = 1;
             goto done;
         }
         BLOCK(0x80138B7C, 12);
         fade_toward_black();
-        draw_param = self->depth_cue();
+        draw_param = self->word_5C();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
-        next = self->choice();  // read once: the byte and the next one's address both come from it
+        next = self->selection();  // read once: the byte and the next one's address both come from it
         if (next == 0) goto done;
 
         BLOCK(0x80138BD4, 5);
-        choice = at<u8>(word(next));
+        selection = at<u8>(word(next));
         next = next + 1;
-        if (choice & last_choice_bit) {
+        if (selection & last_selection_bit) {
             BLOCK(0x80138BE8, 3);
-            self->next_choice() = 0;
-            choice = choice & choice_mask;
+            self->next_selection() = 0;
+            selection = selection & selection_mask;
         } else {
             BLOCK(0x80138BF4, 1);
-            self->next_choice() = next;
+            self->next_selection() = next;
         }
         JOIN(0x80138BF8, 6);
-        model = at<u32>(self->models() + 4 * choice);
+        model = at<u32>(self->models() + 4 * selection);
         left = copies;
         do {
             JOIN(0x80138C10, 3);

@@ -1,4 +1,4 @@
-// A routine that places the camera at a fixed view, then counts 60 frames down.
+// A routine that writes a fixed set of values into the view record, then counts 60 calls down.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -11,17 +11,17 @@ struct CountingStep : Actor {
 
 constexpr int count_frames = 60;
 /// The values that the first call writes into main_actor's halves +0x1C2, +0x1C6, +0x1CA, +0x1F6 and +0x1F8, addressed
-/// from 0x800E8008 (main_actor + 0x188), the record that the stage's other texts call view_record.
+/// from 0x800E8008 (main_actor + 0x188), the view record.
 constexpr int value_1C2 = 15082, value_1C6 = -8012, value_1CA = 10342, value_1F6 = 256, value_1F8 = 576;
 
-/// Answers 1 on the frame that the count runs out.
+/// Answers 1 on the call that the count runs out.
 Answer count_down() {
     constexpr Ref<CountingStep> self{a0};
     constexpr Int view{a1}, state{v0};
 
     ROUTINE(0x801154F8, 4) {
         state = self->counting();
-        view = camera.address;
+        view = stage_z_view_record.address;
         if (state == 0) {
             BLOCK(0x8011553C, 23);
             self->counting() = 1;

@@ -4,45 +4,45 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, surface = 0x8010C7BC,
+constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
                   bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), height_limit = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
-                section = mem.u8(0x800BF871), far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
-                style = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
-constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62),
-                byte_2A = self.u8(0x2A), request = self.u16(0x6A), busy = self.u8(0x17B);
+                section = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
+                byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), progress_code = mem.u16(0x800BF83A);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), height_62 = self.s16(0x62),
+                byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), busy = self.u8(0x17B);
 
 Values group_with(int s, int code) {
-    return {{style, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {destination, code}};
+    return {{byte_236, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {progress_code, code}};
 }
 
-TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
-    const Values limit_set{{entry_flag, 1}, {height_limit, 500}, {foot, 100}, {x, 0x2BC}};
+TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
+    const Values limit_set{{entry_flag, 1}, {height_limit, 500}, {height_62, 100}, {x, 0x2BC}};
     play({"stage-e-01", 0x8010C928, {self}, limit_set},
          {
              {.name = "at the height limit",
               .given = {y, 400},
               .calls = {{resident_80022C78, self, 500}, {bounds, self}},
               .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
-              .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), resident_80022C78,
+              .accesses = {etc, load(self.u8(0x145)), load(height_62), load(y), store(y), resident_80022C78,
                            etc}},  // read once
              {"above it", {y, 399}, {}, {bounds}, only()},
              {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
-             {"mode 2, far in",
+             {"variant 2, far in",
               {{entry_byte, 2}, {z, 0x41E7}, {y, 445}},
               {},
               {{resident_80022C78, self, 540}, bounds},
               {{y, 440}}},
-             {"mode 2, at the edge",
+             {"variant 2, at the edge",
               {{entry_byte, 2}, {z, 0x41E6}, {y, 445}},
               {},
               {{resident_80022C78, self, 500}, bounds},
               {{y, 400}}},
-             {"mode 5", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
-             {"mode 5, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
-             {"outside", {entry_flag, 0}, {}, {{surface, self}, {bounds, self}}, only()},
+             {"variant 5", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+             {"variant 5, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+             {"outside", {entry_flag, 0}, {}, {{gated_tests, self}, {bounds, self}}, only()},
              {"outside, object_gate_byte set", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
          });
 }
@@ -61,7 +61,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
               {},
               only(group_with(2, 0x300))},
              {"far z outside", {z, 0x4E21}, {}, {}, only()},
-             {"far z too late", {{z, 0x4E21}, {entry_flag, 1}, {far_stage, 3}}, {}, {}, only()},
+             {"far z too late", {{z, 0x4E21}, {entry_flag, 1}, {byte_9FB, 3}}, {}, {}, only()},
              {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {entry_flag, 1}}, {}, {}, only()},
              {"byte_2A bound writes the progress group",
               {{byte_2A, 0x10}, {z, 0x3CBE}},
@@ -82,7 +82,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
          });
 }
 
-TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
+TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
     const Values with_area_1_bit{{areas, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
@@ -91,13 +91,13 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
              {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
              {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
              {"byte 0x800BF839 already set", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
-             {"code 0x0700 in +0x6A", {with_area_1_bit, {request, 0x8700}}, {}, {}, only(state_change)},
+             {"code 0x0700 in +0x6A", {with_area_1_bit, {word_6A, 0x8700}}, {}, {}, only(state_change)},
              {"code 0x0700 in +0x6A with contact code 1",
-              {with_area_1_bit, {request, 0x8700}, {self.u8(0x164), 1}},
+              {with_area_1_bit, {word_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
               {progress_code_routine}},
-             {"other surface", {with_area_1_bit, {request, 0x8600}}, {}, {}, only()},
-             {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
+             {"another code in +0x6A", {with_area_1_bit, {word_6A, 0x8600}}, {}, {}, only()},
+             {"before the change", {word_6A, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},
@@ -114,10 +114,10 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
          });
 }
 
-TEST(Bounds, PicksTheZoneExitByTable) {
+TEST(Bounds, PicksTheProgressCodeByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
     const auto progress_group = [](int code) {
-        return only({{destination, code}, {gate, 2}, {transition, 2}, {boundary_request, 3}});
+        return only({{progress_code, code}, {gate, 2}, {transition, 2}, {boundary_request, 3}});
     };
     play({"stage-e-01", 0x8010C6EC, {self}, table},
          {

@@ -5,41 +5,41 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
-constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x80054198, change_state = 0x80054D14,
-                  resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728,
-                  resident_8005082C = 0x8005082C;
-constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29);
+constexpr Address visibility = 0x8007778C, release = 0x8007A624, resident_80054198 = 0x80054198,
+                  change_state = 0x80054D14, resident_80040B48 = 0x80040B48, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
+constexpr Place state = self.u8(4), step = self.u8(5), flag = self.u8(0x29);
 constexpr Place progress_89E = mem.u16(0x800BF89E);
 
 const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
 
 TEST(PushTrigger, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {{contact, 1}}},
+    play({"stage-f-01", dispatcher, {self}, {{flag, 1}}},
          {
              {"set-up of the full actor",
               {},
               {},
               {},
-              only({{state, 1}, {self.u8(0), 1}, {self.u16(0x80), {156, 312, 200, 300}}, {contact, 0}})},
+              only({{state, 1}, {self.u8(0), 1}, {self.u16(0x80), {156, 312, 200, 300}}, {flag, 0}})},
              {"set-up of a passive actor writes no extents",
               {self.u8(3), 5},
               {},
               {},
-              only({{state, 1}, {self.u8(0), 1}, {contact, 0}})},
-             {"running, full", {state, 1}, {}, {{sequence, self}, {visibility, self}}, only({contact, 0})},
-             {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{visibility, self}}, only({contact, 0})},
+              only({{state, 1}, {self.u8(0), 1}, {flag, 0}})},
+             {"running, full", {state, 1}, {}, {{sequence, self}, {visibility, self}}, only({flag, 0})},
+             {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{visibility, self}}, only({flag, 0})},
              {"halted", {state, 2}, {}, {}, only()},
              {"ending", {state, 3}, {}, {{release, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }
 
-// Both contact flags set, the main actor free and facing the actor: the take-over hangs on bit 0x200 and on
+// Both flag bytes set, the main actor free and facing the actor: the take-over hangs on bit 0x200 and on
 // the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
-    const Values ready = step_table + Values{{contact, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
+    const Values ready = step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
     const Calls take_over{math::atan2,
-                          {halt, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
+                          {resident_80054198, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
                           {change_state, main, 2, 0, with({{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}})},
                           {resident_80040B48, 124}};
     play({"stage-f-01", sequence, {self}, ready},
@@ -59,7 +59,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
               {math::atan2, 0},
               {math::atan2, {resident_80040B48, 124}},
               only()},
-             {"its own flag clear", {contact, 0}, {}, {}, only()},
+             {"its own flag clear", {flag, 0}, {}, {}, only()},
              {"the main actor's flag clear", {main.u8(0x29), 0}, {}, {}, only()},
              {"the main actor busy", {main.u8(0x17B), 1}, {}, {}, only()},
          });
@@ -67,7 +67,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{contact, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
+    machine.given(step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
     machine.call(sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},
@@ -81,7 +81,7 @@ TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
 TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
     Machine machine("stage-f-01");
     machine.given(step_table
-                  + Values{{contact, 1},
+                  + Values{{flag, 1},
                            {main.u8(0x29), 1},
                            {self.u16(0x2E), 100},
                            {self.u16(0x36), 0xFFF0},
@@ -96,7 +96,7 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
          {
              {.name = "hand-over",
               .given = {step, 1},
-              .calls = {{focus, self + 0x2C}},
+              .calls = {{resident_8006CBA8, self + 0x2C}},
               .holds = only({{step, 2},
                              {main.u8(0x1EC), 1},
                              {main.u16(0x1F6), 128},
@@ -150,15 +150,15 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
               {},
               {math::sin, math::cos},
               {{self.u16(0x40), 0}, {self.u16(0x44), 512}}},
-             {"then it polls the announcement",
+             {"then it polls resident_80042728",
               {self.u16(0x40), 0},
-              {announcement_over, 0},
-              {announcement_over},
+              {resident_80042728, 0},
+              {resident_80042728},
               only()},
-             {.name = "and asks for the exit once it is over, the destination before the request",
+             {.name = "and writes the request once that answers, the code before the request byte",
               .given = {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
-              .answers = {announcement_over, 1},
-              .calls = {announcement_over, {resident_8005082C, 0, 0, 0, with({step, 4})}},
+              .answers = {resident_80042728, 1},
+              .calls = {resident_80042728, {resident_8005082C, 0, 0, 0, with({step, 4})}},
               .holds = only({{step, 4},
                              {mem.u8(0x1F800236), 0},
                              {mem.u8(0x800BF80F), 2},

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4),
-                 announced = record(5), frame_record = record(6);
+                 announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
-constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
-                  sound = 0x80074590, state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310,
-                  release = 0x8007A624;
+constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, sound = 0x80074590, state_table = 0x80040CDC, table_step = 0x80041098,
+                  resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -62,7 +62,10 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
              {},
              {visibility, {set_up_id, p0, 12, 26}},
              only({{handler, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
-            {"a seen actor updates its matrix", {{story, 12}}, {visibility, 1}, {visibility, {update_matrix, self}}},
+            {"a nonzero answer of the per-actor step adds its second call",
+             {{story, 12}},
+             {visibility, 1},
+             {visibility, {resident_800517F8, self}}},
             {"no handler beyond the table", {handler, 11}, {}, {visibility}, only()},
             {.name = "a table word of another routine leaves to it",
              .given = {{handler, 3}, {mem.u32(0x80109630), nowhere}},
@@ -75,9 +78,12 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
 }
 
 TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
-    const Values turning{
-        {handler, 2},        {announced_word, announced}, {announced.u32(0x38), frame_record}, {frame_record.u16(2), 3},
-        {p2.u16(8), 0xFFC0}, {mem.u16(0x1F80017C), 0x10}};
+    const Values turning{{handler, 2},
+                         {announced_word, announced},
+                         {announced.u32(0x38), linked_record},
+                         {linked_record.u16(2), 3},
+                         {p2.u16(8), 0xFFC0},
+                         {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
              {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {visibility}, only()},
@@ -105,7 +111,7 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
          });
 }
 
-TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
+TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
     const Values armed = built + Values{{handler, 4}};
     const auto table_ends = sets({self.u8(0x70), 255});
     play({"stage-f", behave, {self}, armed},
@@ -116,16 +122,16 @@ TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
               {visibility, {state_table, self, 0, 0x80133098}},
               only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
              {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {visibility}, only({self.u8(0x2B), 0})},
-             {"the bit waits for its state table", {step, 1}, {}, {visibility, {step_table, self}}, only()},
+             {"the bit waits for its state table", {step, 1}, {}, {visibility, {table_step, self}}, only()},
              {"the bit is recorded",
               {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
               {},
-              {visibility, {set_up_id, p0, 12, 30}, {step_table, self}},
+              {visibility, {set_up_id, p0, 12, 30}, {table_step, self}},
               only({{recorded, 5}, {step, 2}})},
              {"the state table ends",
               {step, 2},
-              {step_table, table_ends},
-              {visibility, step_table, resident_80042310},
+              {table_step, table_ends},
+              {visibility, table_step, resident_80042310},
               only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
              {"another step", {step, 3}, {}, {visibility}, only()},
          });

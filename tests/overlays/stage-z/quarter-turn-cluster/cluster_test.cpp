@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), models = record(2);
-constexpr Address rotate = 0x80085480, place_fixed = 0x800321D8, place_copy = 0x800323FC, draw = 0x80027768,
+constexpr Address resident_80085480 = 0x80085480, place_fixed = 0x800321D8, place_copy = 0x800323FC, draw = 0x80027768,
                   release = 0x8007A624;
-constexpr Place prepared = self.u8(5), choice = self.u32(0x3C), next = self.u32(0x40), turn = self.u16(0x4E),
+constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next = self.u32(0x40), turn = self.u16(0x4E),
                 draw_param = mem.u32(0x1F800090);
 
 TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
@@ -21,23 +21,23 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
         {draw, 0x8013FAF4, 0, 0, 0}};
     play({"stage-z-01", 0x80138B38, {self}, drawing},
          {
-             {"prepares", {prepared, 0}, {}, {{rotate, self + 0x48, 0x1F800000}}, only({prepared, 1})},
+             {"prepares", {prepared, 0}, {}, {{resident_80085480, self + 0x48, 0x1F800000}}, only({prepared, 1})},
              {"nothing chosen", {}, {}, fixed, only({draw_param, 77})},
-             {"a choice",
-              {{choice, sequence}, {sequence.u8(0), 0x05}},
+             {"a selection",
+              {{selection, sequence}, {sequence.u8(0), 0x05}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
               {{next, sequence + 1}, {turn, 0}}},
-             {"the last choice",
-              {{choice, sequence}, {sequence.u8(0), 0x85}, {next, 1}},
+             {"the last selection",
+              {{selection, sequence}, {sequence.u8(0), 0x85}, {next, 1}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
               {{next, 0}, {turn, 0}}},
-             {.name = "reads the choice once",
-              .given = {{choice, sequence}, {sequence.u8(0), 0x05}},
+             {.name = "reads the selection once",
+              .given = {{selection, sequence}, {sequence.u8(0), 0x05}},
               .accesses = {etc,
                            {draw, 0x8013FAF4},
-                           load(choice),
+                           load(selection),
                            load(sequence.u8(0)),
                            store(next, sequence + 1),
                            load(self.u32(0x54)),
@@ -45,39 +45,43 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
          });
 }
 
-TEST(QuarterTurnCluster, CountsInAndMovesItsChoiceOn) {
+TEST(QuarterTurnCluster, CountsInAndMovesItsSelectionOn) {
     constexpr Place state = self.u8(4), countdown = self.u8(7);
-    play(
-        {"stage-z-01", 0x8013A460, {self}, {{next, 0x80140341}}},
-        {
-            {.name = "sets up",
-             .given = {fill(self + 4, 4, 0xEE), {state, 0}},
-             .calls = {},
-             .holds = {{state, 1},
-                       {prepared, {0, 0, 9}},
-                       {self.u32(0x54), 0x80140328},
-                       {turn, 0},
-                       {self.u32(0x50), 0x00100410 + 0x00070607},
-                       {self.u32(0x5C), 409},
-                       {next, 0x80140340},
-                       {choice, 0x80140340},
-                       {self.u8(1), 1}},
-             .result = 0x00100410 + 0x00070607},
-            {"counts",
-             {{state, 1}, {countdown, 2}, {self.u32(0x50), 0x00100410}},
-             {},
-             {},
-             only({{countdown, 1},
-                   {choice, 0x80140341},
-                   {self.u8(1), 1},
-                   {self.u32(0x50), 0x00170A17},
-                   {self.u32(0x5C), 409}}),
-             0x00170A17},
-            {"ends", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {choice, 0x80140341}, {state, 2}}), 2},
-            {"wraps", {{state, 1}, {countdown, 0}}, {}, {}, {{countdown, 255}, {state, 1}}},
-            {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
-            {"idle", {state, 4}, {}, {}, only(), 0},
-        });
+    play({"stage-z-01", 0x8013A460, {self}, {{next, 0x80140341}}},
+         {
+             {.name = "sets up",
+              .given = {fill(self + 4, 4, 0xEE), {state, 0}},
+              .calls = {},
+              .holds = {{state, 1},
+                        {prepared, {0, 0, 9}},
+                        {self.u32(0x54), 0x80140328},
+                        {turn, 0},
+                        {self.u32(0x50), 0x00100410 + 0x00070607},
+                        {self.u32(0x5C), 409},
+                        {next, 0x80140340},
+                        {selection, 0x80140340},
+                        {self.u8(1), 1}},
+              .result = 0x00100410 + 0x00070607},
+             {"counts",
+              {{state, 1}, {countdown, 2}, {self.u32(0x50), 0x00100410}},
+              {},
+              {},
+              only({{countdown, 1},
+                    {selection, 0x80140341},
+                    {self.u8(1), 1},
+                    {self.u32(0x50), 0x00170A17},
+                    {self.u32(0x5C), 409}}),
+              0x00170A17},
+             {"ends",
+              {{state, 1}, {countdown, 1}},
+              {},
+              {},
+              only({{countdown, 0}, {selection, 0x80140341}, {state, 2}}),
+              2},
+             {"wraps", {{state, 1}, {countdown, 0}}, {}, {}, {{countdown, 255}, {state, 1}}},
+             {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
+             {"idle", {state, 4}, {}, {}, only(), 0},
+         });
 }
 
 }  // namespace

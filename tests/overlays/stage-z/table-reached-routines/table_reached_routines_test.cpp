@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1), linked = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), obtained = record(1), linked = record(2), main_actor{0x800E7E80};
 
 TEST(TableReachedRoutines, SpawnPropsOfVariants13To16) {
     for (const auto& [start, number] :
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
-             {{"spawned", {}, {{0x80130D44, effect}}, {{0x80130D44, self, number}}, only(), 1},
+             {{"spawned", {}, {{0x80130D44, obtained}}, {{0x80130D44, self, number}}, only(), 1},
               {"no room", {}, {{0x80130D44, 0}}, {{0x80130D44, self, number}}, only(), 1}});
     }
 }
 
-TEST(TableReachedRoutines, CountsDownAfterPointingTheView) {
+TEST(TableReachedRoutines, CountsDownAfterSettingTheViewRecord) {
     constexpr Place counting = self.u8(0x78), timer = self.u16(0x40);
     play({"stage-z", 0x801154F8, {self}, {mem.s16(0x801003F8), -300}},
          {{.name = "starts",
@@ -33,25 +33,25 @@ TEST(TableReachedRoutines, CountsDownAfterPointingTheView) {
           {"another state", {counting, 2}, {}, {}, only(), 0}});
 }
 
-TEST(TableReachedRoutines, StartsAndEndsTheKeptEffect) {
-    constexpr Place kept = mem.u32(0x800BF868);
+TEST(TableReachedRoutines, KeepsARecordAndSwitchesItsState) {
+    constexpr Place kept_word = mem.u32(0x800BF868);
     play({"stage-z",
           0x801155A4,
           {self},
-          {{self.u32(0xDC), linked}, {linked.u16(0x2C), {1, 0, 2, 0, 3}}, {effect.u8(0x28), 0x11}}},
-         {{.name = "started",
-           .answers = {0x800310F4, effect},
-           .calls = {{0x800310F4, 1557, 0}, {0x80074590, 56, 13, 0, with({kept, effect})}},
+          {{self.u32(0xDC), linked}, {linked.u16(0x2C), {1, 0, 2, 0, 3}}, {obtained.u8(0x28), 0x11}}},
+         {{.name = "kept",
+           .answers = {0x800310F4, obtained},
+           .calls = {{0x800310F4, 1557, 0}, {0x80074590, 56, 13, 0, with({kept_word, obtained})}},
            .result = 1,
-           .stores = {{effect.u8(3), 1},
-                      {effect.u8(0x28), 0x91},
-                      {effect.u16(0x50), {1, 2}},
-                      {effect.u16(0x58), {15744, u16(-7912), 10370}},
-                      {effect.u16(0x54), 3},
-                      {kept, effect}}},
-          {.name = "none free", .given = {kept, linked}, .calls = {0x800310F4}, .holds = only(), .result = 1}});
-    play({"stage-z", 0x80115650, {}, {mem.u32(0x800BF868), effect}},
-         {{"ended", {}, {}, {}, only({effect.u8(4), 3}), 1}});
+           .stores = {{obtained.u8(3), 1},
+                      {obtained.u8(0x28), 0x91},
+                      {obtained.u16(0x50), {1, 2}},
+                      {obtained.u16(0x58), {15744, u16(-7912), 10370}},
+                      {obtained.u16(0x54), 3},
+                      {kept_word, obtained}}},
+          {.name = "none free", .given = {kept_word, linked}, .calls = {0x800310F4}, .holds = only(), .result = 1}});
+    play({"stage-z", 0x80115650, {}, {mem.u32(0x800BF868), obtained}},
+         {{"switched", {}, {}, {}, only({obtained.u8(4), 3}), 1}});
 }
 
 TEST(VariantSelector, PicksTheFirstFlagInItsOrder) {

@@ -1,0 +1,62 @@
+// Routines over a record that a progress word keeps: one obtains it and gives it the linked record's position and a
+// fixed point, one switches its state.
+#include "game/game.h"
+
+namespace {
+
+constexpr int record_1557 = 1557, call_first = 56, call_second = 13;
+constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
+
+/// The kept record: the linked record's position at +0x50, and a fixed point at +0x58.
+struct KeptRecord : Actor {
+    NESTED(ShortVector, linked_position, 0x50)
+    NESTED(ShortVector, point_58, 0x58)
+};
+
+Answer keep_record() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<KeptRecord> kept{v0};
+
+    ROUTINE(0x801155A4, 7) {
+        frame.open();
+        self = a0;
+        CALL(spawn_effect(record_1557, 0), 0x801155C0, 2);
+        if (kept != 0) {
+            BLOCK(0x801155C8, 29);
+            {
+                const u8 marks = kept->spawn_flags();
+                kept->variant() = 1;
+                kept->spawn_flags() = marks | 0x80;
+            }
+            kept->linked_position()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
+            kept->linked_position()->y() = u16(self->part(7)->cell_at<u16>(0x30));
+            {
+                const u16 z = self->part(7)->cell_at<u16>(0x34);
+                kept->point_58()->x() = point_58_x;
+                kept->point_58()->y() = point_58_y;
+                kept->point_58()->z() = point_58_z;
+                kept->linked_position()->z() = z;
+            }
+            spawned_actor_ptr = kept;
+            CALL(play_sound(call_first, call_second, 0), 0x8011563C);
+        }
+        BLOCK(0x8011563C, 5);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+/// Does not look whether a record is kept.
+Answer switch_kept_state() {
+    ROUTINE(0x80115650, 6) {
+        spawned_actor_ptr->main_state() = Life::released;
+        v0 = 1;
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801155A4, keep_record());
+BODY(stage_z, func_80115650, switch_kept_state());
