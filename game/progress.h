@@ -27,13 +27,12 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 /// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
 /// Read signed.
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
-/// Nonzero once the main actor has finished its move or turn ("nonzero = go"). What moves the main actor clears it as
-/// it takes over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's
-/// frame driver and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z
-/// and stage S's transfer actors wait for it before they go on.
-inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
+/// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
+/// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
+/// actors wait until it is nonzero before they go on. Most texts give it only its address.
+inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
-/// 0 while a scripted action of the actor runs, 1 once it has run its course.
+/// 0 while an action of the actor set runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// Nonzero while the screen changes; 2 starts that. While it is nonzero the stage step returns at once and the

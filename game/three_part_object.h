@@ -12,7 +12,7 @@ struct ThreePartObject : PathActor {
     FIELD(s16, matched_area_section, 0x7A)  // compared with area_section: on a match the third sequence runs at once
     FIELD(s16, part_0_heading, 0x7C)        // copied into part 0's heading
     FIELD(s16, listed_id, 0x7E)             // it exists only while this is among listed_ids
-    FIELD(u8, destination, 0xBF)            // times 16, the destination of the area change
+    FIELD(u8, request_byte, 0xBF)           // times 16 into the request code 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)
@@ -20,8 +20,8 @@ struct ThreePartObject : PathActor {
 
 namespace three_part {
 
-/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third holds the main actor while
-/// part 0 shakes and a burst of effects goes off.
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third sets the main actor's state
+/// while part 0 shakes and an effect burst goes off.
 enum Sequence { swing, pull, main_actor_state };
 
 inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {

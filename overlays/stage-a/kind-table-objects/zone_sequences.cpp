@@ -137,7 +137,7 @@ Answer zone_event_sequence() {
             self->state() = ZoneEventState::awaiting_zone_exit;
         }
         CASE(0x8011E0FC, 5) {
-            v0 = main_actor_ready;
+            v0 = progress_800BF80E;
             if (!v0) goto finish;
             BLOCK(0x8011E110, 5);
             v0 = self->state() + 1;

@@ -207,7 +207,7 @@ Answer place_main_actor() {
             CALL(resident_80054198(main_actor_record), 0x801137B4, 9);
             set_flag_181_path();
             main_actor_record->state() = flag_181_start_state;
-            main_actor_ready = false;
+            progress_800BF80E = false;
         } else {
             BLOCK(0x801137D8, 2);
             CALL(resident_80054198(main_actor_record), 0x801137E0, 2);
@@ -278,7 +278,7 @@ Answer start_set_up_by_entry_byte() {
         } else {
             BLOCK(0x801139F4, 9);
             set_flag_181_path();
-            main_actor_ready = false;
+            progress_800BF80E = false;
             set_state(main_actor_record, flag_181_start_state, 0);
         }
         JOIN(0x80113A18, 2);

@@ -45,7 +45,7 @@ Answer turn_and_hand_over() {
         }
         WHEN(handing_over) {
             BLOCK(0x8011251C, 11);
-            main_actor_ready = false;
+            progress_800BF80E = false;
             self->flags() = active_and_dealt_with;
             self->timer_172() = hand_over_timer;
             self->main_state() = Life::running;
@@ -70,7 +70,7 @@ Answer start_timed_phase() {
 
     SECTION(0x80112634) {
         BLOCK(0x80112634, 3);
-        main_actor_ready = false;
+        progress_800BF80E = false;
         CALL(resident_80053D90(self), 0x80112640, 5);
         frames = object_gate_byte == 1 ? gated_frames : usual_frames;
         PASS(0x80112654, 1, frames == gated_frames);
@@ -141,7 +141,7 @@ Answer timed_hand_over() {
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
             CALL(resident_object_change_state(self, object_state_221, change_mode), 0x8011294C, 4);
-            main_actor_ready = true;
+            progress_800BF80E = true;
             CALL(resident_800551C4(self), 0x8011295C);
         }
         BLOCK(0x8011295C, 5);

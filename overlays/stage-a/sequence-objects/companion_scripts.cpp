@@ -49,7 +49,7 @@ Answer companion_script() {
             CALL(resident_8004D650(first_code, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
-            if (!main_actor_ready) goto not_yet;
+            if (!progress_800BF80E) goto not_yet;
             BLOCK(0x80130C3C, 2);
             argument = actor_argument_7;
             goto change_argument;
@@ -183,7 +183,7 @@ Answer companion_move_script() {
         }
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
-            if (!main_actor_ready) goto not_yet;
+            if (!progress_800BF80E) goto not_yet;
             RUN(0x80130EE0, 0x80130F34, release_companion(self, companion));
         }
         CASE(0x80130F4C, 6) {

@@ -19,8 +19,8 @@ constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull
 constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
-    constexpr int destination_area = 11;
-    self->destination() = destination_area << 4;
+    constexpr int request_value = 11;
+    self->request_byte() = request_value << 4;
     self->listed_id() = 24;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 12;

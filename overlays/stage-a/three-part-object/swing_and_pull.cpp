@@ -154,7 +154,7 @@ Answer pull_sequence() {
             self->state() = left;
             transition_byte = three_part_transition;
             boundary_request = request;
-            boundary_request_code = self->destination() << 4;
+            boundary_request_code = self->request_byte() << 4;
         }
     finish:
         JOIN(0x80125394, 5);

@@ -12,7 +12,7 @@ Answer count_down() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D4EC, 5) {
-        IF (!main_actor_ready, AND(0x8013D500, 6, self->script_argument(0)-- > 0)) {
+        IF (!progress_800BF80E, AND(0x8013D500, 6, self->script_argument(0)-- > 0)) {
             BLOCK(0x8013D520, 2);
             return ret(false);
         }

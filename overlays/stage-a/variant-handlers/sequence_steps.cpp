@@ -44,7 +44,7 @@ Answer spawn_child() {
         }
         WHEN(waiting) {
             BLOCK(0x8013BFAC, 4);
-            finished = main_actor_ready != 0;
+            finished = progress_800BF80E != 0;
             goto finish;
         }
         finished = false;

@@ -202,7 +202,7 @@ Answer partner_arc() {
         JUMP(step_case_table[phase])
         CASE(0x80136370, 5) RUN(0x80136384, 0x801363D0, start_step());
         CASE(0x801363D8, 5) {
-            if (!main_actor_ready) goto not_yet;
+            if (!progress_800BF80E) goto not_yet;
             BLOCK(0x801363EC, 3);
             CALL(resident_80041718(actor, motion_19, motion_argument), 0x801363F8, 2);
         }

@@ -21,7 +21,7 @@ constexpr Routine timed_row_upload{0x80123B90}, set_up_routine{0x801231E0}, phas
 constexpr Ref<ThreePartObject> self{s1};
 
 void set_fixed_fields() {
-    self->destination() = 208;
+    self->request_byte() = 208;
     self->listed_id() = 26;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 4;

@@ -76,7 +76,7 @@ Answer linked_sequence() {
         END_JUMP
     flag_test:
         JOIN(0x80128B48, 4);
-        if (main_actor_ready == 0) goto tail;
+        if (progress_800BF80E == 0) goto tail;
         BLOCK(0x80128B58, 5);
         CALL(resident_800440E4(main_actor, last_code, code_argument), 0x80128B6C, 5);
         self->sequence_status() = SequenceStatus::playing;

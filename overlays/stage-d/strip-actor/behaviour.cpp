@@ -256,7 +256,7 @@ Answer behave() {
 
         ask_for_motion:
             BLOCK(0x80136C8C, 5);
-            if (main_actor_ready == 0) goto step_done;
+            if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CA0, 4);
             a1 = reach_code;
             goto set_motion;
@@ -264,7 +264,7 @@ Answer behave() {
         place_record:
             // The record goes to the main actor's position; a refusal is tried again on the next call.
             BLOCK(0x80136CB0, 5);
-            if (main_actor_ready == 0) goto step_done;
+            if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CC4, 3);
             CALL(resident_8006FF10(self, supplied_kind), 0x80136CD0, 4);
             handled_object_ptr = supplied;

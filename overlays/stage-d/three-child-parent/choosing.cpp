@@ -84,7 +84,7 @@ Answer choose_pending_children() {
         BLOCK(0x801198B8, 4);
         if (self->script_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x801198C8, 4);
-        if (!main_actor_ready) goto done;
+        if (!progress_800BF80E) goto done;
         BLOCK(0x801198D8, 5);
         v1 = area_number.address;
         if (sequence_progress != 0) goto later_pass;

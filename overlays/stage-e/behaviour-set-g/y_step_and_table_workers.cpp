@@ -191,7 +191,7 @@ Answer table_driven_worker() {
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
-            if (!main_actor_ready) goto finish;
+            if (!progress_800BF80E) goto finish;
             BLOCK(0x80124934, 5);
             ++self->state();
             goto finish;

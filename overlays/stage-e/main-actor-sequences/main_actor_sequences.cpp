@@ -43,7 +43,7 @@ Answer strip_sequence() {
 
     second:
         BLOCK(0x8011FBF8, 4);
-        if (main_actor_ready == 0) goto leave_with_zero;
+        if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
         CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
         self->script_step() = self->script_step() + 1;
@@ -51,7 +51,7 @@ Answer strip_sequence() {
 
     last:
         BLOCK(0x8011FC30, 4);
-        if (main_actor_ready == 0) goto leave_with_zero;
+        if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
         progress_800BF9FA = strip_sequence_end;
@@ -91,7 +91,7 @@ Answer prop_sequence() {
 
     second:
         BLOCK(0x8011FCF4, 4);
-        if (main_actor_ready == 0) goto leave_with_zero;
+        if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
         CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
         self->script_step() = self->script_step() + 1;
@@ -99,7 +99,7 @@ Answer prop_sequence() {
 
     last:
         BLOCK(0x8011FD2C, 4);
-        if (main_actor_ready == 0) goto leave_with_zero;
+        if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
         progress_800BF9FA = prop_sequence_end;

@@ -23,7 +23,7 @@ constexpr Int one{s2};
 
 void set_parameters() {
     constexpr int request_byte = 12 << 4;  // 192: written shifted left by 4 into the area-change request
-    self->destination() = request_byte;
+    self->request_byte() = request_byte;
     self->listed_id() = 25;
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 5;

@@ -1,6 +1,6 @@
 // The progress-driven state of the actor set: by the code in progress_800BF80A, the actor runs two state changes
 // (0x72, then 0x73) one after the other, each until resident_80076D68 answers 1, and then stands again or holds, as
-// the progress code says. When it ends it clears the code and sets main_actor_ready.
+// the progress code says. When it ends it clears the code and sets progress_800BF80E.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -44,7 +44,7 @@ Answer play_progress_sequence() {
         if (sub_state != start) goto leave;
 
         BLOCK(0x801108F0, 6);
-        main_actor_ready = 0;
+        progress_800BF80E = 0;
         CALL(resident_8004ED0C(progress_800BF80B, second_argument), 0x80110908, 5);
         code = progress_800BF80A;  // as resident_8004ED0C has left it
         if (code != code_without_changes) goto with_changes;
@@ -91,7 +91,7 @@ Answer play_progress_sequence() {
     done:
         JOIN(0x801109F4, 7);
         progress_800BF80A = 0;
-        main_actor_ready = 1;
+        progress_800BF80E = 1;
         goto leave;
 
     hold_state:

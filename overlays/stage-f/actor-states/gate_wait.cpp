@@ -38,13 +38,13 @@ Answer wait_for_gate() {
         BLOCK(0x801123A4, 9);
         parent->event() = parent_marked;
         ++self->sub_state();
-        main_actor_ready = 1;
+        progress_800BF80E = 1;
     wait:
         JOIN(0x801123C8, 3);
         CALL(run_motion_step(self), 0x801123D4, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
-        main_actor_ready = 0;
+        progress_800BF80E = 0;
         self->release_delay() = released_delay;
         self->main_state() = released_main_state;
         self->state() = 0;

@@ -161,7 +161,7 @@ Answer second_mode() {
             CASE(0x80126880, 4) {
                 if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x80126890, 4);
-                if (main_actor_ready == 0) goto exit;
+                if (progress_800BF80E == 0) goto exit;
                 BLOCK(0x801268A0, 2);
                 CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_state_3;

@@ -89,7 +89,7 @@ Answer run_five_steps() {
         }
         CASE(0x801293D4, 5) {
             a1 = step_1_code;
-            if (main_actor_ready == 0) goto not_done;
+            if (progress_800BF80E == 0) goto not_done;
             BLOCK(0x801293E8, 2);
             goto set_motion;
         }

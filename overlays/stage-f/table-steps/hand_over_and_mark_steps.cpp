@@ -73,14 +73,14 @@ Answer hand_over_phase_0() {
 
     ROUTINE(0x8011EE98, 8) {
         self->script_step() = wait_for_rest;
-        main_actor_ready = 0;
+        progress_800BF80E = 0;
         main->state() = state_41;
         main->sub_state() = 0;
         return leave(0x8011EEC8);
     }
 }
 
-/// The hand-over's wait: 1 once the byte at v0 - 0x7F2, main_actor_ready on the hand-over's page, is set. The game
+/// The hand-over's wait: 1 once the byte at v0 - 0x7F2, progress_800BF80E on the hand-over's page, is set. The game
 /// also enters it at the answer of 0.
 Answer main_actor_at_rest() {
     constexpr Int page{v0}, answer{v0};

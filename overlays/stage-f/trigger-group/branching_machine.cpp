@@ -67,7 +67,7 @@ Answer run_branching_machine() {
             goto closing_pair;
         }
         CASE(0x8011A07C, 5) {  // the first branch: wait until the main actor is ready
-            if ((answer = main_actor_ready) == 0) goto finish;
+            if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
             CALL(play_sound(second_closing_sound, 0, 0), 0x8011A0A8, 2);
@@ -82,7 +82,7 @@ Answer run_branching_machine() {
             goto finish;
         }
         CASE(0x8011A0C8, 5) {  // the second branch: wait until the main actor is ready, and let the stage go
-            if ((answer = main_actor_ready) == 0) goto finish;
+            if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A0DC, 5);
             ++self->state();
             object_gate_byte = 0;
@@ -108,7 +108,7 @@ Answer run_branching_machine() {
             object_gate_byte = object_gate_2;
             state_6_request_allowed = 0;
             answer = progress_flags;
-            if (main_actor_ready == 0) goto finish;
+            if (progress_800BF80E == 0) goto finish;
             BLOCK(0x8011A158, 2);
             self->state() = first_taken;
             answer = 1;

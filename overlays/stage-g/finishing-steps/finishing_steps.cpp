@@ -49,7 +49,7 @@ Answer hand_over_steps_run() {
             goto advance;
         }
         CASE(0x8011F180, 7) {
-            if (main_actor_ready == 0) goto finish_waiting;
+            if (progress_800BF80E == 0) goto finish_waiting;
             motion = reach_motion;
             goto change_motion;
         }
@@ -121,7 +121,7 @@ Answer receive_steps_run() {
 
     wait_for_main_actor:
         BLOCK(0x8011F6C4, 4);
-        v0 = main_actor_ready != 0;
+        v0 = progress_800BF80E != 0;
         goto leave;
 
     finish_waiting:

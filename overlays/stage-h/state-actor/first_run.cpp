@@ -105,7 +105,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the byte at 0x800BF80E is set, the second object state.
         CASE(0x80110E44, 5) {
-            if (main_actor_ready == 0) goto leave;
+            if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E58, 6);
             ++self->sub_state();
             CALL(resident_object_change_state(held, second_state, second_blend), 0x80110E70, 2);
@@ -115,7 +115,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the byte is set again, let the companion rise.
         CASE(0x80110E78, 5) {
-            if (main_actor_ready == 0) goto leave;
+            if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E8C, 9);
             ++self->sub_state();
             companion = self->companion();
@@ -139,7 +139,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the byte is set, start the second timer.
         CASE(0x80110EF0, 5) {
-            if (main_actor_ready == 0) goto leave;
+            if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110F04, 8);
             ++self->sub_state();
             held->sub_state() = 0;
@@ -169,7 +169,7 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         stood:
             BLOCK(0x80110F8C, 6);
-            if (main_actor_ready == 0) goto leave;
+            if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110FA4, 2);
             ++self->sub_state();
             held->sub_state() = 0;

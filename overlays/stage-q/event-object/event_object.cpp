@@ -63,7 +63,7 @@ constexpr u8 event_bits = 0x1E;
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
-    self->destination() = parameter_bf << 4;
+    self->request_byte() = parameter_bf << 4;
     self->listed_id() = object_listed_id;
     self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
@@ -148,7 +148,7 @@ Answer play_event_body() {
         goto not_ended;
     hand_over:
         BLOCK(0x8010B574, 9);
-        main_actor_ready = 0;
+        progress_800BF80E = 0;
         taken->main_state() = held_main_state;
         taken->state() = event_state;
         taken->sub_state() = 0;
@@ -159,7 +159,7 @@ Answer play_event_body() {
         goto not_ended;
     await_main_actor:
         BLOCK(0x8010B5BC, 5);
-        if (main_actor_ready == 0) goto not_ended;
+        if (progress_800BF80E == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
         self->sub_state() = starting_table;
         self->step() = 0;

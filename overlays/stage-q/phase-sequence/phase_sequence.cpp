@@ -117,7 +117,7 @@ Answer run_sequence() {
         JUMP_OUT(sequence_phase_table[phase])
         CASE(0x80109824, 9) {
             // Sets out: progress byte 0x800BF80E is written 0, and the record is to face a quarter turn.
-            main_actor_ready = 0;
+            progress_800BF80E = 0;
             self->target_heading() = opening_heading;
             advance();
             if (!self->flag_6E()) goto finish;
@@ -317,7 +317,7 @@ Answer run_sequence() {
         }
         CASE(0x80109C6C, 8) {
             // The end: progress byte 0x800BF80E is written 1, and the record starts over.
-            main_actor_ready = 1;
+            progress_800BF80E = 1;
             self->state() = 0;
             self->phase() = 0;
             self->sub_phase() = 0;

@@ -24,7 +24,8 @@ enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 bool side_matches(Ptr<MainActor> main) { return self->sequence_parameter() == (main->side() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
-/// for resident_80073328 or for main_actor_ready and trades the exchange, whose hand-back test moves it to sub-state 2.
+/// for resident_80073328 or for progress_800BF80E and trades the exchange, whose hand-back test moves it to
+/// sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
@@ -98,7 +99,7 @@ Answer kind_f7_routine() {
             }
         }
         CASE(0x80128BD8, 5) {
-            if (main_actor_ready) {
+            if (progress_800BF80E) {
                 BLOCK(0x80128BEC, 5);
                 ++self->state();
             }

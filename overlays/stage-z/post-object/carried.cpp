@@ -219,7 +219,7 @@ Answer be_carried_body() {
                     ++self->state();
                 }
                 JOIN(0x8011F408, 5);
-                if (main_actor_ready) {
+                if (progress_800BF80E) {
                     BLOCK(0x8011F41C, 5);
                     signal_byte = taken;
                     ++self->state();

@@ -88,7 +88,7 @@ Answer follow_phase_body() {
                 goto leave;
             }
             BLOCK(0x8011F348, 4);
-            if (main_actor_ready) {
+            if (progress_800BF80E) {
                 BLOCK(0x8011F358, 3);
                 self->state() = 0;
                 self->sub_state() = 0;

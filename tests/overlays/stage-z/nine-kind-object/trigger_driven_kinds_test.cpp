@@ -46,7 +46,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {},
            {sound, resident_8004ED94, plain},
            {{state, 2}}},
-          {"main_actor_ready set", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
+          {"progress_800BF80E set", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
           {"the exchange's step 0",
            {{state, 2}, {gate, 2}},
            {},
