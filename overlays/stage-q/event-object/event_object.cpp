@@ -79,8 +79,8 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
     sub_object->heading() = half_turn;
 }
 
-/// The common tail of the running cases: step_colour_stream(1), +1 := 1 and two resident calls. RUN(first, first + 0x10, ...), in a block of
-/// two that holds the first call; the last call returns to first + 0x18.
+/// The common tail of the running cases: the colour stream steps, +1 is set and two resident calls follow.
+/// RUN(first, first + 0x10, ...), in a block of two that holds the first call; the last call returns to first + 0x18.
 Answer common_tail() {
     SECTION(0) {
         CALL(step_colour_stream(step_palettes), 0x00, 4);
