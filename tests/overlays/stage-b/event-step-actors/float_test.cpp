@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04, track = 0x8004766C;
 constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, change_state = 0x80054D14,
-                  matrix = 0x800517F8;
+                  closing_call = 0x800517F8;
 
 constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
@@ -132,7 +132,7 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, closing_call};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
@@ -162,7 +162,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, matrix});
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, closing_call});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
