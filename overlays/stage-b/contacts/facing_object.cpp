@@ -107,7 +107,7 @@ Answer push_sideways() {
 /// The landing: the main actor's rest height is settled after resident_80022C78 and resident_80054E24, by its +0x78,
 /// its state and its posture.
 Answer land() {
-    constexpr Int footing{v1}, rest_height{a0}, y{v0};
+    constexpr Int landing_side{v1}, rest_height{a0}, y{v0};
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
@@ -118,10 +118,10 @@ Answer land() {
         } else {
             BLOCK(0x8010DE0C, 4);
             CALL(test_opposite_side(), 0x8010DE1C, 2);
-            footing = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
-            PASS(0x8010DE24, 1, footing == Footing::opposite_side);
+            landing_side = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
+            PASS(0x8010DE24, 1, landing_side == Footing::opposite_side);
             JOIN(0x8010DE28, 5);
-            main_actor_record->code_16A() = footing;
+            main_actor_record->code_16A() = landing_side;
             CALL(resident_80054E24(main_actor_record, 0, 0), 0x8010DE3C, 4);
             if (main_actor_record->state() != MainActorState::state_15) {
                 BLOCK(0x8010DE4C, 4);

@@ -16,7 +16,7 @@ constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> other{s2};
 
 /// The side test: the side code of a record that lies at right angles to the main actor's heading.
-Answer offer_turn(int code_flags) {
+Answer side_test(int code_flags) {
     constexpr Int direction{a1}, side_angle{a0}, deviation{v1}, dz{v0};
 
     SECTION(0x8010ACF0) {
@@ -59,7 +59,7 @@ Answer approach(int code_flags) {
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;
         other->event() = met_mark;
-        if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
+        if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, side_test(code_flags));
         JOIN(0x8010ADCC, 9);
         {
             const s32 reaches =

@@ -33,7 +33,7 @@ struct Float : Actor {
     FIELD(u8, climbing, 0x5E)
     NESTED(ShortVector, home, 0x60)
     NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
-    FIELD(u16, size, 0xB8)
+    FIELD(u16, first_scale, 0xB8)           // the first of the three scale halves, read unsigned
     FIELD(Ptr<Part>, part_record, 0xC4)
 };
 

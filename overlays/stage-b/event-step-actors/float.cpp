@@ -7,7 +7,7 @@ namespace {
 
 constexpr int set_up_id_16 = 16, part_set_up_id = 32, float_event_code = 23, ending_state_count = 7;
 constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
-constexpr int full_size = 7168, growth = 256, swing_limit = 32;
+constexpr int full_scale = 7168, growth = 256, swing_limit = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
@@ -57,7 +57,7 @@ void hold_at_climb_end() {
 }
 
 void grow_scale() {
-    if (self->size() >= full_size) return;
+    if (self->first_scale() >= full_scale) return;
     self->scale_x() += growth;
     self->scale_y() += growth;
     self->scale_z() += growth;
@@ -100,7 +100,7 @@ void advance_swing() {
 
     switch (word(self->state())) {
         case starting:
-            set_scale(self->scale(), full_size);
+            set_scale(self->scale(), full_scale);
             self->reach() = 80;
             self->half_82() = 160;
             self->vertical_offset() = 160;

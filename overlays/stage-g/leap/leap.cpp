@@ -12,8 +12,8 @@ enum SubState : u8 { toward_minus_x, toward_plus_x, rising, falling };
 /// Values of ActorSetActor::leap_phase.
 enum LeapPhase : u8 { landed, leap_rising, leap_falling };
 
-constexpr s16 leap_speed = 5120;        // 8.8 along x
-constexpr s16 take_off_speed = -11776;  // 8.8 upward
+constexpr s16 leap_speed = 5120;                 // 8.8 along x
+constexpr s16 starting_vertical_speed = -11776;  // 8.8 upward
 constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
@@ -28,7 +28,7 @@ void move_by_leap(Ptr<ActorSetActor> self) {
 Answer leap() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int step{s1}, one{s2}, rise{v0};
+    constexpr Int step{s1}, one{s2}, vertical_speed{v0};
 
     ROUTINE(0x8010E1F4, 10) {
         frame.open();
@@ -42,7 +42,7 @@ Answer leap() {
             CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E25C, 10);
             self->speed() = -leap_speed;
             self->sub_state() = rising;
-            self->vertical_speed() = take_off_speed;
+            self->vertical_speed() = starting_vertical_speed;
             self->goal_heading() = facing_minus_x;
             self->leap_phase() = one;
         }
@@ -50,7 +50,7 @@ Answer leap() {
             BLOCK(0x8010E284, 4);
             CALL(resident_object_change_state(self, leap_state, leap_mode), 0x8010E294, 10);
             self->speed() = leap_speed;
-            self->vertical_speed() = take_off_speed;
+            self->vertical_speed() = starting_vertical_speed;
             self->goal_heading() = facing_plus_x;
             self->leap_phase() = step;  // 1, the sub-state that it leaves
             self->sub_state() = self->sub_state() + 1;
@@ -60,9 +60,9 @@ Answer leap() {
             CALL(run_motion_step(self), 0x8010E2C4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
             self->heading() = v0;
-            rise = self->vertical_speed() + gravity;
-            self->vertical_speed() = rise;
-            if (s16(rise) > 0) {
+            vertical_speed = self->vertical_speed() + gravity;
+            self->vertical_speed() = vertical_speed;
+            if (s16(vertical_speed) > 0) {
                 BLOCK(0x8010E2F0, 4);
                 self->leap_phase() = step;  // 2, the sub-state that it leaves
                 self->sub_state() = self->sub_state() + 1;
@@ -75,9 +75,9 @@ Answer leap() {
             CALL(run_motion_step(self), 0x8010E334, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E344, 9);
             self->heading() = v0;
-            rise = self->vertical_speed() + gravity;
-            self->vertical_speed() = rise;
-            if (s16(rise) > fall_limit) {
+            vertical_speed = self->vertical_speed() + gravity;
+            self->vertical_speed() = vertical_speed;
+            if (s16(vertical_speed) > fall_limit) {
                 BLOCK(0x8010E368, 1);
                 self->vertical_speed() = fall_limit;
             }

@@ -1,7 +1,7 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
 // on its first runs it asks the resident program for a linked record (or starts a sound at once), then clears
 // 0x800BF841 and makes its calls; two of them end the linked record once the byte 0x800BF80F is nonzero. Every run
-// ends with the prop's matrix and sets +1.
+// ends with resident_800517F8 on the prop and sets +1.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -49,7 +49,7 @@ Answer trigger_first() {
     }
 }
 
-/// Ends the linked record once the screen starts to change.
+/// Ends the linked record once transition_state is set.
 Answer end_linked_record(Ref<Actor> self, int tail) {
     constexpr Ref<Actor> linked{v1};
 

@@ -108,10 +108,10 @@ enum FallState : u8 { fall_waiting, falling };
 constexpr u8 fall_step = 7, release_step = 8;
 constexpr s16 fall_speed = -12288;
 constexpr u16 fall_speed_change = 0x180;
-/// What it moves on each run: back along z, and its pitch.
+/// What it moves on each run: back along z, and +0x54 on.
 constexpr s32 fall_drift = 12, fall_turn = 0x80;
 
-/// One run of the fall: y by the speed, the speed by its change, z back and the pitch on.
+/// One run of the fall: y by the speed, the speed by its change, z back and +0x54 on.
 inline void fall_one_run(Ptr<Prop> self) {
     constexpr Int z{v0}, speed{a0}, raw_speed{v1}, change{a1};
     z = u16(self->z());

@@ -13,7 +13,7 @@ namespace stage_j::trail {
 namespace {
 
 constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
-constexpr u32 segment_model_data = 0x8011BFB4;
+constexpr u32 segment_data_address = 0x8011BFB4;
 
 /// The record at target_record_ptr: the emitter ends once its main state is 2 and its state 1.
 struct TargetRecord : Record {
@@ -33,10 +33,10 @@ constexpr u16 emitter_lower = 40, emitter_upper = 120;
 /// Where the emitter starts, from the parent's transform block.
 constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
 
-// A segment, by its number: sizes from the number up to 16, draw scales from the number up to 512.
-constexpr s32 largest_sized_number = 16, widest_scale = 512;
+// A segment, by its number: sizes from the number up to 16, halves +0x54 and +0x56 from the number up to 512.
+constexpr s32 largest_sized_number = 16, half_54_limit = 512;
 constexpr s32 first_size = 40, size_gap = 40;
-constexpr u8 segment_draw_type = 22, segment_draw_flags = 1;
+constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
 /// Values of Actor::flags on a segment.
 constexpr u8 segment_fresh = 1, segment_aged = 2;
 constexpr s16 aged_at = 19;
@@ -61,14 +61,14 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->size() = u16(self->lower_extent());
 }
 
-void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
-    self->flags_0B() = segment_draw_type;
+void set_up_segment_drawing(Ptr<TrailSegment> self, u32 value_54) {
+    self->flags_0B() = segment_byte_0b;
     self->draw_routine() = draw_scaled_actor;
-    self->draw_scale_x() = scale;
-    self->draw_scale_y() = scale;
+    self->half_54() = value_54;
+    self->half_56() = value_54;
     self->main_state() = Life::running;
-    self->flags_0D() = segment_draw_flags;
-    self->model_data() = segment_model_data;
+    self->flags_0D() = segment_byte_0d;
+    self->data_address() = segment_data_address;
 }
 
 /// a0: the record, in its set-up frame.
@@ -76,7 +76,7 @@ Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TrailEmitter> emitter{s0};
     constexpr Ref<TrailSegment> segment{s0};
-    constexpr Int number{a1}, capped{v1}, scale{a2};
+    constexpr Int number{a1}, capped{v1}, value_54{a2};
 
     ROUTINE(0x80118038, 8) {
         frame.open();
@@ -104,13 +104,13 @@ Answer set_up() {
     counted:
         JOIN(0x801180A0, 27);
         set_up_segment_sizes(segment, capped);
-        scale = 20 * segment->number() + 256;
-        if (s32(scale) < widest_scale + 1) goto scaled;
+        value_54 = 20 * segment->number() + 256;
+        if (s32(value_54) < half_54_limit + 1) goto limited;
         BLOCK(0x8011810C, 1);
-        scale = widest_scale;
-    scaled:
+        value_54 = half_54_limit;
+    limited:
         JOIN(0x80118110, 12);
-        set_up_segment_drawing(segment, scale);
+        set_up_segment_drawing(segment, value_54);
 
     leave:
         JOIN(0x80118140, 6);
@@ -319,7 +319,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x8011852C, 5);
         if (objects_held != 0) goto show;
         BLOCK(0x80118540, 4);
-        if (segment->model_data_low() != 0) goto grow;
+        if (segment->data_address_low() != 0) goto grow;
         BLOCK(0x80118550, 3);
         segment->main_state() = Life::state_2;
         goto leave;

@@ -34,12 +34,12 @@ struct TrailEmitter : TrailRecord {
 struct TrailSegment : TrailRecord {
     FIELD(s16, age, 0x40)
     FIELD(u16, growth, 0x42)  // per frame
-    FIELD(u16, draw_scale_x, 0x54)
-    FIELD(u16, draw_scale_y, 0x56)
+    FIELD(u16, half_54, 0x54)
+    FIELD(u16, half_56, 0x56)
     FIELD(s16, size, 0x62)
     FIELD(s16, size_limit, 0x64)
-    FIELD(u32, model_data, 0x78)  // its drawing routine reads it and moves it on
-    FIELD(s16, model_data_low, 0x78)
+    FIELD(u32, data_address, 0x78)  // in the overlay data: its drawing routine reads it and moves it on
+    FIELD(s16, data_address_low, 0x78)
     FIELD(Routine, draw_routine, 0x7C)
 };
 

@@ -13,7 +13,7 @@ using namespace effects;
 
 /// Keeps its position and angles as halves, not as the 16.16 words of other actors.
 struct Follower : EffectActor {
-    FIELD(u8, frame_count, 0x05)     // 0 to 2: the phase steps when it would reach 3
+    FIELD(u8, run_counter, 0x05)     // 0 to 2: the animation step advances when it would reach 3
     FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768
     FIELD(s16, heading, 0x4A)
     FIELD(s16, angle_4C, 0x4C)
@@ -24,12 +24,12 @@ struct Follower : EffectActor {
 };
 
 /// Follower::main_state, the state byte that every object of this family runs on.
-enum Life : u8 { setting_up, running, releasing, released, idle };
+enum Life : u8 { setting_up, running, state_2, state_3, state_4 };
 
 /// A block of the overlay's data, which the output routine hands on.
 constexpr Address follower_data_block = 0x8011B870;
 constexpr s16 half_32_value = -20, y_offset = 20;
-constexpr u8 frames_per_phase = 3, phase_step = 0x20;
+constexpr u8 runs_per_step = 3, animation_step_gain = 0x20;
 /// The shift of each axis is 15/2048 of the main actor's half for it.
 constexpr s32 shift_numerator = 15, shift_bits = 11;
 constexpr s32 speed_smoothing_shift = 3, word_50_shift = 9, word_50_base = 5, word_50_high_offset = 16;
@@ -53,16 +53,16 @@ Answer follow() {
         life = self->main_state();
         if (life == running) goto run;
         BLOCK(0x80112418, 2);
-        if (u32(life) < releasing) goto set_up;
+        if (u32(life) < state_2) goto set_up;
         BLOCK(0x80112420, 2);
-        if (u32(life) < idle) goto release;
+        if (u32(life) < state_4) goto release;
         BLOCK(0x80112428, 2);
         goto leave;
 
     set_up:
         BLOCK(0x80112430, 13);
         self->main_state() = running;
-        self->frame_count() = 0;
+        self->run_counter() = 0;
         self->animation_step() = 0;
         self->resource() = follower_data_block;
         self->smoothed_speed() = 0;
@@ -74,18 +74,18 @@ Answer follow() {
         // The run goes on in full on the frame that ends it.
         if (main_actor->flag_181() != 0) goto count_frames;
         BLOCK(0x80112478, 2);
-        self->main_state() = releasing;
+        self->main_state() = state_2;
 
     count_frames:
         JOIN(0x80112480, 8);
         {
-            const u8 count = u8(self->frame_count() + 1);
-            self->frame_count() = count;
-            if (count != frames_per_phase) goto place;
+            const u8 count = u8(self->run_counter() + 1);
+            self->run_counter() = count;
+            if (count != runs_per_step) goto place;
         }
         BLOCK(0x801124A0, 4);
-        self->frame_count() = 0;
-        self->animation_step() = u8(self->animation_step() + phase_step);
+        self->run_counter() = 0;
+        self->animation_step() = u8(self->animation_step() + animation_step_gain);
 
     place:
         JOIN(0x801124B0, 38);
@@ -165,7 +165,7 @@ Answer follow() {
 
 /// a0: the follower. Hands its position, +0x50 and angle blocks to resident_800318A0, then calls resident_80027768 with
 /// the follower's word +0x54 in the scratchpad and its animation step; answers what that call answers.
-Answer draw() {
+Answer output() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<Follower> follower{s0};
 
@@ -174,7 +174,7 @@ Answer draw() {
         follower = a0;
         CALL(place_effect(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
         draw_param = follower->word_54();
-        a0 = follower->resource();  // then the bias, then the phase
+        a0 = follower->resource();  // then half +0x32, then the animation step
         a2 = follower->depth_bias();
         CALL(draw_effect_model(a0, a2, follower->animation_step()), 0x80113A2C, 4);
         return frame.ret();
@@ -185,4 +185,4 @@ Answer draw() {
 }  // namespace stage_l::main_actor_follower
 
 BODY(stage_l, func_80112400, stage_l::main_actor_follower::follow());
-BODY(stage_l, func_801139EC, stage_l::main_actor_follower::draw());
+BODY(stage_l, func_801139EC, stage_l::main_actor_follower::output());

@@ -17,8 +17,8 @@ using stage_set_up::restart_palettes, stage_set_up::step_palettes;
 
 /// The three-part object's shared routines, at this stage's addresses.
 constexpr Routine check_activation{0x8010A9F8}, pull_sequence{0x8010AD9C}, step_colour_stream{0x8010B3A8};
-/// What check_activation hands on to the building of the three parts: five halves for each.
-constexpr Address part_seeds = 0x8010E26C;
+/// The parameter table that check_activation hands on to the building of the three parts: five halves for each.
+constexpr Address parameter_table = 0x8010E26C;
 /// (object): one frame of the event; 1 in the frame in which it ends.
 constexpr Routine play_event{0x8010B4C8};
 /// The event's state table.
@@ -79,9 +79,9 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
     sub_object->heading() = half_turn;
 }
 
-/// Each frame that the object runs it steps its palettes and is shown. RUN(first, first + 0x10, ...), in a block of
-/// two that holds the first call; the last call returns to first + 0x18.
-Answer step_and_show() {
+/// The common tail of the running cases: the colour stream steps, +1 is set and two resident calls follow.
+/// RUN(first, first + 0x10, ...), in a block of two that holds the first call; the last call returns to first + 0x18.
+Answer common_tail() {
     SECTION(0) {
         CALL(step_colour_stream(step_palettes), 0x00, 4);
         self->visible() = true;
@@ -178,7 +178,7 @@ Answer drive_event_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, sequence{v1}, ended{v0};
     constexpr Ref<Part> sub_object{v0};
-    constexpr LocalRecord<Position> effect_point{16};
+    constexpr LocalRecord<Position> spawn_point{16};
 
     ROUTINE(0x8010B664, 10) {
         frame.open();
@@ -202,7 +202,7 @@ Answer drive_event_object() {
         set_parameters();
     check:
         JOIN(0x8010B71C, 4);
-        CALL(check_activation(self, part_seeds), 0x8010B72C, 2);
+        CALL(check_activation(self, parameter_table), 0x8010B72C, 2);
         goto finish;
 
         // While progress_800BFA41 is 0 the event plays, after a spawn at the object; else the object takes mode 1 when
@@ -217,10 +217,10 @@ Answer drive_event_object() {
         self->state() = 0;
         turn_sub_objects_half_round(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
-        effect_point->x() = self->x();
-        effect_point->y() = self->y();
-        effect_point->z() = self->z() - event_effect_depth;
-        CALL(spawn_effect_at(event_effect, word(effect_point), event_effect_a2), 0x8010B794, 3);
+        spawn_point->x() = self->x();
+        spawn_point->y() = self->y();
+        spawn_point->z() = self->z() - event_effect_depth;
+        CALL(spawn_effect_at(event_effect, word(spawn_point), event_effect_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:
@@ -244,24 +244,24 @@ Answer drive_event_object() {
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;
-        if (sequence == pull) goto pull_main_actor;
+        if (sequence == pull) goto move_main_actor;
         BLOCK(0x8010B7F8, 2);
-        if (sequence == swing) goto open;
+        if (sequence == swing) goto waiting_branch;
         BLOCK(0x8010B800, 2);
         goto show;
-    open:
+    waiting_branch:
         BLOCK(0x8010B808, 4);
         if (self->state() != 0) goto show;
         BLOCK(0x8010B818, 3);
         self->state() = 1;
         self->kind() = waiting_kind;
         goto show;
-    pull_main_actor:
+    move_main_actor:
         BLOCK(0x8010B824, 2);
         CALL(pull_sequence(self), 0x8010B82C);
     show:
         BLOCK(0x8010B82C, 2);
-        RUN(0x8010B834, 0x8010B844, step_and_show());
+        RUN(0x8010B834, 0x8010B844, common_tail());
         BLOCK(0x8010B84C, 2);
         self->contact() = 0;
         goto finish;
@@ -282,7 +282,7 @@ Answer drive_event_object() {
         self->sub_state() = 0;
     show_in_event:
         JOIN(0x8010B880, 2);
-        RUN(0x8010B888, 0x8010B898, step_and_show());
+        RUN(0x8010B888, 0x8010B898, common_tail());
 
     finish:
         BLOCK(0x8010B8A0, 5);

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0, start = 0x80077C40, advance = 0x80076D68, sound = 0x80074590;
+constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
+                  sound = 0x80074590;
 constexpr Address submit = 0x80077E7C, draw = 0x800518FC, release = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
@@ -20,20 +21,21 @@ const Values tables = {
     {mem.u32(0x8010A334), {0x801373B0, 0x801373D0, 0x80137414, 0x80137478, 0x801374C8}},
     {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
 
-Calls table_call(int index) { return {{start, self, 0x80145910, index}}; }
+Calls table_call(int index) { return {{table_call_target, self, 0x80145910, index}}; }
 Calls sound_call(int number) { return {{sound, number, 0, -20}}; }
 
 TEST(EventStepActor, SetsUpAndRunsItsWorker) {
     play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},
          {
-             {"the set-up call refuses", {}, {attach, 1}, {attach}, only()},
+             {"the set-up call refuses", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"set up",
               {},
               {},
-              {{attach, self, 5, 38, 0x80143E78}, table_call(0)},
+              {{part_set_up, self, 5, 38, 0x80143E78}, table_call(0)},
               only({{life, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {probe_switch, 0}})},
              {.name = "reads its state before it clears its tilt",
-              .accesses = {etc, start, load(life), store(tilt, 0), etc, store(probe_switch, 0), store(life, 1)}},
+              .accesses = {etc, table_call_target, load(life), store(tilt, 0), etc, store(probe_switch, 0),
+                           store(life, 1)}},
              {"first variant", {life, 1}, {}, {{first_worker, self}, submit, draw}, only({self.u8(1), 1})},
              {"second variant", {{life, 1}, {self.u8(3), 1}}, {}, {{second_worker, self}, submit, draw}},
              {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {submit, draw}},
@@ -69,10 +71,10 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
               only({state, 6})},
              {"runs its idle loop",
               {{state, 6}, {probe_switch, 0}},
-              {advance, 0x101},
-              {{first_idle, self}, {advance, self}},
+              {motion_step, 0x101},
+              {{first_idle, self}, {motion_step, self}},
               only({probe, 1})},
-             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {advance}},
+             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {motion_step}},
          });
 
     Machine machine("stage-b-01");

@@ -4,12 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
-constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04, track = 0x8004766C;
-constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
-constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, change_state = 0x80054D14,
-                  matrix = 0x800517F8;
+constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04,
+                  resident_8004766C = 0x8004766C;
+constexpr Address resident_80049760 = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4,
+                  resident_80051844 = 0x80051844;
+constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8, change_state = 0x80054D14,
+                  closing_call = 0x800517F8;
 
-constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
+constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
 constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
 
@@ -25,36 +27,37 @@ TEST(Float, SetsUpAndFinishes) {
                                 {self.u8(8), {2, 2}},
                                 {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
                                 {part.s16(0x38), {4096, 4096, 4096}}};
-    const Values dressed = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
+    const Values set_up_values = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
     const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
-    play({"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
-         {
-             {"no part", {}, {attach, 1}, {attach}, only()},
-             {"free",
-              {role, 1},
-              {},
-              {{attach, self, 12, 16}, part_record_calls, track, angles},
-              only({dressed, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
-             {"sub-type 2", {role, 2}, {}, {attach, track, angles}, only(dressed)},
-             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
-             {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
-             {"runs the first sequence", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
-             {"runs the second sequence", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
-             {"gate answers 1", {{life, 2}, {count_16E, 1}}, {gate, 1}, {gate, draw}, only()},
-             {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {gate}, only()},
-             {"finishes", {{life, 2}, {state, 2}, {count_16E, 1}}, {}, {gate, finishing_calls}, only({life, 3})},
-             {.name = "part record alone",
-              .calls = part_record_calls,
-              .holds = only(part_record),
-              .result = 2,
-              .start = 0x80138438},
-             {.name = "finishing check alone",
-              .given = {count_16E, 1},
-              .calls = finishing_calls,
-              .result = 3,
-              .start = 0x801383E8},
-         });
+    play(
+        {"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
+        {
+            {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+            {"free",
+             {sub_type, 1},
+             {},
+             {{set_up_gate, self, 12, 16}, part_record_calls, resident_8004766C, resident_80049760},
+             only({set_up_values, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+            {"sub-type 2", {sub_type, 2}, {}, {set_up_gate, resident_8004766C, resident_80049760}, only(set_up_values)},
+            {"climbs", {life, 1}, {}, {{0x80137870, self}}},
+            {"swings", {{life, 1}, {sub_type, 1}}, {}, {0x801379F0}},
+            {"runs the first sequence", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
+            {"runs the second sequence", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
+            {"gate answers 1", {{life, 2}, {count_16E, 1}}, {gate, 1}, {gate, resident_80051844}, only()},
+            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {gate}, only()},
+            {"finishes", {{life, 2}, {state, 2}, {count_16E, 1}}, {}, {gate, finishing_calls}, only({life, 3})},
+            {.name = "part record alone",
+             .calls = part_record_calls,
+             .holds = only(part_record),
+             .result = 2,
+             .start = 0x80138438},
+            {.name = "finishing check alone",
+             .given = {count_16E, 1},
+             .calls = finishing_calls,
+             .result = 3,
+             .start = 0x801383E8},
+        });
 }
 
 TEST(Float, ClimbsAndSwings) {
@@ -68,7 +71,7 @@ TEST(Float, ClimbsAndSwings) {
              {"starts",
               {{y, -11110}, {angle, 5}, {scale, 9}},
               {},
-              {{math::sin, 0}, {high_gate, self, 122}, draw},
+              {{math::sin, 0}, {high_gate, self, 122}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 1},
                     {angle, 64},
@@ -102,17 +105,17 @@ TEST(Float, ClimbsAndSwings) {
                            etc}},
              {.name = "waits at the top",
               .given = {{state, 1}, {y, -11120}, {scale, 7168}},
-              .holds = {{y, -11126}, {role, 0}, {scale, 7168}}},
+              .holds = {{y, -11126}, {sub_type, 0}, {scale, 7168}}},
              {.name = "ends its sway",
               .given = {{state, 1}, {y, -11114}, {angle, 4032}},
-              .holds = {{role, 1}, {state, 0}}},
+              .holds = {{sub_type, 1}, {state, 0}}},
          });
     play({"stage-b-01", 0x801379F0, {self}, given, {{math::cos, 2048}, {math::sin, 1024}}},
          {
              {"starts",
               {self.u8(0x5E), 1},
               {high_gate, 1},
-              {{math::cos, 1}, {math::sin, 1}, {high_gate, self, -374}, draw},
+              {{math::cos, 1}, {math::sin, 1}, {high_gate, self, -374}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 0},
                     {angle, 1},
@@ -132,7 +135,7 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, closing_call};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
@@ -140,12 +143,12 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"waits for its z",
               {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {look, main_actor + 0x2C}, shown},
+              {held, {resident_8006CBA8, main_actor + 0x2C}, shown},
               only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
               {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
-              {held, look, shown},
+              {held, resident_8006CBA8, shown},
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
@@ -157,12 +160,16 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
               .given = {state, 5},
               .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
                            store(self.s16(0x50), -6144), etc}},
-             {"becomes sub-type 3", {state, 7}, {}, {{look, self + 0x2C}, shown}, {{role, 3}, {state, 0}, {event, 3}}},
+             {"becomes sub-type 3",
+              {state, 7},
+              {},
+              {{resident_8006CBA8, self + 0x2C}, shown},
+              {{sub_type, 3}, {state, 0}, {event, 3}}},
              {"unknown step", {state, 8}, {}, shown, only()},
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, matrix});
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, closing_call});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
@@ -178,12 +185,12 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"waits for its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
-              {{look, main_actor + 0x2C}},
+              {{resident_8006CBA8, main_actor + 0x2C}},
               only({input, 128})},
              {"its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},
-              {{change_state, main_actor, 2, 0}, look},
+              {{change_state, main_actor, 2, 0}, resident_8006CBA8},
               only({{state, 3}, state_30})},
              {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, gate = 0x8007778C;
-constexpr Address script = 0x80040D68, submit = 0x80077E7C, event_routine = 0x8013945C;
+constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, gate = 0x8007778C;
+constexpr Address sequence_table = 0x80040D68, submit = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
 constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event = mem.u8(0x800BF9BB);
@@ -18,19 +18,27 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
         {life, 1}, {self.u8(0), 9}, {flag, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
     play({"stage-b-01", 0x80139614, {self}, given},
          {
-             {"the set-up call refuses", with_area_bit, {attach, 1}, {{attach, self, 15, 31, 0x8013FE34}}, only()},
+             {"the set-up call refuses",
+              with_area_bit,
+              {part_set_up, 1},
+              {{part_set_up, self, 15, 31, 0x8013FE34}},
+              only()},
              {"placed",
               {},
               {},
-              {{attach, self, 15, 31, 0x8013FDBC}, {install, self, 0x80144404, 0x800A3D18}, {motion, self, 0, 0}},
+              {{part_set_up, self, 15, 31, 0x8013FDBC}, {install, self, 0x80144404, 0x800A3D18}, {motion, self, 0, 0}},
               only({constants,
                     {self.u32(0x2C), {0x09AE0000, 0xD3BF0000, 0x33E20000}},
                     {self.u8(0x7B), 0},
                     {self.u8(0x2A), 25}})},
-             {"another placement mode", {self.u8(3), 1}, {}, {attach, install, {motion, self, 6, 0}}, only(constants)},
+             {"another placement mode",
+              {self.u8(3), 1},
+              {},
+              {part_set_up, install, {motion, self, 6, 0}},
+              only(constants)},
              {.name = "takes the area bit before the set-up word",
-              .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)), attach,
-                           etc}},
+              .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)),
+                           part_set_up, etc}},
              {.name = "reads its placement mode before its constants",
               .accesses = {etc, install, load(self.u8(3)), store(self.u8(0), 9), etc}},
              {"runs its event routine", {life, 1}, {}, {{event_routine, self}}, only({flag, 0})},
@@ -43,7 +51,7 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
 }
 
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
-    const Calls tail = {0x80041098, 0x8004190C}, responses = {submit, {script, self, 0x801421D8}, tail};
+    const Calls tail = {0x80041098, 0x8004190C}, responses = {submit, {sequence_table, self, 0x801421D8}, tail};
     const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {gate, 1}},
          {
@@ -51,7 +59,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
              {"the stage-5 run",
               {event, 5},
               {},
-              {gate, {script, self, 0x801421FC}, tail},
+              {gate, {sequence_table, self, 0x801421FC}, tail},
               only({{state, {1, 1}}, {status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
               {{event, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
@@ -61,7 +69,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
              {"the flag run",
               {{flag, 3}, {stage, 1}},
               {},
-              {gate, {0x80042354, 1, 1}, {script, self, 0x801421C8}, tail},
+              {gate, {0x80042354, 1, 1}, {sequence_table, self, 0x801421C8}, tail},
               only({{state, {1, 0}}, {status, 2}})},
              {"a sequence running", {{state, 1}, {status, 2}}, {}, {submit, tail}, only({self.u8(1), 1})},
              {"below event_step 4",

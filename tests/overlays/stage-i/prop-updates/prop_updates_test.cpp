@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), parent = record(2);
 constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
-                  matrix = 0x800517F8, sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14,
-                  show = 0x80077EBC, place = 0x8004BD64, give = 0x8004D4C4, collection = 0x8004B0D8;
+                  closing_call = 0x800517F8, sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14,
+                  resident_80077EBC = 0x80077EBC, place = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8;
 constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
@@ -20,35 +21,35 @@ TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
              {"the record comes",
               {},
               {request, linked},
-              {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {matrix, self}},
+              {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {closing_call, self}},
               only({{state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: asked again next run",
               {},
               {request, 0},
-              {{request, 50, 3}, {matrix, self}},
+              {{request, 50, 3}, {closing_call, self}},
               only({visible, 1})},
-             {"afterwards only the closing steps", {state, 1}, {}, {{matrix, self}}, only({visible, 1})},
+             {"afterwards only the closing steps", {state, 1}, {}, {{closing_call, self}}, only({visible, 1})},
          });
 }
 
 TEST(PropTriggers, SoundAtOnce) {
     play({"stage-i-02", 0x80111F94, {self}},
          {
-             {"first run", {}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{state, 1}, {visible, 1}})},
-             {"later runs", {state, 1}, {}, {{matrix, self}}, only({visible, 1})},
+             {"first run", {}, {}, {{sound, 132, 0, 0}, {closing_call, self}}, only({{state, 1}, {visible, 1}})},
+             {"later runs", {state, 1}, {}, {{closing_call, self}}, only({visible, 1})},
          });
 }
 
-// The two that keep their linked record end it once the screen starts to change.
+// The two that keep their linked record end it once transition_state is set.
 const Rows watching{
-    {"the screen is still", {{state, 1}, {companion, linked}}, {}, {{matrix, self}}, only({visible, 1})},
-    {"the screen changes",
+    {"transition_state is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({visible, 1})},
+    {"transition_state is set",
      {{state, 1}, {companion, linked}, {transition, 1}},
      {},
-     {{matrix, self}},
+     {{closing_call, self}},
      only({{state, 2}, {linked.u8(4), 3}, {visible, 1}})},
-    {"ended", {{state, 2}, {transition, 1}}, {}, {{matrix, self}}, only({visible, 1})},
-    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{matrix, self}}, only({visible, 1})},
+    {"ended", {{state, 2}, {transition, 1}}, {}, {{closing_call, self}}, only({visible, 1})},
+    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{closing_call, self}}, only({visible, 1})},
 };
 
 TEST(PropTriggers, SecondSceneKeepsItsRecord) {
@@ -57,12 +58,12 @@ TEST(PropTriggers, SecondSceneKeepsItsRecord) {
              {"the record comes",
               {},
               {request, linked},
-              {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {matrix, self}},
+              {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {closing_call, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: its 0 is kept",
               {},
               {request, 0},
-              {{request, 51, 3}, {matrix, self}},
+              {{request, 51, 3}, {closing_call, self}},
               only({{companion, 0}, {visible, 1}})},
          });
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
@@ -74,13 +75,13 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
              {"no new highest count",
               {},
               {request, linked},
-              {{request, 52, 3}, {sound, 132, 0, 0}, resident_8004FB20, {matrix, self}},
+              {{request, 52, 3}, {sound, 132, 0, 0}, resident_8004FB20, {closing_call, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
              {"no record yet",
               {},
               {request, 0},
-              {{request, 52, 3}, {matrix, self}},
+              {{request, 52, 3}, {closing_call, self}},
               only({{companion, 0}, {visible, 1}})},
          });
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
@@ -89,36 +90,37 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
 TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
     const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{visible, 1}, {self.u16(0x32), 0x0A40}};
-    play({"stage-i-01", 0x80112120, {self}, view_offset_set},
-         {
-             {"stretch 4 starts the move",
-              {section, 4},
-              {},
-              {{start_move, self}, {matrix, self}},
-              only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
-             {"stretch 5 ends it at once", {section, 5}, {}, {{matrix, self}}, only(closing + Values{{state, 3}})},
-             {"the count runs out",
-              {{state, 1}, {timer, 0}},
-              {},
-              {{matrix, self}},
-              only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
-             {"the count goes on through its sign",
-              {{state, 1}, {timer, 0x8000}},
-              {},
-              {{matrix, self}},
-              only(closing + Values{{timer, 0x7FFF}})},
-             {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {matrix, self}}, only(closing)},
-             {"the move is done",
-              {state, 2},
-              {move_done, 1},
-              {{move_done, self}, {matrix, self}},
-              only(closing + Values{{state, 3}})},
-             {"done", {state, 3}, {}, {{matrix, self}}, only(closing)},
-         });
+    play(
+        {"stage-i-01", 0x80112120, {self}, view_offset_set},
+        {
+            {"section 4 starts the move",
+             {section, 4},
+             {},
+             {{start_move, self}, {closing_call, self}},
+             only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
+            {"section 5 ends it at once", {section, 5}, {}, {{closing_call, self}}, only(closing + Values{{state, 3}})},
+            {"the count runs out",
+             {{state, 1}, {timer, 0}},
+             {},
+             {{closing_call, self}},
+             only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
+            {"the count goes on through its sign",
+             {{state, 1}, {timer, 0x8000}},
+             {},
+             {{closing_call, self}},
+             only(closing + Values{{timer, 0x7FFF}})},
+            {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {closing_call, self}}, only(closing)},
+            {"the move is done",
+             {state, 2},
+             {move_done, 1},
+             {{move_done, self}, {closing_call, self}},
+             only(closing + Values{{state, 3}})},
+            {"done", {state, 3}, {}, {{closing_call, self}}, only(closing)},
+        });
 }
 
 TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
-    const Calls closing{{show, self}, {matrix, self}};
+    const Calls closing{{resident_80077EBC, self}, {closing_call, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
         {
@@ -160,7 +162,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
     play({"stage-i-01", 0x801123E4, {self}, parent_parts}, {{"follows", {}, {}, placed, only(followed)}});
     struct Gate {
         Address entry;
-        u32 step, item;
+        u32 step, code;
     };
     for (const Gate gate : {Gate{0x801124D8, 4, 109}, Gate{0x80112810, 9, 156}}) {
         SCOPED_TRACE(gate.entry);
@@ -168,18 +170,22 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
              {
                  // Placed only: the gated followers leave y and z where the placing put them.
                  {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({visible, 1})},
-                 {"at its step it gives its item and goes",
+                 {"at its step it makes its two calls and goes",
                   {event_step, gate.step},
                   {},
-                  {{give, gate.item, 1}, {collection, self}},
+                  {{resident_8004D4C4, gate.code, 1}, {resident_8004B0D8, self}},
                   only({main_state, 3})},
-                 {"255 counts as above", {event_step, 255}, {}, {{give, gate.item, 1}, etc}, only({main_state, 3})},
+                 {"255 counts as above",
+                  {event_step, 255},
+                  {},
+                  {{resident_8004D4C4, gate.code, 1}, etc},
+                  only({main_state, 3})},
              });
     }
 }
 
 TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
-    const Calls sounded{{sound, 28, -15, -50}, {matrix, self}};
+    const Calls sounded{{sound, 28, -15, -50}, {closing_call, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
              {"at 40 the counter restarts",
@@ -191,20 +197,24 @@ TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
              {"otherwise it only counts",
               {run_counter, 5},
               {},
-              {{matrix, self}},
+              {{closing_call, self}},
               only({{run_counter, 6}, {z, 490}, {visible, 1}})},
              {"the third step starts the sinking",
               {{event_step, 3}, {run_counter, 5}},
               {},
-              {{matrix, self}},
+              {{closing_call, self}},
               only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {visible, 1}})},
-             {"sinking", {{state, 1}, {timer, 5}}, {}, {{matrix, self}}, only({{timer, 4}, {z, 490}, {visible, 1}})},
+             {"sinking",
+              {{state, 1}, {timer, 5}},
+              {},
+              {{closing_call, self}},
+              only({{timer, 4}, {z, 490}, {visible, 1}})},
              {"sunk",
               {{state, 1}, {timer, 0}},
               {},
-              {{matrix, self}},
+              {{closing_call, self}},
               only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {visible, 1}})},
-             {"other states close only", {state, 2}, {}, {{matrix, self}}, only({{z, 490}, {visible, 1}})},
+             {"other states close only", {state, 2}, {}, {{closing_call, self}}, only({{z, 490}, {visible, 1}})},
          });
 }
 
@@ -214,12 +224,12 @@ TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
              {"at 40",
               {v1, 40},
               {},
-              {{sound, 28, -15, -50}, {matrix, self}},
+              {{sound, 28, -15, -50}, {closing_call, self}},
               {{run_counter, 1}, {z, 490}, {visible, 1}}},
              {"otherwise",
               {{v1, 7}, {run_counter, 7}},
               {},
-              {{matrix, self}},
+              {{closing_call, self}},
               {{run_counter, 8}, {z, 490}, {visible, 1}}},
          });
 }

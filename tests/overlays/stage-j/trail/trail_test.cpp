@@ -67,7 +67,7 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
 
 // ---- the set-up ----
 
-Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 scale) {
+Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 value_54) {
     return {name,
             {number, k},
             {},
@@ -81,7 +81,7 @@ Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16
                   {size, 40},
                   {self.u8(0xB), 22},
                   {self.u32(0x7C), 0x80113B78},
-                  {self.u16(0x54), {scale, scale}},
+                  {self.u16(0x54), {value_54, value_54}},
                   {main_state, 1},
                   {self.u8(0xD), 1},
                   {self.u32(0x78), 0x8011BFB4}})};
@@ -261,12 +261,16 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
          {
              {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
              {"held: shown, no growth", {held, 1}, {}, {{submit, self}}, shown({})},
-             {"held skips the model test too",
+             {"held skips the data address test too",
               {{held, 1}, {self.u32(0x78), 0x80110000}},
               {},
               {{submit, self}},
               shown({})},
-             {"model data with a low half of 0 ends it", {self.u32(0x78), 0x80110000}, {}, {}, only({main_state, 2})},
+             {"a data address with a low half of 0 ends it",
+              {self.u32(0x78), 0x80110000},
+              {},
+              {},
+              only({main_state, 2})},
              {"grows", {}, {}, {{submit, self}}, shown({{timer, 1}, {size, 46}, {self.u16(0x84), {46, 86}}})},
              {.name = "capped at its limit, as the test read it",
               .given = {size, 134},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address follow = 0x80112400, draw = 0x801139EC;
+constexpr Address follow = 0x80112400, output = 0x801139EC;
 constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 
-constexpr Place state = self.u8(4), counter = self.u8(5), phase = self.u8(0x29), visible = self.u8(1);
+constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), visible = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
 constexpr Place data_block = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
                 angle_4C = self.s16(0x4C);
@@ -16,33 +16,33 @@ constexpr Place smoothed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = s
 
 constexpr Place flag_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
                 main_heading = main_actor.u16(0x56), main_visible = main_actor.u8(1);
-constexpr Place column_x = main_actor.s16(0x98), column_y = main_actor.s16(0x9E), column_z = main_actor.s16(0xA4);
+constexpr Place half_98 = main_actor.s16(0x98), half_9E = main_actor.s16(0x9E), half_A4 = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 constexpr Place draw_param = mem.u32(0x1F800090);
 
-// The main actor, with +0x181 set, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
-const Values main_actor_set{{flag_181, 1},     {byte_147, 1},    {speed, 800},      {main_heading, 0x1234},
-                            {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
-                            {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
+// The main actor, with +0x181 set, at (100, 200, 300), with halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1).
+const Values main_actor_set{{flag_181, 1},     {byte_147, 1},   {speed, 800},     {main_heading, 0x1234},
+                            {main_visible, 1}, {half_98, 2048}, {half_9E, -2048}, {half_A4, -1},
+                            {ref_x, 100},      {ref_y, 200},    {ref_z, 300}};
 
 TEST(MainActorFollower, StepsByItsStateByte) {
     play({"stage-l", follow, {self}, main_actor_set},
          {
              {"past the last state", {state, 0x80}, {}, {}, only()},
-             {"the first state past releasing", {state, 4}, {}, {}, only()},
-             {"releasing", {state, 2}, {}, {{release, self, with({ra, 0x801125F0})}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"state 4 and above do nothing", {state, 4}, {}, {}, only()},
+             {"state 2", {state, 2}, {}, {{release, self, with({ra, 0x801125F0})}}, only()},
+             {"state 3", {state, 3}, {}, {{release, self}}, only()},
              {.name = "set-up runs on into the first run",
               .given = {fill(self, 0x60, 0xEE), {state, 0}},
               .calls = {},
               .stores = {{state, 1},
-                         {counter, 0},
-                         {phase, 0},
+                         {run_counter, 0},
+                         {animation_step, 0},
                          {data_block, 0x8011B870},
                          {smoothed, 0},
                          {half_32, -20},
                          {seen_byte_147, 1},
-                         {counter, 1},
+                         {run_counter, 1},
                          {x, 100},
                          {z, 300},
                          {y, 220},
@@ -60,7 +60,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
               .given = {{state, 0}, {flag_181, 0}},
               .calls = {},
               .holds = {{state, 2},
-                        {counter, 1},
+                        {run_counter, 1},
                         {x, 115},
                         {y, 205},
                         {z, 299},
@@ -74,31 +74,31 @@ TEST(MainActorFollower, StepsByItsStateByte) {
          });
 }
 
-TEST(MainActorFollower, StepsItsPhaseEveryThirdRun) {
+TEST(MainActorFollower, AdvancesItsAnimationStepEveryThirdRun) {
     Machine machine("stage-l");
     machine.given(main_actor_set);
     for (int run = 1; run <= 24; ++run) {
         machine.call(follow, self);
         SCOPED_TRACE(run);
-        EXPECT_EQ(machine[counter], run % 3);
-        EXPECT_EQ(machine[phase], ((run / 3) * 0x20) & 0xFF);
+        EXPECT_EQ(machine[run_counter], run % 3);
+        EXPECT_EQ(machine[animation_step], ((run / 3) * 0x20) & 0xFF);
     }
-    EXPECT_EQ(machine[phase], 0);  // eight steps come round
+    EXPECT_EQ(machine[animation_step], 0);  // eight steps come round
     EXPECT_EQ(machine[state], 1);
 }
 
-TEST(MainActorFollower, IsPushedBy15Of2048OfTheColumn) {
+TEST(MainActorFollower, IsShiftedBy15Of2048OfTheMainActorsHalves) {
     const Values at_origin{{state, 1}, {seen_byte_147, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
     play({"stage-l", follow, {self}, main_actor_set + at_origin},
          {
-             {"a full column entry", {{column_x, 2048}, {column_y, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
+             {"a half of 2048", {{half_98, 2048}, {half_9E, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
              {"toward minus infinity",
-              {{column_x, -1}, {column_y, 1}, {column_z, 136}},
+              {{half_98, -1}, {half_9E, 1}, {half_A4, 136}},
               {},
               {},
               {{x, -1}, {y, 20}, {z, 0}}},
-             {"the largest entry", {column_z, 32767}, {}, {}, {z, 239}},
-             {"halves wrap", {{ref_x, 32760}, {column_x, 2048}}, {}, {}, {x, -32761}},
+             {"the largest half", {half_A4, 32767}, {}, {}, {z, 239}},
+             {"halves wrap", {{ref_x, 32760}, {half_98, 2048}}, {}, {}, {x, -32761}},
          });
 }
 
@@ -134,11 +134,11 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
     play({"stage-l", follow, {self}, main_actor_set + Values{{state, 1}, {seen_byte_147, 1}}}, rows);
 }
 
-TEST(MainActorFollower, DrawsTheModelWithItsBlocks) {
-    const Values follower{{data_block, 0x80131000}, {half_32, -20}, {phase, 0xE0}, {word_54, 3296}};
-    play({"stage-l", draw, {self, 0x11, 0x22, 0x5555}, follower, {resident_80027768, 0x4321}},
+TEST(MainActorFollower, HandsOnItsBlocks) {
+    const Values follower{{data_block, 0x80131000}, {half_32, -20}, {animation_step, 0xE0}, {word_54, 3296}};
+    play({"stage-l", output, {self, 0x11, 0x22, 0x5555}, follower, {resident_80027768, 0x4321}},
          {
-             {.name = "places, then draws",
+             {.name = "places, then hands on",
               .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
                         {resident_80027768, 0x80131000, 0, -20, 0xE0, with({{draw_param, 3296}, {ra, 0x80113A2C}})}},
               .result = 0x4321,

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2), effect = record(3);
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, pull = 0x8010AD9C,
-                  colour_stream = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
-                  spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
+                  colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
+                  release = 0x8007A624, spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
                   resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
@@ -22,7 +22,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), mai
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
                    {self.u32(0xC4), first_sub_object},
                    {self.u32(0xC8), second_sub_object}};
-const Calls shown{{colour_stream, 1}, {show, self}, {scaled, self}};
+const Calls common_tail{{colour_stream, 1}, {resident_80077EBC, self}, {resident_80051844, self}};
 
 const Rows driving{
     {"a main state beyond the table does nothing", {main_state, 5}, {}, {}, only()},
@@ -66,29 +66,29 @@ const Rows driving{
     {"pull",
      {{main_state, 1}, {sequence, 1}, {contact, 1}},
      {},
-     Calls{{pull, self}} + shown,
+     Calls{{pull, self}} + common_tail,
      only({{visible, 1}, {contact, 0}})},
     {"mode 0, first frame",
      {{main_state, 1}, {sequence, 0}, {state, 0}, {contact, 1}},
      {},
-     shown,
+     common_tail,
      only({{state, 1}, {kind, 31}, {visible, 1}, {contact, 0}})},
-    {"mode 0, later frames", {{main_state, 1}, {sequence, 0}, {state, 1}}, {}, shown, only({{visible, 1}})},
+    {"mode 0, later frames", {{main_state, 1}, {sequence, 0}, {state, 1}}, {}, common_tail, only({{visible, 1}})},
     {"another sequence only shows it",
      {{main_state, 1}, {sequence, 2}, {contact, 1}},
      {},
-     shown,
+     common_tail,
      only({{visible, 1}, {contact, 0}})},
     {"released", {main_state, 3}, {}, {{release, self}}, only()},
     {"the event goes on, the contact byte stays",
      {{main_state, 4}, {contact, 1}},
      {event, 0},
-     Calls{{event, self}} + shown,
+     Calls{{event, self}} + common_tail,
      only({{visible, 1}})},
     {"the event ends",
      {{main_state, 4}, {state, 5}, {phase, 6}},
      {event, 1},
-     Calls{{event, self}} + shown,
+     Calls{{event, self}} + common_tail,
      only({{main_state, 1}, {state, 0}, {phase, 0}, {visible, 1}})},
 };
 
