@@ -169,7 +169,7 @@ inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's script
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
 inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
-inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier
+inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier and its timed sequence
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};

@@ -220,14 +220,15 @@ inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's actor
-/// set-up by progress byte clears it first, stage V's hover driver publishes itself, stage M's turn to face reads its
-/// target and stage O's view director points the view at it.
+/// set-up by progress byte clears it first, stage V's hover driver publishes itself and stage O's view director
+/// points the view at it.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
-inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};     // stage M's tail object publishes itself here
-inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};         // stage L's orbiter publishes itself here
+/// Stage M's tail object publishes itself here, and its turn to face aims at it.
+inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};
+inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};  // stage L's orbiter publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow

@@ -40,7 +40,7 @@ Answer step_channel() {
     }
 }
 
-/// Takes a PaletteRequest. A restart leaves each script where it stands.
+/// Takes a PaletteRequest. A reset leaves each script where it stands.
 Answer animate_palettes() {
     constexpr Frame frame{48, 24, ra, s4, s3, s2, s1, s0};
     constexpr Int request{a0}, areas{v0};

@@ -1,4 +1,4 @@
-// Spawns those actors of a list that belong in the stage as the saved game stands.
+// Spawns those actors of a list that belong in the stage as the progress flags stand.
 #include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {

@@ -5,7 +5,7 @@
 namespace stage_b_set_up {
 namespace {
 
-constexpr int first_room = 1, first_room_list = 2;
+constexpr int entry_byte_for_list_2 = 1, list_2 = 2;
 constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
 constexpr int argument_30 = 30, argument_6 = 6;
 
@@ -22,10 +22,10 @@ Answer set_up_stage() {
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
-        IF (entry_flag, AND(0x80116A6C, 4, entry_byte == first_room)) {
+        IF (entry_flag, AND(0x80116A6C, 4, entry_byte == entry_byte_for_list_2)) {
             BLOCK(0x80116A7C, 4);
-            self->list_number() = first_room_list;
-            CALL(spawn_list(self, first_room_list), 0x80116A8C, 4);
+            self->list_number() = list_2;
+            CALL(spawn_list(self, list_2), 0x80116A8C, 4);
             self->state() = 3;
             self->step() = 2;
         }

@@ -1,7 +1,7 @@
 // How an object of stage G's classes roams about the home point of its parameters: it pauses, picks a direction
 // (back toward home once it strays out of nine tenths of its range, else at random or along a fixed axis), turns to
-// it and walks a while, and stops when it meets a wall or the edge of its range. One call is one run; Actor::sub_state
-// holds the phase.
+// it and walks a while, and stops when its probe ahead reports a hit or it reaches the edge of its range. One call
+// is one run; Actor::sub_state holds the phase.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/home_range.h"
@@ -15,23 +15,23 @@ enum Phase : u8 { deciding, turning, walking, pausing };
 
 /// Bits of the stop flags: why a walk ends.
 struct Stop {
-    enum : u32 { met_wall = 1, at_x_edge = 2, at_z_edge = 4 };
+    enum : u32 { probe_hit = 1, at_x_edge = 2, at_z_edge = 4 };
 };
 
 constexpr s16 walk_speed = 3584;
 constexpr int turn_rate = 256, blend = 8;
-constexpr int walk_motion = 6, short_walk_motion = 7;  // the second for stop indices 1 to 3
+constexpr int start_index = 6, start_index_for_1_to_3 = 7;  // the second for stop indices 1 to 3
 
 Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ClassObject> self{s1};
-    constexpr Ref<ObjectParameters> home{s2};
+    constexpr Ref<ObjectParameters> parameters{s2};
     constexpr Int stop{s0}, outside{s0}, random_direction{s3}, phase{v1}, motion{a1};
 
     ROUTINE(0x8011CE8C, 12) {
         frame.open();
         self = a0;
-        home = self->parameters();
+        parameters = self->parameters();
         if (self->event() & hold_still) goto leave;
         BLOCK(0x8011CEBC, 5);
         if (object_gate_byte) goto leave;
@@ -68,21 +68,21 @@ Answer wander() {
         // on the edge itself.
     measure:
         BLOCK(0x8011CF44, 14);
-        a2 = divide_by<10>(9 * s32(home->range()));
-        a3 = s16(a2) != 0 ? s16(a2) : s16(home->range());
+        a2 = divide_by<10>(9 * s32(parameters->range()));
+        a3 = s16(a2) != 0 ? s16(a2) : s16(parameters->range());
         outside = 0;
         if (!(self->mode() & ObjectMode::bound_x)) goto measure_z;
         BLOCK(0x8011CF7C, 28);
-        if (s32(a3) < distance_from_home_of(home->home_x(), self->x())) {
-            if (s16(a2) == 0) self->x() = home_range_edge_of(home->home_x(), self->x(), home->range());
+        if (s32(a3) < distance_from_home_of(parameters->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = home_range_edge_of(parameters->home_x(), self->x(), parameters->range());
             outside = 1;
         }
     measure_z:
         JOIN(0x8011CFEC, 4);
         if (!(self->mode() & ObjectMode::bound_z)) goto choose;
         BLOCK(0x8011CFFC, 24);
-        if (s32(a3) < distance_from_home_of(home->home_z(), self->z())) {
-            if (s16(a2) == 0) self->z() = home_range_edge_of(home->home_z(), self->z(), home->range());
+        if (s32(a3) < distance_from_home_of(parameters->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = home_range_edge_of(parameters->home_z(), self->z(), parameters->range());
             outside = 1;
         }
     choose:
@@ -104,7 +104,7 @@ Answer wander() {
         goto chosen;
     toward_home:
         BLOCK(0x8011D0E0, 7);
-        CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011D0FC, 3);
+        CALL(atan2_of_differences(self->z(), parameters->home_z(), parameters->home_x(), self->x()), 0x8011D0FC, 3);
         v0 = (v0 & 0xFFF) >> 7;
         self->direction() = v0;
         if ((self->mode() & ObjectMode::low_nibble) == ObjectMode::random_directions) goto chosen;
@@ -120,10 +120,10 @@ Answer wander() {
         CALL(turn_actor_toward(self, self->direction() << 7, turn_rate), 0x8011D150, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D158, 6);
-        motion = walk_motion;
+        motion = start_index;
         if (u32(self->stop_index() - 1) >= 3) goto start_walk;
         BLOCK(0x8011D170, 1);
-        motion = short_walk_motion;
+        motion = start_index_for_1_to_3;
     start_walk:
         JOIN(0x8011D174, 4);
         CALL(change_actor_motion(self, motion, blend), 0x8011D184, 6);
@@ -159,16 +159,16 @@ Answer wander() {
         stop = v0;
         if (!(self->mode() & ObjectMode::bound_x)) goto clamp_z;
         BLOCK(0x8011D250, 12);
-        if (!(home->range() < distance_from_home_of(home->home_x(), self->x()))) goto clamp_z;
+        if (!(parameters->range() < distance_from_home_of(parameters->home_x(), self->x()))) goto clamp_z;
         BLOCK(0x8011D280, 14);
-        self->x() = home_range_edge_of(home->home_x(), self->x(), home->range());
+        self->x() = home_range_edge_of(parameters->home_x(), self->x(), parameters->range());
         stop = stop | Stop::at_x_edge;
     clamp_z:
         JOIN(0x8011D2B8, 3);
         if (!(self->mode() & ObjectMode::bound_z)) goto probe;
         BLOCK(0x8011D2C4, 22);
-        if (home->range() < distance_from_home_of(home->home_z(), self->z())) {
-            self->z() = home_range_edge_of(home->home_z(), self->z(), home->range());
+        if (parameters->range() < distance_from_home_of(parameters->home_z(), self->z())) {
+            self->z() = home_range_edge_of(parameters->home_z(), self->z(), parameters->range());
             stop = stop | Stop::at_z_edge;
         }
     probe:

@@ -1,4 +1,4 @@
-// Spawns those actors of one of stage I's lists whose condition the saved bytes let through, each placed where its
+// Spawns those actors of one of stage I's lists whose condition the progress bytes let through, each placed where its
 // entry says, with the entry's instance index and behaviour routine.
 #include "overlays/stage-i/stage-controller/spawn_list.h"
 
@@ -15,7 +15,7 @@ using stage_set_up::SpawnEntry;
 constexpr Table<u32> spawn_lists{0x8011C9B4};
 
 /// SpawnEntry::test of stage I's lists; any other value spawns as `always` does.
-enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_progress_done };
+enum Condition : u8 { always, sets_start_point, unless_instance_completed, unless_progress_done };
 
 constexpr Ref<Actor> owner{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
@@ -36,19 +36,19 @@ Answer spawn_list_body() {
     judge_entry:
         JOIN(0x80110B54, 4);
         condition = entry->test();
-        if (condition == marks_the_room) goto mark_room;
+        if (condition == sets_start_point) goto set_start_point;
         BLOCK(0x80110B64, 2);
         if (condition >= 2) goto later_conditions;
         BLOCK(0x80110B6C, 2);
         if (condition == always) goto spawn;
     later_conditions:
         BLOCK(0x80110B74, 2);
-        if (condition == unless_instance_removed) goto by_instance;
+        if (condition == unless_instance_completed) goto by_instance;
         BLOCK(0x80110B7C, 2);
         if (condition == unless_progress_done) goto by_progress;
         goto spawn;
 
-    mark_room:
+    set_start_point:
         BLOCK(0x80110B84, 9);
         start_point_x = u16(entry->position()->x());
         start_point_y = u16(entry->position()->y());

@@ -79,7 +79,7 @@ Answer fifth_variant_step() {
             goto leave;
         }
         CASE(0x80114578, 2) {
-            CALL(short_chain_step(self), 0x80114580, 2);
+            CALL(mode_2_step(self), 0x80114580, 2);
             goto leave;
         }
         CASE(0x80114588, 5) {
@@ -105,7 +105,7 @@ Answer fifth_variant_step() {
             goto pass_on;
         }
         CASE(0x80114614, 2) {
-            CALL(later_chain_step(self), 0x8011461C, 2);
+            CALL(mode_4_step(self), 0x8011461C, 2);
             goto leave;
         }
         CASE(0x80114624, 5) {

@@ -5,20 +5,20 @@
 namespace stage_i::variant_modes {
 namespace {
 
-constexpr Address short_first_table{0x8011CFA0}, short_second_table{0x8011D0E0}, long_last_table{0x8011D190},
-    later_first_table{0x8011D140}, later_long_first_table{0x8011D168};
+constexpr Address mode_2_first_table{0x8011CFA0}, mode_2_second_table{0x8011D0E0}, long_last_table{0x8011D190},
+    mode_4_first_table{0x8011D140}, mode_4_long_first_table{0x8011D168};
 constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
 
-/// The sixth variant's phases, in Actor::state.
-enum Phase : u8 { repeating, closing };
-constexpr u8 closing_flags = 2;  // Actor::flags once the second phase begins
+/// The sixth variant's phases, in Actor::state: the first repeats its cycle, the second plays its table once.
+enum Phase : u8 { first_phase, second_phase };
+constexpr u8 second_phase_flags = 2;  // Actor::flags once the second phase begins
 
 /// The first phase's value for +0x7A, by the byte A (part_model_progress): 255, 0, or any other.
 constexpr u8 choice_a_done = 14, choice_a_zero = 4, choice_a_other = 10;
 
-/// Mode 2: a first table after the transition has ended, then either a second table and the later chain from its
-/// cue, or, with the long-branch flag set, the long last table, running on into the later chain's last stage.
-Answer short_chain_step_body() {
+/// Mode 2: a first table after the transition has ended, then either a second table and mode 4 from its cue, or,
+/// with the long-branch flag set, the long last table, running on into mode 4's last stage.
+Answer mode_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
@@ -42,7 +42,7 @@ Answer short_chain_step_body() {
     install_first:
         BLOCK(0x801141BC, 5);
         self->sub_state() = 2;
-        table = short_first_table;
+        table = mode_2_first_table;
         goto install;
 
     await_cue:
@@ -62,7 +62,7 @@ Answer short_chain_step_body() {
         if (long_branch_flag != 0) goto long_branch;
         BLOCK(0x80114238, 6);
         self->sub_state() = self->sub_state() + 1;
-        table = short_second_table;
+        table = mode_2_second_table;
         goto install;
     long_branch:
         BLOCK(0x80114250, 6);
@@ -92,7 +92,7 @@ Answer short_chain_step_body() {
 
 /// Mode 4: from the event cue a first table, chosen by the long-branch flag. Without the flag its end starts the cycle
 /// again; with it the long last table follows, and its end hands the object to its last mode.
-Answer later_chain_step_body() {
+Answer mode_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
@@ -117,10 +117,10 @@ Answer later_chain_step_body() {
         BLOCK(0x80114310, 4);
         if (long_branch_flag != 0) {
             BLOCK(0x80114320, 2);
-            table = later_long_first_table;
+            table = mode_4_long_first_table;
         } else {
             BLOCK(0x80114328, 6);
-            table = later_first_table;
+            table = mode_4_first_table;
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
@@ -160,7 +160,7 @@ Answer later_chain_step_body() {
 }
 
 /// The sixth variant: a table cycle from the event cue, repeated until the byte D (0x800BF8FA) is 255 and the
-/// byte H (0x800BFA52) is set; then, once, its closing table.
+/// byte H (0x800BFA52) is set; then, once, its second table.
 Answer sixth_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -170,20 +170,20 @@ Answer sixth_variant_step() {
         frame.open();
         self = a0;
         phase = self->mode();
-        if (phase == repeating) goto repeating_phase;
+        if (phase == first_phase) goto first_phase_run;
         BLOCK(0x801147F0, 2);
-        if (phase == closing) goto closing_phase;
+        if (phase == second_phase) goto second_phase_run;
         BLOCK(0x801147F8, 2);
         goto leave;
 
-    repeating_phase:
+    first_phase_run:
         BLOCK(0x80114800, 5);
         if (variant_mode_progress != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
         if (variant_release_mark == 0) goto repeat;
         BLOCK(0x80114824, 5);
-        self->mode() = closing;
-        self->flags() = closing_flags;
+        self->mode() = second_phase;
+        self->flags() = second_phase_flags;
         goto leave;
     repeat:
         BLOCK(0x80114838, 4);
@@ -229,11 +229,11 @@ Answer sixth_variant_step() {
         CALL(resident_80042310(), 0x80114910, 2);
         goto leave;
 
-    closing_phase:
+    second_phase_run:
         BLOCK(0x80114918, 4);
         step = self->sub_state();
         below_two = s32(step) < 2;
-        if (step == installing) goto closing_running;
+        if (step == installing) goto second_phase_running;
         BLOCK(0x80114928, 2);
         if (below_two == 0) goto leave;
         BLOCK(0x80114930, 8);
@@ -242,7 +242,7 @@ Answer sixth_variant_step() {
         self->sequence_status() = SequenceStatus::started;
         goto leave;
 
-    closing_running:
+    second_phase_running:
         BLOCK(0x80114958, 2);
         CALL(resident_80041098(self), 0x80114960, 4);
         status = self->sequence_status();
@@ -258,6 +258,6 @@ Answer sixth_variant_step() {
 }  // namespace
 }  // namespace stage_i::variant_modes
 
-BODY(stage_i, func_80114170, stage_i::variant_modes::short_chain_step_body());
-BODY(stage_i, func_801142C0, stage_i::variant_modes::later_chain_step_body());
+BODY(stage_i, func_80114170, stage_i::variant_modes::mode_2_step_body());
+BODY(stage_i, func_801142C0, stage_i::variant_modes::mode_4_step_body());
 BODY(stage_i, func_801147D0, stage_i::variant_modes::sixth_variant_step());

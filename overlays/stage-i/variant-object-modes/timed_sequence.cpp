@@ -19,7 +19,7 @@ constexpr u8 full_count_code = 1, code_once_done = 3, expiry_code = 2, asked_aga
 constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_once_done = 4,
               expiry_companion = 1;
 
-constexpr s32 request_kind = 54, request_mode = 3;
+constexpr s32 request_a0 = 54, request_a1 = 3;
 constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_pause = 28;
 constexpr u32 frames_per_second = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
@@ -58,7 +58,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113DC0, 5);
         if (event_word != first_start) goto leave;
         BLOCK(0x80113DD4, 2);
-        CALL(request_linked_record(request_kind, request_mode), 0x80113DDC, 3);
+        CALL(request_linked_record(request_a0, request_a1), 0x80113DDC, 3);
         self->requested() = made;
         if (made == 0) goto spawn_first;
         BLOCK(0x80113DE8, 3);
@@ -136,7 +136,7 @@ Answer timed_sequence_step_body() {
 
     countdown:
         BLOCK(0x80113F58, 5);
-        if (area_latch != 0) goto counting;
+        if (countdown_word != 0) goto counting;
         BLOCK(0x80113F6C, 5);
         event = expiry_outcome;
         if (variant_mode_progress != progress_done) goto store_expiry;
@@ -150,8 +150,8 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113F90, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x80113FA4, 8);
-        left = u32(area_latch) - 1;
-        area_latch = left;
+        left = u32(countdown_word) - 1;
+        countdown_word = left;
         if (u32(left) >= last_mark + 1) goto full_count_test;
         BLOCK(0x80113FC4, 2);
         if (left == 0) goto full_count_test;

@@ -23,7 +23,7 @@ enum TableStep : u8 { awaiting_cue, installing, running };
 
 inline Call take_cue() { return resident_80042354(1, cycle_start_a1); }
 
-// The step routines of the fifth variant's longer modes, and of its timed sequence.
-inline constexpr Routine short_chain_step{0x80114170}, later_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};
+// The step routines of the fifth variant's longer modes, 2 and 4, and of its timed sequence.
+inline constexpr Routine mode_2_step{0x80114170}, mode_4_step{0x801142C0}, timed_sequence_step{0x80113D7C};
 
 }  // namespace stage_i::variant_modes

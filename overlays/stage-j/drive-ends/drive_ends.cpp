@@ -77,7 +77,7 @@ Answer run_lead_end() {
         }
 
     set_up:
-        // A short object stack leaves the end released, and the frame still builds the group.
+        // A short object stack leaves the end in main state 3 (ending), and the frame still builds the group.
         BLOCK(0x80114CC0, 2);
         CALL(set_up_end_parts(self), 0x80114CC8, 2);
         CALL(resident_8004766C(self), 0x80114CD0, 2);

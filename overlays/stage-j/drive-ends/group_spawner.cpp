@@ -6,8 +6,8 @@
 namespace stage_j::drive_ends {
 namespace {
 
-/// What the spawner asks of the resident allocator for an end and for a member.
-constexpr s32 end_pool = 2, member_pool = 1, pool_size = 4;
+/// The arguments that the spawner hands the resident allocator for an end and for a member.
+constexpr s32 end_alloc_a0 = 2, member_alloc_a0 = 1, alloc_a1 = 4;
 /// The kind that every drive member carries.
 constexpr u8 member_kind = 23;
 /// The spawner's answer once the five records are there and linked.
@@ -43,7 +43,7 @@ Answer spawn_group() {
         lead = a0;
         member_routine = drive_member_behaviour;
         kind = member_kind;
-        CALL(resident_actor_alloc_alt(end_pool, pool_size, 0), 0x80114668, 3);
+        CALL(resident_actor_alloc_alt(end_alloc_a0, alloc_a1, 0), 0x80114668, 3);
         partner = v0;
         if (partner == 0) goto leave;  // v0 = 0
 
@@ -52,7 +52,7 @@ Answer spawn_group() {
         partner->kind() = lead->kind();
         partner->end_role() = EndRole::partner;
         partner->end_type() = lead->end_type();
-        CALL(resident_actor_alloc_alt(member_pool, pool_size, 0), 0x801146A4, 3);
+        CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x801146A4, 3);
         member_0 = v0;
         if (member_0 == 0) goto leave;
 
@@ -61,7 +61,7 @@ Answer spawn_group() {
         member_0->kind() = kind;
         member_0->drive_role() = 0;
         member_0->variant() = lead->end_type();
-        CALL(resident_actor_alloc_alt(member_pool, pool_size, 0), 0x801146DC, 3);
+        CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x801146DC, 3);
         member_1 = v0;
         if (member_1 == 0) goto leave;
 
@@ -70,7 +70,7 @@ Answer spawn_group() {
         member_1->kind() = kind;
         member_1->drive_role() = 1;
         member_1->variant() = lead->end_type();
-        CALL(resident_actor_alloc_alt(member_pool, pool_size, 0), 0x80114708, 3);
+        CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x80114708, 3);
         member_2 = v0;
         v0 = group_built;
         if (member_2 == 0) {

@@ -10,8 +10,8 @@
 namespace stage_m::turn_to_face {
 namespace {
 
-/// The record that asks for the turn.
-struct TurnRequest : Actor {
+/// The controlling record: it holds the phase and the rate of the turn.
+struct ControllingRecord : Actor {
     FIELD(u16, target_angle, 0x64)
     FIELD(u16, rate_word, 0x72)  // bit 0: turn scratch_actor_ptr's record instead; the rest is the rate
     FIELD(u8, phase, 0x78)
@@ -20,11 +20,11 @@ struct TurnRequest : Actor {
 enum Phase : u8 { aim, turn };
 constexpr u16 turn_other_actor = 1;
 
-/// a0: the requesting record. v0: 1 when aiming snapped the heading, 0 when the turn goes on in the next phase, the
+/// a0: the controlling record. v0: 1 when aiming snapped the heading, 0 when the turn goes on in the next phase, the
 /// resident turn's answer in that phase, and 0 in any other.
 Answer turn_to_face() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<TurnRequest> self{s1};
+    constexpr Ref<ControllingRecord> self{s1};
     constexpr Ref<Actor> turned{s0};
     constexpr Int rate{s2}, word{v1}, phase{v1}, angle{a0}, diff{v0};
     constexpr Ref<Actor> target{a2};  // read on every call, before the phase
@@ -43,7 +43,7 @@ Answer turn_to_face() {
         turned = self;
     chosen:
         JOIN(0x8010F47C, 4);
-        target = follow_target_ptr;
+        target = tail_object_ptr;
         phase = self->phase();
         if (phase == aim) goto aiming;
         BLOCK(0x8010F48C, 3);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), list = record(2), script =
 constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
 
-TEST(StageController, SetsTheStageUpAndRunsIt) {
+TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
     const auto set_up_ends = [](int title) -> Calls {
         return {{animate, 0}, 0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0}, {0x8004D8D8, title, 0}, 0x8013CF70};
     };
@@ -15,7 +15,7 @@ TEST(StageController, SetsTheStageUpAndRunsIt) {
     play(
         {"stage-b-01", 0x801169E8, {self}},
         {
-            {"step byte 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
+            {"byte 0x800BF817 at 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
             {"byte 0x800BF816 set, section 7",
              {{mem.u8(0x800BF816), {1, 2}}, {section, 7}},
              {},
@@ -31,7 +31,7 @@ TEST(StageController, SetsTheStageUpAndRunsIt) {
              {{0x80075D24, 0x1FFF}, {0x80026AD0, self}, {animate, 1}, {0x80026A68, self}}},
             {"a list is due", {self.u8(3), {5, 1}}, {0x80026AD0, 1}, {etc, {spawn_list, self, 5}, animate, 0x80026A68}},
             {"idle", {self.u8(4), 2}, {}, {}, only()},
-            {"released", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
+            {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
         });
 }
 
@@ -60,8 +60,8 @@ TEST(SpawnList, PlacesAndRegistersActors) {
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
              {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
              {"area without a bit", {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
-             {"grey mode flag set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
-             {"grey mode flag clear", {list.u8(11), 2}, {}, {alloc}},
+             {"byte 0x800BF873 set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
+             {"byte 0x800BF873 clear", {list.u8(11), 2}, {}, {alloc}},
          });
 }
 
@@ -82,7 +82,7 @@ TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
     }
 }
 
-TEST(SpawnList, TestsReadTheSavedGame) {
+TEST(SpawnList, TestsReadTheProgressFlags) {
     const auto flag = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const struct {
         Address test;
@@ -153,8 +153,8 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               {},
               uploads(3),
               only({{countdown, {3, 5}}, {second.u32(0), script + 4}})},
-             {"restarts one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
-             {"restarts two",
+             {"resets one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
+             {"resets two",
               {{a0, 0}, {areas, 0x10}, {countdown, {4, 4}}},
               {},
               {},

@@ -101,7 +101,7 @@ TEST(StageGHomeWander, WalksPausesAndStops) {
               only({{timer, 4}, {mode, 0x80}})},
              {"the cue stays up: no sound", {{cue, 1}, {mode, 0x80}}, {}, {step_ahead, probe_ground}, only({timer, 4})},
              {"the cue goes down", {mode, 0x81}, {}, {step_ahead, probe_ground}, only({{timer, 4}, {mode, 0x01}})},
-             {"a wall stops it",
+             {"a probe hit stops it",
               {},
               {{step_ahead, 1}},
               {step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},

@@ -6,20 +6,20 @@ namespace {
 constexpr Record self = record(0), list = record(10);
 constexpr Address spawn_list = 0x80110AFC, alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
 constexpr Place state = self.u8(4), section = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
-                watched = mem.u8(0x800BF8FB);
+                kind_3_byte = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}}; }
 
-TEST(StageIStageController, ItSpawnsTheEntrancesListOnceThenAsksForTheAmbientEvent) {
+TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
     play({holders, 0x80110C80, {self}},
          {
              {"section 3 takes the early list", {section, 3}, {}, set_up_calls(0), only({state, 1})},
              {"section 4 the later one", {section, 4}, {}, set_up_calls(1), only({state, 1})},
              {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
-             {"running once the event is done", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
+             {"running with 0x800BF8F9 at 0xFF", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
+             {"finishing", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }
@@ -33,7 +33,7 @@ Values entry(int i, std::array<int, 3> alloc_bytes, int instance, std::array<int
             {e.u32(0xC), behaviour}};
 }
 
-// Five entries: always, the room's, by instance 2, by the watched object, and an unknown condition.
+// Five entries: always, the start point's, by instance 2, by kind 3's byte, and an unknown condition.
 const Values spawn_scene =
     Values{{mem.u32(0x8011C9B4), {record(11), list}}, {record(11).u8(0), 0xFF}}
     + entry(0, {1, 2, 3}, 4, {-5, 6, 7}, 0, 0x80110C80) + entry(1, {4, 5, 6}, 0, {100, 200, 300}, 1, 0x8011014C)
@@ -65,8 +65,8 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
          {
              {"all of them", {completed, 0x1B}, {}, allocations(true, true), placed},
              {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},
-             {"the watched object gone", {watched, 0xFF}, {}, allocations(true, false), {}},
-             {"the watched object at another value", {watched, 0xFE}, {}, allocations(true, true), {}},
+             {"kind 3's byte at 0xFF", {kind_3_byte, 0xFF}, {}, allocations(true, false), {}},
+             {"kind 3's byte at another value", {kind_3_byte, 0xFE}, {}, allocations(true, true), {}},
              {"no room for any", {}, {alloc, 0}, allocations(true, true), only({mem.u16(0x800BF810), {100, 200, 300}})},
          });
     play({holders, spawn_list, {self, 0}, spawn_scene}, {{"an empty list", {}, {}, {}, only()}});

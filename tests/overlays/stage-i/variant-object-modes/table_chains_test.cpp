@@ -15,7 +15,7 @@ auto ends_run(u32 value) {
     return [value](Machine& m) { m.set(status, value); };
 }
 
-TEST(ShortChain, LeadsToTheLaterChain) {
+TEST(ModeTwoChain, LeadsToModeFour) {
     play({"stage-i-01", 0x80114170, {self}, {mode, 2}},
          {
              {"waits for the transition", {{transition, 2}}, {}, {}, only()},
@@ -45,7 +45,7 @@ TEST(ShortChain, LeadsToTheLaterChain) {
          });
 }
 
-TEST(LaterChain, RepeatsOrLeadsToTheLastTable) {
+TEST(ModeFourChain, RepeatsOrLeadsToTheLastTable) {
     play({"stage-i-01", 0x801142C0, {self}, {mode, 4}},
          {
              {"waits for the cue", {event, 2}, {}, {}, only()},
@@ -76,7 +76,7 @@ TEST(LaterChain, RepeatsOrLeadsToTheLastTable) {
          });
 }
 
-TEST(SixthVariant, RepeatsItsCycleThenCloses) {
+TEST(SixthVariant, RepeatsItsCycleThenPlaysItsSecondPhase) {
     play({"stage-i-01", 0x801147D0, {self}},
          {
              {"waits for the cue", {event, 2}, {}, {}, only()},
@@ -99,13 +99,13 @@ TEST(SixthVariant, RepeatsItsCycleThenCloses) {
               {},
               {},
               only({{mode, 1}, {flags, 2}})},
-             {"closing table",
+             {"second phase table",
               {mode, 1},
               {install, ends_run(0)},
               {{install, self, figures, 0x8011D528, with({{sub, 1}, {s1, self}, {s0, 1}})}},
               only({{sub, 1}, {status, 1}})},
-             {"closing runs on", {{mode, 1}, {sub, 1}}, {step, ends_run(0)}, {{step, self}}, only({status, 0})},
-             {"closing ends",
+             {"second phase runs on", {{mode, 1}, {sub, 1}}, {step, ends_run(0)}, {{step, self}}, only({status, 0})},
+             {"second phase ends",
               {{mode, 1}, {sub, 1}},
               {step, ends_run(255)},
               {{step, self}},

@@ -19,7 +19,7 @@ Rows dispatch_rows() {
         {"past the last state", {main_state, 4}, {}, {}, only()},
         {"byte read unsigned", {main_state, 0x80}, {}, {}, only()},
         {"running", {main_state, 1}, {}, {{active_frame, self}}, only()},
-        {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        {"ending", {main_state, 3}, {}, {{release, self}}, only()},
     };
 }
 
