@@ -70,18 +70,19 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
 }
 
 TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
-    constexpr Record player{0x800E7E80};
-    play(meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {player.u8(0), 1}, {player.u8(4), 1}}),
-         {
-             {.name = "stage change",
-              .calls = {{0x8001DC9C, mover, object, 0, 0}},
-              .stores = {{event, 1}, {gate, 2}, {player.u8(0), 5}}},
-             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
-             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
-             {"the main actor is struck", {player.u8(4), 2}, {}, {}},
-             {"too far", {z, 4261}, {}, {}},
-             {"too low", {y, -1869}, {}, {}},
-         });
+    constexpr Record main_actor_record{0x800E7E80};
+    play(
+        meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {main_actor_record.u8(0), 1}, {main_actor_record.u8(4), 1}}),
+        {
+            {.name = "stage change",
+             .calls = {{0x8001DC9C, mover, object, 0, 0}},
+             .stores = {{event, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
+            {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
+            {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
+            {"the main actor is struck", {main_actor_record.u8(4), 2}, {}, {}},
+            {"too far", {z, 4261}, {}, {}},
+            {"too low", {y, -1869}, {}, {}},
+        });
 }
 
 // The placement reads the object's placement height, then the chain record's offset and y, then its span, and keeps

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1), player{0x800E7E80};
+constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
 constexpr Address spawn = 0x80031220, motion = 0x80041718, sound = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), climb = self.s16(0x4A), argument = self.u16(0x72);
@@ -110,10 +110,10 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
     play({"stage-a", 0x80132488, {self}},
          {
              {"starts",
-              {{argument, 5}, {mem.u16(0x1F800190), {1, 1}}, {player.u8(6), 1}},
+              {{argument, 5}, {mem.u16(0x1F800190), {1, 1}}, {main_actor_record.u8(6), 1}},
               {},
-              {{0x80054DAC, player, 2, 4}},
-              only({{argument, 0}, {mem.u16(0x1F800190), {0, 0}}, {player.u8(5), {31, 0}}, {step, 1}}),
+              {{0x80054DAC, main_actor_record, 2, 4}},
+              only({{argument, 0}, {mem.u16(0x1F800190), {0, 0}}, {main_actor_record.u8(5), {31, 0}}, {step, 1}}),
               0},
              {.name = "reads its step before it clears the count",
               .accesses = {etc, 0x80054DAC, etc, load(step, 0), store(argument, 0), store(step, 1)}},
@@ -125,28 +125,32 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
 
 TEST(FirstGroupSteps, SetState58AndAwait33) {
     constexpr Address set_6F = 0x8013263C, change = 0x8004ED0C;
-    constexpr Place number = player.u8(0x6F), guard = player.u16(0x17E);
+    constexpr Place number = main_actor_record.u8(0x6F), guard = main_actor_record.u16(0x17E);
     const Values entered = {
-        {player.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
-    play({"stage-a", 0x80132564, {self}, {{number, 5}, {player.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
-         {
-             {"neither guard bit", {guard, 0x40}, {}, {}, only(), 1},
-             {"passes +0x6F and clears it", {guard, 0x80}, {}, {{change, 5, 3}}, only({entered, {number, 0}}), 0},
-             {"the other guard bit", {guard, 0x100}, {}, {change}},
-             {"awaiting", {step, 1}, {}, {}, only(), 0},
-             {"state 33 again", {{step, 1}, {player.u8(5), 33}}, {}, {}, only(), 1},
-             {.name = "passes +0x6F to resident_8004EDDC",
-              .calls = {{0x8004EDDC, 5, 17}},
-              .holds = only({entered, {number, 17}}),
-              .result = 0,
-              .start = set_6F},
-             {.name = "+0x6F is 0",
-              .given = {number, 0},
-              .calls = {{change, 17, 0}},
-              .holds = {number, 17},
-              .start = set_6F},
-             {.name = "state 33 again, 17 set", .given = {{step, 1}, {player.u8(5), 33}}, .result = 1, .start = set_6F},
-         });
+        {main_actor_record.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
+    play(
+        {"stage-a", 0x80132564, {self}, {{number, 5}, {main_actor_record.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
+        {
+            {"neither guard bit", {guard, 0x40}, {}, {}, only(), 1},
+            {"passes +0x6F and clears it", {guard, 0x80}, {}, {{change, 5, 3}}, only({entered, {number, 0}}), 0},
+            {"the other guard bit", {guard, 0x100}, {}, {change}},
+            {"awaiting", {step, 1}, {}, {}, only(), 0},
+            {"state 33 again", {{step, 1}, {main_actor_record.u8(5), 33}}, {}, {}, only(), 1},
+            {.name = "passes +0x6F to resident_8004EDDC",
+             .calls = {{0x8004EDDC, 5, 17}},
+             .holds = only({entered, {number, 17}}),
+             .result = 0,
+             .start = set_6F},
+            {.name = "+0x6F is 0",
+             .given = {number, 0},
+             .calls = {{change, 17, 0}},
+             .holds = {number, 17},
+             .start = set_6F},
+            {.name = "state 33 again, 17 set",
+             .given = {{step, 1}, {main_actor_record.u8(5), 33}},
+             .result = 1,
+             .start = set_6F},
+        });
 }
 
 TEST(FirstGroupSteps, StepsOfOneCall) {

@@ -261,7 +261,7 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          });
     play({"stage-a", 0x8011FDD0, {self}},
          {
-             {.name = "not standing", .given = {player.u8(5), 1}, .holds = {v1, 0x1F800000}, .result = 1},
+             {.name = "not standing", .given = {main_actor_record.u8(5), 1}, .holds = {v1, 0x1F800000}, .result = 1},
              {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 2},
              {.name = "gone", .given = {{state, 3}, {zone, 1}}, .holds = {{v1, 0}, {a0, 3}}, .result = 1},
              {.name = "past the states", .given = {state, 4}, .holds = {a0, 4}, .result = 3},
@@ -461,14 +461,18 @@ TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
     play_kind(0x8011F934, 0x8011FDD0,
               {
                   {"elsewhere", {zone, 1}, {}, {}, only()},
-                  {"not standing", {player.u8(5), 1}, {}, {}, only()},
+                  {"not standing", {main_actor_record.u8(5), 1}, {}, {}, only()},
                   {"fixed place, selected", {}, {}, {}, only({{state, 1}, {gate, 2}})},
                   {"opening",
                    {state, 1},
                    {},
-                   {{resident_step, self, player, 1, with({contact, 1})}},
+                   {{resident_step, self, main_actor_record, 1, with({contact, 1})}},
                    {{state, 2}, {side_flag_byte, 16}}},
-                  {"over", {state, 2}, {resident_step, 1}, {{resident_step, self, player, 1}, etc}, only({state, 3})},
+                  {"over",
+                   {state, 2},
+                   {resident_step, 1},
+                   {{resident_step, self, main_actor_record, 1}, etc},
+                   only({state, 3})},
                   {"still there", {state, 3}, {}, {}, only()},
                   {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},
               });

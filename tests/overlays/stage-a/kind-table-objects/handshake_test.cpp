@@ -136,7 +136,7 @@ TEST(Handshake, OwnStartOrClaim) {
              {"claims first, object gate set",
               {{contact, 1}, {flag_181, 1}, {claim_sound, 1}, {gate, 5}},
               {},
-              {{sound, 23, 0, 15}, {claim_call, player}},
+              {{sound, 23, 0, 15}, {claim_call, main_actor_record}},
               only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
               0},
              {"the resident routine answers",
@@ -210,7 +210,7 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 // The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
 // as they were stored last, and a follower's answer the turning offset.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
-    play(first_variant, {{"claims", {flag_181, 1}, {}, {{claim_call, player, with({v0, 1})}, etc}, {}}});
+    play(first_variant, {{"claims", {flag_181, 1}, {}, {{claim_call, main_actor_record, with({v0, 1})}, etc}, {}}});
     play(second_variant,
          {
              {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
@@ -247,22 +247,23 @@ TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
 }
 
 TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
-    play(claim_only,
-         {
-             {.name = "in",
-              .given = {{flag_181, 1}, {gate, 5}},
-              .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
-              .result = 7},
-             {.name = "byte 0x800BF80F set",
-              .given = {{step, 2}, {handshake, 2}, {transition, 1}},
-              .holds = {{v1, 1}, {a0, 0x800BF808}},
-              .result = 1},
-             {.name = "out",
-              .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
-              .holds = {{v1, 5}, {a0, 0x1F800000}},
-              .result = 3},
-             {.name = "gone", .given = {{step, 6}, {zone, 1}}, .holds = {{v1, 0}, {a0, player}}, .result = 1},
-         });
+    play(
+        claim_only,
+        {
+            {.name = "in",
+             .given = {{flag_181, 1}, {gate, 5}},
+             .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
+             .result = 7},
+            {.name = "byte 0x800BF80F set",
+             .given = {{step, 2}, {handshake, 2}, {transition, 1}},
+             .holds = {{v1, 1}, {a0, 0x800BF808}},
+             .result = 1},
+            {.name = "out",
+             .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+             .holds = {{v1, 5}, {a0, 0x1F800000}},
+             .result = 3},
+            {.name = "gone", .given = {{step, 6}, {zone, 1}}, .holds = {{v1, 0}, {a0, main_actor_record}}, .result = 1},
+        });
 }
 
 TEST(Handshake, ClaimsOnly) {
@@ -270,11 +271,11 @@ TEST(Handshake, ClaimsOnly) {
         play(paired ? first_variant : claim_only,
              {
                  {"on foot", {}, {}, {}, only()},
-                 {"main actor +0x61 set", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
+                 {"main actor +0x61 set", {{flag_181, 1}, {main_actor_record.u8(0x61), 1}}, {}, {}, only()},
                  {"in",
                   {flag_181, 1},
                   {},
-                  {{claim_call, player}},
+                  {{claim_call, main_actor_record}},
                   only({first_claimed, paired ? starts_own_half : Values{}})},
                  {"the resident routine answers", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
                  {"out",
@@ -306,15 +307,16 @@ TEST(Handshake, OfAPairTheOtherObjectFollows) {
 // The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
 TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene,
-             {
-                 {.name = "past the steps", .given = {step, 7}, .holds = {{v1, 7}, {a0, player}}},
-                 {.name = "nothing to follow", .given = {zone, 1}, .holds = {{v1, 0x800BF808}, {a0, player}}},
-                 {.name = "still in the zone",
-                  .given = {{step, 6}, {player.u8(0x2A), 3}, {zone, 3}},
-                  .holds = {{v0, 0}, {v1, 3}, {a0, player}}},
-                 {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
-             });
+        play(
+            scene,
+            {
+                {.name = "past the steps", .given = {step, 7}, .holds = {{v1, 7}, {a0, main_actor_record}}},
+                {.name = "nothing to follow", .given = {zone, 1}, .holds = {{v1, 0x800BF808}, {a0, main_actor_record}}},
+                {.name = "still in the zone",
+                 .given = {{step, 6}, {main_actor_record.u8(0x2A), 3}, {zone, 3}},
+                 .holds = {{v0, 0}, {v1, 3}, {a0, main_actor_record}}},
+                {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
+            });
     play(first_variant, {{.name = "in",
                           .given = {{flag_181, 1}, {gate, 5}},
                           .holds = {{v1, 5}, {a0, 1}, {a1, 0x800BF808}, {a2, 0x1F800000}}}});

@@ -5,7 +5,7 @@
 
 namespace test::kind_table_object {
 
-constexpr Record self = record(0), first_part = record(1), second_part = record(2), player{0x800E7E80};
+constexpr Record self = record(0), first_part = record(1), second_part = record(2), main_actor_record{0x800E7E80};
 
 constexpr Address sound = 0x80074590, resident_8004ED94 = 0x8004ED94, claim_call = 0x80054198,
                   resident_step = 0x80073328;
@@ -15,8 +15,9 @@ constexpr Address resident_answer = 0x80072E60, after_answer = 0x80072EFC, secon
 constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), object_parameter = self.u8(0x5F);
 constexpr Place countdown = self.s16(0x42), claim_sound = self.u8(0xBF);
-constexpr Place main_actor_contact = player.u8(0x29), busy = player.u8(0x17B), flag_181 = player.u8(0x181);
-constexpr Place condition = player.u8(0x174);
+constexpr Place main_actor_contact = main_actor_record.u8(0x29), busy = main_actor_record.u8(0x17B),
+                flag_181 = main_actor_record.u8(0x181);
+constexpr Place condition = main_actor_record.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place handshake = mem.u8(0x800BF818), side_flag_byte = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C);

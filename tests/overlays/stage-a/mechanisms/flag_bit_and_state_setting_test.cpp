@@ -6,8 +6,8 @@ namespace {
 constexpr Address sequence = 0x80122280;
 constexpr Place bits = mem.u8(0x800BFA32);
 
-const Values main_actor_busy = {{player.u8(6), 9}, {player.u8(0x61), 9}};
-const Values main_actor_held = {{player.u8(4), {4, 33, 0}}, {player.u8(0x61), 0}};
+const Values main_actor_busy = {{main_actor_record.u8(6), 9}, {main_actor_record.u8(0x61), 9}};
+const Values main_actor_held = {{main_actor_record.u8(4), {4, 33, 0}}, {main_actor_record.u8(0x61), 0}};
 
 TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
@@ -32,27 +32,31 @@ TEST(FlagBitObject, SetsUpByItsBit) {
 
 TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
     constexpr Address is_free = 0x8005308C, heading_to = 0x800782B0;
-    const Values following = {
-        {life, 1},    {variant, 2},         {self.u32(0x10), other}, {other.s32(0x2C), {100, 200, 300}},
-        {contact, 1}, {player.u8(0x29), 1}, {player.s16(0x140), -5}};
+    const Values following = {{life, 1},
+                              {variant, 2},
+                              {self.u32(0x10), other},
+                              {other.s32(0x2C), {100, 200, 300}},
+                              {contact, 1},
+                              {main_actor_record.u8(0x29), 1},
+                              {main_actor_record.s16(0x140), -5}};
     play({"stage-a", 0x80122544, {self}, following, {{is_free, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
          {
              {"interaction",
               {},
               {sequence, 1},
               {{is_free, self},
-               {heading_to, player + 0x2C, 100, 300},
+               {heading_to, main_actor_record + 0x2C, 100, 300},
                {turn_direction, -2, -5, 0},
-               {0x80055284, player},
+               {0x80055284, main_actor_record},
                {sequence, self, with({event, 3})},
                {resident_8007778C, self}},
-              only({{x, {100, 0, 93, 0, 300}}, {contact, 0}, {state, 1}, {player.u8(0x147), 1}})},
+              only({{x, {100, 0, 93, 0, 300}}, {contact, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
              {.name = "the heading's x before its z",
               .answers = {sequence, 1},
               .accesses = {etc, is_free, store(event, 3), load(x), load(self.s16(0x36)), heading_to, etc}},
              {"main actor not free", {}, {is_free, 0}, {is_free, {sequence, with({event, 0})}, resident_8007778C}},
-             {"main actor +0x29 clear", {player.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
-             {"main actor +0x174 bit 4", {player.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
+             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
+             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
              {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
              {"zone 15",
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
@@ -72,7 +76,7 @@ TEST(FlagBitObject, RunsItsSequence) {
              {{event, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_busy},
              {},
              {{resident_80042354, 1, 2},
-              {object_change_state, player, 114, 0},
+              {object_change_state, main_actor_record, 114, 0},
               {0x80040B48, 59},
               {0x801294B4, 3},
               {0x8004D604, 53, 1}},
@@ -82,7 +86,7 @@ TEST(FlagBitObject, RunsItsSequence) {
             {"count 45 over",
              {sub_state, 1},
              {},
-             {{object_change_state, player, 115, 0}},
+             {{object_change_state, main_actor_record, 115, 0}},
              only({{sub_state, 2}, {timer, 30}}),
              0},
             {"count 30 over",

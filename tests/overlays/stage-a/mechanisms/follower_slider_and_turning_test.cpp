@@ -192,7 +192,7 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
         {life, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
         {mem.s16(0x1F800160), {1, 2, -3}},
-        {player.s16(0x140), 1000},
+        {main_actor_record.s16(0x140), 1000},
         {camera.s16(0x52), 20},
         {camera.u8(0x66), 3}};
     const Values view = {{camera.u8(0x64), 1},

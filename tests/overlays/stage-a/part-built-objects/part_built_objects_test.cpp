@@ -132,7 +132,7 @@ TEST(PartBuiltObject, LowersPartFour) {
              {"starts", {scene_flags, 0x10}, {}, {}, only({{lowered, -4}, {sub_state, 1}})},
              {"lowers", {{sub_state, 1}, {lowered, -728}}, {}, {}, only({lowered, -732})},
              {"lowered", {{sub_state, 1}, {lowered, -732}}, {}, {}, only({sub_state, 10})},
-             {"byte 0x181 set", {player.u8(0x181), 1}, {}, {}, only({{flag_BF, 0}, {part1.s16(0x0A), 0}})},
+             {"byte 0x181 set", {main_actor_record.u8(0x181), 1}, {}, {}, only({{flag_BF, 0}, {part1.s16(0x0A), 0}})},
          });
 }
 

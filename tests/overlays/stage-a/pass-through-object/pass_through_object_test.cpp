@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
 constexpr Address cue = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
-constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = player.s16(0x2E);
+constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = main_actor_record.s16(0x2E);
 
 const Values running{
     {life, 1},
@@ -57,15 +57,15 @@ TEST(PassThroughObject, StartsLowOrRaised) {
 }
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
-    const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
+    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {in_view}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
              {"touched",
               {{state, 1}, {contact, 3}},
               {},
-              {{0x800551C4, player}},
-              only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {timer, 0}, {player.u8(0x147), 1}})},
+              {{0x800551C4, main_actor_record}},
+              only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {timer, 0}, {main_actor_record.u8(0x147), 1}})},
              {"down to its x",
               {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
               {},
@@ -75,7 +75,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"touched, its registers",
               {{state, 1}, {contact, 3}},
               {},
-              {{0x800551C4, player, with({{v0, 1}, {v1, 0x800C0000}})}}},
+              {{0x800551C4, main_actor_record, with({{v0, 1}, {v1, 0x800C0000}})}}},
              {"the cue, its registers",
               {{state, 2}, {timer, 6}, {player_x, 988}},
               {},
@@ -83,7 +83,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"and past it",
               {{state, 2}, {contact, 1}, {player_x, 1011}},
               {},
-              {{change, player, 7, with({v0, 3})}},
+              {{change, main_actor_record, 7, with({v0, 3})}},
               {state, 3}},
              {"up to its x",
               {{state, 2}, {timer, 6}, {player_x, 988}},
@@ -93,13 +93,13 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"and past it",
               {{state, {2, 9}}, {player_x, 989}},
               {},
-              {{change, player, 6, with({v0, 6})}},
+              {{change, main_actor_record, 6, with({v0, 6})}},
               {state, {6, 0}}},
              {"shrunk already",
-              {{state, 2}, {player_x, 989}, {player.u8(0x174), 4}},
+              {{state, 2}, {player_x, 989}, {main_actor_record.u8(0x174), 4}},
               {},
               {},
-              {{state, 3}, {a0, player}},
+              {{state, 3}, {a0, main_actor_record}},
               3},
              {"nearly clear above", {wide, {state, 3}, {player_x, 1388}}, {}, {}, only({player_x, 1400})},
              {"clear above", {wide, {state, 3}, {player_x, 1389}}, {}, {}, {state, 4}},
@@ -110,7 +110,11 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               only({{player_x, 600}, {v1, 0}, {a0, 320}, {a1, 30}}),
               600},
              {"clear below", {wide, {state, 3}, {contact, 1}, {player_x, 611}}, {}, {}, {state, 4}},
-             {"lets go", {state, 4}, {}, {{0x80054D14, player, 2, 6, with({v0, 20})}}, only({{state, 5}, {timer, 20}})},
+             {"lets go",
+              {state, 4},
+              {},
+              {{0x80054D14, main_actor_record, 2, 6, with({v0, 20})}},
+              only({{state, 5}, {timer, 20}})},
              {"ready again",
               {{state, 5}, {timer, 1}, {contact, 1}, {self.u8(0x46), 1}, {gate, 2}},
               {},
@@ -130,7 +134,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 // The steps read the flags or the state with the part's address before their stores, and the way out reads the main
 // actor's x and reach before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
-    const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
+    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({"stage-a", driver, {self}, {running, {life, 0}, {progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
@@ -146,69 +150,76 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
                         store(contact, 0), store(part_byte_3F, 30), etc}},
           {.name = "clear below",
            .given = {wide, {state, 3}, {contact, 1}, {player_x, 611}},
-           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 599), load(x),
-                        load(self.s16(0x80)), etc}},
+           .accesses = {etc, load(contact), load(player_x), load(main_actor_record.s16(0x80)), store(player_x, 599),
+                        load(x), load(self.s16(0x80)), etc}},
           {.name = "clear above",
            .given = {wide, {state, 3}, {player_x, 1389}},
-           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 1401), load(x),
-                        load(self.s16(0x80)), etc}}});
+           .accesses = {etc, load(contact), load(player_x), load(main_actor_record.s16(0x80)), store(player_x, 1401),
+                        load(x), load(self.s16(0x80)), etc}}});
 }
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
     constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
-    constexpr Place in_sequence = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
+    constexpr Place in_sequence = mem.u8(0x800BF841), status = main_actor_record.u16(0x17E),
+                    loaded = mem.u8(0x1F80019B);
     const Values second_entry{
         {step, 2}, {status, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
-    play(
-        {.modules = "stage-a",
-         .start = driver,
-         .arguments = {self},
-         .given = {running, {state, 6}},
-         .ignore = {in_view}},
-        {
-            {"starts",
-             {{player.u8(1), 1}, {player.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
-             {},
-             {0x8004BEC4, {stop, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, player}},
-             only({{step, 1}, {in_sequence, 1}, {player.u8(1), 0}, {player.u8(0x6F), 0}, {mem.u8(0x800BF88F), 0}})},
-            {"is not needed",
-             {{status, 0x200}, {mem.u8(0x800BFE55), 1}},
-             {},
-             {},
-             only({{state, 3}, {mem.u8(0x800BFE55), 0}})},
-            {"0x801FE0E0 is not 0",
-             {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
-             {},
-             {{cue, 138}, stop},
-             only({timer, 7})},
-            {"it is free", {step, 1}, {}, {}, only({step, 2})},
-            {"the load is refused",
-             second_entry,
-             {},
-             {{load, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
-             only()},
-            {"it starts", second_entry, {load, 1}, {load}, only({step, 3})},
-            {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
-            {"loading", {step, 4}, {}, {}, only()},
-            {"loaded",
-             {{step, 4}, {loaded, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
-             {},
-             {{0x80074F24, 3}, {resume, player}},
-             only({{state, {3, 0}}, {in_sequence, 0}, {player.u8(1), 1}})},
-            {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
-            // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
-            // readied behind the gate's test.
-            {"starts, its registers", {player.u8(0x6E), 5}, {}, {{0x8004BEC4, with({{v0, 5}, {v1, 0x800C0000}})}, etc}},
-            {"loaded, its registers",
-             {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
-             {},
-             {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resume}},
-            {"loaded with the gate byte at 1, its registers",
-             {{step, 4}, {loaded, 1}, {gate, 1}},
-             {},
-             {{resume, player, with({{v0, 0x800C0000}, {s2, 1}})}}},
-            {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
-        });
+    play({.modules = "stage-a",
+          .start = driver,
+          .arguments = {self},
+          .given = {running, {state, 6}},
+          .ignore = {in_view}},
+         {
+             {"starts",
+              {{main_actor_record.u8(1), 1}, {main_actor_record.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
+              {},
+              {0x8004BEC4, {stop, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
+              only({{step, 1},
+                    {in_sequence, 1},
+                    {main_actor_record.u8(1), 0},
+                    {main_actor_record.u8(0x6F), 0},
+                    {mem.u8(0x800BF88F), 0}})},
+             {"is not needed",
+              {{status, 0x200}, {mem.u8(0x800BFE55), 1}},
+              {},
+              {},
+              only({{state, 3}, {mem.u8(0x800BFE55), 0}})},
+             {"0x801FE0E0 is not 0",
+              {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
+              {},
+              {{cue, 138}, stop},
+              only({timer, 7})},
+             {"it is free", {step, 1}, {}, {}, only({step, 2})},
+             {"the load is refused",
+              second_entry,
+              {},
+              {{load, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
+              only()},
+             {"it starts", second_entry, {load, 1}, {load}, only({step, 3})},
+             {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
+             {"loading", {step, 4}, {}, {}, only()},
+             {"loaded",
+              {{step, 4}, {loaded, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
+              {},
+              {{0x80074F24, 3}, {resume, main_actor_record}},
+              only({{state, {3, 0}}, {in_sequence, 0}, {main_actor_record.u8(1), 1}})},
+             {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+             // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
+             // readied behind the gate's test.
+             {"starts, its registers",
+              {main_actor_record.u8(0x6E), 5},
+              {},
+              {{0x8004BEC4, with({{v0, 5}, {v1, 0x800C0000}})}, etc}},
+             {"loaded, its registers",
+              {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
+              {},
+              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resume}},
+             {"loaded with the gate byte at 1, its registers",
+              {{step, 4}, {loaded, 1}, {gate, 1}},
+              {},
+              {{resume, main_actor_record, with({{v0, 0x800C0000}, {s2, 1}})}}},
+             {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
+         });
 }
 
 TEST(PassThroughObject, RisesWithAJitter) {

@@ -4,7 +4,8 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915),
-                byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B), player_status = player.u16(0x17E);
+                byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B),
+                player_status = main_actor_record.u16(0x17E);
 
 TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
     play(
@@ -72,8 +73,8 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
                     {tested_value, 90},
                     {handled, other},
                     {other.u8(0x5E), 0},
-                    {player.s16(0x2E), 5825},
-                    {player.s16(0x36), 12412}})},
+                    {main_actor_record.s16(0x2E), 5825},
+                    {main_actor_record.s16(0x36), 12412}})},
              {"no record found", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
              {"blocked", {player_status, 0x200}, {}, {}, only()},
              {"0x800BF80A not 1", {byte_80A, 2}, {}, {}, only()},
@@ -132,12 +133,12 @@ TEST(SequencedObject, ScriptCalls) {
              {"no companion", {{argument, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
          });
     constexpr Place player_y = mem.s16(0x1F800162);
-    play({"stage-a", 0x8012D344, {self}, {{player.u8(0x29), 129}, {player_y, -5500}}},
+    play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {player_y, -5500}}},
          {
              {.name = "in contact", .result = 2},
              {.name = "blocked", .given = {player_status, 0x8000}, .result = 3},
              {.name = "too high", .given = {player_y, -5501}, .result = 0},
-             {.name = "other contact", .given = {player.u8(0x29), 1}, .result = 0},
+             {.name = "other contact", .given = {main_actor_record.u8(0x29), 1}, .result = 0},
          });
 }
 
@@ -148,7 +149,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
                        {other.u32(0xDC), part_7_record},
-                       {player.u32(0xD0), part_4_record},
+                       {main_actor_record.u32(0xD0), part_4_record},
                        {other.s16(0x56), 1000},
                        {other.s16(0x32), -70},
                        {part_7_record.s32(0x2C), {500, 1, 600}},

@@ -7,7 +7,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address set_up_call = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
@@ -232,9 +232,17 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {},
                   {{state, 0}, {a0, 3000}},
                   20},
-                 {"lowers its rider", {contact, 1}, {}, {etc}, {player.s16(0x32), 5}},
-                 {"but not in a jump", {{contact, 1}, {player.u8(0x145), 1}}, {}, {etc}, {player.s16(0x32), 0}},
-                 {"nor clinging", {{contact, 1}, {player.u8(0x164), 2}}, {}, {etc}, {player.s16(0x32), 0}},
+                 {"lowers its rider", {contact, 1}, {}, {etc}, {main_actor_record.s16(0x32), 5}},
+                 {"but not in a jump",
+                  {{contact, 1}, {main_actor_record.u8(0x145), 1}},
+                  {},
+                  {etc},
+                  {main_actor_record.s16(0x32), 0}},
+                 {"nor clinging",
+                  {{contact, 1}, {main_actor_record.u8(0x164), 2}},
+                  {},
+                  {etc},
+                  {main_actor_record.s16(0x32), 0}},
                  {"rebounds", {self.u8(0x5E), 2}, {}, {{copy.start, self, 2}, copy.fit}, {{half, 1}, {releasing, 1}}},
                  {"pressed again",
                   {{releasing, 1}, {half, 1}},

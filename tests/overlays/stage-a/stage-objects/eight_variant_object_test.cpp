@@ -89,8 +89,8 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
 TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
     constexpr Address place = 0x8004BD64;
     const Values linked = {stepping(4, 0x801235D0),
-                           {player.u32(0xDC), part0},
-                           {player.u32(0xD0), part1},
+                           {main_actor_record.u32(0xDC), part0},
+                           {main_actor_record.u32(0xD0), part1},
                            {mem.s16(0x1F8000C0), {1, 2, 3}}};
     for (const Address start : {behaviour, 0x80123A48u}) {
         play({.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {update}},
@@ -188,7 +188,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
 TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
     constexpr Address second_call = 0x800521F4;
     constexpr Place byte_47 = self.u8(0x47);
-    const Values held = {{player.s16(0x2E), 16129}, {player.s16(0x36), 7743}};
+    const Values held = {{main_actor_record.s16(0x2E), 16129}, {main_actor_record.s16(0x36), 7743}};
     const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
     const Values running = {{state, 3}, {self.s16(0x4E), {100, 0, 300}}};
     const auto focus = [](int fx, int fy, int fz) {
@@ -210,7 +210,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
               {},
               {{install, self, 0, 0x801455C0}},
               only({started, {timer, -1}})},
-             {"main state 4", {{state, 2}, {timer, 9}, {player.u8(4), 4}}, {}, {install}, only(started)},
+             {"main state 4", {{state, 2}, {timer, 9}, {main_actor_record.u8(4), 4}}, {}, {install}, only(started)},
              {"byte +0x47 is 0", running, {}, {{step, self}}, only()},
              {"copies to the table's end",
               {running, {byte_47, 5}, {status, 255}, {tick, 90}},

@@ -55,8 +55,9 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
     const Values touched = {{contact, 1}, {event, 1}}, calm = {{contact, 0}, {event, 0}};
-    const Values value_22 = {parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {player.u8(0x6F), 22}, {x, 10}, {y, 20},
-                             {z, 30}, {self.s16(0x84), -3}};
+    const Values value_22 = {
+        parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
+        {z, 30}, {self.s16(0x84), -3}};
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3), player{0x800E7E80};
+constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
+                 main_actor_record{0x800E7E80};
 
 constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
 constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
@@ -13,7 +14,7 @@ constexpr Place visible = self.u8(1), variant = self.u8(3), sub_state = self.u8(
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), zone = mem.u8(0x1F800207);
-constexpr Place status = player.u16(0x17E);
+constexpr Place status = main_actor_record.u16(0x17E);
 
 const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
 
@@ -65,8 +66,8 @@ TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
 }
 
 TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
-    constexpr Place value_176 = player.u8(0x176);
-    play({"stage-a", 0x80137A90, {self}, {{player.u8(0x146), {1, 1}}, {distance, 1000}, {value_176, 5}}},
+    constexpr Place value_176 = main_actor_record.u8(0x176);
+    play({"stage-a", 0x80137A90, {self}, {{main_actor_record.u8(0x146), {1, 1}}, {distance, 1000}, {value_176, 5}}},
          {
              {.name = "1000", .result = 1},
              {.name = "beyond 1000", .given = {distance, 1001}, .result = 0},
@@ -74,7 +75,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
              {.name = "beyond 600", .given = {{value_176, 8}, {distance, 601}}, .result = 0},
              {.name = "1000 again", .given = {value_176, 9}, .result = 1},
              {.name = "same side", .given = {reversed, 1}, .result = 0},
-             {.name = "bit 0 of +0x146 clear", .given = {player.u8(0x146), 2}, .result = 0},
+             {.name = "bit 0 of +0x146 clear", .given = {main_actor_record.u8(0x146), 2}, .result = 0},
              {.name = "no companion", .given = {self.u8(0x5E), 1}, .result = 0},
          });
 }

@@ -189,7 +189,7 @@ TEST(ThirdGroupHandlers, Seize) {
          {
              {"starts", {}, {}, animates(12, 4), only(in(1, 0, 20))},
              {"first motion by +0x181",
-              {in(1, 0, 1), {player.u8(0x181), 1}},
+              {in(1, 0, 1), {main_actor_record.u8(0x181), 1}},
               {},
               animates(13, 4),
               only({in(2, 0), {motion_variant, 1}})},
@@ -228,16 +228,22 @@ TEST(ThirdGroupHandlers, Seize) {
               {in(7, 0, 1), {reversed, 1}},
               {},
               {},
-              only({in(8, 0), {hold_phase, 1}, {flags, 1}, {player.u8(6), 2}, {player.u8(0x147), 1}})},
+              only({in(8, 0),
+                    {hold_phase, 1},
+                    {flags, 1},
+                    {main_actor_record.u8(6), 2},
+                    {main_actor_record.u8(0x147), 1}})},
              {"done", {in(8, 2), {ended, 1}}, {}, {}, only(roaming)},
          });
 }
 
 TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
     constexpr Address rotate = 0x800844C0;
-    constexpr Place tilt = player.u16(0x58), side = player.u8(0x147);
+    constexpr Place tilt = main_actor_record.u16(0x58), side = main_actor_record.u8(0x147);
     const auto player_at = [](int at_x, int at_y, int at_z) -> Values {
-        return {{player.s16(0x2E), at_x}, {player.s16(0x32), at_y}, {player.s16(0x36), at_z}};
+        return {{main_actor_record.s16(0x2E), at_x},
+                {main_actor_record.s16(0x32), at_y},
+                {main_actor_record.s16(0x36), at_z}};
     };
     const Values at_grip = player_at(1000, 2000, 3000), snapped = {at_grip, {hold_phase, 5}};
     play(
@@ -268,9 +274,9 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
             // of the main actor's other halves once before the root.
             {.name = "pulled in the text's order",
              .given = player_at(940, 2030, 2980),
-             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(player.s16(0x2E)),
-                          load(player.s16(0x32)), store(frame(48).s16(26)), load(player.s16(0x36)),
-                          store(frame(48).s16(28)), math::isqrt, etc}},
+             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
+                          load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
+                          load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
             {.name = "held in the text's order",
              .given = {hold_phase, 5},
              .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},

@@ -25,8 +25,11 @@ constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x
 
 Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
-const Values beside_main_actor = {
-    {x, 32000}, {z, 100}, {player.s16(0x2E), -32000}, {player.s16(0x36), 40}, {self.s16(0x60), -7}};
+const Values beside_main_actor = {{x, 32000},
+                                  {z, 100},
+                                  {main_actor_record.s16(0x2E), -32000},
+                                  {main_actor_record.s16(0x36), 40},
+                                  {self.s16(0x60), -7}};
 const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
 
 TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
@@ -55,7 +58,7 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
              {"far", waiting, {length, 1001}, {{length, 10, 20, -36}}, only()},
              {"near", waiting, {length, 1000}, {length}, only({{life, {1, 0}}, {sequence, 0}})},
              {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
-             {"main actor byte +0 is 6", {waiting, {player.u8(0), 6}}, {}, {length}, only()},
+             {"main actor byte +0 is 6", {waiting, {main_actor_record.u8(0), 6}}, {}, {length}, only()},
              {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
              {"swing",
               {{life, 1}, {contact, 1}},
@@ -162,89 +165,90 @@ TEST(ThreePartObject, Opens) {
         const Values table = {
             mem.u32(c.swing_table),
             {c.at(0x80124F88), c.at(0x80124FC8), c.at(0x80125050), c.at(0x80125110), c.at(0x80125128)}};
-        play(
-            {c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
-            {
-                {"takes the gate",
-                 {y, 55},
-                 {},
-                 {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
-                 only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
-                {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
-                {"arrived 7",
-                 {{state, 1}, {arrived, 7}, beside_main_actor},
-                 {},
-                 {facing, {sound, 23, -18, 30}},
-                 only({{state, 2}, {side, 1}})},
-                {.name = "the angle's y term before its x term",
-                 .given = {{state, 1}, {arrived, 7}, beside_main_actor},
-                 .accesses = {etc, load(z), load(player.s16(0x36)), load(x), load(player.s16(0x2E)), math::atan2, etc}},
-                {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
-                {"open", {{state, 2}, side_angles(-1984, 1984)}, {}, {}, only({side_angles(-2048, 2048), {state, 3}})},
-                {"open the other way",
-                 {{state, 2}, {side, 1}, side_angles(1984, -1984)},
-                 {},
-                 {},
-                 only({side_angles(2048, -2048), {state, 3}})},
-                {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
-                {"done",
-                 {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
-                 {},
-                 {resident_8006E1E4},
-                 only({{timer, 0},
-                       {gate, 0},
-                       {progress_841, 0},
-                       {swings_completed, 4},
-                       {sequence, 1},
-                       {flags, 1},
-                       {state, 0}})},
-            });
+        play({c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
+             {
+                 {"takes the gate",
+                  {y, 55},
+                  {},
+                  {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
+                  only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
+                 {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
+                 {"arrived 7",
+                  {{state, 1}, {arrived, 7}, beside_main_actor},
+                  {},
+                  {facing, {sound, 23, -18, 30}},
+                  only({{state, 2}, {side, 1}})},
+                 {.name = "the angle's y term before its x term",
+                  .given = {{state, 1}, {arrived, 7}, beside_main_actor},
+                  .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
+                               load(main_actor_record.s16(0x2E)), math::atan2, etc}},
+                 {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
+                 {"open", {{state, 2}, side_angles(-1984, 1984)}, {}, {}, only({side_angles(-2048, 2048), {state, 3}})},
+                 {"open the other way",
+                  {{state, 2}, {side, 1}, side_angles(1984, -1984)},
+                  {},
+                  {},
+                  only({side_angles(2048, -2048), {state, 3}})},
+                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
+                 {"done",
+                  {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
+                  {},
+                  {resident_8006E1E4},
+                  only({{timer, 0},
+                        {gate, 0},
+                        {progress_841, 0},
+                        {swings_completed, 4},
+                        {sequence, 1},
+                        {flags, 1},
+                        {state, 0}})},
+             });
     }
 }
 
 TEST(ThreePartObject, PullsTheMainActorIn) {
-    constexpr Place speed = self.s16(0x44), player_y = player.s16(0x32), scale = player.s16(0xB8);
-    const Values pulling = {{state, 1}, {speed, -2048}, {player.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
+    constexpr Place speed = self.s16(0x44), player_y = main_actor_record.s16(0x32), scale = main_actor_record.s16(0xB8);
+    const Values pulling = {
+        {state, 1}, {speed, -2048}, {main_actor_record.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
     for (const Copy& c : {copies[0], copies[2]}) {
-        play(
-            {c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
-            {
-                // a0 is set to 1 on entry; the leaving step stores it, and it stays where no call follows.
-                {"untouched", {}, {}, {}, only({a0, 1})},
-                {"touched",
-                 {{contact, 1}, beside_main_actor},
-                 {turn_direction, 0x100},
-                 facing,
-                 only({{state, 1}, {speed, 2048}})},
-                {"from behind",
-                 {contact, 1},
-                 {turn_direction, 1},
-                 {etc},
-                 only({{state, 1}, {side, 1}, {speed, -2048}})},
-                {"pulls",
-                 {pulling, {y, -100}},
-                 {},
-                 {{settle, player}, {resident_80048750, player}},
-                 only({{player_y, -20},
-                       {player.s32(0x2C), -6144},
-                       {player.s32(0x34), 10240},
-                       {scale, {257, 372, 472}}})},
-                // Each product reads the object's speed before the main actor's factor.
-                {.name = "speed before factor",
-                 .given = {pulling, {y, -100}},
-                 .accesses = {etc, load(speed), load(player.s16(0x48)), load(player.s32(0x2C)), store(player.s32(0x2C)),
-                              load(speed), load(player.s16(0x4C)), load(player.s32(0x34)), etc}},
-                {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
-                {"writes the values that other code reads",
-                 {{state, 2}, {self.u8(0xBF), 176}},
-                 {},
-                 {},
-                 only({{state, 3},
-                       {mem.u8(0x1F800236), 7},
-                       {mem.u8(0x800BF839), 1},
-                       {mem.u16(0x800BF83A), 0xB00},
-                       {a0, 1}})},
-            });
+        play({c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
+             {
+                 // a0 is set to 1 on entry; the leaving step stores it, and it stays where no call follows.
+                 {"untouched", {}, {}, {}, only({a0, 1})},
+                 {"touched",
+                  {{contact, 1}, beside_main_actor},
+                  {turn_direction, 0x100},
+                  facing,
+                  only({{state, 1}, {speed, 2048}})},
+                 {"from behind",
+                  {contact, 1},
+                  {turn_direction, 1},
+                  {etc},
+                  only({{state, 1}, {side, 1}, {speed, -2048}})},
+                 {"pulls",
+                  {pulling, {y, -100}},
+                  {},
+                  {{settle, main_actor_record}, {resident_80048750, main_actor_record}},
+                  only({{player_y, -20},
+                        {main_actor_record.s32(0x2C), -6144},
+                        {main_actor_record.s32(0x34), 10240},
+                        {scale, {257, 372, 472}}})},
+                 // Each product reads the object's speed before the main actor's factor.
+                 {.name = "speed before factor",
+                  .given = {pulling, {y, -100}},
+                  .accesses = {etc, load(speed), load(main_actor_record.s16(0x48)), load(main_actor_record.s32(0x2C)),
+                               store(main_actor_record.s32(0x2C)), load(speed), load(main_actor_record.s16(0x4C)),
+                               load(main_actor_record.s32(0x34)), etc}},
+                 {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
+                 {"writes the values that other code reads",
+                  {{state, 2}, {self.u8(0xBF), 176}},
+                  {},
+                  {},
+                  only({{state, 3},
+                        {mem.u8(0x1F800236), 7},
+                        {mem.u8(0x800BF839), 1},
+                        {mem.u16(0x800BF83A), 0xB00},
+                        {a0, 1}})},
+             });
     }
 }
 
@@ -292,7 +296,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {started, 4},
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {camera.s16(0x3A), {4, 0, 5, 0, 6}},
-                        {player.u8(4), {4, 33, 0}}})},
+                        {main_actor_record.u8(4), {4, 33, 0}}})},
                  // The variant is read once, for the bit and for the camera's call.
                  {.name = "reads its variant once",
                   .given = {variant, 2},

@@ -10,17 +10,17 @@ const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}}
 
 TEST(ExtendingColumn, SetUp) {
     const Values extended_bit = {{object_bits, 0x20},
-                                 {player.u8(0x147), 1},
-                                 {player.s16(0x80), 30},
-                                 {player.s16(0x32), 100},
+                                 {main_actor_record.u8(0x147), 1},
+                                 {main_actor_record.s16(0x80), 30},
+                                 {main_actor_record.s16(0x32), 100},
                                  {part.s16(0x30), 500}};
     const Values clinging = {{contact, 1},
-                             {player.u8(5), 4},
-                             {player.u32(0x10), part},
-                             {player.u8(0x14A), 3},
-                             {player.s16(0x152), {66, 0, -400}},
-                             {player.u32(0x158), self},
-                             {player.u8(0x164), 1}};
+                             {main_actor_record.u8(5), 4},
+                             {main_actor_record.u32(0x10), part},
+                             {main_actor_record.u8(0x14A), 3},
+                             {main_actor_record.s16(0x152), {66, 0, -400}},
+                             {main_actor_record.u32(0x158), self},
+                             {main_actor_record.u8(0x164), 1}};
     play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
          {
              {"normal form",
@@ -41,7 +41,7 @@ TEST(ExtendingColumn, SetUp) {
               extended_bit,
               {},
               {etc, {set_part_up, part, 12, 48}, {set_part_up, second_part, 12, 49}, {update_scaled, self}},
-              {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
+              {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {main_actor_record.u8(5), 0}}},
              {.name = "extended, type 98 bound",
               .given = {extended_bit, {variant, 98}, {entrance, 7}},
               .holds = {clinging, {state, 4}}},
@@ -56,7 +56,7 @@ TEST(ExtendingColumn, SetUp) {
 
 TEST(ExtendingColumn, RunsItsBehaviours) {
     constexpr Address seen = 0x800778E4;
-    constexpr Place input = mem.u16(0x1F800190), player_y = player.s16(0x32);
+    constexpr Place input = mem.u16(0x1F800190), player_y = main_actor_record.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
     play({"stage-b-03",
           column,
@@ -86,7 +86,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
               .holds = only({{input, 16}, part_1_on_top})},
              {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
              {.name = "waits while the main actor is bound",
-              .given = {{state, 5}, {player.u8(5), 4}},
+              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
               .holds = only({{input, 64}, part_1_on_top})},
              {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
              {.name = "counted down",
@@ -101,7 +101,7 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
     for (const Address routine : {opening, alone})
         play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
              {
-                 {"out of range", {}, {}, {{near, player, self, 168}}, only()},
+                 {"out of range", {}, {}, {{near, main_actor_record, self, 168}}, only()},
                  {"resident test says no", {}, {near, 1}, {near, at_ease}, only()},
                  {"first step passed",
                   {},

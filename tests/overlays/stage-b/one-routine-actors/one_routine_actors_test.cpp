@@ -90,7 +90,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
     play({"stage-b-13",
           0x8011E764,
           {self},
-          {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {player.s16(0x58), 100}},
+          {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {main_actor_record.s16(0x58), 100}},
           {{in_view, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
          {
              {"with contact",
@@ -99,7 +99,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
               {in_view, {math::sin, 100}, {math::cos, 100}, {math::atan2, 120, 279}, {math::atan2, -2, 279}, update},
               only({{part.s16(0), {-2, 120}}, {part.s16(8), {11, -22 - 3072}}})},
              {"cosine 4000", {}, {{math::cos, 4000}}, {etc, {math::atan2, 7, 279}, etc}, {part.s16(2), 7}},
-             {"mirrored", {player.u8(0x147), 1}, {}, {in_view, {math::sin, -100}, {math::cos, -100}, etc}},
+             {"mirrored", {main_actor_record.u8(0x147), 1}, {}, {in_view, {math::sin, -100}, {math::cos, -100}, etc}},
              {"no contact", {contact, 0}, {}, {in_view, update}, only()},
              {"out of view", {}, {in_view, 0}, {in_view}},
              {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
@@ -122,7 +122,7 @@ TEST(SquashActor, SquashesAndRestores) {
              {.name = "restored",
               .given = {{state, 2}, {squash, 3600}},
               .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
-             {"main actor +0x18B 20", {player.u8(0x18B), 20}, {}, {{show, self}}, {visible, 1}},
+             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{show, self}}, {visible, 1}},
              {"ending", {life, 2}, {}, {release}},
          });
 }

@@ -3,23 +3,26 @@
 namespace test {
 namespace {
 
-constexpr Record player{0x800E7E80}, camera{0x800E8008}, mode = record(0);
+constexpr Record main_actor_record{0x800E7E80}, camera{0x800E8008}, mode = record(0);
 constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
-                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
+                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
                     {focus, 1},
                     {byte_841, 1},
-                    {player.u8(5), {9, 9, 9}},
-                    {player.u16(0x140), 77},
+                    {main_actor_record.u8(5), {9, 9, 9}},
+                    {main_actor_record.u16(0x140), 77},
                     {ground_mode, 3},
                     {mem.u32(0x1F800138), mode}};
 
 Values placed(int zone, int y, int z) {
-    return {
-        {player.u8(0x2A), zone}, {player.s16(0x2E), 4736}, {player.s16(0x32), y}, {player.s16(0x36), z}, {byte_841, 0}};
+    return {{main_actor_record.u8(0x2A), zone},
+            {main_actor_record.s16(0x2E), 4736},
+            {main_actor_record.s16(0x32), y},
+            {main_actor_record.s16(0x36), z},
+            {byte_841, 0}};
 }
 Calls loads(Address loader, int set) {
     return {{load, loader, set, 0, 3, with({status, 3})}, {resident_80074F24, 4, with({status, 0})}};
@@ -27,20 +30,20 @@ Calls loads(Address loader, int set) {
 
 TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
     const Values inside{{entry_flag, 1}, {focus, 0}},
-        plain_start{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
+        plain_start{inside, {ground_mode, 8}, {main_actor_record.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {"first",
-              {player.u8(0x146), 1},
+              {main_actor_record.u8(0x146), 1},
               {},
-              {{resident_80054198, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
-              only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {player.u8(0x146), 0}})},
+              {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, loads(0x801127AC, 26)},
+              only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {main_actor_record.u8(0x146), 0}})},
              {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
              {"third",
               {entry_byte, 2},
               {},
               {resident_80054198, loads(0x801127AC, 24)},
-              only({plain_start, {player.u8(6), 5}})},
+              only({plain_start, {main_actor_record.u8(6), 5}})},
              {"others", {entry_byte, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
          });
 }
@@ -48,32 +51,33 @@ TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
 // Every store, in each step, takes the address of its own instruction as its mark.
 TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
     const Values entry_stores{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
-    play({"stage-b-01", 0x80111A74, {}, before}, {
-                                                     {.name = "first",
-                                                      .stores = {entry_stores,
-                                                                 {player.u8(0x2A), 43, marked(0x80111AEC)},
-                                                                 {player.s16(0x2E), 4736, marked(0x80111AF4)},
-                                                                 {player.s16(0x32), -7600, marked(0x80111AFC)},
-                                                                 {ground_mode, 0, marked(0x80111B04)},
-                                                                 {player.u8(0x146), 0, marked(0x80111B08)},
-                                                                 {player.s16(0x36), 10137, marked(0x80111B10)},
-                                                                 {byte_841, 0, marked(0x80111B28)},
-                                                                 {status, 3, marked(0x80111B38)},
-                                                                 {status, 0, marked(0x80111BC0)}}},
-                                                     {.name = "third",
-                                                      .given = {entry_byte, 2},
-                                                      .stores = {entry_stores,
-                                                                 {ground_mode, 8, marked(0x80111B88)},
-                                                                 {player.u8(5), 36, marked(0x80111B90)},
-                                                                 {player.u8(6), 5, marked(0x80111BA0)},
-                                                                 {status, 3, marked(0x80111BA8)},
-                                                                 {entry_facing, 77, marked(0x80111BB0)},
-                                                                 {status, 0, marked(0x80111BC0)}}},
-                                                 });
+    play({"stage-b-01", 0x80111A74, {}, before},
+         {
+             {.name = "first",
+              .stores = {entry_stores,
+                         {main_actor_record.u8(0x2A), 43, marked(0x80111AEC)},
+                         {main_actor_record.s16(0x2E), 4736, marked(0x80111AF4)},
+                         {main_actor_record.s16(0x32), -7600, marked(0x80111AFC)},
+                         {ground_mode, 0, marked(0x80111B04)},
+                         {main_actor_record.u8(0x146), 0, marked(0x80111B08)},
+                         {main_actor_record.s16(0x36), 10137, marked(0x80111B10)},
+                         {byte_841, 0, marked(0x80111B28)},
+                         {status, 3, marked(0x80111B38)},
+                         {status, 0, marked(0x80111BC0)}}},
+             {.name = "third",
+              .given = {entry_byte, 2},
+              .stores = {entry_stores,
+                         {ground_mode, 8, marked(0x80111B88)},
+                         {main_actor_record.u8(5), 36, marked(0x80111B90)},
+                         {main_actor_record.u8(6), 5, marked(0x80111BA0)},
+                         {status, 3, marked(0x80111BA8)},
+                         {entry_facing, 77, marked(0x80111BB0)},
+                         {status, 0, marked(0x80111BC0)}}},
+         });
     const Values leaving{{entry_flag, 0, marked(0x80111C30)},
                          {camera.u8(0x64), 0, marked(0x80111C34)},
                          {focus, 0, marked(0x80111C38)},
-                         {player.u8(5), 36, marked(0x80111C4C)},
+                         {main_actor_record.u8(5), 36, marked(0x80111C4C)},
                          {ground_mode, 0, marked(0x80111C54)}};
     play({"stage-b-01", 0x80111C08, {}, before},
          {
@@ -81,44 +85,46 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
               .given = {entry_byte, 1},
               .stores = {leaving,
                          {mem.s16(0x1F8000DA), 11032, marked(0x80111D14)},
-                         {player.s16(0x32), -11276, marked(0x80111D20)},
-                         {player.u8(6), 0, marked(0x80111D34)},
-                         {player.u8(7), 0, marked(0x80111D38)},
+                         {main_actor_record.s16(0x32), -11276, marked(0x80111D20)},
+                         {main_actor_record.u8(6), 0, marked(0x80111D34)},
+                         {main_actor_record.u8(7), 0, marked(0x80111D38)},
                          {ground_mode, 0, marked(0x80111D44)}}},
              {.name = "third",
               .given = {entry_byte, 2},
-              .stores = {leaving, {player.u8(6), 5, marked(0x80111D30)}, {ground_mode, 0, marked(0x80111D44)}}},
+              .stores = {leaving,
+                         {main_actor_record.u8(6), 5, marked(0x80111D30)},
+                         {ground_mode, 0, marked(0x80111D44)}}},
          });
 }
 
 // Each way in reads the facing at its own place among the start state's stores.
 TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
-    const Place facing = player.u16(0x140);
-    const Access mode = store(ground_mode, 8), state = store(player.u8(5), 36);
+    const Place facing = main_actor_record.u16(0x140);
+    const Access mode = store(ground_mode, 8), state = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "second",
               .given = {entry_byte, 1},
-              .accesses = {etc, mode, test::load(facing), state, store(player.u8(6), 0), store(status, 3),
+              .accesses = {etc, mode, test::load(facing), state, store(main_actor_record.u8(6), 0), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "third",
               .given = {entry_byte, 2},
-              .accesses = {etc, mode, state, test::load(facing), store(player.u8(6), 5), store(status, 3),
+              .accesses = {etc, mode, state, test::load(facing), store(main_actor_record.u8(6), 5), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "others",
               .given = {entry_byte, 3},
-              .accesses = {etc, test::load(entry_byte), test::load(facing), mode, state, store(player.u8(6), 0),
-                           store(entry_facing, 77), etc}},
+              .accesses = {etc, test::load(entry_byte), test::load(facing), mode, state,
+                           store(main_actor_record.u8(6), 0), store(entry_facing, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "first",
-           .accesses = {etc, test::load(player.u16(0x32)), store(camera.u16(0xE)), test::load(camera.u32(0xC)),
-                        store(camera.u32(0x18), 0), store(mem.u32(0x1F8000E0)), etc}}});
+           .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(camera.u16(0xE)),
+                        test::load(camera.u32(0xC)), store(camera.u32(0x18), 0), store(mem.u32(0x1F8000E0)), etc}}});
 }
 
 TEST(SecondSetUpByStep, SetsTheMainActorUp) {
     const Values outside{
-        {entry_flag, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
+        {entry_flag, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
@@ -126,21 +132,21 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
           {resident_80054198, sets({ground_mode, 8})}},
          {
              {"first",
-              {{camera.s32(0x18), 5}, {player.u16(0x6A), 5}},
+              {{camera.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
               {},
-              {{0x80053D90, player, 0x800BF808, with({v0, 3})},
-               {0x80055284, player, with({v0, 4})},
-               {change_state, player, 26, 0},
+              {{0x80053D90, main_actor_record, 0x800BF808, with({v0, 3})},
+               {0x80055284, main_actor_record, with({v0, 4})},
+               {change_state, main_actor_record, 26, 0},
                {0x8006D950, camera, camera + 8},
                {0x8006E0F0, camera},
                {0x8006E918, camera},
-               {resident_80054198, player, with({v0, -9800})}},
+               {resident_80054198, main_actor_record, with({v0, -9800})}},
               only({outside,
                     placed(10, -8408, 10110),
-                    {player.u8(6), {3, 1}},
-                    {player.u16(0x6A), 0},
-                    {player.u8(0x164), 4},
-                    {player.u8(0x147), 1},
+                    {main_actor_record.u8(6), {3, 1}},
+                    {main_actor_record.u16(0x6A), 0},
+                    {main_actor_record.u8(0x164), 4},
+                    {main_actor_record.u8(0x147), 1},
                     {camera.s16(0xE), -8408},
                     {camera.s32(0x18), 0},
                     {mem.s16(0x1F8000E2), -8408},
@@ -148,101 +154,105 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
              {"second",
               {entry_byte, 1},
               {},
-              {{resident_80054198, player, 0x800BF808, with({{v0, -11276}, {v1, 11032}})}},
-              only({outside, {player.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
+              {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, -11276}, {v1, 11032}})}},
+              only({outside, {main_actor_record.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
              {"third",
               {entry_byte, 2},
               {},
-              {{resident_80054198, player, 0x800BF808, with({{v0, 5}, {v1, 2}})}},
-              only({outside, {player.u8(6), {5, 9}}})},
+              {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 2}})}},
+              only({outside, {main_actor_record.u8(6), {5, 9}}})},
              {"others",
               {entry_byte, 3},
               {},
-              {{resident_80054198, player, 0x800BF808, with({{v0, 5}, {v1, 3}})}},
+              {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 3}})}},
               only(outside)},
          });
 }
 
 TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
-    const Values level{{player.u8(1), 1}, {player.s16(0x142), 0}, {player.s16(0x58), 0}},
-        state_33{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
-    const Calls stands{{resident_80054198, player}, {0x80055284, player}, {change_state, player, 2, 0}};
+    const Values level{
+        {main_actor_record.u8(1), 1}, {main_actor_record.s16(0x142), 0}, {main_actor_record.s16(0x58), 0}},
+        state_33{level, {gate, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
+    const Calls stands{{resident_80054198, main_actor_record},
+                       {0x80055284, main_actor_record},
+                       {change_state, main_actor_record, 2, 0}};
     constexpr Place byte_871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
-    play({"stage-b-01",
-          0x801127EC,
-          {player},
-          {before, {areas, 0x10}, {entry_byte, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
-         {
-             {"first path",
-              {entry_flag, 1},
-              {},
-              // The object state is changed with the handshake value, the flags' base and the step still in a1 to a3.
-              {{0x8006F0E4, player},
-               {resident_80054198, player, 2, 0x800BF808, 1},
-               {0x80055284, player},
-               {change_state, player, 2, 0},
-               0x8001CF2C,
-               loads(0x80115EB0, 28),
-               {0x8003315C, player}},
-              only({state_33,
-                    {focus, 0},
-                    {ground_mode, 8},
-                    {entry_facing, 3072},
-                    {player.u16(0x140), 3072},
-                    {mode.u16(0x4C), {3, 1}},
-                    {mem.u8(0x800BF818), 2}}),
-              1},
-             {"0x800BF871 0",
-              {},
-              {},
-              {0x8006F0E4, {0x80055D5C, player}, stands, 0x8003315C},
-              only({level, {gate, 2}, {player.u8(4), 4}}),
-              1},
-             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
-             {.name = "8, another step", .given = {{byte_871, 8}, {entry_flag, {1, 2}}}, .holds = only(state_33)},
-             {.name = "9, area bit clear",
-              .given = {{byte_871, 9}, {areas, 0xFFEF}},
-              .holds = only({level, {player.u8(0x17C), 1}, {v1, 4}})},
-             {.name = "reads the mode record before the facing",
-              .given = {entry_flag, 1},
-              .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
-                           store(player.u16(0x140), 3072), etc}},
-             // Each store is marked with its own instruction.
-             {.name = "marks on the first path",
-              .given = {entry_flag, 1},
-              .stores = {{player.u8(1), 1, marked(0x8011280C)},
-                         {gate, 2, marked(0x80112840)},
-                         {focus, 0, marked(0x80112848)},
-                         {ground_mode, 8, marked(0x80112854)},
-                         {entry_facing, 3072, marked(0x8011285C)},
-                         {player.u16(0x140), 3072, marked(0x8011286C)},
-                         {player.s16(0x142), 0, marked(0x80112870)},
-                         {player.s16(0x58), 0, marked(0x80112874)},
-                         {mode.u16(0x4C), 3, marked(0x80112878)},
-                         {mode.u16(0x4E), 1, marked(0x8011287C)},
-                         {mem.u8(0x800BF818), 2, marked(0x80112884)},
-                         {player.u8(4), 4, marked(0x801128A4)},
-                         {player.u8(5), 33, marked(0x801128B0)},
-                         {player.u8(6), 0, marked(0x801128B4)},
-                         {status, 3, marked(0x801128BC)},
-                         {status, 0, marked(0x801128E4)}}},
-             {.name = "marks on the second path",
-              .given = {{byte_871, 8}, {areas, 0xFFEF}},
-              .stores = {{player.u8(1), 1, marked(0x8011280C)},
-                         {player.s16(0x142), 0, marked(0x801128FC)},
-                         {player.s16(0x58), 0, marked(0x80112904)},
-                         {gate, 2, marked(0x80112960)},
-                         {player.u8(4), 4, marked(0x80112968)},
-                         {player.u8(5), 33, marked(0x80112970)},
-                         {player.u8(6), 0, marked(0x80112974)},
-                         {player.u8(0x17C), 1, marked(0x801129A4)}}},
-             {.name = "marks with 0x800BF871 0",
-              .stores = {{player.u8(1), 1, marked(0x8011280C)},
-                         {player.s16(0x142), 0, marked(0x801128FC)},
-                         {player.s16(0x58), 0, marked(0x80112904)},
-                         {gate, 2, marked(0x8011293C)},
-                         {player.u8(4), 4, marked(0x80112948)}}},
-         });
+    play(
+        {"stage-b-01",
+         0x801127EC,
+         {main_actor_record},
+         {before, {areas, 0x10}, {entry_byte, 1}, {main_actor_record.s16(0x142), 1}, {main_actor_record.s16(0x58), 1}}},
+        {
+            {"first path",
+             {entry_flag, 1},
+             {},
+             // The object state is changed with the handshake value, the flags' base and the step still in a1 to a3.
+             {{0x8006F0E4, main_actor_record},
+              {resident_80054198, main_actor_record, 2, 0x800BF808, 1},
+              {0x80055284, main_actor_record},
+              {change_state, main_actor_record, 2, 0},
+              0x8001CF2C,
+              loads(0x80115EB0, 28),
+              {0x8003315C, main_actor_record}},
+             only({state_33,
+                   {focus, 0},
+                   {ground_mode, 8},
+                   {entry_facing, 3072},
+                   {main_actor_record.u16(0x140), 3072},
+                   {mode.u16(0x4C), {3, 1}},
+                   {mem.u8(0x800BF818), 2}}),
+             1},
+            {"0x800BF871 0",
+             {},
+             {},
+             {0x8006F0E4, {0x80055D5C, main_actor_record}, stands, 0x8003315C},
+             only({level, {gate, 2}, {main_actor_record.u8(4), 4}}),
+             1},
+            {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
+            {.name = "8, another step", .given = {{byte_871, 8}, {entry_flag, {1, 2}}}, .holds = only(state_33)},
+            {.name = "9, area bit clear",
+             .given = {{byte_871, 9}, {areas, 0xFFEF}},
+             .holds = only({level, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
+            {.name = "reads the mode record before the facing",
+             .given = {entry_flag, 1},
+             .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
+                          store(main_actor_record.u16(0x140), 3072), etc}},
+            // Each store is marked with its own instruction.
+            {.name = "marks on the first path",
+             .given = {entry_flag, 1},
+             .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
+                        {gate, 2, marked(0x80112840)},
+                        {focus, 0, marked(0x80112848)},
+                        {ground_mode, 8, marked(0x80112854)},
+                        {entry_facing, 3072, marked(0x8011285C)},
+                        {main_actor_record.u16(0x140), 3072, marked(0x8011286C)},
+                        {main_actor_record.s16(0x142), 0, marked(0x80112870)},
+                        {main_actor_record.s16(0x58), 0, marked(0x80112874)},
+                        {mode.u16(0x4C), 3, marked(0x80112878)},
+                        {mode.u16(0x4E), 1, marked(0x8011287C)},
+                        {mem.u8(0x800BF818), 2, marked(0x80112884)},
+                        {main_actor_record.u8(4), 4, marked(0x801128A4)},
+                        {main_actor_record.u8(5), 33, marked(0x801128B0)},
+                        {main_actor_record.u8(6), 0, marked(0x801128B4)},
+                        {status, 3, marked(0x801128BC)},
+                        {status, 0, marked(0x801128E4)}}},
+            {.name = "marks on the second path",
+             .given = {{byte_871, 8}, {areas, 0xFFEF}},
+             .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
+                        {main_actor_record.s16(0x142), 0, marked(0x801128FC)},
+                        {main_actor_record.s16(0x58), 0, marked(0x80112904)},
+                        {gate, 2, marked(0x80112960)},
+                        {main_actor_record.u8(4), 4, marked(0x80112968)},
+                        {main_actor_record.u8(5), 33, marked(0x80112970)},
+                        {main_actor_record.u8(6), 0, marked(0x80112974)},
+                        {main_actor_record.u8(0x17C), 1, marked(0x801129A4)}}},
+            {.name = "marks with 0x800BF871 0",
+             .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
+                        {main_actor_record.s16(0x142), 0, marked(0x801128FC)},
+                        {main_actor_record.s16(0x58), 0, marked(0x80112904)},
+                        {gate, 2, marked(0x8011293C)},
+                        {main_actor_record.u8(4), 4, marked(0x80112948)}}},
+        });
 }
 
 }  // namespace

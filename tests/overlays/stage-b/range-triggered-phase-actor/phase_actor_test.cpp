@@ -19,7 +19,7 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
             {"in range", waiting, {length, 1000}, {{length, 9, -22, 27}}, only({{life, {1, 0}}, {phase, 0}})},
             {"too far", waiting, {length, 1001}, {length}, only()},
             {.name = "gate byte 0x1F80027A set", .given = {waiting, {mem.u8(0x1F80027A), 1}}, .holds = only()},
-            {.name = "main actor +0 is 6", .given = {waiting, {player.u8(0), 6}}, .holds = only()},
+            {.name = "main actor +0 is 6", .given = {waiting, {main_actor_record.u8(0), 6}}, .holds = only()},
             {.name = "byte 0x800BF80D set", .given = {waiting, {mem.u8(0x800BF80D), 1}}, .holds = only()},
             {"phase 0", {life, 1}, {in_view, 1}, {in_view, {row_upload, 1}, {update_scaled, self}, {0x8012333C, self}}},
             {"phase 1",

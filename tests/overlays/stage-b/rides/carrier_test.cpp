@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address arrival = 0x8011ECB0, departure = 0x8011F0CC;
 constexpr Record turning_part = record(4), last_turning_part = record(7);
-constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), player_z = player.s16(0x36);
+constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), player_z = main_actor_record.s16(0x36);
 const Values built = {{self.u32(0xC0), {part, turning_part, record(5), record(6), last_turning_part}},
                       {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
 
@@ -38,7 +38,7 @@ TEST(Carrier, ArrivalSteps) {
     play({"stage-b-13",
           arrival,
           {self},
-          {built, position(self, 0, 100, 1000), {player.s16(0x2E), 7}, {player.s16(0x84), 30}}},
+          {built, position(self, 0, 100, 1000), {main_actor_record.s16(0x2E), 7}, {main_actor_record.s16(0x84), 30}}},
          {
              {"another entrance section", {entrance, 1}, {}, {}, only(), 1},
              {"backs up",
@@ -48,8 +48,8 @@ TEST(Carrier, ArrivalSteps) {
               only({{step, 1},
                     {self.s16(0x60), 1000},
                     {z, 200},
-                    position(player, 7, 70, 200),
-                    position(player + 0x164, 7, 70, 200)}),
+                    position(main_actor_record, 7, 70, 200),
+                    position(main_actor_record + 0x164, 7, 70, 200)}),
               0},
              {"waits for 0x800BF80F", {{step, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only(), 0},
              {"a full turn of the parts",
@@ -62,13 +62,16 @@ TEST(Carrier, ArrivalSteps) {
               {{sound, 153, 0, 0}},
               {{z, 1032}, {player_z, 1032}, {turning_part.s16(0xC), 0}, {last_turning_part.s16(0xC), -4096}}},
              {"stops",
-              {{step, 2}, {self.s16(0x60), 1001}, position(player, 5000, -8000, 4000), {player.u8(0x29), 1}},
+              {{step, 2},
+               {self.s16(0x60), 1001},
+               position(main_actor_record, 5000, -8000, 4000),
+               {main_actor_record.u8(0x29), 1}},
               {},
-              {{sound, 154, 0, 0}, {change_state, player, 20, 4}},
+              {{sound, 154, 0, 0}, {change_state, main_actor_record, 20, 4}},
               {{step, 3},
                {z, 1001},
-               {player.u8(4), {4, 33}},
-               {player.u8(0x29), 0},
+               {main_actor_record.u8(4), {4, 33}},
+               {main_actor_record.u8(0x29), 0},
                {timer, 32},
                {self.s16(0x48), {4544, -2312, -8, 512, -8192, 2}}}},
          });
@@ -78,10 +81,10 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
     Machine machine("stage-b-13");
     machine.given({built, {step, 3}, {timer, 32}, {gate, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
-    EXPECT_THAT(machine, Holds({{step, 3}, {player.s16(0x32), -34 - 272}}));
+    EXPECT_THAT(machine, Holds({{step, 3}, {main_actor_record.s16(0x32), -34 - 272}}));
     for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
-    EXPECT_THAT(machine, Called({{change_state, player, 22, 5}}));
-    EXPECT_THAT(machine, Holds({{step, 5}, position(player, 33, -66, 99)}));
+    EXPECT_THAT(machine, Called({{change_state, main_actor_record, 22, 5}}));
+    EXPECT_THAT(machine, Holds({{step, 5}, position(main_actor_record, 33, -66, 99)}));
     for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
     EXPECT_EQ(machine.call(arrival, self), 1);
     EXPECT_EQ(machine[gate], 0);
@@ -89,17 +92,17 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
 
 TEST(Carrier, Departure) {
     constexpr Address approach = 0x800776F8;
-    const Values aboard = {{contact, 1}, {player.u8(0x29), 1}, {player_z, 490}};
+    const Values aboard = {{contact, 1}, {main_actor_record.u8(0x29), 1}, {player_z, 490}};
     play({"stage-b-13",
           departure,
           {self},
-          {built, position(self, 0, 100, 500), {self.s16(0x84), 5}, {player.s16(0x62), 20}}},
+          {built, position(self, 0, 100, 500), {self.s16(0x84), 5}, {main_actor_record.s16(0x62), 20}}},
          {
              {"boarded",
               aboard,
               {},
-              {{change_state, player, 2, 6}},
-              only({{step, 1}, {gate, 2}, {player.u8(4), {4, 33}}, position(player, 0, 75, 500)}),
+              {{change_state, main_actor_record, 2, 6}},
+              only({{step, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}, position(main_actor_record, 0, 75, 500)}),
               0},
              {"not far enough on", {aboard, {player_z, 501}}, {}, {}, only()},
              {"0x800BF839 set", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({player_z, 500})},
@@ -107,12 +110,12 @@ TEST(Carrier, Departure) {
               {{step, 1}, {rolling_speed, 9}},
               {},
               {{sound, 153}},
-              only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {player.s16(0x32), 75}})},
+              only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {main_actor_record.s16(0x32), 75}})},
              {"rolls",
-              {{step, 2}, {timer, 1}, {player.s16(0x56), -3}, {turning_part.s16(0xC), 4081}},
+              {{step, 2}, {timer, 1}, {main_actor_record.s16(0x56), -3}, {turning_part.s16(0xC), 4081}},
               {approach, 125},
               {{approach, 1024, -3, 128}, {sound, 153}},
-              {{player.s16(0x56), 125},
+              {{main_actor_record.s16(0x56), 125},
                {z, 498},
                {player_z, 498},
                {turning_part.s16(0xC), 1},

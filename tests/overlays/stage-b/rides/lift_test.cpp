@@ -5,9 +5,9 @@ namespace {
 
 constexpr Address activation = 0x80120544, arrival = 0x801206DC, departure = 0x80120940;
 constexpr Place event = mem.u8(0x800BF9BB), second_scale = second_part.u16(0x38), platform_y = part.s16(2),
-                player_y = player.s16(0x32);
+                player_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
-const Values ride_view = {{player.u8(0x1EC), 1}, {player.s16(0x1F4), {1750, 64, 1024}}};
+const Values ride_view = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 64, 1024}}};
 
 TEST(Lift, Life) {
     play(
@@ -74,32 +74,35 @@ TEST(Lift, ActivationShrinksTheSecondPartOnCue) {
 }
 
 TEST(Lift, Arrival) {
-    play({"stage-b-06", arrival, {self}, {built, {tick, 9}, position(self, 1, 1000, 3), {player.s16(0x84), 30}}},
+    play({"stage-b-06",
+          arrival,
+          {self},
+          {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
          {
              {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
              {"step 0 places the main actor",
               {{entrance, 6}, {tick, 20}},
               {},
-              {{focus, player + 0x2C}, {0x8006E294, 0x800E8008, 0x800E8040}, {sound, 54, -9, -60}},
-              only({{step, 1}, {timer, 8}, {platform_y, -400}, position(player, 1, 570, 3), ride_view}),
+              {{focus, main_actor_record + 0x2C}, {0x8006E294, 0x800E8008, 0x800E8040}, {sound, 54, -9, -60}},
+              only({{step, 1}, {timer, 8}, {platform_y, -400}, position(main_actor_record, 1, 570, 3), ride_view}),
               0},
              {"the wait ends", {step, 1}, {}, {}, only({{step, 2}, {timer, 40}})},
              {"carries", {{step, 2}, {timer, 2}}, {}, {focus}, only({{timer, 1}, {platform_y, 10}, {player_y, 10}})},
              {.name = "the last carrying run",
-              .given = {{step, 2}, {timer, 1}, ride_view, position(player, 4, 5, 6)},
-              .holds = {{step, 3}, {player.u8(0x1EC), 0}, position(player + 0x164, 4, 15, 6)}},
+              .given = {{step, 2}, {timer, 1}, ride_view, position(main_actor_record, 4, 5, 6)},
+              .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
              {"hands over the state",
               {{step, 3}, {tick, 0}, {gate, 2}, {contact, 1}},
               {},
               {{sound, 16, 14, -20}},
-              only({{player.u8(4), {4, 36, 4, 0}}, {gate, 0}, {contact, 0}, {entrance, 5}}),
+              only({{main_actor_record.u8(4), {4, 36, 4, 0}}, {gate, 0}, {contact, 0}, {entrance, 5}}),
               1},
          });
 }
 
 TEST(Lift, Departure) {
-    constexpr Place player_z = player.s16(0x36);
-    const Values trigger = {{player.u8(0x29), {1, 25}}, {player_z, 1}};
+    constexpr Place player_z = main_actor_record.s16(0x36);
+    const Values trigger = {{main_actor_record.u8(0x29), {1, 25}}, {player_z, 1}};
     play({"stage-b-06",
           departure,
           {self},
@@ -108,22 +111,22 @@ TEST(Lift, Departure) {
              {"triggered",
               trigger,
               {},
-              {focus, {change_state, player, 2, 6}, {focus, player + 0x2C}, {0x80040C00, 22}},
+              {focus, {change_state, main_actor_record, 2, 6}, {focus, main_actor_record + 0x2C}, {0x80040C00, 22}},
               only({{step, 1},
                     {gate, 2},
                     {timer, 15},
                     ride_view,
                     {player_z, 0},
-                    {player.u8(4), {4, 33}},
-                    {player.u16(0x56), 1024}})},
+                    {main_actor_record.u8(4), {4, 33}},
+                    {main_actor_record.u16(0x56), 1024}})},
              {"triggered with 0x800BF8CA at 255",
               {trigger, {mem.u8(0x800BF8CA), 255}},
               {},
               {focus, change_state, focus, {sound, 54, -9, -60}},
               {step, 2}},
              {"z equal to the lift's", {trigger, {player_z, 0}}, {}, {}, only()},
-             {"+0x2A not 25", {trigger, {player.u8(0x2A), 24}}, {}, {}, only()},
-             {"contact flag clear", {trigger, {player.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
+             {"+0x2A not 25", {trigger, {main_actor_record.u8(0x2A), 24}}, {}, {}, only()},
+             {"contact flag clear", {trigger, {main_actor_record.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
              {"waits for 0x800BF849", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
              {"and for 0x800ED06D", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
              {"starts", {step, 1}, {}, {sound}, only({step, 2})},

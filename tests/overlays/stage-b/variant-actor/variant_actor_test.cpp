@@ -87,11 +87,14 @@ TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
                {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
     play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
     play_step(2, 0x8011E558,
-              {{"too big", {player.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
-               {"shrunk", {player.u8(0x174), 4}, {}, {{resident_step, self}, {label, self, 103}}}});
+              {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
+               {"shrunk", {main_actor_record.u8(0x174), 4}, {}, {{resident_step, self}, {label, self, 103}}}});
     play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
-             {.name = "a step is the host's", .given = {step, 6}, .holds = only({a1, player}), .exit = 0x8011D9E0},
+             {.name = "a step is the host's",
+              .given = {step, 6},
+              .holds = only({a1, main_actor_record}),
+              .exit = 0x8011D9E0},
              {"past the last", {step, 7}, {}, {}, only({contact, 0}), 0},
              {.name = "after an early step", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
          });
@@ -117,18 +120,18 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
          {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
 }
 
-const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
+const Values approach = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
     const Values held = {state, {1, 1}};
     play({"stage-b-13", first_turning_phase, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
          {
              {"contact", approach, {}, {}, only({state, 1})},
-             {"main actor +0x17B set", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
+             {"main actor +0x17B set", {approach, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
              {"first frame held", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
-             {"bit 0 differs from +0x5F", {held, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"bit 0 differs from +0x5F", {held, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
              {"contact ends, even with byte 3",
-              {held, {progress, 3}, {player.u8(0x147), 2}},
+              {held, {progress, 3}, {main_actor_record.u8(0x147), 2}},
               {},
               {},
               only({state, {0, 0}})},
@@ -146,7 +149,7 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
                     {state, 2},
                     {flags, 2},
                     {timer, 15},
-                    {player.u8(4), {4, 36, 0}},
+                    {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
              {"no turning direction", {{progress, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
              {"posts its code",

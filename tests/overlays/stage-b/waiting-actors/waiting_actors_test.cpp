@@ -21,7 +21,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {},
               {{resident_8006E1C0, 1}, {focus, self + 0x2C}, {effect, 1284, self + 0x2C, -50}},
               only({{gate, 2},
-                    {player.s16(0x1F4), {900, 288, 512}},
+                    {main_actor_record.s16(0x1F4), {900, 288, 512}},
                     {speed, 7168},
                     {timer, 20},
                     {state, 1},
@@ -58,7 +58,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
 
 TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
     constexpr Address touch = 0x80022F04, second_test = 0x8004A2A0;
-    const Values trigger_pair = {{life, 1}, {player.u8(4), {9, 24, 11, 9}}};
+    const Values trigger_pair = {{life, 1}, {main_actor_record.u8(4), {9, 24, 11, 9}}};
     play({"stage-b-06", 0x8012126C, {self}, {position(self, 10, 20, 30), {mem.s16(0x80141448), {1, 2, 3, -4, -5, -6}}}},
          {
              {"room for the second child only",
@@ -74,9 +74,13 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
                     {child.u32(0x1C), 0x8011A9E4},
                     position(child, 6, 15, 24)})},
              {.name = "triggered before", .given = {object_bits, 8}, .holds = {state, 2}},
-             {"first stage passed", trigger_pair, {touch, 1}, {in_view, {touch, player, self}}, only({state, 1})},
+             {"first stage passed",
+              trigger_pair,
+              {touch, 1},
+              {in_view, {touch, main_actor_record, self}},
+              only({state, 1})},
              {"no contact", trigger_pair, {}, {in_view, touch}, only()},
-             {"another state pair", {trigger_pair, {player.u8(6), 10}}, {}, {in_view}},
+             {"another state pair", {trigger_pair, {main_actor_record.u8(6), 10}}, {}, {in_view}},
              {"second stage", {life, {1, 1}}, {}, {in_view, {second_test, self}}, only()},
              {.name = "triggered",
               .given = {life, {1, 1}},

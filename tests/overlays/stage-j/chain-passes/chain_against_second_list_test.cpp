@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
                  list = record(9);
-constexpr Record player{0x800E7E80};
+constexpr Record main_actor_record{0x800E7E80};
 constexpr Address pass = 0x8010A3D8, hand_on = 0x800216B4, meet = 0x80020F7C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
@@ -27,8 +27,12 @@ TEST(StageJChainAgainstSecondList, MetObjectsReachTheMeetingWithTheirLink) {
          {},
          {{hand_on, chain_record, object, 0}, {meet, chain_record, object, link, 0x1200}},
          only({cursor, 0})},
-        {"the object the main actor is bound to is not met", {player.u32(0x158), object}, {}, {}, only({cursor, 0})},
-        {"but still handed on", {{object.u8(2), 18}, {player.u32(0x158), object}}, {}, {hand_on}},
+        {"the object the main actor is bound to is not met",
+         {main_actor_record.u32(0x158), object},
+         {},
+         {},
+         only({cursor, 0})},
+        {"but still handed on", {{object.u8(2), 18}, {main_actor_record.u32(0x158), object}}, {}, {hand_on}},
         {"nor is an anchored one", {object.u8(0x47), 2}, {}, {}},
         {"a kind-18 anchored one is handed on only", {{object.u8(2), 18}, {object.u8(0x47), 2}}, {}, {hand_on}},
         {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({cursor, 0})},
