@@ -405,9 +405,9 @@ inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
-/// Stage I: once done, two parts of the multi-part object take their other model. The variant object's mode choice,
-/// its sixth variant's code and the timed sequence's state 4 read it too.
-inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
+/// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (set_part_id). The variant object's mode
+/// choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
+inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
 /// triggered wanderer picks its variant by it too.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
