@@ -305,7 +305,7 @@ inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 /// test it; stage G's triggered-series object picks its code by 0.
 inline constexpr Cell<u8> progress_800BF8C8{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
-inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
+inline constexpr Cell<u8> progress_800BF8CA{0x800BF8CA};  // stage B: 255 skips the departure ride's wait
 /// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed
 /// actor driver allocates its companion while it reads 1.
 inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};

@@ -48,7 +48,7 @@ Answer run_spawn_test() {
             return done(spawn);
         }
         CASE(0x801164C8, 4) {
-            if (lift_ride_progress != progress_done) return done(spawn);
+            if (progress_800BF8CA != progress_done) return done(spawn);
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
