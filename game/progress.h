@@ -709,7 +709,7 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
-inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
+inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
