@@ -754,7 +754,7 @@ inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
-inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
+inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
 /// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
 /// it is nonzero.
 inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
