@@ -58,30 +58,31 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
-    play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
-         {
-             {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
-             {"0x800BF8DF not 255",
-              {},
-              {},
-              {set_up,
-               {set_up_gate, self, 12, 97},
-               {append, self, 0x80145658, 4, 12, 98},
-               {append, self, 0x80145660, 4, 12, 99}},
-              only(ready)},
-             {"primed",
-              {{progress_8DF, 255}, {flags_A3F, 0x88}},
-              {},
-              {set_up, {set_up_gate, self, 12, 114}, etc},
-              only({ready, {state, 1}, {flags_A3F, 8}})},
-             {"runs",
-              {{life, 1}, {contact, 1}},
-              {},
-              {resident_80077EBC, {move, self}, {update, self}},
-              only({{visible, 1}, {contact, 0}})},
-             {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {resident_80077EBC}, only({visible, 1})},
-             {"released", {life, 3}, {}, {{release, self}}},
-         });
+    play(
+        {"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
+        {
+            {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
+            {"0x800BF8DF not 255",
+             {},
+             {},
+             {set_up,
+              {set_up_gate, self, 12, 97},
+              {append, self, 0x80145658, 4, 12, 98},
+              {append, self, 0x80145660, 4, 12, 99}},
+             only(ready)},
+            {"primed",
+             {{progress_8DF, 255}, {flags_A3F, 0x88}},
+             {},
+             {set_up, {set_up_gate, self, 12, 114}, etc},
+             only({ready, {state, 1}, {flags_A3F, 8}})},
+            {"runs",
+             {{life, 1}, {contact, 1}},
+             {},
+             {resident_80077EBC, {move, self}, {update, self}},
+             only({{visible, 1}, {contact, 0}})},
+            {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {resident_80077EBC}, only({visible, 1})},
+            {"released", {life, 3}, {}, {{release, self}}},
+        });
 }
 
 TEST(TwoPartSlider, SlidesPartTwo) {

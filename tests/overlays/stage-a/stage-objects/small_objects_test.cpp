@@ -36,19 +36,22 @@ TEST(AppendPart, SeedsTheNextSlot) {
 TEST(FlagGatedObject, IsReleasedOnItsFlag) {
     const Values due = {parts, {part0.u32(0x40), 0x1234}, {life, 1}, {mem.u8(0x800BFA3F), 0x20}};
     const Calls on_flag = {{resident_80077EBC, self}, {resident_80027144, 0x1234, self + 0x2C, 2048, 8}};
-    play(
-        {"stage-a", 0x8012282C, {self}},
-        {
-            {"set-up",
-             {},
-             {set_up_gate, 1},
-             {{set_up_gate, self, 12, 36}},
-             only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
-            {"bit 0x20 clear", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {resident_80077EBC, {update, self}}, only({visible, 1})},
-            {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
-            {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
-            {"released", {life, 3}, {}, {{release, self}}},
-        });
+    play({"stage-a", 0x8012282C, {self}},
+         {
+             {"set-up",
+              {},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 36}},
+              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
+             {"bit 0x20 clear",
+              {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
+              {},
+              {resident_80077EBC, {update, self}},
+              only({visible, 1})},
+             {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
+             {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
 }
 
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
