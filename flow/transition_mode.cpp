@@ -60,16 +60,16 @@ Answer place_at_start() {
     constexpr Ref<Actor> actor{s0};
     constexpr Ref<Camera> view{s1};
     constexpr Ref<EffectActor> effect{v0};
-    constexpr Int kind{v1}, camera_setting{a1};
-    constexpr int unseen_kind = 2, first_close_kind = 3;
-    constexpr Address distant_setting = 0x80108F78, first_close_setting = 0x80108F84, second_close_setting = 0x80108F90;
-    constexpr int distant_effect = 25, close_effect = 35, start_heading = 0xC00;
+    constexpr Int variant{v1}, camera_setting{a1};
+    constexpr int flags_cleared_value = 2, variant_b = 3;
+    constexpr Address variant_a_setting = 0x80108F78, variant_b_setting = 0x80108F84, variant_c_setting = 0x80108F90;
+    constexpr int variant_a_effect = 25, variant_b_and_c_effect = 35, start_heading = 0xC00;
 
     ROUTINE(0x801079AC, 12) {
         frame.open();
         actor = main_actor;
         view = camera;
-        if (transition_byte == unseen_kind) {
+        if (transition_byte == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
             actor->flags() = 0;
         } else {
@@ -80,26 +80,26 @@ Answer place_at_start() {
         actor->x() = 1000;
         actor->y() = -1000;
         actor->z() = 3000;
-        kind = transition_byte;
+        variant = transition_byte;
         actor->heading() = start_heading;
-        if (kind < first_close_kind) {
+        if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
-            CALL(set_camera_key(view, distant_setting), 0x80107A2C, 3);
+            CALL(set_camera_key(view, variant_a_setting), 0x80107A2C, 3);
             CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
-            CALL(spawn_effect(distant_effect, 0), 0x80107A44, 12);
+            CALL(spawn_effect(variant_a_effect, 0), 0x80107A44, 12);
             put_at_main_actor(effect, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
-            if (kind == first_close_kind) {
+            if (variant == variant_b) {
                 BLOCK(0x80107A80, 4);
-                camera_setting = first_close_setting;
+                camera_setting = variant_b_setting;
             } else {
                 BLOCK(0x80107A90, 3);
-                camera_setting = second_close_setting;
+                camera_setting = variant_c_setting;
             }
             JOIN(0x80107A9C, 2);
             CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
-            CALL(spawn_effect(close_effect, 0), 0x80107AB0, 12);
+            CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
             put_at_main_actor(effect);
             view->heading() = start_heading;
             CALL(resident_8006EF38(effect), 0x80107AE0);

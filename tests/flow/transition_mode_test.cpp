@@ -67,20 +67,20 @@ TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
                         {main_actor_record.s16(0x36), 3000},
                         {main_actor_record.u16(0x56), 0xC00}};
     play({"stage-z-03", placement, {}, {}, {spawn, effect}},
-         {{.name = "distant, unseen",
+         {{.name = "variant A, flags cleared",
            .given = {style, 2},
            .calls =
                {{set_camera, camera, 0x80108F78}, {0x8006E3B0, camera, 0x800E8040}, {spawn, 25, 0}, {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
-          {"distant", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
-          {.name = "close",
+          {"variant A", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
+          {.name = "variant B",
            .given = {style, 3},
            .calls = {{set_camera, camera, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
                       {effect.s16(0x2C), {1000, -1000, 3000}},
                       {camera.u16(0x70), 0xC00}}},
-          {"the other close one", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
+          {"variant C", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
